@@ -1,0 +1,70 @@
+// Matrix products and the translate/scale operations of the 2D transform.
+#include "framework/KovaMatrix3.h"
+
+namespace Kova {
+
+void KovaMatrix3::LoadIdentity()
+{
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            m[i][j] = i == j ? 1.0f : 0.0f;
+}
+
+KovaMatrix3 KovaMatrix3::operator*(const KovaMatrix3& b) const
+{
+    KovaMatrix3 r;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            float sum = 0.0f;
+            for (int k = 0; k < 3; ++k)
+                sum += m[i][k] * b.m[k][j];
+            r.m[i][j] = sum;
+        }
+    }
+    return r;
+}
+
+KovaVector2 KovaMatrix3::operator*(const KovaVector2& p) const
+{
+    return {m[0][0] * p.mX + m[0][1] * p.mY + m[0][2], m[1][0] * p.mX + m[1][1] * p.mY + m[1][2]};
+}
+
+KovaVector3 KovaMatrix3::operator*(const KovaVector3& v) const
+{
+    return {m[0][0] * v.mX + m[0][1] * v.mY + m[0][2] * v.mZ,
+            m[1][0] * v.mX + m[1][1] * v.mY + m[1][2] * v.mZ,
+            m[2][0] * v.mX + m[2][1] * v.mY + m[2][2] * v.mZ};
+}
+
+KovaTransform2D::KovaTransform2D()
+{
+    LoadIdentity();
+}
+
+KovaTransform2D::KovaTransform2D(const KovaMatrix3& other) : KovaMatrix3(other) {}
+
+KovaTransform2D& KovaTransform2D::operator=(const KovaMatrix3& other)
+{
+    KovaMatrix3::operator=(other);
+    return *this;
+}
+
+void KovaTransform2D::Translate(float tx, float ty)
+{
+    KovaMatrix3 t;
+    t.LoadIdentity();
+    t.m[0][2] = tx;
+    t.m[1][2] = ty;
+    KovaMatrix3::operator=(t * *this);
+}
+
+void KovaTransform2D::Scale(float sx, float sy)
+{
+    KovaMatrix3 s;
+    s.LoadIdentity();
+    s.m[0][0] = sx;
+    s.m[1][1] = sy;
+    KovaMatrix3::operator=(s * *this);
+}
+
+} // namespace Kova
