@@ -49,22 +49,27 @@ KovaTransform2D& KovaTransform2D::operator=(const KovaMatrix3& other)
     return *this;
 }
 
+namespace {
+KovaMatrix3 Diagonal(float m00, float m11, float m02, float m12)
+{
+    KovaMatrix3 r;
+    r.LoadIdentity();
+    r.m[0][0] = m00;
+    r.m[1][1] = m11;
+    r.m[0][2] = m02;
+    r.m[1][2] = m12;
+    return r;
+}
+} // namespace
+
 void KovaTransform2D::Translate(float tx, float ty)
 {
-    KovaMatrix3 t;
-    t.LoadIdentity();
-    t.m[0][2] = tx;
-    t.m[1][2] = ty;
-    KovaMatrix3::operator=(t * *this);
+    KovaMatrix3::operator=(Diagonal(1, 1, tx, ty) * *this);
 }
 
 void KovaTransform2D::Scale(float sx, float sy)
 {
-    KovaMatrix3 s;
-    s.LoadIdentity();
-    s.m[0][0] = sx;
-    s.m[1][1] = sy;
-    KovaMatrix3::operator=(s * *this);
+    KovaMatrix3::operator=(Diagonal(sx, sy, 0, 0) * *this);
 }
 
 } // namespace Kova
