@@ -50,7 +50,7 @@ KovaTransform2D& KovaTransform2D::operator=(const KovaMatrix3& other)
 }
 
 namespace {
-KovaMatrix3 Diagonal(float m00, float m11, float m02, float m12)
+KovaMatrix3 ScaleThenTranslate(float m00, float m11, float m02, float m12)
 {
     KovaMatrix3 r;
     r.LoadIdentity();
@@ -64,12 +64,12 @@ KovaMatrix3 Diagonal(float m00, float m11, float m02, float m12)
 
 void KovaTransform2D::Translate(float tx, float ty)
 {
-    KovaMatrix3::operator=(Diagonal(1, 1, tx, ty) * *this);
+    KovaMatrix3::operator=(ScaleThenTranslate(1, 1, tx, ty) * *this);
 }
 
 void KovaTransform2D::Scale(float sx, float sy)
 {
-    KovaMatrix3::operator=(Diagonal(sx, sy, 0, 0) * *this);
+    KovaMatrix3::operator=(ScaleThenTranslate(sx, sy, 0, 0) * *this);
 }
 
 } // namespace Kova
