@@ -66,6 +66,8 @@ bool ParseEventScript(const std::string& source, std::vector<ScriptEvent>& event
       e.kind = ScriptEventKind::Rotate;
     } else if (cmd == "resign") {
       e.kind = ScriptEventKind::ResignActive;
+    } else if (cmd == "activate") {
+      e.kind = ScriptEventKind::Activate;
     } else if (cmd == "background") {
       e.kind = ScriptEventKind::Background;
     } else if (cmd == "foreground") {

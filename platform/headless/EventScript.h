@@ -15,6 +15,7 @@ enum class ScriptEventKind {
   Key,         // text: "return" or "backspace"
   Rotate,      // turn to the other landscape orientation
   ResignActive,
+  Activate,    // become active again after resign
   Background,  // resign active, then enter background
   Foreground,  // enter foreground, then become active
   Screenshot,  // text: PNG path
@@ -29,8 +30,8 @@ struct ScriptEvent {
 };
 
 // One line per event: "FRAME COMMAND [ARGS]"; '#' starts a comment. Commands: down X Y, move X Y,
-// up X Y, text WORDS..., key return|backspace, rotate, resign, background, foreground,
-// shot FILE, quit. Events come back sorted by frame, keeping the file's order within a frame.
+// up X Y, text WORDS..., key return|backspace, rotate, resign, activate, background,
+// foreground, shot FILE, quit. Events come back sorted by frame, keeping the file's order within a frame.
 bool ParseEventScript(const std::string& source, std::vector<ScriptEvent>& events,
                       std::string& error);
 bool LoadEventScript(const std::string& path, std::vector<ScriptEvent>& events,

@@ -1,0 +1,46 @@
+// The one interface between the run loop and a back end: the screen the device would have, the
+// view's GL context and framebuffer, contexts for worker threads, presenting, the shared text
+// field's display, and the event loop itself. Back ends: platform/sdl (a desktop window) and
+// platform/headless (no display, scripted events, fake clock).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class ApplicationDelegate;
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Device screen in portrait points and its scale (points x scale = pixels).
+    virtual int ScreenWidthPoints() const = 0;
+    virtual int ScreenHeightPoints() const = 0;
+    virtual float ScreenScale() const = 0;
+
+    // The view's GL ES 1 context: made current on the calling thread by CreateContext.
+    virtual bool CreateContext() = 0;
+    virtual bool MakeContextCurrent() = 0;
+    virtual void ClearCurrentContext() = 0;
+    virtual bool IsContextCurrent() = 0;
+
+    // The view's framebuffer of the given pixel size (portrait); the main render target.
+    virtual bool CreateSurface(int widthPixels, int heightPixels) = 0;
+    virtual unsigned Framebuffer() = 0;
+    // Shows the framebuffer's current contents.
+    virtual void Present() = 0;
+    // Reads the framebuffer as RGBA rows, top row first, in the device's portrait layout.
+    virtual bool ReadFramebuffer(std::vector<unsigned char>& rgba, int& width, int& height) = 0;
+
+    // Contexts for worker threads that share textures with the view's context.
+    virtual void* CreateWorkerContext() = 0;
+    virtual void DestroyWorkerContext(void* context) = 0;
+    virtual bool MakeWorkerContextCurrent(void* context) = 0;  // null: no context
+
+    // Runs the event loop until quit; returns the exit code.
+    virtual int Run(ApplicationDelegate& delegate) = 0;
+};
+
+}  // namespace platform

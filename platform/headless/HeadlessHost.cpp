@@ -1,0 +1,207 @@
+// Headless run: frames are counted, not timed; every frame advances the fake clock by 1/30 s.
+#include "platform/headless/HeadlessHost.h"
+
+#include <atomic>
+#include <cstdio>
+
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/RunLoop.h"
+#include "platform/headless/OffscreenGL.h"
+#include "platform/headless/PngFile.h"
+
+namespace platform {
+namespace {
+
+constexpr int64_t kFrameNanos = 1000000000LL / 30;
+constexpr int64_t kStartNanos = 1000LL * 1000000000LL;
+constexpr int kDefaultFrames = 300;
+// How long the start-up thread may take before the run gives up (real time).
+constexpr double kStartupLimitSeconds = 120.0;
+
+std::atomic<int64_t> gFakeNanos{kStartNanos};
+int64_t FakeClockNanos() { return gFakeNanos.load(std::memory_order_relaxed); }
+
+const char kFinger = 0;  // the one scripted finger's identity
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(const Options& options)
+    : mOptions(options), mGL(std::make_unique<OffscreenGL>()), mOrientation(options.orientation) {}
+
+HeadlessHost::~HeadlessHost() = default;
+
+double HeadlessHost::Now() { return double(FakeClockNanos()) / 1e9; }
+
+bool HeadlessHost::Open(std::string& error) {
+    if (!mOptions.script.empty() && !LoadEventScript(mOptions.script, mEvents, error)) return false;
+    for (const auto& s : mOptions.screenshots) {
+        ScriptEvent e;
+        e.frame = s.frame;
+        e.kind = ScriptEventKind::Screenshot;
+        e.text = s.path;
+        mEvents.push_back(e);
+    }
+    gFakeNanos.store(kStartNanos);
+    SetClockSource(&FakeClockNanos);
+    return true;
+}
+
+int HeadlessHost::ScreenWidthPoints() const { return 320; }
+int HeadlessHost::ScreenHeightPoints() const { return 480; }
+float HeadlessHost::ScreenScale() const { return mOptions.screenHeight >= 640 ? 2.0f : 1.0f; }
+
+bool HeadlessHost::CreateContext() { return mGL->CreateContext(); }
+bool HeadlessHost::MakeContextCurrent() { return mGL->MakeCurrent(); }
+void HeadlessHost::ClearCurrentContext() { mGL->ClearCurrent(); }
+bool HeadlessHost::IsContextCurrent() { return mGL->IsCurrent(); }
+bool HeadlessHost::CreateSurface(int w, int h) { return mGL->CreateFramebuffer(w, h); }
+unsigned HeadlessHost::Framebuffer() { return mGL->Framebuffer(); }
+void HeadlessHost::Present() { mGL->Finish(); }
+bool HeadlessHost::ReadFramebuffer(std::vector<unsigned char>& rgba, int& w, int& h) {
+    return mGL->ReadPixels(rgba, w, h);
+}
+void* HeadlessHost::CreateWorkerContext() { return mGL->CreateSharedContext(); }
+void HeadlessHost::DestroyWorkerContext(void* c) { mGL->DestroySharedContext(c); }
+bool HeadlessHost::MakeWorkerContextCurrent(void* c) { return mGL->MakeSharedCurrent(c); }
+
+void HeadlessHost::Touch(ApplicationDelegate& delegate, int phase, float lx, float ly) {
+    // Scripted points are logical (landscape) pixels; the view reports portrait points.
+    const float scale = ScreenScale();
+    const float w = float(mOptions.screenWidth), h = float(mOptions.screenHeight);
+    const float s = (w < h ? w : h) / 320.0f;
+    float vx, vy;
+    if (mOrientation == 4) {
+        vx = ly / s;
+        vy = (w - lx) / s;
+    } else {
+        vx = (h - ly) / s;
+        vy = lx / s;
+    }
+    (void)scale;
+    TouchPoint t;
+    t.touch = &kFinger;
+    t.x = vx;
+    t.y = vy;
+    t.prevX = phase == 0 ? vx : mPrevX;
+    t.prevY = phase == 0 ? vy : mPrevY;
+    t.tapCount = 1;
+    t.timestamp = Now();
+    t.phase = phase;
+    mPrevX = vx;
+    mPrevY = vy;
+    if (phase == 0) {
+        mFingerDown = true;
+        delegate.TouchesBegan(&t, 1, t.timestamp);
+    } else if (phase == 1) {
+        if (mFingerDown) delegate.TouchesMoved(&t, 1, t.timestamp);
+    } else {
+        if (mFingerDown) delegate.TouchesEnded(&t, 1, t.timestamp);
+        mFingerDown = false;
+    }
+}
+
+void HeadlessHost::Deliver(const ScriptEvent& e, ApplicationDelegate& delegate) {
+    switch (e.kind) {
+        case ScriptEventKind::TouchDown: Touch(delegate, 0, e.x, e.y); break;
+        case ScriptEventKind::TouchMove: Touch(delegate, 1, e.x, e.y); break;
+        case ScriptEventKind::TouchUp: Touch(delegate, 3, e.x, e.y); break;
+        case ScriptEventKind::Text:
+        case ScriptEventKind::Key:
+            if (mTextInput) mTextInput(e);
+            break;
+        case ScriptEventKind::Rotate:
+            mOrientation = mOrientation == 3 ? 4 : 3;
+            delegate.DeviceTurned(mOrientation);
+            break;
+        case ScriptEventKind::ResignActive:
+            if (mActive) delegate.ApplicationWillResignActive();
+            mActive = false;
+            break;
+        case ScriptEventKind::Activate:
+            if (!mActive) delegate.ApplicationDidBecomeActive();
+            mActive = true;
+            break;
+        case ScriptEventKind::Background:
+            if (mActive) delegate.ApplicationWillResignActive();
+            mActive = false;
+            delegate.ApplicationDidEnterBackground();
+            break;
+        case ScriptEventKind::Foreground:
+            delegate.ApplicationWillEnterForeground();
+            delegate.ApplicationDidBecomeActive();
+            mActive = true;
+            break;
+        case ScriptEventKind::Screenshot:
+            if (!WriteScreenshot(e.text))
+                std::fprintf(stderr, "screenshot failed: %s\n", e.text.c_str());
+            break;
+        case ScriptEventKind::Quit: RunLoop::Main().RequestQuit(); break;
+    }
+}
+
+bool HeadlessHost::WriteScreenshot(const std::string& path) {
+    std::vector<unsigned char> portrait;
+    int w = 0, h = 0;
+    if (!mGL->ReadPixels(portrait, w, h)) return false;
+    // Turn the portrait framebuffer to the way a person holds the device.
+    std::vector<unsigned char> land(portrait.size());
+    const int lw = h, lh = w;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            int lx, ly;
+            if (mOrientation == 4) {
+                lx = h - 1 - y;
+                ly = x;
+            } else {
+                lx = y;
+                ly = w - 1 - x;
+            }
+            const unsigned char* src = &portrait[(size_t(y) * w + x) * 4];
+            unsigned char* dst = &land[(size_t(ly) * lw + lx) * 4];
+            dst[0] = src[0], dst[1] = src[1], dst[2] = src[2], dst[3] = 255;
+        }
+    }
+    return WritePngFile(path, land.data(), lw, lh);
+}
+
+int HeadlessHost::Run(ApplicationDelegate& delegate) {
+    RunLoop& loop = RunLoop::Main();
+    delegate.ApplicationDidFinishLaunching();
+    delegate.ApplicationDidBecomeActive();
+
+    // The start-up thread hands back through the run loop and starts the frame clock; frames
+    // are counted from then on, so a run does not depend on how long loading took.
+    const int64_t started = SystemClockNanos();
+    while (!loop.ClockRunning() && !loop.QuitRequested()) {
+        loop.WaitForWork(0.05);
+        loop.RunPending();
+        if (double(SystemClockNanos() - started) / 1e9 > kStartupLimitSeconds) {
+            std::fprintf(stderr, "headless: the application did not start its frame clock\n");
+            break;
+        }
+    }
+
+    const int frames = mOptions.frames >= 0 ? mOptions.frames : kDefaultFrames;
+    std::vector<bool> done(mEvents.size(), false);
+    auto deliverDue = [&](bool screenshots) {
+        for (size_t i = 0; i < mEvents.size() && mEvents[i].frame <= mFrame; ++i) {
+            if (done[i] || (mEvents[i].kind == ScriptEventKind::Screenshot) != screenshots) continue;
+            done[i] = true;
+            Deliver(mEvents[i], delegate);
+        }
+    };
+    while (mFrame < frames && !loop.QuitRequested()) {
+        ++mFrame;
+        gFakeNanos.fetch_add(kFrameNanos);
+        deliverDue(false);
+        loop.RunPending();
+        loop.FireClock();
+        loop.RunPending();
+        deliverDue(true);  // screenshots show the frame just drawn
+    }
+    delegate.ApplicationWillTerminate();
+    return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,132 @@
+// ctest-label: platform
+#include "platform/headless/HeadlessHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/RunLoop.h"
+
+namespace {
+
+struct Recorder : platform::ApplicationDelegate {
+    std::vector<std::string> calls;
+    std::vector<platform::TouchPoint> touches;
+    std::vector<double> tickTimes;
+    int ticks = 0;
+
+    void ApplicationDidFinishLaunching() override { calls.push_back("launch"); }
+    void ApplicationDidBecomeActive() override {
+        calls.push_back("active");
+        // Hands back from a "start-up thread" the first time, as the real delegate does.
+        if (!platform::FrameClockRunning())
+            platform::PerformOnMainThread([this] {
+                platform::StartFrameClock([this] {
+                    ++ticks;
+                    tickTimes.push_back(platform::ClockSeconds());
+                });
+            });
+    }
+    void ApplicationWillResignActive() override {
+        calls.push_back("resign");
+        platform::StopFrameClock();
+    }
+    void ApplicationDidEnterBackground() override { calls.push_back("background"); }
+    void ApplicationWillEnterForeground() override { calls.push_back("foreground"); }
+    void ApplicationWillTerminate() override { calls.push_back("terminate"); }
+    void TouchesBegan(const platform::TouchPoint* t, int n, double) override { Add("began", t, n); }
+    void TouchesMoved(const platform::TouchPoint* t, int n, double) override { Add("moved", t, n); }
+    void TouchesEnded(const platform::TouchPoint* t, int n, double) override { Add("ended", t, n); }
+    void DeviceTurned(int o) override { calls.push_back("turn" + std::to_string(o)); }
+
+    void Add(const char* what, const platform::TouchPoint* t, int n) {
+        calls.push_back(what);
+        for (int i = 0; i < n; ++i) touches.push_back(t[i]);
+    }
+};
+
+class HeadlessHostTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::RunLoop::Main().Reset(); }
+    void TearDown() override {
+        platform::RunLoop::Main().Reset();
+        platform::SetClockSource(nullptr);
+        std::remove(script.c_str());
+    }
+    int RunScript(const std::string& text, platform::Options o, Recorder& rec) {
+        script = ::testing::TempDir() + "headless_script.txt";
+        std::ofstream(script) << text;
+        o.headless = true;
+        o.script = script;
+        platform::HeadlessHost host(o);
+        std::string err;
+        EXPECT_TRUE(host.Open(err)) << err;
+        host.Run(rec);
+        return host.Frame();
+    }
+    std::string script;
+};
+
+TEST_F(HeadlessHostTest, LifeCycleAndFramesFollowTheScript) {
+    Recorder rec;
+    platform::Options o;
+    o.frames = 100;
+    int frames = RunScript("3 background\n5 foreground\n8 quit\n", o, rec);
+    EXPECT_EQ(frames, 8);
+    const std::vector<std::string> expected = {"launch", "active",     "resign", "background",
+                                               "foreground", "active", "terminate"};
+    EXPECT_EQ(rec.calls, expected);
+    // Ticks on frames 1-2, none while in the background, then 5-8 once the clock restarted.
+    EXPECT_EQ(rec.ticks, 6);
+    ASSERT_GE(rec.tickTimes.size(), 2u);
+    EXPECT_NEAR(rec.tickTimes[1] - rec.tickTimes[0], 1.0 / 30.0, 1e-6);
+}
+
+TEST_F(HeadlessHostTest, LogicalPointsBecomePortraitViewPointsForBothOrientations) {
+    struct Case {
+        int orientation;
+        int width, height;
+        float lx, ly;
+        float vx, vy;
+    };
+    const Case cases[] = {
+        {3, 480, 320, 100, 50, 270, 100},  // home button right
+        {4, 480, 320, 100, 50, 50, 380},
+        {3, 960, 640, 100, 440, 100, 50},  // 2x screen: points are half the pixels
+    };
+    for (const Case& c : cases) {
+        platform::RunLoop::Main().Reset();
+        Recorder rec;
+        platform::Options o;
+        o.orientation = c.orientation;
+        o.screenWidth = c.width;
+        o.screenHeight = c.height;
+        o.frames = 3;
+        RunScript("1 down " + std::to_string(c.lx) + " " + std::to_string(c.ly) + "\n2 move " +
+                      std::to_string(c.lx) + " " + std::to_string(c.ly) + "\n",
+                  o, rec);
+        ASSERT_EQ(rec.touches.size(), 2u);
+        EXPECT_FLOAT_EQ(rec.touches[0].x, c.vx) << c.orientation << " " << c.width;
+        EXPECT_FLOAT_EQ(rec.touches[0].y, c.vy);
+        EXPECT_EQ(rec.touches[0].phase, 0);
+        EXPECT_EQ(rec.touches[1].phase, 1);
+        EXPECT_FLOAT_EQ(rec.touches[1].prevX, c.vx);
+    }
+}
+
+TEST_F(HeadlessHostTest, RotateTogglesLandscapeAndMovesWithoutAFingerAreDropped) {
+    Recorder rec;
+    platform::Options o;
+    o.frames = 5;
+    RunScript("1 move 5 5\n1 up 5 5\n2 rotate\n3 rotate\n", o, rec);
+    EXPECT_TRUE(rec.touches.empty());
+    const std::vector<std::string> expected = {"launch", "active", "turn4", "turn3", "terminate"};
+    EXPECT_EQ(rec.calls, expected);
+}
+
+}  // namespace
