@@ -1,0 +1,22 @@
+// The process clock: monotonic seconds, replaceable so tests and scripted runs control time.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Nanoseconds on a monotonic clock with an arbitrary origin.
+int64_t ClockNanos();
+
+// The same clock in seconds.
+double ClockSeconds();
+
+// Replaces the clock for the whole process; null restores the system clock. The source must be
+// callable from any thread.
+using ClockSource = int64_t (*)();
+void SetClockSource(ClockSource source);
+
+// The system's monotonic clock, whatever source is installed.
+int64_t SystemClockNanos();
+
+}  // namespace platform
