@@ -1,0 +1,55 @@
+// The application's preferences: typed values (text, 32-bit integer, bytes) under text keys,
+// kept in one file that every synchronisation rewrites whole through a temporary file.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct PreferenceValue {
+    enum Type : uint8_t { Text = 0, Integer = 1, Data = 2 };
+    Type type = Text;
+    std::string bytes;   // Text (UTF-8) and Data
+    int32_t integer = 0; // Integer
+};
+
+class Preferences {
+public:
+    explicit Preferences(std::string path = std::string());
+
+    // Forgets every value and reads the file at path. A missing file gives an empty store; a
+    // damaged one gives an empty store and false.
+    bool Load(const std::string& path);
+    const std::string& Path() const { return mPath; }
+
+    std::optional<PreferenceValue> Get(const std::string& key) const;
+    void Set(const std::string& key, const PreferenceValue& value);
+    void SetText(const std::string& key, const std::string& text);
+    void SetInteger(const std::string& key, int32_t value);
+    void SetData(const std::string& key, const void* data, size_t length);
+    void Remove(const std::string& key);
+
+    // Writes every value to the file; false when the file could not be written completely
+    // (the previous file is then left as it was).
+    bool Synchronize();
+
+    // The file format, exposed for tests.
+    static std::string Encode(const std::map<std::string, PreferenceValue>& values);
+    static bool Decode(const std::string& bytes, std::map<std::string, PreferenceValue>* values);
+
+private:
+    mutable std::mutex mMutex;
+    std::string mPath;
+    std::map<std::string, PreferenceValue> mValues;
+};
+
+// The store of the running application. Its file is set by the host (SetPreferencesFile);
+// until then it is "preferences.dat" in the Documents folder.
+Preferences& AppPreferences();
+void SetPreferencesFile(const std::string& path);
+
+}  // namespace platform

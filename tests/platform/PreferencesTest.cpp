@@ -1,0 +1,137 @@
+// ctest-label: platform
+// The typed preferences file: values survive a reload, damaged files load as empty stores.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+#include "platform/Folders.h"
+#include "platform/Preferences.h"
+
+namespace {
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/prefs-test-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        mDir = tmpl;
+        mPath = mDir + "/sub/prefs.dat";
+    }
+    void TearDown() override { std::system(("rm -rf " + mDir).c_str()); }
+
+    std::string ReadFile(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    void WriteFile(const std::string& path, const std::string& bytes)
+    {
+        platform::MakeDirs(path.substr(0, path.find_last_of('/') + 1));
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    std::string mDir;
+    std::string mPath;
+};
+
+TEST_F(PreferencesTest, ValuesOfEveryTypeSurviveAReload)
+{
+    platform::Preferences prefs;
+    EXPECT_TRUE(prefs.Load(mPath)); // missing file: empty store, not an error
+    prefs.SetText("name", "Zo\xC3\xAB");
+    prefs.SetInteger("volume", -12345678);
+    const unsigned char blob[] = {0, 1, 2, 255, 0};
+    prefs.SetData("blob", blob, sizeof blob);
+    prefs.SetInteger("gone", 1);
+    prefs.Remove("gone");
+    ASSERT_TRUE(prefs.Synchronize());
+    struct stat st;
+    EXPECT_NE(stat((mPath + ".tmp").c_str(), &st), 0) << "temporary file left behind";
+
+    platform::Preferences again;
+    ASSERT_TRUE(again.Load(mPath));
+    auto name = again.Get("name");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->type, platform::PreferenceValue::Text);
+    EXPECT_EQ(name->bytes, "Zo\xC3\xAB");
+    auto volume = again.Get("volume");
+    ASSERT_TRUE(volume);
+    EXPECT_EQ(volume->type, platform::PreferenceValue::Integer);
+    EXPECT_EQ(volume->integer, -12345678);
+    auto data = again.Get("blob");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->type, platform::PreferenceValue::Data);
+    EXPECT_EQ(data->bytes, std::string(reinterpret_cast<const char*>(blob), sizeof blob));
+    EXPECT_FALSE(again.Get("gone"));
+}
+
+TEST_F(PreferencesTest, DamagedFilesLoadAsAnEmptyStore)
+{
+    std::map<std::string, platform::PreferenceValue> values;
+    values["a"].type = platform::PreferenceValue::Integer;
+    values["a"].integer = 7;
+    values["b"].bytes = "text";
+    const std::string good = platform::Preferences::Encode(values);
+
+    std::string flipped = good;
+    flipped[20] ^= 0x40;
+    std::string hugeLength = good;
+    hugeLength[16] = '\x7F'; // the first key's length, far past the end
+    std::string trailing = good;
+    trailing.insert(good.size() - 4, "x");
+    const std::string cases[] = {
+        std::string(),
+        "KPRF",
+        good.substr(0, good.size() - 1),
+        good.substr(0, good.size() / 2),
+        "XPRF" + good.substr(4),
+        flipped,
+        hugeLength,
+        trailing,
+        std::string(5000, '\xFF'),
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        WriteFile(mPath, cases[i]);
+        platform::Preferences prefs;
+        prefs.SetInteger("stale", 1);
+        EXPECT_FALSE(prefs.Load(mPath));
+        EXPECT_FALSE(prefs.Get("a"));
+        EXPECT_FALSE(prefs.Get("stale"));
+        // The store stays usable: the next synchronisation replaces the damaged file.
+        prefs.SetInteger("a", 8);
+        ASSERT_TRUE(prefs.Synchronize());
+        platform::Preferences again;
+        ASSERT_TRUE(again.Load(mPath));
+        ASSERT_TRUE(again.Get("a"));
+        EXPECT_EQ(again.Get("a")->integer, 8);
+    }
+    WriteFile(mPath, good);
+    platform::Preferences prefs;
+    EXPECT_TRUE(prefs.Load(mPath));
+    EXPECT_EQ(prefs.Get("a")->integer, 7);
+}
+
+TEST_F(PreferencesTest, AFailedSynchronisationKeepsTheOldFile)
+{
+    platform::Preferences prefs;
+    prefs.Load(mPath);
+    prefs.SetInteger("a", 1);
+    ASSERT_TRUE(prefs.Synchronize());
+    const std::string before = ReadFile(mPath);
+
+    // The temporary file cannot be made: a folder is in its way.
+    platform::MakeDirs(mPath + ".tmp/");
+    prefs.SetInteger("a", 2);
+    EXPECT_FALSE(prefs.Synchronize());
+    EXPECT_EQ(ReadFile(mPath), before);
+}
+
+} // namespace
