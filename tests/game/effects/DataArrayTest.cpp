@@ -1,0 +1,274 @@
+// ctest-label: subsystem7
+// Pool ids: key sequence of fresh pools, reuse after free, stale lookups, iteration and restore.
+#include "game/effects/DataArray.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using ZelLib::DataArray;
+
+namespace {
+
+struct Tracked {
+    static std::vector<int>* sDestroyed;
+    int mValue = 7; // proves the constructor ran after the slot was cleared
+    int mTag;
+    ~Tracked()
+    {
+        if (sDestroyed != nullptr)
+            sDestroyed->push_back(mTag);
+    }
+};
+std::vector<int>* Tracked::sDestroyed = nullptr;
+
+struct Plain {
+    int mA;
+    int mB;
+};
+
+uint32_t Key(uint32_t id) { return id >> 16; }
+uint32_t Index(uint32_t id) { return id & 0xFFFF; }
+
+} // namespace
+
+TEST(DataArrayTest, FirstKeysComeFromTheName)
+{
+    struct Case { const char* name; uint32_t key; } cases[] = {
+        {"attachments", 0xD474}, // only the second and third characters matter
+        {"particle systems", 0xD172}, {"particles", 0xD172}, {"zombies", 0xDF6D},
+        {"ab", 0xD200}, {"", 0xD000}, {nullptr, 0xD000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZelLib::DataArrayFirstKey(c.name), c.key) << (c.name ? c.name : "(null)");
+}
+
+TEST(DataArrayTest, FreshPoolIdSequenceAndReuse)
+{
+    DataArray<Plain> pool;
+    pool.DataArrayInitialize(8, "attachments");
+    std::vector<uint32_t> ids;
+    for (int i = 0; i < 5; ++i)
+        ids.push_back(pool.DataArrayGetID(pool.DataArrayAlloc()));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Key(ids[i]), 0xD474u + i);
+        EXPECT_EQ(Index(ids[i]), uint32_t(i));
+    }
+    EXPECT_EQ(pool.mLiveCount, 5u);
+
+    // Last freed, first reused; then the mark grows again.
+    pool.DataArrayFree(pool.DataArrayTryToGet(ids[3]));
+    pool.DataArrayFree(pool.DataArrayTryToGet(ids[1]));
+    EXPECT_EQ(pool.DataArrayTryToGet(ids[1]), nullptr);
+    EXPECT_EQ(pool.DataArrayTryToGet(ids[3]), nullptr);
+    uint32_t a = pool.DataArrayGetID(pool.DataArrayAlloc());
+    uint32_t b = pool.DataArrayGetID(pool.DataArrayAlloc());
+    uint32_t c = pool.DataArrayGetID(pool.DataArrayAlloc());
+    EXPECT_EQ(Index(a), 1u);
+    EXPECT_EQ(Index(b), 3u);
+    EXPECT_EQ(Index(c), 5u);
+    EXPECT_EQ(Key(a), 0xD474u + 5);
+    EXPECT_EQ(Key(c), 0xD474u + 7);
+    // The old ids of the reused slots stay stale; the new ones resolve.
+    EXPECT_EQ(pool.DataArrayTryToGet(ids[1]), nullptr);
+    EXPECT_NE(pool.DataArrayTryToGet(a), nullptr);
+    EXPECT_EQ(pool.DataArrayGet(ids[1]), pool.DataArrayTryToGet(a)); // no key check
+}
+
+TEST(DataArrayTest, LookupsThatFindNothing)
+{
+    DataArray<Plain> empty;
+    EXPECT_EQ(empty.DataArrayTryToGet(0xD0000000u), nullptr);
+
+    DataArray<Plain> pool;
+    pool.DataArrayInitialize(4, "coins");
+    uint32_t first = (ZelLib::DataArrayFirstKey("coins") << 16) | 0;
+    // Never-used slots: storage is cleared, so even the id the first allocation will get is absent.
+    EXPECT_EQ(pool.DataArrayTryToGet(first), nullptr);
+    EXPECT_EQ(pool.DataArrayTryToGet(first | 3), nullptr);
+    uint32_t id = pool.DataArrayGetID(pool.DataArrayAlloc());
+    EXPECT_EQ(id, first);
+    EXPECT_EQ(pool.DataArrayTryToGet(0), nullptr);
+    EXPECT_EQ(pool.DataArrayTryToGet((id & 0xFFFF0000u) | 4), nullptr);      // beyond the slots
+    EXPECT_EQ(pool.DataArrayTryToGet((id & 0xFFFF0000u) | 0xFFFF), nullptr);
+    EXPECT_EQ(pool.DataArrayTryToGet(id + 0x10000), nullptr);                // wrong key
+    // A freed slot's free-list link must not pass for an id without a key.
+    pool.DataArrayAlloc();
+    pool.DataArrayFree(pool.DataArrayTryToGet(id));
+    EXPECT_EQ(pool.DataArrayTryToGet(pool.mSlots[0].mID), nullptr);
+}
+
+TEST(DataArrayTest, KeyWrapsPastFFFFToOne)
+{
+    DataArray<Plain> pool;
+    pool.DataArrayInitialize(2, "abc");
+    pool.mNextKey = 0xFFFF;
+    Plain* p = pool.DataArrayAlloc();
+    EXPECT_EQ(Key(pool.DataArrayGetID(p)), 0xFFFFu);
+    pool.DataArrayFree(p);
+    EXPECT_EQ(Key(pool.DataArrayGetID(pool.DataArrayAlloc())), 1u);
+}
+
+TEST(DataArrayTest, FullPoolYieldsNull)
+{
+    DataArray<Plain> pool;
+    pool.DataArrayInitialize(3, "dozimowers");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(pool.DataArrayAlloc(), nullptr);
+    uint32_t key = pool.mNextKey;
+    EXPECT_EQ(pool.DataArrayAlloc(), nullptr);
+    EXPECT_EQ(pool.mLiveCount, 3u);
+    EXPECT_EQ(pool.mHighWaterMark, 3u);
+    EXPECT_EQ(pool.mNextKey, key);
+    pool.DataArrayFree(pool.DataArrayGet(1));
+    Plain* again = pool.DataArrayAlloc();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Index(pool.DataArrayGetID(again)), 1u);
+
+    DataArray<Plain> none; // never initialised: no storage at all
+    EXPECT_EQ(none.DataArrayAlloc(), nullptr);
+}
+
+TEST(DataArrayTest, AllocationClearsThenConstructs)
+{
+    DataArray<Plain> plain;
+    plain.DataArrayInitialize(1, "dozimowers");
+    Plain* p = plain.DataArrayAlloc();
+    p->mA = 11;
+    p->mB = 12;
+    plain.DataArrayFree(p);
+    p = plain.DataArrayAlloc();
+    EXPECT_EQ(p->mA, 0);
+    EXPECT_EQ(p->mB, 0);
+
+    DataArray<Tracked> tracked;
+    tracked.DataArrayInitialize(1, "reanims");
+    Tracked* t = tracked.DataArrayAlloc();
+    EXPECT_EQ(t->mValue, 7);
+    EXPECT_EQ(t->mTag, 0);
+}
+
+TEST(DataArrayTest, IterationVisitsLiveSlotsInOrder)
+{
+    DataArray<Plain> pool;
+    pool.DataArrayInitialize(16, "plants");
+    for (int i = 0; i < 5; ++i)
+        pool.DataArrayAlloc()->mA = i;
+    pool.DataArrayFree(pool.DataArrayGet(2));
+
+    std::vector<int> seen;
+    Plain* p = nullptr;
+    while (pool.IterateNext(p)) {
+        seen.push_back(p->mA);
+        if (p->mA == 1)
+            pool.DataArrayAlloc()->mA = 8; // takes free slot 2, ahead of the cursor: visited
+        if (p->mA == 3)
+            pool.DataArrayAlloc()->mA = 9; // at the mark: visited later in the same pass
+        if (p->mA == 4) {
+            pool.DataArrayFree(p);         // freeing the current item inside the loop is safe
+            pool.DataArrayAlloc()->mA = 7; // reuses slot 4, behind the cursor: not visited
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 8, 3, 4, 9}));
+    seen.clear();
+    p = nullptr;
+    while (pool.IterateNext(p))
+        seen.push_back(p->mA);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 8, 3, 7, 9}));
+}
+
+TEST(DataArrayTest, FreeAllAndDispose)
+{
+    std::vector<int> destroyed;
+    Tracked::sDestroyed = &destroyed;
+    {
+        DataArray<Tracked> pool;
+        pool.DataArrayDispose(); // no storage: nothing happens
+        pool.DataArrayInitialize(8, "trails");
+        for (int i = 0; i < 4; ++i)
+            pool.DataArrayAlloc()->mTag = i;
+        uint32_t old = pool.DataArrayGetID(pool.DataArrayGet(0));
+        pool.DataArrayFree(pool.DataArrayGet(1));
+        pool.DataArrayFree(pool.DataArrayGet(1)); // second free is ignored
+        EXPECT_EQ(pool.mLiveCount, 3u);
+        pool.DataArrayFreeAll();
+        EXPECT_EQ(destroyed, (std::vector<int>{1, 0, 2, 3}));
+        EXPECT_EQ(pool.mLiveCount, 0u);
+        EXPECT_EQ(pool.mHighWaterMark, 0u);
+        // Slot 0 again, with the key continuing the sequence: older ids stay stale.
+        Tracked* t = pool.DataArrayAlloc();
+        t->mTag = 10;
+        uint32_t id = pool.DataArrayGetID(t);
+        EXPECT_EQ(Index(id), 0u);
+        EXPECT_EQ(Key(id), ZelLib::DataArrayFirstKey("trails") + 4);
+        EXPECT_EQ(pool.DataArrayTryToGet(old), nullptr);
+        pool.DataArrayDispose();
+        pool.DataArrayDispose();
+        EXPECT_EQ(pool.mSlots, nullptr);
+        EXPECT_EQ(pool.mName, nullptr);
+        EXPECT_EQ(destroyed.back(), 10);
+        pool.DataArrayInitialize(2, "trails");
+        pool.DataArrayAlloc()->mTag = 20;
+    }
+    EXPECT_EQ(destroyed.back(), 20); // the destructor disposes
+    Tracked::sDestroyed = nullptr;
+}
+
+TEST(DataArrayTest, StoredFormRoundTripAndRejection)
+{
+    DataArray<Plain> source;
+    source.DataArrayInitialize(8, "griditems");
+    for (int i = 0; i < 4; ++i)
+        source.DataArrayAlloc()->mA = 100 + i;
+    uint32_t id3 = source.DataArrayGetID(source.DataArrayGet(3));
+    source.DataArrayFree(source.DataArrayGet(1));
+    std::vector<unsigned char> bytes(
+        static_cast<const unsigned char*>(source.DataArrayStoredBytes()),
+        static_cast<const unsigned char*>(source.DataArrayStoredBytes()) +
+            source.DataArrayStoredByteCount());
+    EXPECT_EQ(bytes.size(), 4 * sizeof(DataArray<Plain>::DataArrayItem));
+
+    DataArray<Plain> restored;
+    restored.DataArrayInitialize(8, "griditems");
+    restored.DataArrayAlloc();
+    uint32_t nextKey = restored.mNextKey;
+    ASSERT_TRUE(restored.DataArrayRestore(source.mFreeListHead, source.mHighWaterMark,
+                                          source.mLiveCount, bytes.data(), bytes.size()));
+    EXPECT_EQ(restored.mLiveCount, 3u);
+    EXPECT_EQ(restored.mNextKey, nextKey); // the key counter is not part of the stored form
+    ASSERT_NE(restored.DataArrayTryToGet(id3), nullptr);
+    EXPECT_EQ(restored.DataArrayTryToGet(id3)->mA, 103);
+    std::vector<int> seen;
+    Plain* p = nullptr;
+    while (restored.IterateNext(p))
+        seen.push_back(p->mA);
+    EXPECT_EQ(seen, (std::vector<int>{100, 102, 103}));
+    EXPECT_EQ(Index(restored.DataArrayGetID(restored.DataArrayAlloc())), 1u); // free list intact
+
+    // Images that would let a later allocation overwrite a live slot or run off the storage.
+    auto withId = [&](uint32_t slot, uint32_t word) {
+        std::vector<unsigned char> b = bytes;
+        std::memcpy(b.data() + slot * sizeof(DataArray<Plain>::DataArrayItem) +
+                        offsetof(DataArray<Plain>::DataArrayItem, mID),
+                    &word, 4);
+        return b;
+    };
+    struct Bad { const char* why; uint32_t head, mark, live; std::vector<unsigned char> b; } bad[] = {
+        {"mark beyond slots", 1, 9, 3, bytes},
+        {"head beyond mark", 5, 4, 3, bytes},
+        {"live count wrong", 1, 4, 2, bytes},
+        {"byte count wrong", 1, 3, 3, bytes},
+        {"free link to a live slot", 1, 4, 3, withId(1, 2)},
+        {"free link past the mark", 1, 4, 3, withId(1, 7)},
+        {"free link loops", 1, 4, 3, withId(1, 1)},
+        {"id names another slot", 1, 4, 3, withId(3, id3 - 1)},
+    };
+    DataArray<Plain> target;
+    target.DataArrayInitialize(8, "griditems");
+    target.DataArrayAlloc()->mA = 55;
+    for (const auto& c : bad) {
+        EXPECT_FALSE(target.DataArrayRestore(c.head, c.mark, c.live, c.b.data(), c.b.size())) << c.why;
+        EXPECT_EQ(target.mLiveCount, 1u) << c.why;
+        EXPECT_EQ(target.DataArrayGet(0)->mA, 55) << c.why;
+    }
+}
