@@ -1,0 +1,34 @@
+// Changes the rate of a pulled stream of interleaved stereo float frames by linear interpolation.
+// At a ratio of exactly 1 it passes frames through untouched. Allocates only when made.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+class Resampler {
+public:
+    // Fills `dst` with up to `frames` frames; answers how many it gave (fewer means the end).
+    using PullProc = uint32_t (*)(void* context, float* dst, uint32_t frames);
+
+    static constexpr uint32_t kChunkFrames = 1024;
+    static constexpr double kMinRatio = 1.0 / 64;
+    static constexpr double kMaxRatio = 8.0;
+
+    Resampler();
+
+    // `ratio` input frames per output frame (clamped to the limits above). Answers the frames
+    // written, fewer than asked only when the source ran out.
+    uint32_t Render(float* out, uint32_t frames, double ratio, PullProc pull, void* context);
+
+    // Forgets held frames and the position between them (a new stream follows).
+    void Reset();
+
+private:
+    std::vector<float> mHeld;  // input frames from the one the position lies on
+    uint32_t mHave = 0;
+    double mPosition = 0;
+};
+
+}  // namespace platform
