@@ -1,6 +1,6 @@
 // ctest-label: subsystem7
 // Pool ids: key sequence of fresh pools, reuse after free, stale lookups, iteration and restore.
-#include "game/effects/DataArray.h"
+#include "game/effects/DataArraySync.h"
 
 #include <gtest/gtest.h>
 
@@ -271,4 +271,56 @@ TEST(DataArrayTest, StoredFormRoundTripAndRejection)
         EXPECT_EQ(target.mLiveCount, 1u) << c.why;
         EXPECT_EQ(target.DataArrayGet(0)->mA, 55) << c.why;
     }
+}
+
+TEST(DataArrayTest, SyncRoundTripThroughDataSync)
+{
+    DataArray<Plain> source;
+    source.DataArrayInitialize(1024, "projectiles");
+    for (int i = 0; i < 6; ++i)
+        source.DataArrayAlloc()->mB = i * 10;
+    source.DataArrayFree(source.DataArrayGet(4));
+    source.DataArrayFree(source.DataArrayGet(0));
+    uint32_t id5 = source.DataArrayGetID(source.DataArrayGet(5));
+
+    Kova::DataWriter writer;
+    writer.OpenMemory(64);
+    Kova::DataSync out(writer);
+    ASSERT_TRUE(ZelLib::DataArraySync(source, out));
+    const size_t slot = sizeof(DataArray<Plain>::DataArrayItem);
+    ASSERT_EQ(writer.GetDataLen(), 16 + 6 * slot);
+    std::vector<unsigned char> file(writer.GetDataPtr(), writer.GetDataPtr() + writer.GetDataLen());
+    EXPECT_EQ(file[0], 0); // free-list head: slot 0, freed last
+    EXPECT_EQ(file[4], 6); // high-water mark
+    EXPECT_EQ(file[8], 4); // live count
+
+    DataArray<Plain> restored;
+    restored.DataArrayInitialize(1024, "projectiles");
+    Kova::DataReader reader;
+    reader.OpenMemory(file.data(), file.size(), false);
+    Kova::DataSync in(reader);
+    ASSERT_TRUE(ZelLib::DataArraySync(restored, in));
+    ASSERT_NE(restored.DataArrayTryToGet(id5), nullptr);
+    EXPECT_EQ(restored.DataArrayTryToGet(id5)->mB, 50);
+    EXPECT_EQ(restored.mLiveCount, 4u);
+    EXPECT_EQ(Index(restored.DataArrayGetID(restored.DataArrayAlloc())), 0u);
+    EXPECT_EQ(Index(restored.DataArrayGetID(restored.DataArrayAlloc())), 4u);
+    EXPECT_EQ(Index(restored.DataArrayGetID(restored.DataArrayAlloc())), 6u);
+
+    // Truncated anywhere, or read into a smaller pool: refused, pool untouched.
+    for (size_t cut : {size_t(0), size_t(7), size_t(15), file.size() - 1}) {
+        DataArray<Plain> target;
+        target.DataArrayInitialize(1024, "projectiles");
+        Kova::DataReader shortReader;
+        shortReader.OpenMemory(file.data(), cut, false);
+        Kova::DataSync shortIn(shortReader);
+        EXPECT_FALSE(ZelLib::DataArraySync(target, shortIn)) << cut;
+        EXPECT_EQ(target.mHighWaterMark, 0u) << cut;
+    }
+    DataArray<Plain> small;
+    small.DataArrayInitialize(4, "projectiles");
+    Kova::DataReader again;
+    again.OpenMemory(file.data(), file.size(), false);
+    Kova::DataSync smallIn(again);
+    EXPECT_FALSE(ZelLib::DataArraySync(small, smallIn));
 }
