@@ -1,0 +1,32 @@
+// Reading the game's texture files: ".tex" (raw pixels) and ".txz" (one zlib stream), each an
+// 8-byte header (magic 0x0A75, width, height, pixel format) and pixels ready for upload.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace Kova {
+
+struct TextureFileData {
+    int format = 0; // 1 RGBA8888, 2 RGBA4444, 3 RGBA5551, 4 RGB565
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels; // width x height x bytes a pixel, rows from the top
+};
+
+// Bytes a pixel of a texture-file format; 0 for any other format.
+int TextureFileBytesPerPixel(int format);
+
+// Reads filePath as a ".txz" (compressed) or ".tex" file. False when the file is missing, short,
+// mis-tagged, of an unsupported format, or (".txz") its stream is damaged or of the wrong size.
+// reportPath names the file in the invalid-size message.
+bool ReadTextureFile(const std::string& filePath, bool compressed, const std::string& reportPath,
+                     TextureFileData& out);
+
+// Inflates the rest of an open file into buffer; 0 only when one complete stream filled exactly
+// size bytes, else a zlib error status.
+int UncompressFileToBuffer(FILE* file, char* buffer, int size);
+
+} // namespace Kova
