@@ -14,13 +14,17 @@ inline double Rms(const std::vector<float>& stereo, int channel, size_t skipFram
     return n ? std::sqrt(sum / n) : 0.0;
 }
 
-// Frequency from rising zero crossings between the first and last one.
-inline double Frequency(const std::vector<float>& stereo, int channel, double rate) {
+// Frequency from rising zero crossings between the first and last one; a crossing counts only
+// after the signal has been below -threshold, so that coding noise near zero adds none.
+inline double Frequency(const std::vector<float>& stereo, int channel, double rate, float threshold = 0.05f) {
     double first = -1, last = -1;
     int crossings = 0;
+    bool armed = false;
     for (size_t i = 1; i < stereo.size() / 2; ++i) {
         const float a = stereo[2 * (i - 1) + channel], b = stereo[2 * i + channel];
-        if (a < 0 && b >= 0) {
+        if (a < -threshold) armed = true;
+        if (armed && a < 0 && b >= 0) {
+            armed = false;
             const double t = (i - 1) + a / double(a - b);
             if (first < 0) first = t;
             else ++crossings;

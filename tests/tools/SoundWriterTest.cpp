@@ -1,0 +1,279 @@
+// ctest-label: platform
+#include "tools/writers/SoundWriter.h"
+
+#include "platform/audio/AudioConverter.h"
+#include "platform/audio/AudioFile.h"
+#include "tests/platform/audio/AudioMeasure.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace platform;
+using Writers::SoundFile;
+
+std::string TempPath(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() / ("kova-sound-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Every packet of the file, read in runs that the room given allows.
+std::vector<uint8_t> ReadAll(AudioFile* file, uint32_t room) {
+    std::vector<uint8_t> all, block(room);
+    int64_t packet = 0;
+    for (;;) {
+        uint32_t bytes = room, packets = 1000;
+        EXPECT_EQ(file->ReadPackets(false, &bytes, nullptr, packet, &packets, block.data()), kAudioOK);
+        if (packets == 0) break;
+        all.insert(all.end(), block.begin(), block.begin() + bytes);
+        packet += packets;
+    }
+    return all;
+}
+
+struct Measured {
+    double frequency = 0, rms = 0;
+    size_t frames = 0;
+};
+
+// Decodes the whole file to the bus format at 44100 Hz and measures the left channel.
+Measured Decode(AudioFile* file) {
+    AudioConverter* converter = nullptr;
+    EXPECT_EQ(AudioConverter::New(file->Format(), StreamFormat::Canonical(44100), &converter), kAudioOK);
+    if (!converter) return {};
+    struct Input {
+        std::vector<uint8_t> packets;
+        uint32_t bytesPerPacket;
+        bool given = false;
+    } input{ReadAll(file, 4096), file->Format().bytesPerPacket};
+    auto proc = [](AudioConverter*, uint32_t* ioPackets, AudioBufferList* io, PacketDescription**, void* user) {
+        auto* in = static_cast<Input*>(user);
+        *ioPackets = in->given ? 0 : uint32_t(in->packets.size() / in->bytesPerPacket);
+        io->buffers[0].data = in->packets.data();
+        io->buffers[0].dataByteSize = *ioPackets * in->bytesPerPacket;
+        in->given = true;
+        return kAudioOK;
+    };
+    std::vector<float> out(2 * 200000);
+    alignas(AudioBufferList) unsigned char storage[AudioBufferListSize(1)] = {};
+    auto* list = reinterpret_cast<AudioBufferList*>(storage);
+    list->numberBuffers = 1;
+    list->buffers[0] = {2, uint32_t(out.size() * 4), out.data()};
+    uint32_t frames = 200000;
+    EXPECT_EQ(converter->FillComplexBuffer(proc, &input, &frames, list, nullptr), kAudioOK);
+    AudioConverter::Dispose(converter);
+    out.resize(2 * size_t(frames));
+    Measured m;
+    m.frames = frames;
+    m.rms = platform::test::Rms(out, 0);
+    m.frequency = platform::test::Frequency(out, 0, 44100);
+    return m;
+}
+
+TEST(SoundFileTest, LinearPcmFilesReadBackAsWritten) {
+    StreamFormat signed8 = StreamFormat::LinearPCM(11025, 1, 8);
+    signed8.formatFlags |= kAudioFormatFlagIsSignedInteger;
+    struct Case {
+        const char* name;
+        bool caf;
+        StreamFormat format;
+    } cases[] = {
+        {"caf 16-bit big-endian mono 22050", true, StreamFormat::LinearPCM(22050, 1, 16, false, true)},
+        {"caf float stereo 44100", true, StreamFormat::LinearPCM(44100, 2, 32, true)},
+        {"caf 8-bit signed mono 11025", true, signed8},
+        {"caf 24-bit stereo 48000", true, StreamFormat::LinearPCM(48000, 2, 24)},
+        {"wav 16-bit stereo 44100", false, StreamFormat::LinearPCM(44100, 2, 16)},
+        {"wav 8-bit mono 8000", false, StreamFormat::LinearPCM(8000, 1, 8)},
+        {"wav float mono 32000", false, StreamFormat::LinearPCM(32000, 1, 32, true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t frames = size_t(c.format.sampleRate / 2);
+        SoundFile sound;
+        sound.format = c.format;
+        sound.data = Writers::EncodePcm(Writers::SineWave(440, c.format.sampleRate, frames, c.format.channelsPerFrame, 0.5f), c.format);
+        const std::string path = TempPath(c.caf ? "tone.caf" : "tone.wav");
+        ASSERT_TRUE(c.caf ? Writers::WriteCafFile(path, sound) : Writers::WriteWavFile(path, sound));
+        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+        AudioFile* file = nullptr;
+        ASSERT_EQ(AudioFile::Open(path, &file), kAudioOK);
+        StreamFormat read;
+        uint32_t size = sizeof read;
+        ASSERT_EQ(file->GetProperty(AudioFileProperty::DataFormat, &size, &read), kAudioOK);
+        EXPECT_EQ(read, c.format);
+        uint64_t packets = 0;
+        size = 8;
+        ASSERT_EQ(file->GetProperty(AudioFileProperty::AudioDataPacketCount, &size, &packets), kAudioOK);
+        EXPECT_EQ(packets, frames);
+        uint32_t bound = 0, type = 0;
+        size = 4;
+        EXPECT_EQ(file->GetProperty(AudioFileProperty::PacketSizeUpperBound, &size, &bound), kAudioOK);
+        EXPECT_EQ(bound, c.format.bytesPerPacket);
+        EXPECT_EQ(file->GetProperty(AudioFileProperty::FileFormat, &size, &type), kAudioOK);
+        EXPECT_EQ(type, c.caf ? kAudioFileCAFType : kAudioFileWAVEType);
+        EXPECT_EQ(file->GetPropertyInfo(AudioFileProperty::MagicCookieData, &size, nullptr), kAudioErrUnknownProperty);
+        EXPECT_EQ(file->GetPropertyInfo(AudioFileProperty::PacketTableInfo, &size, nullptr), kAudioErrUnknownProperty);
+        EXPECT_EQ(ReadAll(file, 1000), sound.data);  // 1000 bytes is no whole number of most packets
+        const Measured m = Decode(file);
+        EXPECT_NEAR(m.frequency, 440, 0.5);
+        EXPECT_NEAR(m.rms, 0.5 / std::sqrt(2.0), 0.01);
+        AudioFile::Close(file);
+    }
+}
+
+TEST(SoundFileTest, Ima4CafWithPacketTableAndCookie) {
+    const std::vector<float> tone = Writers::SineWave(440, 22050, 22050, 2, 0.5f);
+    SoundFile sound;
+    sound.format = StreamFormat::IMA4(22050, 2);
+    sound.data = Writers::EncodeIma4(tone, 2);
+    sound.packetTable = true;
+    sound.validFrames = 22050;
+    sound.primingFrames = 0;
+    sound.remainderFrames = int32_t(sound.data.size() / 68 * 64 - 22050);
+    sound.magicCookie = {1, 2, 3, 4, 5};
+    const std::string path = TempPath("tone-ima4.caf");
+    ASSERT_TRUE(Writers::WriteCafFile(path, sound));
+    AudioFile* file = nullptr;
+    ASSERT_EQ(AudioFile::Open(path, &file), kAudioOK);
+    EXPECT_EQ(file->Format(), sound.format);
+    EXPECT_EQ(file->PacketCount(), (22050u + 63) / 64);
+    PacketTableInfo info;
+    uint32_t size = sizeof info;
+    ASSERT_EQ(file->GetProperty(AudioFileProperty::PacketTableInfo, &size, &info), kAudioOK);
+    EXPECT_EQ(info.numberValidFrames, 22050);
+    EXPECT_EQ(info.remainderFrames, sound.remainderFrames);
+    uint8_t cookie[16] = {};
+    size = sizeof cookie;
+    ASSERT_EQ(file->GetProperty(AudioFileProperty::MagicCookieData, &size, cookie), kAudioOK);
+    EXPECT_EQ(size, 5u);
+    EXPECT_EQ(std::vector<uint8_t>(cookie, cookie + 5), sound.magicCookie);
+    const Measured m = Decode(file);
+    EXPECT_NEAR(m.frequency, 440, 0.5);
+    EXPECT_NEAR(m.rms, 0.5 / std::sqrt(2.0), 0.02);
+    AudioFile::Close(file);
+}
+
+TEST(SoundFileTest, VariablePacketsAreDescribedAndBounded) {
+    SoundFile sound;
+    sound.format.sampleRate = 44100;
+    sound.format.formatId = FourCC("aac ");
+    sound.format.framesPerPacket = 1024;
+    sound.format.channelsPerFrame = 2;
+    sound.packetSizes = {300, 200, 400, 100};
+    for (uint32_t i = 0; i < 1000; ++i) sound.data.push_back(uint8_t(i));
+    const std::string path = TempPath("variable.caf");
+    ASSERT_TRUE(Writers::WriteCafFile(path, sound));
+    AudioFile* file = nullptr;
+    ASSERT_EQ(AudioFile::Open(path, &file), kAudioOK);
+    EXPECT_EQ(file->PacketCount(), 4u);
+    uint32_t bound = 0, size = 4;
+    file->GetProperty(AudioFileProperty::PacketSizeUpperBound, &size, &bound);
+    EXPECT_EQ(bound, 400u);
+    std::vector<uint8_t> out(1000);
+    PacketDescription d[4];
+    uint32_t bytes = 650, packets = 4;
+    ASSERT_EQ(file->ReadPackets(false, &bytes, d, 1, &packets, out.data()), kAudioOK);
+    EXPECT_EQ(packets, 2u);  // the third would not fit
+    EXPECT_EQ(bytes, 600u);
+    EXPECT_EQ(d[1].startOffset, 200);
+    EXPECT_EQ(d[1].dataByteSize, 400u);
+    EXPECT_EQ(out[0], uint8_t(300));
+    AudioConverter* converter = nullptr;
+    EXPECT_EQ(AudioConverter::New(file->Format(), StreamFormat::Canonical(44100), &converter), kAudioErrUnsupportedFormat);
+    AudioFile::Close(file);
+}
+
+TEST(SoundFileTest, ReadsStayInsideTheData) {
+    SoundFile sound;
+    sound.format = StreamFormat::LinearPCM(8000, 1, 16);
+    sound.data.assign(20, 7);
+    const std::string path = TempPath("short.wav");
+    ASSERT_TRUE(Writers::WriteWavFile(path, sound));
+    AudioFile* file = nullptr;
+    ASSERT_EQ(AudioFile::Open(path, &file), kAudioOK);
+    uint8_t out[64];
+    uint32_t bytes = sizeof out, packets = 100;
+    EXPECT_EQ(file->ReadPackets(false, &bytes, nullptr, 5, &packets, out), kAudioOK);
+    EXPECT_EQ(packets, 5u);
+    bytes = sizeof out, packets = 1;
+    EXPECT_EQ(file->ReadPackets(false, &bytes, nullptr, 10, &packets, out), kAudioOK);
+    EXPECT_EQ(packets, 0u);
+    bytes = 1, packets = 1;
+    EXPECT_EQ(file->ReadPackets(false, &bytes, nullptr, 0, &packets, out), kAudioOK);
+    EXPECT_EQ(packets, 0u);  // not even one packet fits
+    EXPECT_EQ(file->ReadPackets(false, &bytes, nullptr, -1, &packets, out), kAudioErrParam);
+    uint64_t count = 0;
+    uint32_t size = 4;
+    EXPECT_EQ(file->GetProperty(AudioFileProperty::AudioDataPacketCount, &size, &count), kAudioErrBadPropertySize);
+    AudioFile::Close(file);
+    SoundFile ima4;
+    ima4.format = StreamFormat::IMA4(8000, 1);
+    EXPECT_TRUE(Writers::EncodeWavFile(ima4).empty());  // WAV carries linear PCM only
+}
+
+TEST(SoundFileTest, MalformedFilesFailCleanly) {
+    SoundFile sound;
+    sound.format = StreamFormat::LinearPCM(22050, 1, 16);
+    sound.data = Writers::EncodePcm(Writers::SineWave(440, 22050, 64, 1, 0.5f), sound.format);
+    sound.packetTable = true;
+    sound.magicCookie = {9, 9};
+    const std::vector<uint8_t> caf = Writers::EncodeCafFile(sound);
+    const std::vector<uint8_t> wav = Writers::EncodeWavFile(sound);
+    const std::string path = TempPath("bad.snd");
+    // Every truncation either fails to open or reads only what is there.
+    for (const auto* whole : {&caf, &wav}) {
+        for (size_t n = 0; n < whole->size(); ++n) {
+            WriteBytes(path, std::vector<uint8_t>(whole->begin(), whole->begin() + long(n)));
+            AudioFile* file = nullptr;
+            const AudioStatus status = AudioFile::Open(path, &file);
+            if (status == kAudioOK) {
+                EXPECT_LE(ReadAll(file, 256).size(), n);
+                AudioFile::Close(file);
+            } else {
+                EXPECT_EQ(file, nullptr);
+            }
+        }
+    }
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        AudioStatus expected;
+    };
+    auto patched = [](std::vector<uint8_t> v, size_t at, std::initializer_list<uint8_t> b) {
+        std::copy(b.begin(), b.end(), v.begin() + long(at));
+        return v;
+    };
+    const std::vector<Case> cases = {
+        {"caf desc size past the end", patched(caf, 12, {0x7F, 0xFF, 0xFF, 0xFF}), kAudioErrBadFile},
+        {"caf desc size negative", patched(caf, 8 + 4, {0x80}), kAudioErrBadFile},
+        {"caf version 2", patched(caf, 4, {0, 2}), kAudioErrUnsupportedFormat},
+        {"caf zero sample rate", patched(caf, 20, {0, 0, 0, 0, 0, 0, 0, 0}), kAudioErrBadFile},
+        {"caf huge channel count", patched(caf, 20 + 24, {0, 1, 0, 0}), kAudioErrBadFile},
+        {"wav block align wrong", patched(wav, 32, {3, 0}), kAudioErrBadFile},
+        {"wav adpcm", patched(wav, 20, {0x11, 0}), kAudioErrUnsupportedFormat},
+        {"wav fmt past the end", patched(wav, 16, {0xFF, 0xFF, 0xFF, 0x7F}), kAudioErrBadFile},
+        {"not a sound", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}, kAudioErrUnsupportedFormat},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path, c.bytes);
+        AudioFile* file = nullptr;
+        EXPECT_EQ(AudioFile::Open(path, &file), c.expected);
+        EXPECT_EQ(file, nullptr);
+    }
+    AudioFile* file = nullptr;
+    EXPECT_EQ(AudioFile::Open(TempPath("missing.caf"), &file), kAudioErrFileNotFound);
+}
+
+}  // namespace
