@@ -1,4 +1,5 @@
 // ctest-label: platform
+#include "platform/audio/AudioConverter.h"
 #include "platform/audio/MemoryAudioDevice.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/OutputUnit.h"
@@ -172,6 +173,48 @@ TEST_F(MixerTest, OutputVolumeAndStopping) {
     EXPECT_EQ(running, 0u);
     EXPECT_EQ(mDevice.SourceCount(), 0u);
     EXPECT_EQ(Rms(Render(4410), 0), 0.0);
+}
+
+// A sound held in memory in its file's format, played the way sound effects are: the bus pulls
+// through a converter whose input points straight into the packets, looping at their end.
+struct MemorySound {
+    std::vector<int16_t> samples;
+    uint64_t position = 0;
+    AudioConverter* converter = nullptr;
+    static AudioStatus Input(AudioConverter*, uint32_t* ioPackets, AudioBufferList* io, PacketDescription**, void* user) {
+        auto* s = static_cast<MemorySound*>(user);
+        if (s->position == s->samples.size()) s->position = 0;
+        const uint64_t n = std::min<uint64_t>(*ioPackets, s->samples.size() - s->position);
+        io->buffers[0].data = s->samples.data() + s->position;
+        io->buffers[0].dataByteSize = uint32_t(n * 2);
+        *ioPackets = uint32_t(n);
+        s->position += n;
+        return kAudioOK;
+    }
+    static AudioStatus Render(void* refCon, uint32_t*, const AudioTimeStamp*, uint32_t, uint32_t frames,
+                              AudioBufferList* io) {
+        auto* s = static_cast<MemorySound*>(refCon);
+        uint32_t packets = frames;
+        return s->converter->FillComplexBuffer(&MemorySound::Input, s, &packets, io, nullptr);
+    }
+};
+
+TEST_F(MixerTest, ConvertedSoundPlaysAtPitchAndRate) {
+    MemorySound sound;
+    // 2205 frames at 22050 Hz hold exactly 44 periods of 440 Hz, so the loop has no seam.
+    for (float v : test::Tone(440, 22050, 2205, 0.5f)) sound.samples.push_back(int16_t(std::lrint(v * 32767)));
+    StreamFormat bus;
+    ASSERT_EQ(mMixer.GetBusFormat(7, &bus), kAudioOK);
+    ASSERT_EQ(AudioConverter::New(StreamFormat::LinearPCM(22050, 1, 16), bus, &sound.converter), kAudioOK);
+    mMixer.SetRenderCallback(7, &MemorySound::Render, &sound);
+    std::vector<float> out = Render(44100);
+    EXPECT_NEAR(Frequency(out, 0, 44100), 440, 0.5);
+    EXPECT_NEAR(Rms(out, 1), 0.5 / std::sqrt(2.0), 0.005);
+    mMixer.SetParameter(MixerParameter::PlaybackRate, 7, 0.5f);
+    out = Render(44100);
+    EXPECT_NEAR(Frequency(out, 0, 44100), 220, 0.5);
+    mMixer.SetRenderCallback(7, nullptr, nullptr);
+    AudioConverter::Dispose(sound.converter);
 }
 
 }  // namespace
