@@ -27,6 +27,12 @@ public:
     void Detach(AudioSource* source);
     size_t SourceCount() const;
 
+    // Whether cycles come from a thread of the device's own (a sound card) or only from Step.
+    virtual bool RendersByItself() const { return false; }
+    // For code that waits for the render thread to act: where nobody else renders, renders one
+    // short cycle on the calling thread; elsewhere nothing.
+    virtual void Pump() {}
+
 protected:
     // One cycle: `out` (frames interleaved stereo float) becomes the clipped sum of the sources.
     void RenderCycle(float* out, uint32_t frames);

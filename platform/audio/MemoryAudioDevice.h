@@ -15,6 +15,9 @@ public:
     // Renders `frames` frames on the calling thread, in cycles of at most `cycleFrames`.
     void Step(uint32_t frames, uint32_t cycleFrames = 512);
 
+    static constexpr uint32_t kPumpFrames = 64;
+    void Pump() override { Step(kPumpFrames); }
+
     // Keep rendered frames (interleaved stereo) for Captured(); off when made.
     void SetCapture(bool capture) { mCapture = capture; }
     const std::vector<float>& Captured() const { return mCaptured; }

@@ -14,6 +14,8 @@ public:
     static std::unique_ptr<SdlAudioDevice> Open(std::string* error);
     ~SdlAudioDevice() override;
 
+    bool RendersByItself() const override { return true; }
+
 private:
     SdlAudioDevice();
     static void Callback(void* self, uint8_t* stream, int length);
