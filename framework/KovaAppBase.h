@@ -14,6 +14,7 @@
 #include "framework/DialogListener.h"
 #include "framework/OstrelLoc.h"
 #include "framework/Rect.h"
+#include "framework/SharedImage.h"
 #include "framework/ios/KovaAppBridge.h"
 #include "framework/ios/PlatformServices.h"
 
@@ -21,10 +22,14 @@ namespace DynamicContent {
 class ContentUpdateDriver;
 }
 
+enum PixelFormat : int32_t;
+
 namespace Kova {
 
 class Buffer;
+class DDImage;
 class Dialog;
+class Image;
 class MusicInterface;
 class ResourceManager;
 class SoundManager;
@@ -42,6 +47,8 @@ typedef std::list<Dialog*> DialogList;
 typedef std::list<WidgetSafeDeleteInfo> WidgetSafeDeleteList;
 typedef std::map<std::string, KovaString> StringStringMap;
 typedef std::map<std::string, int> StringIntMap;
+// Shared images by (path, variant), both upper case; entries never move.
+typedef std::map<std::pair<std::string, std::string>, SharedImage> SharedImageMap;
 
 class KovaAppBase : public ButtonListener, public DialogListener {
 public:
@@ -61,6 +68,7 @@ public:
     bool mInitialized = false;
     MusicInterface* mMusicInterface = nullptr;
     int32_t mMuteCount = 0;
+    SharedImageMap mSharedImageMap;
     bool mCleanSharedImages = false;
     int32_t mUpdateCount = 0;
     SoundManager* mSoundManager = nullptr;
@@ -142,7 +150,15 @@ public:
     virtual void Mute(bool autoMute);
     virtual void Unmute(bool autoMute);
     virtual double GetLoadingThreadProgress();
-    // Image loading and the shared-image cache (GetImage, SetSharedImage, GetSharedImage) go here.
+    // Image loading and the shared-image cache.
+    virtual DDImage* GetImage(const std::string& path, PixelFormat format, bool lookForAlpha);
+    virtual DDImage* GetImage(const std::string& path, bool lookForAlpha);
+    virtual SharedImageRef SetSharedImage(const std::string& path, const std::string& variant,
+                                          DDImage* image, bool* isNew);
+    virtual SharedImageRef GetSharedImage(const std::string& path, const std::string& variant,
+                                          bool* isNew);
+    virtual SharedImageRef GetSharedImage(const std::string& path, PixelFormat format,
+                                          const std::string& variant, bool* isNew);
     virtual Dialog* DoDialog(int id, bool isModal, const KovaString& header,
                              const KovaString& lines, const KovaString& footer, int buttonMode);
     virtual Dialog* GetDialog(int id);
@@ -215,6 +231,8 @@ public:
     void ShowResourceError(bool doExit = false);
     void SetString(const std::string& name, const KovaString& value);
     int GetInteger(const std::string& name, int defaultValue);
+    DDImage* CopyImage(Image* image, const TRect<int>& rect);
+    DDImage* CopyImage(Image* image);
 
     // Shared-image cache upkeep, run by every update step and by the destructor.
     void CleanSharedImages();

@@ -51,15 +51,6 @@ void HideStatusBar();
 void PlayMovie(const std::string& path, MOVIESCALINGMODE scaling, MOVIECONTROLMODE control,
                int colour);
 
-// Audio session; each returns the platform status (0 on success).
-enum AudioSessionCategory : uint32_t {
-    kAudioSessionCategory_AmbientSound = 0x616D6269,     // 'ambi'
-    kAudioSessionCategory_SoloAmbientSound = 0x736F6C6F, // 'solo'
-    kAudioSessionCategory_MediaPlayback = 0x6D656469,    // 'medi'
-};
-long AudioSessionOtherAudioIsPlaying(uint32_t* playing);
-long AudioSessionSetCategory(uint32_t category);
-long AudioSessionSetActive(bool active);
 // Plays the platform's system sound of that id (4095 vibrates).
 void PlaySystemSound(uint32_t soundId);
 

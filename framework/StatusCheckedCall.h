@@ -1,0 +1,9 @@
+// Reports a failed audio-system call by printing its text and status.
+#pragma once
+
+namespace Kova {
+
+// Prints "<text> error <status> (<four status bytes>)" when status is not 0; returns status.
+long StatusCheckedCall(long status, const char* text);
+
+} // namespace Kova

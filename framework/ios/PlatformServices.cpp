@@ -1,0 +1,165 @@
+// Platform services that need no graphics: folders, localised lookup, bundle facts, locale,
+// screen, autorelease pools and system services, on our platform stand-ins.
+#include "framework/ios/PlatformServices.h"
+
+#include <cstdio>
+#include <sys/stat.h>
+
+#include "framework/KovaAppBase.h"
+#include "platform/Folders.h"
+#include "platform/Locale.h"
+#include "platform/Screen.h"
+
+namespace Kova {
+
+namespace {
+
+bool IsFile(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsDir(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A bundle resource: a shared one in the folder, else the one in the localisation's
+// "<language>.lproj/" subfolder.
+std::string FindResource(const std::string& folder, const std::string& name,
+                         const std::string& language)
+{
+    if (name.empty() || language.empty())
+        return std::string();
+    const std::string bundle = platform::BundleDir();
+    const std::string sub = folder.empty() ? std::string() : folder + "/";
+    if (IsFile(bundle + sub + name))
+        return bundle + sub + name;
+    const std::string localised = bundle + language + ".lproj/" + sub + name;
+    return IsFile(localised) ? localised : std::string();
+}
+
+// A value of the bundle's "Info.txt" (lines "key=value"); false when the key is absent.
+bool BundleInfoValue(const std::string& key, std::string* value)
+{
+    FILE* f = fopen((platform::BundleDir() + "Info.txt").c_str(), "rb");
+    if (!f)
+        return false;
+    char line[512];
+    bool found = false;
+    while (!found && fgets(line, sizeof line, f)) {
+        std::string text(line);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        const size_t eq = text.find('=');
+        if (eq != std::string::npos && text.compare(0, eq, key) == 0 && eq == key.size()) {
+            *value = text.substr(eq + 1);
+            found = true;
+        }
+    }
+    fclose(f);
+    return found;
+}
+
+bool gIdleTimerDisabled = false;
+bool gStatusBarHidden = false;
+
+} // namespace
+
+std::string GetDocumentsDir() { return platform::DocumentsDir(); }
+
+std::string GetResourceDir() { return platform::BundleDir(); }
+
+std::string GetResourceDir(const std::string& path)
+{
+    // Split at the earlier of the last backslash and the last slash.
+    size_t split = std::string::npos;
+    const size_t backslash = path.rfind('\\');
+    const size_t slash = path.rfind('/');
+    if (backslash != std::string::npos)
+        split = backslash;
+    if (slash != std::string::npos && (split == std::string::npos || slash < split))
+        split = slash;
+    std::string folder;
+    std::string name = path;
+    if (split != std::string::npos && split >= 1) {
+        folder = path.substr(0, split);
+        name = path.substr(split + 1);
+    }
+
+    const std::string language = gKovaAppBase ? gKovaAppBase->mLanguage : GetPreferredOSLang();
+    std::string found = FindResource(folder, name, language);
+    if (found.empty()) {
+        const size_t underscore = language.find('_');
+        if (underscore != std::string::npos)
+            found = FindResource(folder, name, language.substr(0, underscore));
+    }
+    if (found.empty())
+        found = FindResource(folder, name, "en");
+    return found;
+}
+
+std::string GetPreferredOSLang() { return platform::PreferredLanguage(); }
+
+std::string GetPreferredOSLocale()
+{
+    // The bundle's localisation for the preferred language, or for its base language; the
+    // development language "en" otherwise.
+    const std::string language = platform::PreferredLanguage();
+    const std::string bundle = platform::BundleDir();
+    if (IsDir(bundle + language + ".lproj"))
+        return language;
+    const size_t cut = language.find_first_of("_-");
+    if (cut != std::string::npos && IsDir(bundle + language.substr(0, cut) + ".lproj"))
+        return language.substr(0, cut);
+    return "en";
+}
+
+int GetBundleVersionInteger()
+{
+    std::string value;
+    int version;
+    if (!BundleInfoValue("CFBundleVersion", &value) || !StringToInt(value, &version))
+        return -1;
+    return version;
+}
+
+KovaString GetBundleShortVersionString()
+{
+    std::string value;
+    if (!BundleInfoValue("CFBundleShortVersionString", &value))
+        return KovaString();
+    return StringToWString(value);
+}
+
+int GetPhysicalDisplayWidth() { return platform::ScreenWidth(); }
+int GetPhysicalDisplayHeight() { return platform::ScreenHeight(); }
+
+UI_ORIENTATION GetStartupOrientation()
+{
+    return static_cast<UI_ORIENTATION>(platform::StartupOrientation());
+}
+
+// Nothing here collects autoreleased objects.
+void* CreateAutoReleasePool() { return nullptr; }
+void DestroyAutoReleasePool(void*) {}
+
+bool OpenURL(const char* url)
+{
+    printf("openURL: %s\n", url ? url : "");
+    return false; // no system here opens URLs
+}
+
+void SetIdleTimerDisabled(bool disabled) { gIdleTimerDisabled = disabled; }
+void HideStatusBar() { gStatusBarHidden = true; }
+
+// The movie player belongs to the host; without one nothing plays.
+__attribute__((weak)) void PlayMovie(const std::string&, MOVIESCALINGMODE, MOVIECONTROLMODE, int)
+{
+}
+
+void PlaySystemSound(uint32_t) {}
+
+} // namespace Kova
