@@ -27,6 +27,8 @@ AudioStatus AudioConverter::New(const StreamFormat& from, const StreamFormat& to
     *out = nullptr;
     if (AudioStatus s = PacketDecoder::Check(from)) return s;
     if (AudioStatus s = CheckOutput(to)) return s;
+    const double ratio = from.sampleRate / to.sampleRate;
+    if (ratio < Resampler::kMinRatio || ratio > Resampler::kMaxRatio) return kAudioErrUnsupportedFormat;
     *out = new AudioConverter(from, to);
     return kAudioOK;
 }

@@ -20,7 +20,8 @@ using AudioConverterInputProc = AudioStatus (*)(AudioConverter* converter, uint3
 
 class AudioConverter {
 public:
-    // kAudioErrUnsupportedFormat when either side cannot be handled.
+    // kAudioErrUnsupportedFormat when either side cannot be handled, or the rates are more than a
+    // factor of 8 apart downwards (64 upwards).
     static AudioStatus New(const StreamFormat& from, const StreamFormat& to, AudioConverter** out);
     static AudioStatus Dispose(AudioConverter* converter);
 

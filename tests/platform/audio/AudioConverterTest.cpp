@@ -147,6 +147,8 @@ TEST(AudioConverterTest, RefusesWhatItCannotDecode) {
     AudioConverter* converter = nullptr;
     EXPECT_EQ(AudioConverter::New(StreamFormat::Canonical(44100), StreamFormat::IMA4(44100, 1), &converter),
               kAudioErrUnsupportedFormat);
+    EXPECT_EQ(AudioConverter::New(StreamFormat::LinearPCM(384000, 1, 16), StreamFormat::Canonical(44100), &converter),
+              kAudioErrUnsupportedFormat);
 }
 
 TEST(AudioConverterTest, InputErrorEndsTheFillAndIsHandedBack) {
