@@ -41,6 +41,7 @@ enum class AudioQueueParameter : uint32_t {
 using AudioQueueOutputCallback = void (*)(void* userData, AudioQueue* queue, AudioQueueBuffer* buffer);
 using AudioQueuePropertyListener = void (*)(void* userData, AudioQueue* queue, AudioQueueProperty property);
 
+// A queue plays into the device that is current when it is made.
 class AudioQueue : public AudioSource {
 public:
     static constexpr uint32_t kMaxEnqueued = 64;
@@ -48,8 +49,9 @@ public:
     // kAudioErrUnsupportedFormat unless the format has a constant packet size and one or two channels.
     static AudioStatus NewOutput(const StreamFormat& format, AudioQueueOutputCallback callback, void* userData,
                                  AudioQueue** out);
-    // Stops the queue (immediately, or after what is enqueued when `immediate` is false), ends its
-    // thread and frees its buffers. Not from one of the queue's own callbacks.
+    // Stops the queue at once whatever `immediate` says (waiting for a play-out could wait for ever
+    // on a device that nobody steps), ends its thread and frees its buffers. Not from one of the
+    // queue's own callbacks.
     static AudioStatus Dispose(AudioQueue* queue, bool immediate);
 
     AudioStatus AllocateBuffer(uint32_t bytes, AudioQueueBuffer** out);

@@ -6,6 +6,7 @@
 namespace platform {
 
 void MemoryAudioDevice::Step(uint32_t frames, uint32_t cycleFrames) {
+    std::lock_guard lock(mStepMutex);
     cycleFrames = std::max(1u, cycleFrames);
     while (frames > 0) {
         const uint32_t n = std::min(frames, cycleFrames);
