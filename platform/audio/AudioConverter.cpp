@@ -56,8 +56,8 @@ uint32_t AudioConverter::PullDecoded(void* context, float* dst, uint32_t frames)
             if (self->mInputEnded) break;
             const uint32_t fpp = self->mFrom.framesPerPacket;
             uint32_t packets = (frames - done + fpp - 1) / fpp;
-            alignas(AudioBufferList) unsigned char storage[AudioBufferListSize(2)] = {};
-            auto* list = reinterpret_cast<AudioBufferList*>(storage);
+            LocalBufferList<2> local;
+            AudioBufferList* list = local.List();
             list->numberBuffers = self->mFrom.IsNonInterleaved() ? self->mFrom.channelsPerFrame : 1;
             PacketDescription* descriptions = nullptr;
             const AudioStatus status = self->mProc(self, &packets, list, &descriptions, self->mUserData);

@@ -89,9 +89,8 @@ AudioStatus Mixer::GetParameter(MixerParameter parameter, uint32_t bus, float* v
 
 uint32_t Mixer::PullBus(void* context, float* dst, uint32_t frames) {
     auto* b = static_cast<Bus*>(context);
-    alignas(AudioBufferList) unsigned char storage[AudioBufferListSize(1)] = {};
-    auto* list = reinterpret_cast<AudioBufferList*>(storage);
-    list->numberBuffers = 1;
+    LocalBufferList<> local;
+    AudioBufferList* list = local.List();
     list->buffers[0] = {2, frames * 8, dst};
     uint32_t flags = 0;
     const AudioStatus status = b->pullProc(b->pullRefCon, &flags, b->pullTime, b->index, frames, list);

@@ -88,9 +88,8 @@ void OutputUnit::MixInto(float* mix, uint32_t frames, const AudioTimeStamp& time
     AudioTimeStamp cycleTime = time;
     for (uint32_t done = 0; done < frames;) {
         const uint32_t n = std::min(frames - done, Resampler::kChunkFrames);
-        alignas(AudioBufferList) unsigned char storage[AudioBufferListSize(1)] = {};
-        auto* list = reinterpret_cast<AudioBufferList*>(storage);
-        list->numberBuffers = 1;
+        LocalBufferList<> local;
+        AudioBufferList* list = local.List();
         list->buffers[0] = {2, n * 8, mBuffer.data()};
         for (const Notify& notify : mNotifies) {
             uint32_t flags = kRenderActionPreRender;

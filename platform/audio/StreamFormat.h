@@ -64,6 +64,17 @@ constexpr size_t AudioBufferListSize(uint32_t count) {
     return offsetof(AudioBufferList, buffers) + sizeof(AudioBuffer) * (count ? count : 1);
 }
 
+// A list of N buffers held in place, for code that must not allocate (render cycles).
+template <uint32_t N = 1>
+class LocalBufferList {
+public:
+    LocalBufferList() { List()->numberBuffers = N; }
+    AudioBufferList* List() { return reinterpret_cast<AudioBufferList*>(mStorage); }
+
+private:
+    alignas(AudioBufferList) unsigned char mStorage[AudioBufferListSize(N)] = {};
+};
+
 // One packet of a variable-size format in a byte run.
 struct PacketDescription {
     int64_t startOffset = 0;

@@ -66,9 +66,8 @@ Measured Decode(AudioFile* file) {
         return kAudioOK;
     };
     std::vector<float> out(2 * 200000);
-    alignas(AudioBufferList) unsigned char storage[AudioBufferListSize(1)] = {};
-    auto* list = reinterpret_cast<AudioBufferList*>(storage);
-    list->numberBuffers = 1;
+    LocalBufferList<> local;
+    AudioBufferList* list = local.List();
     list->buffers[0] = {2, uint32_t(out.size() * 4), out.data()};
     uint32_t frames = 200000;
     EXPECT_EQ(converter->FillComplexBuffer(proc, &input, &frames, list, nullptr), kAudioOK);

@@ -72,9 +72,8 @@ std::vector<float> ConvertTone(const StreamFormat& f, double seconds, const Stre
     std::vector<float> out;
     std::vector<uint8_t> block(512 * to.bytesPerFrame);
     for (;;) {
-        alignas(AudioBufferList) unsigned char storage[AudioBufferListSize(1)] = {};
-        auto* list = reinterpret_cast<AudioBufferList*>(storage);
-        list->numberBuffers = 1;
+        LocalBufferList<> local;
+        AudioBufferList* list = local.List();
         list->buffers[0] = {to.channelsPerFrame, uint32_t(block.size()), block.data()};
         uint32_t packets = 512;
         EXPECT_EQ(converter->FillComplexBuffer(&PacketSource::Proc, &source, &packets, list, nullptr), kAudioOK);
@@ -157,9 +156,8 @@ TEST(AudioConverterTest, InputErrorEndsTheFillAndIsHandedBack) {
     PacketSource source;
     source.failWith = FourCC("oops");
     float block[64];
-    alignas(AudioBufferList) unsigned char storage[AudioBufferListSize(1)] = {};
-    auto* list = reinterpret_cast<AudioBufferList*>(storage);
-    list->numberBuffers = 1;
+    LocalBufferList<> local;
+    AudioBufferList* list = local.List();
     list->buffers[0] = {2, sizeof block, block};
     uint32_t packets = 32;
     EXPECT_EQ(converter->FillComplexBuffer(&PacketSource::Proc, &source, &packets, list, nullptr), FourCC("oops"));
