@@ -35,10 +35,12 @@ std::string FindResource(const std::string& folder, const std::string& name,
         return std::string();
     const std::string bundle = platform::BundleDir();
     const std::string sub = folder.empty() ? std::string() : folder + "/";
-    if (IsFile(bundle + sub + name))
+    // Folders are resources too (the promotion content is one).
+    auto exists = [](const std::string& p) { return IsFile(p) || IsDir(p); };
+    if (exists(bundle + sub + name))
         return bundle + sub + name;
     const std::string localised = bundle + language + ".lproj/" + sub + name;
-    return IsFile(localised) ? localised : std::string();
+    return exists(localised) ? localised : std::string();
 }
 
 // A value of the bundle's "Info.txt" (lines "key=value"); false when the key is absent.

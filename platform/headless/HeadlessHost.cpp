@@ -6,6 +6,7 @@
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/Finger.h"
 #include "platform/RunLoop.h"
 #include "platform/headless/OffscreenGL.h"
 #include "platform/headless/PngFile.h"
@@ -21,8 +22,6 @@ constexpr double kStartupLimitSeconds = 120.0;
 
 std::atomic<int64_t> gFakeNanos{kStartNanos};
 int64_t FakeClockNanos() { return gFakeNanos.load(std::memory_order_relaxed); }
-
-const char kFinger = 0;  // the one scripted finger's identity
 
 }  // namespace
 
@@ -67,38 +66,10 @@ bool HeadlessHost::MakeWorkerContextCurrent(void* c) { return mGL->MakeSharedCur
 
 void HeadlessHost::Touch(ApplicationDelegate& delegate, int phase, float lx, float ly) {
     // Scripted points are logical (landscape) pixels; the view reports portrait points.
-    const float scale = ScreenScale();
-    const float w = float(mOptions.screenWidth), h = float(mOptions.screenHeight);
-    const float s = (w < h ? w : h) / 320.0f;
     float vx, vy;
-    if (mOrientation == 4) {
-        vx = ly / s;
-        vy = (w - lx) / s;
-    } else {
-        vx = (h - ly) / s;
-        vy = lx / s;
-    }
-    (void)scale;
-    TouchPoint t;
-    t.touch = &kFinger;
-    t.x = vx;
-    t.y = vy;
-    t.prevX = phase == 0 ? vx : mPrevX;
-    t.prevY = phase == 0 ? vy : mPrevY;
-    t.tapCount = 1;
-    t.timestamp = Now();
-    t.phase = phase;
-    mPrevX = vx;
-    mPrevY = vy;
-    if (phase == 0) {
-        mFingerDown = true;
-        delegate.TouchesBegan(&t, 1, t.timestamp);
-    } else if (phase == 1) {
-        if (mFingerDown) delegate.TouchesMoved(&t, 1, t.timestamp);
-    } else {
-        if (mFingerDown) delegate.TouchesEnded(&t, 1, t.timestamp);
-        mFingerDown = false;
-    }
+    LogicalToViewPoint(mOrientation, float(mOptions.screenWidth), float(mOptions.screenHeight), lx,
+                       ly, vx, vy);
+    mFinger.Touch(delegate, phase, vx, vy, Now());
 }
 
 void HeadlessHost::Deliver(const ScriptEvent& e, ApplicationDelegate& delegate) {

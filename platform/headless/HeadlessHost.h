@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Finger.h"
 #include "platform/Host.h"
 #include "platform/Options.h"
 #include "platform/headless/EventScript.h"
@@ -61,8 +62,7 @@ private:
     std::unique_ptr<OffscreenGL> mGL;
     int mFrame = 0;
     int mOrientation = 3;
-    bool mFingerDown = false;
-    float mPrevX = 0, mPrevY = 0;
+    Finger mFinger;
     bool mActive = true;
     std::function<void(const ScriptEvent&)> mTextInput;
 };

@@ -1,0 +1,114 @@
+// ctest-label: subsystem2
+#include "framework/ios/ContentUpdateDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "framework/KovaAppBase.h"
+#include "platform/Folders.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& p)
+{
+    std::ifstream in(p);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class ContentUpdateDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = fs::path(::testing::TempDir()) /
+               ("content_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root);
+        fs::create_directories(root / "bundle/net_content/480x320/images");
+        fs::create_directories(root / "docs");
+        std::ofstream(root / "bundle/net_content/480x320/more_games.xml") << "<list/>";
+        std::ofstream(root / "bundle/net_content/480x320/images/a.png") << "png";
+        platform::SetBundleDir((root / "bundle").string());
+        platform::SetDocumentsDir((root / "docs").string());
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // The driver reads the screen size from the application object.
+    struct SizedApp {
+        SizedApp(int w, int h)
+        {
+            app.mWidth = w;
+            app.mHeight = h;
+        }
+        Kova::KovaAppBase app;
+    };
+    fs::path root;
+};
+
+TEST_F(ContentUpdateDriverTest, FirstLaunchInstallsTheStockTreeAndLaterLaunchesKeepIt)
+{
+    SizedApp sized(480, 320);
+    DynamicContent::ContentUpdateDriver driver;
+    EXPECT_TRUE(fs::is_directory(root / "docs/liveversion"));
+    driver.ApplyUpdates();
+    EXPECT_EQ(Read(root / "docs/net_content/more_games.xml"), "<list/>");
+    EXPECT_EQ(Read(root / "docs/net_content/images/a.png"), "png");
+    struct stat st;
+    ASSERT_EQ(stat((root / "docs/net_content/more_games.xml").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0111, 0u);  // copies are not executable
+    EXPECT_FALSE(fs::exists(root / "docs/tmpcontent/net_content"));
+
+    // A live copy exists: nothing is copied again.
+    std::ofstream(root / "docs/net_content/more_games.xml") << "changed";
+    driver.ApplyUpdates();
+    EXPECT_EQ(Read(root / "docs/net_content/more_games.xml"), "changed");
+
+    // A reset brings the stock files back.
+    driver.ResetToStock();
+    EXPECT_EQ(Read(root / "docs/net_content/more_games.xml"), "<list/>");
+}
+
+TEST_F(ContentUpdateDriverTest, AFailedCopyLeavesNoLiveCopySoTheNextLaunchRepairs)
+{
+    SizedApp sized(960, 640);  // no stock folder for this size
+    DynamicContent::ContentUpdateDriver driver;
+    driver.ApplyUpdates();
+    EXPECT_FALSE(fs::exists(root / "docs/net_content"));
+
+    // An interrupted earlier copy left a staging folder: it is cleared and the install succeeds.
+    fs::create_directories(root / "docs/tmpcontent/net_content/half");
+    std::ofstream(root / "docs/tmpcontent/net_content/half/x") << "partial";
+    fs::create_directories(root / "bundle/net_content/960x640");
+    std::ofstream(root / "bundle/net_content/960x640/more_games.xml") << "<big/>";
+    driver.ApplyUpdates();
+    EXPECT_EQ(Read(root / "docs/net_content/more_games.xml"), "<big/>");
+    EXPECT_FALSE(fs::exists(root / "docs/net_content/half"));
+    EXPECT_FALSE(fs::exists(root / "docs/tmpcontent/net_content"));
+}
+
+TEST(KovaCommon, CopyDirectoryOverwritesAndMkDirMakesEveryLevel)
+{
+    const fs::path root = fs::path(::testing::TempDir()) / "kovacommon_copy";
+    fs::remove_all(root);
+    fs::create_directories(root / "from/sub");
+    std::ofstream(root / "from/sub/f.txt") << "new";
+    fs::create_directories(root / "to/sub");
+    std::ofstream(root / "to/sub/f.txt") << "old";
+    std::ofstream(root / "to/keep.txt") << "keep";
+    EXPECT_TRUE(KovaCommon::CopyDirectory((root / "from").string(), (root / "to").string()));
+    EXPECT_EQ(Read(root / "to/sub/f.txt"), "new");
+    EXPECT_EQ(Read(root / "to/keep.txt"), "keep");
+    EXPECT_FALSE(KovaCommon::CopyDirectory((root / "missing").string(), (root / "x").string()));
+
+    EXPECT_TRUE(KovaCommon::MkDir((root / "p/q/r").string()));
+    EXPECT_TRUE(fs::is_directory(root / "p/q/r"));
+    fs::remove_all(root);
+}
+
+} // namespace
