@@ -2,20 +2,13 @@
 #include "tools/writers/TextureFileWriter.h"
 #include "tools/writers/FileOutput.h"
 
+#include "framework/TextureFile.h"
+
 #include <zlib.h>
 
 namespace Writers {
 
-int TextureBytesPerPixel(int format)
-{
-    switch (format) {
-    case 1: return 4;
-    case 2:
-    case 3:
-    case 4: return 2;
-    default: return 0;
-    }
-}
+int TextureBytesPerPixel(int format) { return Kova::TextureFileBytesPerPixel(format); }
 
 std::vector<uint8_t> EncodeTextureFile(int format, int width, int height, const void* pixels, bool compressed)
 {
