@@ -181,6 +181,28 @@ TEST(ImageReaders, GifVariantsDecodeEveryPixel)
     }
 }
 
+TEST(ImageReaders, GifInterlacedRowsLandInPassOrder)
+{
+    TempDir dir;
+    // Ten one-pixel rows written in file order, then marked interlaced: file row k belongs at
+    // the k-th row the passes visit.
+    std::vector<uint32_t> palette;
+    for (uint32_t i = 0; i < 16; ++i)
+        palette.push_back(i * 0x101010);
+    Bytes idx;
+    for (uint8_t k = 0; k < 10; ++k)
+        idx.push_back(k);
+    Bytes gif = Writers::EncodeGif(1, 10, idx.data(), palette);
+    const size_t descriptor = 13 + 16 * 3;
+    ASSERT_EQ(gif[descriptor], ',');
+    gif[descriptor + 9] |= 0x40;
+    auto image = Load(dir.Write("i.gif", gif));
+    ASSERT_TRUE(image);
+    const int order[10] = {0, 8, 4, 2, 6, 1, 3, 5, 7, 9};
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(image->mBits[order[k]], Rgb(palette[size_t(k)])) << "file row " << k;
+}
+
 TEST(ImageReaders, GifIndexBeyondTableIsBounded)
 {
     TempDir dir;
