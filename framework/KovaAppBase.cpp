@@ -15,6 +15,7 @@
 #include "framework/Widget.h"
 #include "framework/WidgetManager.h"
 #include "framework/Win32Emulation.h"
+#include "framework/ios/ContentUpdateDriver.h"
 #include "platform/Clock.h"
 
 namespace Kova {
@@ -52,6 +53,7 @@ KovaAppBase::KovaAppBase()
     mHeight = mStartupHeight;
 
     mAutoStartLoadingThread = true;
+    mContentUpdateDriver = new DynamicContent::ContentUpdateDriver();
     mMusicVolume = 0.85;
     mSfxVolume = 0.85;
     mWidgetManager = new WidgetManager(this);
@@ -90,6 +92,8 @@ KovaAppBase::~KovaAppBase()
     mSoundManager = nullptr;
     if (gKovaAppBase == this)
         gKovaAppBase = nullptr;
+    delete mContentUpdateDriver;
+    mContentUpdateDriver = nullptr;
 }
 
 void KovaAppBase::Init()
