@@ -1,6 +1,7 @@
 // Numeric helpers, matrix products and inverse, transform builders and the polygon test.
 #include "game/effects/ZelMath.h"
 
+#include <climits>
 #include <cmath>
 
 int ClampInt(int value, int min, int max)
@@ -23,7 +24,13 @@ float ClampFloat(float value, float min, float max)
 
 int FloatRoundToInt(float value)
 {
-    return static_cast<int>(value > 0.0f ? value + 0.5f : value - 0.5f);
+    float rounded = value > 0.0f ? value + 0.5f : value - 0.5f;
+    // Out-of-range and undefined values have no int; converting them would be undefined.
+    if (!(rounded > -2147483904.0f))
+        return std::isnan(rounded) ? 0 : INT_MIN;
+    if (rounded >= 2147483648.0f)
+        return INT_MAX;
+    return static_cast<int>(rounded);
 }
 
 bool FloatApproxEqual(float a, float b)

@@ -7,7 +7,7 @@
 int ClampInt(int value, int min, int max);
 // min is tested first, so an inverted range yields min.
 float ClampFloat(float value, float min, float max);
-// Halves round away from zero.
+// Halves round away from zero; values beyond the int range saturate, NaN gives 0.
 int FloatRoundToInt(float value);
 bool FloatApproxEqual(float a, float b);
 float DegToRad(float degrees);

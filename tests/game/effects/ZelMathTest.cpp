@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -39,7 +40,8 @@ TEST(ZelMathTest, NumericHelpers)
     EXPECT_EQ(ClampInt(9, 0, 255), 9);
     EXPECT_EQ(ClampFloat(5, 10, 0), 10.0f); // min tested first
     EXPECT_EQ(ClampFloat(0.5f, 0, 1), 0.5f);
-    struct Case { float in; int out; } rounds[] = {{2.5f, 3}, {-2.5f, -3}, {0.49f, 0}, {-0.49f, 0}, {0, 0}, {1.2f, 1}};
+    struct Case { float in; int out; } rounds[] = {{2.5f, 3}, {-2.5f, -3}, {0.49f, 0}, {-0.49f, 0}, {0, 0}, {1.2f, 1},
+                               {3e9f, INT_MAX}, {-3e9f, INT_MIN}, {NAN, 0}};
     for (const auto& c : rounds)
         EXPECT_EQ(FloatRoundToInt(c.in), c.out) << c.in;
     EXPECT_TRUE(FloatApproxEqual(1.0f, 1.0000005f));
