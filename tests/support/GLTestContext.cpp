@@ -1,0 +1,197 @@
+// Headless GL test host, read-back, PNG output and colour comparison.
+#include "tests/support/GLTestContext.h"
+
+#include <GLES/gl.h>
+#include <GLES/glext.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+
+#include "platform/Application.h"
+#include "platform/GLExtensions.h"
+#include "platform/headless/HeadlessGL.h"
+#include "platform/headless/PngFile.h"
+#include "framework/VertexBatch.h"
+
+namespace testsupport {
+
+RGBA Frame::At(int x, int y) const
+{
+    RGBA p;
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return p;
+    const unsigned char* q = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    p.r = q[0];
+    p.g = q[1];
+    p.b = q[2];
+    p.a = q[3];
+    return p;
+}
+
+std::vector<unsigned char> SolidPixels(int width, int height, RGBA c)
+{
+    return QuadrantPixels(width, height, c, c, c, c);
+}
+
+std::vector<unsigned char> QuadrantPixels(int width, int height, RGBA tl, RGBA tr, RGBA bl,
+                                          RGBA br)
+{
+    std::vector<unsigned char> px(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool right = x >= width / 2, bottom = y >= height / 2;
+            const RGBA& c = bottom ? (right ? br : bl) : (right ? tr : tl);
+            unsigned char* q = &px[(static_cast<size_t>(y) * width + x) * 4];
+            q[0] = static_cast<unsigned char>(c.r);
+            q[1] = static_cast<unsigned char>(c.g);
+            q[2] = static_cast<unsigned char>(c.b);
+            q[3] = static_cast<unsigned char>(c.a);
+        }
+    return px;
+}
+
+::testing::AssertionResult RegionIs(const Frame& frame, int x, int y, int width, int height,
+                                    RGBA e, int tolerance, bool checkAlpha)
+{
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > frame.width ||
+        y + height > frame.height)
+        return ::testing::AssertionFailure()
+               << "region (" << x << ", " << y << ", " << width << ", " << height
+               << ") is not inside the " << frame.width << " x " << frame.height << " frame";
+    for (int j = y; j < y + height; ++j) {
+        for (int i = x; i < x + width; ++i) {
+            const RGBA p = frame.At(i, j);
+            const bool ok = std::abs(p.r - e.r) <= tolerance && std::abs(p.g - e.g) <= tolerance &&
+                            std::abs(p.b - e.b) <= tolerance &&
+                            (!checkAlpha || std::abs(p.a - e.a) <= tolerance);
+            if (!ok)
+                return ::testing::AssertionFailure()
+                       << "pixel (" << i << ", " << j << ") is (" << p.r << ", " << p.g << ", "
+                       << p.b << ", " << p.a << "), expected (" << e.r << ", " << e.g << ", "
+                       << e.b << ", " << e.a << ") in region (" << x << ", " << y << ", "
+                       << width << ", " << height << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult PixelIs(const Frame& frame, int x, int y, RGBA expected, int tolerance,
+                                   bool checkAlpha)
+{
+    return RegionIs(frame, x, y, 1, 1, expected, tolerance, checkAlpha);
+}
+
+GLTestContext::GLTestContext(int width, int height)
+    : mGL(std::make_unique<platform::HeadlessGL>()), mWidth(width), mHeight(height)
+{
+    mPreviousHost = platform::CurrentHost();
+    if (!CreateContext()) {
+        mError = mGL->LastError();
+        return;
+    }
+    if (!CreateSurface(width, height)) {
+        mError = mGL->LastError();
+        return;
+    }
+    platform::SetCurrentHost(this);
+    mOk = true;
+}
+
+GLTestContext::~GLTestContext()
+{
+    if (platform::CurrentHost() == this)
+        platform::SetCurrentHost(mPreviousHost);
+}
+
+GLTestContext& GLTestContext::Shared()
+{
+    // Never destroyed: the renderer may hold its names until the process ends.
+    static GLTestContext* shared = new GLTestContext(320, 480);
+    if (shared->Ok()) {
+        shared->MakeContextCurrent();
+        platform::SetCurrentHost(shared);
+    }
+    return *shared;
+}
+
+Frame GLTestContext::ReadScreen()
+{
+    Frame f;
+    if (!mGL->ReadFramebuffer(f.rgba, f.width, f.height))
+        f = Frame();
+    return f;
+}
+
+Frame GLTestContext::ReadFramebufferObject(unsigned framebuffer, int width, int height)
+{
+    Frame f;
+    if (width <= 0 || height <= 0)
+        return f;
+    GLint old = 0, alignment = 4;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &old);
+    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+    platform::glBindFramebufferOES(GL_FRAMEBUFFER_OES, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    f.width = width;
+    f.height = height;
+    f.rgba.resize(static_cast<size_t>(width) * height * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, f.rgba.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+    platform::glBindFramebufferOES(GL_FRAMEBUFFER_OES, old);
+    return f;
+}
+
+std::string GLTestContext::SavePng(const Frame& frame, const std::string& name)
+{
+    if (frame.Empty())
+        return std::string();
+    const std::string dir = std::string(KOVA_TEST_BINARY_DIR) + "/test-frames";
+    mkdir(dir.c_str(), 0755);
+    const std::string path = dir + "/" + name + ".png";
+    if (!platform::WritePngFile(path, frame.rgba.data(), frame.width, frame.height))
+        return std::string();
+    return path;
+}
+
+bool GLTestContext::CreateContext() { return mGL->CreateContext(); }
+bool GLTestContext::MakeContextCurrent() { return mGL->MakeContextCurrent(); }
+void GLTestContext::ClearCurrentContext() { mGL->ClearCurrentContext(); }
+bool GLTestContext::IsContextCurrent() { return mGL->IsContextCurrent(); }
+bool GLTestContext::CreateSurface(int w, int h) { return mGL->CreateSurface(w, h); }
+unsigned GLTestContext::Framebuffer() { return mGL->Framebuffer(); }
+void GLTestContext::Present() { mGL->Present(); }
+bool GLTestContext::ReadFramebuffer(std::vector<unsigned char>& rgba, int& w, int& h)
+{
+    return mGL->ReadFramebuffer(rgba, w, h);
+}
+void* GLTestContext::CreateWorkerContext() { return mGL->CreateWorkerContext(); }
+void GLTestContext::DestroyWorkerContext(void* c) { mGL->DestroyWorkerContext(c); }
+bool GLTestContext::MakeWorkerContextCurrent(void* c) { return mGL->MakeWorkerContextCurrent(c); }
+int GLTestContext::Run(platform::ApplicationDelegate&) { return 0; }
+
+void RendererTest::SetUp()
+{
+    mCtx = &GLTestContext::Shared();
+    if (!mCtx->Ok())
+        GTEST_SKIP() << "no headless GL: " << mCtx->Error();
+    Kova::SetWorldRotation(0);
+    Kova::InitGraphics();
+    Kova::BeginFrame();
+}
+
+void RendererTest::TearDown()
+{
+    if (mCtx && mCtx->Ok()) {
+        Kova::EndFrame();
+        Kova::SwitchToMainContext();
+    }
+}
+
+Frame RendererTest::Finish()
+{
+    Kova::EndFrame();
+    return mCtx->ReadScreen();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,116 @@
+// Headless GL for tests: an EGL surfaceless GL ES 1 context with a portrait framebuffer,
+// installed as the current platform host, plus reading frames back, writing them as PNG files
+// for a person to look at, and comparing regions by colour.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Host.h"
+
+namespace platform {
+class HeadlessGL;
+}
+
+namespace testsupport {
+
+struct RGBA {
+    int r = 0, g = 0, b = 0, a = 0;
+};
+
+// Pixels read back, top row first.
+struct Frame {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+
+    RGBA At(int x, int y) const;
+    bool Empty() const { return rgba.empty(); }
+};
+
+// RGBA8888 pixel data for test images: one colour, or four quadrants (top-left, top-right,
+// bottom-left, bottom-right).
+std::vector<unsigned char> SolidPixels(int width, int height, RGBA color);
+std::vector<unsigned char> QuadrantPixels(int width, int height, RGBA tl, RGBA tr, RGBA bl,
+                                          RGBA br);
+
+// Every pixel of the rectangle within `tolerance` of the colour in each of r, g, b (and a
+// when checkAlpha); the message names the first pixel that is not.
+::testing::AssertionResult RegionIs(const Frame& frame, int x, int y, int width, int height,
+                                    RGBA expected, int tolerance = 2, bool checkAlpha = false);
+::testing::AssertionResult PixelIs(const Frame& frame, int x, int y, RGBA expected,
+                                   int tolerance = 2, bool checkAlpha = false);
+
+// The headless host of one test: owns the main context (current on the creating thread) and a
+// framebuffer of width x height pixels, portrait.
+class GLTestContext : public platform::Host {
+public:
+    explicit GLTestContext(int width = 320, int height = 480);
+    ~GLTestContext() override;
+
+    // One 320 x 480 context for the whole test program, made current on the calling thread and
+    // installed as the host. The renderer's GL state cache belongs to one context, so tests of
+    // the renderer share this one rather than each making their own.
+    static GLTestContext& Shared();
+
+    // False when no context could be made; Error() says why. Tests skip then.
+    bool Ok() const { return mOk; }
+    const std::string& Error() const { return mError; }
+
+    // The main framebuffer, top row first.
+    Frame ReadScreen();
+    // A framebuffer object's first width x height pixels in GL row order (row 0 first), which
+    // is logical row order for render targets.
+    static Frame ReadFramebufferObject(unsigned framebuffer, int width, int height);
+    // Writes the frame as <build dir>/test-frames/<name>.png; returns the path, empty on failure.
+    static std::string SavePng(const Frame& frame, const std::string& name);
+
+    platform::HeadlessGL& GL() { return *mGL; }
+
+    // Host.
+    int ScreenWidthPoints() const override { return mWidth; }
+    int ScreenHeightPoints() const override { return mHeight; }
+    float ScreenScale() const override { return 1.0f; }
+    bool CreateContext() override;
+    bool MakeContextCurrent() override;
+    void ClearCurrentContext() override;
+    bool IsContextCurrent() override;
+    bool CreateSurface(int widthPixels, int heightPixels) override;
+    unsigned Framebuffer() override;
+    void Present() override;
+    bool ReadFramebuffer(std::vector<unsigned char>& rgba, int& width, int& height) override;
+    void* CreateWorkerContext() override;
+    void DestroyWorkerContext(void* context) override;
+    bool MakeWorkerContextCurrent(void* context) override;
+    int Run(platform::ApplicationDelegate& delegate) override;
+
+private:
+    std::unique_ptr<platform::HeadlessGL> mGL;
+    platform::Host* mPreviousHost = nullptr;
+    int mWidth;
+    int mHeight;
+    bool mOk = false;
+    std::string mError;
+};
+
+// Base of renderer tests: the shared context, the renderer set up for the screen with no
+// world rotation, and a frame begun. Finish() ends the frame and reads the screen back.
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    Frame Finish();
+    GLTestContext* mCtx = nullptr;
+};
+
+// Skips the current test when the headless context is not available.
+#define KOVA_REQUIRE_GL(ctx)                                                        \
+    do {                                                                            \
+        if (!(ctx).Ok())                                                            \
+            GTEST_SKIP() << "no headless GL: " << (ctx).Error();                    \
+    } while (0)
+
+}  // namespace testsupport
