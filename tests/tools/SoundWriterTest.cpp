@@ -18,10 +18,21 @@ namespace {
 using namespace platform;
 using Writers::SoundFile;
 
+std::filesystem::path TempDir() {
+    return std::filesystem::temp_directory_path() / ("kova-sound-" + std::to_string(::getpid()));
+}
+
+// The files of one run go when the run ends.
+struct TempDirRemover {
+    ~TempDirRemover() {
+        std::error_code ignored;
+        std::filesystem::remove_all(TempDir(), ignored);
+    }
+} gTempDirRemover;
+
 std::string TempPath(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("kova-sound-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
+    std::filesystem::create_directories(TempDir());
+    return (TempDir() / name).string();
 }
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
