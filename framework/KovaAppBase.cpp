@@ -283,7 +283,8 @@ void KovaAppBase::InterfaceOrientationChanged(UI_ORIENTATION orientation)
 {
     const int a = std::min(mWidth, mHeight);
     const int b = std::max(mWidth, mHeight);
-    if (OrientationIsPortrait(orientation)) {
+    if (orientation == UI_ORIENTATION_PORTRAIT ||
+        orientation == UI_ORIENTATION_PORTRAIT_UPSIDE_DOWN) {
         mWidth = a;
         mHeight = b;
     } else {
