@@ -8,7 +8,8 @@
 #include "platform/Clock.h"
 #include "platform/Finger.h"
 #include "platform/RunLoop.h"
-#include "platform/headless/OffscreenGL.h"
+#include "platform/audio/SoundOutput.h"
+#include "platform/headless/HeadlessGL.h"
 #include "platform/headless/PngFile.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ int64_t FakeClockNanos() { return gFakeNanos.load(std::memory_order_relaxed); }
 }  // namespace
 
 HeadlessHost::HeadlessHost(const Options& options)
-    : mOptions(options), mGL(std::make_unique<OffscreenGL>()), mOrientation(options.orientation) {}
+    : mOptions(options), mGL(std::make_unique<HeadlessGL>()), mOrientation(options.orientation) {}
 
 HeadlessHost::~HeadlessHost() = default;
 
@@ -43,6 +44,8 @@ bool HeadlessHost::Open(std::string& error) {
     }
     gFakeNanos.store(kStartNanos);
     SetClockSource(&FakeClockNanos);
+    // No sound card: the mixer renders into memory, stepped with the fake clock.
+    mSound = SoundOutput::Open(false, nullptr);
     return true;
 }
 
@@ -50,19 +53,24 @@ int HeadlessHost::ScreenWidthPoints() const { return 320; }
 int HeadlessHost::ScreenHeightPoints() const { return 480; }
 float HeadlessHost::ScreenScale() const { return mOptions.screenHeight >= 640 ? 2.0f : 1.0f; }
 
-bool HeadlessHost::CreateContext() { return mGL->CreateContext(); }
-bool HeadlessHost::MakeContextCurrent() { return mGL->MakeCurrent(); }
-void HeadlessHost::ClearCurrentContext() { mGL->ClearCurrent(); }
-bool HeadlessHost::IsContextCurrent() { return mGL->IsCurrent(); }
-bool HeadlessHost::CreateSurface(int w, int h) { return mGL->CreateFramebuffer(w, h); }
-unsigned HeadlessHost::Framebuffer() { return mGL->Framebuffer(); }
-void HeadlessHost::Present() { mGL->Finish(); }
-bool HeadlessHost::ReadFramebuffer(std::vector<unsigned char>& rgba, int& w, int& h) {
-    return mGL->ReadPixels(rgba, w, h);
+bool HeadlessHost::CreateContext() {
+    if (mGL->MainContext()) return mGL->MakeContextCurrent();
+    if (mGL->CreateContext()) return true;
+    std::fprintf(stderr, "headless: %s\n", mGL->LastError().c_str());
+    return false;
 }
-void* HeadlessHost::CreateWorkerContext() { return mGL->CreateSharedContext(); }
-void HeadlessHost::DestroyWorkerContext(void* c) { mGL->DestroySharedContext(c); }
-bool HeadlessHost::MakeWorkerContextCurrent(void* c) { return mGL->MakeSharedCurrent(c); }
+bool HeadlessHost::MakeContextCurrent() { return mGL->MakeContextCurrent(); }
+void HeadlessHost::ClearCurrentContext() { mGL->ClearCurrentContext(); }
+bool HeadlessHost::IsContextCurrent() { return mGL->IsContextCurrent(); }
+bool HeadlessHost::CreateSurface(int w, int h) { return mGL->CreateSurface(w, h); }
+unsigned HeadlessHost::Framebuffer() { return mGL->Framebuffer(); }
+void HeadlessHost::Present() { mGL->Present(); }
+bool HeadlessHost::ReadFramebuffer(std::vector<unsigned char>& rgba, int& w, int& h) {
+    return mGL->ReadFramebuffer(rgba, w, h);
+}
+void* HeadlessHost::CreateWorkerContext() { return mGL->CreateWorkerContext(); }
+void HeadlessHost::DestroyWorkerContext(void* c) { mGL->DestroyWorkerContext(c); }
+bool HeadlessHost::MakeWorkerContextCurrent(void* c) { return mGL->MakeWorkerContextCurrent(c); }
 
 void HeadlessHost::Touch(ApplicationDelegate& delegate, int phase, float lx, float ly) {
     // Scripted points are logical (landscape) pixels; the view reports portrait points.
@@ -114,7 +122,7 @@ void HeadlessHost::Deliver(const ScriptEvent& e, ApplicationDelegate& delegate) 
 bool HeadlessHost::WriteScreenshot(const std::string& path) {
     std::vector<unsigned char> portrait;
     int w = 0, h = 0;
-    if (!mGL->ReadPixels(portrait, w, h)) return false;
+    if (!mGL->ReadFramebuffer(portrait, w, h)) return false;
     // Turn the portrait framebuffer to the way a person holds the device.
     std::vector<unsigned char> land(portrait.size());
     const int lw = h, lh = w;
@@ -165,6 +173,7 @@ int HeadlessHost::Run(ApplicationDelegate& delegate) {
     while (mFrame < frames && !loop.QuitRequested()) {
         ++mFrame;
         gFakeNanos.fetch_add(kFrameNanos);
+        if (mSound) mSound->Advance(double(kFrameNanos) / 1e9);
         deliverDue(false);
         loop.RunPending();
         loop.FireClock();

@@ -15,7 +15,8 @@
 
 namespace platform {
 
-class OffscreenGL;
+class HeadlessGL;
+class SoundOutput;
 
 class HeadlessHost : public Host {
 public:
@@ -59,7 +60,8 @@ private:
 
     Options mOptions;
     std::vector<ScriptEvent> mEvents;
-    std::unique_ptr<OffscreenGL> mGL;
+    std::unique_ptr<HeadlessGL> mGL;
+    std::unique_ptr<SoundOutput> mSound;
     int mFrame = 0;
     int mOrientation = 3;
     Finger mFinger;

@@ -1,0 +1,79 @@
+// ApplicationMain: reads the options, sets up the simulated device and runs the chosen back end.
+#include "platform/Application.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/Device.h"
+#include "platform/Folders.h"
+#include "platform/GameCenter.h"
+#include "platform/Locale.h"
+#include "platform/Options.h"
+#include "platform/Preferences.h"
+#include "platform/RunLoop.h"
+#include "platform/Screen.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/sdl/SdlHost.h"
+
+namespace platform {
+namespace {
+
+Host* gHost = nullptr;
+
+void Configure(const Options& o) {
+    if (!o.bundleDir.empty()) SetBundleDir(o.bundleDir);
+    if (!o.documentsDir.empty()) SetDocumentsDir(o.documentsDir);
+    MakeDirs(DocumentsDir());
+    SetPreferencesFile(o.prefsFile.empty() ? DocumentsDir() + "preferences.dat" : o.prefsFile);
+    SetScreenSize(o.screenWidth, o.screenHeight);
+    SetStartupOrientation(o.orientation);
+    if (!o.language.empty()) SetPreferredLanguage(o.language);
+    SetNetworkReachable(o.online);
+    GameCenter::Shared().SetAvailable(o.gameCenter);
+    GameCenter::Shared().SetStoreFile(DocumentsDir() + "gamecenter_achievements.txt");
+}
+
+}  // namespace
+
+Host* CurrentHost() { return gHost; }
+void SetCurrentHost(Host* host) { gHost = host; }
+
+int ApplicationMain(int argc, char** argv, ApplicationDelegate* delegate) {
+    Options options;
+    std::string error;
+    if (!ParseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "%s\n%s", error.c_str(), OptionsUsage(argv[0]).c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::printf("%s", OptionsUsage(argv[0]).c_str());
+        return 0;
+    }
+    Configure(options);
+
+    std::unique_ptr<Host> host;
+    if (!options.headless) {
+        auto window = std::make_unique<SdlHost>(options);
+        if (window->Open(error)) {
+            host = std::move(window);
+        } else {
+            std::fprintf(stderr, "%s; running headless\n", error.c_str());
+            options.headless = true;
+        }
+    }
+    if (!host) {
+        auto headless = std::make_unique<HeadlessHost>(options);
+        if (!headless->Open(error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        host = std::move(headless);
+    }
+    SetCurrentHost(host.get());
+    const int result = host->Run(*delegate);
+    SetCurrentHost(nullptr);
+    return result;
+}
+
+}  // namespace platform
