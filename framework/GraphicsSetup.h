@@ -1,12 +1,4 @@
-// Renderer entry points the application object and the bridge call each frame and at set-up.
+// Renderer frame and set-up entry points; they live with the vertex batch.
 #pragma once
 
-namespace Kova {
-
-void InitGraphics();
-void SetWorldRotation(float degrees);
-void BeginFrame();
-void EndFrame();
-void SwitchToMainContext();
-
-} // namespace Kova
+#include "framework/VertexBatch.h"

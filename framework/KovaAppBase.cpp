@@ -8,7 +8,7 @@
 
 #include "framework/CoreAudioSoundManager.h"
 #include "framework/Dialog.h"
-#include "framework/GraphicsSetup.h"
+#include "framework/VertexBatch.h"
 #include "framework/MusicInterface.h"
 #include "framework/ResourceManager.h"
 #include "framework/SoundManager.h"

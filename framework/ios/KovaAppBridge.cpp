@@ -2,7 +2,7 @@
 #include "framework/ios/KovaAppBridge.h"
 
 #include "framework/CritSect.h"
-#include "framework/GraphicsSetup.h"
+#include "framework/VertexBatch.h"
 #include "framework/KovaAppBase.h"
 
 using Kova::gKovaAppBase;
