@@ -437,6 +437,37 @@ TEST(KovaAppDeferredDeletion, QueuedWidgetsGoAtTheNextStepOrAtShutdown)
     EXPECT_TRUE(app.mSafeDeleteList.empty());
 }
 
+// Queues a widget from its own update, as a screen closing a dialog would.
+class QueueingWidget : public Kova::Widget {
+public:
+    QueueingWidget(TestApp* app, int* deleted) : mApp(app), mDeleted(deleted) {}
+    void Update() override
+    {
+        Kova::Widget::Update();
+        if (mQueue) {
+            mApp->SafeDeleteWidget(new DoomedWidget(mDeleted));
+            mQueue = false;
+        }
+    }
+    TestApp* mApp;
+    int* mDeleted;
+    bool mQueue = true;
+};
+
+TEST(KovaAppDeferredDeletion, AWidgetQueuedDuringAStepGoesAtTheEndOfThatStep)
+{
+    AppEnvironment env;
+    testsupport::FakeClock clock;
+    TestApp app;
+    int deleted = 0;
+    QueueingWidget queuer(&app, &deleted);
+    app.mWidgetManager->AddWidget(&queuer);
+    app.UpdateFrames();
+    EXPECT_EQ(deleted, 1);
+    EXPECT_TRUE(app.mSafeDeleteList.empty());
+    app.mWidgetManager->RemoveWidget(&queuer);
+}
+
 TEST(KovaAppInit, DoesNothingOnceShutDown)
 {
     AppEnvironment env;
