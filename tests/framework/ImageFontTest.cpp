@@ -256,6 +256,29 @@ TEST_F(FontMeasureTest, PointSizeRangesScaleAndPool)
     EXPECT_EQ(width, 0);
 }
 
+TEST_F(FontMeasureTest, GlyphColoursAndDrawOrders)
+{
+    ImageFont* font = Load(
+        "CreateLayer TOP; CreateLayer LOW; LayerSetBaseOrder TOP 1; LayerSetBaseOrder LOW 0;"
+        "LayerSetCharWidths TOP ('a' 'b' 'c') (1 1 1); LayerSetCharWidths LOW ('a') (1);"
+        "LayerSetCharOrders TOP ('b' 'c') (-200 500);"
+        "LayerSetColorMult TOP (1 1 1 0.5); LayerSetColorAdd LOW (0.4 0 0 0);");
+    Kova::Graphics g(nullptr);
+    font->DrawStringEx(&g, 0, 0, L"abc", Kova::Color(200, 10, 10, 255), nullptr, nullptr, nullptr);
+    using Kova::gRenderHead;
+    // a: TOP in list 129, LOW in list 128 (drawn first, underneath); b in 0, c in 255.
+    ASSERT_NE(gRenderHead[128], nullptr);
+    EXPECT_EQ(gRenderHead[128]->mColor.mRed, 255); // 200 + 102, capped
+    EXPECT_EQ(gRenderHead[128]->mColor.mGreen, 10);
+    ASSERT_NE(gRenderHead[129], nullptr);
+    EXPECT_EQ(gRenderHead[129]->mColor.mAlpha, 127); // 255 * 127 / 255
+    EXPECT_EQ(gRenderHead[129]->mColor.mRed, 200);
+    ASSERT_NE(gRenderHead[0], nullptr);
+    EXPECT_EQ(gRenderHead[0]->mDest[0], 1);
+    ASSERT_NE(gRenderHead[255], nullptr);
+    EXPECT_EQ(gRenderHead[255]->mDest[0], 2);
+}
+
 TEST_F(FontMeasureTest, FontsThatDidNotLoadMeasureNothing)
 {
     for (const char* name : {"none", "m.png", "missing.txt", "missing.dat"}) {
