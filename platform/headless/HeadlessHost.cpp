@@ -16,12 +16,11 @@ namespace platform {
 namespace {
 
 constexpr int64_t kFrameNanos = 1000000000LL / 30;
-constexpr int64_t kStartNanos = 1000LL * 1000000000LL;
 constexpr int kDefaultFrames = 300;
 // How long the start-up thread may take before the run gives up (real time).
 constexpr double kStartupLimitSeconds = 120.0;
 
-std::atomic<int64_t> gFakeNanos{kStartNanos};
+std::atomic<int64_t> gFakeNanos{0};
 int64_t FakeClockNanos() { return gFakeNanos.load(std::memory_order_relaxed); }
 
 }  // namespace
@@ -42,7 +41,9 @@ bool HeadlessHost::Open(std::string& error) {
         e.text = s.path;
         mEvents.push_back(e);
     }
-    gFakeNanos.store(kStartNanos);
+    // Fake time goes on from the real clock's reading, so origins taken at program start stay
+    // behind it; from here on only frames move it.
+    gFakeNanos.store(SystemClockNanos());
     SetClockSource(&FakeClockNanos);
     // No sound card: the mixer renders into memory, stepped with the fake clock.
     mSound = SoundOutput::Open(false, nullptr);
