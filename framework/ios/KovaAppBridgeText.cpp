@@ -1,15 +1,12 @@
-// The bridge functions that reach the keyboard text entry and the photo picker. Until those
-// exist, editing is never in progress, edits are allowed and picker reports go nowhere.
+// The bridge functions that reach the keyboard text entry and the photo picker. Until the edit
+// manager exists, editing is never in progress and edits are allowed.
 #include "framework/KovaAppBase.h"
 #include "framework/ios/KovaAppBridge.h"
+#include "framework/ios/PhotoPickerManager.h"
 
 #if __has_include("framework/EditManager.h")
 #include "framework/EditManager.h"
 #define KOVA_HAS_EDIT_MANAGER 1
-#endif
-#if __has_include("framework/ios/PhotoPickerManager.h")
-#include "framework/ios/PhotoPickerManager.h"
-#define KOVA_HAS_PHOTO_PICKER 1
 #endif
 
 bool KovaAppBridge_ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION orientation)
@@ -56,17 +53,10 @@ bool KovaAppBridge_EditShouldClear()
 
 void KovaAppBridge_DidFinishPickingImage(void* image, void* editingInfo)
 {
-#ifdef KOVA_HAS_PHOTO_PICKER
     Kova::PhotoPickerManager::GetManager()->SelectionDone(image, editingInfo);
-#else
-    (void)image;
-    (void)editingInfo;
-#endif
 }
 
 void KovaAppBridge_ImagePickerControllerDidCancel()
 {
-#ifdef KOVA_HAS_PHOTO_PICKER
     Kova::PhotoPickerManager::GetManager()->SelectionCancelled();
-#endif
 }
