@@ -1,11 +1,15 @@
 // The game's entry and exit as the platform layer calls them. Until the game's own application
 // object stands, this runs the framework's minimal application: one full-screen widget that
-// draws a lawn of rows and marks where the player touches, so a run shows the frame loop,
-// drawing and touch input working end to end.
+// draws a lawn of rows, a line of text in the bundle's font and a mark where the player
+// touches, so a run shows the frame loop, drawing, fonts and touch input working end to end.
 #include "framework/ios/AppMain.h"
+#include "framework/ios/PlatformServices.h"
+
+#include <memory>
 
 #include "framework/Color.h"
 #include "framework/Graphics.h"
+#include "framework/ImageFont.h"
 #include "framework/KovaAppBase.h"
 #include "framework/Widget.h"
 #include "framework/WidgetManager.h"
@@ -27,12 +31,18 @@ public:
                 g->SetColor(light ? Kova::Color(110, 180, 70) : Kova::Color(90, 160, 60));
                 g->FillRect(left + c * cellW, top + r * cellH, cellW, cellH);
             }
+        if (mFont) {
+            g->SetFont(mFont);
+            g->SetColor(Kova::Color(255, 255, 255));
+            g->DrawString(L"Turv: the framework is running. Touch the lawn.", left, top - 8);
+        }
         if (mTouched) {
             g->SetColor(Kova::Color(250, 220, 60));
             g->FillRect(mTouchX - 8, mTouchY - 8, 16, 16);
         }
     }
     void MouseDown(int x, int y, int) override { Mark(x, y); }
+    void SetFont(Kova::Font* font) { mFont = font; }
     void MouseDrag(int x, int y) override { Mark(x, y); }
 
 private:
@@ -42,6 +52,7 @@ private:
         mTouchX = x;
         mTouchY = y;
     }
+    Kova::Font* mFont = nullptr;
     bool mTouched = false;
     int mTouchX = 0, mTouchY = 0;
 };
@@ -52,6 +63,9 @@ public:
     {
         Kova::KovaApp::Init();
         mLawn.Resize(0, 0, mWidth, mHeight);
+        mFont = std::make_unique<Kova::ImageFont>(
+            this, Kova::GetResourceDir("fonts/DejaVuSans16.txt"));
+        mLawn.SetFont(mFont.get());
         mWidgetManager->AddWidget(&mLawn);
     }
     void Shutdown() override
@@ -62,6 +76,7 @@ public:
 
 private:
     LawnWidget mLawn;
+    std::unique_ptr<Kova::ImageFont> mFont;
 };
 
 } // namespace

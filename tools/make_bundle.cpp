@@ -1,0 +1,84 @@
+// Writes the placeholder bundle the game reads: bundle facts, the promotion content for both
+// screen sizes, a launch image and a font rasterised from a system TrueType font. Every file is
+// written in the format the game's loaders read. Usage: make_bundle OUTPUT_DIR [TTF_FILE]
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "framework/Common.h"
+#include "tools/writers/FileOutput.h"
+#include "tools/writers/FontWriter.h"
+#include "tools/writers/PngWriter.h"
+
+namespace {
+
+const char kDefaultFont[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+bool WriteText(const std::string& path, const std::string& text)
+{
+    if (Writers::WriteWholeFile(path, text.data(), text.size()))
+        return true;
+    std::fprintf(stderr, "make_bundle: cannot write %s\n", path.c_str());
+    return false;
+}
+
+// A solid picture with a darker frame, as 0xAARRGGBB pixels.
+bool WritePlaceholderPng(const std::string& path, int w, int h, uint32_t fill, uint32_t frame)
+{
+    std::vector<uint32_t> pixels(size_t(w) * h, fill);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x < 2 || y < 2 || x >= w - 2 || y >= h - 2)
+                pixels[size_t(y) * w + x] = frame;
+    if (Writers::WritePng(path, w, h, pixels.data()))
+        return true;
+    std::fprintf(stderr, "make_bundle: cannot write %s\n", path.c_str());
+    return false;
+}
+
+bool WritePromotionContent(const std::string& bundle, int w, int h)
+{
+    const std::string dir = bundle + "net_content/" + std::to_string(w) + "x" + std::to_string(h) + "/";
+    Kova::MkDir(dir + "images");
+    const int iw = w / 4, ih = h / 4;
+    return WritePlaceholderPng(dir + "images/game1.png", iw, ih, 0xFF3A6EA5, 0xFF1D3752) &&
+           WriteText(dir + "more_games.xml",
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<list>\n"
+                     "  <entry image=\"images/game1.png\" link=\"\" width=\"" + std::to_string(iw) +
+                         "\" height=\"" + std::to_string(ih) +
+                         "\" lexText=\"[MORE_GAMES_1]\"/>\n</list>\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR [TTF_FILE]\n", argv[0]);
+        return 2;
+    }
+    std::string bundle = argv[1];
+    if (bundle.back() != '/')
+        bundle += '/';
+    const std::string ttf = argc > 2 ? argv[2] : kDefaultFont;
+    Kova::MkDir(bundle);
+
+    bool ok = WriteText(bundle + "Info.txt", "CFBundleVersion=100\nCFBundleShortVersionString=1.0\n");
+    ok = WritePlaceholderPng(bundle + "Default.png", 320, 480, 0xFF2A5A2A, 0xFF103010) && ok;
+    ok = WritePromotionContent(bundle, 480, 320) && ok;
+    ok = WritePromotionContent(bundle, 960, 640) && ok;
+
+    // One readable font in the default language's folder, in both font forms.
+    const std::string fonts = bundle + "en.lproj/fonts/";
+    Kova::MkDir(fonts);
+    std::string error;
+    if (!Writers::WriteTrueTypeFont(ttf, 16, Writers::FontAsciiChars(), fonts, "DejaVuSans16",
+                                    "en.lproj/fonts/", &error)) {
+        std::fprintf(stderr, "make_bundle: font: %s\n", error.c_str());
+        ok = false;
+    }
+    if (!ok)
+        return 1;
+    std::printf("bundle written to %s\n", bundle.c_str());
+    return 0;
+}
