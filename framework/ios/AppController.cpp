@@ -2,6 +2,7 @@
 // life cycle, movies and the screen-rotation animation.
 #include "framework/ios/AppController.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "platform/Host.h"
 #include "platform/MoviePlayer.h"
 #include "platform/PhotoPicker.h"
+#include "platform/TextField.h"
 
 namespace Kova {
 
@@ -72,6 +74,15 @@ AppController::AppController() = default;
 
 AppController::~AppController()
 {
+    if (mTextField != nullptr) {
+        // The field outlives us; it must not call back into a dead delegate.
+        mTextField->mShouldReturn = nullptr;
+        mTextField->mShouldChangeCharacters = nullptr;
+        mTextField->mDidEndEditing = nullptr;
+        mTextField->mShouldClear = nullptr;
+        mTextField->mKeyboardWillShow = mTextField->mKeyboardDidShow = nullptr;
+        mTextField->mKeyboardWillHide = mTextField->mKeyboardDidHide = nullptr;
+    }
     if (gAppController == this)
         gAppController = nullptr;
 }
@@ -119,6 +130,7 @@ void AppController::loadGame()
     mView = mViewController->view();
     mView->setEventDelegate(this);
     mRotationInterpolator = std::make_unique<KeyInterpolator<float>>();
+    setUpTextField();
 
     KovaAppBridge_Init();
     AppMain();
@@ -132,6 +144,9 @@ void AppController::loadGame()
     }
     const float width = host ? float(host->ScreenWidthPoints()) : 320.0f;
     const float height = host ? float(host->ScreenHeightPoints()) : 480.0f;
+    // Phone-sized screens with more than one pixel a point get the smaller field font.
+    if (host && std::max(width, height) < 1024 && scale != 1.0f)
+        mTextField->mFontSize = 20.0f;
     mView->createSurface(width * scale, height * scale);
     // The main thread draws from now on; an EGL context can be current on one thread only.
     mView->clearCurrentContext();
@@ -259,6 +274,61 @@ void AppController::keyboardWillShow(const float* rect) { KovaAppBridge_Keyboard
 void AppController::keyboardDidShow(const float* rect) { KovaAppBridge_KeyboardDidShow(rect); }
 void AppController::keyboardWillHide(const float* rect) { KovaAppBridge_KeyboardWillHide(rect); }
 void AppController::keyboardDidHide(const float* rect) { KovaAppBridge_KeyboardDidHide(rect); }
+
+void AppController::setUpTextField()
+{
+    mTextField = &platform::TextField::Shared();
+    mTextField->SetFrame(0, 0, 0, 0);
+    mTextField->mFontName = "Arial";
+    mTextField->mFontSize = 24.0f;
+    mTextField->mKeyboardType = 6;       // name and phone pad
+    mTextField->mAutocorrectionType = 1; // off
+    mTextField->mClearButtonMode = 1;    // while editing
+    mTextField->mShouldReturn = [this] { return textFieldShouldReturn(); };
+    mTextField->mShouldChangeCharacters = [this](int location, int length,
+                                                 const std::u32string& text) {
+        return textFieldShouldChangeCharacters(location, length, text);
+    };
+    mTextField->mDidEndEditing = [this] { textFieldDidEndEditing(); };
+    mTextField->mShouldClear = [this] { return textFieldShouldClear(); };
+    mTextField->mKeyboardWillShow = [this](const float* rect) { keyboardWillShow(rect); };
+    mTextField->mKeyboardDidShow = [this](const float* rect) { keyboardDidShow(rect); };
+    mTextField->mKeyboardWillHide = [this](const float* rect) { keyboardWillHide(rect); };
+    mTextField->mKeyboardDidHide = [this](const float* rect) { keyboardDidHide(rect); };
+}
+
+void AppController::showTextField()
+{
+    if (mTextField == nullptr)
+        return;
+    mTextField->AddToView();
+    mTextField->BecomeFirstResponder();
+}
+
+void AppController::hideTextField()
+{
+    if (mTextField == nullptr)
+        return;
+    mTextField->ResignFirstResponder();
+    mTextField->RemoveFromView();
+}
+
+bool AppController::textFieldShouldReturn()
+{
+    hideTextField();
+    return true;
+}
+
+bool AppController::textFieldShouldChangeCharacters(int location, int length,
+                                                    const std::u32string& text)
+{
+    std::wstring replacement(text.begin(), text.end());
+    return KovaAppBridge_ShouldChangeCharacters(location, length, replacement.c_str());
+}
+
+void AppController::textFieldDidEndEditing() { KovaAppBridge_EditingEnded(); }
+
+bool AppController::textFieldShouldClear() { return KovaAppBridge_EditShouldClear(); }
 
 platform::MoviePlayer* AppController::newMoviePlayer(const std::string& path)
 {

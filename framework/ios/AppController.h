@@ -16,6 +16,7 @@ namespace platform {
 class MoviePlayer;
 class PhotoPicker;
 struct PickedImage;
+class TextField;
 }
 
 namespace Kova {
@@ -65,6 +66,16 @@ public:
     void keyboardWillHide(const float* rect);
     void keyboardDidHide(const float* rect);
 
+    // The shared text field and its delegate methods.
+    platform::TextField* sharedUITextField() const { return mTextField; }
+    void setUpTextField();
+    void showTextField();
+    void hideTextField();
+    bool textFieldShouldReturn();
+    bool textFieldShouldChangeCharacters(int location, int length, const std::u32string& text);
+    void textFieldDidEndEditing();
+    bool textFieldShouldClear();
+
     // Movies.
     platform::MoviePlayer* newMoviePlayer(const std::string& path);
     void showMoviePlayer();
@@ -89,6 +100,7 @@ private:
     GameView* mView = nullptr;
     bool mIsAnimating = false;
     bool mDisplayLinkSupported = true;
+    platform::TextField* mTextField = nullptr;
     std::unique_ptr<platform::MoviePlayer> mMoviePlayer;
     std::unique_ptr<platform::PhotoPicker> mImagePickerController;
     int mOldOrientation = 0;
