@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "framework/EditManager.h"
 #include "framework/KovaAppBase.h"
 #include "framework/ios/KovaAppBridge.h"
 #include "framework/ios/PlatformServices.h"
@@ -162,6 +163,9 @@ TEST(BridgeForwarding, ValuesArriveAsTheApplicationExpects)
     AppEnvironment env;
     RecordingApp app;
     EXPECT_TRUE(KovaAppBridge_ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION_LANDSCAPE_LEFT));
+    Kova::EditManager::GetManager()->mEditing = true; // the keyboard is up
+    EXPECT_FALSE(KovaAppBridge_ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION_LANDSCAPE_LEFT));
+    Kova::EditManager::GetManager()->mEditing = false;
 
     const float rect[] = {0.0f, 264.7f, 480.9f, 55.2f};
     KovaAppBridge_KeyboardWillShow(rect);
