@@ -149,7 +149,12 @@ std::string GLTestContext::SavePng(const Frame& frame, const std::string& name)
     const std::string dir = std::string(KOVA_TEST_BINARY_DIR) + "/test-frames";
     mkdir(dir.c_str(), 0755);
     const std::string path = dir + "/" + name + ".png";
-    if (!platform::WritePngFile(path, frame.rgba.data(), frame.width, frame.height))
+    // Written opaque: the screen's alpha means nothing to a viewer, and transparent black
+    // would show as the viewer's background.
+    std::vector<unsigned char> opaque(frame.rgba);
+    for (size_t i = 3; i < opaque.size(); i += 4)
+        opaque[i] = 255;
+    if (!platform::WritePngFile(path, opaque.data(), frame.width, frame.height))
         return std::string();
     return path;
 }

@@ -65,7 +65,7 @@ public:
     // A framebuffer object's first width x height pixels in GL row order (row 0 first), which
     // is logical row order for render targets.
     static Frame ReadFramebufferObject(unsigned framebuffer, int width, int height);
-    // Writes the frame as <build dir>/test-frames/<name>.png; returns the path, empty on failure.
+    // Writes the frame, opaque, as <build dir>/test-frames/<name>.png; returns the path, empty on failure.
     static std::string SavePng(const Frame& frame, const std::string& name);
 
     platform::HeadlessGL& GL() { return *mGL; }
