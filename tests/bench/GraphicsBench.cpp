@@ -125,6 +125,8 @@ void BM_Frame_Graphics(benchmark::State& state)
     if (!Ready(state))
         return;
     RestoreRenderer();
+    for (int i = 0; i < 5; ++i)
+        DrawThroughGraphics(true);  // warm the driver's shader and upload caches
     for (auto _ : state)
         DrawThroughGraphics(state.range(0) != 0);
     state.SetItemsProcessed(state.iterations() * kQuads);
@@ -134,15 +136,19 @@ void BM_Frame_MinimalGL(benchmark::State& state)
 {
     if (!Ready(state))
         return;
+    for (int i = 0; i < 5; ++i)
+        DrawMinimalGL(true);
     for (auto _ : state)
         DrawMinimalGL(state.range(0) != 0);
     state.SetItemsProcessed(state.iterations() * kQuads);
     RestoreRenderer();
 }
 
-// Argument 1: the frame includes glFinish (rasterising); 0: submission only.
-BENCHMARK(BM_Frame_Graphics)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Frame_MinimalGL)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+// Argument 1: the frame ends with glFinish, so it includes the rasterising. Frames that do not
+// wait pile up in the driver's queue and mostly measure its back-pressure, which also skews
+// whichever benchmark runs next; they are not measured.
+BENCHMARK(BM_Frame_Graphics)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame_MinimalGL)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -161,14 +167,13 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const char* arg : {"1", "0"}) {
+        for (const char* arg : {"1"}) {
             const auto g = mTimes.find(std::string("BM_Frame_Graphics/") + arg);
             const auto m = mTimes.find(std::string("BM_Frame_MinimalGL/") + arg);
             if (g == mTimes.end() || m == mTimes.end() || m->second <= 0)
                 continue;
-            std::printf("%s: Kova::Graphics %.1f us, minimal GL %.1f us, ratio %.2f\n",
-                        arg[0] == '1' ? "frame with glFinish" : "submission only", g->second,
-                        m->second, g->second / m->second);
+            std::printf("frame of %d quads: Kova::Graphics %.1f us, minimal GL %.1f us, ratio %.2f\n",
+                        kQuads, g->second, m->second, g->second / m->second);
         }
     }
 
