@@ -13,6 +13,7 @@
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "platform/Screen.h"
+#include "platform/TextField.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/SdlHost.h"
 
@@ -55,6 +56,12 @@ int ApplicationMain(int argc, char** argv, ApplicationDelegate* delegate) {
     std::unique_ptr<Host> host;
     if (!options.headless) {
         auto window = std::make_unique<SdlHost>(options);
+        window->SetTextInput([](const std::string& text, bool isKey) {
+            if (isKey)
+                TextField::Shared().PressKey(text);
+            else
+                TextField::Shared().TypeText(text);
+        });
         if (window->Open(error)) {
             host = std::move(window);
         } else {
@@ -64,6 +71,12 @@ int ApplicationMain(int argc, char** argv, ApplicationDelegate* delegate) {
     }
     if (!host) {
         auto headless = std::make_unique<HeadlessHost>(options);
+        headless->SetTextInput([](const ScriptEvent& e) {
+            if (e.kind == ScriptEventKind::Key)
+                TextField::Shared().PressKey(e.text);
+            else
+                TextField::Shared().TypeText(e.text);
+        });
         if (!headless->Open(error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "framework/Color.h"
 #include "framework/Win32Emulation.h"
 #include "framework/ios/AppMain.h"
 #include "framework/ios/KovaAppBridge.h"
@@ -460,6 +461,26 @@ void AppController::ApplicationWillTerminate()
     AppExit();
     KovaAppBridge_Terminated();
     mRotationInterpolator.reset();
+}
+
+void PlayMovie(const std::string& path, MOVIESCALINGMODE scaling, MOVIECONTROLMODE control,
+               int colour)
+{
+    AppController* app = AppController::sharedAppController();
+    if (!app)
+        return;
+    platform::MoviePlayer* player = app->newMoviePlayer(path);
+    player->SetScalingMode(int(scaling));
+    if (CompareVersions(platform::SystemVersion(), "3.2") >= 0) {
+        player->SetFullscreen(true);
+        app->showMoviePlayer();
+    } else {
+        const Color c(colour);
+        player->SetControlMode(int(control));
+        player->SetBackgroundColor(c.mRed / 255.0f, c.mGreen / 255.0f, c.mBlue / 255.0f,
+                                   c.mAlpha / 255.0f);
+        player->Play();
+    }
 }
 
 } // namespace Kova

@@ -157,11 +157,6 @@ bool OpenURL(const char* url)
 void SetIdleTimerDisabled(bool disabled) { gIdleTimerDisabled = disabled; }
 void HideStatusBar() { gStatusBarHidden = true; }
 
-// The movie player belongs to the host; without one nothing plays.
-__attribute__((weak)) void PlayMovie(const std::string&, MOVIESCALINGMODE, MOVIECONTROLMODE, int)
-{
-}
-
 void PlaySystemSound(uint32_t) {}
 
 } // namespace Kova

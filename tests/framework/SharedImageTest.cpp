@@ -2,7 +2,7 @@
 // Texture loading through the application object (texture files, then the image readers), the
 // shared-image cache and its handles, and image copies.
 #include "framework/DDImage.h"
-#include "framework/GraphicsSetup.h"
+#include "framework/VertexBatch.h"
 #include "framework/KovaAppBase.h"
 #include "framework/SharedImage.h"
 #include "tests/support/GLTestContext.h"

@@ -59,7 +59,8 @@ protected:
         std::remove(script.c_str());
     }
     int RunScript(const std::string& text, platform::Options o, Recorder& rec) {
-        script = ::testing::TempDir() + "headless_script.txt";
+        script = ::testing::TempDir() + "headless_script_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
         std::ofstream(script) << text;
         o.headless = true;
         o.script = script;

@@ -1,0 +1,225 @@
+// ctest-label: subsystem2
+// The application delegate driven by the headless host: start-up order, the frame clock, touches,
+// life cycle, movies and the rotation animation.
+#include "framework/ios/AppController.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "framework/KovaAppBase.h"
+#include "framework/VertexBatch.h"
+#include "framework/ios/AppMain.h"
+#include "framework/ios/KovaTracker.h"
+#include "framework/ios/PlatformServices.h"
+#include "platform/Clock.h"
+#include "platform/Folders.h"
+#include "platform/Preferences.h"
+#include "platform/RunLoop.h"
+#include "platform/Screen.h"
+#include "platform/headless/HeadlessHost.h"
+
+namespace {
+
+struct Seen {
+    std::vector<std::string> events;
+    std::vector<std::pair<float, float>> touches;
+    std::vector<int> orientations;
+    int framesAtGotFocus = -1;
+    int appMains = 0, appExits = 0;
+    int updatesAtTurnStart = 0, updatesAtTurnEnd = 0;
+    int turnFrame = -1;
+    std::vector<float> angles;
+    bool playMovieAtFirstFocus = false;
+    bool clockAfterMovieStart = true;
+};
+Seen gSeen;
+
+class RecordingApp : public Kova::KovaApp {
+public:
+    void GotFocus() override
+    {
+        Kova::KovaApp::GotFocus();
+        gSeen.events.push_back("GotFocus");
+        if (gSeen.framesAtGotFocus < 0)
+            gSeen.framesAtGotFocus = Kova::gAppController->framesDrawn();
+        if (gSeen.playMovieAtFirstFocus) {
+            gSeen.playMovieAtFirstFocus = false;
+            Kova::PlayMovie("/video/credits.mp4", MOVIESCALINGMODE_ASPECT_FIT,
+                            MOVIECONTROLMODE_HIDDEN, 0);
+            gSeen.clockAfterMovieStart = Kova::gAppController->isAnimating();
+        }
+    }
+    void LostFocus() override
+    {
+        Kova::KovaApp::LostFocus();
+        gSeen.events.push_back("LostFocus");
+    }
+    void AppEnteredBackground() override { gSeen.events.push_back("Background"); }
+    void InterfaceOrientationChanged(UI_ORIENTATION o) override
+    {
+        Kova::KovaApp::InterfaceOrientationChanged(o);
+        gSeen.orientations.push_back(int(o));
+        gSeen.turnFrame = Kova::gAppController->framesDrawn();
+        gSeen.updatesAtTurnStart = mUpdateCount;
+    }
+    void TouchBegan(_Touch* t) override
+    {
+        Kova::KovaApp::TouchBegan(t);
+        gSeen.touches.push_back({t->x, t->y});
+    }
+    void MoviePlayerContentPreloadDidFinish(bool ok) override
+    {
+        gSeen.events.push_back(ok ? "MovieLoaded" : "MovieFailed");
+    }
+    void MoviePlayerPlaybackDidFinish() override { gSeen.events.push_back("MovieFinished"); }
+};
+
+class AppControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gSeen = Seen();
+        platform::RunLoop::Main().Reset();
+        // Tests run in parallel processes: each gets its own folder.
+        dir = ::testing::TempDir() + "appcontroller_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+        platform::MakeDirs(dir + "docs");
+        platform::SetDocumentsDir(dir + "docs");
+        platform::SetBundleDir(dir);
+        std::remove((dir + "prefs.dat").c_str());
+        platform::SetPreferencesFile(dir + "prefs.dat");
+    }
+    void TearDown() override
+    {
+        Kova::KovaTracker::waitForCounting();
+        platform::RunLoop::Main().Reset();
+        platform::SetCurrentHost(nullptr);
+        platform::SetClockSource(nullptr);
+    }
+
+    // Runs the program's delegate on the headless host with a script.
+    void Run(const std::string& script, int frames, int orientation = 3)
+    {
+        const std::string path = dir + "script.txt";
+        std::ofstream(path) << script;
+        platform::Options o;
+        o.headless = true;
+        o.frames = frames;
+        o.script = path;
+        o.orientation = orientation;
+        platform::SetScreenSize(320, 480);
+        platform::SetStartupOrientation(orientation);
+        platform::HeadlessHost host(o);
+        std::string err;
+        ASSERT_TRUE(host.Open(err)) << err;
+        platform::SetCurrentHost(&host);
+        Kova::AppController controller;
+        host.Run(controller);
+        framesDrawn = controller.framesDrawn();
+        platform::SetCurrentHost(nullptr);
+    }
+
+    std::string dir;
+    int framesDrawn = 0;
+};
+
+TEST_F(AppControllerTest, StartsOnceDrawsBeforeFocusAndRunsTheClock)
+{
+    Run("", 10);
+    EXPECT_EQ(gSeen.appMains, 1);
+    EXPECT_EQ(gSeen.appExits, 1);
+    // The first activation after loading draws one frame before the application hears of it.
+    EXPECT_EQ(gSeen.framesAtGotFocus, 1);
+    ASSERT_FALSE(gSeen.events.empty());
+    EXPECT_EQ(gSeen.events[0], "GotFocus");
+    EXPECT_EQ(framesDrawn, 11);
+    EXPECT_EQ(Kova::KovaTracker::sharedInstance()->launchCount, 1);
+}
+
+TEST_F(AppControllerTest, ResignDrawsOnceMoreAndBackgroundIsNotASecondLaunch)
+{
+    Run("3 resign\n6 activate\n8 background\n9 foreground\n", 12);
+    const std::vector<std::string> expected = {"GotFocus", "LostFocus", "GotFocus",
+                                               "LostFocus", "Background", "GotFocus"};
+    EXPECT_EQ(gSeen.events, expected);
+    // 1 at activation, frames 1-2, 1 at resign, 1 at activation, 6-7, 1 at resign, 1 at
+    // activation, 9-12.
+    EXPECT_EQ(framesDrawn, 1 + 2 + 1 + 1 + 2 + 1 + 1 + 4);
+    Kova::KovaTracker::waitForCounting();
+    // Three activations count three launches; the return from the background adds no fourth.
+    EXPECT_EQ(Kova::KovaTracker::sharedInstance()->launchCount, 3);
+}
+
+TEST_F(AppControllerTest, TouchesReachTheApplicationAsLogicalPointsInBothOrientations)
+{
+    for (int orientation : {3, 4}) {
+        gSeen = Seen();
+        platform::RunLoop::Main().Reset();
+        Run("2 down 100 50\n3 up 100 50\n", 4, orientation);
+        ASSERT_EQ(gSeen.touches.size(), 1u) << orientation;
+        EXPECT_FLOAT_EQ(gSeen.touches[0].first, 100.0f);
+        EXPECT_FLOAT_EQ(gSeen.touches[0].second, 50.0f);
+    }
+}
+
+TEST_F(AppControllerTest, RotationTurnsTheWorldAndSwitchesHalfWay)
+{
+    Run("2 rotate\n", 16);
+    ASSERT_EQ(gSeen.orientations.size(), 1u);
+    EXPECT_EQ(gSeen.orientations[0], 4);
+    // Turned at frame 2; the switch comes with the first frame at least 150 ms in (frame 7,
+    // after the activation frame and frames 1-6 were drawn).
+    EXPECT_EQ(gSeen.turnFrame, 7);
+    // No game updates while turning: after the switch only frames 13-16 step the game, the
+    // first of them catching up at most 0.1 s (10 steps), the others about 3.3 steps each;
+    // stepping all 10 frames from 7 on would give about 33.
+    const int stepsAfterSwitch = gSeen.updatesAtTurnEnd - gSeen.updatesAtTurnStart;
+    EXPECT_GE(stepsAfterSwitch, 18);
+    EXPECT_LE(stepsAfterSwitch, 21);
+    // The animation ends at -90 degrees and stays there.
+    EXPECT_FLOAT_EQ(Kova::GetWorldRotation(), -90.0f);
+}
+
+TEST_F(AppControllerTest, AMovieThatCannotPlayEndsAndTheClockRestarts)
+{
+    gSeen.playMovieAtFirstFocus = true;
+    Run("", 6);
+    EXPECT_FALSE(gSeen.clockAfterMovieStart);  // showing the movie stops the clock
+    const std::vector<std::string> expected = {"GotFocus", "MovieFailed", "MovieFinished"};
+    EXPECT_EQ(gSeen.events, expected);
+    // The clock ran again after the movie: every frame of the run drew.
+    EXPECT_GE(framesDrawn, 6);
+}
+
+TEST(AppControllerAlone, TerminationBeforeLoadingDoesNotExitTheGame)
+{
+    gSeen = Seen();
+    Kova::AppController c;
+    c.ApplicationDidFinishLaunching();
+    c.ApplicationWillTerminate();
+    EXPECT_EQ(gSeen.appExits, 0);
+    EXPECT_FALSE(c.appFinishedLoading());
+}
+
+} // namespace
+
+void AppMain()
+{
+    ++gSeen.appMains;
+    Kova::KovaAppBase* app = new RecordingApp;
+    app->Init();
+    app->Start();
+}
+
+void AppExit()
+{
+    ++gSeen.appExits;
+    gSeen.updatesAtTurnEnd = Kova::gKovaAppBase->mUpdateCount;
+    if (Kova::gKovaAppBase) {
+        Kova::gKovaAppBase->Shutdown();
+        delete Kova::gKovaAppBase;
+    }
+}
