@@ -10,6 +10,7 @@
 #include "framework/Buffer.h"
 #include "framework/KovaAppBase.h"
 #include "framework/ResourceManager.h"
+#include "platform/ReplacingFile.h"
 
 namespace Kova {
 
@@ -40,26 +41,7 @@ bool KovaAppBase::WriteBytesToFile(const std::string& path, const void* data, un
 {
     MkDir(GetFileDir(path, false));
     // The old file is replaced only by a complete new one.
-    std::string temp = path + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    fchmod(fd, 0644); // mkstemp makes the file private; keep the usual mode
-    FILE* f = fdopen(fd, "wb");
-    if (!f) {
-        close(fd);
-        unlink(temp.c_str());
-        return false;
-    }
-    bool ok = length == 0 || fwrite(data, 1, length, f) == length;
-    ok = fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = fclose(f) == 0 && ok;
-    if (!ok || rename(temp.c_str(), path.c_str()) != 0) {
-        unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    return platform::WriteFileReplacing(path, data, length);
 }
 
 bool KovaAppBase::WriteBufferToFile(const std::string& path, const Buffer* buffer)

@@ -1,6 +1,8 @@
 // Windows-style tick counter, debug output, file copy and directory search on POSIX.
 #include "framework/Win32Emulation.h"
 
+#include "platform/ReplacingFile.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -54,28 +56,6 @@ FILETIME ToFileTime(time_t seconds) {
     return FILETIME{uint32_t(bits), uint32_t(bits >> 32)};
 }
 
-bool WriteAll(int fd, const char* data, size_t n) {
-    while (n > 0) {
-        ssize_t written = write(fd, data, n);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        data += written;
-        n -= size_t(written);
-    }
-    return true;
-}
-
-// Creates a fresh file beside the target; the mode is subject to the umask.
-int OpenTemporaryBeside(const std::string& target, std::string* tempPath) {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        *tempPath = target + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++);
-        int fd = open(tempPath->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
 }  // namespace
 
 bool CopyFileA(const char* from, const char* to, bool failIfExists) {
@@ -84,28 +64,17 @@ bool CopyFileA(const char* from, const char* to, bool failIfExists) {
     if (failIfExists && stat(to, &st) == 0) return false;
     int in = open(from, O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;
-    std::string tempPath;
-    int out = OpenTemporaryBeside(to, &tempPath);
-    if (out < 0) {
-        close(in);
-        return false;
-    }
-    bool ok = true;
+    platform::ReplacingFile out(to);
+    bool ok = out.Stream() != nullptr;
     char block[kCopyBlock];
-    for (;;) {
+    while (ok) {
         ssize_t got = read(in, block, sizeof(block));
         if (got < 0 && errno == EINTR) continue;
         if (got == 0) break;
-        if (got < 0 || !WriteAll(out, block, size_t(got))) {
-            ok = false;
-            break;
-        }
+        ok = got > 0 && out.Write(block, size_t(got));
     }
     close(in);
-    if (close(out) != 0) ok = false;
-    if (ok && rename(tempPath.c_str(), to) != 0) ok = false;
-    if (!ok) unlink(tempPath.c_str());
-    return ok;
+    return ok && out.Commit();
 }
 
 void* FindFirstFileA(const char* path, _WIN32_FIND_DATAA* data) {

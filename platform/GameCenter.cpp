@@ -1,6 +1,8 @@
 // Local game-service stand-in; the store is one "identifier percent" line per achievement.
 #include "platform/GameCenter.h"
 
+#include "platform/ReplacingFile.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -76,22 +78,10 @@ bool GameCenter::Load() {
 
 bool GameCenter::Save() const {
   if (mStoreFile.empty()) return true;
-  const std::string temp = mStoreFile + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::trunc);
-    if (!out) return false;
-    for (const auto& [id, percent] : mEarned) out << id << ' ' << percent << '\n';
-    out.flush();
-    if (!out) {
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temp.c_str(), mStoreFile.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  std::ostringstream out;
+  for (const auto& [id, percent] : mEarned) out << id << ' ' << percent << '\n';
+  const std::string text = out.str();
+  return WriteFileReplacing(mStoreFile, text.data(), text.size());
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/Application.h"
+#include "platform/ReplacingFile.h"
 
 namespace platform {
 
@@ -31,8 +32,8 @@ void OnError(j_common_ptr info) { longjmp(reinterpret_cast<ErrorManager*>(info->
 bool WriteJpegFile(const std::string& path, const unsigned char* rgba, int width, int height,
                    float quality) {
     if (!rgba || width <= 0 || height <= 0) return false;
-    const std::string temp = path + ".tmp";
-    FILE* f = std::fopen(temp.c_str(), "wb");
+    ReplacingFile file(path);
+    FILE* f = file.Stream();
     if (!f) return false;
     jpeg_compress_struct cinfo;
     ErrorManager err;
@@ -65,10 +66,7 @@ bool WriteJpegFile(const std::string& path, const unsigned char* rgba, int width
         ok = true;
     }
     jpeg_destroy_compress(&cinfo);
-    if (std::fclose(f) != 0) ok = false;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
-    std::remove(temp.c_str());
-    return false;
+    return ok && file.Commit();
 }
 
 }  // namespace platform

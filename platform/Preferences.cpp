@@ -1,6 +1,7 @@
 // Preferences file: "KPRF", version, entry count, entries (type, key, value), checksum.
 // The file is untrusted input: every length is checked against what remains.
 #include "platform/Preferences.h"
+#include "platform/ReplacingFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -225,19 +226,7 @@ bool Preferences::Synchronize()
         return false;
     std::string bytes = Encode(mValues);
     MakeDirs(mPath.substr(0, mPath.find_last_of('/') + 1));
-    std::string temp = mPath + ".tmp";
-    FILE* f = fopen(temp.c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = (fflush(f) == 0) && ok;
-    ok = (fsync(fileno(f)) == 0) && ok;
-    ok = (fclose(f) == 0) && ok;
-    if (!ok || rename(temp.c_str(), mPath.c_str()) != 0) {
-        unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    return WriteFileReplacing(mPath, bytes.data(), bytes.size());
 }
 
 namespace {

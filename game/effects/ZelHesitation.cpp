@@ -2,6 +2,7 @@
 #include "game/effects/ZelHesitation.h"
 
 #include "framework/Win32Emulation.h"
+#include "platform/ReplacingFile.h"
 #include "game/effects/ZelFormat.h"
 
 #include <cstdarg>
@@ -62,22 +63,16 @@ void WriteCapture(const char* text, int elapsedMs)
             existing.append(chunk, n);
         std::fclose(old);
     }
-    std::string temp = std::string(kTraceFile) + ".tmp";
-    FILE* file = std::fopen(temp.c_str(), "wb");
-    if (file == nullptr) {
+    platform::ReplacingFile file(kTraceFile);
+    if (file.Stream() == nullptr) {
         OutputDebugStringA("Failed to open hesitation file\n");
         return;
     }
-    bool ok = std::fwrite(existing.data(), 1, existing.size(), file) == existing.size();
-    size_t length = std::char_traits<char>::length(text);
-    if (std::fwrite(text, 1, length, file) != length) {
+    file.Write(existing.data(), existing.size());
+    if (!file.Write(text, std::char_traits<char>::length(text)))
         OutputDebugStringA("Failed to write to hesitation file\n");
-        ok = false;
-    }
-    ok = std::fprintf(file, "captured %d ms hesitation\n\n", elapsedMs) > 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), kTraceFile) != 0)
-        std::remove(temp.c_str()); // the capture is lost; the old file stays as it was
+    std::fprintf(file.Stream(), "captured %d ms hesitation\n\n", elapsedMs);
+    file.Commit(); // on failure the capture is lost; the old file stays as it was
 }
 
 } // namespace

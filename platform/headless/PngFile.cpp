@@ -1,6 +1,8 @@
 // PNG writing on libpng; the file appears under its name only when complete.
 #include "platform/headless/PngFile.h"
 
+#include "platform/ReplacingFile.h"
+
 #include <png.h>
 
 #include <csetjmp>
@@ -11,8 +13,8 @@ namespace platform {
 
 bool WritePngFile(const std::string& path, const unsigned char* rgba, int width, int height) {
     if (!rgba || width <= 0 || height <= 0) return false;
-    const std::string temp = path + ".tmp";
-    FILE* f = std::fopen(temp.c_str(), "wb");
+    ReplacingFile file(path);
+    FILE* f = file.Stream();
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -31,10 +33,7 @@ bool WritePngFile(const std::string& path, const unsigned char* rgba, int width,
         }
     }
     png_destroy_write_struct(&png, &info);
-    if (std::fclose(f) != 0) ok = false;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
-    std::remove(temp.c_str());
-    return false;
+    return ok && file.Commit();
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 
 #include "platform/Folders.h"
 #include "platform/Preferences.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -127,10 +128,12 @@ TEST_F(PreferencesTest, AFailedSynchronisationKeepsTheOldFile)
     ASSERT_TRUE(prefs.Synchronize());
     const std::string before = ReadFile(mPath);
 
-    // The temporary file cannot be made: a folder is in its way.
-    platform::MakeDirs(mPath + ".tmp/");
-    prefs.SetInteger("a", 2);
-    EXPECT_FALSE(prefs.Synchronize());
+    // The new file cannot be written whole, as on a full disk.
+    prefs.SetText("b", std::string(4000, 'x'));
+    {
+        testsupport::FileSizeLimit limit(1024);
+        EXPECT_FALSE(prefs.Synchronize());
+    }
     EXPECT_EQ(ReadFile(mPath), before);
 }
 

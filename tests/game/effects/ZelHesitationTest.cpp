@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/FileSizeLimit.h"
+
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -145,19 +147,21 @@ TEST_F(Hesitation, FileWrittenOnlyForLongCaptures)
     AdvanceMs(100);
     ZelHesitationEndBuffer();
     EXPECT_EQ(TraceFile(), first + "0000 ---- ****** start *****\ncaptured 100 ms hesitation\n\n");
-    EXPECT_FALSE(std::filesystem::exists(mDir / "TraceHesition.txt.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mDir),
+                            std::filesystem::directory_iterator()),
+              1);  // no temporary file is left beside it
 }
 
-TEST_F(Hesitation, UnwritableFolderIsReported)
+TEST_F(Hesitation, AnIncompleteWriteLeavesNoTraceFile)
 {
-    std::filesystem::create_directory(mDir / "TraceHesition.txt.tmp"); // the temporary cannot be made
     ZelHesitationStartBuffer();
     AdvanceMs(50);
-    ::testing::internal::CaptureStdout();
-    ZelHesitationEndBuffer();
-    std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("Failed to open hesitation file\n"), std::string::npos);
+    {
+        testsupport::FileSizeLimit limit(8);  // as on a full disk
+        ZelHesitationEndBuffer();
+    }
     EXPECT_FALSE(TraceFileExists());
+    EXPECT_TRUE(std::filesystem::is_empty(mDir));
 }
 
 TEST_F(Hesitation, TracesFromAnotherThreadDoNotRace)
