@@ -26,7 +26,7 @@ int64_t FakeClockNanos() { return gFakeNanos.load(std::memory_order_relaxed); }
 }  // namespace
 
 HeadlessHost::HeadlessHost(const Options& options)
-    : mOptions(options), mGL(std::make_unique<HeadlessGL>()), mOrientation(options.orientation) {}
+    : mOptions(options), mOrientation(options.orientation) {}
 
 HeadlessHost::~HeadlessHost() = default;
 
@@ -54,24 +54,6 @@ int HeadlessHost::ScreenWidthPoints() const { return 320; }
 int HeadlessHost::ScreenHeightPoints() const { return 480; }
 float HeadlessHost::ScreenScale() const { return mOptions.screenHeight >= 640 ? 2.0f : 1.0f; }
 
-bool HeadlessHost::CreateContext() {
-    if (mGL->MainContext()) return mGL->MakeContextCurrent();
-    if (mGL->CreateContext()) return true;
-    std::fprintf(stderr, "headless: %s\n", mGL->LastError().c_str());
-    return false;
-}
-bool HeadlessHost::MakeContextCurrent() { return mGL->MakeContextCurrent(); }
-void HeadlessHost::ClearCurrentContext() { mGL->ClearCurrentContext(); }
-bool HeadlessHost::IsContextCurrent() { return mGL->IsContextCurrent(); }
-bool HeadlessHost::CreateSurface(int w, int h) { return mGL->CreateSurface(w, h); }
-unsigned HeadlessHost::Framebuffer() { return mGL->Framebuffer(); }
-void HeadlessHost::Present() { mGL->Present(); }
-bool HeadlessHost::ReadFramebuffer(std::vector<unsigned char>& rgba, int& w, int& h) {
-    return mGL->ReadFramebuffer(rgba, w, h);
-}
-void* HeadlessHost::CreateWorkerContext() { return mGL->CreateWorkerContext(); }
-void HeadlessHost::DestroyWorkerContext(void* c) { mGL->DestroyWorkerContext(c); }
-bool HeadlessHost::MakeWorkerContextCurrent(void* c) { return mGL->MakeWorkerContextCurrent(c); }
 
 void HeadlessHost::Touch(ApplicationDelegate& delegate, int phase, float lx, float ly) {
     // Scripted points are logical (landscape) pixels; the view reports portrait points.

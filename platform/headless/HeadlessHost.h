@@ -9,16 +9,15 @@
 #include <vector>
 
 #include "platform/Finger.h"
-#include "platform/Host.h"
+#include "platform/headless/HeadlessGLHost.h"
 #include "platform/Options.h"
 #include "platform/headless/EventScript.h"
 
 namespace platform {
 
-class HeadlessGL;
 class SoundOutput;
 
-class HeadlessHost : public Host {
+class HeadlessHost : public HeadlessGLHost {
 public:
     explicit HeadlessHost(const Options& options);
     ~HeadlessHost() override;
@@ -30,17 +29,6 @@ public:
     int ScreenHeightPoints() const override;
     float ScreenScale() const override;
 
-    bool CreateContext() override;
-    bool MakeContextCurrent() override;
-    void ClearCurrentContext() override;
-    bool IsContextCurrent() override;
-    bool CreateSurface(int widthPixels, int heightPixels) override;
-    unsigned Framebuffer() override;
-    void Present() override;
-    bool ReadFramebuffer(std::vector<unsigned char>& rgba, int& width, int& height) override;
-    void* CreateWorkerContext() override;
-    void DestroyWorkerContext(void* context) override;
-    bool MakeWorkerContextCurrent(void* context) override;
 
     int Run(ApplicationDelegate& delegate) override;
 
@@ -60,7 +48,6 @@ private:
 
     Options mOptions;
     std::vector<ScriptEvent> mEvents;
-    std::unique_ptr<HeadlessGL> mGL;
     std::unique_ptr<SoundOutput> mSound;
     int mFrame = 0;
     int mOrientation = 3;

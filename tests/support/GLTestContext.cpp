@@ -83,7 +83,7 @@ std::vector<unsigned char> QuadrantPixels(int width, int height, RGBA tl, RGBA t
 }
 
 GLTestContext::GLTestContext(int width, int height)
-    : mGL(std::make_unique<platform::HeadlessGL>()), mWidth(width), mHeight(height)
+    : mWidth(width), mHeight(height)
 {
     mPreviousHost = platform::CurrentHost();
     if (!CreateContext()) {
@@ -159,20 +159,6 @@ std::string GLTestContext::SavePng(const Frame& frame, const std::string& name)
     return path;
 }
 
-bool GLTestContext::CreateContext() { return mGL->CreateContext(); }
-bool GLTestContext::MakeContextCurrent() { return mGL->MakeContextCurrent(); }
-void GLTestContext::ClearCurrentContext() { mGL->ClearCurrentContext(); }
-bool GLTestContext::IsContextCurrent() { return mGL->IsContextCurrent(); }
-bool GLTestContext::CreateSurface(int w, int h) { return mGL->CreateSurface(w, h); }
-unsigned GLTestContext::Framebuffer() { return mGL->Framebuffer(); }
-void GLTestContext::Present() { mGL->Present(); }
-bool GLTestContext::ReadFramebuffer(std::vector<unsigned char>& rgba, int& w, int& h)
-{
-    return mGL->ReadFramebuffer(rgba, w, h);
-}
-void* GLTestContext::CreateWorkerContext() { return mGL->CreateWorkerContext(); }
-void GLTestContext::DestroyWorkerContext(void* c) { mGL->DestroyWorkerContext(c); }
-bool GLTestContext::MakeWorkerContextCurrent(void* c) { return mGL->MakeWorkerContextCurrent(c); }
 int GLTestContext::Run(platform::ApplicationDelegate&) { return 0; }
 
 void RendererTest::SetUp()

@@ -9,11 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Host.h"
-
-namespace platform {
-class HeadlessGL;
-}
+#include "platform/headless/HeadlessGLHost.h"
 
 namespace testsupport {
 
@@ -46,7 +42,7 @@ std::vector<unsigned char> QuadrantPixels(int width, int height, RGBA tl, RGBA t
 
 // The headless host of one test: owns the main context (current on the creating thread) and a
 // framebuffer of width x height pixels, portrait.
-class GLTestContext : public platform::Host {
+class GLTestContext : public platform::HeadlessGLHost {
 public:
     explicit GLTestContext(int width = 320, int height = 480);
     ~GLTestContext() override;
@@ -68,27 +64,14 @@ public:
     // Writes the frame, opaque, as <build dir>/test-frames/<name>.png; returns the path, empty on failure.
     static std::string SavePng(const Frame& frame, const std::string& name);
 
-    platform::HeadlessGL& GL() { return *mGL; }
 
     // Host.
     int ScreenWidthPoints() const override { return mWidth; }
     int ScreenHeightPoints() const override { return mHeight; }
     float ScreenScale() const override { return 1.0f; }
-    bool CreateContext() override;
-    bool MakeContextCurrent() override;
-    void ClearCurrentContext() override;
-    bool IsContextCurrent() override;
-    bool CreateSurface(int widthPixels, int heightPixels) override;
-    unsigned Framebuffer() override;
-    void Present() override;
-    bool ReadFramebuffer(std::vector<unsigned char>& rgba, int& width, int& height) override;
-    void* CreateWorkerContext() override;
-    void DestroyWorkerContext(void* context) override;
-    bool MakeWorkerContextCurrent(void* context) override;
     int Run(platform::ApplicationDelegate& delegate) override;
 
 private:
-    std::unique_ptr<platform::HeadlessGL> mGL;
     platform::Host* mPreviousHost = nullptr;
     int mWidth;
     int mHeight;
