@@ -37,8 +37,12 @@ void Configure(const Options& o) {
 
 }  // namespace
 
-Host* CurrentHost() { return gHost; }
-void SetCurrentHost(Host* host) { gHost = host; }
+Host* CurrentHost() {
+    return gHost;
+}
+void SetCurrentHost(Host* host) {
+    gHost = host;
+}
 
 int ApplicationMain(int argc, char** argv, ApplicationDelegate* delegate) {
     Options options;

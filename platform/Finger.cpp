@@ -15,8 +15,7 @@ void LogicalToViewPoint(int orientation, float width, float height, float lx, fl
     }
 }
 
-void Finger::Touch(ApplicationDelegate& delegate, int phase, float vx, float vy,
-                   double timestamp) {
+void Finger::Touch(ApplicationDelegate& delegate, int phase, float vx, float vy, double timestamp) {
     if (phase != 0 && !mDown) return;
     TouchPoint t;
     t.touch = this;

@@ -16,7 +16,9 @@ public:
     void SetFullscreen(bool on) { mFullscreen = on; }
     void SetScalingMode(int mode) { mScalingMode = mode; }
     void SetControlMode(int mode) { mControlMode = mode; }
-    void SetBackgroundColor(float r, float g, float b, float a) { mColor[0] = r, mColor[1] = g, mColor[2] = b, mColor[3] = a; }
+    void SetBackgroundColor(float r, float g, float b, float a) {
+        mColor[0] = r, mColor[1] = g, mColor[2] = b, mColor[3] = a;
+    }
     int ScalingMode() const { return mScalingMode; }
 
     // Shows the movie: `preloaded(error)` and then `finished()` follow on the main thread.

@@ -8,120 +8,120 @@ namespace platform {
 namespace {
 
 bool ParseInt(const std::string& text, int& out) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  long v = std::strtol(text.c_str(), &end, 10);
-  if (*end != '\0' || v < -1000000000L || v > 1000000000L) return false;
-  out = static_cast<int>(v);
-  return true;
+    if (text.empty()) return false;
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (*end != '\0' || v < -1000000000L || v > 1000000000L) return false;
+    out = static_cast<int>(v);
+    return true;
 }
 
 }  // namespace
 
 std::string OptionsUsage(const char* program) {
-  std::string u = "Usage: ";
-  u += program;
-  u += " [options]\n"
-       "  --bundle DIR          bundle folder to read the game's data from\n"
-       "  --documents DIR       folder for profiles and saved games\n"
-       "  --prefs FILE          preferences file\n"
-       "  --size WxH            logical screen size: 480x320 (default) or 960x640\n"
-       "  --orientation left|right  start orientation (landscape left = 3, right = 4)\n"
-       "  --lang CODE           preferred language (default: from LANG)\n"
-       "  --window              run in a window (default when a display is present)\n"
-       "  --headless            run without a display (EGL pbuffer, fake clock)\n"
-       "  --frames N            headless: number of frames to run\n"
-       "  --script FILE         headless: event script\n"
-       "  --screenshot N:FILE   headless: write frame N as a PNG (may be repeated)\n"
-       "  --gamecenter          sign the local Game Center player in at once\n"
-       "  --online              report the network as reachable\n"
-       "  --help                this text\n";
-  return u;
+    std::string u = "Usage: ";
+    u += program;
+    u += " [options]\n"
+         "  --bundle DIR          bundle folder to read the game's data from\n"
+         "  --documents DIR       folder for profiles and saved games\n"
+         "  --prefs FILE          preferences file\n"
+         "  --size WxH            logical screen size: 480x320 (default) or 960x640\n"
+         "  --orientation left|right  start orientation (landscape left = 3, right = 4)\n"
+         "  --lang CODE           preferred language (default: from LANG)\n"
+         "  --window              run in a window (default when a display is present)\n"
+         "  --headless            run without a display (EGL pbuffer, fake clock)\n"
+         "  --frames N            headless: number of frames to run\n"
+         "  --script FILE         headless: event script\n"
+         "  --screenshot N:FILE   headless: write frame N as a PNG (may be repeated)\n"
+         "  --gamecenter          sign the local Game Center player in at once\n"
+         "  --online              report the network as reachable\n"
+         "  --help                this text\n";
+    return u;
 }
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
-  bool explicitMode = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto value = [&](std::string& out) -> bool {
-      if (i + 1 >= argc) {
-        error = "missing value for " + arg;
-        return false;
-      }
-      out = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (arg == "--help" || arg == "-h") {
-      o.help = true;
-    } else if (arg == "--bundle") {
-      if (!value(o.bundleDir)) return false;
-    } else if (arg == "--documents") {
-      if (!value(o.documentsDir)) return false;
-    } else if (arg == "--prefs") {
-      if (!value(o.prefsFile)) return false;
-    } else if (arg == "--size") {
-      if (!value(v)) return false;
-      if (v == "480x320") {
-        o.screenWidth = 480, o.screenHeight = 320;
-      } else if (v == "960x640") {
-        o.screenWidth = 960, o.screenHeight = 640;
-      } else {
-        error = "--size takes 480x320 or 960x640";
-        return false;
-      }
-    } else if (arg == "--orientation") {
-      if (!value(v)) return false;
-      if (v == "left" || v == "3") {
-        o.orientation = 3;
-      } else if (v == "right" || v == "4") {
-        o.orientation = 4;
-      } else {
-        error = "--orientation takes left or right";
-        return false;
-      }
-    } else if (arg == "--lang") {
-      if (!value(o.language)) return false;
-    } else if (arg == "--window") {
-      o.headless = false;
-      explicitMode = true;
-    } else if (arg == "--headless") {
-      o.headless = true;
-      explicitMode = true;
-    } else if (arg == "--frames") {
-      if (!value(v)) return false;
-      if (!ParseInt(v, o.frames) || o.frames < 0) {
-        error = "--frames takes a number of frames";
-        return false;
-      }
-    } else if (arg == "--script") {
-      if (!value(o.script)) return false;
-    } else if (arg == "--screenshot") {
-      if (!value(v)) return false;
-      size_t colon = v.find(':');
-      Screenshot s;
-      if (colon == std::string::npos || !ParseInt(v.substr(0, colon), s.frame) || s.frame < 1 ||
-          colon + 1 >= v.size()) {
-        error = "--screenshot takes FRAME:FILE";
-        return false;
-      }
-      s.path = v.substr(colon + 1);
-      o.screenshots.push_back(s);
-    } else if (arg == "--gamecenter") {
-      o.gameCenter = true;
-    } else if (arg == "--online") {
-      o.online = true;
-    } else {
-      error = "unknown option " + arg;
-      return false;
+    bool explicitMode = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= argc) {
+                error = "missing value for " + arg;
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--bundle") {
+            if (!value(o.bundleDir)) return false;
+        } else if (arg == "--documents") {
+            if (!value(o.documentsDir)) return false;
+        } else if (arg == "--prefs") {
+            if (!value(o.prefsFile)) return false;
+        } else if (arg == "--size") {
+            if (!value(v)) return false;
+            if (v == "480x320") {
+                o.screenWidth = 480, o.screenHeight = 320;
+            } else if (v == "960x640") {
+                o.screenWidth = 960, o.screenHeight = 640;
+            } else {
+                error = "--size takes 480x320 or 960x640";
+                return false;
+            }
+        } else if (arg == "--orientation") {
+            if (!value(v)) return false;
+            if (v == "left" || v == "3") {
+                o.orientation = 3;
+            } else if (v == "right" || v == "4") {
+                o.orientation = 4;
+            } else {
+                error = "--orientation takes left or right";
+                return false;
+            }
+        } else if (arg == "--lang") {
+            if (!value(o.language)) return false;
+        } else if (arg == "--window") {
+            o.headless = false;
+            explicitMode = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+            explicitMode = true;
+        } else if (arg == "--frames") {
+            if (!value(v)) return false;
+            if (!ParseInt(v, o.frames) || o.frames < 0) {
+                error = "--frames takes a number of frames";
+                return false;
+            }
+        } else if (arg == "--script") {
+            if (!value(o.script)) return false;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return false;
+            size_t colon = v.find(':');
+            Screenshot s;
+            if (colon == std::string::npos || !ParseInt(v.substr(0, colon), s.frame) ||
+                s.frame < 1 || colon + 1 >= v.size()) {
+                error = "--screenshot takes FRAME:FILE";
+                return false;
+            }
+            s.path = v.substr(colon + 1);
+            o.screenshots.push_back(s);
+        } else if (arg == "--gamecenter") {
+            o.gameCenter = true;
+        } else if (arg == "--online") {
+            o.online = true;
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
     }
-  }
-  if (!explicitMode) {
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    o.headless = !((display && *display) || (wayland && *wayland));
-  }
-  return true;
+    if (!explicitMode) {
+        const char* display = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        o.headless = !((display && *display) || (wayland && *wayland));
+    }
+    return true;
 }
 
 }  // namespace platform

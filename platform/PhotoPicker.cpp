@@ -11,7 +11,8 @@
 
 namespace platform {
 
-void PhotoPicker::Present(std::function<void(const PickedImage*)>, std::function<void()> cancelled) {
+void PhotoPicker::Present(std::function<void(const PickedImage*)>,
+                          std::function<void()> cancelled) {
     mShown = true;
     PerformOnMainThread([cancelled] {
         if (cancelled) cancelled();
@@ -25,7 +26,9 @@ struct ErrorManager {
     jmp_buf jump;
 };
 
-void OnError(j_common_ptr info) { longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1); }
+void OnError(j_common_ptr info) {
+    longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+}
 
 }  // namespace
 

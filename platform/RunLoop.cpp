@@ -32,9 +32,9 @@ bool RunLoop::RunPending() {
 
 bool RunLoop::WaitForWork(double seconds) {
     std::unique_lock<std::mutex> lock(mLock);
-    return mWake.wait_for(lock, std::chrono::duration<double>(seconds),
-                          [&] { return !mQueue.empty() || mQuit; }) &&
-           !mQueue.empty();
+    return mWake.wait_for(lock, std::chrono::duration<double>(seconds), [&] {
+        return !mQueue.empty() || mQuit;
+    }) && !mQueue.empty();
 }
 
 bool RunLoop::HasPending() {
@@ -90,10 +90,20 @@ void RunLoop::Reset() {
     mQuit = false;
 }
 
-void PerformOnMainThread(std::function<void()> work) { RunLoop::Main().Post(std::move(work)); }
-void StartFrameClock(std::function<void()> tick) { RunLoop::Main().StartClock(std::move(tick)); }
-void StopFrameClock() { RunLoop::Main().StopClock(); }
-bool FrameClockRunning() { return RunLoop::Main().ClockRunning(); }
-void RequestQuit() { RunLoop::Main().RequestQuit(); }
+void PerformOnMainThread(std::function<void()> work) {
+    RunLoop::Main().Post(std::move(work));
+}
+void StartFrameClock(std::function<void()> tick) {
+    RunLoop::Main().StartClock(std::move(tick));
+}
+void StopFrameClock() {
+    RunLoop::Main().StopClock();
+}
+bool FrameClockRunning() {
+    return RunLoop::Main().ClockRunning();
+}
+void RequestQuit() {
+    RunLoop::Main().RequestQuit();
+}
 
 }  // namespace platform

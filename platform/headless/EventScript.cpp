@@ -12,96 +12,96 @@ namespace {
 constexpr size_t kMaxScriptBytes = 4 * 1024 * 1024;
 
 bool ReadNumber(std::istringstream& in, float& out) {
-  in >> out;
-  return !in.fail() && std::isfinite(out);
+    in >> out;
+    return !in.fail() && std::isfinite(out);
 }
 
 }  // namespace
 
 bool ParseEventScript(const std::string& source, std::vector<ScriptEvent>& events,
                       std::string& error) {
-  std::vector<ScriptEvent> parsed;
-  std::istringstream lines(source);
-  std::string line;
-  int lineNo = 0;
-  while (std::getline(lines, line)) {
-    ++lineNo;
-    size_t hash = line.find('#');
-    if (hash != std::string::npos) line.erase(hash);
-    std::istringstream in(line);
-    std::string first;
-    if (!(in >> first)) continue;
-    auto fail = [&](const std::string& why) {
-      error = "script line " + std::to_string(lineNo) + ": " + why;
-      return false;
-    };
-    ScriptEvent e;
-    try {
-      size_t used = 0;
-      long f = std::stol(first, &used);
-      if (used != first.size() || f < 0 || f > 100000000L) return fail("bad frame number");
-      e.frame = static_cast<int>(f);
-    } catch (...) {
-      return fail("bad frame number");
+    std::vector<ScriptEvent> parsed;
+    std::istringstream lines(source);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(lines, line)) {
+        ++lineNo;
+        size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream in(line);
+        std::string first;
+        if (!(in >> first)) continue;
+        auto fail = [&](const std::string& why) {
+            error = "script line " + std::to_string(lineNo) + ": " + why;
+            return false;
+        };
+        ScriptEvent e;
+        try {
+            size_t used = 0;
+            long f = std::stol(first, &used);
+            if (used != first.size() || f < 0 || f > 100000000L) return fail("bad frame number");
+            e.frame = static_cast<int>(f);
+        } catch (...) {
+            return fail("bad frame number");
+        }
+        std::string cmd;
+        if (!(in >> cmd)) return fail("missing command");
+        if (cmd == "down" || cmd == "move" || cmd == "up") {
+            e.kind = cmd == "down"   ? ScriptEventKind::TouchDown
+                     : cmd == "move" ? ScriptEventKind::TouchMove
+                                     : ScriptEventKind::TouchUp;
+            if (!ReadNumber(in, e.x) || !ReadNumber(in, e.y)) return fail(cmd + " takes X Y");
+        } else if (cmd == "text") {
+            std::getline(in, e.text);
+            if (!e.text.empty() && e.text[0] == ' ') e.text.erase(0, 1);
+            e.kind = ScriptEventKind::Text;
+        } else if (cmd == "key") {
+            if (!(in >> e.text) || (e.text != "return" && e.text != "backspace"))
+                return fail("key takes return or backspace");
+            e.kind = ScriptEventKind::Key;
+        } else if (cmd == "shot") {
+            if (!(in >> e.text)) return fail("shot takes a file");
+            e.kind = ScriptEventKind::Screenshot;
+        } else if (cmd == "rotate") {
+            e.kind = ScriptEventKind::Rotate;
+        } else if (cmd == "resign") {
+            e.kind = ScriptEventKind::ResignActive;
+        } else if (cmd == "activate") {
+            e.kind = ScriptEventKind::Activate;
+        } else if (cmd == "background") {
+            e.kind = ScriptEventKind::Background;
+        } else if (cmd == "foreground") {
+            e.kind = ScriptEventKind::Foreground;
+        } else if (cmd == "quit") {
+            e.kind = ScriptEventKind::Quit;
+        } else {
+            return fail("unknown command " + cmd);
+        }
+        parsed.push_back(std::move(e));
     }
-    std::string cmd;
-    if (!(in >> cmd)) return fail("missing command");
-    if (cmd == "down" || cmd == "move" || cmd == "up") {
-      e.kind = cmd == "down" ? ScriptEventKind::TouchDown
-               : cmd == "move" ? ScriptEventKind::TouchMove
-                               : ScriptEventKind::TouchUp;
-      if (!ReadNumber(in, e.x) || !ReadNumber(in, e.y)) return fail(cmd + " takes X Y");
-    } else if (cmd == "text") {
-      std::getline(in, e.text);
-      if (!e.text.empty() && e.text[0] == ' ') e.text.erase(0, 1);
-      e.kind = ScriptEventKind::Text;
-    } else if (cmd == "key") {
-      if (!(in >> e.text) || (e.text != "return" && e.text != "backspace"))
-        return fail("key takes return or backspace");
-      e.kind = ScriptEventKind::Key;
-    } else if (cmd == "shot") {
-      if (!(in >> e.text)) return fail("shot takes a file");
-      e.kind = ScriptEventKind::Screenshot;
-    } else if (cmd == "rotate") {
-      e.kind = ScriptEventKind::Rotate;
-    } else if (cmd == "resign") {
-      e.kind = ScriptEventKind::ResignActive;
-    } else if (cmd == "activate") {
-      e.kind = ScriptEventKind::Activate;
-    } else if (cmd == "background") {
-      e.kind = ScriptEventKind::Background;
-    } else if (cmd == "foreground") {
-      e.kind = ScriptEventKind::Foreground;
-    } else if (cmd == "quit") {
-      e.kind = ScriptEventKind::Quit;
-    } else {
-      return fail("unknown command " + cmd);
-    }
-    parsed.push_back(std::move(e));
-  }
-  std::stable_sort(parsed.begin(), parsed.end(),
-                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
-  events = std::move(parsed);
-  return true;
+    std::stable_sort(parsed.begin(), parsed.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    events = std::move(parsed);
+    return true;
 }
 
 bool LoadEventScript(const std::string& path, std::vector<ScriptEvent>& events,
                      std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open script " + path;
-    return false;
-  }
-  std::string source;
-  char buf[4096];
-  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-    source.append(buf, static_cast<size_t>(in.gcount()));
-    if (source.size() > kMaxScriptBytes) {
-      error = "script too large: " + path;
-      return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open script " + path;
+        return false;
     }
-  }
-  return ParseEventScript(source, events, error);
+    std::string source;
+    char buf[4096];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        source.append(buf, static_cast<size_t>(in.gcount()));
+        if (source.size() > kMaxScriptBytes) {
+            error = "script too large: " + path;
+            return false;
+        }
+    }
+    return ParseEventScript(source, events, error);
 }
 
 }  // namespace platform

@@ -8,33 +8,33 @@
 namespace platform {
 
 enum class ScriptEventKind {
-  TouchDown,   // x y: logical point
-  TouchMove,
-  TouchUp,
-  Text,        // text: typed characters (UTF-8 in the script)
-  Key,         // text: "return" or "backspace"
-  Rotate,      // turn to the other landscape orientation
-  ResignActive,
-  Activate,    // become active again after resign
-  Background,  // resign active, then enter background
-  Foreground,  // enter foreground, then become active
-  Screenshot,  // text: PNG path
-  Quit,
+    TouchDown,  // x y: logical point
+    TouchMove,
+    TouchUp,
+    Text,    // text: typed characters (UTF-8 in the script)
+    Key,     // text: "return" or "backspace"
+    Rotate,  // turn to the other landscape orientation
+    ResignActive,
+    Activate,    // become active again after resign
+    Background,  // resign active, then enter background
+    Foreground,  // enter foreground, then become active
+    Screenshot,  // text: PNG path
+    Quit,
 };
 
 struct ScriptEvent {
-  int frame = 0;
-  ScriptEventKind kind = ScriptEventKind::Quit;
-  float x = 0, y = 0;
-  std::string text;
+    int frame = 0;
+    ScriptEventKind kind = ScriptEventKind::Quit;
+    float x = 0, y = 0;
+    std::string text;
 };
 
 // One line per event: "FRAME COMMAND [ARGS]"; '#' starts a comment. Commands: down X Y, move X Y,
 // up X Y, text WORDS..., key return|backspace, rotate, resign, activate, background,
-// foreground, shot FILE, quit. Events come back sorted by frame, keeping the file's order within a frame.
+// foreground, shot FILE, quit. Events come back sorted by frame, keeping the file's order within a
+// frame.
 bool ParseEventScript(const std::string& source, std::vector<ScriptEvent>& events,
                       std::string& error);
-bool LoadEventScript(const std::string& path, std::vector<ScriptEvent>& events,
-                     std::string& error);
+bool LoadEventScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error);
 
 }  // namespace platform

@@ -21,7 +21,9 @@ constexpr int kDefaultFrames = 300;
 constexpr double kStartupLimitSeconds = 120.0;
 
 std::atomic<int64_t> gFakeNanos{0};
-int64_t FakeClockNanos() { return gFakeNanos.load(std::memory_order_relaxed); }
+int64_t FakeClockNanos() {
+    return gFakeNanos.load(std::memory_order_relaxed);
+}
 
 }  // namespace
 
@@ -30,7 +32,9 @@ HeadlessHost::HeadlessHost(const Options& options)
 
 HeadlessHost::~HeadlessHost() = default;
 
-double HeadlessHost::Now() { return double(FakeClockNanos()) / 1e9; }
+double HeadlessHost::Now() {
+    return double(FakeClockNanos()) / 1e9;
+}
 
 bool HeadlessHost::Open(std::string& error) {
     if (!mOptions.script.empty() && !LoadEventScript(mOptions.script, mEvents, error)) return false;
@@ -50,10 +54,15 @@ bool HeadlessHost::Open(std::string& error) {
     return true;
 }
 
-int HeadlessHost::ScreenWidthPoints() const { return 320; }
-int HeadlessHost::ScreenHeightPoints() const { return 480; }
-float HeadlessHost::ScreenScale() const { return mOptions.screenHeight >= 640 ? 2.0f : 1.0f; }
-
+int HeadlessHost::ScreenWidthPoints() const {
+    return 320;
+}
+int HeadlessHost::ScreenHeightPoints() const {
+    return 480;
+}
+float HeadlessHost::ScreenScale() const {
+    return mOptions.screenHeight >= 640 ? 2.0f : 1.0f;
+}
 
 void HeadlessHost::Touch(ApplicationDelegate& delegate, int phase, float lx, float ly) {
     // Scripted points are logical (landscape) pixels; the view reports portrait points.
@@ -65,9 +74,15 @@ void HeadlessHost::Touch(ApplicationDelegate& delegate, int phase, float lx, flo
 
 void HeadlessHost::Deliver(const ScriptEvent& e, ApplicationDelegate& delegate) {
     switch (e.kind) {
-        case ScriptEventKind::TouchDown: Touch(delegate, 0, e.x, e.y); break;
-        case ScriptEventKind::TouchMove: Touch(delegate, 1, e.x, e.y); break;
-        case ScriptEventKind::TouchUp: Touch(delegate, 3, e.x, e.y); break;
+        case ScriptEventKind::TouchDown:
+            Touch(delegate, 0, e.x, e.y);
+            break;
+        case ScriptEventKind::TouchMove:
+            Touch(delegate, 1, e.x, e.y);
+            break;
+        case ScriptEventKind::TouchUp:
+            Touch(delegate, 3, e.x, e.y);
+            break;
         case ScriptEventKind::Text:
         case ScriptEventKind::Key:
             if (mTextInput) mTextInput(e);
@@ -98,7 +113,9 @@ void HeadlessHost::Deliver(const ScriptEvent& e, ApplicationDelegate& delegate) 
             if (!WriteScreenshot(e.text))
                 std::fprintf(stderr, "screenshot failed: %s\n", e.text.c_str());
             break;
-        case ScriptEventKind::Quit: RunLoop::Main().RequestQuit(); break;
+        case ScriptEventKind::Quit:
+            RunLoop::Main().RequestQuit();
+            break;
     }
 }
 
@@ -148,7 +165,8 @@ int HeadlessHost::Run(ApplicationDelegate& delegate) {
     std::vector<bool> done(mEvents.size(), false);
     auto deliverDue = [&](bool screenshots) {
         for (size_t i = 0; i < mEvents.size() && mEvents[i].frame <= mFrame; ++i) {
-            if (done[i] || (mEvents[i].kind == ScriptEventKind::Screenshot) != screenshots) continue;
+            if (done[i] || (mEvents[i].kind == ScriptEventKind::Screenshot) != screenshots)
+                continue;
             done[i] = true;
             Deliver(mEvents[i], delegate);
         }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/Finger.h"
-#include "platform/headless/HeadlessGLHost.h"
 #include "platform/Options.h"
 #include "platform/headless/EventScript.h"
+#include "platform/headless/HeadlessGLHost.h"
 
 namespace platform {
 
@@ -29,11 +29,12 @@ public:
     int ScreenHeightPoints() const override;
     float ScreenScale() const override;
 
-
     int Run(ApplicationDelegate& delegate) override;
 
     // Typed text and keys from the script go to the shared text field.
-    void SetTextInput(std::function<void(const ScriptEvent&)> input) { mTextInput = std::move(input); }
+    void SetTextInput(std::function<void(const ScriptEvent&)> input) {
+        mTextInput = std::move(input);
+    }
 
     // Frames shown so far (clock ticks and idle frames alike).
     int Frame() const { return mFrame; }

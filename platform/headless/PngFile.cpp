@@ -1,13 +1,13 @@
 // PNG writing on libpng; the file appears under its name only when complete.
 #include "platform/headless/PngFile.h"
 
-#include "platform/ReplacingFile.h"
-
 #include <png.h>
 
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
+
+#include "platform/ReplacingFile.h"
 
 namespace platform {
 

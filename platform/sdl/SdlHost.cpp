@@ -19,7 +19,9 @@ namespace {
 constexpr int64_t kFrameNanos = 1000000000LL / 30;
 const EGLint kWorkerAttribs[] = {EGL_CONTEXT_CLIENT_VERSION, 1, EGL_NONE};
 
-void* SdlLoader(const char* name) { return SDL_GL_GetProcAddress(name); }
+void* SdlLoader(const char* name) {
+    return SDL_GL_GetProcAddress(name);
+}
 
 int NextPowerOfTwo(int v) {
     int p = 1;
@@ -27,7 +29,9 @@ int NextPowerOfTwo(int v) {
     return p;
 }
 
-double EventSeconds() { return double(ClockNanos()) / 1e9; }
+double EventSeconds() {
+    return double(ClockNanos()) / 1e9;
+}
 
 }  // namespace
 
@@ -40,7 +44,9 @@ SdlHost::~SdlHost() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-float SdlHost::ScreenScale() const { return mOptions.screenHeight >= 640 ? 2.0f : 1.0f; }
+float SdlHost::ScreenScale() const {
+    return mOptions.screenHeight >= 640 ? 2.0f : 1.0f;
+}
 
 bool SdlHost::Open(std::string& error) {
     // EGL underneath, so that worker threads can share the window's context without a surface.
@@ -84,23 +90,28 @@ bool SdlHost::Open(std::string& error) {
     }
     std::string soundMessage;
     mSound = SoundOutput::Open(true, &soundMessage);
-    if (!mSound->UsesSoundCard())
-        std::fprintf(stderr, "sound: %s\n", soundMessage.c_str());
+    if (!mSound->UsesSoundCard()) std::fprintf(stderr, "sound: %s\n", soundMessage.c_str());
 
     // The start-up thread makes the context its own; release it here.
     SDL_GL_MakeCurrent(mWindow, nullptr);
     return true;
 }
 
-bool SdlHost::CreateContext() { return MakeContextCurrent(); }
+bool SdlHost::CreateContext() {
+    return MakeContextCurrent();
+}
 
 bool SdlHost::MakeContextCurrent() {
     return SDL_GL_MakeCurrent(mWindow, static_cast<SDL_GLContext>(mContext)) == 0;
 }
 
-void SdlHost::ClearCurrentContext() { SDL_GL_MakeCurrent(mWindow, nullptr); }
+void SdlHost::ClearCurrentContext() {
+    SDL_GL_MakeCurrent(mWindow, nullptr);
+}
 
-bool SdlHost::IsContextCurrent() { return mContext && SDL_GL_GetCurrentContext() == mContext; }
+bool SdlHost::IsContextCurrent() {
+    return mContext && SDL_GL_GetCurrentContext() == mContext;
+}
 
 bool SdlHost::CreateSurface(int width, int height) {
     if (!MakeContextCurrent() || !HasFramebufferObjects() || width <= 0 || height <= 0)
@@ -275,7 +286,9 @@ void SdlHost::HandleEvent(const void* raw, ApplicationDelegate& delegate) {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(mWindow, &ww, &wh);
     switch (e.type) {
-        case SDL_QUIT: RunLoop::Main().RequestQuit(); break;
+        case SDL_QUIT:
+            RunLoop::Main().RequestQuit();
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
@@ -286,9 +299,15 @@ void SdlHost::HandleEvent(const void* raw, ApplicationDelegate& delegate) {
             if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
                 Touch(delegate, 1, float(e.motion.x) / ww, float(e.motion.y) / wh);
             break;
-        case SDL_FINGERDOWN: Touch(delegate, 0, e.tfinger.x, e.tfinger.y); break;
-        case SDL_FINGERMOTION: Touch(delegate, 1, e.tfinger.x, e.tfinger.y); break;
-        case SDL_FINGERUP: Touch(delegate, 3, e.tfinger.x, e.tfinger.y); break;
+        case SDL_FINGERDOWN:
+            Touch(delegate, 0, e.tfinger.x, e.tfinger.y);
+            break;
+        case SDL_FINGERMOTION:
+            Touch(delegate, 1, e.tfinger.x, e.tfinger.y);
+            break;
+        case SDL_FINGERUP:
+            Touch(delegate, 3, e.tfinger.x, e.tfinger.y);
+            break;
         case SDL_TEXTINPUT:
             if (mTextInput) mTextInput(e.text.text, false);
             break;

@@ -1,57 +1,81 @@
 // ctest-label: platform
-#include "platform/Options.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "platform/Options.h"
+
 namespace {
 
 bool Parse(std::vector<std::string> args, platform::Options& o, std::string& err) {
-  std::vector<char*> argv;
-  static std::string prog = "turv";
-  argv.push_back(prog.data());
-  for (auto& a : args) argv.push_back(a.data());
-  return platform::ParseOptions(static_cast<int>(argv.size()), argv.data(), o, err);
+    std::vector<char*> argv;
+    static std::string prog = "turv";
+    argv.push_back(prog.data());
+    for (auto& a : args) argv.push_back(a.data());
+    return platform::ParseOptions(static_cast<int>(argv.size()), argv.data(), o, err);
 }
 
 TEST(Options, ParsesEveryOption) {
-  platform::Options o;
-  std::string err;
-  ASSERT_TRUE(Parse({"--bundle", "b", "--documents", "d", "--prefs", "p", "--size", "960x640",
-                     "--orientation", "right", "--lang", "fr", "--headless", "--frames", "12",
-                     "--script", "s.txt", "--screenshot", "3:a.png", "--screenshot", "9:b.png",
-                     "--gamecenter", "--online"},
-                    o, err))
-      << err;
-  EXPECT_EQ(o.bundleDir, "b");
-  EXPECT_EQ(o.documentsDir, "d");
-  EXPECT_EQ(o.prefsFile, "p");
-  EXPECT_EQ(o.screenWidth, 960);
-  EXPECT_EQ(o.screenHeight, 640);
-  EXPECT_EQ(o.orientation, 4);
-  EXPECT_EQ(o.language, "fr");
-  EXPECT_TRUE(o.headless);
-  EXPECT_EQ(o.frames, 12);
-  EXPECT_EQ(o.script, "s.txt");
-  ASSERT_EQ(o.screenshots.size(), 2u);
-  EXPECT_EQ(o.screenshots[1].frame, 9);
-  EXPECT_EQ(o.screenshots[1].path, "b.png");
-  EXPECT_TRUE(o.gameCenter);
-  EXPECT_TRUE(o.online);
+    platform::Options o;
+    std::string err;
+    ASSERT_TRUE(Parse({"--bundle",
+                       "b",
+                       "--documents",
+                       "d",
+                       "--prefs",
+                       "p",
+                       "--size",
+                       "960x640",
+                       "--orientation",
+                       "right",
+                       "--lang",
+                       "fr",
+                       "--headless",
+                       "--frames",
+                       "12",
+                       "--script",
+                       "s.txt",
+                       "--screenshot",
+                       "3:a.png",
+                       "--screenshot",
+                       "9:b.png",
+                       "--gamecenter",
+                       "--online"},
+                      o, err))
+        << err;
+    EXPECT_EQ(o.bundleDir, "b");
+    EXPECT_EQ(o.documentsDir, "d");
+    EXPECT_EQ(o.prefsFile, "p");
+    EXPECT_EQ(o.screenWidth, 960);
+    EXPECT_EQ(o.screenHeight, 640);
+    EXPECT_EQ(o.orientation, 4);
+    EXPECT_EQ(o.language, "fr");
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 12);
+    EXPECT_EQ(o.script, "s.txt");
+    ASSERT_EQ(o.screenshots.size(), 2u);
+    EXPECT_EQ(o.screenshots[1].frame, 9);
+    EXPECT_EQ(o.screenshots[1].path, "b.png");
+    EXPECT_TRUE(o.gameCenter);
+    EXPECT_TRUE(o.online);
 }
 
 TEST(Options, RejectsBadValues) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--size", "800x600"}, {"--orientation", "up"}, {"--frames", "-3"},
-      {"--frames", "x"},     {"--screenshot", "0:a.png"}, {"--screenshot", "5"},
-      {"--screenshot", "5:"}, {"--bundle"},          {"--nonsense"}};
-  for (const auto& args : bad) {
-    platform::Options o;
-    std::string err;
-    EXPECT_FALSE(Parse(args, o, err)) << args[0];
-    EXPECT_FALSE(err.empty());
-  }
+    const std::vector<std::vector<std::string>> bad = {{"--size", "800x600"},
+                                                       {"--orientation", "up"},
+                                                       {"--frames", "-3"},
+                                                       {"--frames", "x"},
+                                                       {"--screenshot", "0:a.png"},
+                                                       {"--screenshot", "5"},
+                                                       {"--screenshot", "5:"},
+                                                       {"--bundle"},
+                                                       {"--nonsense"}};
+    for (const auto& args : bad) {
+        platform::Options o;
+        std::string err;
+        EXPECT_FALSE(Parse(args, o, err)) << args[0];
+        EXPECT_FALSE(err.empty());
+    }
 }
 
 }  // namespace

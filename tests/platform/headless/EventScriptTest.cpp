@@ -1,55 +1,56 @@
 // ctest-label: platform
-#include "platform/headless/EventScript.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/headless/EventScript.h"
 
 namespace {
 
 using platform::ScriptEventKind;
 
 TEST(EventScript, ParsesCommandsAndSortsByFrameKeepingOrder) {
-  std::vector<platform::ScriptEvent> ev;
-  std::string err;
-  ASSERT_TRUE(platform::ParseEventScript("# start\n"
-                                         "20 up 10 20\n"
-                                         "10 down 1.5 2   # finger\n"
-                                         "10 move 3 4\n"
-                                         "\n"
-                                         "30 text Hello World\n"
-                                         "31 key return\n"
-                                         "40 rotate\n50 resign\n51 background\n52 foreground\n"
-                                         "60 shot out.png\n70 quit\n",
-                                         ev, err))
-      << err;
-  ASSERT_EQ(ev.size(), 11u);
-  EXPECT_EQ(ev[0].kind, ScriptEventKind::TouchDown);
-  EXPECT_FLOAT_EQ(ev[0].x, 1.5f);
-  EXPECT_EQ(ev[1].kind, ScriptEventKind::TouchMove);
-  EXPECT_EQ(ev[2].kind, ScriptEventKind::TouchUp);
-  EXPECT_EQ(ev[2].frame, 20);
-  EXPECT_EQ(ev[3].text, "Hello World");
-  EXPECT_EQ(ev[4].text, "return");
-  EXPECT_EQ(ev[9].text, "out.png");
-  EXPECT_EQ(ev[10].kind, ScriptEventKind::Quit);
+    std::vector<platform::ScriptEvent> ev;
+    std::string err;
+    ASSERT_TRUE(
+        platform::ParseEventScript("# start\n"
+                                   "20 up 10 20\n"
+                                   "10 down 1.5 2   # finger\n"
+                                   "10 move 3 4\n"
+                                   "\n"
+                                   "30 text Hello World\n"
+                                   "31 key return\n"
+                                   "40 rotate\n50 resign\n51 background\n52 foreground\n"
+                                   "60 shot out.png\n70 quit\n",
+                                   ev, err))
+        << err;
+    ASSERT_EQ(ev.size(), 11u);
+    EXPECT_EQ(ev[0].kind, ScriptEventKind::TouchDown);
+    EXPECT_FLOAT_EQ(ev[0].x, 1.5f);
+    EXPECT_EQ(ev[1].kind, ScriptEventKind::TouchMove);
+    EXPECT_EQ(ev[2].kind, ScriptEventKind::TouchUp);
+    EXPECT_EQ(ev[2].frame, 20);
+    EXPECT_EQ(ev[3].text, "Hello World");
+    EXPECT_EQ(ev[4].text, "return");
+    EXPECT_EQ(ev[9].text, "out.png");
+    EXPECT_EQ(ev[10].kind, ScriptEventKind::Quit);
 }
 
 TEST(EventScript, ReportsTheBadLine) {
-  const char* bad[] = {"x down 1 2", "5", "5 down 1", "5 key tab", "5 jump", "-1 quit",
-                       "5 down nan 2", "5 shot"};
-  for (const char* line : bad) {
-    std::vector<platform::ScriptEvent> ev;
-    std::string err;
-    EXPECT_FALSE(platform::ParseEventScript(std::string("1 quit\n") + line + "\n", ev, err))
-        << line;
-    EXPECT_NE(err.find("line 2"), std::string::npos) << err;
-  }
+    const char* bad[] = {"x down 1 2", "5",       "5 down 1",     "5 key tab",
+                         "5 jump",     "-1 quit", "5 down nan 2", "5 shot"};
+    for (const char* line : bad) {
+        std::vector<platform::ScriptEvent> ev;
+        std::string err;
+        EXPECT_FALSE(platform::ParseEventScript(std::string("1 quit\n") + line + "\n", ev, err))
+            << line;
+        EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+    }
 }
 
 TEST(EventScript, MissingFileIsAnError) {
-  std::vector<platform::ScriptEvent> ev;
-  std::string err;
-  EXPECT_FALSE(platform::LoadEventScript("/nonexistent/script.txt", ev, err));
-  EXPECT_FALSE(err.empty());
+    std::vector<platform::ScriptEvent> ev;
+    std::string err;
+    EXPECT_FALSE(platform::LoadEventScript("/nonexistent/script.txt", ev, err));
+    EXPECT_FALSE(err.empty());
 }
 
 }  // namespace

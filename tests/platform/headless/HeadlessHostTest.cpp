@@ -1,6 +1,4 @@
 // ctest-label: platform
-#include "platform/headless/HeadlessHost.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/RunLoop.h"
+#include "platform/headless/HeadlessHost.h"
 
 namespace {
 
@@ -79,7 +78,7 @@ TEST_F(HeadlessHostTest, LifeCycleAndFramesFollowTheScript) {
     o.frames = 100;
     int frames = RunScript("3 background\n5 foreground\n8 quit\n", o, rec);
     EXPECT_EQ(frames, 8);
-    const std::vector<std::string> expected = {"launch", "active",     "resign", "background",
+    const std::vector<std::string> expected = {"launch",     "active", "resign",   "background",
                                                "foreground", "active", "terminate"};
     EXPECT_EQ(rec.calls, expected);
     // Ticks on frames 1-2, none while in the background, then 5-8 once the clock restarted.
