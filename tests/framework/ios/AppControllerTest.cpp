@@ -31,7 +31,7 @@ struct Seen {
     int appMains = 0, appExits = 0;
     int updatesAtTurnStart = 0, updatesAtTurnEnd = 0;
     int turnFrame = -1;
-    std::vector<float> angles;
+    float angleAtTurn = 0;
     bool playMovieAtFirstFocus = false;
     bool clockAfterMovieStart = true;
 };
@@ -64,6 +64,7 @@ public:
         gSeen.orientations.push_back(int(o));
         gSeen.turnFrame = Kova::gAppController->framesDrawn();
         gSeen.updatesAtTurnStart = mUpdateCount;
+        gSeen.angleAtTurn = Kova::GetWorldRotation();  // set by the frame before
     }
     void TouchBegan(_Touch* t) override
     {
@@ -173,6 +174,9 @@ TEST_F(AppControllerTest, RotationTurnsTheWorldAndSwitchesHalfWay)
     // Turned at frame 2; the switch comes with the first frame at least 150 ms in (frame 7,
     // after the activation frame and frames 1-6 were drawn).
     EXPECT_EQ(gSeen.turnFrame, 7);
+    // 133 ms into the eased turn from 90 to -90 degrees: still short of half way.
+    EXPECT_GT(gSeen.angleAtTurn, 0.0f);
+    EXPECT_LT(gSeen.angleAtTurn, 60.0f);
     // No game updates while turning: after the switch only frames 13-16 step the game, the
     // first of them catching up at most 0.1 s (10 steps), the others about 3.3 steps each;
     // stepping all 10 frames from 7 on would give about 33.
