@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/GLExtensions.h"
 #include "platform/RunLoop.h"
+#include "platform/TextField.h"
 #include "platform/audio/SoundOutput.h"
 
 namespace platform {
@@ -350,6 +351,18 @@ void SdlHost::HandleEvent(const void* raw, ApplicationDelegate& delegate) {
     }
 }
 
+// The window has no text renderer of its own: while the shared text field is up, its text is
+// shown in the window's title.
+void SdlHost::ShowTextField() {
+    const TextField& field = TextField::Shared();
+    std::string title = "Turv";
+    if (field.IsVisible()) title += " \xE2\x80\x94 typing: " + field.TextUtf8() + "_";
+    if (title != mTitle) {
+        mTitle = title;
+        SDL_SetWindowTitle(mWindow, title.c_str());
+    }
+}
+
 int SdlHost::Run(ApplicationDelegate& delegate) {
     RunLoop& loop = RunLoop::Main();
     delegate.ApplicationDidFinishLaunching();
@@ -359,6 +372,7 @@ int SdlHost::Run(ApplicationDelegate& delegate) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(&e, delegate);
         loop.RunPending();
+        ShowTextField();
         const int64_t now = SystemClockNanos();
         if (loop.ClockRunning() && now >= nextFrame) {
             loop.FireClock();

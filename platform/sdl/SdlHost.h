@@ -54,6 +54,7 @@ public:
 
 private:
     void HandleEvent(const void* event, ApplicationDelegate& delegate);
+    void ShowTextField();
     // x, y: window position in 0..1 of its width and height.
     void Touch(ApplicationDelegate& delegate, int phase, float x, float y);
 
@@ -74,6 +75,7 @@ private:
     bool mActive = true;
     bool mMinimised = false;
     std::function<void(const std::string&, bool)> mTextInput;
+    std::string mTitle = "Turv";
 };
 
 }  // namespace platform
