@@ -291,7 +291,7 @@ std::string GetPathFrom(const std::string& relPath, const std::string& dir) {
             else
                 result.erase(start);
         } else if (part.empty()) {
-            result = "/";
+            result.assign(1, '/');  // not = "/": GCC 12 misreports that as an overlapping copy
         } else if (part != ".") {
             result += part;
             result += '/';

@@ -81,7 +81,7 @@ void* FindFirstFileA(const char* path, _WIN32_FIND_DATAA* data) {
     if (path == nullptr) return INVALID_HANDLE_VALUE;
     std::string directory = Kova::GetFileDir(path, true);
     std::string pattern = Kova::GetFileName(path, false);
-    if (pattern.empty() || pattern == "*.*") pattern = "*";
+    if (pattern.empty() || pattern == "*.*") pattern.assign(1, '*');  // GCC 12 misreports = "*"
     DIR* dir = opendir(directory.c_str());
     if (dir == nullptr) return INVALID_HANDLE_VALUE;
     SearchHandle* search = new SearchHandle{dir, pattern, directory};

@@ -43,7 +43,7 @@ bool WriteJpegFile(const std::string& path, const unsigned char* rgba, int width
     cinfo.err = jpeg_std_error(&err.base);
     err.base.error_exit = OnError;
     std::vector<unsigned char> row(size_t(width) * 3);
-    bool ok = false;
+    volatile bool ok = false;  // set after setjmp, read after a longjmp
     if (setjmp(err.jump) == 0) {
         jpeg_create_compress(&cinfo);
         jpeg_stdio_dest(&cinfo, f);

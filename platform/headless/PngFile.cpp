@@ -18,7 +18,7 @@ bool WritePngFile(const std::string& path, const unsigned char* rgba, int width,
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = false;
+    volatile bool ok = false;  // set after setjmp, read after a longjmp
     if (png && info) {
         std::vector<png_const_bytep> rows(static_cast<size_t>(height));
         for (int y = 0; y < height; ++y) rows[y] = rgba + size_t(y) * width * 4;
