@@ -1,6 +1,8 @@
 // EGL surfaceless GL ES 1 contexts and the framebuffer object that serves as the view's surface.
 #include "platform/headless/HeadlessGL.h"
 
+#include "platform/EglWorkers.h"
+
 #include "platform/GLExtensions.h"
 
 #include <EGL/egl.h>
@@ -112,10 +114,7 @@ bool HeadlessGL::MakeCurrent(void* context)
 {
     if (!mDisplay)
         return false;
-    EGLContext c = context ? static_cast<EGLContext>(context) : EGL_NO_CONTEXT;
-    if (eglGetCurrentContext() == c)
-        return true;
-    if (!eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, c))
+    if (!MakeEglContextCurrent(mDisplay, context))
         return Fail("cannot make the context current");
     return true;
 }
@@ -230,24 +229,16 @@ bool HeadlessGL::ReadFramebuffer(std::vector<unsigned char>& rgba, int& width, i
 
 void* HeadlessGL::CreateWorkerContext()
 {
-    if (!mContext)
-        return nullptr;
-    EGLContext context = eglCreateContext(mDisplay, static_cast<EGLConfig>(mConfig),
-                                          static_cast<EGLContext>(mContext), kContextAttribs);
-    if (context == EGL_NO_CONTEXT) {
+    void* context = CreateSharedEglContext(mDisplay, mConfig, mContext);
+    if (!context && mContext)
         Fail("cannot create a worker context");
-        return nullptr;
-    }
     return context;
 }
 
 void HeadlessGL::DestroyWorkerContext(void* context)
 {
-    if (!context || context == mContext)
-        return;
-    if (eglGetCurrentContext() == context)
-        eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglDestroyContext(mDisplay, static_cast<EGLContext>(context));
+    if (context != mContext)
+        DestroyEglContext(mDisplay, context);
 }
 
 bool HeadlessGL::MakeWorkerContextCurrent(void* context)

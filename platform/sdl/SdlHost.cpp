@@ -9,6 +9,7 @@
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/EglWorkers.h"
 #include "platform/GLExtensions.h"
 #include "platform/RunLoop.h"
 #include "platform/TextField.h"
@@ -18,7 +19,6 @@ namespace platform {
 namespace {
 
 constexpr int64_t kFrameNanos = 1000000000LL / 30;
-const EGLint kWorkerAttribs[] = {EGL_CONTEXT_CLIENT_VERSION, 1, EGL_NONE};
 
 void* SdlLoader(const char* name) {
     return SDL_GL_GetProcAddress(name);
@@ -257,22 +257,13 @@ bool SdlHost::ReadFramebuffer(std::vector<unsigned char>& rgba, int& width, int&
 }
 
 void* SdlHost::CreateWorkerContext() {
-    if (!mEglDisplay || !mEglConfig || !mEglContext) return nullptr;
-    EGLContext c = eglCreateContext(mEglDisplay, mEglConfig, mEglContext, kWorkerAttribs);
-    return c == EGL_NO_CONTEXT ? nullptr : c;
+    return CreateSharedEglContext(mEglDisplay, mEglConfig, mEglContext);
 }
 
-void SdlHost::DestroyWorkerContext(void* context) {
-    if (!context || !mEglDisplay) return;
-    if (eglGetCurrentContext() == context)
-        eglMakeCurrent(mEglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglDestroyContext(mEglDisplay, static_cast<EGLContext>(context));
-}
+void SdlHost::DestroyWorkerContext(void* context) { DestroyEglContext(mEglDisplay, context); }
 
 bool SdlHost::MakeWorkerContextCurrent(void* context) {
-    if (!mEglDisplay) return false;
-    return eglMakeCurrent(mEglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE,
-                          context ? static_cast<EGLContext>(context) : EGL_NO_CONTEXT) == EGL_TRUE;
+    return MakeEglContextCurrent(mEglDisplay, context);
 }
 
 void SdlHost::Touch(ApplicationDelegate& delegate, int phase, float x, float y) {
