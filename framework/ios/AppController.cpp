@@ -137,12 +137,9 @@ void AppController::loadGame()
     AppMain();
 
     platform::Host* host = platform::CurrentHost();
-    float scale = host ? host->ScreenScale() : 1.0f;
-    if (host) {
-        scale = KovaAppBridge_GetAppScaleFactor();
-        if (scale != 1.0f)
-            mView->setContentScaleFactor(scale);
-    }
+    const float scale = host ? KovaAppBridge_GetAppScaleFactor() : 1.0f;
+    if (scale != 1.0f)
+        mView->setContentScaleFactor(scale);
     const float width = host ? float(host->ScreenWidthPoints()) : 320.0f;
     const float height = host ? float(host->ScreenHeightPoints()) : 480.0f;
     // Phone-sized screens with more than one pixel a point get the smaller field font.

@@ -22,9 +22,7 @@ bool EAGLView::createSurface(float width, float height)
     if (!mHost->CreateSurface(int(width), int(height)))
         return false;
     mSize[0] = width;
-    mSize[1] = height;
-    // The host sets viewport and scissor on its first surface only; later surfaces leave both.
-    mHasBeenCurrent = true;
+    mSize[1] = height;  // the host sets viewport and scissor on its first surface only
     return true;
 }
 

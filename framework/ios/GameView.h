@@ -42,7 +42,6 @@ protected:
     ViewRect mBounds;
     float mSize[2] = {0, 0};
     float mContentScale = 1.0f;
-    bool mHasBeenCurrent = false;
     bool mValid = false;
 };
 
