@@ -1,11 +1,11 @@
-# Helpers shared by the folder CMake files: sources are collected by folder, so a new file pair
-# joins its layer's library without editing any CMake file.
+# Helpers shared by the folder CMake files: sources are collected from a folder and all its
+# subfolders, so a new file pair or folder joins its layer's library without editing any CMake file.
 
-# kova_glob(VAR DIR...) collects the .cpp and .c files directly inside each DIR.
+# kova_glob(VAR DIR...) collects the .cpp and .c files inside each DIR and its subfolders.
 function(kova_glob var)
   set(result)
   foreach(dir IN LISTS ARGN)
-    file(GLOB found CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.c")
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.c")
     list(APPEND result ${found})
   endforeach()
   list(SORT result)

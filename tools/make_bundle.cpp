@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Common.h"
+#include "framework/util/Common.h"
 #include "tools/writers/FileOutput.h"
 #include "tools/writers/FontWriter.h"
 #include "tools/writers/PngWriter.h"

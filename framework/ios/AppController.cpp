@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <thread>
 
-#include "framework/Color.h"
-#include "framework/Win32Emulation.h"
+#include "framework/graphics/Color.h"
+#include "framework/util/Win32Emulation.h"
 #include "framework/ios/AppMain.h"
 #include "framework/ios/KovaAppBridge.h"
 #include "framework/ios/KovaTracker.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/KeyInterpolator.h"
+#include "framework/util/KeyInterpolator.h"
 #include "framework/ios/GameViewController.h"
 #include "platform/Application.h"
 

@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "framework/Common.h"
-#include "framework/KovaAppBase.h"
-#include "framework/Win32Emulation.h"
+#include "framework/util/Common.h"
+#include "framework/app/KovaAppBase.h"
+#include "framework/util/Win32Emulation.h"
 #include "framework/ios/PlatformServices.h"
 
 namespace DynamicContent {

@@ -1,9 +1,9 @@
 // The bridge: each function forwards one host event to the application object or the renderer.
 #include "framework/ios/KovaAppBridge.h"
 
-#include "framework/CritSect.h"
-#include "framework/VertexBatch.h"
-#include "framework/KovaAppBase.h"
+#include "framework/util/CritSect.h"
+#include "framework/graphics/VertexBatch.h"
+#include "framework/app/KovaAppBase.h"
 
 using Kova::gKovaAppBase;
 

@@ -1,6 +1,6 @@
 // The bridge functions that reach the keyboard text entry and the photo picker.
-#include "framework/EditManager.h"
-#include "framework/KovaAppBase.h"
+#include "framework/widgets/EditManager.h"
+#include "framework/app/KovaAppBase.h"
 #include "framework/ios/KovaAppBridge.h"
 #include "framework/ios/PhotoPickerManager.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "framework/KovaAppBase.h"
+#include "framework/app/KovaAppBase.h"
 #include "platform/PhotoPicker.h"
 
 namespace Kova {

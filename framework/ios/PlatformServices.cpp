@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 
-#include "framework/KovaAppBase.h"
+#include "framework/app/KovaAppBase.h"
 #include "platform/Folders.h"
 #include "platform/Locale.h"
 #include "platform/Screen.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/Common.h"
+#include "framework/util/Common.h"
 #include "framework/ios/KovaAppBridge.h"
 
 // Handed unchanged to the platform's movie player.

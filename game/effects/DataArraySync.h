@@ -2,7 +2,7 @@
 // a length-prefixed block of the used slots byte for byte. The key counter is not stored.
 #pragma once
 
-#include "framework/DataSync.h"
+#include "framework/util/DataSync.h"
 #include "game/effects/DataArray.h"
 
 #include <vector>

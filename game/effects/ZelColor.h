@@ -1,7 +1,7 @@
 // Colour arithmetic on 0-255 channels and the flashing grey used for blinking highlights.
 #pragma once
 
-#include "framework/Color.h"
+#include "framework/graphics/Color.h"
 
 // a * b / 255, clamped to 0..255.
 int ColorComponentMultiply(int a, int b);

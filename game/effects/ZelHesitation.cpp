@@ -1,7 +1,7 @@
 // The hesitation capture, its brackets and the write-out of long captures.
 #include "game/effects/ZelHesitation.h"
 
-#include "framework/Win32Emulation.h"
+#include "framework/util/Win32Emulation.h"
 #include "platform/ReplacingFile.h"
 #include "game/effects/ZelFormat.h"
 

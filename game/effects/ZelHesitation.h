@@ -2,7 +2,7 @@
 // end, appended to "TraceHesition.txt" when the capture took more than 40 ms.
 #pragma once
 
-#include "framework/PerfTimer.h"
+#include "framework/util/PerfTimer.h"
 
 #include <atomic>
 #include <mutex>

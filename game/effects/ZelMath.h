@@ -1,8 +1,8 @@
 // Small numeric helpers and 3x3 matrix operations shared by the effects library.
 #pragma once
 
-#include "framework/KovaMatrix3.h"
-#include "framework/KovaVector2.h"
+#include "framework/util/KovaMatrix3.h"
+#include "framework/util/KovaVector2.h"
 
 int ClampInt(int value, int min, int max);
 // min is tested first, so an inverted range yields min.

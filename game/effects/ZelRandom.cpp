@@ -1,7 +1,7 @@
 // Range, uniform, weighted and smoothed random choices.
 #include "game/effects/ZelRandom.h"
 
-#include "framework/MTRand.h"
+#include "framework/util/MTRand.h"
 #include "game/effects/ZelMath.h"
 
 #include <climits>

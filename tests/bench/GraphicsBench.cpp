@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "framework/Graphics.h"
-#include "framework/Image.h"
-#include "framework/VertexBatch.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/graphics/VertexBatch.h"
 #include "tests/support/GLTestContext.h"
 
 namespace {

@@ -1,4 +1,3 @@
-// ctest-label: platform
 // The process clock: monotonic by default, replaceable by a hand-advanced fake.
 #include "platform/Clock.h"
 

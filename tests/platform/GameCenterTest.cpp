@@ -1,4 +1,3 @@
-// ctest-label: platform
 #include <gtest/gtest.h>
 
 #include <cstdio>

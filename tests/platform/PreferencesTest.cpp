@@ -1,4 +1,3 @@
-// ctest-label: platform
 // The typed preferences file: values survive a reload, damaged files load as empty stores.
 #include <gtest/gtest.h>
 

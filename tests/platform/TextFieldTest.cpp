@@ -1,4 +1,3 @@
-// ctest-label: platform
 // The shared text field: edits pass the delegate first, the length limit holds for pastes,
 // typed UTF-8 is checked, and the keyboard reports its coming and going.
 #include "platform/TextField.h"

@@ -12,7 +12,7 @@
 #include "platform/GLExtensions.h"
 #include "platform/headless/HeadlessGL.h"
 #include "platform/headless/PngFile.h"
-#include "framework/VertexBatch.h"
+#include "framework/graphics/VertexBatch.h"
 
 namespace testsupport {
 

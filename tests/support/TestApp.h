@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/KovaAppBase.h"
+#include "framework/app/KovaAppBase.h"
 
 namespace testsupport {
 

@@ -2,7 +2,7 @@
 #include "tools/writers/TextureFileWriter.h"
 #include "tools/writers/FileOutput.h"
 
-#include "framework/TextureFile.h"
+#include "framework/graphics/TextureFile.h"
 
 #include <zlib.h>
 

@@ -1,4 +1,3 @@
-// ctest-label: subsystem2
 // The application delegate driven by the headless host: start-up order, the frame clock, touches,
 // life cycle, movies and the rotation animation.
 #include "framework/ios/AppController.h"
@@ -9,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/KovaAppBase.h"
-#include "framework/VertexBatch.h"
+#include "framework/app/KovaAppBase.h"
+#include "framework/graphics/VertexBatch.h"
 #include "framework/ios/AppMain.h"
 #include "framework/ios/KovaTracker.h"
 #include "framework/ios/PlatformServices.h"

@@ -1,4 +1,3 @@
-// ctest-label: subsystem2
 #include "framework/ios/ContentUpdateDriver.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "framework/KovaAppBase.h"
+#include "framework/app/KovaAppBase.h"
 #include "platform/Folders.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,6 @@
-// ctest-label: subsystem2
 // The edit manager's placement of the text field, its bounded text read-back, and the bridge
 // callbacks with and without a delegate.
-#include "framework/EditManager.h"
+#include "framework/widgets/EditManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,11 @@
-// ctest-label: subsystem2
 // A host driving the application object through the bridge with a fake clock: fixed steps,
 // catch-up limit, adaptive rate, touch mapping, orientation, scale and forwarded values.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "framework/EditManager.h"
-#include "framework/KovaAppBase.h"
+#include "framework/widgets/EditManager.h"
+#include "framework/app/KovaAppBase.h"
 #include "framework/ios/KovaAppBridge.h"
 #include "framework/ios/PlatformServices.h"
 #include "platform/Folders.h"

@@ -1,4 +1,3 @@
-// ctest-label: subsystem2
 #include "framework/ios/KovaTracker.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,3 @@
-// ctest-label: subsystem2
 #include "framework/ios/PhotoPickerManager.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "framework/KovaAppBase.h"
+#include "framework/app/KovaAppBase.h"
 #include "platform/PhotoPicker.h"
 
 namespace {

@@ -1,4 +1,3 @@
-// ctest-label: subsystem2
 // The view's framebuffer and the pool of worker GL contexts.
 #include <gtest/gtest.h>
 

@@ -1,10 +1,9 @@
-// ctest-label: subsystem2
 // The landscape world turned onto the portrait framebuffer of the view, for both landscape
 // orientations, and unturned (centred, partly off-screen).
 #include <gtest/gtest.h>
 
-#include "framework/Graphics.h"
-#include "framework/VertexBatch.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/VertexBatch.h"
 #include "tests/support/GLTestContext.h"
 #include "tests/support/TestApp.h"
 

@@ -1,4 +1,3 @@
-// ctest-label: subsystem7
 // Pool ids: key sequence of fresh pools, reuse after free, stale lookups, iteration and restore.
 #include "game/effects/DataArraySync.h"
 

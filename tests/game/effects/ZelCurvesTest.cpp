@@ -1,4 +1,3 @@
-// ctest-label: subsystem7
 // Table of curve values, clamping at the ends, and the tick-based animators.
 #include "game/effects/ZelCurves.h"
 

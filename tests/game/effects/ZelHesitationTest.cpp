@@ -1,4 +1,3 @@
-// ctest-label: subsystem7
 // Hesitation capture on a controlled clock: line layout, brackets, the 40 ms threshold for
 // writing the trace file, and traces from another thread during a capture.
 #include "game/effects/FilterEffect.h"

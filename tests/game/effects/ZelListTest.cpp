@@ -1,4 +1,3 @@
-// ctest-label: subsystem7
 // Block allocator order and reuse, the global allocator table, and list operations.
 #include "game/effects/ZelList.h"
 

@@ -1,4 +1,3 @@
-// ctest-label: subsystem7
 // Numeric helpers, matrix builders and inverse, polygon test, colour maths and bounded formatting.
 #include "game/effects/ZelColor.h"
 #include "game/effects/ZelFormat.h"

@@ -1,8 +1,7 @@
-// ctest-label: subsystem7
 // Random choices with the shared generator reseeded: ranges, weighted and smoothed picks.
 #include "game/effects/ZelRandom.h"
 
-#include "framework/MTRand.h"
+#include "framework/util/MTRand.h"
 
 #include <gtest/gtest.h>
 

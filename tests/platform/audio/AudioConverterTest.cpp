@@ -1,4 +1,3 @@
-// ctest-label: platform
 #include "platform/audio/AudioConverter.h"
 #include "tests/platform/audio/AudioMeasure.h"
 

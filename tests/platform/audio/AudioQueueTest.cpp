@@ -1,4 +1,3 @@
-// ctest-label: platform
 #include "platform/audio/AudioQueue.h"
 #include "platform/audio/MemoryAudioDevice.h"
 #include "tests/platform/audio/AudioMeasure.h"

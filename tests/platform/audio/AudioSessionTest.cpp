@@ -1,4 +1,3 @@
-// ctest-label: platform
 #include "platform/audio/AudioSession.h"
 
 #include <gtest/gtest.h>

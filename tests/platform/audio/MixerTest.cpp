@@ -1,4 +1,3 @@
-// ctest-label: platform
 #include "platform/audio/AudioConverter.h"
 #include "platform/audio/MemoryAudioDevice.h"
 #include "platform/audio/Mixer.h"

@@ -1,4 +1,3 @@
-// ctest-label: platform
 #include "platform/audio/OutputUnit.h"
 #include "platform/sdl/SdlAudioDevice.h"
 

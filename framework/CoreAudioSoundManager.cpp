@@ -1,9 +1,0 @@
-// The sound-effect engine of the platform's audio output. Plays nothing yet.
-#include "framework/CoreAudioSoundManager.h"
-
-namespace Kova {
-
-CoreAudioSoundManager::CoreAudioSoundManager() = default;
-CoreAudioSoundManager::~CoreAudioSoundManager() = default;
-
-} // namespace Kova

@@ -1,9 +1,0 @@
-// Loads the game's resource groups; the application object owns it.
-#include "framework/ResourceManager.h"
-
-namespace Kova {
-
-ResourceManager::ResourceManager(KovaAppBase* app) : mApp(app) {}
-ResourceManager::~ResourceManager() = default;
-
-} // namespace Kova

@@ -1,0 +1,142 @@
+// Finding image files by extension, merging companion alpha images, and the shared reader helpers.
+#include "framework/graphics/ImageLib.h"
+#include "framework/graphics/ImageReaders.h"
+
+#include <cstring>
+#include <new>
+#include <strings.h>
+
+namespace ImageLib {
+
+std::atomic<uint32_t> gAlphaComposeColor{0x00FFFFFF};
+
+Image::~Image() { delete[] mBits; }
+
+Image* AllocImage(uint64_t width, uint64_t height)
+{
+    if (width == 0 || height == 0 || width > kMaxImagePixels || height > kMaxImagePixels ||
+        width * height > kMaxImagePixels)
+        return nullptr;
+    const size_t count = size_t(width * height);
+    uint32_t* bits = new (std::nothrow) uint32_t[count];
+    if (!bits)
+        return nullptr;
+    memset(bits, 0, count * sizeof(uint32_t));
+    Image* image = new (std::nothrow) Image;
+    if (!image) {
+        delete[] bits;
+        return nullptr;
+    }
+    image->mWidth = int32_t(width);
+    image->mHeight = int32_t(height);
+    image->mBits = bits;
+    return image;
+}
+
+long RemainingFileBytes(FILE* file)
+{
+    const long here = ftell(file);
+    if (here < 0 || fseek(file, 0, SEEK_END) != 0)
+        return -1;
+    const long end = ftell(file);
+    if (fseek(file, here, SEEK_SET) != 0 || end < here)
+        return -1;
+    return end - here;
+}
+
+namespace {
+
+struct SplitName {
+    std::string base;      // the path without its extension
+    std::string extension; // from the last '.' of the file name, or empty
+    size_t fileStart = 0;  // where the file name begins in the path
+};
+
+SplitName Split(const std::string& path)
+{
+    SplitName result;
+    const size_t sep = path.find_last_of("/\\");
+    result.fileStart = sep == std::string::npos ? 0 : sep + 1;
+    const size_t dot = path.rfind('.');
+    if (dot != std::string::npos && (sep == std::string::npos || dot > sep)) {
+        result.base = path.substr(0, dot);
+        result.extension = path.substr(dot);
+    } else {
+        result.base = path;
+    }
+    return result;
+}
+
+bool SameExtension(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
+
+struct Reader {
+    const char* extension;
+    Image* (*read)(const std::string&);
+};
+
+// Probing order for names without an extension. ".jp2" has no reader and never loads.
+const Reader kReaders[] = {
+    {".tga", GetTGAImage}, {".jpg", GetJPEGImage}, {".png", GetPNGImage},
+    {".pnx", GetPNGImage}, {".gif", GetGIFImage},  {".jp2", nullptr},
+};
+
+Image* GetMainImage(const std::string& path, const SplitName& name)
+{
+    for (const Reader& reader : kReaders) {
+        if (!name.extension.empty() && !SameExtension(name.extension, reader.extension))
+            continue;
+        if (!reader.read)
+            return nullptr;
+        // An explicit extension names the file as given, so its case is kept on
+        // case-sensitive file systems.
+        Image* image = reader.read(name.extension.empty() ? name.base + reader.extension : path);
+        if (image || !name.extension.empty())
+            return image;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Image* GetImage(const std::string& path, bool lookForAlpha)
+{
+    const SplitName name = Split(path);
+    Image* image = GetMainImage(path, name);
+    if (!lookForAlpha)
+        return image;
+
+    std::string alphaPath = path;
+    alphaPath.insert(name.fileStart, 1, '_');  // not the string form: GCC 12 misreports it
+    Image* alpha = GetImage(alphaPath, false);
+    if (!alpha)
+        alpha = GetImage(name.base + "_", false);
+    if (!alpha)
+        return image;
+
+    const size_t count = size_t(alpha->mWidth) * size_t(alpha->mHeight);
+    if (!image) {
+        const uint32_t compose = gAlphaComposeColor.load(std::memory_order_relaxed);
+        for (size_t i = 0; i < count; ++i)
+            alpha->mBits[i] = ((alpha->mBits[i] & 0xFF) << 24) | compose;
+        return alpha;
+    }
+    if (image->mWidth == alpha->mWidth && image->mHeight == alpha->mHeight) {
+        for (size_t i = 0; i < count; ++i)
+            image->mBits[i] = (image->mBits[i] & 0x00FFFFFF) | ((alpha->mBits[i] & 0xFF) << 24);
+    }
+    delete alpha;
+    return image;
+}
+
+Image* GetImageExt(const std::string& path, compressImgInfor& info, bool lookForAlpha)
+{
+    const SplitName name = Split(path);
+    if (name.extension.empty() || SameExtension(name.extension, ".pvr")) {
+        Image* image = GetPVRImage(name.extension.empty() ? name.base + ".pvr" : path, info);
+        if (image)
+            return image;
+    }
+    return GetImage(path, lookForAlpha);
+}
+
+} // namespace ImageLib

@@ -1,0 +1,120 @@
+// Reading ".tex" and ".txz" texture files; every size comes from an untrusted file and is checked
+// before anything is allocated.
+#include "framework/graphics/TextureFile.h"
+
+#include <zlib.h>
+
+namespace Kova {
+
+namespace {
+
+constexpr uint16_t kMagic = 0x0A75;
+constexpr long kHeaderSize = 8;
+// No deflate stream inflates more than this many bytes for each byte it holds.
+constexpr uint64_t kMaxInflateRatio = 1032;
+constexpr uint64_t kMaxTexturePixels = uint64_t(1) << 26;
+
+struct Header {
+    uint16_t magic, width, height, format;
+};
+
+bool ReadU16(FILE* file, uint16_t& value)
+{
+    uint8_t b[2];
+    if (fread(b, 1, 2, file) != 2)
+        return false;
+    value = uint16_t(b[0] | b[1] << 8);
+    return true;
+}
+
+} // namespace
+
+int TextureFileBytesPerPixel(int format)
+{
+    switch (format) {
+    case 1: return 4;
+    case 2:
+    case 3:
+    case 4: return 2;
+    default: return 0;
+    }
+}
+
+int UncompressFileToBuffer(FILE* file, char* buffer, int size)
+{
+    z_stream stream{};
+    int status = inflateInit(&stream);
+    if (status != Z_OK)
+        return status;
+    stream.next_out = reinterpret_cast<Bytef*>(buffer);
+    stream.avail_out = uInt(size);
+    unsigned char input[4096];
+    for (;;) {
+        if (stream.avail_in == 0) {
+            const size_t got = fread(input, 1, sizeof input, file);
+            if (ferror(file)) {
+                status = -1;
+                break;
+            }
+            if (got == 0) {
+                status = Z_DATA_ERROR; // the file ended inside the stream
+                break;
+            }
+            stream.next_in = input;
+            stream.avail_in = uInt(got);
+        }
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status == Z_STREAM_END) {
+            status = stream.total_out == uLong(size) ? Z_OK : Z_DATA_ERROR;
+            break;
+        }
+        if (status == Z_NEED_DICT || (status == Z_BUF_ERROR && stream.avail_out == 0) ||
+            (status == Z_OK && stream.avail_out == 0 && stream.avail_in > 0)) {
+            status = Z_DATA_ERROR; // more data than the header's size
+            break;
+        }
+        if (status == Z_MEM_ERROR || status == Z_DATA_ERROR || status == Z_STREAM_ERROR)
+            break;
+    }
+    inflateEnd(&stream);
+    return status;
+}
+
+bool ReadTextureFile(const std::string& filePath, bool compressed, const std::string& reportPath,
+                     TextureFileData& out)
+{
+    FILE* file = fopen(filePath.c_str(), "rb");
+    if (!file)
+        return false;
+    bool ok = false;
+    Header h{};
+    long size = -1;
+    if (fseek(file, 0, SEEK_END) == 0)
+        size = ftell(file);
+    if (size > kHeaderSize && fseek(file, 0, SEEK_SET) == 0 && ReadU16(file, h.magic) && ReadU16(file, h.width) &&
+        ReadU16(file, h.height) && ReadU16(file, h.format) && h.magic == kMagic && h.width != 0 && h.height != 0) {
+        const int bpp = TextureFileBytesPerPixel(h.format);
+        const uint64_t bytes = uint64_t(h.width) * h.height * uint64_t(bpp);
+        const uint64_t stored = uint64_t(size - kHeaderSize);
+        if (bpp == 0) {
+            printf("Unsupported pixel format!\n");
+        } else if (!compressed && bytes != stored) {
+            printf("LoadTexImage - invalid file %s\n", reportPath.c_str());
+        } else if (uint64_t(h.width) * h.height <= kMaxTexturePixels &&
+                   (!compressed || bytes <= stored * kMaxInflateRatio + 64)) {
+            out.format = h.format;
+            out.width = h.width;
+            out.height = h.height;
+            out.pixels.assign(size_t(bytes), 0);
+            char* buffer = reinterpret_cast<char*>(out.pixels.data());
+            ok = compressed ? UncompressFileToBuffer(file, buffer, int(bytes)) == Z_OK
+                            : fread(buffer, 1, size_t(bytes), file) == bytes;
+        }
+    }
+    fclose(file);
+    if (!ok)
+        out = TextureFileData();
+    return ok;
+}
+
+} // namespace Kova
