@@ -22,29 +22,30 @@ namespace {
 
 Host* gHost = nullptr;
 
-void Configure(const Options& o) {
-    if (!o.bundleDir.empty()) SetBundleDir(o.bundleDir);
-    if (!o.documentsDir.empty()) SetDocumentsDir(o.documentsDir);
+void Configure(const Options& o)
+{
+    if (!o.bundleDir.empty())
+        SetBundleDir(o.bundleDir);
+    if (!o.documentsDir.empty())
+        SetDocumentsDir(o.documentsDir);
     MakeDirs(DocumentsDir());
     SetPreferencesFile(o.prefsFile.empty() ? DocumentsDir() + "preferences.dat" : o.prefsFile);
     SetScreenSize(o.screenWidth, o.screenHeight);
     SetStartupOrientation(o.orientation);
-    if (!o.language.empty()) SetPreferredLanguage(o.language);
+    if (!o.language.empty())
+        SetPreferredLanguage(o.language);
     SetNetworkReachable(o.online);
     GameCenter::Shared().SetAvailable(o.gameCenter);
     GameCenter::Shared().SetStoreFile(DocumentsDir() + "gamecenter_achievements.txt");
 }
 
-}  // namespace
+} // namespace
 
-Host* CurrentHost() {
-    return gHost;
-}
-void SetCurrentHost(Host* host) {
-    gHost = host;
-}
+Host* CurrentHost() { return gHost; }
+void SetCurrentHost(Host* host) { gHost = host; }
 
-int ApplicationMain(int argc, char** argv, ApplicationDelegate* delegate) {
+int ApplicationMain(int argc, char** argv, ApplicationDelegate* delegate)
+{
     Options options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
@@ -93,4 +94,4 @@ int ApplicationMain(int argc, char** argv, ApplicationDelegate* delegate) {
     return result;
 }
 
-}  // namespace platform
+} // namespace platform

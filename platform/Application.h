@@ -13,12 +13,12 @@ class Host;
 
 // One finger as the host reports it: view points, portrait, origin top left.
 struct TouchPoint {
-    const void* touch = nullptr;  // same value from begin to end of one finger
+    const void* touch = nullptr; // same value from begin to end of one finger
     float x = 0, y = 0;
     float prevX = 0, prevY = 0;
     unsigned tapCount = 1;
     double timestamp = 0;
-    int phase = 0;  // 0 began, 1 moved, 2 stationary, 3 ended, 4 cancelled
+    int phase = 0; // 0 began, 1 moved, 2 stationary, 3 ended, 4 cancelled
 };
 
 class ApplicationDelegate {
@@ -68,4 +68,4 @@ void RequestQuit();
 Host* CurrentHost();
 void SetCurrentHost(Host* host);
 
-}  // namespace platform
+} // namespace platform

@@ -10,13 +10,15 @@ namespace {
 std::atomic<ClockSource> gSource{nullptr};
 }
 
-int64_t SystemClockNanos() {
+int64_t SystemClockNanos()
+{
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-int64_t ClockNanos() {
+int64_t ClockNanos()
+{
     ClockSource source = gSource.load(std::memory_order_acquire);
     return source ? source() : SystemClockNanos();
 }
@@ -25,4 +27,4 @@ double ClockSeconds() { return double(ClockNanos()) / 1e9; }
 
 void SetClockSource(ClockSource source) { gSource.store(source, std::memory_order_release); }
 
-}  // namespace platform
+} // namespace platform

@@ -19,4 +19,4 @@ void SetClockSource(ClockSource source);
 // The system's monotonic clock, whatever source is installed.
 int64_t SystemClockNanos();
 
-}  // namespace platform
+} // namespace platform

@@ -15,9 +15,10 @@ bool gModelSet = false;
 std::string gVersion = "4.2";
 std::atomic<bool> gReachable{false};
 
-}  // namespace
+} // namespace
 
-std::string HardwareModel() {
+std::string HardwareModel()
+{
     std::lock_guard<std::mutex> lock(gLock);
     if (!gModelSet) {
         utsname u{};
@@ -27,27 +28,26 @@ std::string HardwareModel() {
     return gModel;
 }
 
-void SetHardwareModel(const std::string& model) {
+void SetHardwareModel(const std::string& model)
+{
     std::lock_guard<std::mutex> lock(gLock);
     gModel = model;
     gModelSet = true;
 }
 
-std::string SystemVersion() {
+std::string SystemVersion()
+{
     std::lock_guard<std::mutex> lock(gLock);
     return gVersion;
 }
 
-void SetSystemVersion(const std::string& version) {
+void SetSystemVersion(const std::string& version)
+{
     std::lock_guard<std::mutex> lock(gLock);
     gVersion = version;
 }
 
-bool NetworkReachable() {
-    return gReachable.load();
-}
-void SetNetworkReachable(bool reachable) {
-    gReachable.store(reachable);
-}
+bool NetworkReachable() { return gReachable.load(); }
+void SetNetworkReachable(bool reachable) { gReachable.store(reachable); }
 
-}  // namespace platform
+} // namespace platform

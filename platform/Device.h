@@ -8,7 +8,7 @@ namespace platform {
 
 // The hardware model string (the platform's "hw.machine"); this host reports its own machine.
 std::string HardwareModel();
-void SetHardwareModel(const std::string& model);  // tests and options
+void SetHardwareModel(const std::string& model); // tests and options
 
 // The system version string, e.g. "4.2".
 std::string SystemVersion();
@@ -19,4 +19,4 @@ void SetSystemVersion(const std::string& version);
 bool NetworkReachable();
 void SetNetworkReachable(bool reachable);
 
-}  // namespace platform
+} // namespace platform

@@ -10,4 +10,4 @@ void DestroyEglContext(void* display, void* context);
 // Makes `context` current on the calling thread without a surface; null: no context.
 bool MakeEglContextCurrent(void* display, void* context);
 
-}  // namespace platform
+} // namespace platform

@@ -4,7 +4,8 @@
 namespace platform {
 
 void LogicalToViewPoint(int orientation, float width, float height, float lx, float ly, float& vx,
-                        float& vy) {
+                        float& vy)
+{
     const float s = (width < height ? width : height) / 320.0f;
     if (orientation == 4) {
         vx = ly / s;
@@ -15,8 +16,10 @@ void LogicalToViewPoint(int orientation, float width, float height, float lx, fl
     }
 }
 
-void Finger::Touch(ApplicationDelegate& delegate, int phase, float vx, float vy, double timestamp) {
-    if (phase != 0 && !mDown) return;
+void Finger::Touch(ApplicationDelegate& delegate, int phase, float vx, float vy, double timestamp)
+{
+    if (phase != 0 && !mDown)
+        return;
     TouchPoint t;
     t.touch = this;
     t.x = vx;
@@ -29,7 +32,7 @@ void Finger::Touch(ApplicationDelegate& delegate, int phase, float vx, float vy,
     mPrevX = vx;
     mPrevY = vy;
     if (phase == 0) {
-        if (mDown) {  // a second press without a release: end the first touch
+        if (mDown) { // a second press without a release: end the first touch
             TouchPoint end = t;
             end.phase = 3;
             delegate.TouchesEnded(&end, 1, timestamp);
@@ -44,4 +47,4 @@ void Finger::Touch(ApplicationDelegate& delegate, int phase, float vx, float vy,
     }
 }
 
-}  // namespace platform
+} // namespace platform

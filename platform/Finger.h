@@ -23,4 +23,4 @@ private:
     float mPrevX = 0, mPrevY = 0;
 };
 
-}  // namespace platform
+} // namespace platform

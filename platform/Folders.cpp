@@ -87,4 +87,4 @@ bool MakeDirs(const std::string& dir)
     return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-}  // namespace platform
+} // namespace platform

@@ -19,9 +19,9 @@ void SetDocumentsDir(const std::string& dir);
 // Adds the trailing "/" (an empty path stays empty).
 std::string WithTrailingSlash(const std::string& dir);
 
-}  // namespace platform
+} // namespace platform
 
 namespace platform {
 // Creates every missing folder of the path; true when it exists afterwards.
 bool MakeDirs(const std::string& dir);
-}  // namespace platform
+} // namespace platform

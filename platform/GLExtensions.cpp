@@ -9,17 +9,11 @@
 namespace platform {
 namespace {
 
-void* EglLoader(const char* name)
-{
-    return reinterpret_cast<void*>(eglGetProcAddress(name));
-}
+void* EglLoader(const char* name) { return reinterpret_cast<void*>(eglGetProcAddress(name)); }
 
 std::atomic<GLProcLoader> gLoader{&EglLoader};
 
-bool EglCurrent()
-{
-    return eglGetCurrentContext() != EGL_NO_CONTEXT;
-}
+bool EglCurrent() { return eglGetCurrentContext() != EGL_NO_CONTEXT; }
 
 std::atomic<GLCurrentCheck> gCurrentCheck{&EglCurrent};
 
@@ -40,8 +34,7 @@ std::mutex gTableLock;
 Table gTable;
 std::atomic<bool> gLoaded{false};
 
-template <typename F>
-void Lookup(GLProcLoader loader, F& slot, const char* name)
+template<typename F> void Lookup(GLProcLoader loader, F& slot, const char* name)
 {
     slot = reinterpret_cast<F>(loader(name));
 }
@@ -76,7 +69,7 @@ const Table& Fns()
     return gTable;
 }
 
-}  // namespace
+} // namespace
 
 void SetGLProcLoader(GLProcLoader loader)
 {
@@ -86,15 +79,9 @@ void SetGLProcLoader(GLProcLoader loader)
     gLoaded.store(false);
 }
 
-void SetGLCurrentCheck(GLCurrentCheck check)
-{
-    gCurrentCheck.store(check ? check : &EglCurrent);
-}
+void SetGLCurrentCheck(GLCurrentCheck check) { gCurrentCheck.store(check ? check : &EglCurrent); }
 
-bool IsGLContextCurrent()
-{
-    return gCurrentCheck.load()();
-}
+bool IsGLContextCurrent() { return gCurrentCheck.load()(); }
 
 bool HasFramebufferObjects()
 {
@@ -165,11 +152,10 @@ void glBindRenderbufferOES(GLenum target, GLuint renderbuffer)
         f(target, renderbuffer);
 }
 
-void glRenderbufferStorageOES(GLenum target, GLenum internalformat, GLsizei width,
-                              GLsizei height)
+void glRenderbufferStorageOES(GLenum target, GLenum internalformat, GLsizei width, GLsizei height)
 {
     if (auto f = Fns().renderbufferStorage)
         f(target, internalformat, width, height);
 }
 
-}  // namespace platform
+} // namespace platform

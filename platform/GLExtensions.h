@@ -32,7 +32,6 @@ GLenum glCheckFramebufferStatusOES(GLenum target);
 void glGenRenderbuffersOES(GLsizei n, GLuint* renderbuffers);
 void glDeleteRenderbuffersOES(GLsizei n, const GLuint* renderbuffers);
 void glBindRenderbufferOES(GLenum target, GLuint renderbuffer);
-void glRenderbufferStorageOES(GLenum target, GLenum internalformat, GLsizei width,
-                              GLsizei height);
+void glRenderbufferStorageOES(GLenum target, GLenum internalformat, GLsizei width, GLsizei height);
 
-}  // namespace platform
+} // namespace platform

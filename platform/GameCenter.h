@@ -24,8 +24,8 @@ public:
     bool IsAuthenticated() const;
 
     // Identifier -> percent complete of every achievement earned so far.
-    void LoadAchievements(
-        const std::function<void(const std::map<std::string, double>&)>& completion);
+    void
+    LoadAchievements(const std::function<void(const std::map<std::string, double>&)>& completion);
     // Fails (false) when the player is not signed in or the store cannot be written.
     bool ReportAchievement(const std::string& identifier, double percent);
     bool ResetAchievements();
@@ -42,4 +42,4 @@ private:
     std::map<std::string, double> mEarned;
 };
 
-}  // namespace platform
+} // namespace platform

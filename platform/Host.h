@@ -37,10 +37,10 @@ public:
     // Contexts for worker threads that share textures with the view's context.
     virtual void* CreateWorkerContext() = 0;
     virtual void DestroyWorkerContext(void* context) = 0;
-    virtual bool MakeWorkerContextCurrent(void* context) = 0;  // null: no context
+    virtual bool MakeWorkerContextCurrent(void* context) = 0; // null: no context
 
     // Runs the event loop until quit; returns the exit code.
     virtual int Run(ApplicationDelegate& delegate) = 0;
 };
 
-}  // namespace platform
+} // namespace platform

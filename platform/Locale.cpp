@@ -35,4 +35,4 @@ void SetPreferredLanguage(const std::string& language)
     gLanguage = language;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -14,4 +14,4 @@ void SetPreferredLanguage(const std::string& language);
 // The language part of a LANG value, or empty for none.
 std::string LanguageFromLangVariable(const std::string& lang);
 
-}  // namespace platform
+} // namespace platform

@@ -7,14 +7,17 @@
 
 namespace platform {
 
-void MoviePlayer::Present(std::function<void(bool)> preloaded, std::function<void()> finished) {
+void MoviePlayer::Present(std::function<void(bool)> preloaded, std::function<void()> finished)
+{
     std::printf("movie: cannot play %s on this host\n", mPath.c_str());
     PerformOnMainThread([preloaded] {
-        if (preloaded) preloaded(true);
+        if (preloaded)
+            preloaded(true);
     });
     PerformOnMainThread([finished] {
-        if (finished) finished();
+        if (finished)
+            finished();
     });
 }
 
-}  // namespace platform
+} // namespace platform

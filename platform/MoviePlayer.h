@@ -10,13 +10,17 @@ namespace platform {
 
 class MoviePlayer {
 public:
-    explicit MoviePlayer(std::string path) : mPath(std::move(path)) {}
+    explicit MoviePlayer(std::string path)
+        : mPath(std::move(path))
+    {
+    }
 
     const std::string& Path() const { return mPath; }
     void SetFullscreen(bool on) { mFullscreen = on; }
     void SetScalingMode(int mode) { mScalingMode = mode; }
     void SetControlMode(int mode) { mControlMode = mode; }
-    void SetBackgroundColor(float r, float g, float b, float a) {
+    void SetBackgroundColor(float r, float g, float b, float a)
+    {
         mColor[0] = r, mColor[1] = g, mColor[2] = b, mColor[3] = a;
     }
     int ScalingMode() const { return mScalingMode; }
@@ -37,4 +41,4 @@ private:
     bool mPlaying = false;
 };
 
-}  // namespace platform
+} // namespace platform

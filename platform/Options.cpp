@@ -7,18 +7,22 @@
 namespace platform {
 namespace {
 
-bool ParseInt(const std::string& text, int& out) {
-    if (text.empty()) return false;
+bool ParseInt(const std::string& text, int& out)
+{
+    if (text.empty())
+        return false;
     char* end = nullptr;
     long v = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || v < -1000000000L || v > 1000000000L) return false;
+    if (*end != '\0' || v < -1000000000L || v > 1000000000L)
+        return false;
     out = static_cast<int>(v);
     return true;
 }
 
-}  // namespace
+} // namespace
 
-std::string OptionsUsage(const char* program) {
+std::string OptionsUsage(const char* program)
+{
     std::string u = "Usage: ";
     u += program;
     u += " [options]\n"
@@ -39,7 +43,8 @@ std::string OptionsUsage(const char* program) {
     return u;
 }
 
-bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error)
+{
     bool explicitMode = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -55,13 +60,17 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--bundle") {
-            if (!value(o.bundleDir)) return false;
+            if (!value(o.bundleDir))
+                return false;
         } else if (arg == "--documents") {
-            if (!value(o.documentsDir)) return false;
+            if (!value(o.documentsDir))
+                return false;
         } else if (arg == "--prefs") {
-            if (!value(o.prefsFile)) return false;
+            if (!value(o.prefsFile))
+                return false;
         } else if (arg == "--size") {
-            if (!value(v)) return false;
+            if (!value(v))
+                return false;
             if (v == "480x320") {
                 o.screenWidth = 480, o.screenHeight = 320;
             } else if (v == "960x640") {
@@ -71,7 +80,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
         } else if (arg == "--orientation") {
-            if (!value(v)) return false;
+            if (!value(v))
+                return false;
             if (v == "left" || v == "3") {
                 o.orientation = 3;
             } else if (v == "right" || v == "4") {
@@ -81,7 +91,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 return false;
             }
         } else if (arg == "--lang") {
-            if (!value(o.language)) return false;
+            if (!value(o.language))
+                return false;
         } else if (arg == "--window") {
             o.headless = false;
             explicitMode = true;
@@ -89,15 +100,18 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.headless = true;
             explicitMode = true;
         } else if (arg == "--frames") {
-            if (!value(v)) return false;
+            if (!value(v))
+                return false;
             if (!ParseInt(v, o.frames) || o.frames < 0) {
                 error = "--frames takes a number of frames";
                 return false;
             }
         } else if (arg == "--script") {
-            if (!value(o.script)) return false;
+            if (!value(o.script))
+                return false;
         } else if (arg == "--screenshot") {
-            if (!value(v)) return false;
+            if (!value(v))
+                return false;
             size_t colon = v.find(':');
             Screenshot s;
             if (colon == std::string::npos || !ParseInt(v.substr(0, colon), s.frame) ||
@@ -124,4 +138,4 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     return true;
 }
 
-}  // namespace platform
+} // namespace platform

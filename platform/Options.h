@@ -8,24 +8,24 @@
 namespace platform {
 
 struct Screenshot {
-    int frame = 0;  // frame after whose drawing the picture is taken (1 = first frame)
+    int frame = 0; // frame after whose drawing the picture is taken (1 = first frame)
     std::string path;
 };
 
 struct Options {
-    std::string bundleDir;     // empty: the generated bundle beside the executable
-    std::string documentsDir;  // empty: $XDG_DATA_HOME/turv/ (or ~/.local/share/turv/)
-    std::string prefsFile;     // empty: preferences.dat in the documents folder
-    int screenWidth = 480;     // logical landscape size in pixels: 480x320 or 960x640
+    std::string bundleDir;    // empty: the generated bundle beside the executable
+    std::string documentsDir; // empty: $XDG_DATA_HOME/turv/ (or ~/.local/share/turv/)
+    std::string prefsFile;    // empty: preferences.dat in the documents folder
+    int screenWidth = 480;    // logical landscape size in pixels: 480x320 or 960x640
     int screenHeight = 320;
-    int orientation = 3;   // start interface orientation: 3 or 4 (the two landscapes)
-    std::string language;  // empty: from LANG
+    int orientation = 3;  // start interface orientation: 3 or 4 (the two landscapes)
+    std::string language; // empty: from LANG
     bool headless = false;
-    int frames = -1;     // headless frame count; -1 runs until the script quits (or 300)
-    std::string script;  // headless event script
+    int frames = -1;    // headless frame count; -1 runs until the script quits (or 300)
+    std::string script; // headless event script
     std::vector<Screenshot> screenshots;
-    bool gameCenter = false;  // local player signs in at once
-    bool online = false;      // what the reachability check answers
+    bool gameCenter = false; // local player signs in at once
+    bool online = false;     // what the reachability check answers
     bool help = false;
 };
 
@@ -35,4 +35,4 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
 // The text printed by --help.
 std::string OptionsUsage(const char* program);
 
-}  // namespace platform
+} // namespace platform

@@ -11,11 +11,12 @@
 
 namespace platform {
 
-void PhotoPicker::Present(std::function<void(const PickedImage*)>,
-                          std::function<void()> cancelled) {
+void PhotoPicker::Present(std::function<void(const PickedImage*)>, std::function<void()> cancelled)
+{
     mShown = true;
     PerformOnMainThread([cancelled] {
-        if (cancelled) cancelled();
+        if (cancelled)
+            cancelled();
     });
 }
 
@@ -26,24 +27,25 @@ struct ErrorManager {
     jmp_buf jump;
 };
 
-void OnError(j_common_ptr info) {
-    longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
-}
+void OnError(j_common_ptr info) { longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1); }
 
-}  // namespace
+} // namespace
 
 bool WriteJpegFile(const std::string& path, const unsigned char* rgba, int width, int height,
-                   float quality) {
-    if (!rgba || width <= 0 || height <= 0) return false;
+                   float quality)
+{
+    if (!rgba || width <= 0 || height <= 0)
+        return false;
     ReplacingFile file(path);
     FILE* f = file.Stream();
-    if (!f) return false;
+    if (!f)
+        return false;
     jpeg_compress_struct cinfo;
     ErrorManager err;
     cinfo.err = jpeg_std_error(&err.base);
     err.base.error_exit = OnError;
     std::vector<unsigned char> row(size_t(width) * 3);
-    volatile bool ok = false;  // set after setjmp, read after a longjmp
+    volatile bool ok = false; // set after setjmp, read after a longjmp
     if (setjmp(err.jump) == 0) {
         jpeg_create_compress(&cinfo);
         jpeg_stdio_dest(&cinfo, f);
@@ -72,4 +74,4 @@ bool WriteJpegFile(const std::string& path, const unsigned char* rgba, int width
     return ok && file.Commit();
 }
 
-}  // namespace platform
+} // namespace platform

@@ -32,4 +32,4 @@ private:
 bool WriteJpegFile(const std::string& path, const unsigned char* rgba, int width, int height,
                    float quality);
 
-}  // namespace platform
+} // namespace platform

@@ -36,7 +36,11 @@ uint32_t Checksum(const char* data, size_t length)
 
 class Reader {
 public:
-    Reader(const std::string& bytes, size_t end) : mBytes(bytes), mEnd(end) {}
+    Reader(const std::string& bytes, size_t end)
+        : mBytes(bytes)
+        , mEnd(end)
+    {
+    }
     bool U32(uint32_t* v)
     {
         if (mEnd - mPos < 4)
@@ -98,7 +102,10 @@ bool ReadWholeFile(const std::string& path, std::string* out, bool* missing)
 
 } // namespace
 
-Preferences::Preferences(std::string path) : mPath(std::move(path)) {}
+Preferences::Preferences(std::string path)
+    : mPath(std::move(path))
+{
+}
 
 std::string Preferences::Encode(const std::map<std::string, PreferenceValue>& values)
 {
@@ -142,7 +149,8 @@ bool Preferences::Decode(const std::string& bytes, std::map<std::string, Prefere
         uint8_t type;
         std::string key;
         PreferenceValue value;
-        if (!r.U8(&type) || type > PreferenceValue::Data || !r.Bytes(&key) || !r.Bytes(&value.bytes))
+        if (!r.U8(&type) || type > PreferenceValue::Data || !r.Bytes(&key) ||
+            !r.Bytes(&value.bytes))
             return false;
         value.type = static_cast<PreferenceValue::Type>(type);
         if (value.type == PreferenceValue::Integer) {
@@ -240,7 +248,8 @@ Preferences& AppPreferences()
     std::lock_guard<std::mutex> lock(gAppPrefsMutex);
     if (!gAppPrefs) {
         gAppPrefs = new Preferences();
-        std::string file = gAppPrefsFile.empty() ? DocumentsDir() + "preferences.dat" : gAppPrefsFile;
+        std::string file =
+            gAppPrefsFile.empty() ? DocumentsDir() + "preferences.dat" : gAppPrefsFile;
         gAppPrefs->Load(file);
     }
     return *gAppPrefs;
@@ -256,4 +265,4 @@ void SetPreferencesFile(const std::string& path)
     }
 }
 
-}  // namespace platform
+} // namespace platform

@@ -52,4 +52,4 @@ private:
 Preferences& AppPreferences();
 void SetPreferencesFile(const std::string& path);
 
-}  // namespace platform
+} // namespace platform

@@ -35,4 +35,4 @@ private:
 // The whole file in one call.
 bool WriteFileReplacing(const std::string& path, const void* data, size_t size);
 
-}  // namespace platform
+} // namespace platform

@@ -7,12 +7,14 @@
 
 namespace platform {
 
-RunLoop& RunLoop::Main() {
+RunLoop& RunLoop::Main()
+{
     static RunLoop loop;
     return loop;
 }
 
-void RunLoop::Post(std::function<void()> work) {
+void RunLoop::Post(std::function<void()> work)
+{
     {
         std::lock_guard<std::mutex> lock(mLock);
         mQueue.push_back(std::move(work));
@@ -20,56 +22,66 @@ void RunLoop::Post(std::function<void()> work) {
     mWake.notify_all();
 }
 
-bool RunLoop::RunPending() {
+bool RunLoop::RunPending()
+{
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard<std::mutex> lock(mLock);
         batch.swap(mQueue);
     }
-    for (auto& work : batch) work();
+    for (auto& work : batch)
+        work();
     return !batch.empty();
 }
 
-bool RunLoop::WaitForWork(double seconds) {
+bool RunLoop::WaitForWork(double seconds)
+{
     std::unique_lock<std::mutex> lock(mLock);
     return mWake.wait_for(lock, std::chrono::duration<double>(seconds), [&] {
         return !mQueue.empty() || mQuit;
     }) && !mQueue.empty();
 }
 
-bool RunLoop::HasPending() {
+bool RunLoop::HasPending()
+{
     std::lock_guard<std::mutex> lock(mLock);
     return !mQueue.empty();
 }
 
-void RunLoop::StartClock(std::function<void()> tick) {
+void RunLoop::StartClock(std::function<void()> tick)
+{
     std::lock_guard<std::mutex> lock(mLock);
     mTick = std::move(tick);
     mClockRunning = true;
 }
 
-void RunLoop::StopClock() {
+void RunLoop::StopClock()
+{
     std::lock_guard<std::mutex> lock(mLock);
     mClockRunning = false;
 }
 
-bool RunLoop::ClockRunning() {
+bool RunLoop::ClockRunning()
+{
     std::lock_guard<std::mutex> lock(mLock);
     return mClockRunning;
 }
 
-bool RunLoop::FireClock() {
+bool RunLoop::FireClock()
+{
     std::function<void()> tick;
     {
         std::lock_guard<std::mutex> lock(mLock);
-        if (!mClockRunning || !mTick) return false;
-        tick = mTick;  // the callback may stop or restart the clock
+        if (!mClockRunning || !mTick)
+            return false;
+        tick = mTick; // the callback may stop or restart the clock
     }
     tick();
     return true;
 }
 
-void RunLoop::RequestQuit() {
+void RunLoop::RequestQuit()
+{
     {
         std::lock_guard<std::mutex> lock(mLock);
         mQuit = true;
@@ -77,12 +89,14 @@ void RunLoop::RequestQuit() {
     mWake.notify_all();
 }
 
-bool RunLoop::QuitRequested() {
+bool RunLoop::QuitRequested()
+{
     std::lock_guard<std::mutex> lock(mLock);
     return mQuit;
 }
 
-void RunLoop::Reset() {
+void RunLoop::Reset()
+{
     std::lock_guard<std::mutex> lock(mLock);
     mQueue.clear();
     mTick = nullptr;
@@ -90,20 +104,10 @@ void RunLoop::Reset() {
     mQuit = false;
 }
 
-void PerformOnMainThread(std::function<void()> work) {
-    RunLoop::Main().Post(std::move(work));
-}
-void StartFrameClock(std::function<void()> tick) {
-    RunLoop::Main().StartClock(std::move(tick));
-}
-void StopFrameClock() {
-    RunLoop::Main().StopClock();
-}
-bool FrameClockRunning() {
-    return RunLoop::Main().ClockRunning();
-}
-void RequestQuit() {
-    RunLoop::Main().RequestQuit();
-}
+void PerformOnMainThread(std::function<void()> work) { RunLoop::Main().Post(std::move(work)); }
+void StartFrameClock(std::function<void()> tick) { RunLoop::Main().StartClock(std::move(tick)); }
+void StopFrameClock() { RunLoop::Main().StopClock(); }
+bool FrameClockRunning() { return RunLoop::Main().ClockRunning(); }
+void RequestQuit() { RunLoop::Main().RequestQuit(); }
 
-}  // namespace platform
+} // namespace platform

@@ -41,4 +41,4 @@ private:
     bool mQuit = false;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -24,4 +24,4 @@ void SetScreenSize(int width, int height)
 int StartupOrientation() { return gOrientation; }
 void SetStartupOrientation(int orientation) { gOrientation = orientation; }
 
-}  // namespace platform
+} // namespace platform

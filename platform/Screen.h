@@ -14,4 +14,4 @@ void SetScreenSize(int width, int height);
 int StartupOrientation();
 void SetStartupOrientation(int orientation);
 
-}  // namespace platform
+} // namespace platform

@@ -15,7 +15,7 @@ constexpr float kKeyboardHeight = 216.0f;
 
 bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
 
-}  // namespace
+} // namespace
 
 std::u32string DecodeUtf8(const std::string& utf8)
 {
@@ -40,7 +40,7 @@ std::u32string DecodeUtf8(const std::string& utf8)
             extra = 3;
             c = b & 0x07;
         } else {
-            ++i;  // stray continuation or invalid lead byte
+            ++i; // stray continuation or invalid lead byte
             continue;
         }
         size_t j = i + 1;
@@ -51,13 +51,13 @@ std::u32string DecodeUtf8(const std::string& utf8)
             c = (c << 6) | (cb & 0x3F);
         }
         if (j != i + 1 + static_cast<size_t>(extra)) {
-            i = j;  // truncated sequence: drop what was read
+            i = j; // truncated sequence: drop what was read
             continue;
         }
         i = j;
         static const char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
         if (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            continue;  // overlong, out of range or surrogate
+            continue; // overlong, out of range or surrogate
         out.push_back(c);
     }
     return out;
@@ -114,10 +114,7 @@ void TextField::GetFrame(float* rect) const
     rect[3] = mHeight;
 }
 
-void TextField::SetText(const std::u32string& text)
-{
-    mText = text.substr(0, kMaxLength);
-}
+void TextField::SetText(const std::u32string& text) { mText = text.substr(0, kMaxLength); }
 
 std::string TextField::TextUtf8() const { return EncodeUtf8(mText); }
 
@@ -195,10 +192,7 @@ bool TextField::Edit(int location, int length, const std::u32string& replacement
     return true;
 }
 
-void TextField::TypeText(const std::string& utf8)
-{
-    Edit(Length(), 0, DecodeUtf8(utf8));
-}
+void TextField::TypeText(const std::string& utf8) { Edit(Length(), 0, DecodeUtf8(utf8)); }
 
 bool TextField::PressKey(const std::string& key)
 {
@@ -248,4 +242,4 @@ void TextField::Reset()
     mFirstResponder = false;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -33,7 +33,7 @@ public:
     int mKeyboardType = 0;
     int mAutocorrectionType = 0;
     int mAutocapitalizationType = 0;
-    int mClearButtonMode = 0;  // 0 never, 1 while editing, 2 unless editing, 3 always
+    int mClearButtonMode = 0; // 0 never, 1 while editing, 2 unless editing, 3 always
     int mBorderStyle = 0;
     int mReturnKeyType = 0;
     bool mEnablesReturnKeyAutomatically = false;
@@ -97,4 +97,4 @@ private:
 std::u32string DecodeUtf8(const std::string& utf8);
 std::string EncodeUtf8(const std::u32string& text);
 
-}  // namespace platform
+} // namespace platform

@@ -38,14 +38,15 @@ bool WritePlaceholderPng(const std::string& path, int w, int h, uint32_t fill, u
 
 bool WritePromotionContent(const std::string& bundle, int w, int h)
 {
-    const std::string dir = bundle + "net_content/" + std::to_string(w) + "x" + std::to_string(h) + "/";
+    const std::string dir =
+        bundle + "net_content/" + std::to_string(w) + "x" + std::to_string(h) + "/";
     Kova::MkDir(dir + "images");
     const int iw = w / 4, ih = h / 4;
     return WritePlaceholderPng(dir + "images/game1.png", iw, ih, 0xFF3A6EA5, 0xFF1D3752) &&
            WriteText(dir + "more_games.xml",
                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<list>\n"
-                     "  <entry image=\"images/game1.png\" link=\"\" width=\"" + std::to_string(iw) +
-                         "\" height=\"" + std::to_string(ih) +
+                     "  <entry image=\"images/game1.png\" link=\"\" width=\"" +
+                         std::to_string(iw) + "\" height=\"" + std::to_string(ih) +
                          "\" lexText=\"[MORE_GAMES_1]\"/>\n</list>\n");
 }
 
@@ -63,7 +64,8 @@ int main(int argc, char** argv)
     const std::string ttf = argc > 2 ? argv[2] : kDefaultFont;
     Kova::MkDir(bundle);
 
-    bool ok = WriteText(bundle + "Info.txt", "CFBundleVersion=100\nCFBundleShortVersionString=1.0\n");
+    bool ok =
+        WriteText(bundle + "Info.txt", "CFBundleVersion=100\nCFBundleShortVersionString=1.0\n");
     ok = WritePlaceholderPng(bundle + "Default.png", 320, 480, 0xFF2A5A2A, 0xFF103010) && ok;
     ok = WritePromotionContent(bundle, 480, 320) && ok;
     ok = WritePromotionContent(bundle, 960, 640) && ok;

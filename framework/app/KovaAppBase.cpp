@@ -6,16 +6,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/sound/CoreAudioSoundManager.h"
-#include "framework/widgets/Dialog.h"
 #include "framework/graphics/VertexBatch.h"
-#include "framework/sound/MusicInterface.h"
+#include "framework/ios/ContentUpdateDriver.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/sound/CoreAudioSoundManager.h"
+#include "framework/sound/MusicInterface.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/util/Win32Emulation.h"
+#include "framework/widgets/Dialog.h"
 #include "framework/widgets/Widget.h"
 #include "framework/widgets/WidgetManager.h"
-#include "framework/util/Win32Emulation.h"
-#include "framework/ios/ContentUpdateDriver.h"
 #include "platform/Clock.h"
 
 namespace Kova {

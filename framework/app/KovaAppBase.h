@@ -8,15 +8,15 @@
 #include <map>
 #include <string>
 
-#include "framework/widgets/ButtonListener.h"
 #include "framework/graphics/Color.h"
-#include "framework/util/Common.h"
-#include "framework/widgets/DialogListener.h"
-#include "framework/resources/OstrelLoc.h"
-#include "framework/util/Rect.h"
 #include "framework/graphics/SharedImage.h"
 #include "framework/ios/KovaAppBridge.h"
 #include "framework/ios/PlatformServices.h"
+#include "framework/resources/OstrelLoc.h"
+#include "framework/util/Common.h"
+#include "framework/util/Rect.h"
+#include "framework/widgets/ButtonListener.h"
+#include "framework/widgets/DialogListener.h"
 
 namespace DynamicContent {
 class ContentUpdateDriver;

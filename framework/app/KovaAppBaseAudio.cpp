@@ -1,7 +1,7 @@
 // The application object's audio controls: volumes, muting, sample playing, music on and off,
 // and the audio session following the focus.
-#include "framework/sound/CoreAudioMusicInterface.h"
 #include "framework/app/KovaAppBase.h"
+#include "framework/sound/CoreAudioMusicInterface.h"
 #include "framework/sound/MusicInterface.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/StatusCheckedCall.h"
@@ -48,7 +48,10 @@ void KovaAppBase::PlaySample(int id, int pan)
 }
 
 // Before Init has made the sound manager there is no master volume; answer full volume.
-double KovaAppBase::GetMasterVolume() { return mSoundManager ? mSoundManager->GetMasterVolume() : 1.0; }
+double KovaAppBase::GetMasterVolume()
+{
+    return mSoundManager ? mSoundManager->GetMasterVolume() : 1.0;
+}
 double KovaAppBase::GetMusicVolume() { return mMusicVolume; }
 double KovaAppBase::GetSfxVolume() { return mSfxVolume; }
 bool KovaAppBase::IsMuted() { return mMuteCount > 0; }

@@ -1,7 +1,7 @@
 // The application object's dialog table: dialogs opened, found and closed by id, modal dialogs
 // kept over the widget tree, and their button reports turned into the game's button ids.
-#include "framework/widgets/Dialog.h"
 #include "framework/app/KovaAppBase.h"
+#include "framework/widgets/Dialog.h"
 #include "framework/widgets/WidgetManager.h"
 
 namespace Kova {

@@ -7,9 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "framework/util/Buffer.h"
 #include "framework/app/KovaAppBase.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/util/Buffer.h"
 #include "platform/ReplacingFile.h"
 
 namespace Kova {

@@ -2,13 +2,13 @@
 // shared-image cache and image copies.
 #include "framework/app/KovaAppBase.h"
 
-#include "framework/util/Common.h"
-#include "framework/util/CritSect.h"
 #include "framework/graphics/DDImage.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ImageLib.h"
 #include "framework/graphics/PixelPacking.h"
 #include "framework/graphics/TextureFile.h"
+#include "framework/util/Common.h"
+#include "framework/util/CritSect.h"
 
 #include <strings.h>
 
@@ -72,13 +72,14 @@ DDImage* KovaAppBase::GetImage(const std::string& path, bool)
     return GetImage(path, PixelFormat_None, false);
 }
 
-SharedImageRef KovaAppBase::GetSharedImage(const std::string& path, const std::string& variant, bool* isNew)
+SharedImageRef KovaAppBase::GetSharedImage(const std::string& path, const std::string& variant,
+                                           bool* isNew)
 {
     return GetSharedImage(path, PixelFormat_None, variant, isNew);
 }
 
-SharedImageRef KovaAppBase::GetSharedImage(const std::string& path, PixelFormat format, const std::string& variant,
-                                           bool* isNew)
+SharedImageRef KovaAppBase::GetSharedImage(const std::string& path, PixelFormat format,
+                                           const std::string& variant, bool* isNew)
 {
     const std::string name = GetFileDir(path, true) + GetFileName(path, true);
     SharedImageRef ref;
@@ -86,8 +87,8 @@ SharedImageRef KovaAppBase::GetSharedImage(const std::string& path, PixelFormat 
     SharedImageMap::iterator entry;
     {
         AutoCrit lock(GraphicsCritSect);
-        std::tie(entry, inserted) =
-            mSharedImageMap.try_emplace(std::make_pair(StringToUpper(name), StringToUpper(variant)));
+        std::tie(entry, inserted) = mSharedImageMap.try_emplace(
+            std::make_pair(StringToUpper(name), StringToUpper(variant)));
         ref = &entry->second;
     }
     if (isNew)
@@ -109,16 +110,16 @@ SharedImageRef KovaAppBase::GetSharedImage(const std::string& path, PixelFormat 
     return ref;
 }
 
-SharedImageRef KovaAppBase::SetSharedImage(const std::string& path, const std::string& variant, DDImage* image,
-                                           bool* isNew)
+SharedImageRef KovaAppBase::SetSharedImage(const std::string& path, const std::string& variant,
+                                           DDImage* image, bool* isNew)
 {
     SharedImageRef ref;
     bool inserted;
     {
         AutoCrit lock(GraphicsCritSect);
         SharedImageMap::iterator entry;
-        std::tie(entry, inserted) =
-            mSharedImageMap.try_emplace(std::make_pair(StringToUpper(path), StringToUpper(variant)));
+        std::tie(entry, inserted) = mSharedImageMap.try_emplace(
+            std::make_pair(StringToUpper(path), StringToUpper(variant)));
         if (inserted)
             entry->second.mImage = image;
         ref = &entry->second;

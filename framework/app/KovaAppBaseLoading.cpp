@@ -2,9 +2,9 @@
 // and reports progress and completion to the main thread.
 #include <GLES/gl.h>
 
-#include "framework/util/CritSect.h"
 #include "framework/app/KovaAppBase.h"
 #include "framework/app/SimpleThread.h"
+#include "framework/util/CritSect.h"
 
 namespace Kova {
 

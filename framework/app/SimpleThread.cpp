@@ -63,7 +63,8 @@ void CSimpleThread::SetPriority(float p)
 }
 
 CDetachedThread::CDetachedThread(void (*function)(void*), void* argument, float)
-    : mFunction(function), mArgument(argument)
+    : mFunction(function)
+    , mArgument(argument)
 {
     pthread_attr_t attr;
     pthread_attr_init(&attr);

@@ -13,31 +13,50 @@ public:
     static const Color Black;
     static const Color White;
 
-    constexpr Color() : mRed(0), mGreen(0), mBlue(0), mAlpha(255) {}
+    constexpr Color()
+        : mRed(0)
+        , mGreen(0)
+        , mBlue(0)
+        , mAlpha(255)
+    {
+    }
     // A packed value without an alpha byte (0) reads as opaque.
     constexpr Color(int packed)
-        : mRed((packed >> 16) & 0xFF), mGreen((packed >> 8) & 0xFF), mBlue(packed & 0xFF),
-          mAlpha(static_cast<int>(static_cast<unsigned>(packed) >> 24))
+        : mRed((packed >> 16) & 0xFF)
+        , mGreen((packed >> 8) & 0xFF)
+        , mBlue(packed & 0xFF)
+        , mAlpha(static_cast<int>(static_cast<unsigned>(packed) >> 24))
     {
         if (mAlpha == 0)
             mAlpha = 255;
     }
     // Here an alpha of 0 stays transparent.
     constexpr Color(int packedRgb, int alpha)
-        : mRed((packedRgb >> 16) & 0xFF), mGreen((packedRgb >> 8) & 0xFF), mBlue(packedRgb & 0xFF),
-          mAlpha(alpha)
+        : mRed((packedRgb >> 16) & 0xFF)
+        , mGreen((packedRgb >> 8) & 0xFF)
+        , mBlue(packedRgb & 0xFF)
+        , mAlpha(alpha)
     {
     }
     constexpr Color(int red, int green, int blue)
-        : mRed(red), mGreen(green), mBlue(blue), mAlpha(255)
+        : mRed(red)
+        , mGreen(green)
+        , mBlue(blue)
+        , mAlpha(255)
     {
     }
     constexpr Color(int red, int green, int blue, int alpha)
-        : mRed(red), mGreen(green), mBlue(blue), mAlpha(alpha)
+        : mRed(red)
+        , mGreen(green)
+        , mBlue(blue)
+        , mAlpha(alpha)
     {
     }
     explicit constexpr Color(const int* rgb)
-        : mRed(rgb[0]), mGreen(rgb[1]), mBlue(rgb[2]), mAlpha(255)
+        : mRed(rgb[0])
+        , mGreen(rgb[1])
+        , mBlue(rgb[2])
+        , mAlpha(255)
     {
     }
 
@@ -45,10 +64,9 @@ public:
     constexpr int ToInt() const
     {
         // Shifted as unsigned so out-of-range channels wrap instead of overflowing.
-        return static_cast<int>((static_cast<unsigned>(mAlpha) << 24) |
-                                (static_cast<unsigned>(mRed) << 16) |
-                                (static_cast<unsigned>(mGreen) << 8) |
-                                static_cast<unsigned>(mBlue));
+        return static_cast<int>(
+            (static_cast<unsigned>(mAlpha) << 24) | (static_cast<unsigned>(mRed) << 16) |
+            (static_cast<unsigned>(mGreen) << 8) | static_cast<unsigned>(mBlue));
     }
 };
 

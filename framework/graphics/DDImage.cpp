@@ -10,4 +10,4 @@ DDImage::DDImage(PixelFormat format, int width, int height, void* data)
 
 DDImage::~DDImage() = default;
 
-}  // namespace Kova
+} // namespace Kova

@@ -14,4 +14,4 @@ public:
     ~DDImage() override;
 };
 
-}  // namespace Kova
+} // namespace Kova

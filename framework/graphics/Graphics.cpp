@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "framework/util/CritSect.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/graphics/VertexBatch.h"
+#include "framework/util/CritSect.h"
 
 namespace Kova {
 namespace {
@@ -27,7 +27,7 @@ TRect<int> Intersect(const TRect<int>& a, const TRect<int>& b)
 
 constexpr int kMaxTrianglesPerRun = 2698;
 
-}  // namespace
+} // namespace
 
 Graphics::Graphics(MemoryImage* destImage)
 {
@@ -35,7 +35,10 @@ Graphics::Graphics(MemoryImage* destImage)
     ClearClipRect();
 }
 
-Graphics::Graphics(const Graphics& other) : GraphicsState(other) {}
+Graphics::Graphics(const Graphics& other)
+    : GraphicsState(other)
+{
+}
 
 Graphics::~Graphics()
 {
@@ -45,15 +48,9 @@ Graphics::~Graphics()
     }
 }
 
-Graphics* Graphics::Create()
-{
-    return new Graphics(*this);
-}
+Graphics* Graphics::Create() { return new Graphics(*this); }
 
-void Graphics::PushState()
-{
-    mStateStack.push_back(static_cast<const GraphicsState&>(*this));
-}
+void Graphics::PushState() { mStateStack.push_back(static_cast<const GraphicsState&>(*this)); }
 
 void Graphics::PopState()
 {
@@ -95,10 +92,7 @@ int Graphics::DestHeight() const
     return h;
 }
 
-void Graphics::ClearClipRect()
-{
-    mClipRect = TRect<int>(0, 0, DestWidth(), DestHeight());
-}
+void Graphics::ClearClipRect() { mClipRect = TRect<int>(0, 0, DestWidth(), DestHeight()); }
 
 void Graphics::SetClipRect(int x, int y, int width, int height)
 {
@@ -149,8 +143,7 @@ void Graphics::DrawImage(Image* image, int x, int y, const TRect<int>& src)
         return;
     AutoCrit lock(GraphicsCritSect);
     SetupDestContext();
-    image->Blt(c.mX, c.mY,
-               TRect<int>(src.mX + c.mX - tx, src.mY + c.mY - ty, c.mWidth, c.mHeight),
+    image->Blt(c.mX, c.mY, TRect<int>(src.mX + c.mX - tx, src.mY + c.mY - ty, c.mWidth, c.mHeight),
                ImageColor(), mDrawMode);
 }
 
@@ -158,12 +151,12 @@ void Graphics::ScaledStretch(Image* image, int tx, int ty, int w, int h, const T
 {
     const int width = static_cast<int>(ceilf(mScaleX * static_cast<float>(w)));
     const int height = static_cast<int>(ceilf(mScaleY * static_cast<float>(h)));
-    const int x = static_cast<int>(static_cast<double>(mScaleOrigX) +
-                                   static_cast<double>(floorf(
-                                       mScaleX * (static_cast<float>(tx) - mScaleOrigX))));
-    const int y = static_cast<int>(static_cast<double>(mScaleOrigY) +
-                                   static_cast<double>(floorf(
-                                       mScaleY * (static_cast<float>(ty) - mScaleOrigY))));
+    const int x = static_cast<int>(
+        static_cast<double>(mScaleOrigX) +
+        static_cast<double>(floorf(mScaleX * (static_cast<float>(tx) - mScaleOrigX))));
+    const int y = static_cast<int>(
+        static_cast<double>(mScaleOrigY) +
+        static_cast<double>(floorf(mScaleY * (static_cast<float>(ty) - mScaleOrigY))));
     AutoCrit lock(GraphicsCritSect);
     SetupDestContext();
     image->StretchBlt(TRect<int>(x, y, width, height), src, mClipRect, ImageColor(), mDrawMode,
@@ -240,10 +233,10 @@ void Graphics::DrawImageF(Image* image, float x, float y, const TRect<int>& src)
         return;
     AutoCrit lock(GraphicsCritSect);
     SetupDestContext();
-    image->BltF(static_cast<float>(x1), static_cast<float>(y1),
-                TRect<int>(static_cast<int>(x1 + src.mX - fx), static_cast<int>(y1 + src.mY - fy),
-                           iw, ih),
-                ImageColor(), mDrawMode);
+    image->BltF(
+        static_cast<float>(x1), static_cast<float>(y1),
+        TRect<int>(static_cast<int>(x1 + src.mX - fx), static_cast<int>(y1 + src.mY - fy), iw, ih),
+        ImageColor(), mDrawMode);
 }
 
 void Graphics::DrawImageMirror(Image* image, const TRect<int>& dest, const TRect<int>& src,
@@ -381,4 +374,4 @@ void Graphics::PolyFill(const TPoint<int>* points, int count)
     DrawPolyClipped(&mClipRect, list);
 }
 
-}  // namespace Kova
+} // namespace Kova

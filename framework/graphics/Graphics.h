@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "framework/graphics/Color.h"
-#include "framework/util/Common.h"
 #include "framework/graphics/Image.h"
+#include "framework/util/Common.h"
 #include "framework/util/Point.h"
 #include "framework/util/Rect.h"
 
@@ -44,7 +44,10 @@ struct RenderCommand {
     bool mUseAlphaCorrection;
     RenderCommand* mNext;
 
-    RenderCommand() : mColor(0, 0, 0, 255) {}
+    RenderCommand()
+        : mColor(0, 0, 0, 255)
+    {
+    }
 };
 
 class Graphics : public GraphicsState {
@@ -134,4 +137,4 @@ private:
 // in pixels when there is no application object.
 void GetMainTargetSize(int& width, int& height);
 
-}  // namespace Kova
+} // namespace Kova

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <functional>
 
-#include "framework/util/CritSect.h"
 #include "framework/graphics/VertexBatch.h"
+#include "framework/util/CritSect.h"
 
 namespace Kova {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 constexpr GLenum kPVRTC4RGB = 0x8C00;
 constexpr GLenum kPVRTC4RGBA = 0x8C02;
 
-}  // namespace
+} // namespace
 
 bool GLUploadFormat(PixelFormat format, unsigned int& glFormat, unsigned int& glType)
 {
@@ -52,17 +52,15 @@ uint32_t PremultiplyPacked(uint32_t c)
     int a = static_cast<int>(c >> 24);
     if (a == 0)
         a = 255;
-    return PremultipliedColor(static_cast<int>((c >> 16) & 0xFF),
-                              static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF), a);
+    return PremultipliedColor(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                              static_cast<int>(c & 0xFF), a);
 }
 
 const TRect<int> ShortClipRect(-2047, -2047, 4093, 4093);
 
 // Keeps the part of the polygon for which the predicate says "not outside".
-template <typename Pred>
-struct PointClipper {
-    static void ClipPoint(int axis, float value, const VERTEX& a, const VERTEX& b,
-                          VertexList& out)
+template<typename Pred> struct PointClipper {
+    static void ClipPoint(int axis, float value, const VERTEX& a, const VERTEX& b, VertexList& out)
     {
         Pred outside;
         const float c1 = axis == 0 ? a.x : a.y;
@@ -113,7 +111,7 @@ struct PointClipper {
     }
 };
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Vertex list
@@ -147,14 +145,29 @@ void VertexList::Push(const VERTEX& v)
 // Construction
 
 Image::Image()
-    : mWidth(0), mHeight(0), mNumRows(1), mNumCols(1), mAnimInfo(nullptr), mTexture(0xFFFFFFFFu),
-      mMaxU(0), mMaxV(0), mOffsetX(0), mOffsetY(0), mPixelFormat(PixelFormat_None),
-      mIsSubImage(false), mFilePath(""), mParent(nullptr), mOwnerWidth(0), mOwnerHeight(0),
-      mOwnsTexture(false), mLinearFilter(true)
+    : mWidth(0)
+    , mHeight(0)
+    , mNumRows(1)
+    , mNumCols(1)
+    , mAnimInfo(nullptr)
+    , mTexture(0xFFFFFFFFu)
+    , mMaxU(0)
+    , mMaxV(0)
+    , mOffsetX(0)
+    , mOffsetY(0)
+    , mPixelFormat(PixelFormat_None)
+    , mIsSubImage(false)
+    , mFilePath("")
+    , mParent(nullptr)
+    , mOwnerWidth(0)
+    , mOwnerHeight(0)
+    , mOwnsTexture(false)
+    , mLinearFilter(true)
 {
 }
 
-Image::Image(PixelFormat format, int width, int height, void* data) : Image()
+Image::Image(PixelFormat format, int width, int height, void* data)
+    : Image()
 {
     AutoCrit lock(GraphicsCritSect);
     DeletePendingTextures();
@@ -198,11 +211,11 @@ Image::Image(PixelFormat format, int width, int height, void* data) : Image()
         const GLenum internal = format == PixelFormat_PVRTC4 ? kPVRTC4RGB : kPVRTC4RGBA;
         if (!exact) {
             // Compressed blocks cannot be placed into a corner of a larger texture.
-            std::fprintf(stderr, "Image: compressed %dx%d image needs a %dx%d texture; left blank\n",
-                         width, height, texWidth, texHeight);
+            std::fprintf(stderr,
+                         "Image: compressed %dx%d image needs a %dx%d texture; left blank\n", width,
+                         height, texWidth, texHeight);
         } else {
-            while (glGetError() != GL_NO_ERROR) {
-            }
+            while (glGetError() != GL_NO_ERROR) {}
             glCompressedTexImage2D(GL_TEXTURE_2D, 0, internal, texWidth, texHeight, 0,
                                    texWidth * texHeight / 2, data);
             const GLenum error = glGetError();
@@ -228,7 +241,8 @@ Image::Image(PixelFormat format, int width, int height, void* data) : Image()
     glPixelStorei(GL_UNPACK_ALIGNMENT, oldAlignment);
 }
 
-Image::Image(Image* parent, int x, int y, int width, int height) : Image()
+Image::Image(Image* parent, int x, int y, int width, int height)
+    : Image()
 {
     mOffsetX = x;
     mOffsetY = y;
@@ -332,17 +346,17 @@ void Image::BltMatrix(float x, float y, const KovaMatrix3& matrix, const TRect<i
 }
 
 void Image::BltTransformed(const TRect<int>* clip, const Color& color, int drawMode,
-                           const TRect<int>& src, const KovaMatrix3& matrix, bool linear,
-                           float x, float y, bool center)
+                           const TRect<int>& src, const KovaMatrix3& matrix, bool linear, float x,
+                           float y, bool center)
 {
     if (color.mAlpha == 0)
         return;
     TexBltTransformed(matrix, src, color, drawMode, linear, clip, x, y, center);
 }
 
-void Image::TexBltTransformed(const KovaMatrix3& matrix, const TRect<int>& src,
-                              const Color& color, int drawMode, bool linear,
-                              const TRect<int>* clip, float x, float y, bool center)
+void Image::TexBltTransformed(const KovaMatrix3& matrix, const TRect<int>& src, const Color& color,
+                              int drawMode, bool linear, const TRect<int>* clip, float x, float y,
+                              bool center)
 {
     const float sw = static_cast<float>(src.mWidth);
     const float sh = static_cast<float>(src.mHeight);
@@ -500,4 +514,4 @@ void AnimInfo::Compute(int numCels, int beginFrameTime, int endFrameTime)
         mFrameMap.resize(mNumCels);
 }
 
-}  // namespace Kova
+} // namespace Kova

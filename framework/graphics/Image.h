@@ -17,8 +17,8 @@ enum PixelFormat : int32_t {
     PixelFormat_RGBA4444 = 2,
     PixelFormat_RGBA5551 = 3,
     PixelFormat_RGB565 = 4,
-    PixelFormat_PVRTC4 = 10,       // 4 bits a pixel, opaque
-    PixelFormat_PVRTC4Alpha = 12,  // 4 bits a pixel, with alpha
+    PixelFormat_PVRTC4 = 10,      // 4 bits a pixel, opaque
+    PixelFormat_PVRTC4Alpha = 12, // 4 bits a pixel, with alpha
 };
 
 namespace Kova {
@@ -26,7 +26,7 @@ namespace Kova {
 // Cel-animation timing of an image.
 class AnimInfo {
 public:
-    int32_t mAnimType = 0;  // 0 none, 1 once, 2 ping-pong, 3 loop
+    int32_t mAnimType = 0; // 0 none, 1 once, 2 ping-pong, 3 loop
     int32_t mFrameDelay = 1;
     int32_t mNumCels = 1;
     std::vector<int32_t> mPerFrameDelay;
@@ -50,7 +50,12 @@ struct VERTEX {
 // allocates.
 class VertexList {
 public:
-    VertexList() : mData(mInside), mCount(0), mRoom(kInsideRoom) {}
+    VertexList()
+        : mData(mInside)
+        , mCount(0)
+        , mRoom(kInsideRoom)
+    {
+    }
     ~VertexList();
     VertexList(const VertexList&) = delete;
     VertexList& operator=(const VertexList&) = delete;
@@ -161,4 +166,4 @@ inline uint32_t PremultipliedColor(const Color& c)
     return PremultipliedColor(c.mRed, c.mGreen, c.mBlue, c.mAlpha);
 }
 
-}  // namespace Kova
+} // namespace Kova

@@ -106,7 +106,7 @@ Image* GetImage(const std::string& path, bool lookForAlpha)
         return image;
 
     std::string alphaPath = path;
-    alphaPath.insert(name.fileStart, 1, '_');  // not the string form: GCC 12 misreports it
+    alphaPath.insert(name.fileStart, 1, '_'); // not the string form: GCC 12 misreports it
     Image* alpha = GetImage(alphaPath, false);
     if (!alpha)
         alpha = GetImage(name.base + "_", false);

@@ -15,7 +15,10 @@ constexpr uint32_t kMissingColour = 0xFF000000; // indexes the colour table does
 // Reads the file through the sub-block structure of the image data.
 class GifFile {
 public:
-    explicit GifFile(FILE* file) : mFile(file) {}
+    explicit GifFile(FILE* file)
+        : mFile(file)
+    {
+    }
 
     int Byte() { return fgetc(mFile); }
     bool Read(void* out, size_t n) { return fread(out, 1, n, mFile) == n; }
@@ -34,7 +37,9 @@ public:
         if (!Read(rgb, size_t(count) * 3))
             return false;
         for (int i = 0; i < 256; ++i)
-            table[i] = i < count ? rgb[i * 3] | rgb[i * 3 + 1] << 8 | rgb[i * 3 + 2] << 16 | 0xFFu << 24 : kMissingColour;
+            table[i] = i < count
+                           ? rgb[i * 3] | rgb[i * 3 + 1] << 8 | rgb[i * 3 + 2] << 16 | 0xFFu << 24
+                           : kMissingColour;
         return true;
     }
 
@@ -93,7 +98,11 @@ struct LzwTables {
 // Row order of the picture: top to bottom, or the four interlace passes.
 class RowOrder {
 public:
-    RowOrder(int height, bool interlaced) : mHeight(height), mInterlaced(interlaced) {}
+    RowOrder(int height, bool interlaced)
+        : mHeight(height)
+        , mInterlaced(interlaced)
+    {
+    }
     int Row() const { return mRow; }
     void Next()
     {
@@ -118,7 +127,8 @@ private:
 };
 
 // Decodes width x height colour indexes into out; false when the data stops before the last pixel.
-bool DecodeImage(GifFile& gif, int minCodeSize, Image* image, const uint32_t* colours, int transparent, bool interlaced)
+bool DecodeImage(GifFile& gif, int minCodeSize, Image* image, const uint32_t* colours,
+                 int transparent, bool interlaced)
 {
     auto tables = std::make_unique<LzwTables>();
     int16_t* prefix = tables->prefix;
@@ -211,7 +221,8 @@ bool DecodeImage(GifFile& gif, int minCodeSize, Image* image, const uint32_t* co
 Image* ReadGif(GifFile& gif)
 {
     char signature[6];
-    if (!gif.Read(signature, 6) || (memcmp(signature, "GIF87", 5) != 0 && memcmp(signature, "GIF89", 5) != 0))
+    if (!gif.Read(signature, 6) ||
+        (memcmp(signature, "GIF87", 5) != 0 && memcmp(signature, "GIF89", 5) != 0))
         return nullptr;
     uint8_t screen[7]; // width, height, flags, background, aspect
     if (!gif.Read(screen, 7))

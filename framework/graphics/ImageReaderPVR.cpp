@@ -9,10 +9,13 @@ namespace ImageLib {
 namespace {
 
 constexpr uint32_t kHeaderSize = 52;
-constexpr uint8_t kTypePVRTC4 = 13;     // alpha decided by the alpha mask
-constexpr uint8_t kTypePVRTC4Alt = 25;  // always with alpha
+constexpr uint8_t kTypePVRTC4 = 13;    // alpha decided by the alpha mask
+constexpr uint8_t kTypePVRTC4Alt = 25; // always with alpha
 
-uint32_t U32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t U32(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 
 } // namespace
 
@@ -41,8 +44,9 @@ Image* GetPVRImage(const std::string& path, compressImgInfor& info)
         else if (type == kTypePVRTC4Alt)
             alpha = 1;
 
-        if (alpha >= 0 && width > 0 && height > 0 && width <= kMaxImagePixels && height <= kMaxImagePixels &&
-            dataSize >= needed && remaining >= 0 && uint64_t(remaining) >= dataSize) {
+        if (alpha >= 0 && width > 0 && height > 0 && width <= kMaxImagePixels &&
+            height <= kMaxImagePixels && dataSize >= needed && remaining >= 0 &&
+            uint64_t(remaining) >= dataSize) {
             uint32_t* bits = new (std::nothrow) uint32_t[(uint64_t(dataSize) + 3) / 4];
             image = bits ? new (std::nothrow) Image : nullptr;
             if (!image) {

@@ -6,7 +6,7 @@ namespace ImageLib {
 namespace {
 
 constexpr int kHeaderSize = 18;
-constexpr uint8_t kTrueColour = 2;        // uncompressed true-colour image type
+constexpr uint8_t kTrueColour = 2; // uncompressed true-colour image type
 constexpr uint8_t kDescriptorTopAlpha8 = 0x28;
 
 uint16_t U16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
@@ -34,7 +34,8 @@ Image* GetTGAImage(const std::string& path)
 
         // Run-length and colour-mapped types would pass the depth check but decode as noise.
         // A colour map in a true-colour file is legal and lies between the ID and the pixels.
-        const long skip = long(idLength) + (colourMapType == 1 ? long(mapLength) * ((mapEntryBits + 7) / 8) : 0);
+        const long skip =
+            long(idLength) + (colourMapType == 1 ? long(mapLength) * ((mapEntryBits + 7) / 8) : 0);
         const uint64_t pixelBytes = uint64_t(width) * height * 4;
         const long remaining = RemainingFileBytes(file);
         if (depth == 32 && descriptor == kDescriptorTopAlpha8 && imageType == kTrueColour &&

@@ -4,9 +4,9 @@
 #include <GLES/gl.h>
 #include <GLES/glext.h>
 
-#include "framework/util/CritSect.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/VertexBatch.h"
+#include "framework/util/CritSect.h"
 #include "platform/GLExtensions.h"
 
 namespace Kova {
@@ -15,16 +15,23 @@ namespace {
 // Target numbers are never reused, so a destroyed target never matches a new one.
 int32_t NextId = 1;
 
-}  // namespace
+} // namespace
 
-MemoryImage::MemoryImage() : mFrameBuffer(0), mTargetId(0), mTextureWidth(0), mTextureHeight(0)
+MemoryImage::MemoryImage()
+    : mFrameBuffer(0)
+    , mTargetId(0)
+    , mTextureWidth(0)
+    , mTextureHeight(0)
 {
     mTexture = 0;
 }
 
 MemoryImage::MemoryImage(PixelFormat format, int width, int height, void* data)
-    : Image(format, width, height, data), mFrameBuffer(0), mTargetId(0), mTextureWidth(0),
-      mTextureHeight(0)
+    : Image(format, width, height, data)
+    , mFrameBuffer(0)
+    , mTargetId(0)
+    , mTextureWidth(0)
+    , mTextureHeight(0)
 {
 }
 
@@ -69,15 +76,15 @@ void MemoryImage::Create(int width, int height, PixelFormat format)
 
     GLenum glFormat = 0, glType = 0;
     if (GLUploadFormat(mPixelFormat, glFormat, glType))
-        glTexImage2D(GL_TEXTURE_2D, 0, glFormat, mTextureWidth, mTextureHeight, 0, glFormat,
-                     glType, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, glFormat, mTextureWidth, mTextureHeight, 0, glFormat, glType,
+                     nullptr);
 
     GLuint framebuffer = 0;
     platform::glGenFramebuffersOES(1, &framebuffer);
     mFrameBuffer = framebuffer;
     platform::glBindFramebufferOES(GL_FRAMEBUFFER_OES, framebuffer);
-    platform::glFramebufferTexture2DOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES,
-                                        GL_TEXTURE_2D, texture, 0);
+    platform::glFramebufferTexture2DOES(GL_FRAMEBUFFER_OES, GL_COLOR_ATTACHMENT0_OES, GL_TEXTURE_2D,
+                                        texture, 0);
     platform::glCheckFramebufferStatusOES(GL_FRAMEBUFFER_OES);
 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -98,4 +105,4 @@ void MemoryImage::Create(int width, int height, PixelFormat format)
     glBindTexture(GL_TEXTURE_2D, oldBinding);
 }
 
-}  // namespace Kova
+} // namespace Kova

@@ -9,7 +9,7 @@ namespace Kova {
 class MemoryImage : public Image {
 public:
     uint32_t mFrameBuffer;
-    int32_t mTargetId;  // 0 until Create: the screen's number
+    int32_t mTargetId; // 0 until Create: the screen's number
     int32_t mTextureWidth;
     int32_t mTextureHeight;
 
@@ -23,4 +23,4 @@ public:
     void Create(int width, int height, PixelFormat format);
 };
 
-}  // namespace Kova
+} // namespace Kova

@@ -1,15 +1,16 @@
 // Reference-counted handles on shared-image cache entries.
 #include "framework/graphics/SharedImage.h"
 
-#include "framework/util/CritSect.h"
-#include "framework/graphics/DDImage.h"
 #include "framework/app/KovaAppBase.h"
+#include "framework/graphics/DDImage.h"
+#include "framework/util/CritSect.h"
 
 namespace Kova {
 
 SharedImageRef::SharedImageRef(SharedImage* sharedImage) { Take(sharedImage); }
 
-SharedImageRef::SharedImageRef(const SharedImageRef& other) : mUnsharedImage(other.mUnsharedImage)
+SharedImageRef::SharedImageRef(const SharedImageRef& other)
+    : mUnsharedImage(other.mUnsharedImage)
 {
     Take(other.mSharedImage);
 }

@@ -32,11 +32,14 @@ bool ReadU16(FILE* file, uint16_t& value)
 int TextureFileBytesPerPixel(int format)
 {
     switch (format) {
-    case 1: return 4;
+    case 1:
+        return 4;
     case 2:
     case 3:
-    case 4: return 2;
-    default: return 0;
+    case 4:
+        return 2;
+    default:
+        return 0;
     }
 }
 
@@ -91,8 +94,9 @@ bool ReadTextureFile(const std::string& filePath, bool compressed, const std::st
     long size = -1;
     if (fseek(file, 0, SEEK_END) == 0)
         size = ftell(file);
-    if (size > kHeaderSize && fseek(file, 0, SEEK_SET) == 0 && ReadU16(file, h.magic) && ReadU16(file, h.width) &&
-        ReadU16(file, h.height) && ReadU16(file, h.format) && h.magic == kMagic && h.width != 0 && h.height != 0) {
+    if (size > kHeaderSize && fseek(file, 0, SEEK_SET) == 0 && ReadU16(file, h.magic) &&
+        ReadU16(file, h.width) && ReadU16(file, h.height) && ReadU16(file, h.format) &&
+        h.magic == kMagic && h.width != 0 && h.height != 0) {
         const int bpp = TextureFileBytesPerPixel(h.format);
         const uint64_t bytes = uint64_t(h.width) * h.height * uint64_t(bpp);
         const uint64_t stored = uint64_t(size - kHeaderSize);

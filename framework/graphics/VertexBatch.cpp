@@ -6,12 +6,12 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/util/CritSect.h"
+#include "framework/app/KovaAppBase.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
-#include "framework/app/KovaAppBase.h"
 #include "framework/graphics/MemoryImage.h"
 #include "framework/ios/PlatformServices.h"
+#include "framework/util/CritSect.h"
 #include "platform/Application.h"
 #include "platform/GLExtensions.h"
 #include "platform/Host.h"
@@ -47,8 +47,8 @@ std::vector<uint32_t> gPendingTextureDeletes;
 int16_t Fixed(float value, float scale, float offset)
 {
     // Truncated toward zero; only the low 16 bits are kept, so out-of-range values wrap.
-    return static_cast<int16_t>(static_cast<uint16_t>(
-        static_cast<uint32_t>(static_cast<int32_t>(value * scale + offset))));
+    return static_cast<int16_t>(
+        static_cast<uint16_t>(static_cast<uint32_t>(static_cast<int32_t>(value * scale + offset))));
 }
 
 int VerticesPerPrimitive(unsigned int primitive)
@@ -94,7 +94,7 @@ void BindMainFramebuffer()
     platform::glBindFramebufferOES(GL_FRAMEBUFFER_OES, GetMainFrameBuffer());
 }
 
-}  // namespace
+} // namespace
 
 void GetMainTargetSize(int& width, int& height)
 {
@@ -186,10 +186,7 @@ void FlushGraphics()
     CurrentPrimitive = kNoPrimitive;
 }
 
-void Graphics::FlushGraphics()
-{
-    Kova::FlushGraphics();
-}
+void Graphics::FlushGraphics() { Kova::FlushGraphics(); }
 
 void SetupDraw(Image* image, int drawMode, bool linearFilter)
 {
@@ -439,4 +436,4 @@ void GetCurrentRenderTargetSize(int& width, int& height)
 }
 void SetGLExtensionsOverride(const char* extensions) { gExtensionsOverride = extensions; }
 
-}  // namespace Kova
+} // namespace Kova

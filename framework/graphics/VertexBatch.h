@@ -70,4 +70,4 @@ void GetCurrentRenderTargetSize(int& width, int& height);
 // Replaces the GL extension string that IsGLExtensionSupported reads (null: GL's own).
 void SetGLExtensionsOverride(const char* extensions);
 
-}  // namespace Kova
+} // namespace Kova

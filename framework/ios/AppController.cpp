@@ -7,11 +7,11 @@
 #include <thread>
 
 #include "framework/graphics/Color.h"
-#include "framework/util/Win32Emulation.h"
 #include "framework/ios/AppMain.h"
 #include "framework/ios/KovaAppBridge.h"
 #include "framework/ios/KovaTracker.h"
 #include "framework/ios/PlatformServices.h"
+#include "framework/util/Win32Emulation.h"
 #include "platform/Device.h"
 #include "platform/Host.h"
 #include "platform/MoviePlayer.h"
@@ -26,10 +26,10 @@ namespace {
 
 // World angle at the start and end of a turn, indexed by from x 5 + to.
 const float RotationTab[25][2] = {
-    {-1, -1}, {-1, -1}, {-1, -1},   {-1, -1},  {0, 0},    // from 0
-    {-1, -1}, {0, 0},   {0, 180},   {0, 90},   {0, -90},  // from 1
-    {-1, -1}, {180, 0}, {0, 0},     {180, 90}, {180, 270},  // from 2
-    {-1, -1}, {90, 0},  {90, 180},  {0, 0},    {90, -90},   // from 3
+    {-1, -1}, {-1, -1}, {-1, -1},    {-1, -1},  {0, 0},     // from 0
+    {-1, -1}, {0, 0},   {0, 180},    {0, 90},   {0, -90},   // from 1
+    {-1, -1}, {180, 0}, {0, 0},      {180, 90}, {180, 270}, // from 2
+    {-1, -1}, {90, 0},  {90, 180},   {0, 0},    {90, -90},  // from 3
     {-1, -1}, {-90, 0}, {-90, -180}, {-90, 90}, {0, 0},     // from 4
 };
 
@@ -51,7 +51,7 @@ int CompareVersions(const std::string& a, const std::string& b)
 }
 
 // One touch record per finger, filled on the stack.
-template <typename Call>
+template<typename Call>
 void ForEachTouch(const platform::TouchPoint* t, int n, double eventTime, bool ended, Call call)
 {
     for (int i = 0; i < n; ++i) {
@@ -341,14 +341,15 @@ void AppController::showMoviePlayer()
     stopAnimating();
     if (!mMoviePlayer)
         return;
-    mMoviePlayer->Present([](bool error) {
-        if (gAppController)
-            gAppController->moviePreloadDidFinish(error);
-    },
-                          [] {
-                              if (gAppController)
-                                  gAppController->moviePlayBackDidFinish();
-                          });
+    mMoviePlayer->Present(
+        [](bool error) {
+            if (gAppController)
+                gAppController->moviePreloadDidFinish(error);
+        },
+        [] {
+            if (gAppController)
+                gAppController->moviePlayBackDidFinish();
+        });
 }
 
 void AppController::moviePreloadDidFinish(bool error)
@@ -426,7 +427,7 @@ void AppController::ApplicationWillResignActive()
         return;
     KovaAppBridge_AppResignedActive();
     stopAnimating();
-    renderGLScene();  // the paused state is drawn once
+    renderGLScene(); // the paused state is drawn once
 }
 
 void AppController::ApplicationDidEnterBackground()

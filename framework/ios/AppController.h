@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/util/KeyInterpolator.h"
 #include "framework/ios/GameViewController.h"
+#include "framework/util/KeyInterpolator.h"
 #include "platform/Application.h"
 
 namespace platform {
@@ -17,7 +17,7 @@ class MoviePlayer;
 class PhotoPicker;
 struct PickedImage;
 class TextField;
-}
+} // namespace platform
 
 namespace Kova {
 

@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "framework/util/Common.h"
 #include "framework/app/KovaAppBase.h"
-#include "framework/util/Win32Emulation.h"
 #include "framework/ios/PlatformServices.h"
+#include "framework/util/Common.h"
+#include "framework/util/Win32Emulation.h"
 
 namespace DynamicContent {
 
@@ -29,7 +29,8 @@ std::string PathBuilder::operator+(const std::string& part) const
     return Kova::GetPathFrom(part, mPath);
 }
 
-ContentUpdateDriver::ContentUpdateDriver() : mVersionFile("1.0.0.0")
+ContentUpdateDriver::ContentUpdateDriver()
+    : mVersionFile("1.0.0.0")
 {
     const std::string docs = Kova::GetDocumentsDir();
     mVersionFilePath += docs;
@@ -69,7 +70,7 @@ void ContentUpdateDriver::ResetToStock()
     PathBuilder stock(Kova::GetResourceDir("net_content"));
     stock += Kova::StrFormat("%dx%d/", width, height);
 
-    DeleteStagingNetContent();  // leftovers of an interrupted copy
+    DeleteStagingNetContent(); // leftovers of an interrupted copy
     const std::string live = mLivePath.ToString();
     const std::string old = live + ".old";
     bool ok = KovaCommon::CopyDirectory(stock.ToString(), mStagingPath);
@@ -79,7 +80,7 @@ void ContentUpdateDriver::ResetToStock()
         ok = (!hadLive || rename(live.c_str(), old.c_str()) == 0) &&
              rename(mStagingPath.c_str(), live.c_str()) == 0;
         if (!ok && hadLive)
-            rename(old.c_str(), live.c_str());  // keep the copy we had
+            rename(old.c_str(), live.c_str()); // keep the copy we had
         KovaCommon::RemoveDirectory(old);
     }
     if (!ok)
@@ -97,9 +98,9 @@ bool ContentUpdateDriver::DeleteStagingNetContent()
     if (!FileExists(dir))
         return true;
     if (!KovaCommon::RemoveDirectory(mStagingPath)) {
-        OutputDebugStringA(Kova::StrFormat("Failed to remove directory %s: %s\n", dir.c_str(),
-                                           strerror(errno))
-                               .c_str());
+        OutputDebugStringA(
+            Kova::StrFormat("Failed to remove directory %s: %s\n", dir.c_str(), strerror(errno))
+                .c_str());
         return false;
     }
     return true;

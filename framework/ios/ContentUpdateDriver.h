@@ -10,7 +10,10 @@ namespace DynamicContent {
 
 class VersionFile {
 public:
-    explicit VersionFile(std::string version = std::string()) : mVersion(std::move(version)) {}
+    explicit VersionFile(std::string version = std::string())
+        : mVersion(std::move(version))
+    {
+    }
     virtual ~VersionFile() = default;
 
     std::string mVersion;
@@ -21,7 +24,10 @@ public:
 class PathBuilder {
 public:
     PathBuilder() = default;
-    explicit PathBuilder(const std::string& path) : mPath(path) {}
+    explicit PathBuilder(const std::string& path)
+        : mPath(path)
+    {
+    }
 
     PathBuilder& operator+=(const std::string& part);
     std::string operator+(const std::string& part) const;

@@ -8,7 +8,8 @@
 namespace Kova {
 
 EAGLView::EAGLView(const ViewRect& frame, platform::Host* host)
-    : mHost(host ? host : platform::CurrentHost()), mBounds{0, 0, frame.width, frame.height}
+    : mHost(host ? host : platform::CurrentHost())
+    , mBounds{0, 0, frame.width, frame.height}
 {
     mValid = mHost && mHost->CreateContext();
 }
@@ -22,7 +23,7 @@ bool EAGLView::createSurface(float width, float height)
     if (!mHost->CreateSurface(int(width), int(height)))
         return false;
     mSize[0] = width;
-    mSize[1] = height;  // the host sets viewport and scissor on its first surface only
+    mSize[1] = height; // the host sets viewport and scissor on its first surface only
     return true;
 }
 
@@ -55,7 +56,8 @@ void EAGLView::convertPointFromViewToSurface(float& x, float& y) const
     y = (y - mBounds.y) / mBounds.height * mSize[1];
 }
 
-GameView::GameView(const ViewRect& frame, platform::Host* host) : EAGLView(frame, host)
+GameView::GameView(const ViewRect& frame, platform::Host* host)
+    : EAGLView(frame, host)
 {
     mLockBounds = false;
     setCenter(0, 0);

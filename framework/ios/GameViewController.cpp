@@ -7,7 +7,8 @@
 namespace Kova {
 
 GameViewController::GameViewController(UI_ORIENTATION start)
-    : mToOrientation(start), mInterfaceOrientation(start)
+    : mToOrientation(start)
+    , mInterfaceOrientation(start)
 {
 }
 

@@ -1,9 +1,9 @@
 // The bridge: each function forwards one host event to the application object or the renderer.
 #include "framework/ios/KovaAppBridge.h"
 
-#include "framework/util/CritSect.h"
-#include "framework/graphics/VertexBatch.h"
 #include "framework/app/KovaAppBase.h"
+#include "framework/graphics/VertexBatch.h"
+#include "framework/util/CritSect.h"
 
 using Kova::gKovaAppBase;
 
@@ -35,8 +35,8 @@ void KovaAppBridge_GraphicsSetWorldRotation(float degrees) { Kova::SetWorldRotat
 
 float KovaAppBridge_GetAppScaleFactor()
 {
-    const int shorter = gKovaAppBase->mWidth < gKovaAppBase->mHeight ? gKovaAppBase->mWidth
-                                                                      : gKovaAppBase->mHeight;
+    const int shorter =
+        gKovaAppBase->mWidth < gKovaAppBase->mHeight ? gKovaAppBase->mWidth : gKovaAppBase->mHeight;
     return static_cast<float>(shorter) / 320.0f;
 }
 

@@ -6,11 +6,11 @@
 
 // One finger's touch as the host fills it; the application rewrites the positions in place.
 struct _Touch {
-    void* touch;      // the platform's object for this finger, stable from begin to end
-    void* event;      // the platform's event that carried this touch
-    float x;          // view points, origin at the top left
+    void* touch; // the platform's object for this finger, stable from begin to end
+    void* event; // the platform's event that carried this touch
+    float x;     // view points, origin at the top left
     float y;
-    float prevX;      // location at the previous event of the same finger
+    float prevX; // location at the previous event of the same finger
     float prevY;
     uint32_t tapCount;
     double timestamp; // seconds on the host's monotonic event clock

@@ -1,9 +1,8 @@
 // The bridge functions that reach the keyboard text entry and the photo picker.
-#include "framework/widgets/EditManager.h"
 #include "framework/app/KovaAppBase.h"
 #include "framework/ios/KovaAppBridge.h"
 #include "framework/ios/PhotoPickerManager.h"
-
+#include "framework/widgets/EditManager.h"
 
 bool KovaAppBridge_ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION orientation)
 {
@@ -20,15 +19,9 @@ bool KovaAppBridge_ShouldChangeCharacters(int location, int length, const wchar_
     return Kova::EditManager::GetManager()->ShouldChangeCharacters(location, length, text);
 }
 
-bool KovaAppBridge_EditingEnded()
-{
-    return Kova::EditManager::GetManager()->EditingEnded();
-}
+bool KovaAppBridge_EditingEnded() { return Kova::EditManager::GetManager()->EditingEnded(); }
 
-bool KovaAppBridge_EditShouldClear()
-{
-    return Kova::EditManager::GetManager()->ShouldClear();
-}
+bool KovaAppBridge_EditShouldClear() { return Kova::EditManager::GetManager()->ShouldClear(); }
 
 void KovaAppBridge_DidFinishPickingImage(void* image, void* editingInfo)
 {

@@ -23,7 +23,7 @@ bool VersionAtLeast(const std::string& v, int major, int minor)
 
 KovaGameCenter* KovaGameCenter::sharedInstance()
 {
-    static KovaGameCenter instance;  // made under the language's initialisation lock
+    static KovaGameCenter instance; // made under the language's initialisation lock
     return &instance;
 }
 

@@ -66,8 +66,8 @@ bool PhotoPickerManager::Upright(const platform::PickedImage& in, platform::Pick
     if (in.orientation < 0 || in.orientation > 7 || w <= 0 || h <= 0 ||
         in.rgba.size() < size_t(w) * h * 4)
         return false;
-    const bool turned = in.orientation == 2 || in.orientation == 3 || in.orientation == 6 ||
-                        in.orientation == 7;
+    const bool turned =
+        in.orientation == 2 || in.orientation == 3 || in.orientation == 6 || in.orientation == 7;
     out.width = turned ? h : w;
     out.height = turned ? w : h;
     out.orientation = 0;
@@ -76,14 +76,29 @@ bool PhotoPickerManager::Upright(const platform::PickedImage& in, platform::Pick
         for (int x = 0; x < out.width; ++x) {
             int sx = x, sy = y;
             switch (in.orientation) {
-                case 1: sx = w - 1 - x, sy = h - 1 - y; break;      // down
-                case 2: sx = w - 1 - y, sy = x; break;              // left
-                case 3: sx = y, sy = h - 1 - x; break;              // right
-                case 4: sx = w - 1 - x; break;                      // up mirrored
-                case 5: sy = h - 1 - y; break;                      // down mirrored
-                case 6: sx = y, sy = x; break;                      // left mirrored
-                case 7: sx = w - 1 - y, sy = h - 1 - x; break;      // right mirrored
-                default: break;
+            case 1:
+                sx = w - 1 - x, sy = h - 1 - y;
+                break; // down
+            case 2:
+                sx = w - 1 - y, sy = x;
+                break; // left
+            case 3:
+                sx = y, sy = h - 1 - x;
+                break; // right
+            case 4:
+                sx = w - 1 - x;
+                break; // up mirrored
+            case 5:
+                sy = h - 1 - y;
+                break; // down mirrored
+            case 6:
+                sx = y, sy = x;
+                break; // left mirrored
+            case 7:
+                sx = w - 1 - y, sy = h - 1 - x;
+                break; // right mirrored
+            default:
+                break;
             }
             std::copy_n(Pixel(in, sx, sy), 4, &out.rgba[(size_t(y) * out.width + x) * 4]);
         }

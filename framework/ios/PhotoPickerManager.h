@@ -14,7 +14,7 @@ namespace Kova {
 class PhotoPickerManager {
 public:
     struct Output {
-        std::string basePath;  // without extension; ".jpg" is added
+        std::string basePath; // without extension; ".jpg" is added
         int width;
         int height;
     };

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/util/Common.h"
 #include "framework/ios/KovaAppBridge.h"
+#include "framework/util/Common.h"
 
 // Handed unchanged to the platform's movie player.
 enum MOVIESCALINGMODE {

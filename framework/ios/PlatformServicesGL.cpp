@@ -20,7 +20,7 @@ void* const mainContext = &gMainContextTag;
 // The worker context this thread made current, so a retired one is released from it.
 thread_local void* tCurrentContext = nullptr;
 
-}  // namespace
+} // namespace
 
 unsigned int GetMainFrameBuffer()
 {
@@ -72,4 +72,4 @@ void SetCurrentGLContext(void* context)
     tCurrentContext = context;
 }
 
-}  // namespace Kova
+} // namespace Kova

@@ -3,7 +3,10 @@
 
 namespace Kova {
 
-ResourceManager::ResourceManager(KovaAppBase* app) : mApp(app) {}
+ResourceManager::ResourceManager(KovaAppBase* app)
+    : mApp(app)
+{
+}
 ResourceManager::~ResourceManager() = default;
 
 } // namespace Kova

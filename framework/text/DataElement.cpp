@@ -3,10 +3,7 @@
 
 namespace Kova {
 
-SingleDataElement::~SingleDataElement()
-{
-    delete mValue;
-}
+SingleDataElement::~SingleDataElement() { delete mValue; }
 
 DataElement* SingleDataElement::Duplicate() const
 {
@@ -16,7 +13,8 @@ DataElement* SingleDataElement::Duplicate() const
     return copy;
 }
 
-ListDataElement::ListDataElement(const ListDataElement& other) : DataElement()
+ListDataElement::ListDataElement(const ListDataElement& other)
+    : DataElement()
 {
     mIsList = true;
     for (const DataElement* e : other.mElementVector)
@@ -41,9 +39,6 @@ ListDataElement::~ListDataElement()
         delete e;
 }
 
-DataElement* ListDataElement::Duplicate() const
-{
-    return new ListDataElement(*this);
-}
+DataElement* ListDataElement::Duplicate() const { return new ListDataElement(*this); }
 
-}  // namespace Kova
+} // namespace Kova

@@ -10,7 +10,10 @@ namespace Kova {
 
 class DataElement {
 public:
-    DataElement() : mIsList(false) {}
+    DataElement()
+        : mIsList(false)
+    {
+    }
     virtual ~DataElement() {}
     // A deep copy, owned by the caller.
     virtual DataElement* Duplicate() const = 0;
@@ -20,8 +23,15 @@ public:
 
 class SingleDataElement : public DataElement {
 public:
-    SingleDataElement() : mValue(nullptr) {}
-    explicit SingleDataElement(const KovaString& text) : mString(text), mValue(nullptr) {}
+    SingleDataElement()
+        : mValue(nullptr)
+    {
+    }
+    explicit SingleDataElement(const KovaString& text)
+        : mString(text)
+        , mValue(nullptr)
+    {
+    }
     SingleDataElement(const SingleDataElement&) = delete;
     SingleDataElement& operator=(const SingleDataElement&) = delete;
     ~SingleDataElement() override;
@@ -42,4 +52,4 @@ public:
     std::vector<DataElement*> mElementVector; // each owned
 };
 
-}  // namespace Kova
+} // namespace Kova

@@ -4,7 +4,11 @@
 
 namespace Kova {
 
-DescParser::DescParser() : mCmdSep(CMDSEP_SEMICOLON), mCurrentLineNum(0) {}
+DescParser::DescParser()
+    : mCmdSep(CMDSEP_SEMICOLON)
+    , mCurrentLineNum(0)
+{
+}
 
 DescParser::~DescParser()
 {
@@ -359,7 +363,7 @@ bool DescParser::DataToStringVector(DataElement* element, std::vector<KovaString
 }
 
 // Converts every string of the element with the given parser; stops at the first failure.
-template <typename T, typename Convert>
+template<typename T, typename Convert>
 static bool ConvertStrings(DescParser* parser, DataElement* element, std::vector<T>* out,
                            Convert convert)
 {
@@ -408,4 +412,4 @@ KovaString DescParser::DataElementToString(const DataElement* element, bool encl
     return single->mString;
 }
 
-}  // namespace Kova
+} // namespace Kova

@@ -35,7 +35,8 @@ public:
     static KovaString Unquote(const KovaString& text);
 
     bool ParseDescriptorLine(const KovaString& commandText);
-    bool ParseToList(const KovaString& text, ListDataElement* list, bool expectListEnd, int* position);
+    bool ParseToList(const KovaString& text, ListDataElement* list, bool expectListEnd,
+                     int* position);
     bool GetValues(ListDataElement* source, ListDataElement* values);
 
     bool DataToString(DataElement* element, KovaString* out);
@@ -54,4 +55,4 @@ public:
     DataElementMap mDefineMap;
 };
 
-}  // namespace Kova
+} // namespace Kova

@@ -6,8 +6,11 @@
 namespace Kova {
 
 EncodingParser::EncodingParser()
-    : mFile(nullptr), mGetCharFunc(&EncodingParser::GetUTF8Char), mForcedEncodingType(false),
-      mFirstChar(false), mByteSwap(false)
+    : mFile(nullptr)
+    , mGetCharFunc(&EncodingParser::GetUTF8Char)
+    , mForcedEncodingType(false)
+    , mFirstChar(false)
+    , mByteSwap(false)
 {
 }
 
@@ -20,12 +23,23 @@ EncodingParser::~EncodingParser()
 void EncodingParser::SetEncodingType(EncodingType type)
 {
     switch (type) {
-    case ASCII: mGetCharFunc = &EncodingParser::GetAsciiChar; break;
-    case UTF_8: mGetCharFunc = &EncodingParser::GetUTF8Char; break;
-    case UTF_16: mGetCharFunc = &EncodingParser::GetUTF16Char; break;
-    case UTF_16_LE: mGetCharFunc = &EncodingParser::GetUTF16LEChar; break;
-    case UTF_16_BE: mGetCharFunc = &EncodingParser::GetUTF16BEChar; break;
-    default: return;
+    case ASCII:
+        mGetCharFunc = &EncodingParser::GetAsciiChar;
+        break;
+    case UTF_8:
+        mGetCharFunc = &EncodingParser::GetUTF8Char;
+        break;
+    case UTF_16:
+        mGetCharFunc = &EncodingParser::GetUTF16Char;
+        break;
+    case UTF_16_LE:
+        mGetCharFunc = &EncodingParser::GetUTF16LEChar;
+        break;
+    case UTF_16_BE:
+        mGetCharFunc = &EncodingParser::GetUTF16BEChar;
+        break;
+    default:
+        return;
     }
     mForcedEncodingType = true;
 }
@@ -48,7 +62,8 @@ bool EncodingParser::OpenFile(const std::string& path)
         mGetCharFunc = &EncodingParser::GetAsciiChar;
         unsigned char head[3] = {0, 0, 0};
         size_t got = fread(head, 1, size >= 3 ? 3 : (size >= 2 ? 2 : 0), mFile);
-        if (got >= 2 && ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF)))
+        if (got >= 2 &&
+            ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF)))
             mGetCharFunc = &EncodingParser::GetUTF16Char;
         else if (got >= 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF)
             mGetCharFunc = &EncodingParser::GetUTF8Char;
@@ -194,12 +209,10 @@ bool EncodingParser::ReadUnit(bool bigEndian, unsigned* unit)
     return true;
 }
 
-static unsigned SwapUnit(unsigned unit)
-{
-    return ((unit & 0xFF) << 8) | (unit >> 8);
-}
+static unsigned SwapUnit(unsigned unit) { return ((unit & 0xFF) << 8) | (unit >> 8); }
 
-bool EncodingParser::FinishUTF16(unsigned unit, bool bigEndian, bool swap, wchar_t* out, bool* error)
+bool EncodingParser::FinishUTF16(unsigned unit, bool bigEndian, bool swap, wchar_t* out,
+                                 bool* error)
 {
     if (unit >= 0xD800 && unit <= 0xDBFF) {
         unsigned second;
@@ -257,4 +270,4 @@ bool EncodingParser::GetUTF16BEChar(wchar_t* out, bool* error)
     return FinishUTF16(unit, true, false, out, error);
 }
 
-}  // namespace Kova
+} // namespace Kova

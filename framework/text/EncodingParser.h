@@ -63,4 +63,4 @@ protected:
     bool mByteSwap;
 };
 
-}  // namespace Kova
+} // namespace Kova

@@ -3,21 +3,12 @@
 
 namespace Kova {
 
-int Font::StringWidth(const KovaString&)
-{
-    return 0;
-}
+int Font::StringWidth(const KovaString&) { return 0; }
 
-int Font::CharWidth(wchar_t ch)
-{
-    return StringWidth(KovaString(1, ch));
-}
+int Font::CharWidth(wchar_t ch) { return StringWidth(KovaString(1, ch)); }
 
-int Font::CharWidthKern(wchar_t ch, wchar_t)
-{
-    return CharWidth(ch);
-}
+int Font::CharWidthKern(wchar_t ch, wchar_t) { return CharWidth(ch); }
 
 void Font::DrawString(Graphics*, int, int, const KovaString&, const Color&, const TRect<int>&) {}
 
-}  // namespace Kova
+} // namespace Kova

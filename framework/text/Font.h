@@ -12,7 +12,13 @@ class Graphics;
 
 class Font {
 public:
-    Font() : mAscent(0), mAscentPadding(0), mHeight(0), mLineSpacingOffset(0) {}
+    Font()
+        : mAscent(0)
+        , mAscentPadding(0)
+        , mHeight(0)
+        , mLineSpacingOffset(0)
+    {
+    }
     Font(const Font& other) = default;
     virtual ~Font() {}
 
@@ -39,4 +45,4 @@ public:
     int mLineSpacingOffset;
 };
 
-}  // namespace Kova
+} // namespace Kova

@@ -9,23 +9,14 @@
 
 namespace Kova {
 
-bool CompareCharData(const CharData& a, const CharData& b)
-{
-    return a.mChar < b.mChar;
-}
+bool CompareCharData(const CharData& a, const CharData& b) { return a.mChar < b.mChar; }
 
-bool CompareKerningPairs(const KernPair& a, const KernPair& b)
-{
-    return a.mKey < b.mKey;
-}
+bool CompareKerningPairs(const KernPair& a, const KernPair& b) { return a.mKey < b.mKey; }
 
-bool CompareCharMap(const CharMapping& a, const CharMapping& b)
-{
-    return a.mSrcChar < b.mSrcChar;
-}
+bool CompareCharMap(const CharMapping& a, const CharMapping& b) { return a.mSrcChar < b.mSrcChar; }
 
 // Binary search over a sorted table; null when the key is absent.
-template <typename T, typename Key, typename KeyOf>
+template<typename T, typename Key, typename KeyOf>
 static T* FindSorted(std::vector<T>& table, Key key, KeyOf keyOf)
 {
     int low = 0;
@@ -44,25 +35,51 @@ static T* FindSorted(std::vector<T>& table, Key key, KeyOf keyOf)
 }
 
 FontLayer::FontLayer(FontData* fontData)
-    : mFontData(fontData), mColorMult(255, 255, 255, 255), mColorAdd(0, 0, 0, 0),
-      mExternalImage(nullptr), mDrawMode(-1), mSpacing(0), mMinPointSize(-1), mMaxPointSize(-1),
-      mPointSize(0), mAscent(0), mAscentPadding(0), mHeight(0), mDefaultHeight(0),
-      mLineSpacingOffset(0), mBaseOrder(0), mUseAlphaCorrection(true)
+    : mFontData(fontData)
+    , mColorMult(255, 255, 255, 255)
+    , mColorAdd(0, 0, 0, 0)
+    , mExternalImage(nullptr)
+    , mDrawMode(-1)
+    , mSpacing(0)
+    , mMinPointSize(-1)
+    , mMaxPointSize(-1)
+    , mPointSize(0)
+    , mAscent(0)
+    , mAscentPadding(0)
+    , mHeight(0)
+    , mDefaultHeight(0)
+    , mLineSpacingOffset(0)
+    , mBaseOrder(0)
+    , mUseAlphaCorrection(true)
 {
 }
 
 FontLayer::FontLayer(const FontLayer& other)
-    : mFontData(other.mFontData), mExtendedInfo(other.mExtendedInfo),
-      mLayerName(other.mLayerName), mRequiredTags(other.mRequiredTags),
-      mExcludedTags(other.mExcludedTags), mCharData(other.mCharData),
-      mKerningData(other.mKerningData), mColorMult(other.mColorMult),
-      mColorAdd(other.mColorAdd), mImage(other.mImage), mExternalImage(other.mExternalImage),
-      mImageFileName(other.mImageFileName), mDrawMode(other.mDrawMode), mOffset(other.mOffset),
-      mSpacing(other.mSpacing), mMinPointSize(other.mMinPointSize),
-      mMaxPointSize(other.mMaxPointSize), mPointSize(other.mPointSize), mAscent(other.mAscent),
-      mAscentPadding(other.mAscentPadding), mHeight(other.mHeight),
-      mDefaultHeight(other.mDefaultHeight), mLineSpacingOffset(other.mLineSpacingOffset),
-      mBaseOrder(other.mBaseOrder), mUseAlphaCorrection(other.mUseAlphaCorrection)
+    : mFontData(other.mFontData)
+    , mExtendedInfo(other.mExtendedInfo)
+    , mLayerName(other.mLayerName)
+    , mRequiredTags(other.mRequiredTags)
+    , mExcludedTags(other.mExcludedTags)
+    , mCharData(other.mCharData)
+    , mKerningData(other.mKerningData)
+    , mColorMult(other.mColorMult)
+    , mColorAdd(other.mColorAdd)
+    , mImage(other.mImage)
+    , mExternalImage(other.mExternalImage)
+    , mImageFileName(other.mImageFileName)
+    , mDrawMode(other.mDrawMode)
+    , mOffset(other.mOffset)
+    , mSpacing(other.mSpacing)
+    , mMinPointSize(other.mMinPointSize)
+    , mMaxPointSize(other.mMaxPointSize)
+    , mPointSize(other.mPointSize)
+    , mAscent(other.mAscent)
+    , mAscentPadding(other.mAscentPadding)
+    , mHeight(other.mHeight)
+    , mDefaultHeight(other.mDefaultHeight)
+    , mLineSpacingOffset(other.mLineSpacingOffset)
+    , mBaseOrder(other.mBaseOrder)
+    , mUseAlphaCorrection(other.mUseAlphaCorrection)
 {
 }
 
@@ -108,7 +125,10 @@ Image* FontLayer::GetImage()
 }
 
 FontData::FontData()
-    : mInitialized(false), mRefCount(0), mApp(nullptr), mDefaultPointSize(0)
+    : mInitialized(false)
+    , mRefCount(0)
+    , mApp(nullptr)
+    , mDefaultPointSize(0)
 {
 }
 
@@ -199,8 +219,8 @@ wchar_t FontData::MapChar(wchar_t ch) const
     if (static_cast<uint32_t>(ch) > 0xFFFF)
         return ch;
     std::vector<CharMapping>& map = const_cast<std::vector<CharMapping>&>(mCharMap);
-    CharMapping* m = FindSorted(map, static_cast<uint16_t>(ch),
-                                [](const CharMapping& e) { return e.mSrcChar; });
+    CharMapping* m =
+        FindSorted(map, static_cast<uint16_t>(ch), [](const CharMapping& e) { return e.mSrcChar; });
     return m ? static_cast<wchar_t>(m->mDestChar) : ch;
 }
 
@@ -220,4 +240,4 @@ bool IsContainedFontPath(const std::string& name)
     return true;
 }
 
-}  // namespace Kova
+} // namespace Kova

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "framework/graphics/Color.h"
-#include "framework/text/DescParser.h"
 #include "framework/graphics/Image.h"
+#include "framework/graphics/SharedImage.h"
+#include "framework/text/DescParser.h"
 #include "framework/util/Point.h"
 #include "framework/util/Rect.h"
-#include "framework/graphics/SharedImage.h"
 
 namespace Kova {
 
@@ -64,8 +64,8 @@ public:
     std::string mLayerName;
     std::vector<std::string> mRequiredTags;
     std::vector<std::string> mExcludedTags;
-    std::vector<CharData> mCharData;     // sorted by mChar
-    std::vector<KernPair> mKerningData;  // sorted by mKey
+    std::vector<CharData> mCharData;    // sorted by mChar
+    std::vector<KernPair> mKerningData; // sorted by mKey
     Color mColorMult;
     Color mColorAdd;
     SharedImageRef mImage;
@@ -141,4 +141,4 @@ private:
 // without ".." components.
 bool IsContainedFontPath(const std::string& name);
 
-}  // namespace Kova
+} // namespace Kova

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "framework/text/FontData.h"
 #include "framework/app/KovaAppBase.h"
+#include "framework/text/FontData.h"
 
 namespace Kova {
 
@@ -18,7 +18,10 @@ constexpr long kMaxBinaryFontSize = 64L << 20;
 // Bounded little-endian reads over the whole file; every read fails once the data runs out.
 class FontReader {
 public:
-    explicit FontReader(std::vector<unsigned char>&& data) : mData(std::move(data)) {}
+    explicit FontReader(std::vector<unsigned char>&& data)
+        : mData(std::move(data))
+    {
+    }
 
     size_t Remaining() const { return mData.size() - mPos; }
     bool Bytes(void* out, size_t n)
@@ -112,8 +115,8 @@ bool ReadCharRecords(FontReader& in, std::vector<CharData>* records)
         uint16_t ch, pad;
         if (!in.U16(&ch) || !in.U16(&pad) || !in.I32(&r.mImageRect.mX) ||
             !in.I32(&r.mImageRect.mY) || !in.I32(&r.mImageRect.mWidth) ||
-            !in.I32(&r.mImageRect.mHeight) || !in.I32(&r.mOffset.mX) ||
-            !in.I32(&r.mOffset.mY) || !in.I32(&r.mWidth) || !in.I32(&r.mOrder))
+            !in.I32(&r.mImageRect.mHeight) || !in.I32(&r.mOffset.mX) || !in.I32(&r.mOffset.mY) ||
+            !in.I32(&r.mWidth) || !in.I32(&r.mOrder))
             return false;
         r.mChar = ch;
     }
@@ -162,16 +165,16 @@ bool ReadLayer(FontReader& in, FontData* font, KovaAppBase* app, FontLayer* laye
     unsigned char alpha;
     if (!in.I32(&layer->mDrawMode) || !in.I32(&layer->mOffset.mX) || !in.I32(&layer->mOffset.mY) ||
         !in.I32(&layer->mSpacing) || !in.I32(&layer->mMinPointSize) ||
-        !in.I32(&layer->mMaxPointSize) || !in.I32(&layer->mPointSize) ||
-        !in.I32(&layer->mAscent) || !in.I32(&layer->mAscentPadding) ||
-        !in.I32(&layer->mHeight) || !in.I32(&layer->mDefaultHeight) ||
-        !in.I32(&layer->mLineSpacingOffset) || !in.I32(&layer->mBaseOrder) || !in.Bytes(&alpha, 1))
+        !in.I32(&layer->mMaxPointSize) || !in.I32(&layer->mPointSize) || !in.I32(&layer->mAscent) ||
+        !in.I32(&layer->mAscentPadding) || !in.I32(&layer->mHeight) ||
+        !in.I32(&layer->mDefaultHeight) || !in.I32(&layer->mLineSpacingOffset) ||
+        !in.I32(&layer->mBaseOrder) || !in.Bytes(&alpha, 1))
         return false;
     layer->mUseAlphaCorrection = alpha != 0;
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool FontData::LoadBinary(KovaAppBase* app, const std::string& path)
 {
@@ -271,4 +274,4 @@ bool FontData::LoadLegacy(Image* image, const std::string& path)
     return true;
 }
 
-}  // namespace Kova
+} // namespace Kova

@@ -17,7 +17,7 @@ SingleDataElement* AsSingle(DataElement* e)
     return e->mIsList ? nullptr : static_cast<SingleDataElement*>(e);
 }
 
-}  // namespace
+} // namespace
 
 bool FontData::ReadLiteralInt(DataElement* element, int* value)
 {
@@ -45,7 +45,8 @@ bool FontData::HandleCommand(const ListDataElement& params)
              f->mDefaultPointSize = v;
              return true;
          }},
-        {L"SetCharMap", 3, [](FontData* f, const ListDataElement& p) { return f->DoSetCharMap(p); }},
+        {L"SetCharMap", 3,
+         [](FontData* f, const ListDataElement& p) { return f->DoSetCharMap(p); }},
         {L"CreateLayer", 2,
          [](FontData* f, const ListDataElement& p) { return f->DoCreateLayer(p, false); }},
         {L"CreateLayerFrom", 3,
@@ -113,7 +114,9 @@ bool FontData::HandleCommand(const ListDataElement& params)
              return true;
          }},
         {L"LayerSetCharWidths", 4,
-         [](FontData* f, const ListDataElement& p) { return f->DoLayerCharValues(p, CHAR_WIDTHS); }},
+         [](FontData* f, const ListDataElement& p) {
+             return f->DoLayerCharValues(p, CHAR_WIDTHS);
+         }},
         {L"LayerSetSpacing", 3,
          [](FontData* f, const ListDataElement& p) {
              return f->DoLayerSetInt(p, &FontLayer::mSpacing);
@@ -121,7 +124,9 @@ bool FontData::HandleCommand(const ListDataElement& params)
         {L"LayerSetImageMap", 4,
          [](FontData* f, const ListDataElement& p) { return f->DoLayerSetImageMap(p); }},
         {L"LayerSetCharOffsets", 4,
-         [](FontData* f, const ListDataElement& p) { return f->DoLayerCharValues(p, CHAR_OFFSETS); }},
+         [](FontData* f, const ListDataElement& p) {
+             return f->DoLayerCharValues(p, CHAR_OFFSETS);
+         }},
         {L"LayerSetKerningPairs", 4,
          [](FontData* f, const ListDataElement& p) { return f->DoLayerSetKerningPairs(p); }},
         {L"LayerSetBaseOrder", 3,
@@ -129,7 +134,9 @@ bool FontData::HandleCommand(const ListDataElement& params)
              return f->DoLayerSetInt(p, &FontLayer::mBaseOrder);
          }},
         {L"LayerSetCharOrders", 4,
-         [](FontData* f, const ListDataElement& p) { return f->DoLayerCharValues(p, CHAR_ORDERS); }},
+         [](FontData* f, const ListDataElement& p) {
+             return f->DoLayerCharValues(p, CHAR_ORDERS);
+         }},
         {L"LayerSetExInfo", 4,
          [](FontData* f, const ListDataElement& p) { return f->DoLayerSetExInfo(p); }},
         {L"LayerSetAlphaCorrection", 3,
@@ -443,4 +450,4 @@ bool FontData::DoLayerSetExInfo(const ListDataElement& params)
     return true;
 }
 
-}  // namespace Kova
+} // namespace Kova

@@ -2,8 +2,8 @@
 // escapes and justification, word-wrapped blocks, and tiled frames.
 #include <algorithm>
 
-#include "framework/text/Font.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/text/Font.h"
 
 namespace Kova {
 
@@ -49,12 +49,9 @@ int WriteWordWrappedHelper(Graphics* g, const KovaString& text, int x, int y, in
     return g->WriteString(text, x, y, width, justification, draw, offset, length, startColor);
 }
 
-}  // namespace
+} // namespace
 
-void Graphics::DrawString(const wchar_t* text, int x, int y)
-{
-    DrawString(KovaString(text), x, y);
-}
+void Graphics::DrawString(const wchar_t* text, int x, int y) { DrawString(KovaString(text), x, y); }
 
 void Graphics::DrawString(const KovaString& text, int x, int y)
 {
@@ -195,8 +192,8 @@ int Graphics::WriteWordWrapped(const TRect<int>& rect, const KovaString& text, i
     }
     if (lineStart < size) {
         int r = WriteWordWrappedHelper(this, text, rect.mX + x0, rect.mY + y0, rect.mWidth,
-                                       justification, true, lineStart, size - lineStart,
-                                       startColor, maxChars);
+                                       justification, true, lineStart, size - lineStart, startColor,
+                                       maxChars);
         if (r >= 0) {
             record(r);
             y0 += lineSpacing;
@@ -270,4 +267,4 @@ void Graphics::DrawImageBox(const TRect<int>& dest, Image* image)
     DrawImageBox(TRect<int>(0, 0, image->GetWidth(), image->GetHeight()), dest, image);
 }
 
-}  // namespace Kova
+} // namespace Kova

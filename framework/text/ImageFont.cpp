@@ -16,10 +16,7 @@ CritSect gRenderCritSec;
 namespace {
 
 // Rounds half away from zero, as every scaled metric and width is rounded.
-int Round(double v)
-{
-    return static_cast<int>(v >= 0 ? v + 0.501 : v - 0.501);
-}
+int Round(double v) { return static_cast<int>(v >= 0 ? v + 0.501 : v - 0.501); }
 
 bool EndsWithNoCase(const std::string& path, const char* extension)
 {
@@ -27,7 +24,7 @@ bool EndsWithNoCase(const std::string& path, const char* extension)
     return dot != std::string::npos && strcasecmp(path.c_str() + dot, extension) == 0;
 }
 
-}  // namespace
+} // namespace
 
 void ActiveFontLayer::GetRectForChar(wchar_t ch, TRect<int>* rect)
 {
@@ -36,7 +33,10 @@ void ActiveFontLayer::GetRectForChar(wchar_t ch, TRect<int>* rect)
 }
 
 ImageFont::ImageFont(KovaAppBase* app, const std::string& path)
-    : mFontData(new FontData()), mPointSize(0), mActiveListValid(false), mScale(1.0)
+    : mFontData(new FontData())
+    , mPointSize(0)
+    , mActiveListValid(false)
+    , mScale(1.0)
 {
     mFontData->mRefCount = 1;
     if (EndsWithNoCase(path, ".txt"))
@@ -47,7 +47,10 @@ ImageFont::ImageFont(KovaAppBase* app, const std::string& path)
 }
 
 ImageFont::ImageFont(Image* image, const std::string& path)
-    : mFontData(new FontData()), mPointSize(0), mActiveListValid(false), mScale(1.0)
+    : mFontData(new FontData())
+    , mPointSize(0)
+    , mActiveListValid(false)
+    , mScale(1.0)
 {
     mFontData->mRefCount = 1;
     mFontData->LoadLegacy(image, path);
@@ -62,9 +65,12 @@ void ImageFont::FinishConstruction()
 }
 
 ImageFont::ImageFont(const ImageFont& other)
-    : Font(other), mFontData(other.mFontData), mPointSize(other.mPointSize),
-      mTagVector(other.mTagVector), mActiveListValid(other.mActiveListValid),
-      mScale(other.mScale)
+    : Font(other)
+    , mFontData(other.mFontData)
+    , mPointSize(other.mPointSize)
+    , mTagVector(other.mTagVector)
+    , mActiveListValid(other.mActiveListValid)
+    , mScale(other.mScale)
 {
     ++mFontData->mRefCount;
     if (other.mActiveListValid)
@@ -77,10 +83,7 @@ ImageFont::~ImageFont()
         delete mFontData;
 }
 
-Font* ImageFont::Duplicate()
-{
-    return new ImageFont(*this);
-}
+Font* ImageFont::Duplicate() { return new ImageFont(*this); }
 
 void ImageFont::SetPointSize(int size)
 {
@@ -88,10 +91,7 @@ void ImageFont::SetPointSize(int size)
     mActiveListValid = false;
 }
 
-int ImageFont::GetPointSize()
-{
-    return mPointSize;
-}
+int ImageFont::GetPointSize() { return mPointSize; }
 
 void ImageFont::SetScale(double scale)
 {
@@ -99,10 +99,7 @@ void ImageFont::SetScale(double scale)
     mActiveListValid = false;
 }
 
-int ImageFont::GetDefaultPointSize()
-{
-    return mFontData->mDefaultPointSize;
-}
+int ImageFont::GetDefaultPointSize() { return mFontData->mDefaultPointSize; }
 
 bool ImageFont::AddTag(const std::string& tag)
 {
@@ -144,10 +141,7 @@ void ImageFont::Prepare()
 
 void ImageFont::WriteToCache(const std::string&, const std::string&) {}
 
-wchar_t ImageFont::GetMappedChar(wchar_t ch)
-{
-    return mFontData->MapChar(ch);
-}
+wchar_t ImageFont::GetMappedChar(wchar_t ch) { return mFontData->MapChar(ch); }
 
 void ImageFont::GenerateActiveFontLayers()
 {
@@ -200,8 +194,7 @@ int ImageFont::CharWidthKern(wchar_t ch, wchar_t prevCh)
         CharData* record = layer->GetCharData(ch);
         if (!record)
             continue;
-        double factor = layer->mPointSize == 0 ? mScale
-                                               : (mPointSize * mScale) / layer->mPointSize;
+        double factor = layer->mPointSize == 0 ? mScale : (mPointSize * mScale) / layer->mPointSize;
         int w = Round(record->mWidth * factor);
         int k = 0;
         if (prevCh != 0) {
@@ -215,10 +208,7 @@ int ImageFont::CharWidthKern(wchar_t ch, wchar_t prevCh)
     return width;
 }
 
-int ImageFont::CharWidth(wchar_t ch)
-{
-    return CharWidthKern(ch, 0);
-}
+int ImageFont::CharWidth(wchar_t ch) { return CharWidthKern(ch, 0); }
 
 int ImageFont::StringWidth(const KovaString& text)
 {
@@ -237,9 +227,8 @@ void ImageFont::DrawString(Graphics* g, int x, int y, const KovaString& text, co
     DrawStringEx(g, x, y, text, color, &clipRect, nullptr, nullptr);
 }
 
-void ImageFont::DrawStringEx(Graphics* g, int x, int y, const KovaString& text,
-                             const Color& color, const TRect<int>*,
-                             std::list<TRect<int>>* drawnRects, int* width)
+void ImageFont::DrawStringEx(Graphics* g, int x, int y, const KovaString& text, const Color& color,
+                             const TRect<int>*, std::list<TRect<int>>* drawnRects, int* width)
 {
     AutoCrit lock(gRenderCritSec);
     std::fill(std::begin(gRenderHead), std::end(gRenderHead), nullptr);
@@ -277,7 +266,8 @@ void ImageFont::DrawStringEx(Graphics* g, int x, int y, const KovaString& text,
                 if (next != 0)
                     kerning = layer->mSpacing + (pair ? pair->mOffset : 0);
             } else {
-                gx = pen + static_cast<int>(std::floor((record->mOffset.mX + layer->mOffset.mX) * f));
+                gx = pen +
+                     static_cast<int>(std::floor((record->mOffset.mX + layer->mOffset.mX) * f));
                 gy = y - static_cast<int>(std::floor(
                              (layer->mAscent - layer->mOffset.mY - record->mOffset.mY) * f));
                 advance = static_cast<int>(record->mWidth * f);
@@ -287,10 +277,11 @@ void ImageFont::DrawStringEx(Graphics* g, int x, int y, const KovaString& text,
             auto channel = [](int value, int mult, int add) {
                 return std::min(value * mult / 255 + add, 255);
             };
-            Color glyphColor(channel(color.mRed, layer->mColorMult.mRed, layer->mColorAdd.mRed),
-                             channel(color.mGreen, layer->mColorMult.mGreen, layer->mColorAdd.mGreen),
-                             channel(color.mBlue, layer->mColorMult.mBlue, layer->mColorAdd.mBlue),
-                             channel(color.mAlpha, layer->mColorMult.mAlpha, layer->mColorAdd.mAlpha));
+            Color glyphColor(
+                channel(color.mRed, layer->mColorMult.mRed, layer->mColorAdd.mRed),
+                channel(color.mGreen, layer->mColorMult.mGreen, layer->mColorAdd.mGreen),
+                channel(color.mBlue, layer->mColorMult.mBlue, layer->mColorAdd.mBlue),
+                channel(color.mAlpha, layer->mColorMult.mAlpha, layer->mColorAdd.mAlpha));
             if (used >= kRenderCommandPoolSize)
                 break;
             RenderCommand& cmd = gRenderCommandPool[used++];
@@ -334,4 +325,4 @@ void ImageFont::DrawStringEx(Graphics* g, int x, int y, const KovaString& text,
     g->SetColorizeImages(colorize);
 }
 
-}  // namespace Kova
+} // namespace Kova

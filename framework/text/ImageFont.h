@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/util/CritSect.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/text/Font.h"
 #include "framework/text/FontData.h"
-#include "framework/graphics/Graphics.h"
+#include "framework/util/CritSect.h"
 
 namespace Kova {
 
@@ -17,7 +17,11 @@ class KovaAppBase;
 
 class ActiveFontLayer {
 public:
-    ActiveFontLayer() : mBaseFontLayer(nullptr), mScaledImage(nullptr) {}
+    ActiveFontLayer()
+        : mBaseFontLayer(nullptr)
+        , mScaledImage(nullptr)
+    {
+    }
     virtual ~ActiveFontLayer() {}
     // The glyph rectangle of ch (not mapped), or an empty one.
     void GetRectForChar(wchar_t ch, TRect<int>* rect);
@@ -49,9 +53,9 @@ public:
     Font* Duplicate() override;
 
     virtual void GenerateActiveFontLayers();
-    virtual void DrawStringEx(Graphics* g, int x, int y, const KovaString& text,
-                              const Color& color, const TRect<int>* clipRect,
-                              std::list<TRect<int>>* drawnRects, int* width);
+    virtual void DrawStringEx(Graphics* g, int x, int y, const KovaString& text, const Color& color,
+                              const TRect<int>* clipRect, std::list<TRect<int>>* drawnRects,
+                              int* width);
     virtual void SetPointSize(int size);
     virtual int GetPointSize();
     virtual void SetScale(double scale);
@@ -76,4 +80,4 @@ private:
     void FinishConstruction();
 };
 
-}  // namespace Kova
+} // namespace Kova

@@ -53,7 +53,8 @@ int strcasecmp(const char* a, const char* b);
 
 // Orders narrow strings ignoring the case of ASCII letters.
 struct StringLessNoCase {
-    bool operator()(const std::string& a, const std::string& b) const {
+    bool operator()(const std::string& a, const std::string& b) const
+    {
         return strcasecmp(a.c_str(), b.c_str()) < 0;
     }
 };
@@ -69,4 +70,4 @@ void MkDir(const std::string& path);
 
 void Sleep(unsigned int milliseconds);
 
-}  // namespace Kova
+} // namespace Kova

@@ -24,7 +24,11 @@ public:
 // Holds a CritSect for the lifetime of the object.
 class AutoCrit {
 public:
-    explicit AutoCrit(CritSect& crit) : mCrit(crit) { mCrit.Lock(); }
+    explicit AutoCrit(CritSect& crit)
+        : mCrit(crit)
+    {
+        mCrit.Lock();
+    }
     ~AutoCrit() { mCrit.Unlock(); }
     AutoCrit(const AutoCrit&) = delete;
     AutoCrit& operator=(const AutoCrit&) = delete;

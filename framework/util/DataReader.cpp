@@ -6,20 +6,32 @@
 
 namespace Kova {
 
-DataReaderException::DataReaderException() : mWhat("data ended before the fields read") {}
+DataReaderException::DataReaderException()
+    : mWhat("data ended before the fields read")
+{
+}
 
 DataReaderException::DataReaderException(const KovaString& message)
-    : mMessage(message), mWhat(WStringToString(message)) {}
+    : mMessage(message)
+    , mWhat(WStringToString(message))
+{
+}
 
 const char* DataReaderException::what() const noexcept { return mWhat.c_str(); }
 
 DataReader::DataReader()
-    : mMemoryPosition(nullptr), mMemoryLength(0), mBytesRead(0), mDeallocate(false),
-      mMemoryStart(nullptr) {}
+    : mMemoryPosition(nullptr)
+    , mMemoryLength(0)
+    , mBytesRead(0)
+    , mDeallocate(false)
+    , mMemoryStart(nullptr)
+{
+}
 
 DataReader::~DataReader() { Close(); }
 
-void DataReader::OpenMemory(const void* data, unsigned long length, bool deallocate) {
+void DataReader::OpenMemory(const void* data, unsigned long length, bool deallocate)
+{
     Close();
     mMemoryStart = static_cast<const unsigned char*>(data);
     mMemoryPosition = mMemoryStart;
@@ -28,8 +40,10 @@ void DataReader::OpenMemory(const void* data, unsigned long length, bool dealloc
     mDeallocate = deallocate;
 }
 
-void DataReader::Close() {
-    if (mDeallocate) delete[] mMemoryStart;
+void DataReader::Close()
+{
+    if (mDeallocate)
+        delete[] mMemoryStart;
     mMemoryStart = nullptr;
     mMemoryPosition = nullptr;
     mMemoryLength = 0;
@@ -39,18 +53,22 @@ void DataReader::Close() {
 
 bool DataReader::CanReadBytes(int n) { return int64_t(n) + mBytesRead <= int64_t(mMemoryLength); }
 
-void DataReader::ReadBytes(void* out, unsigned long n) {
+void DataReader::ReadBytes(void* out, unsigned long n)
+{
     // Compared without adding, so a huge n cannot wrap round into range.
     bool fits = mBytesRead <= mMemoryLength && n <= uint64_t(mMemoryLength - mBytesRead);
     uint64_t room = uint64_t(UINT32_MAX) - mBytesRead;
     mBytesRead = n > room ? UINT32_MAX : uint32_t(mBytesRead + n);
-    if (mMemoryPosition == nullptr || !fits) throw DataReaderException();
-    if (n == 0) return;
+    if (mMemoryPosition == nullptr || !fits)
+        throw DataReaderException();
+    if (n == 0)
+        return;
     memcpy(out, mMemoryPosition, n);
     mMemoryPosition += n;
 }
 
-unsigned char DataReader::ReadByte() {
+unsigned char DataReader::ReadByte()
+{
     unsigned char value;
     ReadBytes(&value, 1);
     return value;
@@ -58,24 +76,27 @@ unsigned char DataReader::ReadByte() {
 
 bool DataReader::ReadBool() { return ReadByte() != 0; }
 
-unsigned short DataReader::ReadShort() {
+unsigned short DataReader::ReadShort()
+{
     unsigned char bytes[2];
     ReadBytes(bytes, 2);
     return (unsigned short)(bytes[0] | (bytes[1] << 8));
 }
 
-unsigned long DataReader::ReadLong() {
+unsigned long DataReader::ReadLong()
+{
     unsigned char bytes[4];
     ReadBytes(bytes, 4);
     return (unsigned long)bytes[0] | ((unsigned long)bytes[1] << 8) |
            ((unsigned long)bytes[2] << 16) | ((unsigned long)bytes[3] << 24);
 }
 
-void DataReader::ReadString(std::string& out) {
+void DataReader::ReadString(std::string& out)
+{
     unsigned short length = ReadShort();
     std::string value(length, '\0');
     ReadBytes(value.data(), length);
     out.swap(value);
 }
 
-}  // namespace Kova
+} // namespace Kova

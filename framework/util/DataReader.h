@@ -40,7 +40,7 @@ public:
     unsigned char ReadByte();
     bool ReadBool();
     unsigned short ReadShort();
-    unsigned long ReadLong();  // a 32-bit value
+    unsigned long ReadLong(); // a 32-bit value
     // Leaves out unchanged when the data runs out.
     void ReadString(std::string& out);
 
@@ -53,4 +53,4 @@ private:
     const unsigned char* mMemoryStart;
 };
 
-}  // namespace Kova
+} // namespace Kova

@@ -5,19 +5,28 @@
 
 namespace Kova {
 
-DataSync::DataSync(DataWriter& writer) : mReader(nullptr), mWriter(nullptr), mVersion(0) {
+DataSync::DataSync(DataWriter& writer)
+    : mReader(nullptr)
+    , mWriter(nullptr)
+    , mVersion(0)
+{
     Reset();
     mWriter = &writer;
 }
 
-DataSync::DataSync(DataReader& reader) : mReader(nullptr), mWriter(nullptr), mVersion(0) {
+DataSync::DataSync(DataReader& reader)
+    : mReader(nullptr)
+    , mWriter(nullptr)
+    , mVersion(0)
+{
     Reset();
     mReader = &reader;
 }
 
 DataSync::~DataSync() = default;
 
-void DataSync::Reset() {
+void DataSync::Reset()
+{
     mReader = nullptr;
     mWriter = nullptr;
 }
@@ -28,14 +37,16 @@ DataWriter* DataSync::GetWriter() { return mWriter; }
 
 void DataSync::SetVersion(int version) { mVersion = version; }
 
-void DataSync::SyncBytes(void* data, unsigned long n) {
+void DataSync::SyncBytes(void* data, unsigned long n)
+{
     if (mReader)
         mReader->ReadBytes(data, n);
     else if (mWriter)
         mWriter->WriteBytes(data, n);
 }
 
-void DataSync::SyncBool(bool& value) {
+void DataSync::SyncBool(bool& value)
+{
     if (mReader)
         value = mReader->ReadBool();
     else if (mWriter)
@@ -43,32 +54,36 @@ void DataSync::SyncBool(bool& value) {
 }
 
 // Signed fields are 32-bit on disk: a stored 0xFFFFFFFF reads back as -1.
-void DataSync::SyncLong(long& value) {
+void DataSync::SyncLong(long& value)
+{
     if (mReader)
         value = long(int32_t(uint32_t(mReader->ReadLong())));
     else if (mWriter)
         mWriter->WriteLong((unsigned long)value);
 }
 
-void DataSync::SyncLong(unsigned long& value) {
+void DataSync::SyncLong(unsigned long& value)
+{
     if (mReader)
         value = mReader->ReadLong();
     else if (mWriter)
         mWriter->WriteLong(value);
 }
 
-void DataSync::SyncLong(int& value) {
+void DataSync::SyncLong(int& value)
+{
     if (mReader)
         value = int32_t(uint32_t(mReader->ReadLong()));
     else if (mWriter)
         mWriter->WriteLong((unsigned long)(uint32_t)value);
 }
 
-void DataSync::SyncString(std::string& value) {
+void DataSync::SyncString(std::string& value)
+{
     if (mReader)
         mReader->ReadString(value);
     else if (mWriter)
         mWriter->WriteString(value);
 }
 
-}  // namespace Kova
+} // namespace Kova

@@ -10,8 +10,8 @@ namespace Kova {
 
 class DataSync {
 public:
-    explicit DataSync(DataWriter& writer);  // saving
-    explicit DataSync(DataReader& reader);  // loading
+    explicit DataSync(DataWriter& writer); // saving
+    explicit DataSync(DataReader& reader); // loading
     virtual ~DataSync();
 
     void Reset();
@@ -32,4 +32,4 @@ public:
     int mVersion;
 };
 
-}  // namespace Kova
+} // namespace Kova

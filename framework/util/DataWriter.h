@@ -22,7 +22,7 @@ public:
     void WriteByte(unsigned char value);
     void WriteBool(bool value);
     void WriteShort(unsigned short value);
-    void WriteLong(unsigned long value);  // the low 32 bits
+    void WriteLong(unsigned long value); // the low 32 bits
     // A 16-bit length, then the bytes; strings longer than 65535 bytes are cut to 65535 so the
     // length always matches what follows.
     void WriteString(const std::string& value);
@@ -38,4 +38,4 @@ private:
     void EnsureCapacity(uint64_t needed);
 };
 
-}  // namespace Kova
+} // namespace Kova

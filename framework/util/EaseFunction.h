@@ -15,10 +15,20 @@ public:
     float mAccelEndPos;
     float mDecelStartPos;
 
-    constexpr EaseFunction() : EaseFunction(1.0f, 1.0f, 0.5f, 0.5f) {}
+    constexpr EaseFunction()
+        : EaseFunction(1.0f, 1.0f, 0.5f, 0.5f)
+    {
+    }
     constexpr EaseFunction(float a, float b, float c, float d)
-        : mStartSpeed(0), mEndSpeed(0), mAccelEnd(0), mDecelStart(0), mMidSpeed(0), mAccel(0),
-          mDecel(0), mAccelEndPos(0), mDecelStartPos(0)
+        : mStartSpeed(0)
+        , mEndSpeed(0)
+        , mAccelEnd(0)
+        , mDecelStart(0)
+        , mMidSpeed(0)
+        , mAccel(0)
+        , mDecel(0)
+        , mAccelEndPos(0)
+        , mDecelStartPos(0)
     {
         setup(a, b, c, d);
     }

@@ -14,16 +14,14 @@ public:
     bool mEaseValid = false;
 };
 
-template <typename T>
-struct TypedKey {
+template<typename T> struct TypedKey {
     int mTick = 0;
     bool mEase = false;        // the motion comes to rest at this key
     bool mInterpolate = false; // moves smoothly into this key; otherwise jumps when it is reached
     T mValue{};
 };
 
-template <typename T>
-class KeyInterpolator : public Interpolator {
+template<typename T> class KeyInterpolator : public Interpolator {
 public:
     using KeyMap = std::map<int, TypedKey<T>>;
 
@@ -32,7 +30,12 @@ public:
 
     KeyInterpolator() = default;
     // The current-key iterator must point into our own map, not the source's.
-    KeyInterpolator(const KeyInterpolator& o) : Interpolator(o), mKeys(o.mKeys) { RepointCurKey(o); }
+    KeyInterpolator(const KeyInterpolator& o)
+        : Interpolator(o)
+        , mKeys(o.mKeys)
+    {
+        RepointCurKey(o);
+    }
     KeyInterpolator& operator=(const KeyInterpolator& o)
     {
         if (this != &o) {

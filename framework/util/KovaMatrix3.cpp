@@ -36,12 +36,12 @@ KovaVector3 KovaMatrix3::operator*(const KovaVector3& v) const
             m[2][0] * v.mX + m[2][1] * v.mY + m[2][2] * v.mZ};
 }
 
-KovaTransform2D::KovaTransform2D()
-{
-    LoadIdentity();
-}
+KovaTransform2D::KovaTransform2D() { LoadIdentity(); }
 
-KovaTransform2D::KovaTransform2D(const KovaMatrix3& other) : KovaMatrix3(other) {}
+KovaTransform2D::KovaTransform2D(const KovaMatrix3& other)
+    : KovaMatrix3(other)
+{
+}
 
 KovaTransform2D& KovaTransform2D::operator=(const KovaMatrix3& other)
 {

@@ -9,8 +9,16 @@ struct KovaVector2 {
     float mX;
     float mY;
 
-    KovaVector2() : mX(0), mY(0) {}
-    KovaVector2(float x, float y) : mX(x), mY(y) {}
+    KovaVector2()
+        : mX(0)
+        , mY(0)
+    {
+    }
+    KovaVector2(float x, float y)
+        : mX(x)
+        , mY(y)
+    {
+    }
 
     float Dot(const KovaVector2& v) const { return mX * v.mX + mY * v.mY; }
     KovaVector2 operator+(const KovaVector2& v) const { return {mX + v.mX, mY + v.mY}; }
@@ -47,8 +55,18 @@ struct KovaVector3 {
     float mY;
     float mZ;
 
-    KovaVector3() : mX(0), mY(0), mZ(0) {}
-    KovaVector3(float x, float y, float z) : mX(x), mY(y), mZ(z) {}
+    KovaVector3()
+        : mX(0)
+        , mY(0)
+        , mZ(0)
+    {
+    }
+    KovaVector3(float x, float y, float z)
+        : mX(x)
+        , mY(y)
+        , mZ(z)
+    {
+    }
 };
 
 } // namespace Kova

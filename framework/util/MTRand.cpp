@@ -12,15 +12,9 @@ constexpr uint32_t LOWER_MASK = 0x7fffffffU;
 
 MTRand gCommonMTRand;
 
-MTRand::MTRand()
-{
-    Seed(DEFAULT_SEED);
-}
+MTRand::MTRand() { Seed(DEFAULT_SEED); }
 
-MTRand::MTRand(unsigned long seed)
-{
-    Seed(seed);
-}
+MTRand::MTRand(unsigned long seed) { Seed(seed); }
 
 void MTRand::Seed(unsigned long seed)
 {
@@ -59,30 +53,22 @@ unsigned long MTRand::Next(unsigned long range)
     return range == 0 ? 0 : value % range;
 }
 
-unsigned long MTRand::NextNoAssert(unsigned long range)
-{
-    return Next(range);
-}
+unsigned long MTRand::NextNoAssert(unsigned long range) { return Next(range); }
 
 float MTRand::Next(float range)
 {
     return static_cast<float>(static_cast<double>(Next()) / 2147483647.0 * range);
 }
 
-int Rand()
-{
-    return static_cast<int>(gCommonMTRand.Next());
-}
+int Rand() { return static_cast<int>(gCommonMTRand.Next()); }
 
 int Rand(int range)
 {
     // A negative range would wrap to a huge modulus; treat it like 0.
-    return static_cast<int>(gCommonMTRand.Next(range > 0 ? static_cast<unsigned long>(range) : 0UL));
+    return static_cast<int>(
+        gCommonMTRand.Next(range > 0 ? static_cast<unsigned long>(range) : 0UL));
 }
 
-float Rand(float range)
-{
-    return gCommonMTRand.Next(range);
-}
+float Rand(float range) { return gCommonMTRand.Next(range); }
 
 } // namespace Kova

@@ -3,13 +3,20 @@
 
 namespace Kova {
 
-template <typename T>
-struct TPoint {
+template<typename T> struct TPoint {
     T mX;
     T mY;
 
-    TPoint() : mX(0), mY(0) {}
-    TPoint(T x, T y) : mX(x), mY(y) {}
+    TPoint()
+        : mX(0)
+        , mY(0)
+    {
+    }
+    TPoint(T x, T y)
+        : mX(x)
+        , mY(y)
+    {
+    }
 };
 
 } // namespace Kova

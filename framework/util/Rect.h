@@ -5,15 +5,26 @@
 
 namespace Kova {
 
-template <typename T>
-struct TRect {
+template<typename T> struct TRect {
     T mX;
     T mY;
     T mWidth;
     T mHeight;
 
-    TRect() : mX(0), mY(0), mWidth(0), mHeight(0) {}
-    TRect(T x, T y, T width, T height) : mX(x), mY(y), mWidth(width), mHeight(height) {}
+    TRect()
+        : mX(0)
+        , mY(0)
+        , mWidth(0)
+        , mHeight(0)
+    {
+    }
+    TRect(T x, T y, T width, T height)
+        : mX(x)
+        , mY(y)
+        , mWidth(width)
+        , mHeight(height)
+    {
+    }
 
     // Left and top edges are inside, right and bottom edges are not.
     bool Contains(T x, T y) const

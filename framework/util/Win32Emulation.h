@@ -14,7 +14,7 @@ struct FILETIME {
 // One directory entry as the directory search reports it (1084 bytes, Windows layout).
 struct _WIN32_FIND_DATAA {
     uint32_t dwFileAttributes;
-    FILETIME ftCreationTime;  // status-change time
+    FILETIME ftCreationTime; // status-change time
     FILETIME ftLastAccessTime;
     FILETIME ftLastWriteTime;
     uint32_t nFileSizeHigh;
@@ -55,4 +55,4 @@ void* FindFirstFileA(const char* path, _WIN32_FIND_DATAA* data);
 bool FindNextFileA(void* handle, _WIN32_FIND_DATAA* data);
 bool FindClose(void* handle);
 
-}  // namespace Win32Emulation
+} // namespace Win32Emulation

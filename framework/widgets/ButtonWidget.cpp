@@ -1,9 +1,9 @@
 // Push button events (press, release over it, down ticks, hover fades) and its two drawing styles.
 #include "framework/widgets/ButtonWidget.h"
 
-#include "framework/text/Font.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "framework/text/Font.h"
 #include "framework/widgets/WidgetManager.h"
 
 namespace Kova {
@@ -23,7 +23,9 @@ void ReplaceFontWithCopy(Font** slot, Font* font)
     *slot = copy;
 }
 
-ButtonWidget::ButtonWidget(int id, ButtonListener* listener) : mId(id), mListener(listener)
+ButtonWidget::ButtonWidget(int id, ButtonListener* listener)
+    : mId(id)
+    , mListener(listener)
 {
     mHasAlpha = true;
     SetColors(gButtonDefaultColors, NUM_BUTTON_COLORS);

@@ -6,7 +6,10 @@
 namespace Kova {
 
 Checkbox::Checkbox(Image* uncheckedImage, Image* checkedImage, int id, CheckboxListener* listener)
-    : mListener(listener), mId(id), mUncheckedImage(uncheckedImage), mCheckedImage(checkedImage)
+    : mListener(listener)
+    , mId(id)
+    , mUncheckedImage(uncheckedImage)
+    , mCheckedImage(checkedImage)
 {
     mShowFingerOnHover = true;
 }

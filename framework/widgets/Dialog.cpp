@@ -2,11 +2,11 @@
 // the nested wait for a result.
 #include "framework/widgets/Dialog.h"
 
-#include "framework/widgets/DialogButton.h"
-#include "framework/text/Font.h"
+#include "framework/app/KovaAppBase.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
-#include "framework/app/KovaAppBase.h"
+#include "framework/text/Font.h"
+#include "framework/widgets/DialogButton.h"
 #include "framework/widgets/WidgetManager.h"
 
 namespace Kova {
@@ -20,8 +20,8 @@ namespace {
 
 // Read-only: a dialog that needs other colours changes its own table, never this one.
 const int kDialogDefaultColors[Dialog::NUM_DIALOG_COLORS][3] = {
-    {255, 255, 255}, {255, 255, 0},   {255, 255, 255}, {255, 255, 255},
-    {255, 255, 255}, {80, 80, 80},    {255, 255, 255},
+    {255, 255, 255}, {255, 255, 0}, {255, 255, 255}, {255, 255, 255},
+    {255, 255, 255}, {80, 80, 80},  {255, 255, 255},
 };
 
 Color DefaultColor(int index)
@@ -34,9 +34,14 @@ Color DefaultColor(int index)
 
 Dialog::Dialog(Image* boxImage, Image* buttonImage, int id, bool isModal, const KovaString& header,
                const KovaString& lines, const KovaString& footer, int buttonMode)
-    : mListener(gKovaAppBase != nullptr ? static_cast<DialogListener*>(gKovaAppBase) : nullptr),
-      mBoxImage(boxImage), mHeaderText(header), mFooterText(footer), mLinesText(lines),
-      mButtonMode(buttonMode), mId(id), mIsModal(isModal)
+    : mListener(gKovaAppBase != nullptr ? static_cast<DialogListener*>(gKovaAppBase) : nullptr)
+    , mBoxImage(boxImage)
+    , mHeaderText(header)
+    , mFooterText(footer)
+    , mLinesText(lines)
+    , mButtonMode(buttonMode)
+    , mId(id)
+    , mIsModal(isModal)
 {
     if (buttonMode == BUTTONS_YES_NO || buttonMode == BUTTONS_OK_CANCEL) {
         mYesButton = new DialogButton(buttonImage, ID_YES, this);
@@ -279,8 +284,8 @@ void Dialog::Draw(Graphics* g)
                         w - mContentInsets.mLeft - mContentInsets.mRight - mFrameInsets.mLeft -
                             mFrameInsets.mRight - 4,
                         0);
-        linesHeight = WriteWordWrapped(g, rect, mLinesText,
-                                       mLinesFont->GetLineSpacing() + mLineSpacingExtra, mLinesAlign);
+        linesHeight = WriteWordWrapped(
+            g, rect, mLinesText, mLinesFont->GetLineSpacing() + mLineSpacingExtra, mLinesAlign);
     }
 
     if (!mFooterText.empty() && mButtonMode != BUTTONS_FOOTER && mHeaderFont != nullptr) {

@@ -1,8 +1,8 @@
 // Nine-part box button: the box follows the state rectangles, the label shifts while pressed.
 #include "framework/widgets/DialogButton.h"
 
-#include "framework/text/Font.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/text/Font.h"
 
 namespace Kova {
 
@@ -15,7 +15,8 @@ int gDialogButtonColors[NUM_BUTTON_COLORS][3] = {
 } // namespace
 
 DialogButton::DialogButton(Image* componentImage, int id, ButtonListener* listener)
-    : ButtonWidget(id, listener), mComponentImage(componentImage)
+    : ButtonWidget(id, listener)
+    , mComponentImage(componentImage)
 {
     mShowFingerOnHover = true;
     SetColors(gDialogButtonColors, NUM_BUTTON_COLORS);

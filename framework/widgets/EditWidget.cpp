@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cwchar>
 
-#include "framework/text/Font.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/text/Font.h"
 
 namespace Kova {
 
@@ -13,7 +13,9 @@ int gEditWidgetColors[5][3] = {
     {255, 255, 255}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {255, 255, 255},
 };
 
-EditWidget::EditWidget(int id, EditListener* listener) : mId(id), mListener(listener)
+EditWidget::EditWidget(int id, EditListener* listener)
+    : mId(id)
+    , mListener(listener)
 {
     SetColors(gEditWidgetColors, 5);
 }
@@ -136,7 +138,8 @@ void EditWidget::Draw(Graphics* g)
         Graphics* text = g->Create();
         text->SetFont(mFont);
         text->SetColor(GetColor(2));
-        text->DrawString(GetDisplayString(), 4, mFont->GetAscent() + (mHeight - mFont->GetHeight()) / 2);
+        text->DrawString(GetDisplayString(), 4,
+                         mFont->GetAscent() + (mHeight - mFont->GetHeight()) / 2);
         delete text;
     }
     g->SetColor(GetColor(1));
@@ -145,6 +148,9 @@ void EditWidget::Draw(Graphics* g)
 
 void EditWidget::Update() { Widget::Update(); }
 
-void EditWidget::Resize(int x, int y, int width, int height) { Widget::Resize(x, y, width, height); }
+void EditWidget::Resize(int x, int y, int width, int height)
+{
+    Widget::Resize(x, y, width, height);
+}
 
 } // namespace Kova

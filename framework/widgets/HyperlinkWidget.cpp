@@ -1,12 +1,13 @@
 // Hyperlink drawing: the centred label in its hover or normal colour with underline rows.
 #include "framework/widgets/HyperlinkWidget.h"
 
-#include "framework/text/Font.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/text/Font.h"
 
 namespace Kova {
 
-HyperlinkWidget::HyperlinkWidget(int id, ButtonListener* listener) : ButtonWidget(id, listener)
+HyperlinkWidget::HyperlinkWidget(int id, ButtonListener* listener)
+    : ButtonWidget(id, listener)
 {
     mShowFingerOnHover = true;
 }

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/text/Font.h"
-#include "framework/graphics/Graphics.h"
 #include "framework/app/KovaAppBase.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/text/Font.h"
 #include "framework/widgets/WidgetManager.h"
 
 namespace Kova {
@@ -29,8 +29,10 @@ void ShiftForRemoval(int32_t* index, int removed)
 } // namespace
 
 ListWidget::ListWidget(int id, Font* font, ListListener* listener)
-    : mId(id), mFont(font), mListener(listener),
-      mItemHeight(font != nullptr ? font->GetHeight() : -1)
+    : mId(id)
+    , mFont(font)
+    , mListener(listener)
+    , mItemHeight(font != nullptr ? font->GetHeight() : -1)
 {
     SetColors(gListWidgetColors, 6);
 }
@@ -312,8 +314,7 @@ void ListWidget::Draw(Graphics* g)
         const int h0 = RowHeight();
         const int offset = mItemHeight != -1 ? (mItemHeight - mFont->GetHeight()) / 2 : 0;
         const int first = static_cast<int>(mPosition);
-        const int last =
-            std::min(first + static_cast<int>(mPageSize) + 1, GetLineCount() - 1);
+        const int last = std::min(first + static_cast<int>(mPageSize) + 1, GetLineCount() - 1);
         for (int i = std::max(first, 0); i <= last; ++i) {
             const int y = static_cast<int>((i - mPosition) * h0) + 4;
             if (i == mSelectIdx || (i == mHiliteIdx && mHiliteBackground)) {
@@ -327,7 +328,9 @@ void ListWidget::Draw(Graphics* g)
                 color = GetColor(5);
             const KovaString& line = mLines[static_cast<size_t>(i)];
             const int width = mFont->StringWidth(line);
-            const int x = mJustify == 0 ? 4 : mJustify == 1 ? (mWidth - width) / 2 : mWidth - width - 4;
+            const int x = mJustify == 0   ? 4
+                          : mJustify == 1 ? (mWidth - width) / 2
+                                          : mWidth - width - 4;
             text.SetColor(color);
             text.DrawString(line, x, y + offset + mFont->GetAscent());
         }

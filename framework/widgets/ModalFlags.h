@@ -23,7 +23,11 @@ public:
     uint32_t mRemoveFlags = 0;
 
     FlagsMod() = default;
-    FlagsMod(uint32_t add, uint32_t remove) : mAddFlags(add), mRemoveFlags(remove) {}
+    FlagsMod(uint32_t add, uint32_t remove)
+        : mAddFlags(add)
+        , mRemoveFlags(remove)
+    {
+    }
 
     uint32_t Apply(uint32_t flags) const { return (flags | mAddFlags) & ~mRemoveFlags; }
 };
@@ -42,7 +46,9 @@ public:
 class AutoModalFlags {
 public:
     AutoModalFlags(ModalFlags* flags, const FlagsMod& mod)
-        : mFlags(flags), mOldOver(flags->mOverFlags), mOldUnder(flags->mUnderFlags)
+        : mFlags(flags)
+        , mOldOver(flags->mOverFlags)
+        , mOldUnder(flags->mUnderFlags)
     {
         flags->mOverFlags = mod.Apply(flags->mOverFlags);
         flags->mUnderFlags = mod.Apply(flags->mUnderFlags);

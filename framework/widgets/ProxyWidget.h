@@ -21,7 +21,10 @@ class ProxyWidget : public Widget {
 public:
     ProxyWidgetListener* mProxyListener;
 
-    explicit ProxyWidget(ProxyWidgetListener* listener) : mProxyListener(listener) {}
+    explicit ProxyWidget(ProxyWidgetListener* listener)
+        : mProxyListener(listener)
+    {
+    }
 
     void Draw(Graphics* g) override;
 };

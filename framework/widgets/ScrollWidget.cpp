@@ -37,9 +37,9 @@ void ScrollWidget::CacheDerivedValues()
         mScrollMax = TPoint<float>(0, 0);
         mScrollDirections = 0;
     } else {
-        mScrollMin = TPoint<float>(
-            static_cast<float>(mWidth - mClient->mWidth - mScrollInsets.mRight),
-            static_cast<float>(mHeight - mClient->mHeight - mScrollInsets.mBottom));
+        mScrollMin =
+            TPoint<float>(static_cast<float>(mWidth - mClient->mWidth - mScrollInsets.mRight),
+                          static_cast<float>(mHeight - mClient->mHeight - mScrollInsets.mBottom));
         mScrollMax = TPoint<float>(static_cast<float>(mScrollInsets.mLeft),
                                    static_cast<float>(mScrollInsets.mTop));
         int directions = 0;
@@ -50,9 +50,9 @@ void ScrollWidget::CacheDerivedValues()
         mScrollDirections = directions & mScrollMode;
     }
     if (mPagingEnabled) {
-        mPageSize = TPoint<float>(
-            static_cast<float>(mWidth - mScrollInsets.mLeft - mScrollInsets.mRight),
-            static_cast<float>(mHeight - mScrollInsets.mTop - mScrollInsets.mBottom));
+        mPageSize =
+            TPoint<float>(static_cast<float>(mWidth - mScrollInsets.mLeft - mScrollInsets.mRight),
+                          static_cast<float>(mHeight - mScrollInsets.mTop - mScrollInsets.mBottom));
         if (mClient == nullptr) {
             mPageCount = TPoint<int>(0, 0);
         } else {
@@ -461,7 +461,8 @@ void ScrollWidget::DrawProxyWidget(Graphics* g, ProxyWidget*)
             const int length = vertical ? ih : iw;
             const int insetStart = vertical ? mIndicatorsInsets.mTop : mIndicatorsInsets.mLeft;
             const int insetEnd = vertical ? mIndicatorsInsets.mBottom : mIndicatorsInsets.mRight;
-            const bool other = (mScrollMode & (vertical ? SCROLL_HORIZONTAL : SCROLL_VERTICAL)) != 0;
+            const bool other =
+                (mScrollMode & (vertical ? SCROLL_HORIZONTAL : SCROLL_VERTICAL)) != 0;
             const int L = view - insetStart - insetEnd - (other ? length : 0);
             const int low = std::min(
                 view - client - (vertical ? mScrollInsets.mBottom : mScrollInsets.mRight), 0);
@@ -469,15 +470,14 @@ void ScrollWidget::DrawProxyWidget(Graphics* g, ProxyWidget*)
             const float span =
                 static_cast<float>((vertical ? mScrollInsets.mTop : mScrollInsets.mLeft) - low);
             const float offset = vertical ? mScrollOffset.mY : mScrollOffset.mX;
-            const int pos = static_cast<int>((L - size) *
-                                             (1.0f - (offset - low) / (span != 0 ? span : 1.0f)));
+            const int pos =
+                static_cast<int>((L - size) * (1.0f - (offset - low) / (span != 0 ? span : 1.0f)));
             const int first = std::min(std::max(pos, 0), L - length);
             const int last = std::min(std::max(pos + size, length), L);
             if (vertical)
-                DrawVerticalStretchableImage(
-                    g, mIndicatorsImage,
-                    TRect<int>(mWidth - mIndicatorsInsets.mRight - thick, first + insetStart,
-                               thick, last - first));
+                DrawVerticalStretchableImage(g, mIndicatorsImage,
+                                             TRect<int>(mWidth - mIndicatorsInsets.mRight - thick,
+                                                        first + insetStart, thick, last - first));
             else
                 DrawHorizontalStretchableImage(
                     g, mIndicatorsImage,

@@ -9,7 +9,10 @@
 namespace Kova {
 
 Slider::Slider(Image* trackImage, Image* thumbImage, int id, SliderListener* listener)
-    : mListener(listener), mId(id), mTrackImage(trackImage), mThumbImage(thumbImage)
+    : mListener(listener)
+    , mId(id)
+    , mTrackImage(trackImage)
+    , mThumbImage(thumbImage)
 {
 }
 
@@ -41,7 +44,7 @@ void Slider::MouseDrag(int x, int)
         return;
     const int travel = mWidth - ThumbWidth();
     if (travel <= 0)
-        return;  // no room to move: the value cannot follow the finger
+        return; // no room to move: the value cannot follow the finger
     const double old = mVal;
     mVal = std::clamp(static_cast<double>(x - mRelX) / travel, 0.0, 1.0);
     if (mVal != old) {

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "framework/text/Font.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "framework/text/Font.h"
 #include "framework/widgets/WidgetManager.h"
 
 namespace Kova {
@@ -201,9 +201,9 @@ TRect<int> Widget::WriteCenteredLine(Graphics* g, int y, const KovaString& line,
     g->DrawString(line, x + shadowOffset.mX, y + shadowOffset.mY);
     g->SetColor(color);
     g->DrawString(line, x, y);
-    return TRect<int>(x + std::min(shadowOffset.mX, 0),
-                      y - font->GetAscent() + std::min(shadowOffset.mY, 0),
-                      width + std::abs(shadowOffset.mX), font->GetHeight() + std::abs(shadowOffset.mY));
+    return TRect<int>(
+        x + std::min(shadowOffset.mX, 0), y - font->GetAscent() + std::min(shadowOffset.mY, 0),
+        width + std::abs(shadowOffset.mX), font->GetHeight() + std::abs(shadowOffset.mY));
 }
 
 int Widget::WriteString(Graphics* g, const KovaString& text, int x, int y, int width,
@@ -291,27 +291,68 @@ void Widget::Layout(int flags, Widget* relativeTo, int leftPad, int topPad, int 
         if ((flags & bit) == 0)
             continue;
         switch (bit) {
-        case LAYOUT_SAME_WIDTH: w = relWidth + widthPad; break;
-        case LAYOUT_SAME_HEIGHT: h = relHeight + heightPad; break;
-        case LAYOUT_SET_LEFT: x = leftPad; break;
-        case LAYOUT_SET_TOP: y = topPad; break;
-        case LAYOUT_SET_WIDTH: w = widthPad; break;
-        case LAYOUT_SET_HEIGHT: h = heightPad; break;
-        case LAYOUT_ABOVE: y = relTop + topPad - h; break;
-        case LAYOUT_BELOW: y = relBottom + topPad; break;
-        case LAYOUT_RIGHT_OF: x = relRight + leftPad; break;
-        case LAYOUT_LEFT_OF: x = relLeft + leftPad - w; break;
-        case LAYOUT_ALIGN_LEFT: x = relLeft + leftPad; break;
-        case LAYOUT_ALIGN_RIGHT: x = relRight + leftPad - w; break;
-        case LAYOUT_ALIGN_TOP: y = relTop + topPad; break;
-        case LAYOUT_ALIGN_BOTTOM: y = relBottom + topPad - h; break;
-        case LAYOUT_GROW_TO_RIGHT: w = relRight + widthPad - x; break;
-        case LAYOUT_GROW_TO_LEFT: w = relLeft + widthPad - x; break;
-        case LAYOUT_GROW_TO_TOP: h = relTop + heightPad - y; break;
-        case LAYOUT_GROW_TO_BOTTOM: h = relBottom + heightPad - y; break;
-        case LAYOUT_CENTER_H: x = relLeft + leftPad + (relWidth - w) / 2; break;
-        case LAYOUT_CENTER_V: y = relTop + topPad + (relHeight - h) / 2; break;
-        default: break;
+        case LAYOUT_SAME_WIDTH:
+            w = relWidth + widthPad;
+            break;
+        case LAYOUT_SAME_HEIGHT:
+            h = relHeight + heightPad;
+            break;
+        case LAYOUT_SET_LEFT:
+            x = leftPad;
+            break;
+        case LAYOUT_SET_TOP:
+            y = topPad;
+            break;
+        case LAYOUT_SET_WIDTH:
+            w = widthPad;
+            break;
+        case LAYOUT_SET_HEIGHT:
+            h = heightPad;
+            break;
+        case LAYOUT_ABOVE:
+            y = relTop + topPad - h;
+            break;
+        case LAYOUT_BELOW:
+            y = relBottom + topPad;
+            break;
+        case LAYOUT_RIGHT_OF:
+            x = relRight + leftPad;
+            break;
+        case LAYOUT_LEFT_OF:
+            x = relLeft + leftPad - w;
+            break;
+        case LAYOUT_ALIGN_LEFT:
+            x = relLeft + leftPad;
+            break;
+        case LAYOUT_ALIGN_RIGHT:
+            x = relRight + leftPad - w;
+            break;
+        case LAYOUT_ALIGN_TOP:
+            y = relTop + topPad;
+            break;
+        case LAYOUT_ALIGN_BOTTOM:
+            y = relBottom + topPad - h;
+            break;
+        case LAYOUT_GROW_TO_RIGHT:
+            w = relRight + widthPad - x;
+            break;
+        case LAYOUT_GROW_TO_LEFT:
+            w = relLeft + widthPad - x;
+            break;
+        case LAYOUT_GROW_TO_TOP:
+            h = relTop + heightPad - y;
+            break;
+        case LAYOUT_GROW_TO_BOTTOM:
+            h = relBottom + heightPad - y;
+            break;
+        case LAYOUT_CENTER_H:
+            x = relLeft + leftPad + (relWidth - w) / 2;
+            break;
+        case LAYOUT_CENTER_V:
+            y = relTop + topPad + (relHeight - h) / 2;
+            break;
+        default:
+            break;
         }
     }
     Resize(x, y, w, h);

@@ -9,7 +9,10 @@
 
 namespace Kova {
 
-WidgetContainer::WidgetContainer() : mUpdateIterator(mWidgets.end()) {}
+WidgetContainer::WidgetContainer()
+    : mUpdateIterator(mWidgets.end())
+{
+}
 
 WidgetContainer::~WidgetContainer()
 {
@@ -234,8 +237,7 @@ void WidgetContainer::RemovedFromManager(WidgetManager* manager)
     }
 }
 
-template <typename Visit>
-void WidgetContainer::VisitChildren(Visit visit)
+template<typename Visit> void WidgetContainer::VisitChildren(Visit visit)
 {
     mUpdateIterator = mWidgets.begin();
     while (mUpdateIterator != mWidgets.end()) {

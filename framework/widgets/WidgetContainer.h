@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <list>
 
-#include "framework/widgets/ModalFlags.h"
+#include "framework/ios/KovaAppBridge.h"
 #include "framework/util/Point.h"
 #include "framework/util/Rect.h"
-#include "framework/ios/KovaAppBridge.h"
+#include "framework/widgets/ModalFlags.h"
 
 namespace Kova {
 
@@ -88,8 +88,7 @@ private:
     // Unlinks a child's node, moving a running traversal past it first.
     void EraseChild(WidgetList::iterator it);
     // Walks the children for one of the four update traversals, surviving list changes.
-    template <typename Visit>
-    void VisitChildren(Visit visit);
+    template<typename Visit> void VisitChildren(Visit visit);
 };
 
 } // namespace Kova

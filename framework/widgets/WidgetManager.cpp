@@ -8,7 +8,11 @@
 
 namespace Kova {
 
-WidgetManager::WidgetManager(KovaAppBase* app) : mApp(app) { mWidgetManager = this; }
+WidgetManager::WidgetManager(KovaAppBase* app)
+    : mApp(app)
+{
+    mWidgetManager = this;
+}
 
 namespace {
 
@@ -139,8 +143,8 @@ void WidgetManager::FlushDeferredOverlayWidgets(int maxPriority)
 Widget* WidgetManager::HitTest(int x, int y, int* widgetX, int* widgetY)
 {
     bool found = false;
-    Widget* w = GetWidgetAtHelper(x, y, static_cast<int>(GetWidgetFlags()), &found, widgetX,
-                                  widgetY);
+    Widget* w =
+        GetWidgetAtHelper(x, y, static_cast<int>(GetWidgetFlags()), &found, widgetX, widgetY);
     if (w != nullptr && w->mDisabled)
         return nullptr;
     return w;
@@ -195,7 +199,8 @@ void WidgetManager::RehupMouse()
             MousePosition(mLastMouseX, mLastMouseY);
         return;
     }
-    if (mOverWidget != nullptr && HitTest(mLastMouseX, mLastMouseY, nullptr, nullptr) != mTouchWidget)
+    if (mOverWidget != nullptr &&
+        HitTest(mLastMouseX, mLastMouseY, nullptr, nullptr) != mTouchWidget)
         EndHover();
 }
 

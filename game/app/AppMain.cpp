@@ -7,10 +7,10 @@
 
 #include <memory>
 
+#include "framework/app/KovaAppBase.h"
 #include "framework/graphics/Color.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/text/ImageFont.h"
-#include "framework/app/KovaAppBase.h"
 #include "framework/widgets/Widget.h"
 #include "framework/widgets/WidgetManager.h"
 
@@ -63,8 +63,8 @@ public:
     {
         Kova::KovaApp::Init();
         mLawn.Resize(0, 0, mWidth, mHeight);
-        mFont = std::make_unique<Kova::ImageFont>(
-            this, Kova::GetResourceDir("fonts/DejaVuSans16.txt"));
+        mFont =
+            std::make_unique<Kova::ImageFont>(this, Kova::GetResourceDir("fonts/DejaVuSans16.txt"));
         mLawn.SetFont(mFont.get());
         mWidgetManager->AddWidget(&mLawn);
     }

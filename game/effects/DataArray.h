@@ -21,8 +21,7 @@ bool DataArrayStoredFormValid(uint32_t freeListHead, uint32_t highWaterMark, uin
                               uint32_t slotCount, const unsigned char* slots, size_t slotSize,
                               size_t idOffset);
 
-template <typename T>
-class DataArray {
+template<typename T> class DataArray {
 public:
     // A slot is the item's bytes followed by its id word; saved battles store slots byte for byte.
     struct DataArrayItem {
@@ -37,7 +36,7 @@ public:
     DataArrayItem* mSlots = nullptr;
     uint32_t mHighWaterMark = 0; // slots at or above it have never been live since the last FreeAll
     uint32_t mSlotCount = 0;
-    uint32_t mFreeListHead = 0;  // equals mHighWaterMark when no freed slot waits below it
+    uint32_t mFreeListHead = 0; // equals mHighWaterMark when no freed slot waits below it
     uint32_t mLiveCount = 0;
     uint32_t mNextKey = 1;
     const char* mName = nullptr;
@@ -155,7 +154,10 @@ public:
 
     // Stored form: the first mHighWaterMark slots as raw bytes.
     const void* DataArrayStoredBytes() const { return mSlots; }
-    size_t DataArrayStoredByteCount() const { return size_t(mHighWaterMark) * sizeof(DataArrayItem); }
+    size_t DataArrayStoredByteCount() const
+    {
+        return size_t(mHighWaterMark) * sizeof(DataArrayItem);
+    }
 
     // Replaces the contents with a stored image, keeping the storage and the key counter. The image
     // is checked first; on failure the pool is left as it was. Items are taken as raw bytes:

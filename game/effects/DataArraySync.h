@@ -12,8 +12,7 @@ namespace ZelLib {
 // Writes or reads the pool through the sync. Reading checks the counters and the block length
 // against the pool before taking any slot bytes; false (pool unchanged) on a short or
 // inconsistent image.
-template <typename T>
-bool DataArraySync(DataArray<T>& pool, Kova::DataSync& sync)
+template<typename T> bool DataArraySync(DataArray<T>& pool, Kova::DataSync& sync)
 {
     using Slot = typename DataArray<T>::DataArrayItem;
     unsigned long head = pool.mFreeListHead;

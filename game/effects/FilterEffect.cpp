@@ -5,7 +5,4 @@ void FilterEffectInitForApp() {}
 
 void FilterEffectDisposeForApp() {}
 
-Kova::Image* FilterEffectGetImage(Kova::Image* image, FilterEffect)
-{
-    return image;
-}
+Kova::Image* FilterEffectGetImage(Kova::Image* image, FilterEffect) { return image; }

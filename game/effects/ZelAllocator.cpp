@@ -26,15 +26,13 @@ void* LinkOf(void* element)
     return next;
 }
 
-void SetLink(void* element, void* next)
-{
-    std::memcpy(element, &next, sizeof next);
-}
+void SetLink(void* element, void* next) { std::memcpy(element, &next, sizeof next); }
 
 // Locks the allocator's mutex when it has one.
 class MaybeLock {
 public:
-    explicit MaybeLock(std::mutex* m) : mMutex(m)
+    explicit MaybeLock(std::mutex* m)
+        : mMutex(m)
     {
         if (mMutex)
             mMutex->lock();
@@ -127,10 +125,7 @@ void ZelAllocator::FreeAll()
     mAllocatedCount = 0;
 }
 
-void ZelAllocator::Dispose()
-{
-    FreeAll();
-}
+void ZelAllocator::Dispose() { FreeAll(); }
 
 ZelAllocator* FindGlobalAllocator(int size)
 {

@@ -5,9 +5,9 @@
 
 class ZelAllocator {
 public:
-    void* mFreeList;   // first free element; each free element holds the next one's address
-    void* mBlockList;  // newest block; each block begins with the address of the one before
-    int mGrowCount;    // elements per block
+    void* mFreeList;  // first free element; each free element holds the next one's address
+    void* mBlockList; // newest block; each block begins with the address of the one before
+    int mGrowCount;   // elements per block
     int mAllocatedCount;
     int mElementSize;
     // Set only for the shared allocators of the global table, which both the loading thread and

@@ -13,10 +13,9 @@ int ColorComponentMultiply(int a, int b)
 
 Kova::Color ColorsMultiply(const Kova::Color& a, const Kova::Color& b)
 {
-    return Kova::Color(ColorComponentMultiply(a.mRed, b.mRed),
-                       ColorComponentMultiply(a.mGreen, b.mGreen),
-                       ColorComponentMultiply(a.mBlue, b.mBlue),
-                       ColorComponentMultiply(a.mAlpha, b.mAlpha));
+    return Kova::Color(
+        ColorComponentMultiply(a.mRed, b.mRed), ColorComponentMultiply(a.mGreen, b.mGreen),
+        ColorComponentMultiply(a.mBlue, b.mBlue), ColorComponentMultiply(a.mAlpha, b.mAlpha));
 }
 
 namespace {

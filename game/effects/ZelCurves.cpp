@@ -8,46 +8,47 @@
 namespace {
 constexpr float kTwoPi = 6.2831855f;
 
-bool ReturnsToStart(ZelCurves curve)
-{
-    return curve >= CURVE_BOUNCE && curve <= CURVE_S_SINE_WAVE;
-}
+bool ReturnsToStart(ZelCurves curve) { return curve >= CURVE_BOUNCE && curve <= CURVE_S_SINE_WAVE; }
 
 float CurveShape(float t, ZelCurves curve)
 {
     switch (curve) {
-    case CURVE_CONSTANT: return 0.0f;
-    case CURVE_LINEAR: return t;
-    case CURVE_QUAD: return ZelCurveQuad(t);
-    case CURVE_INV_QUAD: return ZelCurveInvQuad(t);
-    case CURVE_DOUBLE_S: return ZelCurveS(ZelCurveS(t));
-    case CURVE_S: return ZelCurveS(t);
-    case CURVE_DOUBLE_INV_QUAD_S: return ZelCurveInvQuadS(ZelCurveInvQuadS(t));
-    case CURVE_INV_QUAD_S: return ZelCurveInvQuadS(t);
-    case CURVE_BOUNCE: return ZelCurveBounce(t);
-    case CURVE_QUAD_BOUNCE: return ZelCurveQuad(ZelCurveBounce(t));
-    case CURVE_INV_QUAD_BOUNCE: return ZelCurveInvQuad(ZelCurveBounce(t));
-    case CURVE_SINE_WAVE: return std::sin(t * kTwoPi);
-    case CURVE_S_SINE_WAVE: return std::sin(ZelCurveS(t) * kTwoPi);
+    case CURVE_CONSTANT:
+        return 0.0f;
+    case CURVE_LINEAR:
+        return t;
+    case CURVE_QUAD:
+        return ZelCurveQuad(t);
+    case CURVE_INV_QUAD:
+        return ZelCurveInvQuad(t);
+    case CURVE_DOUBLE_S:
+        return ZelCurveS(ZelCurveS(t));
+    case CURVE_S:
+        return ZelCurveS(t);
+    case CURVE_DOUBLE_INV_QUAD_S:
+        return ZelCurveInvQuadS(ZelCurveInvQuadS(t));
+    case CURVE_INV_QUAD_S:
+        return ZelCurveInvQuadS(t);
+    case CURVE_BOUNCE:
+        return ZelCurveBounce(t);
+    case CURVE_QUAD_BOUNCE:
+        return ZelCurveQuad(ZelCurveBounce(t));
+    case CURVE_INV_QUAD_BOUNCE:
+        return ZelCurveInvQuad(ZelCurveBounce(t));
+    case CURVE_SINE_WAVE:
+        return std::sin(t * kTwoPi);
+    case CURVE_S_SINE_WAVE:
+        return std::sin(ZelCurveS(t) * kTwoPi);
     }
     return t;
 }
 } // namespace
 
-float ZelCurveS(float t)
-{
-    return 3.0f * t * t - 2.0f * t * t * t;
-}
+float ZelCurveS(float t) { return 3.0f * t * t - 2.0f * t * t * t; }
 
-float ZelCurveQuad(float t)
-{
-    return t * t;
-}
+float ZelCurveQuad(float t) { return t * t; }
 
-float ZelCurveInvQuad(float t)
-{
-    return 2.0f * t - t * t;
-}
+float ZelCurveInvQuad(float t) { return 2.0f * t - t * t; }
 
 float ZelCurveInvQuadS(float t)
 {
@@ -56,10 +57,7 @@ float ZelCurveInvQuadS(float t)
     return ZelCurveQuad((t - 0.5f) * 2.0f) * 0.5f + 0.5f;
 }
 
-float ZelCurveBounce(float t)
-{
-    return 1.0f - std::fabs(1.0f - 2.0f * t);
-}
+float ZelCurveBounce(float t) { return 1.0f - std::fabs(1.0f - 2.0f * t); }
 
 float ZelCurveEvaluate(float t, float start, float end, ZelCurves curve)
 {

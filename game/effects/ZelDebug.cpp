@@ -8,20 +8,11 @@ void ZelErrorMessageBox(const char* text, const char* title)
     std::printf("ZelErrorMessageBox:( \"%s\",\"%s\" )\n", text ? text : "", title ? title : "");
 }
 
-bool ZelAppCloseRequest()
-{
-    return false;
-}
+bool ZelAppCloseRequest() { return false; }
 
-bool ZelAppHasUsedCheatKeys()
-{
-    return false;
-}
+bool ZelAppHasUsedCheatKeys() { return false; }
 
-std::string ZelGetCurrentLevelName()
-{
-    return "Unknown Level";
-}
+std::string ZelGetCurrentLevelName() { return "Unknown Level"; }
 
 bool (*gAppCloseRequest)() = ZelAppCloseRequest;
 bool (*gAppHasUsedCheatKeys)() = ZelAppHasUsedCheatKeys;

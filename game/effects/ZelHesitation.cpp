@@ -2,8 +2,8 @@
 #include "game/effects/ZelHesitation.h"
 
 #include "framework/util/Win32Emulation.h"
-#include "platform/ReplacingFile.h"
 #include "game/effects/ZelFormat.h"
+#include "platform/ReplacingFile.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -25,9 +25,9 @@ void AppendLineLocked(HesitationBuffer& h, const char* line)
     int delta = now - h.mLastTime;
     h.mLastTime = now;
     char* at = h.mText + h.mLength;
-    int stored = delta < 2 ? ZelSnprintf(at, room, "%04d ----%*s%s", now, h.mIndent, " ", line)
-                           : ZelSnprintf(at, room, "%04d %04d%*s%s", now, delta, h.mIndent, " ",
-                                         line);
+    int stored = delta < 2
+                     ? ZelSnprintf(at, room, "%04d ----%*s%s", now, h.mIndent, " ", line)
+                     : ZelSnprintf(at, room, "%04d %04d%*s%s", now, delta, h.mIndent, " ", line);
     h.mLength += stored;
 }
 
@@ -77,10 +77,7 @@ void WriteCapture(const char* text, int elapsedMs)
 
 } // namespace
 
-int HesitationBuffer::NowMs()
-{
-    return static_cast<int>(mTimer.GetDuration() * 1000.0);
-}
+int HesitationBuffer::NowMs() { return static_cast<int>(mTimer.GetDuration() * 1000.0); }
 
 void ZelHesitationStartBuffer()
 {
@@ -116,7 +113,9 @@ void ZelHesitationEndBuffer()
     WriteCapture(gHesitation.mText, elapsed);
 }
 
-ZelHesitationBracket::ZelHesitationBracket(const char* format, ...) : mName{}, mStartTime(-1)
+ZelHesitationBracket::ZelHesitationBracket(const char* format, ...)
+    : mName{}
+    , mStartTime(-1)
 {
     if (!gHesitation.mCapturing)
         return;
@@ -130,10 +129,7 @@ ZelHesitationBracket::ZelHesitationBracket(const char* format, ...) : mName{}, m
     mStartTime = gHesitation.NowMs();
 }
 
-ZelHesitationBracket::~ZelHesitationBracket()
-{
-    EndBracket();
-}
+ZelHesitationBracket::~ZelHesitationBracket() { EndBracket(); }
 
 void ZelHesitationBracket::EndBracket()
 {

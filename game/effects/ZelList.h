@@ -5,8 +5,7 @@
 
 #include <type_traits>
 
-template <typename T>
-struct ZelListNode {
+template<typename T> struct ZelListNode {
     T mValue;
     ZelListNode* mNext;
     ZelListNode* mPrev;
@@ -15,8 +14,7 @@ struct ZelListNode {
 // An untyped pointer to a node; null is the end of the list.
 using ZelListIterator = void*;
 
-template <typename T>
-class ZelList {
+template<typename T> class ZelList {
     static_assert(std::is_trivially_copyable_v<T>, "nodes are raw allocator memory");
 
 public:
@@ -28,7 +26,10 @@ public:
     ZelAllocator* mAllocator = nullptr; // not owned; the shared one of the node size when unset
 
     ZelList() = default;
-    explicit ZelList(ZelAllocator* allocator) : mAllocator(allocator) {}
+    explicit ZelList(ZelAllocator* allocator)
+        : mAllocator(allocator)
+    {
+    }
     ZelList(const ZelList&) = delete;
     ZelList& operator=(const ZelList&) = delete;
     ~ZelList() { RemoveAll(); }

@@ -33,15 +33,9 @@ int FloatRoundToInt(float value)
     return static_cast<int>(rounded);
 }
 
-bool FloatApproxEqual(float a, float b)
-{
-    return std::fabs(a - b) < 0.000001f;
-}
+bool FloatApproxEqual(float a, float b) { return std::fabs(a - b) < 0.000001f; }
 
-float DegToRad(float degrees)
-{
-    return degrees * 0.017453292f;
-}
+float DegToRad(float degrees) { return degrees * 0.017453292f; }
 
 void KovaMatrix3Translation(Kova::KovaMatrix3& m, float tx, float ty)
 {
@@ -88,8 +82,8 @@ void ZelScaleTransformMatrix(Kova::KovaMatrix3& m, float x, float y, float scale
     m.m[1][2] = y;
 }
 
-void ZelScaleRotateTransformMatrix(Kova::KovaMatrix3& m, float x, float y, float rad,
-                                   float scaleX, float scaleY)
+void ZelScaleRotateTransformMatrix(Kova::KovaMatrix3& m, float x, float y, float rad, float scaleX,
+                                   float scaleY)
 {
     float c = std::cos(rad);
     float s = std::sin(rad);

@@ -23,8 +23,8 @@ bool KovaMatrix3Inverse(const Kova::KovaMatrix3& m, Kova::KovaMatrix3& out);
 // Rows (scaleX, 0, x), (0, scaleY, y), (0, 0, 1).
 void ZelScaleTransformMatrix(Kova::KovaMatrix3& m, float x, float y, float scaleX, float scaleY);
 // Rows (c sx, s sy, x), (-s sx, c sy, y), (0, 0, 1) with c, s the cosine and sine of rad.
-void ZelScaleRotateTransformMatrix(Kova::KovaMatrix3& m, float x, float y, float rad,
-                                   float scaleX, float scaleY);
+void ZelScaleRotateTransformMatrix(Kova::KovaMatrix3& m, float x, float y, float rad, float scaleX,
+                                   float scaleY);
 
 // Convex polygons only; vertices run clockwise on a y-down screen. Points on an edge are inside;
 // no vertices at all contain every point.

@@ -15,10 +15,7 @@ int RandRangeInt(int low, int high)
     return static_cast<int>(low + static_cast<long long>(Kova::Rand(range)));
 }
 
-float RandRangeFloat(float low, float high)
-{
-    return low + Kova::Rand(high - low);
-}
+float RandRangeFloat(float low, float high) { return low + Kova::Rand(high - low); }
 
 int ZelPickFromArray(const int* items, int count)
 {
@@ -29,8 +26,7 @@ int ZelPickFromArray(const int* items, int count)
 
 namespace {
 // Index of the chosen entry: draw below the total and walk the running sum.
-template <typename Entry>
-int PickWeightedIndex(const Entry* entries, int count)
+template<typename Entry> int PickWeightedIndex(const Entry* entries, int count)
 {
     long long total = 0;
     for (int i = 0; i < count; ++i)

@@ -15,7 +15,8 @@ class AudioConverter;
 // *ioPackets to the count given; 0 ends the input for this fill. A non-zero result ends it too and
 // is handed back by the fill.
 using AudioConverterInputProc = AudioStatus (*)(AudioConverter* converter, uint32_t* ioPackets,
-                                                AudioBufferList* ioData, PacketDescription** outDescriptions,
+                                                AudioBufferList* ioData,
+                                                PacketDescription** outDescriptions,
                                                 void* userData);
 
 class AudioConverter {
@@ -27,8 +28,9 @@ public:
 
     // Writes up to *ioOutputPackets frames into outData's first buffer (no more than it has room
     // for), sets its byte size and *ioOutputPackets to what was written.
-    AudioStatus FillComplexBuffer(AudioConverterInputProc input, void* userData, uint32_t* ioOutputPackets,
-                                  AudioBufferList* outData, PacketDescription* outDescriptions);
+    AudioStatus FillComplexBuffer(AudioConverterInputProc input, void* userData,
+                                  uint32_t* ioOutputPackets, AudioBufferList* outData,
+                                  PacketDescription* outDescriptions);
 
     // Forgets input held between fills.
     AudioStatus Reset();
@@ -57,4 +59,4 @@ private:
     float mScratch[2 * Resampler::kChunkFrames];
 };
 
-}  // namespace platform
+} // namespace platform

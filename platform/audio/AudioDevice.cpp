@@ -12,42 +12,51 @@ namespace {
 
 std::atomic<AudioDevice*> gInstalled{nullptr};
 
-AudioDevice& BuiltIn() {
+AudioDevice& BuiltIn()
+{
     static MemoryAudioDevice device;
     return device;
 }
 
-}  // namespace
+} // namespace
 
-AudioDevice& AudioDevice::Current() {
+AudioDevice& AudioDevice::Current()
+{
     AudioDevice* d = gInstalled.load();
     return d ? *d : BuiltIn();
 }
 
 void AudioDevice::Install(AudioDevice* device) { gInstalled = device; }
 
-void AudioDevice::Attach(AudioSource* source) {
+void AudioDevice::Attach(AudioSource* source)
+{
     std::lock_guard lock(mMutex);
-    if (std::find(mSources.begin(), mSources.end(), source) == mSources.end()) mSources.push_back(source);
+    if (std::find(mSources.begin(), mSources.end(), source) == mSources.end())
+        mSources.push_back(source);
 }
 
-void AudioDevice::Detach(AudioSource* source) {
+void AudioDevice::Detach(AudioSource* source)
+{
     std::lock_guard lock(mMutex);
     mSources.erase(std::remove(mSources.begin(), mSources.end(), source), mSources.end());
 }
 
-size_t AudioDevice::SourceCount() const {
+size_t AudioDevice::SourceCount() const
+{
     std::lock_guard lock(mMutex);
     return mSources.size();
 }
 
-void AudioDevice::RenderCycle(float* out, uint32_t frames) {
+void AudioDevice::RenderCycle(float* out, uint32_t frames)
+{
     std::memset(out, 0, sizeof(float) * 2 * size_t(frames));
     std::lock_guard lock(mMutex);
     AudioTimeStamp time{mSampleTime};
-    for (AudioSource* s : mSources) s->MixInto(out, frames, time);
-    for (size_t i = 0; i < 2 * size_t(frames); ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    for (AudioSource* s : mSources)
+        s->MixInto(out, frames, time);
+    for (size_t i = 0; i < 2 * size_t(frames); ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
     mSampleTime += frames;
 }
 
-}  // namespace platform
+} // namespace platform

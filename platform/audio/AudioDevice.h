@@ -11,7 +11,10 @@ namespace platform {
 
 class AudioDevice {
 public:
-    explicit AudioDevice(double sampleRate = kAudioOutputSampleRate) : mSampleRate(sampleRate) {}
+    explicit AudioDevice(double sampleRate = kAudioOutputSampleRate)
+        : mSampleRate(sampleRate)
+    {
+    }
     virtual ~AudioDevice() = default;
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
@@ -44,4 +47,4 @@ private:
     double mSampleTime = 0;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -7,9 +7,15 @@
 namespace platform {
 namespace {
 
-uint32_t Be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+uint32_t Be32(const uint8_t* p)
+{
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
 uint64_t Be64(const uint8_t* p) { return uint64_t(Be32(p)) << 32 | Be32(p + 4); }
-uint32_t Le32(const uint8_t* p) { return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0]; }
+uint32_t Le32(const uint8_t* p)
+{
+    return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+}
 uint16_t Le16(const uint8_t* p) { return uint16_t(p[1] << 8 | p[0]); }
 
 constexpr uint32_t kCafLinearPCMIsFloat = 1;
@@ -20,23 +26,28 @@ constexpr uint16_t kWavFloat = 3;
 constexpr uint16_t kWavExtensible = 0xFFFE;
 
 // A CAF packet table entry: a big-endian base-128 number, at most five bytes here.
-bool ReadVarint(const uint8_t*& p, const uint8_t* end, uint64_t& value) {
+bool ReadVarint(const uint8_t*& p, const uint8_t* end, uint64_t& value)
+{
     value = 0;
     for (int i = 0; i < 5 && p < end; ++i) {
         const uint8_t b = *p++;
         value = (value << 7) | (b & 0x7F);
-        if (!(b & 0x80)) return true;
+        if (!(b & 0x80))
+            return true;
     }
     return false;
 }
 
-}  // namespace
+} // namespace
 
-AudioStatus AudioFile::Open(const std::string& path, AudioFile** out) {
-    if (!out) return kAudioErrParam;
+AudioStatus AudioFile::Open(const std::string& path, AudioFile** out)
+{
+    if (!out)
+        return kAudioErrParam;
     *out = nullptr;
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return kAudioErrFileNotFound;
+    if (!f)
+        return kAudioErrFileNotFound;
     auto* file = new AudioFile;
     file->mFile = f;
     if (std::fseek(f, 0, SEEK_END) == 0) {
@@ -46,10 +57,13 @@ AudioStatus AudioFile::Open(const std::string& path, AudioFile** out) {
     uint8_t magic[12] = {};
     AudioStatus status = kAudioErrBadFile;
     if (file->ReadAt(0, magic, 8)) {
-        if (std::memcmp(magic, "caff", 4) == 0) status = file->ParseCaf();
-        else if (file->ReadAt(0, magic, 12) && std::memcmp(magic, "RIFF", 4) == 0 && std::memcmp(magic + 8, "WAVE", 4) == 0)
+        if (std::memcmp(magic, "caff", 4) == 0)
+            status = file->ParseCaf();
+        else if (file->ReadAt(0, magic, 12) && std::memcmp(magic, "RIFF", 4) == 0 &&
+                 std::memcmp(magic + 8, "WAVE", 4) == 0)
             status = file->ParseWav();
-        else status = kAudioErrUnsupportedFormat;
+        else
+            status = kAudioErrUnsupportedFormat;
     }
     if (status != kAudioOK) {
         delete file;
@@ -59,43 +73,57 @@ AudioStatus AudioFile::Open(const std::string& path, AudioFile** out) {
     return kAudioOK;
 }
 
-AudioStatus AudioFile::Close(AudioFile* file) {
-    if (!file) return kAudioErrParam;
+AudioStatus AudioFile::Close(AudioFile* file)
+{
+    if (!file)
+        return kAudioErrParam;
     delete file;
     return kAudioOK;
 }
 
-AudioFile::~AudioFile() {
-    if (mFile) std::fclose(mFile);
+AudioFile::~AudioFile()
+{
+    if (mFile)
+        std::fclose(mFile);
 }
 
-bool AudioFile::ReadAt(uint64_t offset, void* data, size_t size) {
-    if (offset > mFileSize || size > mFileSize - offset) return false;
-    if (std::fseek(mFile, long(offset), SEEK_SET) != 0) return false;
+bool AudioFile::ReadAt(uint64_t offset, void* data, size_t size)
+{
+    if (offset > mFileSize || size > mFileSize - offset)
+        return false;
+    if (std::fseek(mFile, long(offset), SEEK_SET) != 0)
+        return false;
     return std::fread(data, 1, size, mFile) == size;
 }
 
-AudioStatus AudioFile::ParseCaf() {
+AudioStatus AudioFile::ParseCaf()
+{
     mFileType = kAudioFileCAFType;
     uint8_t header[8];
     ReadAt(0, header, 8);
-    if ((header[4] << 8 | header[5]) != 1) return kAudioErrUnsupportedFormat;
+    if ((header[4] << 8 | header[5]) != 1)
+        return kAudioErrUnsupportedFormat;
     bool haveDesc = false, haveData = false;
     uint64_t paktOffset = 0, paktSize = 0;
     uint64_t pos = 8;
     while (pos < mFileSize) {
         uint8_t chunk[12];
-        if (!ReadAt(pos, chunk, 12)) return kAudioErrBadFile;
+        if (!ReadAt(pos, chunk, 12))
+            return kAudioErrBadFile;
         const uint32_t type = Be32(chunk);
         const int64_t declared = int64_t(Be64(chunk + 4));
         pos += 12;
         uint64_t size;
-        if (declared == -1 && type == FourCC("data")) size = mFileSize - pos;  // runs to the end
-        else if (declared < 0 || uint64_t(declared) > mFileSize - pos) return kAudioErrBadFile;
-        else size = uint64_t(declared);
+        if (declared == -1 && type == FourCC("data"))
+            size = mFileSize - pos; // runs to the end
+        else if (declared < 0 || uint64_t(declared) > mFileSize - pos)
+            return kAudioErrBadFile;
+        else
+            size = uint64_t(declared);
         if (type == uint32_t(FourCC("desc"))) {
             uint8_t d[32];
-            if (size < 32 || !ReadAt(pos, d, 32)) return kAudioErrBadFile;
+            if (size < 32 || !ReadAt(pos, d, 32))
+                return kAudioErrBadFile;
             double rate;
             const uint64_t bits = Be64(d);
             std::memcpy(&rate, &bits, 8);
@@ -108,48 +136,59 @@ AudioStatus AudioFile::ParseCaf() {
             mFormat.channelsPerFrame = Be32(d + 24);
             mFormat.bitsPerChannel = Be32(d + 28);
             if (mFormat.formatId == kAudioFormatLinearPCM) {
-                mFormat.formatFlags = kAudioFormatFlagIsPacked | ((cafFlags & kCafLinearPCMIsFloat)
-                                                                      ? kAudioFormatFlagIsFloat
-                                                                      : kAudioFormatFlagIsSignedInteger);
-                if (!(cafFlags & kCafLinearPCMIsLittleEndian)) mFormat.formatFlags |= kAudioFormatFlagIsBigEndian;
+                mFormat.formatFlags =
+                    kAudioFormatFlagIsPacked |
+                    ((cafFlags & kCafLinearPCMIsFloat) ? kAudioFormatFlagIsFloat
+                                                       : kAudioFormatFlagIsSignedInteger);
+                if (!(cafFlags & kCafLinearPCMIsLittleEndian))
+                    mFormat.formatFlags |= kAudioFormatFlagIsBigEndian;
                 mFormat.bytesPerFrame = mFormat.bytesPerPacket;
             } else {
                 mFormat.formatFlags = cafFlags;
             }
-            if (!(rate > 0) || rate > 1e6 || mFormat.channelsPerFrame == 0 || mFormat.channelsPerFrame > 64 ||
-                mFormat.bytesPerPacket > kMaxPacketBytes)
+            if (!(rate > 0) || rate > 1e6 || mFormat.channelsPerFrame == 0 ||
+                mFormat.channelsPerFrame > 64 || mFormat.bytesPerPacket > kMaxPacketBytes)
                 return kAudioErrBadFile;
             haveDesc = true;
         } else if (type == uint32_t(FourCC("data"))) {
-            if (size < 4) return kAudioErrBadFile;
-            mDataOffset = pos + 4;  // after the edit count
+            if (size < 4)
+                return kAudioErrBadFile;
+            mDataOffset = pos + 4; // after the edit count
             mDataSize = size - 4;
             haveData = true;
         } else if (type == uint32_t(FourCC("pakt"))) {
-            if (size < 24) return kAudioErrBadFile;
+            if (size < 24)
+                return kAudioErrBadFile;
             paktOffset = pos;
             paktSize = size;
         } else if (type == uint32_t(FourCC("kuki"))) {
-            if (size > kMaxCookieBytes) return kAudioErrBadFile;
+            if (size > kMaxCookieBytes)
+                return kAudioErrBadFile;
             mCookie.resize(size_t(size));
-            if (size && !ReadAt(pos, mCookie.data(), size_t(size))) return kAudioErrBadFile;
+            if (size && !ReadAt(pos, mCookie.data(), size_t(size)))
+                return kAudioErrBadFile;
         }
         pos += size;
     }
-    if (!haveDesc || !haveData) return kAudioErrBadFile;
+    if (!haveDesc || !haveData)
+        return kAudioErrBadFile;
     if (paktSize) {
         uint8_t p[24];
-        if (!ReadAt(paktOffset, p, 24)) return kAudioErrBadFile;
+        if (!ReadAt(paktOffset, p, 24))
+            return kAudioErrBadFile;
         const int64_t packets = int64_t(Be64(p));
         mPacketTable.numberValidFrames = int64_t(Be64(p + 8));
         mPacketTable.primingFrames = int32_t(Be32(p + 16));
         mPacketTable.remainderFrames = int32_t(Be32(p + 20));
         mHasPacketTable = true;
-        if (packets < 0) return kAudioErrBadFile;
+        if (packets < 0)
+            return kAudioErrBadFile;
         if (mFormat.bytesPerPacket == 0) {
-            if (uint64_t(packets) > kMaxTablePackets || paktSize - 24 > kMaxTablePackets * 5) return kAudioErrBadFile;
+            if (uint64_t(packets) > kMaxTablePackets || paktSize - 24 > kMaxTablePackets * 5)
+                return kAudioErrBadFile;
             std::vector<uint8_t> table(size_t(paktSize - 24));
-            if (!table.empty() && !ReadAt(paktOffset + 24, table.data(), table.size())) return kAudioErrBadFile;
+            if (!table.empty() && !ReadAt(paktOffset + 24, table.data(), table.size()))
+                return kAudioErrBadFile;
             const uint8_t* q = table.data();
             const uint8_t* end = q + table.size();
             mPacketOffsets.reserve(size_t(packets) + 1);
@@ -157,13 +196,16 @@ AudioStatus AudioFile::ParseCaf() {
             mPacketOffsets.push_back(0);
             for (int64_t i = 0; i < packets; ++i) {
                 uint64_t bytes;
-                if (!ReadVarint(q, end, bytes) || bytes > kMaxPacketBytes) return kAudioErrBadFile;
+                if (!ReadVarint(q, end, bytes) || bytes > kMaxPacketBytes)
+                    return kAudioErrBadFile;
                 if (mFormat.framesPerPacket == 0) {
                     uint64_t frames;
-                    if (!ReadVarint(q, end, frames)) return kAudioErrBadFile;
+                    if (!ReadVarint(q, end, frames))
+                        return kAudioErrBadFile;
                 }
                 offset += bytes;
-                if (offset > mDataSize) return kAudioErrBadFile;
+                if (offset > mDataSize)
+                    return kAudioErrBadFile;
                 mMaxPacketSize = std::max(mMaxPacketSize, uint32_t(bytes));
                 mPacketOffsets.push_back(offset);
             }
@@ -177,39 +219,47 @@ AudioStatus AudioFile::ParseCaf() {
     return kAudioOK;
 }
 
-AudioStatus AudioFile::ParseWav() {
+AudioStatus AudioFile::ParseWav()
+{
     mFileType = kAudioFileWAVEType;
     bool haveFmt = false, haveData = false;
     uint64_t pos = 12;
     while (pos + 8 <= mFileSize) {
         uint8_t chunk[8];
-        if (!ReadAt(pos, chunk, 8)) return kAudioErrBadFile;
+        if (!ReadAt(pos, chunk, 8))
+            return kAudioErrBadFile;
         const uint32_t size = Le32(chunk + 4);
         pos += 8;
         if (size > mFileSize - pos) {
             // Writers that never came back to fix the size leave the data running to the end.
-            if (std::memcmp(chunk, "data", 4) != 0) return kAudioErrBadFile;
+            if (std::memcmp(chunk, "data", 4) != 0)
+                return kAudioErrBadFile;
         }
         const uint64_t bytes = std::min<uint64_t>(size, mFileSize - pos);
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             uint8_t f[40] = {};
-            if (bytes < 16 || !ReadAt(pos, f, size_t(std::min<uint64_t>(bytes, 40)))) return kAudioErrBadFile;
+            if (bytes < 16 || !ReadAt(pos, f, size_t(std::min<uint64_t>(bytes, 40))))
+                return kAudioErrBadFile;
             uint16_t tag = Le16(f);
             const uint16_t channels = Le16(f + 2);
             const uint32_t rate = Le32(f + 4);
             const uint16_t blockAlign = Le16(f + 12);
             const uint16_t bits = Le16(f + 14);
             if (tag == kWavExtensible) {
-                if (bytes < 40) return kAudioErrBadFile;
-                tag = Le16(f + 24);  // the sub-format GUID starts with the plain tag
+                if (bytes < 40)
+                    return kAudioErrBadFile;
+                tag = Le16(f + 24); // the sub-format GUID starts with the plain tag
             }
-            if (tag != kWavPCM && tag != kWavFloat) return kAudioErrUnsupportedFormat;
-            if (channels == 0 || channels > 64 || rate == 0 || rate > 1000000 || bits == 0 || bits % 8 != 0 ||
-                blockAlign != channels * (bits / 8))
+            if (tag != kWavPCM && tag != kWavFloat)
+                return kAudioErrUnsupportedFormat;
+            if (channels == 0 || channels > 64 || rate == 0 || rate > 1000000 || bits == 0 ||
+                bits % 8 != 0 || blockAlign != channels * (bits / 8))
                 return kAudioErrBadFile;
             mFormat = StreamFormat::LinearPCM(rate, channels, bits, tag == kWavFloat);
-            if (tag == kWavPCM && bits == 8) mFormat.formatFlags &= ~kAudioFormatFlagIsSignedInteger;
-            if (tag == kWavPCM && bits > 8) mFormat.formatFlags |= kAudioFormatFlagIsSignedInteger;
+            if (tag == kWavPCM && bits == 8)
+                mFormat.formatFlags &= ~kAudioFormatFlagIsSignedInteger;
+            if (tag == kWavPCM && bits > 8)
+                mFormat.formatFlags |= kAudioFormatFlagIsSignedInteger;
             haveFmt = true;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             mDataOffset = pos;
@@ -218,65 +268,102 @@ AudioStatus AudioFile::ParseWav() {
         }
         pos += bytes + (bytes & 1);
     }
-    if (!haveFmt || !haveData) return kAudioErrBadFile;
+    if (!haveFmt || !haveData)
+        return kAudioErrBadFile;
     mPacketCount = mDataSize / mFormat.bytesPerPacket;
     mMaxPacketSize = mFormat.bytesPerPacket;
     return kAudioOK;
 }
 
-AudioStatus AudioFile::GetPropertyInfo(AudioFileProperty property, uint32_t* size, uint32_t* writable) const {
+AudioStatus AudioFile::GetPropertyInfo(AudioFileProperty property, uint32_t* size,
+                                       uint32_t* writable) const
+{
     uint32_t n;
     switch (property) {
-    case AudioFileProperty::FileFormat: n = 4; break;
-    case AudioFileProperty::DataFormat: n = sizeof(StreamFormat); break;
+    case AudioFileProperty::FileFormat:
+        n = 4;
+        break;
+    case AudioFileProperty::DataFormat:
+        n = sizeof(StreamFormat);
+        break;
     case AudioFileProperty::AudioDataPacketCount:
-    case AudioFileProperty::AudioDataByteCount: n = 8; break;
+    case AudioFileProperty::AudioDataByteCount:
+        n = 8;
+        break;
     case AudioFileProperty::PacketSizeUpperBound:
-    case AudioFileProperty::MaximumPacketSize: n = 4; break;
+    case AudioFileProperty::MaximumPacketSize:
+        n = 4;
+        break;
     case AudioFileProperty::MagicCookieData:
-        if (mCookie.empty()) return kAudioErrUnknownProperty;
+        if (mCookie.empty())
+            return kAudioErrUnknownProperty;
         n = uint32_t(mCookie.size());
         break;
     case AudioFileProperty::PacketTableInfo:
-        if (!mHasPacketTable) return kAudioErrUnknownProperty;
+        if (!mHasPacketTable)
+            return kAudioErrUnknownProperty;
         n = sizeof(PacketTableInfo);
         break;
-    default: return kAudioErrUnknownProperty;
+    default:
+        return kAudioErrUnknownProperty;
     }
-    if (size) *size = n;
-    if (writable) *writable = 0;
+    if (size)
+        *size = n;
+    if (writable)
+        *writable = 0;
     return kAudioOK;
 }
 
-AudioStatus AudioFile::GetProperty(AudioFileProperty property, uint32_t* ioSize, void* data) const {
-    if (!ioSize || !data) return kAudioErrParam;
+AudioStatus AudioFile::GetProperty(AudioFileProperty property, uint32_t* ioSize, void* data) const
+{
+    if (!ioSize || !data)
+        return kAudioErrParam;
     uint32_t n = 0;
-    if (AudioStatus s = GetPropertyInfo(property, &n, nullptr)) return s;
+    if (AudioStatus s = GetPropertyInfo(property, &n, nullptr))
+        return s;
     // A cookie may be read into a larger buffer; fixed-size values need their exact room.
-    if (property == AudioFileProperty::MagicCookieData ? *ioSize < n : *ioSize != n) return kAudioErrBadPropertySize;
+    if (property == AudioFileProperty::MagicCookieData ? *ioSize < n : *ioSize != n)
+        return kAudioErrBadPropertySize;
     const uint64_t packetCount = mPacketCount, byteCount = mDataSize;
     switch (property) {
-    case AudioFileProperty::FileFormat: std::memcpy(data, &mFileType, 4); break;
-    case AudioFileProperty::DataFormat: std::memcpy(data, &mFormat, n); break;
-    case AudioFileProperty::AudioDataPacketCount: std::memcpy(data, &packetCount, 8); break;
-    case AudioFileProperty::AudioDataByteCount: std::memcpy(data, &byteCount, 8); break;
+    case AudioFileProperty::FileFormat:
+        std::memcpy(data, &mFileType, 4);
+        break;
+    case AudioFileProperty::DataFormat:
+        std::memcpy(data, &mFormat, n);
+        break;
+    case AudioFileProperty::AudioDataPacketCount:
+        std::memcpy(data, &packetCount, 8);
+        break;
+    case AudioFileProperty::AudioDataByteCount:
+        std::memcpy(data, &byteCount, 8);
+        break;
     case AudioFileProperty::PacketSizeUpperBound:
-    case AudioFileProperty::MaximumPacketSize: std::memcpy(data, &mMaxPacketSize, 4); break;
-    case AudioFileProperty::MagicCookieData: std::memcpy(data, mCookie.data(), n); break;
-    case AudioFileProperty::PacketTableInfo: std::memcpy(data, &mPacketTable, n); break;
+    case AudioFileProperty::MaximumPacketSize:
+        std::memcpy(data, &mMaxPacketSize, 4);
+        break;
+    case AudioFileProperty::MagicCookieData:
+        std::memcpy(data, mCookie.data(), n);
+        break;
+    case AudioFileProperty::PacketTableInfo:
+        std::memcpy(data, &mPacketTable, n);
+        break;
     }
     *ioSize = n;
     return kAudioOK;
 }
 
-AudioStatus AudioFile::ReadPackets(bool, uint32_t* ioNumBytes, PacketDescription* descriptions, int64_t start,
-                                   uint32_t* ioNumPackets, void* out) {
-    if (!ioNumBytes || !ioNumPackets || !out || start < 0) return kAudioErrParam;
+AudioStatus AudioFile::ReadPackets(bool, uint32_t* ioNumBytes, PacketDescription* descriptions,
+                                   int64_t start, uint32_t* ioNumPackets, void* out)
+{
+    if (!ioNumBytes || !ioNumPackets || !out || start < 0)
+        return kAudioErrParam;
     const uint32_t room = *ioNumBytes;
     const uint32_t wanted = *ioNumPackets;
     *ioNumBytes = 0;
     *ioNumPackets = 0;
-    if (uint64_t(start) >= mPacketCount || wanted == 0) return kAudioOK;
+    if (uint64_t(start) >= mPacketCount || wanted == 0)
+        return kAudioOK;
     const uint64_t available = std::min<uint64_t>(wanted, mPacketCount - uint64_t(start));
     uint64_t first, bytes, count;
     if (mFormat.bytesPerPacket > 0) {
@@ -286,14 +373,18 @@ AudioStatus AudioFile::ReadPackets(bool, uint32_t* ioNumBytes, PacketDescription
     } else {
         first = mPacketOffsets[size_t(start)];
         count = 0;
-        while (count < available && mPacketOffsets[size_t(start + count + 1)] - first <= room) ++count;
+        while (count < available && mPacketOffsets[size_t(start + count + 1)] - first <= room)
+            ++count;
         bytes = mPacketOffsets[size_t(start + count)] - first;
     }
-    if (count == 0) return kAudioOK;
-    if (!ReadAt(mDataOffset + first, out, size_t(bytes))) return kAudioErrBadFile;
+    if (count == 0)
+        return kAudioOK;
+    if (!ReadAt(mDataOffset + first, out, size_t(bytes)))
+        return kAudioErrBadFile;
     if (descriptions && mFormat.bytesPerPacket == 0) {
         for (uint64_t i = 0; i < count; ++i) {
-            const uint64_t a = mPacketOffsets[size_t(start + i)], b = mPacketOffsets[size_t(start + i + 1)];
+            const uint64_t a = mPacketOffsets[size_t(start + i)],
+                           b = mPacketOffsets[size_t(start + i + 1)];
             descriptions[i] = {int64_t(a - first), 0, uint32_t(b - a)};
         }
     }
@@ -302,4 +393,4 @@ AudioStatus AudioFile::ReadPackets(bool, uint32_t* ioNumBytes, PacketDescription
     return kAudioOK;
 }
 
-}  // namespace platform
+} // namespace platform

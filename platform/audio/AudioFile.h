@@ -13,18 +13,18 @@
 namespace platform {
 
 enum class AudioFileProperty : uint32_t {
-    FileFormat = 0x66666d74,            // 'ffmt': uint32 'caff' or 'WAVE'
-    DataFormat = 0x64666d74,            // 'dfmt': StreamFormat
-    AudioDataPacketCount = 0x70636e74,  // 'pcnt': uint64
-    AudioDataByteCount = 0x62636e74,    // 'bcnt': uint64
-    PacketSizeUpperBound = 0x706b7562,  // 'pkub': uint32
-    MaximumPacketSize = 0x70737a65,     // 'psze': uint32
-    MagicCookieData = 0x6d676963,       // 'mgic': bytes; absent when the file has none
-    PacketTableInfo = 0x706e666f,       // 'pnfo': PacketTableInfo; absent without a packet table
+    FileFormat = 0x66666d74,           // 'ffmt': uint32 'caff' or 'WAVE'
+    DataFormat = 0x64666d74,           // 'dfmt': StreamFormat
+    AudioDataPacketCount = 0x70636e74, // 'pcnt': uint64
+    AudioDataByteCount = 0x62636e74,   // 'bcnt': uint64
+    PacketSizeUpperBound = 0x706b7562, // 'pkub': uint32
+    MaximumPacketSize = 0x70737a65,    // 'psze': uint32
+    MagicCookieData = 0x6d676963,      // 'mgic': bytes; absent when the file has none
+    PacketTableInfo = 0x706e666f,      // 'pnfo': PacketTableInfo; absent without a packet table
 };
 
-constexpr uint32_t kAudioFileCAFType = 0x63616666;   // 'caff'
-constexpr uint32_t kAudioFileWAVEType = 0x57415645;  // 'WAVE'
+constexpr uint32_t kAudioFileCAFType = 0x63616666;  // 'caff'
+constexpr uint32_t kAudioFileWAVEType = 0x57415645; // 'WAVE'
 
 struct PacketTableInfo {
     int64_t numberValidFrames = 0;
@@ -43,7 +43,8 @@ public:
     static AudioStatus Open(const std::string& path, AudioFile** out);
     static AudioStatus Close(AudioFile* file);
 
-    AudioStatus GetPropertyInfo(AudioFileProperty property, uint32_t* size, uint32_t* writable) const;
+    AudioStatus GetPropertyInfo(AudioFileProperty property, uint32_t* size,
+                                uint32_t* writable) const;
     // *ioSize: room in `data` on the way in, bytes written on the way out.
     AudioStatus GetProperty(AudioFileProperty property, uint32_t* ioSize, void* data) const;
 
@@ -51,8 +52,8 @@ public:
     // that do not fit are left for the next read. On return *ioNumPackets and *ioNumBytes say what
     // was read (0 packets at or past the end). Variable-size packets are described in
     // `descriptions` when it is given. `useCache` has no effect.
-    AudioStatus ReadPackets(bool useCache, uint32_t* ioNumBytes, PacketDescription* descriptions, int64_t start,
-                            uint32_t* ioNumPackets, void* out);
+    AudioStatus ReadPackets(bool useCache, uint32_t* ioNumBytes, PacketDescription* descriptions,
+                            int64_t start, uint32_t* ioNumPackets, void* out);
 
     const StreamFormat& Format() const { return mFormat; }
     uint64_t PacketCount() const { return mPacketCount; }
@@ -82,4 +83,4 @@ private:
     std::vector<uint64_t> mPacketOffsets;
 };
 
-}  // namespace platform
+} // namespace platform

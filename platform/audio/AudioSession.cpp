@@ -3,12 +3,14 @@
 
 namespace platform {
 
-AudioSession& AudioSession::Shared() {
+AudioSession& AudioSession::Shared()
+{
     static AudioSession session;
     return session;
 }
 
-AudioStatus AudioSession::Initialize(void* userData) {
+AudioStatus AudioSession::Initialize(void* userData)
+{
     std::lock_guard lock(mMutex);
     if (!mInitialized) {
         mInitialized = true;
@@ -18,12 +20,14 @@ AudioStatus AudioSession::Initialize(void* userData) {
     return kAudioOK;
 }
 
-bool AudioSession::IsInitialized() const {
+bool AudioSession::IsInitialized() const
+{
     std::lock_guard lock(mMutex);
     return mInitialized;
 }
 
-AudioStatus AudioSession::SetCategory(AudioSessionCategory category) {
+AudioStatus AudioSession::SetCategory(AudioSessionCategory category)
+{
     switch (category) {
     case AudioSessionCategory::Ambient:
     case AudioSessionCategory::SoloAmbient:
@@ -38,46 +42,55 @@ AudioStatus AudioSession::SetCategory(AudioSessionCategory category) {
     return kAudioOK;
 }
 
-AudioSessionCategory AudioSession::Category() const {
+AudioSessionCategory AudioSession::Category() const
+{
     std::lock_guard lock(mMutex);
     return mCategory;
 }
 
-AudioStatus AudioSession::SetActive(bool active) {
+AudioStatus AudioSession::SetActive(bool active)
+{
     std::lock_guard lock(mMutex);
     mActive = active;
     mHistory.push_back(active ? "active 1" : "active 0");
     return kAudioOK;
 }
 
-bool AudioSession::IsActive() const {
+bool AudioSession::IsActive() const
+{
     std::lock_guard lock(mMutex);
     return mActive;
 }
 
-AudioStatus AudioSession::GetOtherAudioIsPlaying(uint32_t* playing) const {
-    if (!playing) return kAudioErrParam;
+AudioStatus AudioSession::GetOtherAudioIsPlaying(uint32_t* playing) const
+{
+    if (!playing)
+        return kAudioErrParam;
     std::lock_guard lock(mMutex);
     *playing = mOtherAudioPlaying ? 1 : 0;
     return kAudioOK;
 }
 
-void AudioSession::SetOtherAudioIsPlaying(bool playing) {
+void AudioSession::SetOtherAudioIsPlaying(bool playing)
+{
     std::lock_guard lock(mMutex);
     mOtherAudioPlaying = playing;
 }
 
-std::vector<std::string> AudioSession::History() const {
+std::vector<std::string> AudioSession::History() const
+{
     std::lock_guard lock(mMutex);
     return mHistory;
 }
 
-void AudioSession::ClearHistory() {
+void AudioSession::ClearHistory()
+{
     std::lock_guard lock(mMutex);
     mHistory.clear();
 }
 
-void AudioSession::Reset() {
+void AudioSession::Reset()
+{
     std::lock_guard lock(mMutex);
     mInitialized = false;
     mUserData = nullptr;
@@ -87,13 +100,17 @@ void AudioSession::Reset() {
     mHistory.clear();
 }
 
-const char* AudioSessionCategoryName(AudioSessionCategory category) {
+const char* AudioSessionCategoryName(AudioSessionCategory category)
+{
     switch (category) {
-    case AudioSessionCategory::Ambient: return "ambi";
-    case AudioSessionCategory::SoloAmbient: return "solo";
-    case AudioSessionCategory::MediaPlayback: return "medi";
+    case AudioSessionCategory::Ambient:
+        return "ambi";
+    case AudioSessionCategory::SoloAmbient:
+        return "solo";
+    case AudioSessionCategory::MediaPlayback:
+        return "medi";
     }
     return "????";
 }
 
-}  // namespace platform
+} // namespace platform

@@ -12,9 +12,9 @@
 namespace platform {
 
 enum class AudioSessionCategory : uint32_t {
-    Ambient = 0x616d6269,        // 'ambi': mixes with other audio
-    SoloAmbient = 0x736f6c6f,    // 'solo': silences other audio
-    MediaPlayback = 0x6d656469,  // 'medi'
+    Ambient = 0x616d6269,       // 'ambi': mixes with other audio
+    SoloAmbient = 0x736f6c6f,   // 'solo': silences other audio
+    MediaPlayback = 0x6d656469, // 'medi'
 };
 
 class AudioSession {
@@ -58,4 +58,4 @@ private:
 
 const char* AudioSessionCategoryName(AudioSessionCategory category);
 
-}  // namespace platform
+} // namespace platform

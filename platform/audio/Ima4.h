@@ -13,18 +13,26 @@ extern const int8_t kImaIndexTable[16];
 void DecodeIma4Block(const uint8_t* block, int16_t* samples);
 
 // The decoder's state update for one code; shared by the encoder so both stay in step.
-inline void ImaStep(int code, int& predictor, int& index) {
+inline void ImaStep(int code, int& predictor, int& index)
+{
     const int step = kImaStepTable[index];
     int diff = step >> 3;
-    if (code & 4) diff += step;
-    if (code & 2) diff += step >> 1;
-    if (code & 1) diff += step >> 2;
+    if (code & 4)
+        diff += step;
+    if (code & 2)
+        diff += step >> 1;
+    if (code & 1)
+        diff += step >> 2;
     predictor += (code & 8) ? -diff : diff;
-    if (predictor > 32767) predictor = 32767;
-    if (predictor < -32768) predictor = -32768;
+    if (predictor > 32767)
+        predictor = 32767;
+    if (predictor < -32768)
+        predictor = -32768;
     index += kImaIndexTable[code];
-    if (index < 0) index = 0;
-    if (index > 88) index = 88;
+    if (index < 0)
+        index = 0;
+    if (index > 88)
+        index = 88;
 }
 
-}  // namespace platform
+} // namespace platform

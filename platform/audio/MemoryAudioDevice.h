@@ -11,7 +11,10 @@ namespace platform {
 
 class MemoryAudioDevice : public AudioDevice {
 public:
-    explicit MemoryAudioDevice(double sampleRate = kAudioOutputSampleRate) : AudioDevice(sampleRate) {}
+    explicit MemoryAudioDevice(double sampleRate = kAudioOutputSampleRate)
+        : AudioDevice(sampleRate)
+    {
+    }
 
     // Renders `frames` frames on the calling thread, in cycles of at most `cycleFrames`. Callers on
     // different threads take turns.
@@ -23,7 +26,7 @@ public:
     // Keep rendered frames (interleaved stereo) for Captured(); off when made.
     void SetCapture(bool capture) { mCapture = capture; }
     const std::vector<float>& Captured() const { return mCaptured; }
-    std::vector<float> TakeCaptured();  // not while another thread steps
+    std::vector<float> TakeCaptured(); // not while another thread steps
     uint64_t FramesRendered() const { return mFramesRendered; }
 
 private:
@@ -34,4 +37,4 @@ private:
     uint64_t mFramesRendered = 0;
 };
 
-}  // namespace platform
+} // namespace platform

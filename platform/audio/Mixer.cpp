@@ -10,7 +10,7 @@ namespace platform {
 
 struct Mixer::Bus {
     uint32_t index = 0;
-    SpinLock lock;  // guards proc, refCon and generation as one
+    SpinLock lock; // guards proc, refCon and generation as one
     AudioRenderProc proc = nullptr;
     void* refCon = nullptr;
     uint32_t generation = 0;
@@ -25,7 +25,10 @@ struct Mixer::Bus {
     const AudioTimeStamp* pullTime = nullptr;
 };
 
-Mixer::Mixer(double sampleRate) : mSampleRate(sampleRate), mScratch(2 * Resampler::kChunkFrames) {
+Mixer::Mixer(double sampleRate)
+    : mSampleRate(sampleRate)
+    , mScratch(2 * Resampler::kChunkFrames)
+{
     for (uint32_t i = 0; i < kMaxBuses; ++i) {
         mBuses.push_back(std::make_unique<Bus>());
         mBuses.back()->index = i;
@@ -34,20 +37,26 @@ Mixer::Mixer(double sampleRate) : mSampleRate(sampleRate), mScratch(2 * Resample
 
 Mixer::~Mixer() = default;
 
-AudioStatus Mixer::SetBusCount(uint32_t count) {
-    if (count < 1 || count > kMaxBuses) return kAudioErrParam;
+AudioStatus Mixer::SetBusCount(uint32_t count)
+{
+    if (count < 1 || count > kMaxBuses)
+        return kAudioErrParam;
     mBusCount = count;
     return kAudioOK;
 }
 
-AudioStatus Mixer::GetBusFormat(uint32_t bus, StreamFormat* format) const {
-    if (bus >= BusCount() || !format) return kAudioErrParam;
+AudioStatus Mixer::GetBusFormat(uint32_t bus, StreamFormat* format) const
+{
+    if (bus >= BusCount() || !format)
+        return kAudioErrParam;
     *format = StreamFormat::Canonical(mSampleRate);
     return kAudioOK;
 }
 
-AudioStatus Mixer::SetRenderCallback(uint32_t bus, AudioRenderProc proc, void* refCon) {
-    if (bus >= BusCount()) return kAudioErrParam;
+AudioStatus Mixer::SetRenderCallback(uint32_t bus, AudioRenderProc proc, void* refCon)
+{
+    if (bus >= BusCount())
+        return kAudioErrParam;
     Bus& b = *mBuses[bus];
     b.lock.Lock();
     b.proc = proc;
@@ -57,50 +66,67 @@ AudioStatus Mixer::SetRenderCallback(uint32_t bus, AudioRenderProc proc, void* r
     return kAudioOK;
 }
 
-AudioStatus Mixer::SetParameter(MixerParameter parameter, uint32_t bus, float value) {
-    if (bus >= BusCount() || !std::isfinite(value)) return kAudioErrParam;
+AudioStatus Mixer::SetParameter(MixerParameter parameter, uint32_t bus, float value)
+{
+    if (bus >= BusCount() || !std::isfinite(value))
+        return kAudioErrParam;
     Bus& b = *mBuses[bus];
     switch (parameter) {
     case MixerParameter::Gain:
-        if (value > 20.0f) return kAudioErrParam;
+        if (value > 20.0f)
+            return kAudioErrParam;
         b.gain = std::max(value, kSilentGain);
         return kAudioOK;
     case MixerParameter::Azimuth:
         b.azimuth = value;
         return kAudioOK;
     case MixerParameter::PlaybackRate:
-        if (value < 0.5f || value > 2.0f) return kAudioErrParam;
+        if (value < 0.5f || value > 2.0f)
+            return kAudioErrParam;
         b.rate = value;
         return kAudioOK;
     }
     return kAudioErrParam;
 }
 
-AudioStatus Mixer::GetParameter(MixerParameter parameter, uint32_t bus, float* value) const {
-    if (bus >= BusCount() || !value) return kAudioErrParam;
+AudioStatus Mixer::GetParameter(MixerParameter parameter, uint32_t bus, float* value) const
+{
+    if (bus >= BusCount() || !value)
+        return kAudioErrParam;
     const Bus& b = *mBuses[bus];
     switch (parameter) {
-    case MixerParameter::Gain: *value = b.gain; return kAudioOK;
-    case MixerParameter::Azimuth: *value = b.azimuth; return kAudioOK;
-    case MixerParameter::PlaybackRate: *value = b.rate; return kAudioOK;
+    case MixerParameter::Gain:
+        *value = b.gain;
+        return kAudioOK;
+    case MixerParameter::Azimuth:
+        *value = b.azimuth;
+        return kAudioOK;
+    case MixerParameter::PlaybackRate:
+        *value = b.rate;
+        return kAudioOK;
     }
     return kAudioErrParam;
 }
 
-uint32_t Mixer::PullBus(void* context, float* dst, uint32_t frames) {
+uint32_t Mixer::PullBus(void* context, float* dst, uint32_t frames)
+{
     auto* b = static_cast<Bus*>(context);
     LocalBufferList<> local;
     AudioBufferList* list = local.List();
     list->buffers[0] = {2, frames * 8, dst};
     uint32_t flags = 0;
-    const AudioStatus status = b->pullProc(b->pullRefCon, &flags, b->pullTime, b->index, frames, list);
-    if (status != kAudioOK || (flags & kRenderActionOutputIsSilence)) std::memset(dst, 0, size_t(frames) * 8);
+    const AudioStatus status =
+        b->pullProc(b->pullRefCon, &flags, b->pullTime, b->index, frames, list);
+    if (status != kAudioOK || (flags & kRenderActionOutputIsSilence))
+        std::memset(dst, 0, size_t(frames) * 8);
     else if (list->buffers[0].data != dst && list->buffers[0].data)
-        std::memcpy(dst, list->buffers[0].data, std::min<size_t>(size_t(frames) * 8, list->buffers[0].dataByteSize));
-    return frames;  // a bus never ends; a short fill counts as silence
+        std::memcpy(dst, list->buffers[0].data,
+                    std::min<size_t>(size_t(frames) * 8, list->buffers[0].dataByteSize));
+    return frames; // a bus never ends; a short fill counts as silence
 }
 
-AudioStatus Mixer::Render(const AudioTimeStamp& time, uint32_t frames, float* out) {
+AudioStatus Mixer::Render(const AudioTimeStamp& time, uint32_t frames, float* out)
+{
     std::memset(out, 0, sizeof(float) * 2 * size_t(frames));
     const uint32_t count = BusCount();
     for (uint32_t i = 0; i < count; ++i) {
@@ -114,7 +140,8 @@ AudioStatus Mixer::Render(const AudioTimeStamp& time, uint32_t frames, float* ou
             b.resampler.Reset();
             b.renderedGeneration = generation;
         }
-        if (!proc) continue;
+        if (!proc)
+            continue;
         b.pullProc = proc;
         b.pullRefCon = refCon;
         b.pullTime = &time;
@@ -138,4 +165,4 @@ AudioStatus Mixer::Render(const AudioTimeStamp& time, uint32_t frames, float* ou
     return kAudioOK;
 }
 
-}  // namespace platform
+} // namespace platform

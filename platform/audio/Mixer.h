@@ -14,9 +14,9 @@
 namespace platform {
 
 enum class MixerParameter : uint32_t {
-    Azimuth = 0,       // degrees; 90 full right, -90 full left, 0 and 180 centre
-    Gain = 3,          // decibels, -120 (silence) to +20
-    PlaybackRate = 4,  // 0.5 to 2
+    Azimuth = 0,      // degrees; 90 full right, -90 full left, 0 and 180 centre
+    Gain = 3,         // decibels, -120 (silence) to +20
+    PlaybackRate = 4, // 0.5 to 2
 };
 
 class Mixer {
@@ -29,7 +29,7 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    AudioStatus SetBusCount(uint32_t count);  // 1..kMaxBuses; 8 when made
+    AudioStatus SetBusCount(uint32_t count); // 1..kMaxBuses; 8 when made
     uint32_t BusCount() const { return mBusCount.load(); }
 
     // Every bus takes interleaved stereo 32-bit float at the mixer's rate.
@@ -54,4 +54,4 @@ private:
     std::vector<float> mScratch;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -30,7 +30,7 @@ public:
     bool IsRunning() const { return mRunning.load(); }
     AudioStatus GetIsRunning(uint32_t* running) const;
 
-    AudioStatus SetVolume(float volume);  // 0..1, 1 when made
+    AudioStatus SetVolume(float volume); // 0..1, 1 when made
     float Volume() const { return mVolume.load(); }
 
     void MixInto(float* mix, uint32_t frames, const AudioTimeStamp& time) override;
@@ -40,7 +40,7 @@ private:
         AudioRenderProc proc;
         void* refCon;
     };
-    std::mutex mMutex;  // guards the fields below against the device thread
+    std::mutex mMutex; // guards the fields below against the device thread
     Mixer* mMixer = nullptr;
     std::vector<Notify> mNotifies;
     bool mInitialized = false;
@@ -50,4 +50,4 @@ private:
     std::vector<float> mBuffer;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -7,34 +7,47 @@
 
 namespace platform {
 
-AudioStatus PacketDecoder::Check(const StreamFormat& f) {
-    if (f.channelsPerFrame < 1 || f.channelsPerFrame > 2) return kAudioErrUnsupportedFormat;
-    if (!(f.sampleRate > 0) || f.sampleRate > 1e6) return kAudioErrUnsupportedFormat;
+AudioStatus PacketDecoder::Check(const StreamFormat& f)
+{
+    if (f.channelsPerFrame < 1 || f.channelsPerFrame > 2)
+        return kAudioErrUnsupportedFormat;
+    if (!(f.sampleRate > 0) || f.sampleRate > 1e6)
+        return kAudioErrUnsupportedFormat;
     if (f.formatId == kAudioFormatIMA4) {
         if (f.framesPerPacket != kIMA4FramesPerPacket ||
-            f.bytesPerPacket != kIMA4BytesPerChannelPacket * f.channelsPerFrame || f.IsNonInterleaved())
+            f.bytesPerPacket != kIMA4BytesPerChannelPacket * f.channelsPerFrame ||
+            f.IsNonInterleaved())
             return kAudioErrUnsupportedFormat;
         return kAudioOK;
     }
-    if (f.formatId != kAudioFormatLinearPCM || f.framesPerPacket != 1) return kAudioErrUnsupportedFormat;
+    if (f.formatId != kAudioFormatLinearPCM || f.framesPerPacket != 1)
+        return kAudioErrUnsupportedFormat;
     const bool isFloat = f.formatFlags & kAudioFormatFlagIsFloat;
     const uint32_t bits = f.bitsPerChannel;
-    if (isFloat ? (bits != 32 && bits != 64) : (bits != 8 && bits != 16 && bits != 24 && bits != 32))
+    if (isFloat ? (bits != 32 && bits != 64)
+                : (bits != 8 && bits != 16 && bits != 24 && bits != 32))
         return kAudioErrUnsupportedFormat;
     const uint32_t perChannel = bits / 8;
     const uint32_t expect = f.IsNonInterleaved() ? perChannel : perChannel * f.channelsPerFrame;
-    if (f.bytesPerPacket != expect || f.bytesPerFrame != expect) return kAudioErrUnsupportedFormat;
+    if (f.bytesPerPacket != expect || f.bytesPerFrame != expect)
+        return kAudioErrUnsupportedFormat;
     return kAudioOK;
 }
 
 PacketDecoder::PacketDecoder(const StreamFormat& format)
-    : mFormat(format), mBytesPerSample(format.bitsPerChannel / 8), mNonInterleaved(format.IsNonInterleaved()) {}
+    : mFormat(format)
+    , mBytesPerSample(format.bitsPerChannel / 8)
+    , mNonInterleaved(format.IsNonInterleaved())
+{
+}
 
-float PacketDecoder::Sample(const uint8_t* p) const {
+float PacketDecoder::Sample(const uint8_t* p) const
+{
     const uint32_t flags = mFormat.formatFlags;
     const bool big = flags & kAudioFormatFlagIsBigEndian;
     uint8_t b[8];
-    for (uint32_t i = 0; i < mBytesPerSample; ++i) b[i] = big ? p[mBytesPerSample - 1 - i] : p[i];
+    for (uint32_t i = 0; i < mBytesPerSample; ++i)
+        b[i] = big ? p[mBytesPerSample - 1 - i] : p[i];
     if (flags & kAudioFormatFlagIsFloat) {
         if (mBytesPerSample == 4) {
             float v;
@@ -47,14 +60,20 @@ float PacketDecoder::Sample(const uint8_t* p) const {
     }
     const bool isSigned = flags & kAudioFormatFlagIsSignedInteger;
     switch (mBytesPerSample) {
-    case 1: return isSigned ? int8_t(b[0]) / 128.0f : (int(b[0]) - 128) / 128.0f;
-    case 2: return int16_t(b[0] | (b[1] << 8)) / 32768.0f;
-    case 3: return int32_t(uint32_t(b[0] << 8) | uint32_t(b[1] << 16) | uint32_t(b[2]) << 24) / 2147483648.0f;
-    default: return int32_t(b[0] | (b[1] << 8) | (b[2] << 16) | (uint32_t(b[3]) << 24)) / 2147483648.0f;
+    case 1:
+        return isSigned ? int8_t(b[0]) / 128.0f : (int(b[0]) - 128) / 128.0f;
+    case 2:
+        return int16_t(b[0] | (b[1] << 8)) / 32768.0f;
+    case 3:
+        return int32_t(uint32_t(b[0] << 8) | uint32_t(b[1] << 16) | uint32_t(b[2]) << 24) /
+               2147483648.0f;
+    default:
+        return int32_t(b[0] | (b[1] << 8) | (b[2] << 16) | (uint32_t(b[3]) << 24)) / 2147483648.0f;
     }
 }
 
-void PacketDecoder::Decode(const void* const* data, uint64_t first, uint32_t frames, float* out) {
+void PacketDecoder::Decode(const void* const* data, uint64_t first, uint32_t frames, float* out)
+{
     const uint32_t channels = mFormat.channelsPerFrame;
     if (mFormat.formatId == kAudioFormatIMA4) {
         const auto* bytes = static_cast<const uint8_t*>(data[0]);
@@ -67,8 +86,11 @@ void PacketDecoder::Decode(const void* const* data, uint64_t first, uint32_t fra
                 int16_t pcm[kIMA4FramesPerPacket];
                 for (uint32_t c = 0; c < 2; ++c) {
                     if (c < channels)
-                        DecodeIma4Block(bytes + packet * mFormat.bytesPerPacket + c * kIMA4BytesPerChannelPacket, pcm);
-                    for (uint32_t k = 0; k < kIMA4FramesPerPacket; ++k) mCache[2 * k + c] = pcm[k] / 32768.0f;
+                        DecodeIma4Block(bytes + packet * mFormat.bytesPerPacket +
+                                            c * kIMA4BytesPerChannelPacket,
+                                        pcm);
+                    for (uint32_t k = 0; k < kIMA4FramesPerPacket; ++k)
+                        mCache[2 * k + c] = pcm[k] / 32768.0f;
                 }
                 mCachedPacket = packet;
             }
@@ -84,7 +106,8 @@ void PacketDecoder::Decode(const void* const* data, uint64_t first, uint32_t fra
         float left, right;
         if (mNonInterleaved) {
             left = Sample(static_cast<const uint8_t*>(data[0]) + frame * stride);
-            right = channels > 1 ? Sample(static_cast<const uint8_t*>(data[1]) + frame * stride) : left;
+            right =
+                channels > 1 ? Sample(static_cast<const uint8_t*>(data[1]) + frame * stride) : left;
         } else {
             const uint8_t* p = static_cast<const uint8_t*>(data[0]) + frame * stride;
             left = Sample(p);
@@ -95,4 +118,4 @@ void PacketDecoder::Decode(const void* const* data, uint64_t first, uint32_t fra
     }
 }
 
-}  // namespace platform
+} // namespace platform

@@ -31,4 +31,4 @@ private:
     float mCache[2 * kIMA4FramesPerPacket] = {};
 };
 
-}  // namespace platform
+} // namespace platform

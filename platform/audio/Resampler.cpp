@@ -7,14 +7,19 @@
 
 namespace platform {
 
-Resampler::Resampler() : mHeld(2 * (size_t(kChunkFrames * kMaxRatio) + 4)) {}
+Resampler::Resampler()
+    : mHeld(2 * (size_t(kChunkFrames * kMaxRatio) + 4))
+{
+}
 
-void Resampler::Reset() {
+void Resampler::Reset()
+{
     mHave = 0;
     mPosition = 0;
 }
 
-uint32_t Resampler::Render(float* out, uint32_t frames, double ratio, PullProc pull, void* context) {
+uint32_t Resampler::Render(float* out, uint32_t frames, double ratio, PullProc pull, void* context)
+{
     ratio = std::clamp(ratio, kMinRatio, kMaxRatio);
     uint32_t done = 0;
     while (done < frames) {
@@ -23,24 +28,28 @@ uint32_t Resampler::Render(float* out, uint32_t frames, double ratio, PullProc p
         if (ratio == 1.0 && mHave == 0 && mPosition == 0) {
             const uint32_t got = pull(context, dst, n);
             done += got;
-            if (got < n) break;
+            if (got < n)
+                break;
             continue;
         }
         const uint32_t lastIndex = uint32_t(std::ceil(mPosition + (n - 1) * ratio));
         const uint32_t room = uint32_t(mHeld.size() / 2) - mHave;
         if (lastIndex + 1 > mHave)
-            mHave += pull(context, &mHeld[2 * size_t(mHave)], std::min(lastIndex + 1 - mHave, room));
+            mHave +=
+                pull(context, &mHeld[2 * size_t(mHave)], std::min(lastIndex + 1 - mHave, room));
         uint32_t produced = 0;
         for (; produced < n; ++produced) {
             const double p = mPosition + produced * ratio;
             const uint32_t i = uint32_t(p);
             const float f = float(p - i);
             if (f == 0.0f) {
-                if (i >= mHave) break;
+                if (i >= mHave)
+                    break;
                 dst[2 * produced] = mHeld[2 * i];
                 dst[2 * produced + 1] = mHeld[2 * i + 1];
             } else {
-                if (i + 1 >= mHave) break;
+                if (i + 1 >= mHave)
+                    break;
                 const float* a = &mHeld[2 * i];
                 dst[2 * produced] = a[0] + (a[2] - a[0]) * f;
                 dst[2 * produced + 1] = a[1] + (a[3] - a[1]) * f;
@@ -52,9 +61,10 @@ uint32_t Resampler::Render(float* out, uint32_t frames, double ratio, PullProc p
         mPosition -= drop;
         std::memmove(mHeld.data(), &mHeld[2 * size_t(drop)], sizeof(float) * 2 * (mHave - drop));
         mHave -= drop;
-        if (produced < n) break;
+        if (produced < n)
+            break;
     }
     return done;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -26,9 +26,9 @@ public:
     void Reset();
 
 private:
-    std::vector<float> mHeld;  // input frames from the one the position lies on
+    std::vector<float> mHeld; // input frames from the one the position lies on
     uint32_t mHave = 0;
     double mPosition = 0;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -30,4 +30,4 @@ private:
     double mPendingFrames = 0;
 };
 
-}  // namespace platform
+} // namespace platform

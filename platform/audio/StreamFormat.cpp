@@ -7,7 +7,8 @@
 namespace platform {
 
 StreamFormat StreamFormat::LinearPCM(double rate, uint32_t channels, uint32_t bits, bool isFloat,
-                                     bool bigEndian) {
+                                     bool bigEndian)
+{
     StreamFormat f;
     f.sampleRate = rate;
     f.formatId = kAudioFormatLinearPCM;
@@ -22,7 +23,8 @@ StreamFormat StreamFormat::LinearPCM(double rate, uint32_t channels, uint32_t bi
     return f;
 }
 
-StreamFormat StreamFormat::IMA4(double rate, uint32_t channels) {
+StreamFormat StreamFormat::IMA4(double rate, uint32_t channels)
+{
     StreamFormat f;
     f.sampleRate = rate;
     f.formatId = kAudioFormatIMA4;
@@ -32,9 +34,11 @@ StreamFormat StreamFormat::IMA4(double rate, uint32_t channels) {
     return f;
 }
 
-AudioBufferList* AllocateAudioBufferList(uint32_t count) {
+AudioBufferList* AllocateAudioBufferList(uint32_t count)
+{
     void* mem = std::calloc(1, AudioBufferListSize(count));
-    if (!mem) return nullptr;
+    if (!mem)
+        return nullptr;
     auto* list = new (mem) AudioBufferList;
     list->numberBuffers = count;
     return list;
@@ -42,4 +46,4 @@ AudioBufferList* AllocateAudioBufferList(uint32_t count) {
 
 void FreeAudioBufferList(AudioBufferList* list) { std::free(list); }
 
-}  // namespace platform
+} // namespace platform

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-constexpr uint32_t kAudioFormatLinearPCM = 0x6c70636d;  // 'lpcm'
-constexpr uint32_t kAudioFormatIMA4 = 0x696d6134;       // 'ima4': 64 frames in 34 bytes per channel
+constexpr uint32_t kAudioFormatLinearPCM = 0x6c70636d; // 'lpcm'
+constexpr uint32_t kAudioFormatIMA4 = 0x696d6134;      // 'ima4': 64 frames in 34 bytes per channel
 
 constexpr uint32_t kAudioFormatFlagIsFloat = 0x1;
 constexpr uint32_t kAudioFormatFlagIsBigEndian = 0x2;
@@ -32,8 +32,8 @@ struct StreamFormat {
     uint32_t reserved = 0;
 
     // Interleaved packed linear PCM: 8 bits unsigned, 16 bits signed, 32 bits float.
-    static StreamFormat LinearPCM(double rate, uint32_t channels, uint32_t bits, bool isFloat = false,
-                                  bool bigEndian = false);
+    static StreamFormat LinearPCM(double rate, uint32_t channels, uint32_t bits,
+                                  bool isFloat = false, bool bigEndian = false);
     static StreamFormat IMA4(double rate, uint32_t channels);
     // What mixer buses and the output carry: 32-bit float, interleaved stereo.
     static StreamFormat Canonical(double rate) { return LinearPCM(rate, 2, 32, true); }
@@ -60,13 +60,13 @@ struct AudioBufferList {
 AudioBufferList* AllocateAudioBufferList(uint32_t count);
 void FreeAudioBufferList(AudioBufferList* list);
 // Bytes of a list of `count` buffers, for callers that place one on the stack.
-constexpr size_t AudioBufferListSize(uint32_t count) {
+constexpr size_t AudioBufferListSize(uint32_t count)
+{
     return offsetof(AudioBufferList, buffers) + sizeof(AudioBuffer) * (count ? count : 1);
 }
 
 // A list of N buffers held in place, for code that must not allocate (render cycles).
-template <uint32_t N = 1>
-class LocalBufferList {
+template<uint32_t N = 1> class LocalBufferList {
 public:
     LocalBufferList() { List()->numberBuffers = N; }
     AudioBufferList* List() { return reinterpret_cast<AudioBufferList*>(mStorage); }
@@ -83,4 +83,4 @@ struct PacketDescription {
 };
 static_assert(sizeof(PacketDescription) == 16);
 
-}  // namespace platform
+} // namespace platform

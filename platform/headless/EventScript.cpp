@@ -11,15 +11,17 @@ namespace {
 
 constexpr size_t kMaxScriptBytes = 4 * 1024 * 1024;
 
-bool ReadNumber(std::istringstream& in, float& out) {
+bool ReadNumber(std::istringstream& in, float& out)
+{
     in >> out;
     return !in.fail() && std::isfinite(out);
 }
 
-}  // namespace
+} // namespace
 
 bool ParseEventScript(const std::string& source, std::vector<ScriptEvent>& events,
-                      std::string& error) {
+                      std::string& error)
+{
     std::vector<ScriptEvent> parsed;
     std::istringstream lines(source);
     std::string line;
@@ -27,10 +29,12 @@ bool ParseEventScript(const std::string& source, std::vector<ScriptEvent>& event
     while (std::getline(lines, line)) {
         ++lineNo;
         size_t hash = line.find('#');
-        if (hash != std::string::npos) line.erase(hash);
+        if (hash != std::string::npos)
+            line.erase(hash);
         std::istringstream in(line);
         std::string first;
-        if (!(in >> first)) continue;
+        if (!(in >> first))
+            continue;
         auto fail = [&](const std::string& why) {
             error = "script line " + std::to_string(lineNo) + ": " + why;
             return false;
@@ -39,28 +43,33 @@ bool ParseEventScript(const std::string& source, std::vector<ScriptEvent>& event
         try {
             size_t used = 0;
             long f = std::stol(first, &used);
-            if (used != first.size() || f < 0 || f > 100000000L) return fail("bad frame number");
+            if (used != first.size() || f < 0 || f > 100000000L)
+                return fail("bad frame number");
             e.frame = static_cast<int>(f);
         } catch (...) {
             return fail("bad frame number");
         }
         std::string cmd;
-        if (!(in >> cmd)) return fail("missing command");
+        if (!(in >> cmd))
+            return fail("missing command");
         if (cmd == "down" || cmd == "move" || cmd == "up") {
             e.kind = cmd == "down"   ? ScriptEventKind::TouchDown
                      : cmd == "move" ? ScriptEventKind::TouchMove
                                      : ScriptEventKind::TouchUp;
-            if (!ReadNumber(in, e.x) || !ReadNumber(in, e.y)) return fail(cmd + " takes X Y");
+            if (!ReadNumber(in, e.x) || !ReadNumber(in, e.y))
+                return fail(cmd + " takes X Y");
         } else if (cmd == "text") {
             std::getline(in, e.text);
-            if (!e.text.empty() && e.text[0] == ' ') e.text.erase(0, 1);
+            if (!e.text.empty() && e.text[0] == ' ')
+                e.text.erase(0, 1);
             e.kind = ScriptEventKind::Text;
         } else if (cmd == "key") {
             if (!(in >> e.text) || (e.text != "return" && e.text != "backspace"))
                 return fail("key takes return or backspace");
             e.kind = ScriptEventKind::Key;
         } else if (cmd == "shot") {
-            if (!(in >> e.text)) return fail("shot takes a file");
+            if (!(in >> e.text))
+                return fail("shot takes a file");
             e.kind = ScriptEventKind::Screenshot;
         } else if (cmd == "rotate") {
             e.kind = ScriptEventKind::Rotate;
@@ -85,8 +94,8 @@ bool ParseEventScript(const std::string& source, std::vector<ScriptEvent>& event
     return true;
 }
 
-bool LoadEventScript(const std::string& path, std::vector<ScriptEvent>& events,
-                     std::string& error) {
+bool LoadEventScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open script " + path;
@@ -104,4 +113,4 @@ bool LoadEventScript(const std::string& path, std::vector<ScriptEvent>& events,
     return ParseEventScript(source, events, error);
 }
 
-}  // namespace platform
+} // namespace platform

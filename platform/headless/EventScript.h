@@ -8,17 +8,17 @@
 namespace platform {
 
 enum class ScriptEventKind {
-    TouchDown,  // x y: logical point
+    TouchDown, // x y: logical point
     TouchMove,
     TouchUp,
-    Text,    // text: typed characters (UTF-8 in the script)
-    Key,     // text: "return" or "backspace"
-    Rotate,  // turn to the other landscape orientation
+    Text,   // text: typed characters (UTF-8 in the script)
+    Key,    // text: "return" or "backspace"
+    Rotate, // turn to the other landscape orientation
     ResignActive,
-    Activate,    // become active again after resign
-    Background,  // resign active, then enter background
-    Foreground,  // enter foreground, then become active
-    Screenshot,  // text: PNG path
+    Activate,   // become active again after resign
+    Background, // resign active, then enter background
+    Foreground, // enter foreground, then become active
+    Screenshot, // text: PNG path
     Quit,
 };
 
@@ -37,4 +37,4 @@ bool ParseEventScript(const std::string& source, std::vector<ScriptEvent>& event
                       std::string& error);
 bool LoadEventScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error);
 
-}  // namespace platform
+} // namespace platform

@@ -50,7 +50,7 @@ EGLDisplay SharedDisplay(std::string& error)
 
 const EGLint kContextAttribs[] = {EGL_CONTEXT_CLIENT_VERSION, 1, EGL_NONE};
 
-}  // namespace
+} // namespace
 
 HeadlessGL::HeadlessGL() = default;
 
@@ -97,7 +97,7 @@ bool HeadlessGL::CreateContext()
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(display, configAttribs, &config, 1, &count) || count < 1)
-        config = nullptr;  // a configless context still renders into framebuffer objects
+        config = nullptr; // a configless context still renders into framebuffer objects
     EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, kContextAttribs);
     if (context == EGL_NO_CONTEXT)
         return Fail("cannot create an OpenGL ES 1 context");
@@ -119,10 +119,7 @@ bool HeadlessGL::MakeCurrent(void* context)
     return true;
 }
 
-bool HeadlessGL::MakeContextCurrent()
-{
-    return mContext && MakeCurrent(mContext);
-}
+bool HeadlessGL::MakeContextCurrent() { return mContext && MakeCurrent(mContext); }
 
 void HeadlessGL::ClearCurrentContext()
 {
@@ -130,10 +127,7 @@ void HeadlessGL::ClearCurrentContext()
         eglMakeCurrent(mDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 }
 
-bool HeadlessGL::IsContextCurrent() const
-{
-    return mContext && eglGetCurrentContext() == mContext;
-}
+bool HeadlessGL::IsContextCurrent() const { return mContext && eglGetCurrentContext() == mContext; }
 
 void HeadlessGL::DestroySurface()
 {
@@ -241,9 +235,6 @@ void HeadlessGL::DestroyWorkerContext(void* context)
         DestroyEglContext(mDisplay, context);
 }
 
-bool HeadlessGL::MakeWorkerContextCurrent(void* context)
-{
-    return MakeCurrent(context);
-}
+bool HeadlessGL::MakeWorkerContextCurrent(void* context) { return MakeCurrent(context); }
 
-}  // namespace platform
+} // namespace platform

@@ -38,7 +38,7 @@ public:
     // Contexts for worker threads, in the main context's share group.
     void* CreateWorkerContext();
     void DestroyWorkerContext(void* context);
-    bool MakeWorkerContextCurrent(void* context);  // null: no context
+    bool MakeWorkerContextCurrent(void* context); // null: no context
 
     // Why the last failing call failed.
     const std::string& LastError() const { return mError; }
@@ -59,4 +59,4 @@ private:
     std::string mError;
 };
 
-}  // namespace platform
+} // namespace platform

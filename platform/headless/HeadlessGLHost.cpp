@@ -5,11 +5,14 @@
 
 namespace platform {
 
-bool HeadlessGLHost::CreateContext() {
-    if (mGL->MainContext()) return mGL->MakeContextCurrent();
-    if (mGL->CreateContext()) return true;
+bool HeadlessGLHost::CreateContext()
+{
+    if (mGL->MainContext())
+        return mGL->MakeContextCurrent();
+    if (mGL->CreateContext())
+        return true;
     std::fprintf(stderr, "headless GL: %s\n", mGL->LastError().c_str());
     return false;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -11,7 +11,10 @@ namespace platform {
 
 class HeadlessGLHost : public Host {
 public:
-    HeadlessGLHost() : mGL(std::make_unique<HeadlessGL>()) {}
+    HeadlessGLHost()
+        : mGL(std::make_unique<HeadlessGL>())
+    {
+    }
 
     HeadlessGL& GL() { return *mGL; }
 
@@ -23,7 +26,8 @@ public:
     bool CreateSurface(int w, int h) override { return mGL->CreateSurface(w, h); }
     unsigned Framebuffer() override { return mGL->Framebuffer(); }
     void Present() override { mGL->Present(); }
-    bool ReadFramebuffer(std::vector<unsigned char>& rgba, int& w, int& h) override {
+    bool ReadFramebuffer(std::vector<unsigned char>& rgba, int& w, int& h) override
+    {
         return mGL->ReadFramebuffer(rgba, w, h);
     }
     void* CreateWorkerContext() override { return mGL->CreateWorkerContext(); }
@@ -34,4 +38,4 @@ protected:
     std::unique_ptr<HeadlessGL> mGL;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -21,23 +21,24 @@ constexpr int kDefaultFrames = 300;
 constexpr double kStartupLimitSeconds = 120.0;
 
 std::atomic<int64_t> gFakeNanos{0};
-int64_t FakeClockNanos() {
-    return gFakeNanos.load(std::memory_order_relaxed);
-}
+int64_t FakeClockNanos() { return gFakeNanos.load(std::memory_order_relaxed); }
 
-}  // namespace
+} // namespace
 
 HeadlessHost::HeadlessHost(const Options& options)
-    : mOptions(options), mOrientation(options.orientation) {}
+    : mOptions(options)
+    , mOrientation(options.orientation)
+{
+}
 
 HeadlessHost::~HeadlessHost() = default;
 
-double HeadlessHost::Now() {
-    return double(FakeClockNanos()) / 1e9;
-}
+double HeadlessHost::Now() { return double(FakeClockNanos()) / 1e9; }
 
-bool HeadlessHost::Open(std::string& error) {
-    if (!mOptions.script.empty() && !LoadEventScript(mOptions.script, mEvents, error)) return false;
+bool HeadlessHost::Open(std::string& error)
+{
+    if (!mOptions.script.empty() && !LoadEventScript(mOptions.script, mEvents, error))
+        return false;
     for (const auto& s : mOptions.screenshots) {
         ScriptEvent e;
         e.frame = s.frame;
@@ -54,17 +55,12 @@ bool HeadlessHost::Open(std::string& error) {
     return true;
 }
 
-int HeadlessHost::ScreenWidthPoints() const {
-    return 320;
-}
-int HeadlessHost::ScreenHeightPoints() const {
-    return 480;
-}
-float HeadlessHost::ScreenScale() const {
-    return mOptions.screenHeight >= 640 ? 2.0f : 1.0f;
-}
+int HeadlessHost::ScreenWidthPoints() const { return 320; }
+int HeadlessHost::ScreenHeightPoints() const { return 480; }
+float HeadlessHost::ScreenScale() const { return mOptions.screenHeight >= 640 ? 2.0f : 1.0f; }
 
-void HeadlessHost::Touch(ApplicationDelegate& delegate, int phase, float lx, float ly) {
+void HeadlessHost::Touch(ApplicationDelegate& delegate, int phase, float lx, float ly)
+{
     // Scripted points are logical (landscape) pixels; the view reports portrait points.
     float vx, vy;
     LogicalToViewPoint(mOrientation, float(mOptions.screenWidth), float(mOptions.screenHeight), lx,
@@ -72,57 +68,64 @@ void HeadlessHost::Touch(ApplicationDelegate& delegate, int phase, float lx, flo
     mFinger.Touch(delegate, phase, vx, vy, Now());
 }
 
-void HeadlessHost::Deliver(const ScriptEvent& e, ApplicationDelegate& delegate) {
+void HeadlessHost::Deliver(const ScriptEvent& e, ApplicationDelegate& delegate)
+{
     switch (e.kind) {
-        case ScriptEventKind::TouchDown:
-            Touch(delegate, 0, e.x, e.y);
-            break;
-        case ScriptEventKind::TouchMove:
-            Touch(delegate, 1, e.x, e.y);
-            break;
-        case ScriptEventKind::TouchUp:
-            Touch(delegate, 3, e.x, e.y);
-            break;
-        case ScriptEventKind::Text:
-        case ScriptEventKind::Key:
-            if (mTextInput) mTextInput(e);
-            break;
-        case ScriptEventKind::Rotate:
-            mOrientation = mOrientation == 3 ? 4 : 3;
-            delegate.DeviceTurned(mOrientation);
-            break;
-        case ScriptEventKind::ResignActive:
-            if (mActive) delegate.ApplicationWillResignActive();
-            mActive = false;
-            break;
-        case ScriptEventKind::Activate:
-            if (!mActive) delegate.ApplicationDidBecomeActive();
-            mActive = true;
-            break;
-        case ScriptEventKind::Background:
-            if (mActive) delegate.ApplicationWillResignActive();
-            mActive = false;
-            delegate.ApplicationDidEnterBackground();
-            break;
-        case ScriptEventKind::Foreground:
-            delegate.ApplicationWillEnterForeground();
+    case ScriptEventKind::TouchDown:
+        Touch(delegate, 0, e.x, e.y);
+        break;
+    case ScriptEventKind::TouchMove:
+        Touch(delegate, 1, e.x, e.y);
+        break;
+    case ScriptEventKind::TouchUp:
+        Touch(delegate, 3, e.x, e.y);
+        break;
+    case ScriptEventKind::Text:
+    case ScriptEventKind::Key:
+        if (mTextInput)
+            mTextInput(e);
+        break;
+    case ScriptEventKind::Rotate:
+        mOrientation = mOrientation == 3 ? 4 : 3;
+        delegate.DeviceTurned(mOrientation);
+        break;
+    case ScriptEventKind::ResignActive:
+        if (mActive)
+            delegate.ApplicationWillResignActive();
+        mActive = false;
+        break;
+    case ScriptEventKind::Activate:
+        if (!mActive)
             delegate.ApplicationDidBecomeActive();
-            mActive = true;
-            break;
-        case ScriptEventKind::Screenshot:
-            if (!WriteScreenshot(e.text))
-                std::fprintf(stderr, "screenshot failed: %s\n", e.text.c_str());
-            break;
-        case ScriptEventKind::Quit:
-            RunLoop::Main().RequestQuit();
-            break;
+        mActive = true;
+        break;
+    case ScriptEventKind::Background:
+        if (mActive)
+            delegate.ApplicationWillResignActive();
+        mActive = false;
+        delegate.ApplicationDidEnterBackground();
+        break;
+    case ScriptEventKind::Foreground:
+        delegate.ApplicationWillEnterForeground();
+        delegate.ApplicationDidBecomeActive();
+        mActive = true;
+        break;
+    case ScriptEventKind::Screenshot:
+        if (!WriteScreenshot(e.text))
+            std::fprintf(stderr, "screenshot failed: %s\n", e.text.c_str());
+        break;
+    case ScriptEventKind::Quit:
+        RunLoop::Main().RequestQuit();
+        break;
     }
 }
 
-bool HeadlessHost::WriteScreenshot(const std::string& path) {
+bool HeadlessHost::WriteScreenshot(const std::string& path)
+{
     std::vector<unsigned char> portrait;
     int w = 0, h = 0;
-    if (!mGL->ReadFramebuffer(portrait, w, h)) return false;
+    if (!mGL->ReadFramebuffer(portrait, w, h))
+        return false;
     // Turn the portrait framebuffer to the way a person holds the device.
     std::vector<unsigned char> land(portrait.size());
     const int lw = h, lh = w;
@@ -144,7 +147,8 @@ bool HeadlessHost::WriteScreenshot(const std::string& path) {
     return WritePngFile(path, land.data(), lw, lh);
 }
 
-int HeadlessHost::Run(ApplicationDelegate& delegate) {
+int HeadlessHost::Run(ApplicationDelegate& delegate)
+{
     RunLoop& loop = RunLoop::Main();
     delegate.ApplicationDidFinishLaunching();
     delegate.ApplicationDidBecomeActive();
@@ -174,15 +178,16 @@ int HeadlessHost::Run(ApplicationDelegate& delegate) {
     while (mFrame < frames && !loop.QuitRequested()) {
         ++mFrame;
         gFakeNanos.fetch_add(kFrameNanos);
-        if (mSound) mSound->Advance(double(kFrameNanos) / 1e9);
+        if (mSound)
+            mSound->Advance(double(kFrameNanos) / 1e9);
         deliverDue(false);
         loop.RunPending();
         loop.FireClock();
         loop.RunPending();
-        deliverDue(true);  // screenshots show the frame just drawn
+        deliverDue(true); // screenshots show the frame just drawn
     }
     delegate.ApplicationWillTerminate();
     return 0;
 }
 
-}  // namespace platform
+} // namespace platform

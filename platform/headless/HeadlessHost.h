@@ -32,7 +32,8 @@ public:
     int Run(ApplicationDelegate& delegate) override;
 
     // Typed text and keys from the script go to the shared text field.
-    void SetTextInput(std::function<void(const ScriptEvent&)> input) {
+    void SetTextInput(std::function<void(const ScriptEvent&)> input)
+    {
         mTextInput = std::move(input);
     }
 
@@ -57,4 +58,4 @@ private:
     std::function<void(const ScriptEvent&)> mTextInput;
 };
 
-}  // namespace platform
+} // namespace platform

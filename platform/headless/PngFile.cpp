@@ -11,17 +11,21 @@
 
 namespace platform {
 
-bool WritePngFile(const std::string& path, const unsigned char* rgba, int width, int height) {
-    if (!rgba || width <= 0 || height <= 0) return false;
+bool WritePngFile(const std::string& path, const unsigned char* rgba, int width, int height)
+{
+    if (!rgba || width <= 0 || height <= 0)
+        return false;
     ReplacingFile file(path);
     FILE* f = file.Stream();
-    if (!f) return false;
+    if (!f)
+        return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    volatile bool ok = false;  // set after setjmp, read after a longjmp
+    volatile bool ok = false; // set after setjmp, read after a longjmp
     if (png && info) {
         std::vector<png_const_bytep> rows(static_cast<size_t>(height));
-        for (int y = 0; y < height; ++y) rows[y] = rgba + size_t(y) * width * 4;
+        for (int y = 0; y < height; ++y)
+            rows[y] = rgba + size_t(y) * width * 4;
         if (setjmp(png_jmpbuf(png)) == 0) {
             png_init_io(png, f);
             png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
@@ -36,4 +40,4 @@ bool WritePngFile(const std::string& path, const unsigned char* rgba, int width,
     return ok && file.Commit();
 }
 
-}  // namespace platform
+} // namespace platform

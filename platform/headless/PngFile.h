@@ -8,4 +8,4 @@ namespace platform {
 // rgba: width x height pixels, 4 bytes each, top row first.
 bool WritePngFile(const std::string& path, const unsigned char* rgba, int width, int height);
 
-}  // namespace platform
+} // namespace platform

@@ -23,4 +23,4 @@ private:
     uint32_t mDeviceId = 0;
 };
 
-}  // namespace platform
+} // namespace platform

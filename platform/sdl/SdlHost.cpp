@@ -20,36 +20,40 @@ namespace {
 
 constexpr int64_t kFrameNanos = 1000000000LL / 30;
 
-void* SdlLoader(const char* name) {
-    return SDL_GL_GetProcAddress(name);
-}
+void* SdlLoader(const char* name) { return SDL_GL_GetProcAddress(name); }
 
-int NextPowerOfTwo(int v) {
+int NextPowerOfTwo(int v)
+{
     int p = 1;
-    while (p < v) p <<= 1;
+    while (p < v)
+        p <<= 1;
     return p;
 }
 
-double EventSeconds() {
-    return double(ClockNanos()) / 1e9;
+double EventSeconds() { return double(ClockNanos()) / 1e9; }
+
+} // namespace
+
+SdlHost::SdlHost(const Options& options)
+    : mOptions(options)
+    , mOrientation(options.orientation)
+{
 }
 
-}  // namespace
-
-SdlHost::SdlHost(const Options& options) : mOptions(options), mOrientation(options.orientation) {}
-
-SdlHost::~SdlHost() {
-    if (mContext) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(mContext));
-    if (mWindow) SDL_DestroyWindow(mWindow);
+SdlHost::~SdlHost()
+{
+    if (mContext)
+        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(mContext));
+    if (mWindow)
+        SDL_DestroyWindow(mWindow);
     mSound.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-float SdlHost::ScreenScale() const {
-    return mOptions.screenHeight >= 640 ? 2.0f : 1.0f;
-}
+float SdlHost::ScreenScale() const { return mOptions.screenHeight >= 640 ? 2.0f : 1.0f; }
 
-bool SdlHost::Open(std::string& error) {
+bool SdlHost::Open(std::string& error)
+{
     // EGL underneath, so that worker threads can share the window's context without a surface.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -77,7 +81,7 @@ bool SdlHost::Open(std::string& error) {
         return false;
     }
     SetGLProcLoader(&SdlLoader);
-    SDL_GL_SetSwapInterval(0);  // the frame clock paces the frames
+    SDL_GL_SetSwapInterval(0); // the frame clock paces the frames
     mEglDisplay = eglGetCurrentDisplay();
     mEglContext = eglGetCurrentContext();
     EGLint configId = 0;
@@ -91,30 +95,27 @@ bool SdlHost::Open(std::string& error) {
     }
     std::string soundMessage;
     mSound = SoundOutput::Open(true, &soundMessage);
-    if (!mSound->UsesSoundCard()) std::fprintf(stderr, "sound: %s\n", soundMessage.c_str());
+    if (!mSound->UsesSoundCard())
+        std::fprintf(stderr, "sound: %s\n", soundMessage.c_str());
 
     // The start-up thread makes the context its own; release it here.
     SDL_GL_MakeCurrent(mWindow, nullptr);
     return true;
 }
 
-bool SdlHost::CreateContext() {
-    return MakeContextCurrent();
-}
+bool SdlHost::CreateContext() { return MakeContextCurrent(); }
 
-bool SdlHost::MakeContextCurrent() {
+bool SdlHost::MakeContextCurrent()
+{
     return SDL_GL_MakeCurrent(mWindow, static_cast<SDL_GLContext>(mContext)) == 0;
 }
 
-void SdlHost::ClearCurrentContext() {
-    SDL_GL_MakeCurrent(mWindow, nullptr);
-}
+void SdlHost::ClearCurrentContext() { SDL_GL_MakeCurrent(mWindow, nullptr); }
 
-bool SdlHost::IsContextCurrent() {
-    return mContext && SDL_GL_GetCurrentContext() == mContext;
-}
+bool SdlHost::IsContextCurrent() { return mContext && SDL_GL_GetCurrentContext() == mContext; }
 
-bool SdlHost::CreateSurface(int width, int height) {
+bool SdlHost::CreateSurface(int width, int height)
+{
     if (!MakeContextCurrent() || !HasFramebufferObjects() || width <= 0 || height <= 0)
         return false;
     GLint prevFramebuffer = 0, prevTexture = 0;
@@ -157,8 +158,10 @@ bool SdlHost::CreateSurface(int width, int height) {
     return true;
 }
 
-void SdlHost::Present() {
-    if (!mFramebuffer || !IsContextCurrent()) return;
+void SdlHost::Present()
+{
+    if (!mFramebuffer || !IsContextCurrent())
+        return;
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
     GLint texture = 0, arrayBuffer = 0;
@@ -166,10 +169,12 @@ void SdlHost::Present() {
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
     const GLenum caps[] = {GL_BLEND, GL_SCISSOR_TEST, GL_TEXTURE_2D, GL_ALPHA_TEST};
     GLboolean capOn[4];
-    for (int i = 0; i < 4; ++i) capOn[i] = glIsEnabled(caps[i]);
+    for (int i = 0; i < 4; ++i)
+        capOn[i] = glIsEnabled(caps[i]);
     const GLenum arrays[] = {GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_COLOR_ARRAY};
     GLboolean arrayOn[3];
-    for (int i = 0; i < 3; ++i) arrayOn[i] = glIsEnabled(arrays[i]);
+    for (int i = 0; i < 3; ++i)
+        arrayOn[i] = glIsEnabled(arrays[i]);
     GLfloat color[4];
     glGetFloatv(GL_CURRENT_COLOR, color);
 
@@ -231,7 +236,8 @@ void SdlHost::Present() {
     glMatrixMode(GL_MODELVIEW);
     for (int i = 0; i < 3; ++i)
         arrayOn[i] ? glEnableClientState(arrays[i]) : glDisableClientState(arrays[i]);
-    for (int i = 0; i < 4; ++i) capOn[i] ? glEnable(caps[i]) : glDisable(caps[i]);
+    for (int i = 0; i < 4; ++i)
+        capOn[i] ? glEnable(caps[i]) : glDisable(caps[i]);
     glColor4f(color[0], color[1], color[2], color[3]);
     glBindBuffer(GL_ARRAY_BUFFER, GLuint(arrayBuffer));
     glBindTexture(GL_TEXTURE_2D, GLuint(texture));
@@ -239,8 +245,10 @@ void SdlHost::Present() {
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
-bool SdlHost::ReadFramebuffer(std::vector<unsigned char>& rgba, int& width, int& height) {
-    if (!mFramebuffer || !IsContextCurrent()) return false;
+bool SdlHost::ReadFramebuffer(std::vector<unsigned char>& rgba, int& width, int& height)
+{
+    if (!mFramebuffer || !IsContextCurrent())
+        return false;
     GLint prev = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &prev);
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, mFramebuffer);
@@ -249,133 +257,150 @@ bool SdlHost::ReadFramebuffer(std::vector<unsigned char>& rgba, int& width, int&
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, GLuint(prev));
     rgba.resize(rows.size());
     const size_t stride = size_t(mSurfaceWidth) * 4;
-    for (int y = 0; y < mSurfaceHeight; ++y)  // GL's rows run bottom up
+    for (int y = 0; y < mSurfaceHeight; ++y) // GL's rows run bottom up
         std::copy_n(&rows[size_t(mSurfaceHeight - 1 - y) * stride], stride, &rgba[y * stride]);
     width = mSurfaceWidth;
     height = mSurfaceHeight;
     return true;
 }
 
-void* SdlHost::CreateWorkerContext() {
+void* SdlHost::CreateWorkerContext()
+{
     return CreateSharedEglContext(mEglDisplay, mEglConfig, mEglContext);
 }
 
 void SdlHost::DestroyWorkerContext(void* context) { DestroyEglContext(mEglDisplay, context); }
 
-bool SdlHost::MakeWorkerContextCurrent(void* context) {
+bool SdlHost::MakeWorkerContextCurrent(void* context)
+{
     return MakeEglContextCurrent(mEglDisplay, context);
 }
 
-void SdlHost::Touch(ApplicationDelegate& delegate, int phase, float x, float y) {
+void SdlHost::Touch(ApplicationDelegate& delegate, int phase, float x, float y)
+{
     float vx, vy;
     const float w = float(mOptions.screenWidth), h = float(mOptions.screenHeight);
     LogicalToViewPoint(mOrientation, w, h, x * w, y * h, vx, vy);
     mFinger.Touch(delegate, phase, vx, vy, EventSeconds());
 }
 
-void SdlHost::HandleEvent(const void* raw, ApplicationDelegate& delegate) {
+void SdlHost::HandleEvent(const void* raw, ApplicationDelegate& delegate)
+{
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
     int ww = 1, wh = 1;
     SDL_GetWindowSize(mWindow, &ww, &wh);
     switch (e.type) {
-        case SDL_QUIT:
-            RunLoop::Main().RequestQuit();
+    case SDL_QUIT:
+        RunLoop::Main().RequestQuit();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+            Touch(delegate, e.type == SDL_MOUSEBUTTONDOWN ? 0 : 3, float(e.button.x) / ww,
+                  float(e.button.y) / wh);
+        break;
+    case SDL_MOUSEMOTION:
+        if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+            Touch(delegate, 1, float(e.motion.x) / ww, float(e.motion.y) / wh);
+        break;
+    case SDL_FINGERDOWN:
+        Touch(delegate, 0, e.tfinger.x, e.tfinger.y);
+        break;
+    case SDL_FINGERMOTION:
+        Touch(delegate, 1, e.tfinger.x, e.tfinger.y);
+        break;
+    case SDL_FINGERUP:
+        Touch(delegate, 3, e.tfinger.x, e.tfinger.y);
+        break;
+    case SDL_TEXTINPUT:
+        if (mTextInput)
+            mTextInput(e.text.text, false);
+        break;
+    case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_r && (e.key.keysym.mod & KMOD_CTRL)) {
+            mOrientation = mOrientation == 3 ? 4 : 3;
+            delegate.DeviceTurned(mOrientation);
+        } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+            if (mTextInput)
+                mTextInput("return", true);
+        } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
+            if (mTextInput)
+                mTextInput("backspace", true);
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (mActive && !mMinimised)
+                delegate.ApplicationWillResignActive();
+            mActive = false;
             break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                Touch(delegate, e.type == SDL_MOUSEBUTTONDOWN ? 0 : 3, float(e.button.x) / ww,
-                      float(e.button.y) / wh);
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!mActive && !mMinimised)
+                delegate.ApplicationDidBecomeActive();
+            mActive = true;
             break;
-        case SDL_MOUSEMOTION:
-            if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
-                Touch(delegate, 1, float(e.motion.x) / ww, float(e.motion.y) / wh);
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (mActive)
+                delegate.ApplicationWillResignActive();
+            mActive = false;
+            mMinimised = true;
+            delegate.ApplicationDidEnterBackground();
             break;
-        case SDL_FINGERDOWN:
-            Touch(delegate, 0, e.tfinger.x, e.tfinger.y);
-            break;
-        case SDL_FINGERMOTION:
-            Touch(delegate, 1, e.tfinger.x, e.tfinger.y);
-            break;
-        case SDL_FINGERUP:
-            Touch(delegate, 3, e.tfinger.x, e.tfinger.y);
-            break;
-        case SDL_TEXTINPUT:
-            if (mTextInput) mTextInput(e.text.text, false);
-            break;
-        case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_r && (e.key.keysym.mod & KMOD_CTRL)) {
-                mOrientation = mOrientation == 3 ? 4 : 3;
-                delegate.DeviceTurned(mOrientation);
-            } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
-                if (mTextInput) mTextInput("return", true);
-            } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
-                if (mTextInput) mTextInput("backspace", true);
+        case SDL_WINDOWEVENT_RESTORED:
+            if (mMinimised) {
+                mMinimised = false;
+                delegate.ApplicationWillEnterForeground();
+                delegate.ApplicationDidBecomeActive();
+                mActive = true;
             }
             break;
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    if (mActive && !mMinimised) delegate.ApplicationWillResignActive();
-                    mActive = false;
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    if (!mActive && !mMinimised) delegate.ApplicationDidBecomeActive();
-                    mActive = true;
-                    break;
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    if (mActive) delegate.ApplicationWillResignActive();
-                    mActive = false;
-                    mMinimised = true;
-                    delegate.ApplicationDidEnterBackground();
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                    if (mMinimised) {
-                        mMinimised = false;
-                        delegate.ApplicationWillEnterForeground();
-                        delegate.ApplicationDidBecomeActive();
-                        mActive = true;
-                    }
-                    break;
-            }
-            break;
+        }
+        break;
     }
 }
 
 // The window has no text renderer of its own: while the shared text field is up, its text is
 // shown in the window's title.
-void SdlHost::ShowTextField() {
+void SdlHost::ShowTextField()
+{
     const TextField& field = TextField::Shared();
     std::string title = "Turv";
-    if (field.IsVisible()) title += " \xE2\x80\x94 typing: " + field.TextUtf8() + "_";
+    if (field.IsVisible())
+        title += " \xE2\x80\x94 typing: " + field.TextUtf8() + "_";
     if (title != mTitle) {
         mTitle = title;
         SDL_SetWindowTitle(mWindow, title.c_str());
     }
 }
 
-int SdlHost::Run(ApplicationDelegate& delegate) {
+int SdlHost::Run(ApplicationDelegate& delegate)
+{
     RunLoop& loop = RunLoop::Main();
     delegate.ApplicationDidFinishLaunching();
     delegate.ApplicationDidBecomeActive();
     int64_t nextFrame = SystemClockNanos();
     while (!loop.QuitRequested()) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) HandleEvent(&e, delegate);
+        while (SDL_PollEvent(&e))
+            HandleEvent(&e, delegate);
         loop.RunPending();
         ShowTextField();
         const int64_t now = SystemClockNanos();
         if (loop.ClockRunning() && now >= nextFrame) {
             loop.FireClock();
-            if (mSound && !mSound->UsesSoundCard()) mSound->Advance(double(kFrameNanos) / 1e9);
+            if (mSound && !mSound->UsesSoundCard())
+                mSound->Advance(double(kFrameNanos) / 1e9);
             nextFrame += kFrameNanos;
-            if (nextFrame < now) nextFrame = now + kFrameNanos;  // fell behind: don't race
+            if (nextFrame < now)
+                nextFrame = now + kFrameNanos; // fell behind: don't race
         }
         const int64_t wait = loop.ClockRunning() ? (nextFrame - SystemClockNanos()) / 1000000 : 20;
-        if (wait > 0 && !loop.HasPending()) SDL_WaitEventTimeout(nullptr, int(wait));
+        if (wait > 0 && !loop.HasPending())
+            SDL_WaitEventTimeout(nullptr, int(wait));
     }
     delegate.ApplicationWillTerminate();
     return 0;
 }
 
-}  // namespace platform
+} // namespace platform

@@ -48,7 +48,8 @@ public:
     int Run(ApplicationDelegate& delegate) override;
 
     // Typed text (UTF-8) and the Return and Backspace keys go to the shared text field.
-    void SetTextInput(std::function<void(const std::string& text, bool isKey)> input) {
+    void SetTextInput(std::function<void(const std::string& text, bool isKey)> input)
+    {
         mTextInput = std::move(input);
     }
 
@@ -61,8 +62,8 @@ private:
     Options mOptions;
     std::unique_ptr<SoundOutput> mSound;
     SDL_Window* mWindow = nullptr;
-    void* mContext = nullptr;     // SDL's GL context
-    void* mEglDisplay = nullptr;  // for worker contexts
+    void* mContext = nullptr;    // SDL's GL context
+    void* mEglDisplay = nullptr; // for worker contexts
     void* mEglConfig = nullptr;
     void* mEglContext = nullptr;
     unsigned mFramebuffer = 0;
@@ -78,4 +79,4 @@ private:
     std::string mTitle = "Turv";
 };
 
-}  // namespace platform
+} // namespace platform

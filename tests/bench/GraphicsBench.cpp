@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/graphics/Graphics.h"
@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kQuads = 1000;
-constexpr int kRun = 10;  // quads in a row from one texture, then the next texture
+constexpr int kRun = 10; // quads in a row from one texture, then the next texture
 constexpr int kSize = 16;
 
 struct Scene {
@@ -35,8 +35,8 @@ Scene& TheScene()
             {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 128}};
         for (int i = 0; i < 4; ++i) {
             auto px = testsupport::SolidPixels(kSize, kSize, colours[i]);
-            s->images[i] = std::make_unique<Kova::Image>(PixelFormat_RGBA8888, kSize, kSize,
-                                                         px.data());
+            s->images[i] =
+                std::make_unique<Kova::Image>(PixelFormat_RGBA8888, kSize, kSize, px.data());
         }
         for (int q = 0; q < kQuads; ++q)
             s->positions.push_back({(q * 37) % (320 - kSize), (q * 53) % (480 - kSize)});
@@ -101,8 +101,8 @@ void DrawMinimalGL(bool finish)
         for (int q = first; q < first + kRun && q < kQuads; ++q, ++n) {
             const float x = static_cast<float>(s.positions[q][0]);
             const float y = static_cast<float>(s.positions[q][1]);
-            const float p[12] = {x, y, x + kSize, y, x, y + kSize,
-                                 x + kSize, y, x, y + kSize, x + kSize, y + kSize};
+            const float p[12] = {x,         y, x + kSize, y,         x,         y + kSize,
+                                 x + kSize, y, x,         y + kSize, x + kSize, y + kSize};
             const float t[12] = {0, 0, mu, 0, 0, mv, mu, 0, 0, mv, mu, mv};
             std::copy(p, p + 12, &xy[n * 12]);
             std::copy(t, t + 12, &uv[n * 12]);
@@ -126,7 +126,7 @@ void BM_Frame_Graphics(benchmark::State& state)
         return;
     RestoreRenderer();
     for (int i = 0; i < 5; ++i)
-        DrawThroughGraphics(true);  // warm the driver's shader and upload caches
+        DrawThroughGraphics(true); // warm the driver's shader and upload caches
     for (auto _ : state)
         DrawThroughGraphics(state.range(0) != 0);
     state.SetItemsProcessed(state.iterations() * kQuads);
@@ -150,7 +150,7 @@ void BM_Frame_MinimalGL(benchmark::State& state)
 BENCHMARK(BM_Frame_Graphics)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame_MinimalGL)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -172,8 +172,9 @@ public:
             const auto m = mTimes.find(std::string("BM_Frame_MinimalGL/") + arg);
             if (g == mTimes.end() || m == mTimes.end() || m->second <= 0)
                 continue;
-            std::printf("frame of %d quads: Kova::Graphics %.1f us, minimal GL %.1f us, ratio %.2f\n",
-                        kQuads, g->second, m->second, g->second / m->second);
+            std::printf(
+                "frame of %d quads: Kova::Graphics %.1f us, minimal GL %.1f us, ratio %.2f\n",
+                kQuads, g->second, m->second, g->second / m->second);
         }
     }
 
@@ -181,7 +182,7 @@ private:
     std::map<std::string, double> mTimes;
 };
 
-}  // namespace
+} // namespace
 
 // Both paths must draw the same picture, or the comparison means nothing.
 bool SameFrames()

@@ -7,7 +7,8 @@
 
 namespace {
 
-TEST(ClockTest, SystemClockNeverGoesBack) {
+TEST(ClockTest, SystemClockNeverGoesBack)
+{
     int64_t previous = platform::ClockNanos();
     for (int i = 0; i < 1000; ++i) {
         int64_t now = platform::ClockNanos();
@@ -16,7 +17,8 @@ TEST(ClockTest, SystemClockNeverGoesBack) {
     }
 }
 
-TEST(ClockTest, FakeClockReplacesAndRestores) {
+TEST(ClockTest, FakeClockReplacesAndRestores)
+{
     {
         testsupport::FakeClock clock(50.0);
         EXPECT_DOUBLE_EQ(platform::ClockSeconds(), 50.0);
@@ -29,4 +31,4 @@ TEST(ClockTest, FakeClockReplacesAndRestores) {
     EXPECT_GE(platform::ClockNanos(), system);
 }
 
-}  // namespace
+} // namespace

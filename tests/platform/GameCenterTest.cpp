@@ -10,7 +10,8 @@ namespace {
 
 class GameCenterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         dir = std::filesystem::temp_directory_path() /
               ("gc_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -18,14 +19,16 @@ protected:
         std::filesystem::create_directories(dir);
         platform::GameCenter::Shared().ResetForTests();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         platform::GameCenter::Shared().ResetForTests();
         std::filesystem::remove_all(dir);
     }
     std::filesystem::path dir;
 };
 
-TEST_F(GameCenterTest, SignInOnlyWhenAvailableAndReportsNeedSignIn) {
+TEST_F(GameCenterTest, SignInOnlyWhenAvailableAndReportsNeedSignIn)
+{
     auto& gc = platform::GameCenter::Shared();
     bool result = true;
     gc.AuthenticateLocalPlayer([&](bool ok) { result = ok; });
@@ -38,7 +41,8 @@ TEST_F(GameCenterTest, SignInOnlyWhenAvailableAndReportsNeedSignIn) {
     EXPECT_FALSE(gc.ReportAchievement("BAD ID", 100.0));
 }
 
-TEST_F(GameCenterTest, AchievementsSurviveInTheStoreFile) {
+TEST_F(GameCenterTest, AchievementsSurviveInTheStoreFile)
+{
     const std::string store = (dir / "achievements.txt").string();
     auto& gc = platform::GameCenter::Shared();
     gc.SetAvailable(true);
@@ -58,7 +62,8 @@ TEST_F(GameCenterTest, AchievementsSurviveInTheStoreFile) {
     EXPECT_FALSE(std::filesystem::exists(store + ".tmp"));
 }
 
-TEST_F(GameCenterTest, DamagedStoreLinesAreSkipped) {
+TEST_F(GameCenterTest, DamagedStoreLinesAreSkipped)
+{
     const std::string store = (dir / "achievements.txt").string();
     {
         std::ofstream out(store);
@@ -74,4 +79,4 @@ TEST_F(GameCenterTest, DamagedStoreLinesAreSkipped) {
     EXPECT_EQ(loaded.begin()->first, "ACH_OK");
 }
 
-}  // namespace
+} // namespace

@@ -6,15 +6,18 @@
 
 namespace {
 
-bool Parse(std::vector<std::string> args, platform::Options& o, std::string& err) {
+bool Parse(std::vector<std::string> args, platform::Options& o, std::string& err)
+{
     std::vector<char*> argv;
     static std::string prog = "turv";
     argv.push_back(prog.data());
-    for (auto& a : args) argv.push_back(a.data());
+    for (auto& a : args)
+        argv.push_back(a.data());
     return platform::ParseOptions(static_cast<int>(argv.size()), argv.data(), o, err);
 }
 
-TEST(Options, ParsesEveryOption) {
+TEST(Options, ParsesEveryOption)
+{
     platform::Options o;
     std::string err;
     ASSERT_TRUE(Parse({"--bundle",
@@ -59,7 +62,8 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_TRUE(o.online);
 }
 
-TEST(Options, RejectsBadValues) {
+TEST(Options, RejectsBadValues)
+{
     const std::vector<std::vector<std::string>> bad = {{"--size", "800x600"},
                                                        {"--orientation", "up"},
                                                        {"--frames", "-3"},
@@ -77,4 +81,4 @@ TEST(Options, RejectsBadValues) {
     }
 }
 
-}  // namespace
+} // namespace

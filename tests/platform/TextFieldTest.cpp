@@ -55,7 +55,7 @@ TEST_F(TextFieldTest, KeyboardComesAndGoesWithTheFocusAndEditingEndsBeforeItHasG
     field.Show();
     EXPECT_TRUE(field.IsVisible());
     EXPECT_TRUE(field.IsFirstResponder());
-    field.Show();  // already up: no second report
+    field.Show(); // already up: no second report
     field.Hide();
     EXPECT_FALSE(field.IsVisible());
     EXPECT_EQ(rec.events,
@@ -64,7 +64,7 @@ TEST_F(TextFieldTest, KeyboardComesAndGoesWithTheFocusAndEditingEndsBeforeItHasG
 
 TEST_F(TextFieldTest, TypingAsksFirstAndAppliesOnlyWhenAllowed)
 {
-    field.TypeText("ab");  // no keyboard: nothing happens
+    field.TypeText("ab"); // no keyboard: nothing happens
     EXPECT_TRUE(rec.events.empty());
     field.Show();
     rec.events.clear();
@@ -78,7 +78,7 @@ TEST_F(TextFieldTest, TypingAsksFirstAndAppliesOnlyWhenAllowed)
     field.PressKey("backspace");
     EXPECT_EQ(field.TextUtf8(), "a");
     EXPECT_EQ(rec.events, (std::vector<std::string>{"change(0,0,ab)", "change(2,0,c)",
-                                                     "change(1,1,)", "change(1,1,)"}));
+                                                    "change(1,1,)", "change(1,1,)"}));
 }
 
 TEST_F(TextFieldTest, PastesAreCutToTheRoomLeftAndNeverOverrunTheLimit)
@@ -90,7 +90,7 @@ TEST_F(TextFieldTest, PastesAreCutToTheRoomLeftAndNeverOverrunTheLimit)
     EXPECT_EQ(field.Length(), TextField::kMaxLength);
     EXPECT_EQ(rec.events, (std::vector<std::string>{"change(250,0,01234)"}));
     rec.events.clear();
-    field.TypeText("z");  // full: nothing to ask about
+    field.TypeText("z"); // full: nothing to ask about
     EXPECT_TRUE(rec.events.empty());
     // Replacing a range in a full field still works.
     EXPECT_TRUE(field.Edit(0, 3, U"yy"));
@@ -111,11 +111,11 @@ TEST_F(TextFieldTest, MalformedUtf8AndControlCharactersAreDropped)
         {"h\xC3\xA9llo", U"h\u00E9llo"},
         {"\xE2\x82\xAC", U"\u20AC"},
         {"\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"a\xC3", U"a"},              // truncated sequence
-        {"\x80z", U"z"},              // stray continuation
-        {"\xC0\xAFk", U"k"},          // overlong
-        {"\xED\xA0\x80s", U"s"},      // surrogate
-        {"\xF4\x90\x80\x80t", U"t"},  // beyond the last code point
+        {"a\xC3", U"a"},             // truncated sequence
+        {"\x80z", U"z"},             // stray continuation
+        {"\xC0\xAFk", U"k"},         // overlong
+        {"\xED\xA0\x80s", U"s"},     // surrogate
+        {"\xF4\x90\x80\x80t", U"t"}, // beyond the last code point
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(platform::DecodeUtf8(in), out) << in;
@@ -128,11 +128,11 @@ TEST_F(TextFieldTest, ReturnAndClearKeys)
 {
     field.Show();
     field.mEnablesReturnKeyAutomatically = true;
-    field.PressKey("return");  // greyed out on an empty field
+    field.PressKey("return"); // greyed out on an empty field
     EXPECT_TRUE(field.IsFirstResponder());
     field.TypeText("hi");
     field.mClearButtonMode = 0;
-    field.PressKey("clear");  // no clear button
+    field.PressKey("clear"); // no clear button
     EXPECT_EQ(field.TextUtf8(), "hi");
     field.mClearButtonMode = 1;
     rec.allow = false;
@@ -161,4 +161,4 @@ TEST_F(TextFieldTest, FrameFollowsTheCentre)
     EXPECT_FLOAT_EQ(r[3], 15);
 }
 
-}  // namespace
+} // namespace

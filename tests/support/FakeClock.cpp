@@ -12,9 +12,10 @@ namespace {
 std::atomic<int64_t> gFakeNanos{0};
 int64_t FakeNanos() { return gFakeNanos.load(); }
 int64_t ToNanos(double seconds) { return int64_t(std::llround(seconds * 1e9)); }
-}  // namespace
+} // namespace
 
-FakeClock::FakeClock(double startSeconds) {
+FakeClock::FakeClock(double startSeconds)
+{
     gFakeNanos.store(ToNanos(startSeconds));
     platform::SetClockSource(&FakeNanos);
 }
@@ -27,4 +28,4 @@ void FakeClock::Set(double seconds) { gFakeNanos.store(ToNanos(seconds)); }
 
 double FakeClock::Now() const { return double(gFakeNanos.load()) / 1e9; }
 
-}  // namespace testsupport
+} // namespace testsupport

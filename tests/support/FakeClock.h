@@ -13,9 +13,9 @@ public:
     FakeClock(const FakeClock&) = delete;
     FakeClock& operator=(const FakeClock&) = delete;
 
-    void Advance(double seconds);  // negative values set the clock back
+    void Advance(double seconds); // negative values set the clock back
     void Set(double seconds);
     double Now() const;
 };
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -31,4 +31,4 @@ void FontTest::WriteText(const std::string& name, const std::string& text)
     ASSERT_TRUE(Writers::WriteWholeFile(Bundle(name), text.data(), text.size()));
 }
 
-}  // namespace testsupport
+} // namespace testsupport

@@ -27,8 +27,7 @@ protected:
                          const std::vector<std::vector<int>>& cells);
     void WriteText(const std::string& name, const std::string& text);
     // Runs the function with standard output captured and returns what it printed.
-    template <typename F>
-    std::string Printed(F f)
+    template<typename F> std::string Printed(F f)
     {
         ::testing::internal::CaptureStdout();
         f();
@@ -39,4 +38,4 @@ protected:
     TestApp mApp;
 };
 
-}  // namespace testsupport
+} // namespace testsupport

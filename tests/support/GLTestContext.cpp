@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
+#include "framework/graphics/VertexBatch.h"
 #include "platform/Application.h"
 #include "platform/GLExtensions.h"
 #include "platform/headless/HeadlessGL.h"
 #include "platform/headless/PngFile.h"
-#include "framework/graphics/VertexBatch.h"
 
 namespace testsupport {
 
@@ -34,8 +34,7 @@ std::vector<unsigned char> SolidPixels(int width, int height, RGBA c)
     return QuadrantPixels(width, height, c, c, c, c);
 }
 
-std::vector<unsigned char> QuadrantPixels(int width, int height, RGBA tl, RGBA tr, RGBA bl,
-                                          RGBA br)
+std::vector<unsigned char> QuadrantPixels(int width, int height, RGBA tl, RGBA tr, RGBA bl, RGBA br)
 {
     std::vector<unsigned char> px(static_cast<size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y)
@@ -51,8 +50,8 @@ std::vector<unsigned char> QuadrantPixels(int width, int height, RGBA tl, RGBA t
     return px;
 }
 
-::testing::AssertionResult RegionIs(const Frame& frame, int x, int y, int width, int height,
-                                    RGBA e, int tolerance, bool checkAlpha)
+::testing::AssertionResult RegionIs(const Frame& frame, int x, int y, int width, int height, RGBA e,
+                                    int tolerance, bool checkAlpha)
 {
     if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > frame.width ||
         y + height > frame.height)
@@ -68,9 +67,9 @@ std::vector<unsigned char> QuadrantPixels(int width, int height, RGBA tl, RGBA t
             if (!ok)
                 return ::testing::AssertionFailure()
                        << "pixel (" << i << ", " << j << ") is (" << p.r << ", " << p.g << ", "
-                       << p.b << ", " << p.a << "), expected (" << e.r << ", " << e.g << ", "
-                       << e.b << ", " << e.a << ") in region (" << x << ", " << y << ", "
-                       << width << ", " << height << ")";
+                       << p.b << ", " << p.a << "), expected (" << e.r << ", " << e.g << ", " << e.b
+                       << ", " << e.a << ") in region (" << x << ", " << y << ", " << width << ", "
+                       << height << ")";
         }
     }
     return ::testing::AssertionSuccess();
@@ -83,7 +82,8 @@ std::vector<unsigned char> QuadrantPixels(int width, int height, RGBA tl, RGBA t
 }
 
 GLTestContext::GLTestContext(int width, int height)
-    : mWidth(width), mHeight(height)
+    : mWidth(width)
+    , mHeight(height)
 {
     mPreviousHost = platform::CurrentHost();
     if (!CreateContext()) {
@@ -185,4 +185,4 @@ Frame RendererTest::Finish()
     return mCtx->ReadScreen();
 }
 
-}  // namespace testsupport
+} // namespace testsupport

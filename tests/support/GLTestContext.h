@@ -64,7 +64,6 @@ public:
     // Writes the frame, opaque, as <build dir>/test-frames/<name>.png; returns the path, empty on failure.
     static std::string SavePng(const Frame& frame, const std::string& name);
 
-
     // Host.
     int ScreenWidthPoints() const override { return mWidth; }
     int ScreenHeightPoints() const override { return mHeight; }
@@ -90,10 +89,10 @@ protected:
 };
 
 // Skips the current test when the headless context is not available.
-#define KOVA_REQUIRE_GL(ctx)                                                        \
-    do {                                                                            \
-        if (!(ctx).Ok())                                                            \
-            GTEST_SKIP() << "no headless GL: " << (ctx).Error();                    \
+#define KOVA_REQUIRE_GL(ctx)                                                                       \
+    do {                                                                                           \
+        if (!(ctx).Ok())                                                                           \
+            GTEST_SKIP() << "no headless GL: " << (ctx).Error();                                   \
     } while (0)
 
-}  // namespace testsupport
+} // namespace testsupport

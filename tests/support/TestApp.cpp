@@ -55,4 +55,4 @@ AppEnvironment::~AppEnvironment()
     std::system(("rm -rf '" + mDir + "'").c_str());
 }
 
-}  // namespace testsupport
+} // namespace testsupport

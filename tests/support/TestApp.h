@@ -39,4 +39,4 @@ private:
     std::string mDir;
 };
 
-}  // namespace testsupport
+} // namespace testsupport

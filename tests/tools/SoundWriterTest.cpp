@@ -18,35 +18,43 @@ namespace {
 using namespace platform;
 using Writers::SoundFile;
 
-std::filesystem::path TempDir() {
+std::filesystem::path TempDir()
+{
     return std::filesystem::temp_directory_path() / ("kova-sound-" + std::to_string(::getpid()));
 }
 
 // The files of one run go when the run ends.
 struct TempDirRemover {
-    ~TempDirRemover() {
+    ~TempDirRemover()
+    {
         std::error_code ignored;
         std::filesystem::remove_all(TempDir(), ignored);
     }
 } gTempDirRemover;
 
-std::string TempPath(const std::string& name) {
+std::string TempPath(const std::string& name)
+{
     std::filesystem::create_directories(TempDir());
     return (TempDir() / name).string();
 }
 
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
 // Every packet of the file, read in runs that the room given allows.
-std::vector<uint8_t> ReadAll(AudioFile* file, uint32_t room) {
+std::vector<uint8_t> ReadAll(AudioFile* file, uint32_t room)
+{
     std::vector<uint8_t> all, block(room);
     int64_t packet = 0;
     for (;;) {
         uint32_t bytes = room, packets = 1000;
-        EXPECT_EQ(file->ReadPackets(false, &bytes, nullptr, packet, &packets, block.data()), kAudioOK);
-        if (packets == 0) break;
+        EXPECT_EQ(file->ReadPackets(false, &bytes, nullptr, packet, &packets, block.data()),
+                  kAudioOK);
+        if (packets == 0)
+            break;
         all.insert(all.end(), block.begin(), block.begin() + bytes);
         packet += packets;
     }
@@ -59,16 +67,20 @@ struct Measured {
 };
 
 // Decodes the whole file to the bus format at 44100 Hz and measures the left channel.
-Measured Decode(AudioFile* file) {
+Measured Decode(AudioFile* file)
+{
     AudioConverter* converter = nullptr;
-    EXPECT_EQ(AudioConverter::New(file->Format(), StreamFormat::Canonical(44100), &converter), kAudioOK);
-    if (!converter) return {};
+    EXPECT_EQ(AudioConverter::New(file->Format(), StreamFormat::Canonical(44100), &converter),
+              kAudioOK);
+    if (!converter)
+        return {};
     struct Input {
         std::vector<uint8_t> packets;
         uint32_t bytesPerPacket;
         bool given = false;
     } input{ReadAll(file, 4096), file->Format().bytesPerPacket};
-    auto proc = [](AudioConverter*, uint32_t* ioPackets, AudioBufferList* io, PacketDescription**, void* user) {
+    auto proc = [](AudioConverter*, uint32_t* ioPackets, AudioBufferList* io, PacketDescription**,
+                   void* user) {
         auto* in = static_cast<Input*>(user);
         *ioPackets = in->given ? 0 : uint32_t(in->packets.size() / in->bytesPerPacket);
         io->buffers[0].data = in->packets.data();
@@ -91,7 +103,8 @@ Measured Decode(AudioFile* file) {
     return m;
 }
 
-TEST(SoundFileTest, LinearPcmFilesReadBackAsWritten) {
+TEST(SoundFileTest, LinearPcmFilesReadBackAsWritten)
+{
     StreamFormat signed8 = StreamFormat::LinearPCM(11025, 1, 8);
     signed8.formatFlags |= kAudioFormatFlagIsSignedInteger;
     struct Case {
@@ -99,7 +112,8 @@ TEST(SoundFileTest, LinearPcmFilesReadBackAsWritten) {
         bool caf;
         StreamFormat format;
     } cases[] = {
-        {"caf 16-bit big-endian mono 22050", true, StreamFormat::LinearPCM(22050, 1, 16, false, true)},
+        {"caf 16-bit big-endian mono 22050", true,
+         StreamFormat::LinearPCM(22050, 1, 16, false, true)},
         {"caf float stereo 44100", true, StreamFormat::LinearPCM(44100, 2, 32, true)},
         {"caf 8-bit signed mono 11025", true, signed8},
         {"caf 24-bit stereo 48000", true, StreamFormat::LinearPCM(48000, 2, 24)},
@@ -112,9 +126,12 @@ TEST(SoundFileTest, LinearPcmFilesReadBackAsWritten) {
         const size_t frames = size_t(c.format.sampleRate / 2);
         SoundFile sound;
         sound.format = c.format;
-        sound.data = Writers::EncodePcm(Writers::SineWave(440, c.format.sampleRate, frames, c.format.channelsPerFrame, 0.5f), c.format);
+        sound.data = Writers::EncodePcm(
+            Writers::SineWave(440, c.format.sampleRate, frames, c.format.channelsPerFrame, 0.5f),
+            c.format);
         const std::string path = TempPath(c.caf ? "tone.caf" : "tone.wav");
-        ASSERT_TRUE(c.caf ? Writers::WriteCafFile(path, sound) : Writers::WriteWavFile(path, sound));
+        ASSERT_TRUE(c.caf ? Writers::WriteCafFile(path, sound)
+                          : Writers::WriteWavFile(path, sound));
         EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
         AudioFile* file = nullptr;
         ASSERT_EQ(AudioFile::Open(path, &file), kAudioOK);
@@ -124,17 +141,21 @@ TEST(SoundFileTest, LinearPcmFilesReadBackAsWritten) {
         EXPECT_EQ(read, c.format);
         uint64_t packets = 0;
         size = 8;
-        ASSERT_EQ(file->GetProperty(AudioFileProperty::AudioDataPacketCount, &size, &packets), kAudioOK);
+        ASSERT_EQ(file->GetProperty(AudioFileProperty::AudioDataPacketCount, &size, &packets),
+                  kAudioOK);
         EXPECT_EQ(packets, frames);
         uint32_t bound = 0, type = 0;
         size = 4;
-        EXPECT_EQ(file->GetProperty(AudioFileProperty::PacketSizeUpperBound, &size, &bound), kAudioOK);
+        EXPECT_EQ(file->GetProperty(AudioFileProperty::PacketSizeUpperBound, &size, &bound),
+                  kAudioOK);
         EXPECT_EQ(bound, c.format.bytesPerPacket);
         EXPECT_EQ(file->GetProperty(AudioFileProperty::FileFormat, &size, &type), kAudioOK);
         EXPECT_EQ(type, c.caf ? kAudioFileCAFType : kAudioFileWAVEType);
-        EXPECT_EQ(file->GetPropertyInfo(AudioFileProperty::MagicCookieData, &size, nullptr), kAudioErrUnknownProperty);
-        EXPECT_EQ(file->GetPropertyInfo(AudioFileProperty::PacketTableInfo, &size, nullptr), kAudioErrUnknownProperty);
-        EXPECT_EQ(ReadAll(file, 1000), sound.data);  // 1000 bytes is no whole number of most packets
+        EXPECT_EQ(file->GetPropertyInfo(AudioFileProperty::MagicCookieData, &size, nullptr),
+                  kAudioErrUnknownProperty);
+        EXPECT_EQ(file->GetPropertyInfo(AudioFileProperty::PacketTableInfo, &size, nullptr),
+                  kAudioErrUnknownProperty);
+        EXPECT_EQ(ReadAll(file, 1000), sound.data); // 1000 bytes is no whole number of most packets
         const Measured m = Decode(file);
         EXPECT_NEAR(m.frequency, 440, 0.5);
         EXPECT_NEAR(m.rms, 0.5 / std::sqrt(2.0), 0.01);
@@ -142,7 +163,8 @@ TEST(SoundFileTest, LinearPcmFilesReadBackAsWritten) {
     }
 }
 
-TEST(SoundFileTest, Ima4CafWithPacketTableAndCookie) {
+TEST(SoundFileTest, Ima4CafWithPacketTableAndCookie)
+{
     const std::vector<float> tone = Writers::SineWave(440, 22050, 22050, 2, 0.5f);
     SoundFile sound;
     sound.format = StreamFormat::IMA4(22050, 2);
@@ -174,14 +196,16 @@ TEST(SoundFileTest, Ima4CafWithPacketTableAndCookie) {
     AudioFile::Close(file);
 }
 
-TEST(SoundFileTest, VariablePacketsAreDescribedAndBounded) {
+TEST(SoundFileTest, VariablePacketsAreDescribedAndBounded)
+{
     SoundFile sound;
     sound.format.sampleRate = 44100;
     sound.format.formatId = FourCC("aac ");
     sound.format.framesPerPacket = 1024;
     sound.format.channelsPerFrame = 2;
     sound.packetSizes = {300, 200, 400, 100};
-    for (uint32_t i = 0; i < 1000; ++i) sound.data.push_back(uint8_t(i));
+    for (uint32_t i = 0; i < 1000; ++i)
+        sound.data.push_back(uint8_t(i));
     const std::string path = TempPath("variable.caf");
     ASSERT_TRUE(Writers::WriteCafFile(path, sound));
     AudioFile* file = nullptr;
@@ -194,17 +218,19 @@ TEST(SoundFileTest, VariablePacketsAreDescribedAndBounded) {
     PacketDescription d[4];
     uint32_t bytes = 650, packets = 4;
     ASSERT_EQ(file->ReadPackets(false, &bytes, d, 1, &packets, out.data()), kAudioOK);
-    EXPECT_EQ(packets, 2u);  // the third would not fit
+    EXPECT_EQ(packets, 2u); // the third would not fit
     EXPECT_EQ(bytes, 600u);
     EXPECT_EQ(d[1].startOffset, 200);
     EXPECT_EQ(d[1].dataByteSize, 400u);
     EXPECT_EQ(out[0], uint8_t(300));
     AudioConverter* converter = nullptr;
-    EXPECT_EQ(AudioConverter::New(file->Format(), StreamFormat::Canonical(44100), &converter), kAudioErrUnsupportedFormat);
+    EXPECT_EQ(AudioConverter::New(file->Format(), StreamFormat::Canonical(44100), &converter),
+              kAudioErrUnsupportedFormat);
     AudioFile::Close(file);
 }
 
-TEST(SoundFileTest, ReadsStayInsideTheData) {
+TEST(SoundFileTest, ReadsStayInsideTheData)
+{
     SoundFile sound;
     sound.format = StreamFormat::LinearPCM(8000, 1, 16);
     sound.data.assign(20, 7);
@@ -221,18 +247,20 @@ TEST(SoundFileTest, ReadsStayInsideTheData) {
     EXPECT_EQ(packets, 0u);
     bytes = 1, packets = 1;
     EXPECT_EQ(file->ReadPackets(false, &bytes, nullptr, 0, &packets, out), kAudioOK);
-    EXPECT_EQ(packets, 0u);  // not even one packet fits
+    EXPECT_EQ(packets, 0u); // not even one packet fits
     EXPECT_EQ(file->ReadPackets(false, &bytes, nullptr, -1, &packets, out), kAudioErrParam);
     uint64_t count = 0;
     uint32_t size = 4;
-    EXPECT_EQ(file->GetProperty(AudioFileProperty::AudioDataPacketCount, &size, &count), kAudioErrBadPropertySize);
+    EXPECT_EQ(file->GetProperty(AudioFileProperty::AudioDataPacketCount, &size, &count),
+              kAudioErrBadPropertySize);
     AudioFile::Close(file);
     SoundFile ima4;
     ima4.format = StreamFormat::IMA4(8000, 1);
-    EXPECT_TRUE(Writers::EncodeWavFile(ima4).empty());  // WAV carries linear PCM only
+    EXPECT_TRUE(Writers::EncodeWavFile(ima4).empty()); // WAV carries linear PCM only
 }
 
-TEST(SoundFileTest, MalformedFilesFailCleanly) {
+TEST(SoundFileTest, MalformedFilesFailCleanly)
+{
     SoundFile sound;
     sound.format = StreamFormat::LinearPCM(22050, 1, 16);
     sound.data = Writers::EncodePcm(Writers::SineWave(440, 22050, 64, 1, 0.5f), sound.format);
@@ -265,7 +293,8 @@ TEST(SoundFileTest, MalformedFilesFailCleanly) {
         return v;
     };
     const std::vector<Case> cases = {
-        {"caf desc size past the end", patched(caf, 12, {0x7F, 0xFF, 0xFF, 0xFF}), kAudioErrBadFile},
+        {"caf desc size past the end", patched(caf, 12, {0x7F, 0xFF, 0xFF, 0xFF}),
+         kAudioErrBadFile},
         {"caf desc size negative", patched(caf, 8 + 4, {0x80}), kAudioErrBadFile},
         {"caf version 2", patched(caf, 4, {0, 2}), kAudioErrUnsupportedFormat},
         {"caf zero sample rate", patched(caf, 20, {0, 0, 0, 0, 0, 0, 0, 0}), kAudioErrBadFile},
@@ -273,7 +302,9 @@ TEST(SoundFileTest, MalformedFilesFailCleanly) {
         {"wav block align wrong", patched(wav, 32, {3, 0}), kAudioErrBadFile},
         {"wav adpcm", patched(wav, 20, {0x11, 0}), kAudioErrUnsupportedFormat},
         {"wav fmt past the end", patched(wav, 16, {0xFF, 0xFF, 0xFF, 0x7F}), kAudioErrBadFile},
-        {"not a sound", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}, kAudioErrUnsupportedFormat},
+        {"not a sound",
+         {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'},
+         kAudioErrUnsupportedFormat},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,4 +317,4 @@ TEST(SoundFileTest, MalformedFilesFailCleanly) {
     EXPECT_EQ(AudioFile::Open(TempPath("missing.caf"), &file), kAudioErrFileNotFound);
 }
 
-}  // namespace
+} // namespace

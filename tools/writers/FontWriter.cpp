@@ -47,8 +47,7 @@ std::string Quote(const std::string& text)
     return Quote(std::u32string(text.begin(), text.end()));
 }
 
-template <typename T, typename F>
-std::string List(const std::vector<T>& items, F each)
+template<typename T, typename F> std::string List(const std::vector<T>& items, F each)
 {
     std::string out = "(";
     for (size_t i = 0; i < items.size(); ++i)
@@ -56,10 +55,7 @@ std::string List(const std::vector<T>& items, F each)
     return out + ")";
 }
 
-std::string Num(int v)
-{
-    return std::to_string(v);
-}
+std::string Num(int v) { return std::to_string(v); }
 
 std::string ColorText(const int c[4])
 {
@@ -80,7 +76,8 @@ std::string ColorText(const int c[4])
 std::vector<FontGlyph> Records(const FontLayerDesc& layer)
 {
     std::vector<FontGlyph> records = layer.glyphs;
-    if (std::none_of(records.begin(), records.end(), [](const FontGlyph& g) { return g.ch == ' '; })) {
+    if (std::none_of(records.begin(), records.end(),
+                     [](const FontGlyph& g) { return g.ch == ' '; })) {
         FontGlyph space;
         space.ch = ' ';
         records.push_back(space);
@@ -90,7 +87,7 @@ std::vector<FontGlyph> Records(const FontLayerDesc& layer)
     return records;
 }
 
-}  // namespace
+} // namespace
 
 int FontDefaultHeight(const FontLayerDesc& layer)
 {
@@ -128,20 +125,27 @@ std::string FontScript(const FontDesc& desc)
         if (!l.glyphs.empty()) {
             std::string chars =
                 List(l.glyphs, [](const FontGlyph& g) { return Quote(std::u32string(1, g.ch)); });
-            cmd("LayerSetCharWidths", chars + " " + List(l.glyphs, [](const FontGlyph& g) { return Num(g.width); }));
+            cmd("LayerSetCharWidths",
+                chars + " " + List(l.glyphs, [](const FontGlyph& g) { return Num(g.width); }));
             cmd("LayerSetCharOffsets", chars + " " + List(l.glyphs, [](const FontGlyph& g) {
-                    return "(" + Num(g.offsetX) + " " + Num(g.offsetY) + ")";
-                }));
+                                           return "(" + Num(g.offsetX) + " " + Num(g.offsetY) + ")";
+                                       }));
             if (!l.image.empty())
                 cmd("LayerSetImageMap", chars + " " + List(l.glyphs, [](const FontGlyph& g) {
-                        return "(" + Num(g.x) + " " + Num(g.y) + " " + Num(g.w) + " " + Num(g.h) + ")";
-                    }));
-            if (std::any_of(l.glyphs.begin(), l.glyphs.end(), [](const FontGlyph& g) { return g.order != 0; }))
-                cmd("LayerSetCharOrders", chars + " " + List(l.glyphs, [](const FontGlyph& g) { return Num(g.order); }));
+                                            return "(" + Num(g.x) + " " + Num(g.y) + " " +
+                                                   Num(g.w) + " " + Num(g.h) + ")";
+                                        }));
+            if (std::any_of(l.glyphs.begin(), l.glyphs.end(),
+                            [](const FontGlyph& g) { return g.order != 0; }))
+                cmd("LayerSetCharOrders",
+                    chars + " " + List(l.glyphs, [](const FontGlyph& g) { return Num(g.order); }));
         }
         if (!l.kerning.empty()) {
             cmd("LayerSetKerningPairs",
-                List(l.kerning, [](const FontKern& k) { return Quote(std::u32string{k.first, k.second}); }) +
+                List(l.kerning,
+                     [](const FontKern& k) {
+                         return Quote(std::u32string{k.first, k.second});
+                     }) +
                     " " + List(l.kerning, [](const FontKern& k) { return Num(k.offset); }));
         }
         auto q = [](const std::string& t) { return Quote(t); };
@@ -279,7 +283,8 @@ bool RasteriseTrueType(const std::string& ttfPath, int pixelSize, const std::u32
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
     *out = RasterFont();
     out->ascent = static_cast<int>(face->size->metrics.ascender >> 6);
-    out->lineHeight = static_cast<int>((face->size->metrics.ascender - face->size->metrics.descender) >> 6);
+    out->lineHeight =
+        static_cast<int>((face->size->metrics.ascender - face->size->metrics.descender) >> 6);
 
     // Glyphs go in rows of a 512-pixel-wide image, one pixel apart so that filtering never
     // picks up a neighbour.
@@ -335,7 +340,8 @@ bool RasteriseTrueType(const std::string& ttfPath, int pixelSize, const std::u32
             for (char32_t b : chars) {
                 FT_Vector k;
                 if (FT_Get_Kerning(face, FT_Get_Char_Index(face, a), FT_Get_Char_Index(face, b),
-                                   FT_KERNING_DEFAULT, &k) == 0 && (k.x >> 6) != 0)
+                                   FT_KERNING_DEFAULT, &k) == 0 &&
+                    (k.x >> 6) != 0)
                     out->kerning.push_back(FontKern{a, b, static_cast<int>(k.x >> 6)});
             }
     }
@@ -383,4 +389,4 @@ bool WriteTrueTypeFont(const std::string& ttfPath, int pixelSize, const std::u32
     return true;
 }
 
-}  // namespace Writers
+} // namespace Writers

@@ -24,7 +24,7 @@ struct FontKern {
 struct FontLayerDesc {
     std::string name; // upper case
     std::vector<std::string> requiredTags, excludedTags;
-    std::vector<FontGlyph> glyphs;  // must list the space; every command shares this set
+    std::vector<FontGlyph> glyphs; // must list the space; every command shares this set
     std::vector<FontKern> kerning;
     int colorMult[4] = {255, 255, 255, 255}; // red, green, blue, alpha
     int colorAdd[4] = {0, 0, 0, 0};
@@ -80,4 +80,4 @@ bool WriteTrueTypeFont(const std::string& ttfPath, int pixelSize, const std::u32
 // Printable ASCII, space to tilde.
 std::u32string FontAsciiChars();
 
-}  // namespace Writers
+} // namespace Writers

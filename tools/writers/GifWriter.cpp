@@ -94,8 +94,8 @@ void PutTable(std::vector<uint8_t>& out, const std::vector<uint32_t>& palette, i
 
 } // namespace
 
-std::vector<uint8_t> EncodeGif(int width, int height, const uint8_t* indexes, const std::vector<uint32_t>& palette,
-                               const GifOptions& options)
+std::vector<uint8_t> EncodeGif(int width, int height, const uint8_t* indexes,
+                               const std::vector<uint32_t>& palette, const GifOptions& options)
 {
     int tableBits = 1;
     while ((1 << tableBits) < int(palette.size()))
@@ -134,7 +134,8 @@ std::vector<uint8_t> EncodeGif(int width, int height, const uint8_t* indexes, co
     // Rows go into the file in the order the interlace passes visit them.
     std::vector<uint8_t> ordered;
     auto addRow = [&](int y) {
-        ordered.insert(ordered.end(), indexes + size_t(y) * size_t(width), indexes + size_t(y + 1) * size_t(width));
+        ordered.insert(ordered.end(), indexes + size_t(y) * size_t(width),
+                       indexes + size_t(y + 1) * size_t(width));
     };
     if (options.interlaced) {
         static const int kStart[4] = {0, 4, 2, 1};

@@ -43,7 +43,8 @@ bool Compress(JpegWrite& write, int width, int height, const std::vector<uint8_t
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.data() + size_t(info.next_scanline) * size_t(width) * 3);
+        JSAMPROW row =
+            const_cast<JSAMPROW>(rgb.data() + size_t(info.next_scanline) * size_t(width) * 3);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -58,7 +59,8 @@ std::vector<uint8_t> EncodeJpeg(int width, int height, const uint32_t* pixels, i
         return {};
     std::vector<uint8_t> rgb;
     for (size_t i = 0; i < size_t(width) * size_t(height); ++i)
-        rgb.insert(rgb.end(), {uint8_t(pixels[i]), uint8_t(pixels[i] >> 8), uint8_t(pixels[i] >> 16)});
+        rgb.insert(rgb.end(),
+                   {uint8_t(pixels[i]), uint8_t(pixels[i] >> 8), uint8_t(pixels[i] >> 16)});
     JpegWrite* write = new JpegWrite();
     write->info.err = jpeg_std_error(&write->error);
     write->error.error_exit = ErrorExit;

@@ -48,7 +48,8 @@ Encoded Prepare(int width, int height, const uint32_t* pixels, const PngOptions&
         std::vector<uint8_t> row;
         for (int x = 0; x < width; ++x) {
             const uint32_t p = pixels[size_t(y) * size_t(width) + size_t(x)];
-            const uint8_t r = uint8_t(p), g = uint8_t(p >> 8), b = uint8_t(p >> 16), a = uint8_t(p >> 24);
+            const uint8_t r = uint8_t(p), g = uint8_t(p >> 8), b = uint8_t(p >> 16),
+                          a = uint8_t(p >> 24);
             switch (options.kind) {
             case PngOptions::kRGBA:
                 for (uint8_t v : {r, g, b, a})
@@ -98,12 +99,13 @@ bool Write(std::vector<uint8_t>& out, int width, int height, Encoded& encoded, b
     volatile bool ok = false;
     if (info && !setjmp(png_jmpbuf(png))) {
         png_set_write_fn(png, &out, AppendData, NoFlush);
-        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), encoded.bitDepth, encoded.colourType,
-                     interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                     PNG_FILTER_TYPE_DEFAULT);
+        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), encoded.bitDepth,
+                     encoded.colourType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         if (encoded.colourType == PNG_COLOR_TYPE_PALETTE) {
             png_set_PLTE(png, info, encoded.palette.data(), int(encoded.palette.size()));
-            png_set_tRNS(png, info, encoded.paletteAlpha.data(), int(encoded.paletteAlpha.size()), nullptr);
+            png_set_tRNS(png, info, encoded.paletteAlpha.data(), int(encoded.paletteAlpha.size()),
+                         nullptr);
         }
         png_write_info(png, info);
         png_write_image(png, rowPointers.data());
@@ -116,7 +118,8 @@ bool Write(std::vector<uint8_t>& out, int width, int height, Encoded& encoded, b
 
 } // namespace
 
-std::vector<uint8_t> EncodePng(int width, int height, const uint32_t* pixels, const PngOptions& options)
+std::vector<uint8_t> EncodePng(int width, int height, const uint32_t* pixels,
+                               const PngOptions& options)
 {
     if (width <= 0 || height <= 0 || (options.bitDepth != 8 && options.bitDepth != 16))
         return {};
@@ -127,7 +130,8 @@ std::vector<uint8_t> EncodePng(int width, int height, const uint32_t* pixels, co
     return out;
 }
 
-bool WritePng(const std::string& path, int width, int height, const uint32_t* pixels, const PngOptions& options)
+bool WritePng(const std::string& path, int width, int height, const uint32_t* pixels,
+              const PngOptions& options)
 {
     const std::vector<uint8_t> bytes = EncodePng(width, height, pixels, options);
     return !bytes.empty() && WriteWholeFile(path, bytes);

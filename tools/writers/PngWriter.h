@@ -17,7 +17,8 @@ struct PngOptions {
 // Pixels are width x height words with red in the lowest byte and alpha in the highest (in memory:
 // red, green, blue, alpha). kRGB drops alpha, the grey kinds keep red as the grey level, kPalette
 // builds a table (with transparency) of at most 256 distinct colours. Empty on failure.
-std::vector<uint8_t> EncodePng(int width, int height, const uint32_t* pixels, const PngOptions& options = {});
+std::vector<uint8_t> EncodePng(int width, int height, const uint32_t* pixels,
+                               const PngOptions& options = {});
 
 bool WritePng(const std::string& path, int width, int height, const uint32_t* pixels,
               const PngOptions& options = {});

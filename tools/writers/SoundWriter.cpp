@@ -16,7 +16,8 @@ using platform::StreamFormat;
 
 void PutBe32(std::vector<uint8_t>& out, uint32_t v)
 {
-    for (int s = 24; s >= 0; s -= 8) out.push_back(uint8_t(v >> s));
+    for (int s = 24; s >= 0; s -= 8)
+        out.push_back(uint8_t(v >> s));
 }
 
 void PutBe64(std::vector<uint8_t>& out, uint64_t v)
@@ -40,7 +41,8 @@ void PutVarint(std::vector<uint8_t>& out, uint64_t v)
         bytes[n++] = uint8_t(v & 0x7F);
         v >>= 7;
     } while (v);
-    while (n > 1) out.push_back(bytes[--n] | 0x80);
+    while (n > 1)
+        out.push_back(bytes[--n] | 0x80);
     out.push_back(bytes[0]);
 }
 
@@ -71,10 +73,12 @@ std::vector<uint8_t> EncodeCafFile(const SoundFile& sound)
     PutBe32(desc, f.channelsPerFrame);
     PutBe32(desc, f.bitsPerChannel);
     PutChunk(out, "desc", desc);
-    if (!sound.magicCookie.empty()) PutChunk(out, "kuki", sound.magicCookie);
+    if (!sound.magicCookie.empty())
+        PutChunk(out, "kuki", sound.magicCookie);
     if (sound.packetTable || f.bytesPerPacket == 0) {
         std::vector<uint8_t> pakt;
-        const uint64_t packets = f.bytesPerPacket ? sound.data.size() / f.bytesPerPacket : sound.packetSizes.size();
+        const uint64_t packets =
+            f.bytesPerPacket ? sound.data.size() / f.bytesPerPacket : sound.packetSizes.size();
         PutBe64(pakt, packets);
         PutBe64(pakt, uint64_t(sound.validFrames));
         PutBe32(pakt, uint32_t(sound.primingFrames));
@@ -82,7 +86,8 @@ std::vector<uint8_t> EncodeCafFile(const SoundFile& sound)
         if (f.bytesPerPacket == 0) {
             for (uint32_t size : sound.packetSizes) {
                 PutVarint(pakt, size);
-                if (f.framesPerPacket == 0) PutVarint(pakt, 0);
+                if (f.framesPerPacket == 0)
+                    PutVarint(pakt, 0);
             }
         }
         PutChunk(out, "pakt", pakt);
@@ -97,10 +102,12 @@ std::vector<uint8_t> EncodeWavFile(const SoundFile& sound)
 {
     const StreamFormat& f = sound.format;
     const bool isFloat = f.formatFlags & platform::kAudioFormatFlagIsFloat;
-    if (f.formatId != platform::kAudioFormatLinearPCM || (f.formatFlags & platform::kAudioFormatFlagIsBigEndian) ||
-        f.IsNonInterleaved() || f.bitsPerChannel % 8 || f.channelsPerFrame == 0 || sound.data.size() > 0xFFFFFF00u)
+    if (f.formatId != platform::kAudioFormatLinearPCM ||
+        (f.formatFlags & platform::kAudioFormatFlagIsBigEndian) || f.IsNonInterleaved() ||
+        f.bitsPerChannel % 8 || f.channelsPerFrame == 0 || sound.data.size() > 0xFFFFFF00u)
         return {};
-    std::vector<uint8_t> out{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+    std::vector<uint8_t> out{'R', 'I', 'F', 'F', 0,   0,   0,   0,
+                             'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
     PutU32(out, 16);
     PutU16(out, isFloat ? 3 : 1);
     PutU16(out, f.channelsPerFrame);
@@ -111,9 +118,11 @@ std::vector<uint8_t> EncodeWavFile(const SoundFile& sound)
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     PutU32(out, uint32_t(sound.data.size()));
     out.insert(out.end(), sound.data.begin(), sound.data.end());
-    if (sound.data.size() & 1) out.push_back(0);
+    if (sound.data.size() & 1)
+        out.push_back(0);
     const uint32_t riffSize = uint32_t(out.size() - 8);
-    for (int i = 0; i < 4; ++i) out[4 + i] = uint8_t(riffSize >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        out[4 + i] = uint8_t(riffSize >> (8 * i));
     return out;
 }
 
@@ -145,13 +154,17 @@ std::vector<uint8_t> EncodePcm(const std::vector<float>& samples, const StreamFo
             std::memcpy(b, &d, 8);
         } else if (bytes == 1) {
             const int q = int(std::lrint(std::clamp(v, -1.0f, 127.0f / 128.0f) * 128.0f));
-            b[0] = (f.formatFlags & platform::kAudioFormatFlagIsSignedInteger) ? uint8_t(int8_t(q)) : uint8_t(q + 128);
+            b[0] = (f.formatFlags & platform::kAudioFormatFlagIsSignedInteger) ? uint8_t(int8_t(q))
+                                                                               : uint8_t(q + 128);
         } else {
             const double scale = std::ldexp(1.0, int(bytes * 8 - 1));
-            const int64_t q = std::clamp<int64_t>(std::llrint(v * scale), int64_t(-scale), int64_t(scale) - 1);
-            for (uint32_t i = 0; i < bytes; ++i) b[i] = uint8_t(uint64_t(q) >> (8 * i));
+            const int64_t q =
+                std::clamp<int64_t>(std::llrint(v * scale), int64_t(-scale), int64_t(scale) - 1);
+            for (uint32_t i = 0; i < bytes; ++i)
+                b[i] = uint8_t(uint64_t(q) >> (8 * i));
         }
-        if (big) std::reverse(b, b + bytes);
+        if (big)
+            std::reverse(b, b + bytes);
         out.insert(out.end(), b, b + bytes);
     }
     return out;
@@ -160,9 +173,11 @@ std::vector<uint8_t> EncodePcm(const std::vector<float>& samples, const StreamFo
 std::vector<uint8_t> EncodeIma4(const std::vector<float>& samples, uint32_t channels)
 {
     std::vector<uint8_t> out;
-    if (channels == 0) return out;
+    if (channels == 0)
+        return out;
     const size_t frames = samples.size() / channels;
-    const size_t packets = (frames + platform::kIMA4FramesPerPacket - 1) / platform::kIMA4FramesPerPacket;
+    const size_t packets =
+        (frames + platform::kIMA4FramesPerPacket - 1) / platform::kIMA4FramesPerPacket;
     std::vector<int> predictor(channels, 0), index(channels, 0);
     for (size_t p = 0; p < packets; ++p) {
         for (uint32_t c = 0; c < channels; ++c) {
@@ -188,8 +203,10 @@ std::vector<uint8_t> EncodeIma4(const std::vector<float>& samples, uint32_t chan
                     }
                 }
                 platform::ImaStep(best, pred, idx);
-                if (k % 2 == 0) pending = uint8_t(best);
-                else out.push_back(uint8_t(pending | (best << 4)));
+                if (k % 2 == 0)
+                    pending = uint8_t(best);
+                else
+                    out.push_back(uint8_t(pending | (best << 4)));
             }
             predictor[c] = pred;
             index[c] = idx;
@@ -198,12 +215,15 @@ std::vector<uint8_t> EncodeIma4(const std::vector<float>& samples, uint32_t chan
     return out;
 }
 
-std::vector<float> SineWave(double frequency, double rate, size_t frames, uint32_t channels, float amplitude)
+std::vector<float> SineWave(double frequency, double rate, size_t frames, uint32_t channels,
+                            float amplitude)
 {
     std::vector<float> out(frames * channels);
     for (size_t i = 0; i < frames; ++i) {
-        const float v = amplitude * float(std::sin(2 * std::numbers::pi * frequency * double(i) / rate));
-        for (uint32_t c = 0; c < channels; ++c) out[i * channels + c] = v;
+        const float v =
+            amplitude * float(std::sin(2 * std::numbers::pi * frequency * double(i) / rate));
+        for (uint32_t c = 0; c < channels; ++c)
+            out[i * channels + c] = v;
     }
     return out;
 }

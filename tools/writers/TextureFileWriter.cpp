@@ -10,7 +10,8 @@ namespace Writers {
 
 int TextureBytesPerPixel(int format) { return Kova::TextureFileBytesPerPixel(format); }
 
-std::vector<uint8_t> EncodeTextureFile(int format, int width, int height, const void* pixels, bool compressed)
+std::vector<uint8_t> EncodeTextureFile(int format, int width, int height, const void* pixels,
+                                       bool compressed)
 {
     std::vector<uint8_t> out;
     PutU16(out, kTextureMagic);
@@ -31,10 +32,11 @@ std::vector<uint8_t> EncodeTextureFile(int format, int width, int height, const 
     return out;
 }
 
-bool WriteTextureFile(const std::string& path, int format, int width, int height, const void* pixels,
-                      bool compressed)
+bool WriteTextureFile(const std::string& path, int format, int width, int height,
+                      const void* pixels, bool compressed)
 {
-    if (TextureBytesPerPixel(format) == 0 || width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF)
+    if (TextureBytesPerPixel(format) == 0 || width <= 0 || height <= 0 || width > 0xFFFF ||
+        height > 0xFFFF)
         return false;
     const std::vector<uint8_t> bytes = EncodeTextureFile(format, width, height, pixels, compressed);
     return !bytes.empty() && WriteWholeFile(path, bytes);

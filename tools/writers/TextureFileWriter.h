@@ -14,10 +14,11 @@ int TextureBytesPerPixel(int format);
 
 // The file image: 8-byte header, then the pixels raw or compressed. pixels must hold
 // width x height x bytes-per-pixel bytes, rows from the top, already premultiplied.
-std::vector<uint8_t> EncodeTextureFile(int format, int width, int height, const void* pixels, bool compressed);
+std::vector<uint8_t> EncodeTextureFile(int format, int width, int height, const void* pixels,
+                                       bool compressed);
 
 // Writes EncodeTextureFile(...) to path; false on a bad argument or a write error.
-bool WriteTextureFile(const std::string& path, int format, int width, int height, const void* pixels,
-                      bool compressed);
+bool WriteTextureFile(const std::string& path, int format, int width, int height,
+                      const void* pixels, bool compressed);
 
 } // namespace Writers

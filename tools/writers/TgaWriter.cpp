@@ -6,17 +6,18 @@
 
 namespace Writers {
 
-std::vector<uint8_t> EncodeTga(int width, int height, const uint32_t* pixels, const TgaOptions& options)
+std::vector<uint8_t> EncodeTga(int width, int height, const uint32_t* pixels,
+                               const TgaOptions& options)
 {
     std::vector<uint8_t> out;
     out.push_back(uint8_t(options.idLength));
     out.push_back(options.colourMapLength > 0 ? 1 : 0);
     out.push_back(uint8_t(options.imageType));
-    PutU16(out, 0);                               // first colour-map entry
+    PutU16(out, 0); // first colour-map entry
     PutU16(out, uint32_t(options.colourMapLength));
     out.push_back(options.colourMapLength > 0 ? 24 : 0);
-    PutU16(out, 0);                               // x origin
-    PutU16(out, 0);                               // y origin
+    PutU16(out, 0); // x origin
+    PutU16(out, 0); // y origin
     PutU16(out, uint32_t(width));
     PutU16(out, uint32_t(height));
     out.push_back(uint8_t(options.depth));
@@ -30,7 +31,8 @@ std::vector<uint8_t> EncodeTga(int width, int height, const uint32_t* pixels, co
     return out;
 }
 
-bool WriteTga(const std::string& path, int width, int height, const uint32_t* pixels, const TgaOptions& options)
+bool WriteTga(const std::string& path, int width, int height, const uint32_t* pixels,
+              const TgaOptions& options)
 {
     return WriteWholeFile(path, EncodeTga(width, height, pixels, options));
 }

@@ -8,16 +8,18 @@
 namespace Writers {
 
 struct TgaOptions {
-    int idLength = 0;          // bytes of ID field after the header (filled with 'I')
-    int imageType = 2;         // 2 uncompressed true-colour
-    int descriptor = 0x28;     // 8 alpha bits, first row at the top
+    int idLength = 0;      // bytes of ID field after the header (filled with 'I')
+    int imageType = 2;     // 2 uncompressed true-colour
+    int descriptor = 0x28; // 8 alpha bits, first row at the top
     int depth = 32;
-    int colourMapLength = 0;   // entries of a 24-bit colour map written before the pixels
+    int colourMapLength = 0; // entries of a 24-bit colour map written before the pixels
 };
 
 // Each pixel word is stored as its four bytes in memory order, rows as given.
-std::vector<uint8_t> EncodeTga(int width, int height, const uint32_t* pixels, const TgaOptions& options = {});
+std::vector<uint8_t> EncodeTga(int width, int height, const uint32_t* pixels,
+                               const TgaOptions& options = {});
 
-bool WriteTga(const std::string& path, int width, int height, const uint32_t* pixels, const TgaOptions& options = {});
+bool WriteTga(const std::string& path, int width, int height, const uint32_t* pixels,
+              const TgaOptions& options = {});
 
 } // namespace Writers

@@ -5,12 +5,12 @@
 
 #include <functional>
 
-#include "tests/framework/widgets/WidgetTestHelpers.h"
+#include "framework/ios/KovaAppBridge.h"
 #include "framework/widgets/ButtonWidget.h"
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/DialogButton.h"
 #include "framework/widgets/WidgetManager.h"
-#include "framework/ios/KovaAppBridge.h"
+#include "tests/framework/widgets/WidgetTestHelpers.h"
 #include "tests/support/TestApp.h"
 
 using Kova::Dialog;
@@ -23,7 +23,8 @@ class TrackedDialog : public Dialog {
 public:
     int* mDeleted;
     TrackedDialog(int* deleted, int id, bool modal, int mode)
-        : Dialog(nullptr, nullptr, id, modal, L"Title", L"Body", L"", mode), mDeleted(deleted)
+        : Dialog(nullptr, nullptr, id, modal, L"Title", L"Body", L"", mode)
+        , mDeleted(deleted)
     {
     }
     ~TrackedDialog() override { (*mDeleted)++; }
@@ -77,7 +78,10 @@ protected:
 class SelfDeletingWidget : public Kova::Widget {
 public:
     bool* mDeleted;
-    explicit SelfDeletingWidget(bool* deleted) : mDeleted(deleted) {}
+    explicit SelfDeletingWidget(bool* deleted)
+        : mDeleted(deleted)
+    {
+    }
     ~SelfDeletingWidget() override { *mDeleted = true; }
     void MouseUp(int, int, int, int) override
     {

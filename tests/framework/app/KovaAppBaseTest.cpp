@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
+#include "framework/app/SimpleThread.h"
+#include "framework/sound/MusicInterface.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/util/Buffer.h"
 #include "framework/util/CritSect.h"
-#include "framework/sound/MusicInterface.h"
-#include "framework/app/SimpleThread.h"
-#include "framework/sound/SoundManager.h"
 #include "framework/widgets/Widget.h"
 #include "framework/widgets/WidgetManager.h"
 #include "platform/Preferences.h"
@@ -248,16 +248,28 @@ struct AudioLog {
 
 class RecordingSoundManager : public Kova::SoundManager {
 public:
-    explicit RecordingSoundManager(AudioLog* log) : mLog(log) {}
-    void Enable(bool e) override { mLog->calls.push_back(std::string("sfx enable ") + (e ? "1" : "0")); }
+    explicit RecordingSoundManager(AudioLog* log)
+        : mLog(log)
+    {
+    }
+    void Enable(bool e) override
+    {
+        mLog->calls.push_back(std::string("sfx enable ") + (e ? "1" : "0"));
+    }
     void SetVolume(double v) override { mLog->calls.push_back("sfx volume " + std::to_string(v)); }
     AudioLog* mLog;
 };
 
 class RecordingMusic : public Kova::MusicInterface {
 public:
-    explicit RecordingMusic(AudioLog* log) : mLog(log) {}
-    void Enable(bool e) override { mLog->calls.push_back(std::string("music enable ") + (e ? "1" : "0")); }
+    explicit RecordingMusic(AudioLog* log)
+        : mLog(log)
+    {
+    }
+    void Enable(bool e) override
+    {
+        mLog->calls.push_back(std::string("music enable ") + (e ? "1" : "0"));
+    }
     void SetVolume(float v) override { mLog->calls.push_back("music volume " + std::to_string(v)); }
     AudioLog* mLog;
 };
@@ -414,7 +426,10 @@ TEST_F(FilesTest, PropertiesFeedTheNumericTable)
 
 class DoomedWidget : public Kova::Widget {
 public:
-    explicit DoomedWidget(int* deleted) : mDeleted(deleted) {}
+    explicit DoomedWidget(int* deleted)
+        : mDeleted(deleted)
+    {
+    }
     ~DoomedWidget() override { ++*mDeleted; }
     int* mDeleted;
 };
@@ -439,7 +454,11 @@ TEST(KovaAppDeferredDeletion, QueuedWidgetsGoAtTheNextStepOrAtShutdown)
 // Queues a widget from its own update, as a screen closing a dialog would.
 class QueueingWidget : public Kova::Widget {
 public:
-    QueueingWidget(TestApp* app, int* deleted) : mApp(app), mDeleted(deleted) {}
+    QueueingWidget(TestApp* app, int* deleted)
+        : mApp(app)
+        , mDeleted(deleted)
+    {
+    }
     void Update() override
     {
         Kova::Widget::Update();

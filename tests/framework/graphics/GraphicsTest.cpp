@@ -49,7 +49,7 @@ TEST_F(GraphicsTest, ClipRectanglesFollowTranslationAndIntersect)
     ExpectRect(g.mClipRect, 0, 0, 0, 0);
     g.SetClipRect(TRect<int>(-10, -5, 10, 10));
     g.ClipRect(0, -5, 5, 10);
-    ExpectRect(g.mClipRect, 10, 0, 0, 10);  // touching rectangles: zero width at the edge
+    ExpectRect(g.mClipRect, 10, 0, 0, 10); // touching rectangles: zero width at the edge
 }
 
 TEST_F(GraphicsTest, PushPopAndCopiesCarryTheWholeState)
@@ -74,7 +74,7 @@ TEST_F(GraphicsTest, PushPopAndCopiesCarryTheWholeState)
     EXPECT_EQ(g.mScaleX, 1.0f);
     EXPECT_EQ(g.mColor.mAlpha, 255);
     ExpectRect(g.mClipRect, 0, 0, 320, 480);
-    g.PopState();  // empty stack: nothing happens
+    g.PopState(); // empty stack: nothing happens
     EXPECT_EQ(g.mTransX, 0.0f);
     RenderCommand cmd;
     EXPECT_EQ(cmd.mColor.mAlpha, 255);
@@ -90,7 +90,7 @@ TEST_F(GraphicsTest, FillsAndOutlinesLandOnTranslatedPixels)
     g.SetColor(Color(0, 255, 0));
     g.DrawRect(100, 100, 10, 10);
     g.SetColor(Color(0, 0, 255, 0));
-    g.FillRect(200, 0, 50, 50);  // transparent: no vertices
+    g.FillRect(200, 0, 50, 50); // transparent: no vertices
     EXPECT_EQ(VertexCount, 6 + 24);
     testsupport::Frame f = Finish();
     testsupport::GLTestContext::SavePng(f, "GraphicsTest.Fills");
@@ -112,8 +112,8 @@ TEST_F(GraphicsTest, ImagesDrawWholeClippedAndAsSubRectangles)
     g.DrawImage(img.get(), 0, 0);
     Graphics clipped;
     clipped.SetClipRect(150, 50, 50, 50);
-    clipped.DrawImage(img.get(), 100, 0);  // only its bottom-right quarter shows
-    g.DrawImage(img.get(), 220, 0, TRect<int>(50, 0, 50, 50));  // the green quarter
+    clipped.DrawImage(img.get(), 100, 0); // only its bottom-right quarter shows
+    g.DrawImage(img.get(), 220, 0, TRect<int>(50, 0, 50, 50)); // the green quarter
     testsupport::Frame f = Finish();
     testsupport::GLTestContext::SavePng(f, "GraphicsTest.Images");
     EXPECT_TRUE(RegionIs(f, 0, 0, 50, 50, kRed));
@@ -133,19 +133,19 @@ TEST_F(GraphicsTest, ColourisedAndAdditiveDrawing)
     Image solid(PixelFormat_RGBA8888, 20, 20, px.data());
     Graphics g;
     g.SetColor(Color(0, 255, 0, 255));
-    g.DrawImage(&solid, 0, 0);  // not colourised: drawn white
+    g.DrawImage(&solid, 0, 0); // not colourised: drawn white
     g.SetColorizeImages(true);
-    g.DrawImage(&solid, 30, 0);  // tinted green
+    g.DrawImage(&solid, 30, 0); // tinted green
     g.SetColor(Color(255, 255, 255, 128));
-    g.DrawImage(&solid, 60, 0);  // half transparent over black
+    g.DrawImage(&solid, 60, 0); // half transparent over black
     g.SetColorizeImages(false);
     g.SetColor(Color(128, 0, 0));
     g.FillRect(90, 0, 20, 20);
     g.SetDrawMode(1);
     g.SetColor(Color(0, 0, 128));
-    g.FillRect(90, 0, 20, 20);  // adds blue onto the red
+    g.FillRect(90, 0, 20, 20); // adds blue onto the red
     g.SetColor(Color(128, 0, 0));
-    g.FillRect(90, 0, 20, 20);  // and more red
+    g.FillRect(90, 0, 20, 20); // and more red
     testsupport::Frame f = Finish();
     EXPECT_TRUE(RegionIs(f, 0, 0, 20, 20, kWhite));
     EXPECT_TRUE(RegionIs(f, 30, 0, 20, 20, kGreen));
@@ -157,12 +157,12 @@ TEST_F(GraphicsTest, ScaleStretchesFromItsOrigin)
 {
     auto img = Quadrants(10, 10);
     Graphics g;
-    g.SetFastStretch(true);  // nearest: edges stay sharp
+    g.SetFastStretch(true); // nearest: edges stay sharp
     g.SetScale(2, 2, 0, 0);
-    g.DrawImage(img.get(), 10, 10, TRect<int>(0, 0, 5, 5));  // red quarter into (20, 20, 10, 10)
+    g.DrawImage(img.get(), 10, 10, TRect<int>(0, 0, 5, 5)); // red quarter into (20, 20, 10, 10)
     g.SetScale(0.5f, 0.5f, 0, 0);
-    g.DrawImage(img.get(), 200, 200);  // 5 x 5 at (100, 100)
-    g.DrawImage(img.get(), 200, 0, 30, 30);  // explicit size ignores the scale
+    g.DrawImage(img.get(), 200, 200);       // 5 x 5 at (100, 100)
+    g.DrawImage(img.get(), 200, 0, 30, 30); // explicit size ignores the scale
     testsupport::Frame f = Finish();
     EXPECT_TRUE(RegionIs(f, 20, 20, 10, 10, kRed));
     EXPECT_TRUE(RegionIs(f, 19, 20, 1, 10, kNone));
@@ -177,17 +177,17 @@ TEST_F(GraphicsTest, MirroredAndCelDrawing)
 {
     auto img = Quadrants(20, 20);
     Graphics g;
-    g.DrawImageMirror(img.get(), 0, 0, TRect<int>(0, 0, 20, 20), true);  // green now on the left
+    g.DrawImageMirror(img.get(), 0, 0, TRect<int>(0, 0, 20, 20), true); // green now on the left
     Graphics clipped;
     clipped.SetClipRect(43, 0, 100, 100);
     // Cutting 3 columns on the left removes source columns from the right.
     clipped.DrawImageMirror(img.get(), 40, 0, TRect<int>(0, 0, 20, 10), true);
-    g.DrawImageMirror(img.get(), 80, 0, TRect<int>(10, 0, 20, 10), false);  // past the edge
+    g.DrawImageMirror(img.get(), 80, 0, TRect<int>(10, 0, 20, 10), false); // past the edge
     img->mNumRows = 2;
     img->mNumCols = 2;
-    g.DrawImageCel(img.get(), 100, 0, 3);   // white
-    g.DrawImageCel(img.get(), 120, 0, 4);   // no such cel
-    g.DrawImageCel(img.get(), 140, 0, 0, 1);  // blue
+    g.DrawImageCel(img.get(), 100, 0, 3);    // white
+    g.DrawImageCel(img.get(), 120, 0, 4);    // no such cel
+    g.DrawImageCel(img.get(), 140, 0, 0, 1); // blue
     testsupport::Frame f = Finish();
     EXPECT_TRUE(RegionIs(f, 0, 0, 10, 10, kGreen));
     EXPECT_TRUE(RegionIs(f, 10, 0, 10, 10, kRed));
@@ -222,10 +222,10 @@ TEST_F(GraphicsTest, LinesIgnoreTheClipAndPolygonsAreClipped)
     g.DrawLine(50, 50, 150, 50);
     Graphics poly;
     poly.SetClipRect(200, 200, 20, 20);
-    poly.SetColor(Color(255, 0, 0, 0));  // alpha 0 fills opaquely
+    poly.SetColor(Color(255, 0, 0, 0)); // alpha 0 fills opaquely
     const TPoint<int> square[] = {{190, 190}, {240, 190}, {240, 240}, {190, 240}};
     poly.PolyFill(square, 4);
-    poly.PolyFill(square, 2);  // too few points
+    poly.PolyFill(square, 2); // too few points
     testsupport::Frame f = Finish();
     // A line on a pixel boundary may light the row on either side.
     EXPECT_TRUE(RegionIs(f, 60, 50, 80, 1, kWhite, 2) || RegionIs(f, 60, 49, 80, 1, kWhite, 2));
@@ -260,10 +260,10 @@ TEST_F(GraphicsTest, LongTriangleListsAreSplitIntoRunsThatFit)
     }
     Graphics g;
     g.DrawTrianglesTex(&img, reinterpret_cast<const TriVertex(*)[3]>(tris.data()), 6000);
-    EXPECT_EQ(VertexCount, 604 * 3);  // the last run
+    EXPECT_EQ(VertexCount, 604 * 3); // the last run
     testsupport::Frame f = Finish();
-    EXPECT_TRUE(RegionIs(f, 297, 177, 1, 1, kWhite));  // the last triangle
+    EXPECT_TRUE(RegionIs(f, 297, 177, 1, 1, kWhite)); // the last triangle
     EXPECT_TRUE(RegionIs(f, 0, 0, 1, 1, kWhite));
 }
 
-}  // namespace
+} // namespace

@@ -56,7 +56,8 @@ Pixels Sample(int width = 5, int height = 3)
     Pixels p;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            p.push_back(uint32_t(x * 50) | uint32_t(y * 90) << 8 | uint32_t(200 - x * 30) << 16 | uint32_t(255 - x * 40 - y * 7) << 24);
+            p.push_back(uint32_t(x * 50) | uint32_t(y * 90) << 8 | uint32_t(200 - x * 30) << 16 |
+                        uint32_t(255 - x * 40 - y * 7) << 24);
     return p;
 }
 
@@ -104,17 +105,28 @@ TEST(ImageReaders, DecodeEachFormatToExpectedPixels)
     };
     auto same = [](uint32_t p) { return p; };
     auto opaque = [](uint32_t p) { return p | 0xFF000000; };
-    auto grey = [](uint32_t p) { uint32_t r = p & 0xFF; return r | r << 8 | r << 16 | 0xFF000000; };
-    auto greyAlpha = [](uint32_t p) { uint32_t r = p & 0xFF; return r | r << 8 | r << 16 | (p & 0xFF000000); };
+    auto grey = [](uint32_t p) {
+        uint32_t r = p & 0xFF;
+        return r | r << 8 | r << 16 | 0xFF000000;
+    };
+    auto greyAlpha = [](uint32_t p) {
+        uint32_t r = p & 0xFF;
+        return r | r << 8 | r << 16 | (p & 0xFF000000);
+    };
     const PngCase pngCases[] = {
-        {Writers::PngOptions::kRGBA, 8, false, same},     {Writers::PngOptions::kRGBA, 16, false, same},
-        {Writers::PngOptions::kRGBA, 8, true, same},      {Writers::PngOptions::kRGB, 8, false, opaque},
-        {Writers::PngOptions::kRGB, 16, true, opaque},    {Writers::PngOptions::kGrey, 8, false, grey},
-        {Writers::PngOptions::kGrey, 16, false, grey},    {Writers::PngOptions::kGreyAlpha, 8, false, greyAlpha},
+        {Writers::PngOptions::kRGBA, 8, false, same},
+        {Writers::PngOptions::kRGBA, 16, false, same},
+        {Writers::PngOptions::kRGBA, 8, true, same},
+        {Writers::PngOptions::kRGB, 8, false, opaque},
+        {Writers::PngOptions::kRGB, 16, true, opaque},
+        {Writers::PngOptions::kGrey, 8, false, grey},
+        {Writers::PngOptions::kGrey, 16, false, grey},
+        {Writers::PngOptions::kGreyAlpha, 8, false, greyAlpha},
         {Writers::PngOptions::kPalette, 8, false, same},
     };
     for (const PngCase& c : pngCases) {
-        SCOPED_TRACE(testing::Message() << "png kind " << c.kind << " depth " << c.depth << " interlaced " << c.interlaced);
+        SCOPED_TRACE(testing::Message() << "png kind " << c.kind << " depth " << c.depth
+                                        << " interlaced " << c.interlaced);
         Writers::PngOptions options;
         options.kind = c.kind;
         options.bitDepth = c.depth;
@@ -145,7 +157,8 @@ TEST(ImageReaders, DecodeEachFormatToExpectedPixels)
         if (i % 32 >= 12 && i % 32 < 20)
             continue;
         for (int shift : {0, 8, 16})
-            EXPECT_NEAR(int((got >> shift) & 0xFF), int((blocks[i] >> shift) & 0xFF), 4) << "pixel " << i;
+            EXPECT_NEAR(int((got >> shift) & 0xFF), int((blocks[i] >> shift) & 0xFF), 4)
+                << "pixel " << i;
     }
 }
 
@@ -169,12 +182,14 @@ TEST(ImageReaders, GifVariantsDecodeEveryPixel)
     for (const GifCase& c : cases) {
         SCOPED_TRACE(c.name);
         const Bytes idx = GifIndexes(c.width, c.height, c.width > 100);
-        auto gif = Load(dir.Write("a.gif", Writers::EncodeGif(c.width, c.height, idx.data(), kPalette, c.options)));
+        auto gif = Load(dir.Write(
+            "a.gif", Writers::EncodeGif(c.width, c.height, idx.data(), kPalette, c.options)));
         ASSERT_TRUE(gif);
         ASSERT_EQ(gif->mWidth, c.width);
         ASSERT_EQ(gif->mHeight, c.height);
         for (size_t i = 0; i < idx.size(); ++i) {
-            const uint32_t expected = int(idx[i]) == c.options.transparentIndex ? 0 : Rgb(kPalette[idx[i]]);
+            const uint32_t expected =
+                int(idx[i]) == c.options.transparentIndex ? 0 : Rgb(kPalette[idx[i]]);
             ASSERT_EQ(gif->mBits[i], expected) << "pixel " << i;
         }
     }
@@ -240,7 +255,9 @@ TEST(ImageReaders, PvrKeepsDataAndReportsAlpha)
         ASSERT_TRUE(pvr);
         EXPECT_EQ(pvr->mWidth, 8);
         EXPECT_EQ(pvr->mHeight, 8);
-        EXPECT_EQ(Bytes(reinterpret_cast<uint8_t*>(pvr->mBits), reinterpret_cast<uint8_t*>(pvr->mBits) + data.size()), data);
+        EXPECT_EQ(Bytes(reinterpret_cast<uint8_t*>(pvr->mBits),
+                        reinterpret_cast<uint8_t*>(pvr->mBits) + data.size()),
+                  data);
     }
 }
 
@@ -268,9 +285,10 @@ TEST(ImageReaders, RefusesWhatTheyCannotDecode)
         return image != nullptr || info != -1;
     };
     EXPECT_TRUE(pvr(8, 8, [](Writers::PvrOptions&) {}));
-    EXPECT_FALSE(pvr(16, 8, [](Writers::PvrOptions&) {}));   // 64 bytes needed, 32 stored
+    EXPECT_FALSE(pvr(16, 8, [](Writers::PvrOptions&) {})); // 64 bytes needed, 32 stored
     EXPECT_FALSE(pvr(8, 8, [](Writers::PvrOptions& o) { o.dataSizeField = 16; }));
-    EXPECT_FALSE(pvr(8, 8, [](Writers::PvrOptions& o) { o.dataSizeField = 64; })); // file ends first
+    EXPECT_FALSE(
+        pvr(8, 8, [](Writers::PvrOptions& o) { o.dataSizeField = 64; })); // file ends first
     EXPECT_FALSE(pvr(8, 8, [](Writers::PvrOptions& o) { o.headerSize = 44; }));
     EXPECT_FALSE(pvr(0, 8, [](Writers::PvrOptions&) {}));
 
@@ -301,14 +319,14 @@ TEST(ImageReaders, ExtensionProbing)
     auto tree = Load(dir.Path("images/tree"));
     ASSERT_TRUE(tree);
     EXPECT_EQ(PixelsOf(*tree), sample);
-    EXPECT_FALSE(Load(dir.Path("images/leaf.png")));   // an explicit extension tries only its format
+    EXPECT_FALSE(Load(dir.Path("images/leaf.png"))); // an explicit extension tries only its format
     EXPECT_TRUE(Load(dir.Path("images/leaf")));
-    EXPECT_TRUE(Load(dir.Path("images/rock.PNG")));    // case of the extension ignored
+    EXPECT_TRUE(Load(dir.Path("images/rock.PNG"))); // case of the extension ignored
     EXPECT_TRUE(Load(dir.Path("images/moss.pnx")));
     EXPECT_FALSE(Load(dir.Path("images/bush.jp2")));
     EXPECT_FALSE(Load(dir.Path("images/tree.bmp")));
-    EXPECT_TRUE(Load(dir.Path("data.old/tree")));      // the dot is in a folder name
-    auto both = Load(dir.Path("images/both"));         // TGA comes first
+    EXPECT_TRUE(Load(dir.Path("data.old/tree"))); // the dot is in a folder name
+    auto both = Load(dir.Path("images/both"));    // TGA comes first
     ASSERT_TRUE(both);
     EXPECT_EQ(both->mWidth, 2);
 
@@ -378,7 +396,8 @@ std::vector<Fixture> Fixtures()
         {"png palette", "f.png", Writers::EncodePng(9, 7, sample.data(), palette), true},
         {"jpeg", "f.jpg", Writers::EncodeJpeg(9, 7, sample.data()), false},
         {"gif", "f.gif", Writers::EncodeGif(9, 7, idx.data(), kPalette), false},
-        {"gif interlaced", "f.gif", Writers::EncodeGif(9, 7, idx.data(), kPalette, interlaced), false},
+        {"gif interlaced", "f.gif", Writers::EncodeGif(9, 7, idx.data(), kPalette, interlaced),
+         false},
         {"pvr", "f.pvr", Writers::EncodePvr(8, 8, pvrData), false},
     };
 }
@@ -403,7 +422,8 @@ TEST(ImageReaders, DamagedFilesFailWithoutStrayAccess)
         // which the reader never reaches once the last row is decoded.
         const size_t slack = f.file == "f.gif" ? 3 : 0;
         for (size_t length = 0; length < f.bytes.size(); ++length) {
-            auto cut = LoadAny(dir.Write(f.file, Bytes(f.bytes.begin(), f.bytes.begin() + long(length))));
+            auto cut =
+                LoadAny(dir.Write(f.file, Bytes(f.bytes.begin(), f.bytes.begin() + long(length))));
             if (length + slack < f.bytes.size()) {
                 EXPECT_FALSE(cut) << "cut at " << length << " of " << f.bytes.size();
             } else if (cut) {

@@ -73,13 +73,13 @@ TEST_F(ImageTest, SubImageSharesItsParentsTextureAndFilter)
     EXPECT_EQ(sub.mTexture, atlas.mTexture);
     EXPECT_FALSE(sub.mOwnsTexture);
 
-    SetupDraw(&sub, 0, false);  // nearest on the shared texture
+    SetupDraw(&sub, 0, false); // nearest on the shared texture
     EXPECT_FALSE(atlas.mLinearFilter);
     EXPECT_FALSE(sub.mLinearFilter);
     GLint filter = 0;
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
     EXPECT_EQ(filter, GL_NEAREST);
-    sibling.mLinearFilter = true;  // stale mirror on the sibling: the owner's state decides
+    sibling.mLinearFilter = true; // stale mirror on the sibling: the owner's state decides
     SetupDraw(&sibling, 0, false);
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
     EXPECT_EQ(filter, GL_NEAREST);
@@ -98,7 +98,7 @@ TEST_F(ImageTest, RefusedCompressedUploadLeavesABlankImage)
     Image exact(PixelFormat_PVRTC4Alpha, 256, 256, pvrtc.data());
     EXPECT_FLOAT_EQ(exact.mMaxU, 1.0f);
     std::vector<unsigned char> small(100 * 100 / 2, 0xAB);
-    Image padded(PixelFormat_PVRTC4, 100, 100, small.data());  // would need a larger texture
+    Image padded(PixelFormat_PVRTC4, 100, 100, small.data()); // would need a larger texture
     Image noStorage(static_cast<PixelFormat>(7), 8, 8, small.data());
     Graphics g;
     g.DrawImage(&exact, 0, 0);
@@ -118,10 +118,10 @@ TEST_F(ImageTest, TransformedQuadsAreClippedIntoFans)
         float x, y;
         int vertices;
     } cases[] = {
-        {50, 50, 6},     // wholly inside: one quad
-        {300, 300, 0},   // wholly outside: dropped
-        {100, 50, 6},    // half out to the right: a clipped rectangle, 2 triangles
-        {0, 0, 6},       // a corner out: still four corners after clipping
+        {50, 50, 6},   // wholly inside: one quad
+        {300, 300, 0}, // wholly outside: dropped
+        {100, 50, 6},  // half out to the right: a clipped rectangle, 2 triangles
+        {0, 0, 6},     // a corner out: still four corners after clipping
     };
     for (const Case& c : cases) {
         FlushGraphics();
@@ -267,4 +267,4 @@ TEST_F(ImageTest, TextureMadeOnAWorkerContextDrawsOnTheMainContext)
     delete made;
 }
 
-}  // namespace
+} // namespace

@@ -33,7 +33,7 @@ TEST_F(MemoryImageTest, CreatePadsAndClearsToTransparentBlack)
         {10, 10, 1, 16, 16, PixelFormat_RGBA8888, 0.625f, 0.625f},
     };
     for (const Case& c : cases) {
-        SetGLExtensionsOverride("GL_APPLE_texture_2D_limited_npot");  // targets pad regardless
+        SetGLExtensionsOverride("GL_APPLE_texture_2D_limited_npot"); // targets pad regardless
         MemoryImage img;
         EXPECT_EQ(img.mTargetId, 0);
         img.Create(c.w, c.h, static_cast<PixelFormat>(c.format));
@@ -43,8 +43,9 @@ TEST_F(MemoryImageTest, CreatePadsAndClearsToTransparentBlack)
         EXPECT_EQ(img.mPixelFormat, c.pixelFormat);
         EXPECT_FLOAT_EQ(img.mMaxU, c.maxU);
         EXPECT_FLOAT_EQ(img.mMaxV, c.maxV);
-        EXPECT_EQ(LastDrawTarget, img.mTargetId);  // left as the current destination
-        testsupport::Frame f = GLTestContext::ReadFramebufferObject(img.mFrameBuffer, c.texW, c.texH);
+        EXPECT_EQ(LastDrawTarget, img.mTargetId); // left as the current destination
+        testsupport::Frame f =
+            GLTestContext::ReadFramebufferObject(img.mFrameBuffer, c.texW, c.texH);
         EXPECT_TRUE(RegionIs(f, 0, 0, c.texW, c.texH, kNone, 0, true));
         SwitchToMainContext();
     }
@@ -76,16 +77,16 @@ TEST_F(MemoryImageTest, DrawingIntoATargetAndDrawingItUpright)
         EXPECT_EQ(g.mClipRect.mWidth, 64);
         EXPECT_EQ(g.mClipRect.mHeight, 32);
         g.SetColor(Color(255, 0, 0));
-        g.FillRect(0, 0, 10, 5);  // top-left
+        g.FillRect(0, 0, 10, 5); // top-left
         g.SetColor(Color(0, 255, 0));
-        g.FillRect(54, 27, 10, 5);  // bottom-right
-    }  // destroying the context flushes into the target
+        g.FillRect(54, 27, 10, 5); // bottom-right
+    }                              // destroying the context flushes into the target
     testsupport::Frame t = GLTestContext::ReadFramebufferObject(target.mFrameBuffer, 64, 32);
     EXPECT_TRUE(RegionIs(t, 0, 0, 10, 5, kRed));
     EXPECT_TRUE(RegionIs(t, 54, 27, 10, 5, kGreen));
 
     Graphics screen;
-    screen.DrawImage(&target, 100, 100);  // switches back to the screen by itself
+    screen.DrawImage(&target, 100, 100); // switches back to the screen by itself
     testsupport::Frame f = Finish();
     GLTestContext::SavePng(f, "MemoryImageTest.Upright");
     EXPECT_TRUE(RegionIs(f, 100, 100, 10, 5, kRed));
@@ -99,7 +100,7 @@ TEST_F(MemoryImageTest, TargetMadeOnAWorkerContextKeepsTheMainBatch)
 {
     Graphics g;
     g.SetColor(Color(255, 0, 0));
-    g.FillRect(0, 0, 20, 20);  // pending on the screen
+    g.FillRect(0, 0, 20, 20); // pending on the screen
     MemoryImage* made = nullptr;
     std::thread([&] {
         void* worker = mCtx->CreateWorkerContext();
@@ -117,4 +118,4 @@ TEST_F(MemoryImageTest, TargetMadeOnAWorkerContextKeepsTheMainBatch)
     delete made;
 }
 
-}  // namespace
+} // namespace

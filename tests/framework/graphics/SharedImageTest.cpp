@@ -1,10 +1,10 @@
 // ctest-label: subsystem1
 // Texture loading through the application object (texture files, then the image readers), the
 // shared-image cache and its handles, and image copies.
+#include "framework/graphics/SharedImage.h"
+#include "framework/app/KovaAppBase.h"
 #include "framework/graphics/DDImage.h"
 #include "framework/graphics/VertexBatch.h"
-#include "framework/app/KovaAppBase.h"
-#include "framework/graphics/SharedImage.h"
 #include "tests/support/GLTestContext.h"
 #include "tests/support/TestApp.h"
 #include "tools/writers/FileOutput.h"
@@ -60,7 +60,7 @@ TEST_F(SharedImageTest, TextureFilesComeFirstThenTheReaders)
     Tex("raw.TEX", 5, 5, false);
     EXPECT_EQ(Get("raw.TEX")->mWidth, 5); // raw extension matched without regard to case
     Tex("packed.TXZ", 5, 5, true);
-    EXPECT_FALSE(Get("packed.TXZ"));      // the compressed one only in lower case
+    EXPECT_FALSE(Get("packed.TXZ")); // the compressed one only in lower case
     EXPECT_FALSE(Get("missing"));
 }
 
@@ -80,15 +80,18 @@ TEST_F(SharedImageTest, PixelFormatChoiceAndFailures)
     EXPECT_EQ(Get("c", 2)->mPixelFormat, PixelFormat_PVRTC4Alpha);
 
     // A texture file one byte too long is refused with the path as passed.
-    std::vector<uint8_t> tex = Writers::EncodeTextureFile(3, 32, 16, std::vector<uint8_t>(1024).data(), false);
+    std::vector<uint8_t> tex =
+        Writers::EncodeTextureFile(3, 32, 16, std::vector<uint8_t>(1024).data(), false);
     tex.push_back(0);
     ASSERT_TRUE(Writers::WriteWholeFile(P("long.tex"), tex));
     testing::internal::CaptureStdout();
     EXPECT_FALSE(Get("long"));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "LoadTexImage - invalid file " + P("long") + "\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "LoadTexImage - invalid file " + P("long") + "\n");
 
     // A damaged compressed texture is not uploaded: the search goes on to the readers.
-    std::vector<uint8_t> txz = Writers::EncodeTextureFile(1, 4, 4, std::vector<uint8_t>(64, 9).data(), true);
+    std::vector<uint8_t> txz =
+        Writers::EncodeTextureFile(1, 4, 4, std::vector<uint8_t>(64, 9).data(), true);
     txz.resize(txz.size() - 3);
     ASSERT_TRUE(Writers::WriteWholeFile(P("cut.txz"), txz));
     Png("cut.png", 6, 6);
@@ -105,7 +108,8 @@ TEST_F(SharedImageTest, LoadedColoursArePremultipliedAndCopiesShowTheRectangle)
     std::unique_ptr<DDImage> image = Get("q");
     ASSERT_TRUE(image);
     std::unique_ptr<DDImage> copy(mApp.CopyImage(image.get()));
-    testsupport::Frame f = testsupport::GLTestContext::ReadFramebufferObject(copy->mFrameBuffer, 4, 4);
+    testsupport::Frame f =
+        testsupport::GLTestContext::ReadFramebufferObject(copy->mFrameBuffer, 4, 4);
     EXPECT_TRUE(testsupport::PixelIs(f, 0, 1, RGBA{0, 0, 128, 128}, 2, true));
     EXPECT_TRUE(testsupport::RegionIs(f, 1, 0, 3, 4, RGBA{0, 255, 0, 255}, 2, true));
 
@@ -137,7 +141,8 @@ TEST_F(SharedImageTest, CacheKeysEntriesAndCleanUp)
     a.Release();
     b.Release();
     EXPECT_TRUE(mApp.mCleanSharedImages);
-    SharedImageRef again = mApp.GetSharedImage(P("images/tree"), "v", &isNew); // taken before clean-up
+    SharedImageRef again =
+        mApp.GetSharedImage(P("images/tree"), "v", &isNew); // taken before clean-up
     EXPECT_FALSE(isNew);
     mApp.CleanSharedImages();
     EXPECT_EQ(mApp.mSharedImageMap.size(), 2u);
@@ -158,7 +163,8 @@ TEST_F(SharedImageTest, FailedLoadsAreReportedOnceAndRetriedAfterRelease)
     testing::internal::CaptureStdout();
     SharedImageRef first = mApp.GetSharedImage(P("late"), "", nullptr);
     SharedImageRef second = mApp.GetSharedImage(P("late"), "", nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ERROR Image not loaded: " + P("late") + "\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "ERROR Image not loaded: " + P("late") + "\n");
     EXPECT_FALSE(static_cast<Kova::Image*>(first));
     first.Release();
     second.Release();
@@ -178,7 +184,8 @@ TEST_F(SharedImageTest, HandleOwnershipRules)
     SharedImageRef cached = mApp.SetSharedImage("made/Thing.png", "", set, &isNew);
     EXPECT_TRUE(isNew);
     EXPECT_EQ(static_cast<DDImage*>(cached), set);
-    EXPECT_EQ(static_cast<DDImage*>(mApp.SetSharedImage("MADE/thing.PNG", "", nullptr, &isNew)), set);
+    EXPECT_EQ(static_cast<DDImage*>(mApp.SetSharedImage("MADE/thing.PNG", "", nullptr, &isNew)),
+              set);
     EXPECT_FALSE(isNew);
 
     auto* own = new Kova::MemoryImage();

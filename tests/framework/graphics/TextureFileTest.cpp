@@ -1,7 +1,7 @@
 // ctest-label: subsystem1
 // Texture files (".tex", ".txz") against their writer, damaged files, and pixel preparation.
-#include "framework/graphics/PixelPacking.h"
 #include "framework/graphics/TextureFile.h"
+#include "framework/graphics/PixelPacking.h"
 #include "tools/writers/FileOutput.h"
 #include "tools/writers/TextureFileWriter.h"
 
@@ -49,7 +49,9 @@ TEST_F(TextureFileTest, ReadsWhatTheWriterWrites)
             SCOPED_TRACE(testing::Message() << "format " << format << " compressed " << compressed);
             const Bytes pixels = Pixels(size_t(7 * 5 * Writers::TextureBytesPerPixel(format)));
             Kova::TextureFileData data;
-            ASSERT_TRUE(Read(Write(Writers::EncodeTextureFile(format, 7, 5, pixels.data(), compressed)), compressed, data));
+            ASSERT_TRUE(
+                Read(Write(Writers::EncodeTextureFile(format, 7, 5, pixels.data(), compressed)),
+                     compressed, data));
             EXPECT_EQ(data.format, format);
             EXPECT_EQ(data.width, 7);
             EXPECT_EQ(data.height, 5);
@@ -70,7 +72,9 @@ TEST_F(TextureFileTest, RefusesBadHeadersAndSizes)
     longer.push_back(0);
     testing::internal::CaptureStdout();
     EXPECT_FALSE(Read(Write(longer), false, data));
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("LoadTexImage - invalid file " + mDir + "/t\n"), std::string::npos);
+    EXPECT_NE(
+        testing::internal::GetCapturedStdout().find("LoadTexImage - invalid file " + mDir + "/t\n"),
+        std::string::npos);
 
     auto changed = [&](size_t at, uint8_t value) {
         Bytes b = good;
@@ -99,7 +103,9 @@ TEST_F(TextureFileTest, DamagedFilesFail)
         const Bytes file = Writers::EncodeTextureFile(1, 9, 6, pixels.data(), compressed);
         Kova::TextureFileData data;
         for (size_t length = 0; length < file.size(); ++length)
-            EXPECT_FALSE(Read(Write(Bytes(file.begin(), file.begin() + long(length))), compressed, data)) << length;
+            EXPECT_FALSE(
+                Read(Write(Bytes(file.begin(), file.begin() + long(length))), compressed, data))
+                << length;
         // The zlib stream checks every byte; raw pixels carry no check, so only header flips count there.
         const size_t flips = compressed ? file.size() : 8;
         for (size_t at = 0; at < flips; ++at) {

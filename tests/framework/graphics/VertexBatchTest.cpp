@@ -25,7 +25,7 @@ TEST_F(VertexBatchTest, FirstVertexSetsBatchColourAndMixedColoursFillTheArray)
 {
     const uint32_t a = 0xFF0000FF, b = 0xFF00FF00;
     FlushGraphics();
-    EXPECT_EQ(GetCurrentPrimitive(), 0xFFFFFFFFu);  // empty flush still resets the primitive
+    EXPECT_EQ(GetCurrentPrimitive(), 0xFFFFFFFFu); // empty flush still resets the primitive
     BeginPrimitive(3, GL_TRIANGLES);
     AddVertex(0, 0, a, 0, 0);
     EXPECT_EQ(GlobalColor, a);
@@ -59,7 +59,7 @@ TEST_F(VertexBatchTest, BeginPrimitiveFlushesOnlyWhenTheRunWouldNotFit)
     }
     BeginPrimitive(3, GL_TRIANGLES);
     AddVertex(0, 0, 0xFFFFFFFF, 0, 0);
-    BeginPrimitive(2, GL_LINES);  // a change of primitive always flushes
+    BeginPrimitive(2, GL_LINES); // a change of primitive always flushes
     EXPECT_EQ(VertexCount, 0);
     EXPECT_EQ(GetCurrentPrimitive(), static_cast<unsigned>(GL_LINES));
     FlushGraphics();
@@ -69,12 +69,12 @@ TEST_F(VertexBatchTest, BeginPrimitiveFlushesOnlyWhenTheRunWouldNotFit)
 // and the unfinished one carries over, so every quad lands and nothing is written past the end.
 TEST_F(VertexBatchTest, OverfullRunFlushesWholeTrianglesInsteadOfOverrunning)
 {
-    const int quads = 1400;  // 8400 vertices
+    const int quads = 1400; // 8400 vertices
     BeginPrimitive(quads * 6, GL_TRIANGLES);
     int maxSeen = 0;
     for (int q = 0; q < quads; ++q) {
         const float x = static_cast<float>(q % 40) * 8, y = static_cast<float>(q / 40) * 8;
-        const uint32_t c = q == quads - 1 ? 0xFF00FF00 : 0xFF0000FF;  // last quad green
+        const uint32_t c = q == quads - 1 ? 0xFF00FF00 : 0xFF0000FF; // last quad green
         AddVertex(x, y, c, 0, 0);
         AddVertex(x + 8, y, c, 0, 0);
         AddVertex(x, y + 8, c, 0, 0);
@@ -101,7 +101,7 @@ TEST_F(VertexBatchTest, VertexRecordsUseFixedPointThatWraps)
     AddVertex(2048.0f, 0, 0xFFFFFFFF, 0, 0);
     EXPECT_EQ(Vertices[0].x, 24);
     EXPECT_EQ(Vertices[0].y, -36);
-    EXPECT_EQ(Vertices[1].x, -32768);  // 2048 logical pixels wrap in 16 bits
+    EXPECT_EQ(Vertices[1].x, -32768); // 2048 logical pixels wrap in 16 bits
     VertexCount = 0;
     FlushGraphics();
 }
@@ -151,4 +151,4 @@ TEST_F(VertexBatchTest, WorldRotationTakesEffectAtTheNextFrameStart)
     SetWorldRotation(0);
 }
 
-}  // namespace
+} // namespace

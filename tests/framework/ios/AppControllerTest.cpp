@@ -63,7 +63,7 @@ public:
         gSeen.orientations.push_back(int(o));
         gSeen.turnFrame = Kova::gAppController->framesDrawn();
         gSeen.updatesAtTurnStart = mUpdateCount;
-        gSeen.angleAtTurn = Kova::GetWorldRotation();  // set by the frame before
+        gSeen.angleAtTurn = Kova::GetWorldRotation(); // set by the frame before
     }
     void TouchBegan(_Touch* t) override
     {
@@ -142,7 +142,7 @@ TEST_F(AppControllerTest, StartsOnceDrawsBeforeFocusAndRunsTheClock)
 TEST_F(AppControllerTest, ResignDrawsOnceMoreAndBackgroundIsNotASecondLaunch)
 {
     Run("3 resign\n6 activate\n8 background\n9 foreground\n", 12);
-    const std::vector<std::string> expected = {"GotFocus", "LostFocus", "GotFocus",
+    const std::vector<std::string> expected = {"GotFocus",  "LostFocus",  "GotFocus",
                                                "LostFocus", "Background", "GotFocus"};
     EXPECT_EQ(gSeen.events, expected);
     // 1 at activation, frames 1-2, 1 at resign, 1 at activation, 6-7, 1 at resign, 1 at
@@ -190,7 +190,7 @@ TEST_F(AppControllerTest, AMovieThatCannotPlayEndsAndTheClockRestarts)
 {
     gSeen.playMovieAtFirstFocus = true;
     Run("", 6);
-    EXPECT_FALSE(gSeen.clockAfterMovieStart);  // showing the movie stops the clock
+    EXPECT_FALSE(gSeen.clockAfterMovieStart); // showing the movie stops the clock
     const std::vector<std::string> expected = {"GotFocus", "MovieFailed", "MovieFinished"};
     EXPECT_EQ(gSeen.events, expected);
     // The clock ran again after the movie: every frame of the run drew.

@@ -60,7 +60,7 @@ TEST_F(ContentUpdateDriverTest, FirstLaunchInstallsTheStockTreeAndLaterLaunchesK
     EXPECT_EQ(Read(root / "docs/net_content/images/a.png"), "png");
     struct stat st;
     ASSERT_EQ(stat((root / "docs/net_content/more_games.xml").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0111, 0u);  // copies are not executable
+    EXPECT_EQ(st.st_mode & 0111, 0u); // copies are not executable
     EXPECT_FALSE(fs::exists(root / "docs/tmpcontent/net_content"));
 
     // A live copy exists: nothing is copied again.
@@ -75,7 +75,7 @@ TEST_F(ContentUpdateDriverTest, FirstLaunchInstallsTheStockTreeAndLaterLaunchesK
 
 TEST_F(ContentUpdateDriverTest, AFailedCopyLeavesNoLiveCopySoTheNextLaunchRepairs)
 {
-    SizedApp sized(960, 640);  // no stock folder for this size
+    SizedApp sized(960, 640); // no stock folder for this size
     DynamicContent::ContentUpdateDriver driver;
     driver.ApplyUpdates();
     EXPECT_FALSE(fs::exists(root / "docs/net_content"));

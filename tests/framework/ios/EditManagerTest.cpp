@@ -87,7 +87,8 @@ TEST_F(EditManagerTest, CallbacksReachOnlyTheCurrentDelegateAndEditingBlocksRota
     manager->SetDelegate(&d);
     manager->BeginEditing();
     EXPECT_TRUE(field.IsVisible());
-    EXPECT_FALSE(KovaAppBridge_ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION_LANDSCAPE_LEFT));
+    EXPECT_FALSE(
+        KovaAppBridge_ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION_LANDSCAPE_LEFT));
     field.TypeText("\xC3\xA9t\xC3\xA9");
     EXPECT_EQ(d.lastReplacement, L"\u00E9t\u00E9");
     EXPECT_EQ(std::wstring(manager->GetText()), L"\u00E9t\u00E9");
@@ -98,13 +99,15 @@ TEST_F(EditManagerTest, CallbacksReachOnlyTheCurrentDelegateAndEditingBlocksRota
     EXPECT_EQ(d.ended, 1);
     EXPECT_FALSE(field.IsVisible());
     EXPECT_TRUE(manager->mEditing);
-    EXPECT_FALSE(KovaAppBridge_ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION_LANDSCAPE_LEFT));
+    EXPECT_FALSE(
+        KovaAppBridge_ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION_LANDSCAPE_LEFT));
 
     manager->BeginEditing();
     manager->EndEditing();
-    EXPECT_EQ(d.ended, 1);  // cleared before the field was hidden
+    EXPECT_EQ(d.ended, 1); // cleared before the field was hidden
     EXPECT_FALSE(manager->mEditing);
-    EXPECT_TRUE(KovaAppBridge_ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION_LANDSCAPE_LEFT));
+    EXPECT_TRUE(
+        KovaAppBridge_ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION_LANDSCAPE_LEFT));
     d.lastReplacement.clear();
     EXPECT_FALSE(KovaAppBridge_ShouldChangeCharacters(0, 0, L"b"));
     EXPECT_TRUE(d.lastReplacement.empty());
@@ -121,7 +124,8 @@ TEST_F(EditManagerTest, TextReadBackStaysWithinItsBuffer)
     manager->SetDelegate(&d);
     manager->BeginEditing();
     field.TypeText(std::string(600, 'p'));
-    EXPECT_EQ(std::wcslen(manager->GetText()), static_cast<size_t>(Kova::EditManager::kMaxTextLength));
+    EXPECT_EQ(std::wcslen(manager->GetText()),
+              static_cast<size_t>(Kova::EditManager::kMaxTextLength));
 }
 
-}  // namespace
+} // namespace

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "framework/widgets/EditManager.h"
 #include "framework/app/KovaAppBase.h"
 #include "framework/ios/KovaAppBridge.h"
 #include "framework/ios/PlatformServices.h"
+#include "framework/widgets/EditManager.h"
 #include "platform/Folders.h"
 #include "platform/Locale.h"
 #include "tests/support/FakeClock.h"
@@ -157,13 +157,16 @@ TEST(BridgeOrientation, LogicalPointsPlacedOnTheScreen)
 
 TEST(BridgeForwarding, ValuesArriveAsTheApplicationExpects)
 {
-    EXPECT_FALSE(KovaAppBridge_ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION_LANDSCAPE_LEFT))
+    EXPECT_FALSE(
+        KovaAppBridge_ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION_LANDSCAPE_LEFT))
         << "no application object yet";
     AppEnvironment env;
     RecordingApp app;
-    EXPECT_TRUE(KovaAppBridge_ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION_LANDSCAPE_LEFT));
+    EXPECT_TRUE(
+        KovaAppBridge_ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION_LANDSCAPE_LEFT));
     Kova::EditManager::GetManager()->mEditing = true; // the keyboard is up
-    EXPECT_FALSE(KovaAppBridge_ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION_LANDSCAPE_LEFT));
+    EXPECT_FALSE(
+        KovaAppBridge_ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION_LANDSCAPE_LEFT));
     Kova::EditManager::GetManager()->mEditing = false;
 
     const float rect[] = {0.0f, 264.7f, 480.9f, 55.2f};

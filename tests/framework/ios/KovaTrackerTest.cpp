@@ -63,7 +63,7 @@ TEST_F(KovaTrackerTest, CountsLaunchesPerVersion)
     EXPECT_EQ(Kova::GetAppLaunchCount(), 0);
     Launch();
     EXPECT_EQ(Kova::GetAppLaunchCount(), 1);
-    EXPECT_EQ(Stored("kKovaAppExecutionsNoReset"), 4);  // not cleared by the reset
+    EXPECT_EQ(Stored("kKovaAppExecutionsNoReset"), 4); // not cleared by the reset
 
     // A new bundle version starts over and forgets the rating answer.
     Kova::AppDidDeclineToRate();
@@ -93,7 +93,7 @@ TEST_F(KovaTrackerTest, RatingAndAchievementFlags)
     EXPECT_FALSE(Kova::IsAppReadyToRate());
 
     EXPECT_FALSE(Kova::IsGameCenterAchievementsLoaded());
-    EXPECT_EQ(Stored("kGameCenterAchievementsLoaded"), 0);  // stored on first ask
+    EXPECT_EQ(Stored("kGameCenterAchievementsLoaded"), 0); // stored on first ask
     Kova::KovaTracker::appDidLoadGameCenterAchievements();
     EXPECT_TRUE(Kova::IsGameCenterAchievementsLoaded());
     Kova::AppDidSyncWithGameCenterAchievements();

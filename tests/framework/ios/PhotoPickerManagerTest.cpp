@@ -56,7 +56,7 @@ TEST(PhotoPickerManager, UprightTurnsAndMirrors)
     const platform::PickedImage src = Photo(3, 2, 0);
     auto at = [](const platform::PickedImage& im, int x, int y) {
         const unsigned char* p = &im.rgba[(size_t(y) * im.width + x) * 4];
-        return std::make_pair(int(p[0]), int(p[1]));  // the source pixel's (x, y)
+        return std::make_pair(int(p[0]), int(p[1])); // the source pixel's (x, y)
     };
     struct Case {
         int orientation, w, h;
@@ -105,7 +105,7 @@ TEST(PhotoPickerManager, SelectionWritesEveryOutputThenTellsTheApplication)
     auto* m = Kova::PhotoPickerManager::GetManager();
     m->ClearOutputs();
     platform::PickedImage photo = Photo(160, 120, 3);
-    m->SelectionDone(&photo, nullptr);  // no outputs: only the report
+    m->SelectionDone(&photo, nullptr); // no outputs: only the report
     EXPECT_EQ(app.done, 1);
 
     const std::string base = ::testing::TempDir() + "picked";

@@ -20,7 +20,7 @@ TEST(PlatformServicesGL, RetiredWorkerContextsAreReusedAndReleasedAtAHundred)
     void* a = Kova::CreateGLContext();
     ASSERT_NE(a, nullptr);
     Kova::DestroyGLContext(a);
-    EXPECT_EQ(Kova::CreateGLContext(), a);  // the parked one comes back
+    EXPECT_EQ(Kova::CreateGLContext(), a); // the parked one comes back
 
     // Fill the pool: the hundredth retirement releases every parked context.
     std::vector<void*> made{a};
@@ -32,7 +32,7 @@ TEST(PlatformServicesGL, RetiredWorkerContextsAreReusedAndReleasedAtAHundred)
     void* fresh = Kova::CreateGLContext();
     ASSERT_NE(fresh, nullptr);
     Kova::DestroyGLContext(fresh);
-    Kova::DestroyGLContext(nullptr);  // ignored
+    Kova::DestroyGLContext(nullptr); // ignored
     ctx.MakeContextCurrent();
 }
 
@@ -45,7 +45,7 @@ TEST(PlatformServicesGL, CurrentContextOnAWorkerThread)
         void* c = Kova::CreateGLContext();
         Kova::SetCurrentGLContext(c);
         currentInside = platform::IsGLContextCurrent();
-        Kova::DestroyGLContext(c);  // current here: released from the thread first
+        Kova::DestroyGLContext(c); // current here: released from the thread first
         currentAfter = platform::IsGLContextCurrent();
     }).join();
     EXPECT_TRUE(currentInside);
@@ -53,4 +53,4 @@ TEST(PlatformServicesGL, CurrentContextOnAWorkerThread)
     EXPECT_TRUE(ctx.IsContextCurrent());
 }
 
-}  // namespace
+} // namespace

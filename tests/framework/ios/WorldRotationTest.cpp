@@ -47,8 +47,8 @@ TEST_P(WorldRotationTest, LandscapeWorldLandsOnThePortraitFramebuffer)
     }
     EndFrame();
     testsupport::Frame f = ctx.ReadScreen();
-    testsupport::GLTestContext::SavePng(
-        f, "WorldRotation_" + std::to_string(static_cast<int>(p.degrees)));
+    testsupport::GLTestContext::SavePng(f, "WorldRotation_" +
+                                               std::to_string(static_cast<int>(p.degrees)));
     EXPECT_TRUE(RegionIs(f, p.redX, p.redY, p.redW, p.redH, kRed));
     EXPECT_TRUE(RegionIs(f, p.greenX, p.greenY, p.greenW, p.greenH, kGreen));
     SetWorldRotation(0);
@@ -91,4 +91,4 @@ TEST(WorldRotation, UnturnedWorldIsCentredOnTheFramebuffer)
     InitGraphics();
 }
 
-}  // namespace
+} // namespace

@@ -28,8 +28,9 @@ public:
 
 class DescParserTest : public ::testing::Test {
 protected:
-    std::string path = (std::filesystem::temp_directory_path() /
-                        ("desc_" + std::to_string(::getpid()) + ".txt")).string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("desc_" + std::to_string(::getpid()) + ".txt"))
+            .string();
     ~DescParserTest() override { std::remove(path.c_str()); }
 
     bool Load(RecordingParser& p, const std::string& text)
@@ -81,12 +82,9 @@ TEST_F(DescParserTest, ErrorMessages)
         const char* script;
         const wchar_t* message;
     } cases[] = {
-        {"(A 1);", L"Missing Command"},
-        {"A (1 2;", L"Unterminated List"},
-        {"A 1);", L"Unexpected List End"},
-        {"A b(1);", L"Unexpected List Start"},
-        {"A 'x;", L"Unterminated Single Quotes"},
-        {"A \"x;", L"Unterminated Double Quotes"},
+        {"(A 1);", L"Missing Command"},           {"A (1 2;", L"Unterminated List"},
+        {"A 1);", L"Unexpected List End"},        {"A b(1);", L"Unexpected List Start"},
+        {"A 'x;", L"Unterminated Single Quotes"}, {"A \"x;", L"Unterminated Double Quotes"},
     };
     for (const Case& c : cases) {
         RecordingParser p;
@@ -106,7 +104,8 @@ TEST_F(DescParserTest, ErrorMessages)
 TEST_F(DescParserTest, InvalidCharacterInUtf8Script)
 {
     RecordingParser p;
-    EXPECT_FALSE(Load(p, "\xEF\xBB\xBF" "A \xC0\x80;"));
+    EXPECT_FALSE(Load(p, "\xEF\xBB\xBF"
+                         "A \xC0\x80;"));
     EXPECT_EQ(p.mError, L"Invalid Character");
 }
 
@@ -128,7 +127,10 @@ TEST(DescParserValues, Unquote)
 struct Parsed {
     RecordingParser parser;
     ListDataElement list;
-    explicit Parsed(const KovaString& text) { EXPECT_TRUE(parser.ParseToList(text, &list, false, nullptr)); }
+    explicit Parsed(const KovaString& text)
+    {
+        EXPECT_TRUE(parser.ParseToList(text, &list, false, nullptr));
+    }
     DataElement* at(size_t i) { return list.mElementVector.at(i); }
     void Define(const KovaString& name, const KovaString& valueText)
     {
@@ -195,4 +197,4 @@ TEST(DescParserValues, DefinedListsAsArguments)
     EXPECT_EQ(DescParser::DataElementToString(&list, true), L"((a, b))");
 }
 
-}  // namespace
+} // namespace

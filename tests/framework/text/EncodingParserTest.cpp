@@ -17,7 +17,8 @@ struct TempFile {
     explicit TempFile(const std::vector<unsigned char>& bytes)
     {
         path = (std::filesystem::temp_directory_path() /
-                ("enc_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".txt")).string();
+                ("enc_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".txt"))
+                   .string();
         FILE* f = fopen(path.c_str(), "wb");
         if (!bytes.empty())
             fwrite(bytes.data(), 1, bytes.size(), f);
@@ -71,11 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Surrogate", EncodingParser::UTF_8, {0xED, 0xA0, 0x80}, {-1}},
         DecodeCase{"AboveUnicode", EncodingParser::UTF_8, {0xF4, 0x90, 0x80, 0x80}, {0x110000}},
         DecodeCase{"TruncatedSequence", EncodingParser::UTF_8, {0x41, 0xE2, 0x82}, {0x41, -1}},
-        DecodeCase{"FirstBomDroppedOnly", EncodingParser::UTF_8,
-                   {0x41, 0xEF, 0xBB, 0xBF, 0xEF, 0xBB, 0xBF}, {0x41, 0xFEFF}},
+        DecodeCase{"FirstBomDroppedOnly",
+                   EncodingParser::UTF_8,
+                   {0x41, 0xEF, 0xBB, 0xBF, 0xEF, 0xBB, 0xBF},
+                   {0x41, 0xFEFF}},
         DecodeCase{"Utf16Pair", EncodingParser::UTF_16_LE, {0x3D, 0xD8, 0x00, 0xDE}, {0x1F600}},
         DecodeCase{"Utf16BadPair", EncodingParser::UTF_16_LE, {0x3D, 0xD8, 0x41, 0x00}, {-1}},
-        DecodeCase{"Utf16BeKeepsMark", EncodingParser::UTF_16_BE, {0xFE, 0xFF, 0x00, 0x41},
+        DecodeCase{"Utf16BeKeepsMark",
+                   EncodingParser::UTF_16_BE,
+                   {0xFE, 0xFF, 0x00, 0x41},
                    {0xFEFF, 0x41}},
         DecodeCase{"Utf16OddByteIsEnd", EncodingParser::UTF_16_LE, {0x41, 0x00, 0x42}, {0x41}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -111,4 +116,4 @@ TEST(EncodingParserTest, EndOfFileAndFailure)
     EXPECT_FALSE(p.OpenFile("/nonexistent/dir/file.txt"));
 }
 
-}  // namespace
+} // namespace

@@ -163,4 +163,4 @@ TEST_F(FontBinaryTest, LegacyFontFromImageAndWidthTable)
     EXPECT_FALSE(missing.mFontData->mInitialized);
 }
 
-}  // namespace
+} // namespace

@@ -100,20 +100,20 @@ TEST_F(FontDataTest, CommandsFillTheDescription)
 {
     WriteGlyphImage("img.png", 16, 24, {});
     bool ok = false;
-    std::string printed = Load(
-        "setdefaultpointsize 12;"
-        "Define W (3 4); Define W (5 6 7); CreateHorzSpanRectList R (0 0 10 20) (3 4 5);"
-        "SetCharMap ('b' 'a') ('B' 'A');"
-        "CreateLayer Main; CreateLayer Two; CreateLayer main;"
-        "LayerSetImage MAIN 'img.png';"
-        "LayerSetCharOffsets main ('a' 'b' 'c') ((0 -2) (1 1) (0 0));"
-        "LayerSetImageMap main ('a' 'b' 'c') R; LayerSetCharWidths main ('a' 'b' 'c') W;"
-        "LayerSetCharOrders main ('c') (-200);"
-        "LayerSetKerningPairs main ('AV' 'AB') (-1 65537);"
-        "LayerSetColorMult main (1 0.5 0 1); LayerSetColorAdd main 0x40FF0000;"
-        "LayerSetExInfo main ('k' 'k') ('first' 'second'); LayerRequireTags main ('bold');"
-        "LayerSetBaseOrder main 7; CreateLayerFrom Copy main; LayerSetAlphaCorrection Copy 0;",
-        &ok);
+    std::string printed =
+        Load("setdefaultpointsize 12;"
+             "Define W (3 4); Define W (5 6 7); CreateHorzSpanRectList R (0 0 10 20) (3 4 5);"
+             "SetCharMap ('b' 'a') ('B' 'A');"
+             "CreateLayer Main; CreateLayer Two; CreateLayer main;"
+             "LayerSetImage MAIN 'img.png';"
+             "LayerSetCharOffsets main ('a' 'b' 'c') ((0 -2) (1 1) (0 0));"
+             "LayerSetImageMap main ('a' 'b' 'c') R; LayerSetCharWidths main ('a' 'b' 'c') W;"
+             "LayerSetCharOrders main ('c') (-200);"
+             "LayerSetKerningPairs main ('AV' 'AB') (-1 65537);"
+             "LayerSetColorMult main (1 0.5 0 1); LayerSetColorAdd main 0x40FF0000;"
+             "LayerSetExInfo main ('k' 'k') ('first' 'second'); LayerRequireTags main ('bold');"
+             "LayerSetBaseOrder main 7; CreateLayerFrom Copy main; LayerSetAlphaCorrection Copy 0;",
+             &ok);
     EXPECT_TRUE(ok) << printed;
     EXPECT_TRUE(mFont->mInitialized);
     EXPECT_NE(printed.find("Layer Already Exists"), std::string::npos);
@@ -143,7 +143,7 @@ TEST_F(FontDataTest, CommandsFillTheDescription)
     EXPECT_EQ(main->LookupKerningInfo(L'V', L'A')->mOffset, -1);
     EXPECT_EQ(main->LookupKerningInfo(L'A', L'V'), nullptr);
     EXPECT_EQ(main->LookupKerningInfo(L'B', L'A')->mOffset, 1); // truncated to 16 bits
-    EXPECT_EQ(main->mKerningData[0].mKey, 0x00410042u);        // sorted: AB before AV
+    EXPECT_EQ(main->mKerningData[0].mKey, 0x00410042u);         // sorted: AB before AV
     EXPECT_EQ(main->mColorMult.mGreen, 127);
     EXPECT_EQ(main->mColorAdd.mAlpha, 64);
     EXPECT_EQ(main->mColorAdd.mRed, 255);
@@ -186,9 +186,9 @@ TEST(FontPathTest, ImagePathsStayInsideTheBundle)
 {
     for (const char* good : {"a.png", "fonts/a.png", "./a.png", "a..b.png", "..a/b.png"})
         EXPECT_TRUE(Kova::IsContainedFontPath(good)) << good;
-    for (const char* bad : {"", "/etc/a.png", "../a.png", "x/../../a.png", "x/..", "\\a.png",
-                            "x\\..\\a.png"})
+    for (const char* bad :
+         {"", "/etc/a.png", "../a.png", "x/../../a.png", "x/..", "\\a.png", "x\\..\\a.png"})
         EXPECT_FALSE(Kova::IsContainedFontPath(bad)) << bad;
 }
 
-}  // namespace
+} // namespace

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "framework/text/Font.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "framework/text/Font.h"
 #include "tests/support/GLTestContext.h"
 
 namespace {
@@ -115,8 +115,8 @@ TEST_F(GraphicsTextTest, JustificationAndLongSegments)
 TEST_F(GraphicsTextTest, WordWrapping)
 {
     int lines = 0, widest = 0;
-    int height = mG.WriteWordWrapped(Kova::TRect<int>(5, 10, 35, 200), L"ab  cd abcdefgh", -1,
-                                     -1, &widest, -1, nullptr, &lines);
+    int height = mG.WriteWordWrapped(Kova::TRect<int>(5, 10, 35, 200), L"ab  cd abcdefgh", -1, -1,
+                                     &widest, -1, nullptr, &lines);
     EXPECT_EQ(Texts(), (std::vector<KovaString>{L"ab ", L"cd", L"abc", L"def", L"gh"}));
     // Breaks fall at the last space measured; spaces after a break start no line.
     EXPECT_EQ(mFont.calls[0].y, 18); // rect y + ascent
@@ -127,8 +127,8 @@ TEST_F(GraphicsTextTest, WordWrapping)
 
     mFont.calls.clear();
     int last = 7;
-    height = mG.WriteWordWrapped(Kova::TRect<int>(0, 0, 100, 200), L"a\n\nb\n", -1, -1, nullptr,
-                                 -1, &last, nullptr);
+    height = mG.WriteWordWrapped(Kova::TRect<int>(0, 0, 100, 200), L"a\n\nb\n", -1, -1, nullptr, -1,
+                                 &last, nullptr);
     EXPECT_EQ(Texts(), (std::vector<KovaString>{L"a", L"b"}));
     EXPECT_EQ(mFont.calls[0].x, 7);  // the first line continues after the last width
     EXPECT_EQ(mFont.calls[1].y, 32); // the middle line is empty
@@ -171,4 +171,4 @@ TEST_F(ImageBoxTest, NinePartsTileWithoutStretching)
     EXPECT_TRUE(PixelIs(f, 120, 45, RGBA{0, 0, 0, 0}, 2, true)); // nothing past the box
 }
 
-}  // namespace
+} // namespace

@@ -86,8 +86,8 @@ TEST_F(ImageFontTest, ShadowKerningAndTagsDrawAsLayered)
     ImageFont font(&mApp, Bundle("glyphs.txt"));
     ASSERT_TRUE(font.mFontData->mInitialized);
     EXPECT_EQ(font.mActiveLayerList.size(), 2u); // the green layer waits for its tag
-    EXPECT_EQ(font.StringWidth(L"ab"), 12);     // 5, then 5 + kerning 2
-    EXPECT_EQ(font.StringWidth(L"Ab"), 12);     // A is mapped to a
+    EXPECT_EQ(font.StringWidth(L"ab"), 12);      // 5, then 5 + kerning 2
+    EXPECT_EQ(font.StringWidth(L"Ab"), 12);      // A is mapped to a
     int width = -1;
     std::list<Kova::TRect<int>> rects;
     Kova::Graphics g(nullptr);
@@ -166,8 +166,8 @@ TEST_F(ImageFontTest, TrueTypeFontFromTheWriterIsReadable)
         GTEST_SKIP() << "no " << ttf;
     std::string error;
     ASSERT_TRUE(Writers::WriteTrueTypeFont(ttf, 16, Writers::FontAsciiChars(),
-                                           Bundle("").substr(0, Bundle("").size() - 1), "sans",
-                                           "", &error))
+                                           Bundle("").substr(0, Bundle("").size() - 1), "sans", "",
+                                           &error))
         << error;
     ImageFont script(&mApp, Bundle("sans.txt"));
     ImageFont binary(&mApp, Bundle("sans.dat"));
@@ -207,13 +207,12 @@ protected:
 
 TEST_F(FontMeasureTest, WidestLayerSpacingAndKerning)
 {
-    ImageFont* font = Load(
-        "SetDefaultPointSize 10; CreateLayer A; CreateLayer B;"
-        "LayerSetCharWidths A ('a' 'b') (10 4); LayerSetCharWidths B ('a') (12);"
-        "LayerSetSpacing A 2; LayerSetKerningPairs A ('ab' 'ba') (-3 7);");
+    ImageFont* font = Load("SetDefaultPointSize 10; CreateLayer A; CreateLayer B;"
+                           "LayerSetCharWidths A ('a' 'b') (10 4); LayerSetCharWidths B ('a') (12);"
+                           "LayerSetSpacing A 2; LayerSetKerningPairs A ('ab' 'ba') (-3 7);");
     EXPECT_EQ(font->CharWidth(L'a'), 12);
-    EXPECT_EQ(font->StringWidth(L"aa"), 24);      // B: 12 + 12, no spacing on B
-    EXPECT_EQ(font->CharWidthKern(L'b', L'a'), 3); // 4 + 2 - 3
+    EXPECT_EQ(font->StringWidth(L"aa"), 24);        // B: 12 + 12, no spacing on B
+    EXPECT_EQ(font->CharWidthKern(L'b', L'a'), 3);  // 4 + 2 - 3
     EXPECT_EQ(font->CharWidthKern(L'a', L'b'), 19); // A: 10 + 2 + 7 beats B's 12
     EXPECT_EQ(font->CharWidth(L'z'), 0);
     EXPECT_EQ(font->GetDefine(L"nothing"), L"");
@@ -221,11 +220,11 @@ TEST_F(FontMeasureTest, WidestLayerSpacingAndKerning)
 
 TEST_F(FontMeasureTest, PointSizeRangesScaleAndPool)
 {
-    ImageFont* font = Load(
-        "SetDefaultPointSize 10; CreateLayer SMALL; CreateLayer BIG;"
-        "LayerPointRange SMALL 0 10; LayerPointRange BIG 11 -1; LayerSetPointSize BIG 20;"
-        "LayerSetAscent SMALL 7; LayerSetAscent BIG 15; LayerSetHeight BIG 30;"
-        "LayerSetCharWidths SMALL ('a') (6); LayerSetCharWidths BIG ('a') (10);");
+    ImageFont* font =
+        Load("SetDefaultPointSize 10; CreateLayer SMALL; CreateLayer BIG;"
+             "LayerPointRange SMALL 0 10; LayerPointRange BIG 11 -1; LayerSetPointSize BIG 20;"
+             "LayerSetAscent SMALL 7; LayerSetAscent BIG 15; LayerSetHeight BIG 30;"
+             "LayerSetCharWidths SMALL ('a') (6); LayerSetCharWidths BIG ('a') (10);");
     EXPECT_EQ(font->GetAscent(), 7);
     EXPECT_EQ(font->CharWidth(L'a'), 6);
     font->SetPointSize(40);
@@ -257,11 +256,11 @@ TEST_F(FontMeasureTest, PointSizeRangesScaleAndPool)
 
 TEST_F(FontMeasureTest, GlyphColoursAndDrawOrders)
 {
-    ImageFont* font = Load(
-        "CreateLayer TOP; CreateLayer LOW; LayerSetBaseOrder TOP 1; LayerSetBaseOrder LOW 0;"
-        "LayerSetCharWidths TOP ('a' 'b' 'c') (1 1 1); LayerSetCharWidths LOW ('a') (1);"
-        "LayerSetCharOrders TOP ('b' 'c') (-200 500);"
-        "LayerSetColorMult TOP (1 1 1 0.5); LayerSetColorAdd LOW (0.4 0 0 0);");
+    ImageFont* font =
+        Load("CreateLayer TOP; CreateLayer LOW; LayerSetBaseOrder TOP 1; LayerSetBaseOrder LOW 0;"
+             "LayerSetCharWidths TOP ('a' 'b' 'c') (1 1 1); LayerSetCharWidths LOW ('a') (1);"
+             "LayerSetCharOrders TOP ('b' 'c') (-200 500);"
+             "LayerSetColorMult TOP (1 1 1 0.5); LayerSetColorAdd LOW (0.4 0 0 0);");
     Kova::Graphics g(nullptr);
     font->DrawStringEx(&g, 0, 0, L"abc", Kova::Color(200, 10, 10, 255), nullptr, nullptr, nullptr);
     using Kova::gRenderHead;
@@ -292,4 +291,4 @@ TEST_F(FontMeasureTest, FontsThatDidNotLoadMeasureNothing)
     }
 }
 
-}  // namespace
+} // namespace

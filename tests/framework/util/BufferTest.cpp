@@ -7,11 +7,13 @@
 
 namespace {
 
-std::vector<unsigned char> Bytes(const Kova::Buffer& b) {
+std::vector<unsigned char> Bytes(const Kova::Buffer& b)
+{
     return std::vector<unsigned char>(b.GetDataPtr(), b.GetDataPtr() + b.GetDataLen());
 }
 
-TEST(BufferTest, WriteLongIsLittleEndian) {
+TEST(BufferTest, WriteLongIsLittleEndian)
+{
     Kova::Buffer b;
     b.WriteLong(16909060);
     EXPECT_EQ(Bytes(b), (std::vector<unsigned char>{4, 3, 2, 1}));
@@ -19,10 +21,11 @@ TEST(BufferTest, WriteLongIsLittleEndian) {
     b.WriteLong(-2);
     EXPECT_EQ(b.GetDataLen(), 8);
     EXPECT_EQ(b.ReadLong(), 16909060);
-    EXPECT_EQ(b.ReadLong(), -2);  // 32-bit signed, even where long is wider
+    EXPECT_EQ(b.ReadLong(), -2); // 32-bit signed, even where long is wider
 }
 
-TEST(BufferTest, ShortReadsGiveZerosAndDoNotMove) {
+TEST(BufferTest, ShortReadsGiveZerosAndDoNotMove)
+{
     const unsigned char two[] = {0xAA, 0xBB};
     Kova::Buffer b;
     b.SetData(two, 2);
@@ -45,15 +48,16 @@ TEST(BufferTest, ShortReadsGiveZerosAndDoNotMove) {
     EXPECT_EQ(c.mReadBitPos, 8);
 }
 
-TEST(BufferTest, ReadsOffByteBoundaryStayInside) {
+TEST(BufferTest, ReadsOffByteBoundaryStayInside)
+{
     const unsigned char data[] = {0x0F, 0xF0};
     Kova::Buffer b;
     b.SetData(data, 2);
-    b.mReadBitPos = 4;  // needs bytes 0 and 1
+    b.mReadBitPos = 4; // needs bytes 0 and 1
     unsigned char out[2] = {9, 9};
     b.ReadBytes(out, 2);
-    EXPECT_EQ(out[0], 0x00);  // (0x0F >> 4) | (0xF0 << 4)
-    EXPECT_EQ(out[1], 0);     // would need a third byte
+    EXPECT_EQ(out[0], 0x00); // (0x0F >> 4) | (0xF0 << 4)
+    EXPECT_EQ(out[1], 0);    // would need a third byte
     EXPECT_EQ(b.mReadBitPos, 12);
     // Positions far past the end or negative read nothing and touch nothing.
     b.mReadBitPos = 1 << 30;
@@ -63,7 +67,8 @@ TEST(BufferTest, ReadsOffByteBoundaryStayInside) {
     EXPECT_EQ(b.mReadBitPos, -8);
 }
 
-TEST(BufferTest, SetDataKeepsPositions) {
+TEST(BufferTest, SetDataKeepsPositions)
+{
     const unsigned char first[] = {1, 2};
     const unsigned char second[] = {10, 20, 30, 40, 50};
     Kova::Buffer b;
@@ -82,11 +87,12 @@ TEST(BufferTest, SetDataKeepsPositions) {
     w.WriteByte(9);
     EXPECT_EQ(Bytes(w), (std::vector<unsigned char>{1, 2, 3, 9}));
     EXPECT_EQ(w.mWriteBitPos, 8);
-    EXPECT_EQ(w.mDataBitSize, 32);  // the appended byte counts
+    EXPECT_EQ(w.mDataBitSize, 32); // the appended byte counts
     EXPECT_EQ(w.GetDataLen(), 4);
 }
 
-TEST(BufferTest, EmptyAndCleared) {
+TEST(BufferTest, EmptyAndCleared)
+{
     Kova::Buffer b;
     EXPECT_EQ(b.GetDataPtr(), nullptr);
     EXPECT_EQ(b.GetDataLen(), 0);
@@ -99,10 +105,11 @@ TEST(BufferTest, EmptyAndCleared) {
     EXPECT_EQ(b.mWriteBitPos, 0);
 }
 
-TEST(BufferTest, WriteOffByteBoundaryMergesIntoLastByte) {
+TEST(BufferTest, WriteOffByteBoundaryMergesIntoLastByte)
+{
     Kova::Buffer b;
     b.WriteByte(0x01);
-    b.mWriteBitPos = 4;  // half-way through the first byte
+    b.mWriteBitPos = 4; // half-way through the first byte
     b.WriteByte(0xAB);
     EXPECT_EQ(Bytes(b), (std::vector<unsigned char>{0xB1, 0x0A}));
     // A write position beyond the content does not write outside it.
@@ -112,4 +119,4 @@ TEST(BufferTest, WriteOffByteBoundaryMergesIntoLastByte) {
     EXPECT_EQ(c.mData.size(), 1u);
 }
 
-}  // namespace
+} // namespace

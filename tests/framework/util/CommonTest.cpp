@@ -18,13 +18,15 @@ struct IntCase {
     int value;
 };
 
-TEST(CommonTest, StringToIntFollowsItsGrammar) {
+TEST(CommonTest, StringToIntFollowsItsGrammar)
+{
     const IntCase cases[] = {
-        {"0x1F", true, 31},   {"0X1f", true, 31},   {"-12", true, -12},  {"-x1F", true, -31},
-        {"-", true, 0},       {"", false, 0},       {"+5", false, 0},    {" 5", false, 0},
-        {"1.0", false, 0},    {"9x", false, 0},     {"0x1x", false, 0},  {"x1", false, 0},
-        {"0xg", false, 0},    {"ab", false, 0},     {"2147483647", true, 2147483647},
-        {"4294967297", true, 1},  // 32-bit wrap
+        {"0x1F", true, 31},       {"0X1f", true, 31}, {"-12", true, -12},
+        {"-x1F", true, -31},      {"-", true, 0},     {"", false, 0},
+        {"+5", false, 0},         {" 5", false, 0},   {"1.0", false, 0},
+        {"9x", false, 0},         {"0x1x", false, 0}, {"x1", false, 0},
+        {"0xg", false, 0},        {"ab", false, 0},   {"2147483647", true, 2147483647},
+        {"4294967297", true, 1}, // 32-bit wrap
         {"0xFFFFFFFF", true, -1},
     };
     for (const IntCase& c : cases) {
@@ -37,16 +39,17 @@ TEST(CommonTest, StringToIntFollowsItsGrammar) {
     }
 }
 
-TEST(CommonTest, StringToDoubleFollowsItsGrammar) {
+TEST(CommonTest, StringToDoubleFollowsItsGrammar)
+{
     struct Case {
         const wchar_t* text;
         bool ok;
         double value;
     };
     const Case cases[] = {
-        {L"2.25", true, 2.25}, {L"3.", true, 3},      {L".", true, 0},       {L".5", true, 0.5},
-        {L"-.5", true, -0.5},  {L"-7", true, -7},     {L"1e3", false, 0},    {L"1.5x", false, 0},
-        {L"", false, 0},       {L"+1", false, 0},     {L"1.x", false, 0},    {L" 1", false, 0},
+        {L"2.25", true, 2.25}, {L"3.", true, 3},  {L".", true, 0},    {L".5", true, 0.5},
+        {L"-.5", true, -0.5},  {L"-7", true, -7}, {L"1e3", false, 0}, {L"1.5x", false, 0},
+        {L"", false, 0},       {L"+1", false, 0}, {L"1.x", false, 0}, {L" 1", false, 0},
         {L"1..2", false, 0},
     };
     for (const Case& c : cases) {
@@ -60,7 +63,8 @@ TEST(CommonTest, StringToDoubleFollowsItsGrammar) {
     EXPECT_TRUE(std::signbit(minusZero));
 }
 
-TEST(CommonTest, CommaSeperateGroupsDigitsWithTheSeparator) {
+TEST(CommonTest, CommaSeperateGroupsDigitsWithTheSeparator)
+{
     EXPECT_EQ(Kova::CommaSeperate(0), L"0");
     EXPECT_EQ(Kova::CommaSeperate(999), L"999");
     EXPECT_EQ(Kova::CommaSeperate(1000), L"1,000");
@@ -72,7 +76,8 @@ TEST(CommonTest, CommaSeperateGroupsDigitsWithTheSeparator) {
     Kova::SetCommaSeparator(L',');
 }
 
-TEST(CommonTest, ConversionsAreByCharacterValue) {
+TEST(CommonTest, ConversionsAreByCharacterValue)
+{
     std::string bytes = "a\xe9\xff";
     KovaString wide = Kova::StringToWString(bytes);
     ASSERT_EQ(wide.size(), 3u);
@@ -86,13 +91,15 @@ TEST(CommonTest, ConversionsAreByCharacterValue) {
     EXPECT_EQ(Kova::WStringToKovaString(L"\x4E2D"), L"\x4E2D");
 }
 
-TEST(CommonTest, CaseChangesAsciiLettersOnly) {
+TEST(CommonTest, CaseChangesAsciiLettersOnly)
+{
     EXPECT_EQ(Kova::StringToUpper(std::string("abZ1\xe9")), "ABZ1\xe9");
     EXPECT_EQ(Kova::StringToLower(std::string("ABz1\xc9")), "abz1\xc9");
     EXPECT_EQ(Kova::StringToUpper(KovaString(L"a\xe9z")), L"A\xe9Z");
 }
 
-TEST(CommonTest, CaseInsensitiveComparison) {
+TEST(CommonTest, CaseInsensitiveComparison)
+{
     EXPECT_EQ(wcsicmp(L"Hello", L"hELLO"), 0);
     EXPECT_EQ(wcsicmp(L"abc", L"abd"), -1);
     EXPECT_EQ(wcsicmp(L"abd", L"ABC"), 1);
@@ -111,7 +118,8 @@ TEST(CommonTest, CaseInsensitiveComparison) {
     EXPECT_TRUE(less("alice", "Bob"));
 }
 
-TEST(CommonTest, TrimAndXmlDecode) {
+TEST(CommonTest, TrimAndXmlDecode)
+{
     EXPECT_EQ(Kova::Trim(L"  a b \t"), L"a b");
     EXPECT_EQ(Kova::Trim(L" \r\n\v\f\t"), L"");
     EXPECT_EQ(Kova::Trim(L"x"), L"x");
@@ -123,7 +131,8 @@ TEST(CommonTest, TrimAndXmlDecode) {
     EXPECT_EQ(Kova::XMLDecodeString(L"tail&"), L"tail&");
 }
 
-TEST(CommonTest, StrFormatCutsLongOutput) {
+TEST(CommonTest, StrFormatCutsLongOutput)
+{
     EXPECT_EQ(Kova::StrFormat("%d-%s", 7, "x"), "7-x");
     EXPECT_EQ(Kova::StrFormat(L"%d-%ls", 7, L"\x4E2D"), L"7-\x4E2D");
     std::string longNarrow(10000, 'n');
@@ -134,7 +143,8 @@ TEST(CommonTest, StrFormatCutsLongOutput) {
     EXPECT_EQ(Kova::StrFormat(L"%ls", exact.c_str()), exact);
 }
 
-TEST(CommonTest, StrFormatIsSafeAcrossThreads) {
+TEST(CommonTest, StrFormatIsSafeAcrossThreads)
+{
     std::vector<std::thread> threads;
     std::vector<int> failures(4, 0);
     for (int t = 0; t < 4; ++t) {
@@ -142,15 +152,19 @@ TEST(CommonTest, StrFormatIsSafeAcrossThreads) {
             for (int i = 0; i < 2000; ++i) {
                 if (Kova::StrFormat("%d:%d", t, i) != std::to_string(t) + ":" + std::to_string(i))
                     ++failures[t];
-                if (Kova::StrFormat(L"%d", i) != std::to_wstring(i)) ++failures[t];
+                if (Kova::StrFormat(L"%d", i) != std::to_wstring(i))
+                    ++failures[t];
             }
         });
     }
-    for (auto& th : threads) th.join();
-    for (int f : failures) EXPECT_EQ(f, 0);
+    for (auto& th : threads)
+        th.join();
+    for (int f : failures)
+        EXPECT_EQ(f, 0);
 }
 
-TEST(CommonTest, FileDirAndName) {
+TEST(CommonTest, FileDirAndName)
+{
     EXPECT_EQ(Kova::GetFileDir("a/b/c.txt", false), "a/b");
     EXPECT_EQ(Kova::GetFileDir("a/b/c.txt", true), "a/b/");
     EXPECT_EQ(Kova::GetFileDir("c.txt", true), "");
@@ -164,7 +178,8 @@ TEST(CommonTest, FileDirAndName) {
     EXPECT_EQ(Kova::RemoveTrailingSlash(""), "");
 }
 
-TEST(CommonTest, GetPathFromFoldsComponents) {
+TEST(CommonTest, GetPathFromFoldsComponents)
+{
     struct Case {
         const char* rel;
         const char* dir;
@@ -186,13 +201,14 @@ TEST(CommonTest, GetPathFromFoldsComponents) {
         EXPECT_EQ(Kova::GetPathFrom(c.rel, c.dir), c.expected) << c.rel << " in " << c.dir;
 }
 
-TEST(CommonTest, MkDirCreatesEveryLevel) {
+TEST(CommonTest, MkDirCreatesEveryLevel)
+{
     char pattern[] = "/tmp/kova-mkdir-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     std::string root = pattern;
     std::string deep = root + "/a/b/c";
     Kova::MkDir(deep);
-    Kova::MkDir(deep);  // existing directories are not an error
+    Kova::MkDir(deep); // existing directories are not an error
     struct stat st {};
     ASSERT_EQ(stat(deep.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
@@ -200,4 +216,4 @@ TEST(CommonTest, MkDirCreatesEveryLevel) {
     EXPECT_EQ(std::system(cleanup.c_str()), 0);
 }
 
-}  // namespace
+} // namespace

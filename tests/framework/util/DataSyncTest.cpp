@@ -7,11 +7,13 @@
 
 namespace {
 
-std::vector<unsigned char> Bytes(Kova::DataWriter& w) {
+std::vector<unsigned char> Bytes(Kova::DataWriter& w)
+{
     return std::vector<unsigned char>(w.GetDataPtr(), w.GetDataPtr() + w.GetDataLen());
 }
 
-TEST(DataSyncTest, WriterLayoutIsLittleEndianWithShortStringLengths) {
+TEST(DataSyncTest, WriterLayoutIsLittleEndianWithShortStringLengths)
+{
     Kova::DataWriter w;
     w.OpenMemory(0);
     w.WriteBool(true);
@@ -22,11 +24,12 @@ TEST(DataSyncTest, WriterLayoutIsLittleEndianWithShortStringLengths) {
     w.Close();
     EXPECT_EQ(w.GetDataPtr(), nullptr);
     EXPECT_EQ(w.GetDataLen(), 0u);
-    w.WriteLong(1);  // no block: ignored
+    w.WriteLong(1); // no block: ignored
     EXPECT_EQ(w.GetDataLen(), 0u);
 }
 
-TEST(DataSyncTest, WriterGrowsByDoubling) {
+TEST(DataSyncTest, WriterGrowsByDoubling)
+{
     std::vector<unsigned char> data(100, 7);
     Kova::DataWriter w;
     w.OpenMemory(0);
@@ -40,7 +43,8 @@ TEST(DataSyncTest, WriterGrowsByDoubling) {
     EXPECT_EQ(Bytes(big), data);
 }
 
-TEST(DataSyncTest, ReaderThrowsWhenDataRunsOut) {
+TEST(DataSyncTest, ReaderThrowsWhenDataRunsOut)
+{
     const unsigned char three[] = {1, 2, 3};
     Kova::DataReader r;
     r.OpenMemory(three, 3, false);
@@ -54,7 +58,7 @@ TEST(DataSyncTest, ReaderThrowsWhenDataRunsOut) {
     huge.OpenMemory(three, 3, false);
     huge.ReadByte();
     unsigned char out[4];
-    EXPECT_THROW(huge.ReadBytes(out, ~0ul), Kova::DataReaderException);  // no wrap-around
+    EXPECT_THROW(huge.ReadBytes(out, ~0ul), Kova::DataReaderException); // no wrap-around
     EXPECT_THROW(huge.ReadByte(), Kova::DataReaderException);
 
     Kova::DataReader closed;
@@ -66,7 +70,8 @@ TEST(DataSyncTest, ReaderThrowsWhenDataRunsOut) {
     }
 }
 
-TEST(DataSyncTest, ReaderDecodesFields) {
+TEST(DataSyncTest, ReaderDecodesFields)
+{
     const unsigned char data[] = {0x02, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 3, 0, 'x'};
     Kova::DataReader r;
     r.OpenMemory(data, sizeof(data), false);
@@ -78,16 +83,17 @@ TEST(DataSyncTest, ReaderDecodesFields) {
     EXPECT_EQ(empty, "");
     EXPECT_EQ(r.mBytesRead, 9u);
     std::string cut = "keep";
-    EXPECT_THROW(r.ReadString(cut), Kova::DataReaderException);  // length 3, one byte left
+    EXPECT_THROW(r.ReadString(cut), Kova::DataReaderException); // length 3, one byte left
     EXPECT_EQ(cut, "keep");
 }
 
-TEST(DataSyncTest, ReaderReleasesOwnedBlock) {
+TEST(DataSyncTest, ReaderReleasesOwnedBlock)
+{
     Kova::DataReader r;
     unsigned char* block = new unsigned char[4]{1, 0, 0, 0};
     r.OpenMemory(block, 4, true);
     EXPECT_EQ(r.ReadLong(), 1u);
-    r.Close();  // the leak checker catches a missing release
+    r.Close(); // the leak checker catches a missing release
     EXPECT_EQ(r.mMemoryPosition, nullptr);
     EXPECT_FALSE(r.mDeallocate);
 }
@@ -100,7 +106,8 @@ struct Record {
     std::string name;
     unsigned char raw[3] = {0, 0, 0};
 
-    void Sync(Kova::DataSync& sync) {
+    void Sync(Kova::DataSync& sync)
+    {
         sync.SyncBool(flag);
         sync.SyncLong(count);
         sync.SyncLong(mask);
@@ -110,7 +117,8 @@ struct Record {
     }
 };
 
-TEST(DataSyncTest, OneRoutineSavesAndLoads) {
+TEST(DataSyncTest, OneRoutineSavesAndLoads)
+{
     Record saved;
     saved.flag = true;
     saved.count = -5;
@@ -148,7 +156,8 @@ TEST(DataSyncTest, OneRoutineSavesAndLoads) {
     EXPECT_EQ(untouched, 77);
 }
 
-TEST(DataSyncTest, OverlongStringStaysInStep) {
+TEST(DataSyncTest, OverlongStringStaysInStep)
+{
     for (size_t size : {size_t(65535), size_t(65536), size_t(70000)}) {
         std::string longText(size, 'q');
         Kova::DataWriter w;
@@ -164,4 +173,4 @@ TEST(DataSyncTest, OverlongStringStaysInStep) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -7,12 +7,22 @@ using namespace Kova;
 
 TEST(EaseFunctionTest, CurveTable)
 {
-    struct Case { EaseFunction f; float t, want; } cases[] = {
-        {EaseNone, 0.25f, 0.25f},  {EaseIn, 0.5f, 0.25f},     {EaseOut, 0.5f, 0.75f},
-        {EaseInOut, 0.25f, 0.25f}, {EaseIn, 1.0f, 1.0f},       {EaseOut, 1.0f, 1.0f},
-        {EaseFunction(0, 0, 0.5f, 0.5f), 0.25f, 0.125f},       {EaseFunction(0, 0, 0.5f, 0.5f), 0.5f, 0.5f},
-        {EaseFunction(0, 0, 0.5f, 0.5f), 0.75f, 0.875f},       {EaseFunction(0, 0, 0.5f, 0.5f), 1.0f, 1.0f},
-        {EaseFunction(0, 1, 0.5f, 0.5f), 0.5f, 0.375f},        {EaseFunction(0, 1, 0.5f, 0.5f), 1.0f, 1.0f},
+    struct Case {
+        EaseFunction f;
+        float t, want;
+    } cases[] = {
+        {EaseNone, 0.25f, 0.25f},
+        {EaseIn, 0.5f, 0.25f},
+        {EaseOut, 0.5f, 0.75f},
+        {EaseInOut, 0.25f, 0.25f},
+        {EaseIn, 1.0f, 1.0f},
+        {EaseOut, 1.0f, 1.0f},
+        {EaseFunction(0, 0, 0.5f, 0.5f), 0.25f, 0.125f},
+        {EaseFunction(0, 0, 0.5f, 0.5f), 0.5f, 0.5f},
+        {EaseFunction(0, 0, 0.5f, 0.5f), 0.75f, 0.875f},
+        {EaseFunction(0, 0, 0.5f, 0.5f), 1.0f, 1.0f},
+        {EaseFunction(0, 1, 0.5f, 0.5f), 0.5f, 0.375f},
+        {EaseFunction(0, 1, 0.5f, 0.5f), 1.0f, 1.0f},
         {EaseFunction(), 0.7f, 0.7f},
     };
     for (const auto& c : cases)
@@ -28,7 +38,9 @@ TEST(KeyInterpolatorTest, EasedKeysAndSteppedKeys)
     k.SetKey(300, 20.0f, true, true);
     EXPECT_EQ(k.LastTick(), 300);
     // Forward, then backward, then past the end.
-    struct Case { float t, want; } cases[] = {
+    struct Case {
+        float t, want;
+    } cases[] = {
         {75, 11.25f}, {150, 15}, {-5, 10}, {300, 20}, {400, 20}, {150, 15}, {0, 10},
     };
     for (const auto& c : cases)

@@ -9,8 +9,12 @@ using namespace Kova;
 TEST(RectTest, ContainsIsHalfOpen)
 {
     TRect<int> r(10, 20, 30, 40);
-    struct Case { int x, y; bool in; } cases[] = {
-        {10, 20, true}, {39, 59, true}, {40, 20, false}, {10, 60, false}, {9, 20, false}, {10, 19, false},
+    struct Case {
+        int x, y;
+        bool in;
+    } cases[] = {
+        {10, 20, true},  {39, 59, true}, {40, 20, false},
+        {10, 60, false}, {9, 20, false}, {10, 19, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(r.Contains(c.x, c.y), c.in) << c.x << "," << c.y;

@@ -7,13 +7,14 @@
 
 namespace {
 
-TEST(PerfTimerTest, RunsOnlyBetweenStartAndStop) {
+TEST(PerfTimerTest, RunsOnlyBetweenStartAndStop)
+{
     testsupport::FakeClock clock(10.0);
     PerfTimer timer;
     EXPECT_EQ(PerfTimer::mTimeBase.denom, 1u);
     EXPECT_EQ(timer.GetDuration(), 0.0);
     clock.Advance(1);
-    EXPECT_EQ(timer.GetDuration(), 0.0);  // not started
+    EXPECT_EQ(timer.GetDuration(), 0.0); // not started
     timer.Start();
     clock.Advance(0.5);
     EXPECT_DOUBLE_EQ(timer.GetDuration(), 0.5);
@@ -28,4 +29,4 @@ TEST(PerfTimerTest, RunsOnlyBetweenStartAndStop) {
     EXPECT_DOUBLE_EQ(timer.GetDuration(), 2.0);
 }
 
-}  // namespace
+} // namespace

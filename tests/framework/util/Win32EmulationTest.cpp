@@ -17,7 +17,8 @@
 
 namespace {
 
-TEST(Win32EmulationTest, TickCountTruncatesAndSaturates) {
+TEST(Win32EmulationTest, TickCountTruncatesAndSaturates)
+{
     testsupport::FakeClock clock(1000.0);
     Win32Emulation::SetGenesis();
     EXPECT_EQ(Win32Emulation::GetTickCount(), 0u);
@@ -25,9 +26,9 @@ TEST(Win32EmulationTest, TickCountTruncatesAndSaturates) {
     EXPECT_EQ(Win32Emulation::GetTickCount(), 1500u);
     clock.Advance(0.0009999);
     EXPECT_EQ(Win32Emulation::GetTickCount(), 1500u);
-    clock.Set(999.0);  // behind the origin
+    clock.Set(999.0); // behind the origin
     EXPECT_EQ(Win32Emulation::GetTickCount(), 0u);
-    clock.Set(1000.0 + 5e6);  // beyond 2^32 ms
+    clock.Set(1000.0 + 5e6); // beyond 2^32 ms
     EXPECT_EQ(Win32Emulation::GetTickCount(), 0xFFFFFFFFu);
     clock.Set(2000.0);
     Win32Emulation::SetGenesis();
@@ -37,22 +38,26 @@ TEST(Win32EmulationTest, TickCountTruncatesAndSaturates) {
 
 class TempDir : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         char pattern[] = "/tmp/kova-win32-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         mDir = std::string(pattern) + "/";
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::string cmd = "rm -rf '" + mDir + "'";
         (void)std::system(cmd.c_str());
     }
-    std::string Write(const std::string& name, const std::string& content, mode_t mode = 0644) {
+    std::string Write(const std::string& name, const std::string& content, mode_t mode = 0644)
+    {
         std::string path = mDir + name;
         std::ofstream(path, std::ios::binary) << content;
         chmod(path.c_str(), mode);
         return path;
     }
-    static std::string Read(const std::string& path) {
+    static std::string Read(const std::string& path)
+    {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
@@ -61,8 +66,9 @@ protected:
 
 using CopyFileTest = TempDir;
 
-TEST_F(CopyFileTest, CopiesOverwritesOrRefuses) {
-    std::string big(20000, 'z');  // more than one copy block
+TEST_F(CopyFileTest, CopiesOverwritesOrRefuses)
+{
+    std::string big(20000, 'z'); // more than one copy block
     big[12345] = 'y';
     std::string a = Write("a", big);
     std::string b = Write("b", "old");
@@ -83,7 +89,8 @@ TEST_F(CopyFileTest, CopiesOverwritesOrRefuses) {
     EXPECT_EQ(h, Win32Emulation::INVALID_HANDLE_VALUE);
 }
 
-TEST_F(CopyFileTest, CopiesAreNotExecutable) {
+TEST_F(CopyFileTest, CopiesAreNotExecutable)
+{
     mode_t mask = umask(0);
     umask(mask);
     std::string script = Write("run.sh", "#!/bin/sh\n", 0755);
@@ -100,11 +107,13 @@ TEST_F(CopyFileTest, CopiesAreNotExecutable) {
 
 using FindFileTest = TempDir;
 
-std::map<std::string, _WIN32_FIND_DATAA> FindAll(const std::string& path) {
+std::map<std::string, _WIN32_FIND_DATAA> FindAll(const std::string& path)
+{
     std::map<std::string, _WIN32_FIND_DATAA> found;
     _WIN32_FIND_DATAA data;
     void* h = Win32Emulation::FindFirstFileA(path.c_str(), &data);
-    if (h == Win32Emulation::INVALID_HANDLE_VALUE) return found;
+    if (h == Win32Emulation::INVALID_HANDLE_VALUE)
+        return found;
     do {
         found[data.cFileName] = data;
     } while (Win32Emulation::FindNextFileA(h, &data));
@@ -112,7 +121,8 @@ std::map<std::string, _WIN32_FIND_DATAA> FindAll(const std::string& path) {
     return found;
 }
 
-TEST_F(FindFileTest, ReportsEntriesWithAttributes) {
+TEST_F(FindFileTest, ReportsEntriesWithAttributes)
+{
     Write("plain.txt", "12345", 0644);
     Write("locked.txt", "x", 0444);
     Write(".hidden", "", 0644);
@@ -122,7 +132,7 @@ TEST_F(FindFileTest, ReportsEntriesWithAttributes) {
     ASSERT_EQ(utime(old.c_str(), &times), 0);
 
     auto all = FindAll(mDir + "*.*");
-    ASSERT_EQ(all.size(), 7u);  // with "." and ".."
+    ASSERT_EQ(all.size(), 7u); // with "." and ".."
     EXPECT_EQ(all["plain.txt"].dwFileAttributes, 0u);
     EXPECT_EQ(all["plain.txt"].nFileSizeLow, 5u);
     EXPECT_EQ(all["plain.txt"].nFileSizeHigh, 0u);
@@ -134,14 +144,15 @@ TEST_F(FindFileTest, ReportsEntriesWithAttributes) {
     const FILETIME& t = all["old.png"].ftLastWriteTime;
     EXPECT_EQ((uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime, 116444736000000000ull);
     EXPECT_EQ(all["old.png"].cAlternateFileName[0], 0);
-    EXPECT_EQ(FindAll(mDir).size(), 7u);  // an empty pattern means every entry
+    EXPECT_EQ(FindAll(mDir).size(), 7u); // an empty pattern means every entry
 
     auto png = FindAll(mDir + "*.png");
     ASSERT_EQ(png.size(), 1u);
     EXPECT_EQ(png.begin()->first, "old.png");
 }
 
-TEST_F(FindFileTest, NoMatchIsInvalidHandle) {
+TEST_F(FindFileTest, NoMatchIsInvalidHandle)
+{
     _WIN32_FIND_DATAA data;
     errno = 0;
     EXPECT_EQ(Win32Emulation::FindFirstFileA((mDir + "*.jpg").c_str(), &data),
@@ -154,7 +165,8 @@ TEST_F(FindFileTest, NoMatchIsInvalidHandle) {
     EXPECT_FALSE(Win32Emulation::FindNextFileA(Win32Emulation::INVALID_HANDLE_VALUE, &data));
 }
 
-TEST(Win32EmulationTest, DebugOutputIsOneLine) {
+TEST(Win32EmulationTest, DebugOutputIsOneLine)
+{
     testing::internal::CaptureStdout();
     OutputDebugStringA("hello");
     OutputDebugStringA(nullptr);
@@ -162,4 +174,4 @@ TEST(Win32EmulationTest, DebugOutputIsOneLine) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "hello\n");
 }
 
-}  // namespace
+} // namespace

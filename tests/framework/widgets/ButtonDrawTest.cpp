@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "framework/widgets/ButtonWidget.h"
-#include "framework/widgets/DialogButton.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/DialogButton.h"
 #include "tests/support/GLTestContext.h"
 
 using Kova::ButtonWidget;
@@ -17,8 +17,7 @@ using testsupport::RGBA;
 namespace {
 
 const RGBA kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255},
-    kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255}, kFace{212, 212, 212, 255},
-    kNone{0, 0, 0, 0};
+    kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255}, kFace{212, 212, 212, 255}, kNone{0, 0, 0, 0};
 
 class ButtonDrawTest : public testsupport::RendererTest {
 protected:

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/framework/widgets/WidgetTestHelpers.h"
 #include "framework/widgets/DialogButton.h"
 #include "framework/widgets/WidgetManager.h"
+#include "tests/framework/widgets/WidgetTestHelpers.h"
 
 using Kova::ButtonWidget;
 using widgettest::MakeTouch;

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "tests/framework/widgets/WidgetTestHelpers.h"
 #include "framework/graphics/Image.h"
 #include "framework/widgets/Slider.h"
 #include "framework/widgets/WidgetManager.h"
+#include "tests/framework/widgets/WidgetTestHelpers.h"
 
 using widgettest::MakeTouch;
 
@@ -48,7 +48,7 @@ TEST(CheckboxTest, FlipsOnTouchDownAndTellsTheListenerEachState)
 
     _Touch t = MakeTouch(15, 15, 0);
     manager.TouchBegan(&t);
-    EXPECT_TRUE(box.IsChecked());  // before the finger lifts
+    EXPECT_TRUE(box.IsChecked()); // before the finger lifts
     _Touch e = MakeTouch(15, 15, 3);
     manager.TouchEnded(&e);
     EXPECT_TRUE(box.IsChecked());
@@ -106,12 +106,12 @@ protected:
 
 TEST_F(SliderTest, DraggingTheThumbReportsEachNewValueAndTheFinalOne)
 {
-    Begin(95);  // thumb spans 90 to 109
+    Begin(95); // thumb spans 90 to 109
     EXPECT_TRUE(slider.mDragging);
     EXPECT_EQ(slider.mRelX, 5);
     Move(185);
     EXPECT_DOUBLE_EQ(slider.mVal, 1.0);
-    Move(230);  // already at the end: nothing new
+    Move(230); // already at the end: nothing new
     Move(50);
     EXPECT_DOUBLE_EQ(slider.mVal, 0.25);
     End(50);
@@ -124,7 +124,7 @@ TEST_F(SliderTest, ATouchBesideTheThumbJumpsAndReportsOnlyOnRelease)
     Begin(50);
     EXPECT_FALSE(slider.mDragging);
     EXPECT_DOUBLE_EQ(slider.mVal, 0.25);
-    Move(120);  // not grabbed: the value stays
+    Move(120); // not grabbed: the value stays
     EXPECT_DOUBLE_EQ(slider.mVal, 0.25);
     EXPECT_TRUE(log.values.empty());
     End(120);
@@ -148,4 +148,4 @@ TEST_F(SliderTest, AThumbAsWideAsTheSliderCannotDivideByZero)
     End(150);
 }
 
-}  // namespace
+} // namespace

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "framework/widgets/Checkbox.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "framework/widgets/Checkbox.h"
 #include "framework/widgets/ScrollWidget.h"
 #include "framework/widgets/Slider.h"
 #include "tests/support/GLTestContext.h"
@@ -57,8 +57,8 @@ TEST_F(ControlsDrawTest, CheckBoxWithoutImages)
     EXPECT_TRUE(RegionIs(f, 10, 10, 20, 1, kWhite));
     EXPECT_TRUE(RegionIs(f, 10, 10, 1, 20, kWhite));
     EXPECT_TRUE(RegionIs(f, 12, 12, 16, 16, kGrey));
-    EXPECT_TRUE(RegionIs(f, 55, 15, 1, 1, kYellow));  // on the diagonal
-    EXPECT_TRUE(RegionIs(f, 60, 13, 1, 1, kGrey));    // between the arms of the cross
+    EXPECT_TRUE(RegionIs(f, 55, 15, 1, 1, kYellow)); // on the diagonal
+    EXPECT_TRUE(RegionIs(f, 60, 13, 1, 1, kGrey));   // between the arms of the cross
 }
 
 TEST_F(ControlsDrawTest, SliderTrackTilesItsMiddleThirdWithinTheCaps)

@@ -49,7 +49,7 @@ TEST_F(DialogDrawTest, PlainFrameAndButtonRow)
     ASSERT_EQ(dialog.mNoButton->mX, 144);
     for (int x : {44, 144}) {
         EXPECT_TRUE(RegionIs(f, x + 2, 154, 88, 20, kButtonFace)) << x;
-        EXPECT_TRUE(RegionIs(f, x, 152, 91, 1, kWhite)) << x;     // light top edge
+        EXPECT_TRUE(RegionIs(f, x, 152, 91, 1, kWhite)) << x;      // light top edge
         EXPECT_TRUE(RegionIs(f, x, 152 + 23, 92, 1, kBlack)) << x; // dark bottom edge
         EXPECT_TRUE(RegionIs(f, x + 91, 152, 1, 24, kBlack)) << x; // dark right edge
         EXPECT_TRUE(RegionIs(f, x + 1, 152 + 22, 90, 1, kEdge)) << x;

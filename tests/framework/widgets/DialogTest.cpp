@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/framework/widgets/WidgetTestHelpers.h"
-#include "framework/widgets/DialogButton.h"
 #include "framework/graphics/Image.h"
+#include "framework/widgets/DialogButton.h"
 #include "framework/widgets/WidgetManager.h"
+#include "tests/framework/widgets/WidgetTestHelpers.h"
 
 using Kova::Dialog;
 using widgettest::MakeTouch;

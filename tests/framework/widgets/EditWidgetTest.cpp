@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/framework/widgets/WidgetTestHelpers.h"
-#include "framework/widgets/WidgetManager.h"
 #include "framework/ios/AppController.h"
+#include "framework/widgets/WidgetManager.h"
 #include "platform/TextField.h"
+#include "tests/framework/widgets/WidgetTestHelpers.h"
 #include "tests/support/TestApp.h"
 
 using widgettest::MakeTouch;
@@ -103,12 +103,12 @@ TEST_F(EditWidgetTest, MaximumLengthHoldsForTypingAndPastingButNotDeleting)
     field.TypeText("x");
     EXPECT_EQ(edit.mText, L"abcdefghijk");
     EXPECT_EQ(FieldText(), "abcdefghijk");
-    EXPECT_TRUE(field.Edit(3, 1, U"Z"));  // replacing a selected character
+    EXPECT_TRUE(field.Edit(3, 1, U"Z")); // replacing a selected character
     field.PressKey("backspace");
     EXPECT_EQ(edit.mText, L"abcZefghij");
 
     edit.SetText(L"abcdefgh");
-    field.TypeText("12345");  // would be 13
+    field.TypeText("12345"); // would be 13
     EXPECT_EQ(edit.mText, L"abcdefgh");
     EXPECT_EQ(FieldText(), "abcdefgh");
     field.TypeText("123");
@@ -157,7 +157,7 @@ TEST_F(EditWidgetTest, LeavingWithoutReturnKeepsTheTextUnreported)
 {
     Focus(L"");
     field.TypeText("Al");
-    Tap(20, 110);  // focus to the other edit widget
+    Tap(20, 110); // focus to the other edit widget
     EXPECT_EQ(edit.mText, L"Al");
     EXPECT_TRUE(log.reported.empty());
     EXPECT_FALSE(edit.mEditing);
@@ -202,4 +202,4 @@ TEST(EditWidgetAlone, LongTextsKeepTheirWholeTailAndPasswordsAreMasked)
     EXPECT_EQ(edit.GetDisplayString(), L"**");
 }
 
-}  // namespace
+} // namespace

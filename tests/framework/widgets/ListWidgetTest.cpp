@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/framework/widgets/WidgetTestHelpers.h"
 #include "framework/widgets/WidgetManager.h"
+#include "tests/framework/widgets/WidgetTestHelpers.h"
 
 using widgettest::MakeTouch;
 using widgettest::TestFont;
@@ -60,7 +60,7 @@ TEST_F(ListWidgetTest, PageSizeAndRowsUnderATouch)
         manager.TouchBegan(&t);
         EXPECT_EQ(list.mHiliteIdx, row) << y;
         _Touch e = MakeTouch(10, y, 3);
-        manager.TouchEnded(&e);  // the pointer leaves: the highlight clears
+        manager.TouchEnded(&e); // the pointer leaves: the highlight clears
         EXPECT_EQ(list.mHiliteIdx, -1);
     }
     EXPECT_EQ(log.calls[0], "hilite 1 -1>0");
@@ -69,9 +69,9 @@ TEST_F(ListWidgetTest, PageSizeAndRowsUnderATouch)
 
     // Below the rows: the highlight clears and nothing is clicked.
     list.ScrollPosition(0, 5.0);
-    list.MouseDown(10, 4, 1);  // row 5
+    list.MouseDown(10, 4, 1); // row 5
     log.calls.clear();
-    list.MouseDown(10, 60, 1);  // row 7 of 7
+    list.MouseDown(10, 60, 1); // row 7 of 7
     EXPECT_EQ(list.mHiliteIdx, -1);
     EXPECT_EQ(log.calls, (std::vector<std::string>{"hilite 1 5>-1"}));
     manager.RemoveWidget(&list);
@@ -80,11 +80,11 @@ TEST_F(ListWidgetTest, PageSizeAndRowsUnderATouch)
 
 TEST_F(ListWidgetTest, SortedInsertionAndSorting)
 {
-    EXPECT_EQ(list.AddLine(L"Bob", true), 0);  // empty list
+    EXPECT_EQ(list.AddLine(L"Bob", true), 0); // empty list
     list.RemoveAll();
     Fill({L"Al", L"Cy"});
     EXPECT_EQ(list.AddLine(L"Bob", true), 1);
-    EXPECT_EQ(list.AddLine(L"Al", true), 1);  // after the existing Al
+    EXPECT_EQ(list.AddLine(L"Al", true), 1); // after the existing Al
     EXPECT_EQ(list.AddLine(L"Zed", true), 4);
     EXPECT_EQ(Rows(list), (std::vector<KovaString>{L"Al", L"Al", L"Bob", L"Cy", L"Zed"}));
 
@@ -102,7 +102,7 @@ TEST_F(ListWidgetTest, SortedInsertionAndSorting)
     list.SetLineColor(1, Kova::Color(1, 2, 3));
     list.Sort(true);
     EXPECT_EQ(Rows(list), (std::vector<KovaString>{L"7", L"12"}));
-    EXPECT_EQ(list.mLineColors[0].mBlue, 3);  // colours travel with their rows
+    EXPECT_EQ(list.mLineColors[0].mBlue, 3); // colours travel with their rows
 }
 
 TEST_F(ListWidgetTest, LinkedTablesMoveTogether)
@@ -119,7 +119,7 @@ TEST_F(ListWidgetTest, LinkedTablesMoveTogether)
     second.SetLine(1, L"1");
     EXPECT_EQ(Rows(second), (std::vector<KovaString>{L"2", L"1"}));
 
-    second.MouseDown(5, 20, 1);  // row 1 in both
+    second.MouseDown(5, 20, 1); // row 1 in both
     EXPECT_EQ(list.mHiliteIdx, 1);
     EXPECT_EQ(log.calls, (std::vector<std::string>{"hilite 1 -1>1"}));
     EXPECT_EQ(otherLog.calls, (std::vector<std::string>{"hilite 2 -1>1", "click 2 1 1"}));
@@ -145,7 +145,7 @@ TEST_F(ListWidgetTest, RemovingARowKeepsHighlightAndSelectionOnTheirRows)
     list.RemoveLine(1);
     EXPECT_EQ(list.GetStringAt(list.mHiliteIdx), L"c");
     EXPECT_EQ(list.GetStringAt(list.mSelectIdx), L"d");
-    list.RemoveLine(list.GetLineIdx(L"d"));  // the selected row itself
+    list.RemoveLine(list.GetLineIdx(L"d")); // the selected row itself
     EXPECT_EQ(list.mSelectIdx, -1);
     EXPECT_EQ(list.mHiliteIdx, 1);
     // Missing or out-of-range rows are ignored.
@@ -175,4 +175,4 @@ TEST_F(ListWidgetTest, ScrollBarFollowsTheRows)
     EXPECT_EQ(list.GetOptimalHeight(), 2 * 20 + 8);
 }
 
-}  // namespace
+} // namespace

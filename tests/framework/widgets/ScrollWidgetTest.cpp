@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/framework/widgets/WidgetTestHelpers.h"
 #include "framework/graphics/Image.h"
 #include "framework/widgets/WidgetManager.h"
+#include "tests/framework/widgets/WidgetTestHelpers.h"
 
 using widgettest::LogWidget;
 using widgettest::MakeTouch;
@@ -42,7 +42,7 @@ protected:
     void TearDown() override
     {
         manager.RemoveWidget(view);
-        delete view;  // deletes the client and its subtree
+        delete view; // deletes the client and its subtree
     }
 
     void Touch(int phase, float x, float y, double time)
@@ -70,7 +70,7 @@ TEST_F(ScrollWidgetTest, RangeFollowsTheClientSize)
     EXPECT_EQ(view->mScrollDirections, 2);
     client->Resize(0, 0, 400, 200);
     view->ClientSizeChanged();
-    EXPECT_EQ(view->mScrollDirections, 0);  // wider, but the mode is vertical only
+    EXPECT_EQ(view->mScrollDirections, 0); // wider, but the mode is vertical only
     view->SetScrollMode(Kova::ScrollWidget::SCROLL_BOTH);
     EXPECT_EQ(view->mScrollDirections, 1);
     // A second client is refused.
@@ -87,7 +87,7 @@ TEST_F(ScrollWidgetTest, TapsReachClientWidgetsUntilTheFingerMovesMoreThanFourPi
     EXPECT_TRUE(button->mIsDown);
     ASSERT_EQ(button->mDowns.size(), 1u);
     EXPECT_EQ(button->mDowns[0], std::make_pair(10, 10));
-    Touch(1, 20, 24, 0.01);  // exactly 4: still a tap
+    Touch(1, 20, 24, 0.01); // exactly 4: still a tap
     EXPECT_FALSE(view->mDragging);
     ASSERT_EQ(button->mDrags.size(), 1u);
     EXPECT_EQ(button->mDrags[0], std::make_pair(10, 14));
@@ -96,7 +96,7 @@ TEST_F(ScrollWidgetTest, TapsReachClientWidgetsUntilTheFingerMovesMoreThanFourPi
     EXPECT_EQ(view->mPressedWidget, nullptr);
     EXPECT_FALSE(button->mIsDown);
     EXPECT_EQ(events.back(), "button:Canceled");
-    EXPECT_EQ(client->mY, 2);  // pulled 4.5 past the top: half the overshoot shows
+    EXPECT_EQ(client->mY, 2); // pulled 4.5 past the top: half the overshoot shows
     Touch(3, 20, 24.5f, 0.03);
     EXPECT_TRUE(button->mUps.empty());
 
@@ -112,12 +112,12 @@ TEST_F(ScrollWidgetTest, TapsReachClientWidgetsUntilTheFingerMovesMoreThanFourPi
 TEST_F(ScrollWidgetTest, RubberBandDuringADragAndOnRelease)
 {
     Touch(0, 100, 100, 0.0);
-    Touch(1, 100, 200, 0.1);  // 100 past the top
+    Touch(1, 100, 200, 0.1); // 100 past the top
     EXPECT_FLOAT_EQ(view->mScrollOffset.mY, 50);
     EXPECT_FLOAT_EQ(view->mScrollVelocity.mY, 0);
     Touch(3, 100, 200, 0.1);
     Steps(1);
-    EXPECT_FLOAT_EQ(view->mScrollOffset.mY, 45);  // a tenth of the way back
+    EXPECT_FLOAT_EQ(view->mScrollOffset.mY, 45); // a tenth of the way back
     Steps(300);
     EXPECT_NEAR(view->mScrollOffset.mY, 0, 0.01);
 
@@ -133,9 +133,9 @@ TEST_F(ScrollWidgetTest, RubberBandDuringADragAndOnRelease)
 TEST_F(ScrollWidgetTest, FlingMomentumAndZeroTimeSteps)
 {
     Touch(0, 100, 200, 0.0);
-    Touch(1, 100, 100, 0.1);  // -100 px over 0.1 s, weight 1
+    Touch(1, 100, 100, 0.1); // -100 px over 0.1 s, weight 1
     EXPECT_FLOAT_EQ(view->mScrollVelocity.mY, -1000);
-    Touch(3, 100, 100, 0.1);  // zero time step: the velocity stays
+    Touch(3, 100, 100, 0.1); // zero time step: the velocity stays
     EXPECT_FLOAT_EQ(view->mScrollVelocity.mY, -1000);
     Steps(1);
     EXPECT_FLOAT_EQ(view->mScrollOffset.mY, -110);
@@ -155,7 +155,7 @@ TEST_F(ScrollWidgetTest, AnimatedScrollArrivesOrIsAbandoned)
     EXPECT_FLOAT_EQ(view->mScrollOffset.mY, -10);
     Steps(200);
     EXPECT_EQ(log.reached, 1);
-    EXPECT_FLOAT_EQ(view->mScrollOffset.mY, -100);  // snapped exactly
+    EXPECT_FLOAT_EQ(view->mScrollOffset.mY, -100); // snapped exactly
     EXPECT_FALSE(view->mAnimating);
 
     view->ScrollToMin(true);
@@ -179,7 +179,7 @@ TEST_F(ScrollWidgetTest, PagingSnapsToTheNearestOrFlickedPage)
     Kova::PageControl pages;
     view->mPageControl = &pages;
     Touch(0, 100, 200, 0.0);
-    Touch(1, 100, 20, 1.0);  // slow drag to -180: nearest page is 1
+    Touch(1, 100, 20, 1.0); // slow drag to -180: nearest page is 1
     Touch(3, 100, 20, 1.0);
     EXPECT_EQ(view->mCurrentPage.mY, 1);
     EXPECT_FLOAT_EQ(view->mScrollTarget.mY, -300);
@@ -187,7 +187,7 @@ TEST_F(ScrollWidgetTest, PagingSnapsToTheNearestOrFlickedPage)
     EXPECT_FLOAT_EQ(view->mScrollOffset.mY, -300);
 
     Touch(0, 100, 200, 2.0);
-    Touch(1, 100, 180, 2.05);  // a short quick flick upwards goes on to page 2
+    Touch(1, 100, 180, 2.05); // a short quick flick upwards goes on to page 2
     Touch(3, 100, 180, 2.05);
     EXPECT_EQ(view->mCurrentPage.mY, 2);
 }
@@ -220,4 +220,4 @@ TEST_F(ScrollWidgetTest, IndicatorsFadeInWhileTouchedAndOutAfterRelease)
     EXPECT_EQ(view->mIndicatorsProxy, nullptr);
 }
 
-}  // namespace
+} // namespace

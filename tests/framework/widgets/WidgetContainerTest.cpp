@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "tests/framework/widgets/WidgetTestHelpers.h"
 #include "framework/widgets/Widget.h"
 #include "framework/widgets/WidgetManager.h"
+#include "tests/framework/widgets/WidgetTestHelpers.h"
 
 using Kova::Widget;
 using Kova::WidgetManager;
@@ -48,7 +48,10 @@ public:
 class CountingWidget : public Widget {
 public:
     int* mDeleted;
-    explicit CountingWidget(int* deleted) : mDeleted(deleted) {}
+    explicit CountingWidget(int* deleted)
+        : mDeleted(deleted)
+    {
+    }
     ~CountingWidget() override { (*mDeleted)++; }
 };
 

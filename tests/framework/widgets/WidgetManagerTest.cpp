@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/framework/widgets/WidgetTestHelpers.h"
 #include "framework/widgets/ButtonWidget.h"
 #include "framework/widgets/Widget.h"
+#include "tests/framework/widgets/WidgetTestHelpers.h"
 
 using Kova::Widget;
 using Kova::WidgetManager;

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/framework/widgets/WidgetTestHelpers.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/widgets/ButtonWidget.h"
 #include "framework/widgets/Dialog.h"
-#include "framework/graphics/Graphics.h"
+#include "tests/framework/widgets/WidgetTestHelpers.h"
 
 using Kova::Color;
 using Kova::Widget;

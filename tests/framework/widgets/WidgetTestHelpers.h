@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/widgets/ButtonListener.h"
-#include "framework/text/Font.h"
-#include "framework/widgets/Widget.h"
 #include "framework/ios/KovaAppBridge.h"
+#include "framework/text/Font.h"
+#include "framework/widgets/ButtonListener.h"
+#include "framework/widgets/Widget.h"
 
 namespace widgettest {
 
@@ -26,7 +26,12 @@ public:
         mLineSpacingOffset = 2;
         sLive++;
     }
-    TestFont(const TestFont& other) : Kova::Font(other), mCharWidth(other.mCharWidth) { sLive++; }
+    TestFont(const TestFont& other)
+        : Kova::Font(other)
+        , mCharWidth(other.mCharWidth)
+    {
+        sLive++;
+    }
     ~TestFont() override { sLive--; }
 
     int StringWidth(const KovaString& text) override
@@ -45,7 +50,8 @@ public:
 
     LogWidget(const std::string& name, std::vector<std::string>* log, int x = 0, int y = 0,
               int w = 0, int h = 0)
-        : mName(name), mLog(log)
+        : mName(name)
+        , mLog(log)
     {
         Resize(x, y, w, h);
     }

@@ -33,10 +33,17 @@ uint32_t Index(uint32_t id) { return id & 0xFFFF; }
 
 TEST(DataArrayTest, FirstKeysComeFromTheName)
 {
-    struct Case { const char* name; uint32_t key; } cases[] = {
+    struct Case {
+        const char* name;
+        uint32_t key;
+    } cases[] = {
         {"attachments", 0xD474}, // only the second and third characters matter
-        {"particle systems", 0xD172}, {"particles", 0xD172}, {"zombies", 0xDF6D},
-        {"ab", 0xD200}, {"", 0xD000}, {nullptr, 0xD000},
+        {"particle systems", 0xD172},
+        {"particles", 0xD172},
+        {"zombies", 0xDF6D},
+        {"ab", 0xD200},
+        {"", 0xD000},
+        {nullptr, 0xD000},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ZelLib::DataArrayFirstKey(c.name), c.key) << (c.name ? c.name : "(null)");
@@ -88,9 +95,9 @@ TEST(DataArrayTest, LookupsThatFindNothing)
     uint32_t id = pool.DataArrayGetID(pool.DataArrayAlloc());
     EXPECT_EQ(id, first);
     EXPECT_EQ(pool.DataArrayTryToGet(0), nullptr);
-    EXPECT_EQ(pool.DataArrayTryToGet((id & 0xFFFF0000u) | 4), nullptr);      // beyond the slots
+    EXPECT_EQ(pool.DataArrayTryToGet((id & 0xFFFF0000u) | 4), nullptr); // beyond the slots
     EXPECT_EQ(pool.DataArrayTryToGet((id & 0xFFFF0000u) | 0xFFFF), nullptr);
-    EXPECT_EQ(pool.DataArrayTryToGet(id + 0x10000), nullptr);                // wrong key
+    EXPECT_EQ(pool.DataArrayTryToGet(id + 0x10000), nullptr); // wrong key
     // A freed slot's free-list link must not pass for an id without a key.
     pool.DataArrayAlloc();
     pool.DataArrayFree(pool.DataArrayTryToGet(id));
@@ -252,7 +259,11 @@ TEST(DataArrayTest, StoredFormRoundTripAndRejection)
                     &word, 4);
         return b;
     };
-    struct Bad { const char* why; uint32_t head, mark, live; std::vector<unsigned char> b; } bad[] = {
+    struct Bad {
+        const char* why;
+        uint32_t head, mark, live;
+        std::vector<unsigned char> b;
+    } bad[] = {
         {"mark beyond slots", 1, 9, 3, bytes},
         {"head beyond mark", 5, 4, 3, bytes},
         {"live count wrong", 1, 4, 2, bytes},
@@ -266,7 +277,8 @@ TEST(DataArrayTest, StoredFormRoundTripAndRejection)
     target.DataArrayInitialize(8, "griditems");
     target.DataArrayAlloc()->mA = 55;
     for (const auto& c : bad) {
-        EXPECT_FALSE(target.DataArrayRestore(c.head, c.mark, c.live, c.b.data(), c.b.size())) << c.why;
+        EXPECT_FALSE(target.DataArrayRestore(c.head, c.mark, c.live, c.b.data(), c.b.size()))
+            << c.why;
         EXPECT_EQ(target.mLiveCount, 1u) << c.why;
         EXPECT_EQ(target.DataArrayGet(0)->mA, 55) << c.why;
     }

@@ -5,17 +5,21 @@
 
 TEST(ZelCurvesTest, ValueTable)
 {
-    struct Case { float t, start, end; int kind; float want; } cases[] = {
+    struct Case {
+        float t, start, end;
+        int kind;
+        float want;
+    } cases[] = {
         {0.5f, 10, 20, CURVE_S, 15},
         {0.25f, 0, 1, CURVE_CONSTANT, 0},
         {0.25f, 0, 1, CURVE_LINEAR, 0.25f},
         {0.25f, 0, 1, CURVE_QUAD, 0.0625f},
         {0.25f, 0, 1, CURVE_INV_QUAD, 0.4375f},
         {0.25f, 0, 1, CURVE_S, 0.15625f},
-        {0.25f, 0, 1, CURVE_DOUBLE_S, 0.0656128f},          // S(0.15625)
+        {0.25f, 0, 1, CURVE_DOUBLE_S, 0.0656128f}, // S(0.15625)
         {0.25f, 0, 1, CURVE_INV_QUAD_S, 0.375f},
         {0.75f, 0, 1, CURVE_INV_QUAD_S, 0.625f},
-        {0.25f, 0, 1, CURVE_DOUBLE_INV_QUAD_S, 0.46875f},   // IQS(0.375)
+        {0.25f, 0, 1, CURVE_DOUBLE_INV_QUAD_S, 0.46875f}, // IQS(0.375)
         {0.25f, 0, 1, CURVE_BOUNCE, 0.5f},
         {0.75f, 0, 1, CURVE_BOUNCE, 0.5f},
         {0.25f, 0, 1, CURVE_QUAD_BOUNCE, 0.25f},
@@ -23,9 +27,9 @@ TEST(ZelCurvesTest, ValueTable)
         {0.25f, 0, 1, CURVE_SINE_WAVE, 1},
         {0.75f, 0, 4, CURVE_SINE_WAVE, -4},
         {0.5f, 0, 1, CURVE_S_SINE_WAVE, 0},
-        {0.25f, 0, 1, 8, 0.25f},                           // no formula: linear
+        {0.25f, 0, 1, 8, 0.25f}, // no formula: linear
         {0.25f, 0, 1, 99, 0.25f},
-        {1.5f, 0, 2, CURVE_LINEAR, 3},                     // not clamped
+        {1.5f, 0, 2, CURVE_LINEAR, 3}, // not clamped
     };
     for (const auto& c : cases)
         EXPECT_NEAR(ZelCurveEvaluate(c.t, c.start, c.end, ZelCurves(c.kind)), c.want, 1e-5f)
@@ -34,10 +38,14 @@ TEST(ZelCurvesTest, ValueTable)
 
 TEST(ZelCurvesTest, ClampedEnds)
 {
-    struct Case { float t; int kind; float want; } cases[] = {
-        {1, CURVE_LINEAR, 20},  {1, CURVE_BOUNCE, 10},       {1, CURVE_SINE_WAVE, 10},
+    struct Case {
+        float t;
+        int kind;
+        float want;
+    } cases[] = {
+        {1, CURVE_LINEAR, 20},      {1, CURVE_BOUNCE, 10},      {1, CURVE_SINE_WAVE, 10},
         {1, CURVE_S_SINE_WAVE, 10}, {1, CURVE_QUAD_BOUNCE, 10}, {1, CURVE_INV_QUAD_BOUNCE, 10},
-        {-0.5f, CURVE_LINEAR, 10}, {2, CURVE_CONSTANT, 20},  {0.5f, CURVE_CONSTANT, 10},
+        {-0.5f, CURVE_LINEAR, 10},  {2, CURVE_CONSTANT, 20},    {0.5f, CURVE_CONSTANT, 10},
         {0.5f, CURVE_LINEAR, 15},
     };
     for (const auto& c : cases)

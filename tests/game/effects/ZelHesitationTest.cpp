@@ -1,8 +1,8 @@
 // Hesitation capture on a controlled clock: line layout, brackets, the 40 ms threshold for
 // writing the trace file, and traces from another thread during a capture.
+#include "game/effects/ZelHesitation.h"
 #include "game/effects/FilterEffect.h"
 #include "game/effects/ZelDebug.h"
-#include "game/effects/ZelHesitation.h"
 
 #include "platform/Clock.h"
 
@@ -148,7 +148,7 @@ TEST_F(Hesitation, FileWrittenOnlyForLongCaptures)
     EXPECT_EQ(TraceFile(), first + "0000 ---- ****** start *****\ncaptured 100 ms hesitation\n\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mDir),
                             std::filesystem::directory_iterator()),
-              1);  // no temporary file is left beside it
+              1); // no temporary file is left beside it
 }
 
 TEST_F(Hesitation, AnIncompleteWriteLeavesNoTraceFile)
@@ -156,7 +156,7 @@ TEST_F(Hesitation, AnIncompleteWriteLeavesNoTraceFile)
     ZelHesitationStartBuffer();
     AdvanceMs(50);
     {
-        testsupport::FileSizeLimit limit(8);  // as on a full disk
+        testsupport::FileSizeLimit limit(8); // as on a full disk
         ZelHesitationEndBuffer();
     }
     EXPECT_FALSE(TraceFileExists());
@@ -168,8 +168,7 @@ TEST_F(Hesitation, TracesFromAnotherThreadDoNotRace)
     ZelHesitationStartBuffer();
     std::atomic<bool> go{false};
     auto traceMany = [&](const char* who) {
-        while (!go) {
-        }
+        while (!go) {}
         for (int i = 0; i < 1000; ++i) { // stays within the buffer
             ZelHesitationBracket b("%s %d", who, i);
             ZelHesitationTrace("%s line %d", who, i);
@@ -188,7 +187,8 @@ TEST_F(Hesitation, TracesFromAnotherThreadDoNotRace)
     int count = 0;
     while (std::getline(lines, line)) {
         ASSERT_GE(line.size(), 11u) << line;
-        ASSERT_TRUE(line.find("loader") != std::string::npos || line.find("main") != std::string::npos ||
+        ASSERT_TRUE(line.find("loader") != std::string::npos ||
+                    line.find("main") != std::string::npos ||
                     line.find("start") != std::string::npos)
             << line;
         ++count;

@@ -11,8 +11,7 @@
 
 namespace {
 
-template <typename T>
-std::vector<T> Values(const ZelList<T>& list)
+template<typename T> std::vector<T> Values(const ZelList<T>& list)
 {
     std::vector<T> out;
     for (ZelListIterator it = list.GetHeadIter(); it != nullptr;)

@@ -1,7 +1,7 @@
 // Numeric helpers, matrix builders and inverse, polygon test, colour maths and bounded formatting.
+#include "game/effects/ZelMath.h"
 #include "game/effects/ZelColor.h"
 #include "game/effects/ZelFormat.h"
-#include "game/effects/ZelMath.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,11 @@ TEST(ZelMathTest, NumericHelpers)
     EXPECT_EQ(ClampInt(9, 0, 255), 9);
     EXPECT_EQ(ClampFloat(5, 10, 0), 10.0f); // min tested first
     EXPECT_EQ(ClampFloat(0.5f, 0, 1), 0.5f);
-    struct Case { float in; int out; } rounds[] = {{2.5f, 3}, {-2.5f, -3}, {0.49f, 0}, {-0.49f, 0}, {0, 0}, {1.2f, 1},
-                               {3e9f, INT_MAX}, {-3e9f, INT_MIN}, {NAN, 0}};
+    struct Case {
+        float in;
+        int out;
+    } rounds[] = {{2.5f, 3}, {-2.5f, -3},     {0.49f, 0},       {-0.49f, 0}, {0, 0},
+                  {1.2f, 1}, {3e9f, INT_MAX}, {-3e9f, INT_MIN}, {NAN, 0}};
     for (const auto& c : rounds)
         EXPECT_EQ(FloatRoundToInt(c.in), c.out) << c.in;
     EXPECT_TRUE(FloatApproxEqual(1.0f, 1.0000005f));
@@ -127,9 +130,18 @@ TEST(ZelColorTest, ArithmeticAndFlashing)
     EXPECT_EQ(sum.ToInt(), Kova::Color(255, 200, 100, 255).ToInt());
     EXPECT_EQ(ColorAdd(Kova::Color(10, 0, 0, 0), Kova::Color(-20, 0, 0, 0)).mRed, 0);
 
-    struct Case { int counter, period, grey; } flashes[] = {
-        {0, 75, 255}, {37, 75, 55}, {75, 75, 255}, {-37, 75, 255}, /* the remainder keeps the sign */ {10, 20, 55}, {5, 20, 155},
-        {3, 1, 255}, {3, 0, 255}, {3, -4, 255}, // no period: no flash, and no division by zero
+    struct Case {
+        int counter, period, grey;
+    } flashes[] = {
+        {0, 75, 255},
+        {37, 75, 55},
+        {75, 75, 255},
+        {-37, 75, 255},
+        /* the remainder keeps the sign */ {10, 20, 55},
+        {5, 20, 155},
+        {3, 1, 255},
+        {3, 0, 255},
+        {3, -4, 255}, // no period: no flash, and no division by zero
     };
     for (const auto& c : flashes) {
         Kova::Color g = GetFlashingColor(c.counter, c.period);
@@ -169,13 +181,18 @@ int EnsureNewLine(char* buf, int size, const char* format, ...)
 TEST(ZelFormatTest, EnsureNewLine)
 {
     char buf[8];
-    struct Case { int size; const char* text; int n; const char* want; } cases[] = {
+    struct Case {
+        int size;
+        const char* text;
+        int n;
+        const char* want;
+    } cases[] = {
         {8, "abc", 3, "abc\n"},
-        {8, "abc\n", 4, "abc\n"},    // no second newline
+        {8, "abc\n", 4, "abc\n"}, // no second newline
         {8, "", 0, "\n"},
         {8, "abcdefgh", 7, "abcdef\n"}, // cut: the last kept character becomes the newline
         {4, "abc", 3, "ab\n"},
-        {1, "abc", 0, ""},            // no room for a newline: nothing written before the buffer
+        {1, "abc", 0, ""}, // no room for a newline: nothing written before the buffer
     };
     for (const auto& c : cases) {
         std::memset(buf, 'x', sizeof buf);

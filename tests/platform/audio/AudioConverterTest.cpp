@@ -15,11 +15,13 @@ using test::Rms;
 // Packets in memory handed over as the sound effects hand theirs: by reference, at most as many
 // as asked for.
 struct PacketSource {
-    std::vector<std::vector<uint8_t>> channels;  // one run for interleaved data
+    std::vector<std::vector<uint8_t>> channels; // one run for interleaved data
     uint32_t bytesPerPacket = 0;
     uint64_t position = 0, total = 0;
     AudioStatus failWith = kAudioOK;
-    static AudioStatus Proc(AudioConverter*, uint32_t* ioPackets, AudioBufferList* io, PacketDescription**, void* user) {
+    static AudioStatus Proc(AudioConverter*, uint32_t* ioPackets, AudioBufferList* io,
+                            PacketDescription**, void* user)
+    {
         auto* s = static_cast<PacketSource*>(user);
         if (s->failWith) {
             *ioPackets = 0;
@@ -36,11 +38,13 @@ struct PacketSource {
     }
 };
 
-void PutSample(std::vector<uint8_t>& out, float v, const StreamFormat& f) {
+void PutSample(std::vector<uint8_t>& out, float v, const StreamFormat& f)
+{
     const uint32_t bytes = f.bitsPerChannel / 8;
     uint8_t b[8] = {};
     if (f.formatFlags & kAudioFormatFlagIsFloat) {
-        if (bytes == 4) std::memcpy(b, &v, 4);
+        if (bytes == 4)
+            std::memcpy(b, &v, 4);
         else {
             const double d = v;
             std::memcpy(b, &d, 8);
@@ -51,12 +55,15 @@ void PutSample(std::vector<uint8_t>& out, float v, const StreamFormat& f) {
         const int16_t s = int16_t(std::lrint(v * 32767));
         std::memcpy(b, &s, 2);
     }
-    if (f.formatFlags & kAudioFormatFlagIsBigEndian) std::reverse(b, b + bytes);
+    if (f.formatFlags & kAudioFormatFlagIsBigEndian)
+        std::reverse(b, b + bytes);
     out.insert(out.end(), b, b + bytes);
 }
 
 // A 440 Hz tone at half scale in `f`, converted to the canonical format at 44100 Hz in small fills.
-std::vector<float> ConvertTone(const StreamFormat& f, double seconds, const StreamFormat& to = StreamFormat::Canonical(44100)) {
+std::vector<float> ConvertTone(const StreamFormat& f, double seconds,
+                               const StreamFormat& to = StreamFormat::Canonical(44100))
+{
     PacketSource source;
     source.total = uint64_t(f.sampleRate * seconds);
     source.bytesPerPacket = f.bytesPerPacket;
@@ -64,10 +71,12 @@ std::vector<float> ConvertTone(const StreamFormat& f, double seconds, const Stre
     const uint32_t runs = f.IsNonInterleaved() ? f.channelsPerFrame : 1;
     source.channels.resize(runs);
     for (float v : tone)
-        for (uint32_t c = 0; c < f.channelsPerFrame; ++c) PutSample(source.channels[f.IsNonInterleaved() ? c : 0], v, f);
+        for (uint32_t c = 0; c < f.channelsPerFrame; ++c)
+            PutSample(source.channels[f.IsNonInterleaved() ? c : 0], v, f);
     AudioConverter* converter = nullptr;
     EXPECT_EQ(AudioConverter::New(f, to, &converter), kAudioOK);
-    if (!converter) return {};
+    if (!converter)
+        return {};
     std::vector<float> out;
     std::vector<uint8_t> block(512 * to.bytesPerFrame);
     for (;;) {
@@ -75,26 +84,32 @@ std::vector<float> ConvertTone(const StreamFormat& f, double seconds, const Stre
         AudioBufferList* list = local.List();
         list->buffers[0] = {to.channelsPerFrame, uint32_t(block.size()), block.data()};
         uint32_t packets = 512;
-        EXPECT_EQ(converter->FillComplexBuffer(&PacketSource::Proc, &source, &packets, list, nullptr), kAudioOK);
+        EXPECT_EQ(
+            converter->FillComplexBuffer(&PacketSource::Proc, &source, &packets, list, nullptr),
+            kAudioOK);
         EXPECT_EQ(list->buffers[0].dataByteSize, packets * to.bytesPerFrame);
         for (uint32_t i = 0; i < packets * to.channelsPerFrame; ++i) {
             float v;
-            if (to.formatFlags & kAudioFormatFlagIsFloat) std::memcpy(&v, &block[4 * i], 4);
+            if (to.formatFlags & kAudioFormatFlagIsFloat)
+                std::memcpy(&v, &block[4 * i], 4);
             else {
                 int16_t s;
                 std::memcpy(&s, &block[2 * i], 2);
                 v = s / 32768.0f;
             }
             out.push_back(v);
-            if (to.channelsPerFrame == 1) out.push_back(v);  // measured as stereo
+            if (to.channelsPerFrame == 1)
+                out.push_back(v); // measured as stereo
         }
-        if (packets < 512) break;
+        if (packets < 512)
+            break;
     }
     AudioConverter::Dispose(converter);
     return out;
 }
 
-TEST(AudioConverterTest, FileFormatsBecomeTheBusFormat) {
+TEST(AudioConverterTest, FileFormatsBecomeTheBusFormat)
+{
     StreamFormat nonInterleaved = StreamFormat::LinearPCM(48000, 2, 16);
     nonInterleaved.formatFlags |= kAudioFormatFlagIsNonInterleaved;
     nonInterleaved.bytesPerFrame = nonInterleaved.bytesPerPacket = 2;
@@ -120,14 +135,17 @@ TEST(AudioConverterTest, FileFormatsBecomeTheBusFormat) {
     }
 }
 
-TEST(AudioConverterTest, WritesSixteenBitMonoToo) {
-    const std::vector<float> out = ConvertTone(StreamFormat::LinearPCM(44100, 2, 16), 0.25, StreamFormat::LinearPCM(22050, 1, 16));
+TEST(AudioConverterTest, WritesSixteenBitMonoToo)
+{
+    const std::vector<float> out = ConvertTone(StreamFormat::LinearPCM(44100, 2, 16), 0.25,
+                                               StreamFormat::LinearPCM(22050, 1, 16));
     EXPECT_NEAR(out.size() / 2.0, 5512, 2);
     EXPECT_NEAR(Frequency(out, 0, 22050), 440, 0.5);
     EXPECT_NEAR(Rms(out, 0), 0.5 / std::sqrt(2.0), 0.01);
 }
 
-TEST(AudioConverterTest, RefusesWhatItCannotDecode) {
+TEST(AudioConverterTest, RefusesWhatItCannotDecode)
+{
     StreamFormat variable = StreamFormat::LinearPCM(44100, 1, 16);
     variable.formatId = FourCC("aac ");
     variable.bytesPerPacket = 0;
@@ -136,22 +154,28 @@ TEST(AudioConverterTest, RefusesWhatItCannotDecode) {
     twelveBits.bitsPerChannel = 12;
     StreamFormat badIma = StreamFormat::IMA4(44100, 1);
     badIma.bytesPerPacket = 30;
-    for (const StreamFormat& from : {variable, StreamFormat::LinearPCM(44100, 3, 16), twelveBits, badIma,
-                                     StreamFormat::LinearPCM(0, 1, 16)}) {
+    for (const StreamFormat& from : {variable, StreamFormat::LinearPCM(44100, 3, 16), twelveBits,
+                                     badIma, StreamFormat::LinearPCM(0, 1, 16)}) {
         AudioConverter* converter = reinterpret_cast<AudioConverter*>(1);
-        EXPECT_EQ(AudioConverter::New(from, StreamFormat::Canonical(44100), &converter), kAudioErrUnsupportedFormat);
+        EXPECT_EQ(AudioConverter::New(from, StreamFormat::Canonical(44100), &converter),
+                  kAudioErrUnsupportedFormat);
         EXPECT_EQ(converter, nullptr);
     }
     AudioConverter* converter = nullptr;
-    EXPECT_EQ(AudioConverter::New(StreamFormat::Canonical(44100), StreamFormat::IMA4(44100, 1), &converter),
+    EXPECT_EQ(AudioConverter::New(StreamFormat::Canonical(44100), StreamFormat::IMA4(44100, 1),
+                                  &converter),
               kAudioErrUnsupportedFormat);
-    EXPECT_EQ(AudioConverter::New(StreamFormat::LinearPCM(384000, 1, 16), StreamFormat::Canonical(44100), &converter),
+    EXPECT_EQ(AudioConverter::New(StreamFormat::LinearPCM(384000, 1, 16),
+                                  StreamFormat::Canonical(44100), &converter),
               kAudioErrUnsupportedFormat);
 }
 
-TEST(AudioConverterTest, InputErrorEndsTheFillAndIsHandedBack) {
+TEST(AudioConverterTest, InputErrorEndsTheFillAndIsHandedBack)
+{
     AudioConverter* converter = nullptr;
-    ASSERT_EQ(AudioConverter::New(StreamFormat::LinearPCM(44100, 1, 16), StreamFormat::Canonical(44100), &converter), kAudioOK);
+    ASSERT_EQ(AudioConverter::New(StreamFormat::LinearPCM(44100, 1, 16),
+                                  StreamFormat::Canonical(44100), &converter),
+              kAudioOK);
     PacketSource source;
     source.failWith = FourCC("oops");
     float block[64];
@@ -159,7 +183,8 @@ TEST(AudioConverterTest, InputErrorEndsTheFillAndIsHandedBack) {
     AudioBufferList* list = local.List();
     list->buffers[0] = {2, sizeof block, block};
     uint32_t packets = 32;
-    EXPECT_EQ(converter->FillComplexBuffer(&PacketSource::Proc, &source, &packets, list, nullptr), FourCC("oops"));
+    EXPECT_EQ(converter->FillComplexBuffer(&PacketSource::Proc, &source, &packets, list, nullptr),
+              FourCC("oops"));
     EXPECT_EQ(packets, 0u);
     // No more than the output buffer holds, however many are asked for.
     source.failWith = kAudioOK;
@@ -167,11 +192,12 @@ TEST(AudioConverterTest, InputErrorEndsTheFillAndIsHandedBack) {
     source.bytesPerPacket = 2;
     source.total = 1000;
     packets = 5000;
-    list->buffers[0].dataByteSize = sizeof block;  // the last fill left it at what it wrote
-    EXPECT_EQ(converter->FillComplexBuffer(&PacketSource::Proc, &source, &packets, list, nullptr), kAudioOK);
+    list->buffers[0].dataByteSize = sizeof block; // the last fill left it at what it wrote
+    EXPECT_EQ(converter->FillComplexBuffer(&PacketSource::Proc, &source, &packets, list, nullptr),
+              kAudioOK);
     EXPECT_EQ(packets, 32u);
     AudioConverter::Dispose(converter);
 }
 
-}  // namespace
-}  // namespace platform
+} // namespace
+} // namespace platform

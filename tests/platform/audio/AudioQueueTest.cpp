@@ -16,11 +16,15 @@ constexpr uint32_t kFrames = 100;
 
 class AudioQueueTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         AudioDevice::Install(&mDevice);
         mDevice.SetCapture(true);
-        ASSERT_EQ(AudioQueue::NewOutput(StreamFormat::LinearPCM(44100, 1, 16), &Returned, this, &mQueue), kAudioOK);
-        ASSERT_EQ(mQueue->AddPropertyListener(AudioQueueProperty::IsRunning, &Listen, this), kAudioOK);
+        ASSERT_EQ(
+            AudioQueue::NewOutput(StreamFormat::LinearPCM(44100, 1, 16), &Returned, this, &mQueue),
+            kAudioOK);
+        ASSERT_EQ(mQueue->AddPropertyListener(AudioQueueProperty::IsRunning, &Listen, this),
+                  kAudioOK);
         for (int k = 0; k < 4; ++k) {
             AudioQueueBuffer* b = nullptr;
             ASSERT_EQ(mQueue->AllocateBuffer(kFrames * 2, &b), kAudioOK);
@@ -28,24 +32,31 @@ protected:
             mBuffers.push_back(b);
         }
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         EXPECT_EQ(AudioQueue::Dispose(mQueue, true), kAudioOK);
         AudioDevice::Install(nullptr);
     }
-    static void Fill(AudioQueueBuffer* b, int k) {
+    static void Fill(AudioQueueBuffer* b, int k)
+    {
         auto* s = static_cast<int16_t*>(b->audioData);
-        for (uint32_t i = 0; i < kFrames; ++i) s[i] = int16_t(k * 1000 + i);
+        for (uint32_t i = 0; i < kFrames; ++i)
+            s[i] = int16_t(k * 1000 + i);
         b->audioDataByteSize = kFrames * 2;
     }
-    static void Returned(void* user, AudioQueue* queue, AudioQueueBuffer* buffer) {
+    static void Returned(void* user, AudioQueue* queue, AudioQueueBuffer* buffer)
+    {
         auto* self = static_cast<AudioQueueTest*>(user);
         EXPECT_EQ(queue, self->mQueue);
         std::lock_guard lock(self->mMutex);
         for (size_t k = 0; k < self->mBuffers.size(); ++k)
-            if (self->mBuffers[k] == buffer) self->mReturned.push_back(int(k));
-        if (self->mRefill && self->mReturned.size() == 1) queue->EnqueueBuffer(self->mBuffers[3], 0, nullptr);
+            if (self->mBuffers[k] == buffer)
+                self->mReturned.push_back(int(k));
+        if (self->mRefill && self->mReturned.size() == 1)
+            queue->EnqueueBuffer(self->mBuffers[3], 0, nullptr);
     }
-    static void Listen(void* user, AudioQueue* queue, AudioQueueProperty property) {
+    static void Listen(void* user, AudioQueue* queue, AudioQueueProperty property)
+    {
         auto* self = static_cast<AudioQueueTest*>(user);
         EXPECT_EQ(property, AudioQueueProperty::IsRunning);
         uint32_t running = 9, size = 4;
@@ -54,32 +65,40 @@ protected:
         self->mRunning.push_back(int(running));
     }
     // Renders in small steps, letting the queue's thread catch up between them as a live device would.
-    std::vector<int> Play(uint32_t frames) {
+    std::vector<int> Play(uint32_t frames)
+    {
         std::vector<int> samples;
         for (uint32_t done = 0; done < frames; done += 25) {
             mDevice.Step(25, 25);
             mQueue->WaitForCallbacks();
         }
-        for (size_t i = 0; i < mDevice.Captured().size(); i += 2) samples.push_back(int(std::lrint(mDevice.Captured()[i] * 32768)));
+        for (size_t i = 0; i < mDevice.Captured().size(); i += 2)
+            samples.push_back(int(std::lrint(mDevice.Captured()[i] * 32768)));
         mDevice.TakeCaptured();
         return samples;
     }
-    static std::vector<int> Ramp(int k, uint32_t from, uint32_t to) {
+    static std::vector<int> Ramp(int k, uint32_t from, uint32_t to)
+    {
         std::vector<int> v;
-        for (uint32_t i = from; i < to; ++i) v.push_back(k * 1000 + int(i));
+        for (uint32_t i = from; i < to; ++i)
+            v.push_back(k * 1000 + int(i));
         return v;
     }
-    static std::vector<int> Join(std::initializer_list<std::vector<int>> parts, size_t silence) {
+    static std::vector<int> Join(std::initializer_list<std::vector<int>> parts, size_t silence)
+    {
         std::vector<int> v;
-        for (const auto& p : parts) v.insert(v.end(), p.begin(), p.end());
+        for (const auto& p : parts)
+            v.insert(v.end(), p.begin(), p.end());
         v.resize(v.size() + silence, 0);
         return v;
     }
-    std::vector<int> Returns() {
+    std::vector<int> Returns()
+    {
         std::lock_guard lock(mMutex);
         return mReturned;
     }
-    std::vector<int> RunningReports() {
+    std::vector<int> RunningReports()
+    {
         std::lock_guard lock(mMutex);
         return mRunning;
     }
@@ -93,19 +112,22 @@ protected:
     bool mRefill = false;
 };
 
-TEST_F(AudioQueueTest, BuffersPlayInOrderWithTrimsAndComeBackInOrder) {
+TEST_F(AudioQueueTest, BuffersPlayInOrderWithTrimsAndComeBackInOrder)
+{
     ASSERT_EQ(mQueue->EnqueueBufferWithParameters(mBuffers[0], 0, nullptr, 10, 0), kAudioOK);
     ASSERT_EQ(mQueue->EnqueueBuffer(mBuffers[1], 0, nullptr), kAudioOK);
     ASSERT_EQ(mQueue->EnqueueBufferWithParameters(mBuffers[2], 0, nullptr, 5, 20), kAudioOK);
-    EXPECT_EQ(Play(50), std::vector<int>(50, 0));  // nothing before Start
+    EXPECT_EQ(Play(50), std::vector<int>(50, 0)); // nothing before Start
     ASSERT_EQ(mQueue->Start(), kAudioOK);
-    EXPECT_EQ(Play(300), Join({Ramp(0, 10, 100), Ramp(1, 0, 100), Ramp(2, 5, 80)}, 300 - 90 - 100 - 75));
+    EXPECT_EQ(Play(300),
+              Join({Ramp(0, 10, 100), Ramp(1, 0, 100), Ramp(2, 5, 80)}, 300 - 90 - 100 - 75));
     EXPECT_EQ(Returns(), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(RunningReports(), (std::vector<int>{1}));  // running dry is not stopping
+    EXPECT_EQ(RunningReports(), (std::vector<int>{1})); // running dry is not stopping
 }
 
-TEST_F(AudioQueueTest, SoftStopPlaysOutWhatIsQueuedAndWhatTheCallbackAdds) {
-    mRefill = true;  // the first buffer's return enqueues buffer 3, after the stop was asked for
+TEST_F(AudioQueueTest, SoftStopPlaysOutWhatIsQueuedAndWhatTheCallbackAdds)
+{
+    mRefill = true; // the first buffer's return enqueues buffer 3, after the stop was asked for
     mQueue->EnqueueBuffer(mBuffers[0], 0, nullptr);
     mQueue->EnqueueBuffer(mBuffers[1], 0, nullptr);
     mQueue->Start();
@@ -115,8 +137,10 @@ TEST_F(AudioQueueTest, SoftStopPlaysOutWhatIsQueuedAndWhatTheCallbackAdds) {
     EXPECT_EQ(RunningReports(), (std::vector<int>{1, 0}));
 }
 
-TEST_F(AudioQueueTest, ImmediateStopDropsQueuedBuffersWithoutCallbacks) {
-    for (int k = 0; k < 3; ++k) mQueue->EnqueueBuffer(mBuffers[k], 0, nullptr);
+TEST_F(AudioQueueTest, ImmediateStopDropsQueuedBuffersWithoutCallbacks)
+{
+    for (int k = 0; k < 3; ++k)
+        mQueue->EnqueueBuffer(mBuffers[k], 0, nullptr);
     mQueue->Start();
     Play(50);
     ASSERT_EQ(mQueue->Stop(true), kAudioOK);
@@ -131,7 +155,8 @@ TEST_F(AudioQueueTest, ImmediateStopDropsQueuedBuffersWithoutCallbacks) {
     EXPECT_EQ(Play(100), Ramp(1, 0, 100));
 }
 
-TEST_F(AudioQueueTest, PauseHoldsThePlaceAndVolumeScales) {
+TEST_F(AudioQueueTest, PauseHoldsThePlaceAndVolumeScales)
+{
     mQueue->EnqueueBuffer(mBuffers[1], 0, nullptr);
     mQueue->Start();
     EXPECT_EQ(Play(50), Ramp(1, 0, 50));
@@ -140,12 +165,14 @@ TEST_F(AudioQueueTest, PauseHoldsThePlaceAndVolumeScales) {
     ASSERT_EQ(mQueue->SetParameter(AudioQueueParameter::Volume, 0.5f), kAudioOK);
     mQueue->Start();
     std::vector<int> half;
-    for (int v : Ramp(1, 50, 100)) half.push_back(int(std::lrint(v * 0.5)));
+    for (int v : Ramp(1, 50, 100))
+        half.push_back(int(std::lrint(v * 0.5)));
     EXPECT_EQ(Play(50), half);
     EXPECT_EQ(RunningReports(), (std::vector<int>{1}));
 }
 
-TEST_F(AudioQueueTest, RefusesForeignDoubleAndBusyBuffers) {
+TEST_F(AudioQueueTest, RefusesForeignDoubleAndBusyBuffers)
+{
     AudioQueueBuffer stranger;
     EXPECT_EQ(mQueue->EnqueueBuffer(&stranger, 0, nullptr), kAudioErrInvalidBuffer);
     ASSERT_EQ(mQueue->EnqueueBuffer(mBuffers[0], 0, nullptr), kAudioOK);
@@ -164,7 +191,8 @@ TEST_F(AudioQueueTest, RefusesForeignDoubleAndBusyBuffers) {
 // at another rate than the device's.
 struct ToneFeeder {
     double phase = 0;
-    static void Feed(void* user, AudioQueue* queue, AudioQueueBuffer* b) {
+    static void Feed(void* user, AudioQueue* queue, AudioQueueBuffer* b)
+    {
         auto* self = static_cast<ToneFeeder*>(user);
         auto* s = static_cast<int16_t*>(b->audioData);
         const uint32_t frames = b->audioDataBytesCapacity / 4;
@@ -177,12 +205,15 @@ struct ToneFeeder {
     }
 };
 
-TEST(AudioQueueMusicTest, StreamAtItsOwnRateComesOutAtPitch) {
+TEST(AudioQueueMusicTest, StreamAtItsOwnRateComesOutAtPitch)
+{
     MemoryAudioDevice device;
     AudioDevice::Install(&device);
     ToneFeeder feeder;
     AudioQueue* queue = nullptr;
-    ASSERT_EQ(AudioQueue::NewOutput(StreamFormat::LinearPCM(22050, 2, 16), &ToneFeeder::Feed, &feeder, &queue), kAudioOK);
+    ASSERT_EQ(AudioQueue::NewOutput(StreamFormat::LinearPCM(22050, 2, 16), &ToneFeeder::Feed,
+                                    &feeder, &queue),
+              kAudioOK);
     for (int k = 0; k < 3; ++k) {
         AudioQueueBuffer* b = nullptr;
         ASSERT_EQ(queue->AllocateBuffer(4 * 2205, &b), kAudioOK);
@@ -201,5 +232,5 @@ TEST(AudioQueueMusicTest, StreamAtItsOwnRateComesOutAtPitch) {
     AudioDevice::Install(nullptr);
 }
 
-}  // namespace
-}  // namespace platform
+} // namespace
+} // namespace platform

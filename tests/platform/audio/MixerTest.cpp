@@ -1,6 +1,6 @@
+#include "platform/audio/Mixer.h"
 #include "platform/audio/AudioConverter.h"
 #include "platform/audio/MemoryAudioDevice.h"
-#include "platform/audio/Mixer.h"
 #include "platform/audio/OutputUnit.h"
 #include "tests/platform/audio/AudioMeasure.h"
 
@@ -19,8 +19,9 @@ struct SineSource {
     double frequency = 440;
     float amplitude = 0.5f;
     double phase = 0;
-    static AudioStatus Render(void* refCon, uint32_t*, const AudioTimeStamp*, uint32_t, uint32_t frames,
-                              AudioBufferList* io) {
+    static AudioStatus Render(void* refCon, uint32_t*, const AudioTimeStamp*, uint32_t,
+                              uint32_t frames, AudioBufferList* io)
+    {
         auto* s = static_cast<SineSource*>(refCon);
         auto* out = static_cast<float*>(io->buffers[0].data);
         for (uint32_t i = 0; i < frames; ++i) {
@@ -33,7 +34,8 @@ struct SineSource {
 
 class MixerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         AudioDevice::Install(&mDevice);
         mDevice.SetCapture(true);
         ASSERT_EQ(mMixer.SetBusCount(32), kAudioOK);
@@ -41,11 +43,13 @@ protected:
         mOutput.Initialize();
         ASSERT_EQ(mOutput.Start(), kAudioOK);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         mOutput.Stop();
         AudioDevice::Install(nullptr);
     }
-    std::vector<float> Render(uint32_t frames) {
+    std::vector<float> Render(uint32_t frames)
+    {
         mDevice.TakeCaptured();
         mDevice.Step(frames);
         return mDevice.TakeCaptured();
@@ -56,7 +60,8 @@ protected:
     OutputUnit mOutput;
 };
 
-TEST_F(MixerTest, ToneComesOutAtItsPitchAndLevel) {
+TEST_F(MixerTest, ToneComesOutAtItsPitchAndLevel)
+{
     SineSource sine;
     mMixer.SetRenderCallback(31, &SineSource::Render, &sine);
     std::vector<float> out = Render(44100);
@@ -70,14 +75,22 @@ TEST_F(MixerTest, ToneComesOutAtItsPitchAndLevel) {
     EXPECT_EQ(Rms(out, 0), 0.0);
 }
 
-TEST_F(MixerTest, GainAndAzimuthSetEachChannelsLevel) {
+TEST_F(MixerTest, GainAndAzimuthSetEachChannelsLevel)
+{
     struct Case {
         float gainDb, azimuth;
-        double left, right;  // expected level relative to the source
+        double left, right; // expected level relative to the source
     } cases[] = {
-        {0, 0, 1, 1},        {-6.0206f, 0, 0.5, 0.5}, {0, 90, 0, 1},     {0, -90, 1, 0},
-        {0, 30, 0.5, 1},     {0, -30, 1, 0.5},        {0, 180, 1, 1},    {-120, 0, 0, 0},
-        {6.0206f, -90, 2 * 0.4, 0},  // the source is 0.4 here so that the doubled level stays unclipped
+        {0, 0, 1, 1},
+        {-6.0206f, 0, 0.5, 0.5},
+        {0, 90, 0, 1},
+        {0, -90, 1, 0},
+        {0, 30, 0.5, 1},
+        {0, -30, 1, 0.5},
+        {0, 180, 1, 1},
+        {-120, 0, 0, 0},
+        {6.0206f, -90, 2 * 0.4,
+         0}, // the source is 0.4 here so that the doubled level stays unclipped
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("gain " + std::to_string(c.gainDb) + " azimuth " + std::to_string(c.azimuth));
@@ -95,7 +108,8 @@ TEST_F(MixerTest, GainAndAzimuthSetEachChannelsLevel) {
     }
 }
 
-TEST_F(MixerTest, PlaybackRateChangesThePitch) {
+TEST_F(MixerTest, PlaybackRateChangesThePitch)
+{
     for (float rate : {0.5f, 0.8f, 1.1f, 2.0f}) {
         SCOPED_TRACE(rate);
         SineSource sine;
@@ -109,7 +123,8 @@ TEST_F(MixerTest, PlaybackRateChangesThePitch) {
     }
 }
 
-TEST_F(MixerTest, BusesSumAndBadArgumentsAreRefused) {
+TEST_F(MixerTest, BusesSumAndBadArgumentsAreRefused)
+{
     SineSource a, b;
     a.amplitude = b.amplitude = 0.25f;
     mMixer.SetRenderCallback(0, &SineSource::Render, &a);
@@ -136,22 +151,25 @@ struct Recorder {
     Mixer* mixer;
     SineSource* sine;
     std::vector<std::string> calls;
-    static AudioStatus Notify(void* refCon, uint32_t* flags, const AudioTimeStamp* time, uint32_t, uint32_t frames,
-                              AudioBufferList*) {
+    static AudioStatus Notify(void* refCon, uint32_t* flags, const AudioTimeStamp* time, uint32_t,
+                              uint32_t frames, AudioBufferList*)
+    {
         auto* r = static_cast<Recorder*>(refCon);
         const bool post = *flags & kRenderActionPostRender;
-        r->calls.push_back(std::string(post ? "post " : "pre ") + std::to_string(int(time->sampleTime)) + "+" +
-                           std::to_string(frames));
-        if (post && r->calls.size() == 2) r->mixer->SetRenderCallback(2, &SineSource::Render, r->sine);
+        r->calls.push_back(std::string(post ? "post " : "pre ") +
+                           std::to_string(int(time->sampleTime)) + "+" + std::to_string(frames));
+        if (post && r->calls.size() == 2)
+            r->mixer->SetRenderCallback(2, &SineSource::Render, r->sine);
         return kAudioOK;
     }
 };
 
-TEST_F(MixerTest, NotificationsBracketEachCycle) {
+TEST_F(MixerTest, NotificationsBracketEachCycle)
+{
     SineSource sine;
     Recorder recorder{&mMixer, &sine, {}};
     ASSERT_EQ(mOutput.AddRenderNotify(&Recorder::Notify, &recorder), kAudioOK);
-    std::vector<float> out = Render(1024);  // two cycles of 512
+    std::vector<float> out = Render(1024); // two cycles of 512
     std::vector<std::string> want{"pre 0+512", "post 0+512", "pre 512+512", "post 512+512"};
     EXPECT_EQ(recorder.calls, want);
     EXPECT_EQ(out[2 * 511], 0.0f);
@@ -159,7 +177,8 @@ TEST_F(MixerTest, NotificationsBracketEachCycle) {
     ASSERT_EQ(mOutput.RemoveRenderNotify(&Recorder::Notify, &recorder), kAudioOK);
 }
 
-TEST_F(MixerTest, OutputVolumeAndStopping) {
+TEST_F(MixerTest, OutputVolumeAndStopping)
+{
     SineSource sine;
     mMixer.SetRenderCallback(0, &SineSource::Render, &sine);
     ASSERT_EQ(mOutput.SetVolume(0.5f), kAudioOK);
@@ -180,9 +199,12 @@ struct MemorySound {
     std::vector<int16_t> samples;
     uint64_t position = 0;
     AudioConverter* converter = nullptr;
-    static AudioStatus Input(AudioConverter*, uint32_t* ioPackets, AudioBufferList* io, PacketDescription**, void* user) {
+    static AudioStatus Input(AudioConverter*, uint32_t* ioPackets, AudioBufferList* io,
+                             PacketDescription**, void* user)
+    {
         auto* s = static_cast<MemorySound*>(user);
-        if (s->position == s->samples.size()) s->position = 0;
+        if (s->position == s->samples.size())
+            s->position = 0;
         const uint64_t n = std::min<uint64_t>(*ioPackets, s->samples.size() - s->position);
         io->buffers[0].data = s->samples.data() + s->position;
         io->buffers[0].dataByteSize = uint32_t(n * 2);
@@ -190,21 +212,25 @@ struct MemorySound {
         s->position += n;
         return kAudioOK;
     }
-    static AudioStatus Render(void* refCon, uint32_t*, const AudioTimeStamp*, uint32_t, uint32_t frames,
-                              AudioBufferList* io) {
+    static AudioStatus Render(void* refCon, uint32_t*, const AudioTimeStamp*, uint32_t,
+                              uint32_t frames, AudioBufferList* io)
+    {
         auto* s = static_cast<MemorySound*>(refCon);
         uint32_t packets = frames;
         return s->converter->FillComplexBuffer(&MemorySound::Input, s, &packets, io, nullptr);
     }
 };
 
-TEST_F(MixerTest, ConvertedSoundPlaysAtPitchAndRate) {
+TEST_F(MixerTest, ConvertedSoundPlaysAtPitchAndRate)
+{
     MemorySound sound;
     // 2205 frames at 22050 Hz hold exactly 44 periods of 440 Hz, so the loop has no seam.
-    for (float v : test::Tone(440, 22050, 2205, 0.5f)) sound.samples.push_back(int16_t(std::lrint(v * 32767)));
+    for (float v : test::Tone(440, 22050, 2205, 0.5f))
+        sound.samples.push_back(int16_t(std::lrint(v * 32767)));
     StreamFormat bus;
     ASSERT_EQ(mMixer.GetBusFormat(7, &bus), kAudioOK);
-    ASSERT_EQ(AudioConverter::New(StreamFormat::LinearPCM(22050, 1, 16), bus, &sound.converter), kAudioOK);
+    ASSERT_EQ(AudioConverter::New(StreamFormat::LinearPCM(22050, 1, 16), bus, &sound.converter),
+              kAudioOK);
     mMixer.SetRenderCallback(7, &MemorySound::Render, &sound);
     std::vector<float> out = Render(44100);
     EXPECT_NEAR(Frequency(out, 0, 44100), 440, 0.5);
@@ -216,5 +242,5 @@ TEST_F(MixerTest, ConvertedSoundPlaysAtPitchAndRate) {
     AudioConverter::Dispose(sound.converter);
 }
 
-}  // namespace
-}  // namespace platform
+} // namespace
+} // namespace platform

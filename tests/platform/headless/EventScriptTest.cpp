@@ -6,20 +6,20 @@ namespace {
 
 using platform::ScriptEventKind;
 
-TEST(EventScript, ParsesCommandsAndSortsByFrameKeepingOrder) {
+TEST(EventScript, ParsesCommandsAndSortsByFrameKeepingOrder)
+{
     std::vector<platform::ScriptEvent> ev;
     std::string err;
-    ASSERT_TRUE(
-        platform::ParseEventScript("# start\n"
-                                   "20 up 10 20\n"
-                                   "10 down 1.5 2   # finger\n"
-                                   "10 move 3 4\n"
-                                   "\n"
-                                   "30 text Hello World\n"
-                                   "31 key return\n"
-                                   "40 rotate\n50 resign\n51 background\n52 foreground\n"
-                                   "60 shot out.png\n70 quit\n",
-                                   ev, err))
+    ASSERT_TRUE(platform::ParseEventScript("# start\n"
+                                           "20 up 10 20\n"
+                                           "10 down 1.5 2   # finger\n"
+                                           "10 move 3 4\n"
+                                           "\n"
+                                           "30 text Hello World\n"
+                                           "31 key return\n"
+                                           "40 rotate\n50 resign\n51 background\n52 foreground\n"
+                                           "60 shot out.png\n70 quit\n",
+                                           ev, err))
         << err;
     ASSERT_EQ(ev.size(), 11u);
     EXPECT_EQ(ev[0].kind, ScriptEventKind::TouchDown);
@@ -33,7 +33,8 @@ TEST(EventScript, ParsesCommandsAndSortsByFrameKeepingOrder) {
     EXPECT_EQ(ev[10].kind, ScriptEventKind::Quit);
 }
 
-TEST(EventScript, ReportsTheBadLine) {
+TEST(EventScript, ReportsTheBadLine)
+{
     const char* bad[] = {"x down 1 2", "5",       "5 down 1",     "5 key tab",
                          "5 jump",     "-1 quit", "5 down nan 2", "5 shot"};
     for (const char* line : bad) {
@@ -45,11 +46,12 @@ TEST(EventScript, ReportsTheBadLine) {
     }
 }
 
-TEST(EventScript, MissingFileIsAnError) {
+TEST(EventScript, MissingFileIsAnError)
+{
     std::vector<platform::ScriptEvent> ev;
     std::string err;
     EXPECT_FALSE(platform::LoadEventScript("/nonexistent/script.txt", ev, err));
     EXPECT_FALSE(err.empty());
 }
 
-}  // namespace
+} // namespace

@@ -19,7 +19,8 @@ struct Recorder : platform::ApplicationDelegate {
     int ticks = 0;
 
     void ApplicationDidFinishLaunching() override { calls.push_back("launch"); }
-    void ApplicationDidBecomeActive() override {
+    void ApplicationDidBecomeActive() override
+    {
         calls.push_back("active");
         // Hands back from a "start-up thread" the first time, as the real delegate does.
         if (!platform::FrameClockRunning())
@@ -30,7 +31,8 @@ struct Recorder : platform::ApplicationDelegate {
                 });
             });
     }
-    void ApplicationWillResignActive() override {
+    void ApplicationWillResignActive() override
+    {
         calls.push_back("resign");
         platform::StopFrameClock();
     }
@@ -42,21 +44,25 @@ struct Recorder : platform::ApplicationDelegate {
     void TouchesEnded(const platform::TouchPoint* t, int n, double) override { Add("ended", t, n); }
     void DeviceTurned(int o) override { calls.push_back("turn" + std::to_string(o)); }
 
-    void Add(const char* what, const platform::TouchPoint* t, int n) {
+    void Add(const char* what, const platform::TouchPoint* t, int n)
+    {
         calls.push_back(what);
-        for (int i = 0; i < n; ++i) touches.push_back(t[i]);
+        for (int i = 0; i < n; ++i)
+            touches.push_back(t[i]);
     }
 };
 
 class HeadlessHostTest : public ::testing::Test {
 protected:
     void SetUp() override { platform::RunLoop::Main().Reset(); }
-    void TearDown() override {
+    void TearDown() override
+    {
         platform::RunLoop::Main().Reset();
         platform::SetClockSource(nullptr);
         std::remove(script.c_str());
     }
-    int RunScript(const std::string& text, platform::Options o, Recorder& rec) {
+    int RunScript(const std::string& text, platform::Options o, Recorder& rec)
+    {
         script = ::testing::TempDir() + "headless_script_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
         std::ofstream(script) << text;
@@ -71,7 +77,8 @@ protected:
     std::string script;
 };
 
-TEST_F(HeadlessHostTest, LifeCycleAndFramesFollowTheScript) {
+TEST_F(HeadlessHostTest, LifeCycleAndFramesFollowTheScript)
+{
     Recorder rec;
     platform::Options o;
     o.frames = 100;
@@ -86,7 +93,8 @@ TEST_F(HeadlessHostTest, LifeCycleAndFramesFollowTheScript) {
     EXPECT_NEAR(rec.tickTimes[1] - rec.tickTimes[0], 1.0 / 30.0, 1e-6);
 }
 
-TEST_F(HeadlessHostTest, LogicalPointsBecomePortraitViewPointsForBothOrientations) {
+TEST_F(HeadlessHostTest, LogicalPointsBecomePortraitViewPointsForBothOrientations)
+{
     struct Case {
         int orientation;
         int width, height;
@@ -94,9 +102,9 @@ TEST_F(HeadlessHostTest, LogicalPointsBecomePortraitViewPointsForBothOrientation
         float vx, vy;
     };
     const Case cases[] = {
-        {3, 480, 320, 100, 50, 270, 100},  // home button right
+        {3, 480, 320, 100, 50, 270, 100}, // home button right
         {4, 480, 320, 100, 50, 50, 380},
-        {3, 960, 640, 100, 440, 100, 50},  // 2x screen: points are half the pixels
+        {3, 960, 640, 100, 440, 100, 50}, // 2x screen: points are half the pixels
     };
     for (const Case& c : cases) {
         platform::RunLoop::Main().Reset();
@@ -118,7 +126,8 @@ TEST_F(HeadlessHostTest, LogicalPointsBecomePortraitViewPointsForBothOrientation
     }
 }
 
-TEST_F(HeadlessHostTest, RotateTogglesLandscapeAndMovesWithoutAFingerAreDropped) {
+TEST_F(HeadlessHostTest, RotateTogglesLandscapeAndMovesWithoutAFingerAreDropped)
+{
     Recorder rec;
     platform::Options o;
     o.frames = 5;
@@ -128,4 +137,4 @@ TEST_F(HeadlessHostTest, RotateTogglesLandscapeAndMovesWithoutAFingerAreDropped)
     EXPECT_EQ(rec.calls, expected);
 }
 
-}  // namespace
+} // namespace
