@@ -9,6 +9,7 @@ packages=(
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libsdl2-dev
   libfreetype-dev fonts-dejavu-core
+  clang-format
 )
 
 missing=()
