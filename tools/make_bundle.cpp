@@ -1,11 +1,12 @@
 // Writes the placeholder bundle the game reads: bundle facts, the promotion content for both
-// screen sizes, a launch image and a font rasterised from a system TrueType font. Every file is
+// screen sizes, a launch image, the songs and a font rasterised from a system TrueType font. Every file is
 // written in the format the game's loaders read. Usage: make_bundle OUTPUT_DIR [TTF_FILE]
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "framework/util/Common.h"
+#include "tools/bundle/PlaceholderMusic.h"
 #include "tools/writers/FileOutput.h"
 #include "tools/writers/FontWriter.h"
 #include "tools/writers/PngWriter.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     ok = WritePlaceholderPng(bundle + "Default.png", 320, 480, 0xFF2A5A2A, 0xFF103010) && ok;
     ok = WritePromotionContent(bundle, 480, 320) && ok;
     ok = WritePromotionContent(bundle, 960, 640) && ok;
+    ok = Bundle::WritePlaceholderMusic(bundle) && ok;
 
     // One readable font in the default language's folder, in both font forms.
     const std::string fonts = bundle + "en.lproj/fonts/";
