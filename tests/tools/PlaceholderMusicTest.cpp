@@ -11,6 +11,7 @@
 
 #include "framework/sound/CoreAudioMusicStream.h"
 #include "platform/audio/AudioFile.h"
+#include "platform/audio/PacketDecoder.h"
 
 namespace {
 
@@ -32,6 +33,29 @@ std::vector<double> NoteProfile(const std::vector<float>& samples)
         profile.push_back(s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2);
     }
     return profile;
+}
+
+// The sound between the packet table's trims, as the player decodes it (left channel).
+std::vector<float> DecodedLoop(const std::string& path)
+{
+    platform::AudioFile* file = nullptr;
+    if (platform::AudioFile::Open(path, &file) != platform::kAudioOK)
+        return {};
+    platform::PacketTableInfo table;
+    uint32_t size = sizeof(table);
+    file->GetProperty(platform::AudioFileProperty::PacketTableInfo, &size, &table);
+    std::vector<uint8_t> data(file->PacketCount() * file->Format().bytesPerPacket);
+    uint32_t bytes = uint32_t(data.size()), packets = uint32_t(file->PacketCount());
+    file->ReadPackets(false, &bytes, nullptr, 0, &packets, data.data());
+    platform::PacketDecoder decoder(file->Format());
+    platform::AudioFile::Close(file);
+    std::vector<float> stereo(2 * size_t(table.numberValidFrames)), left;
+    const void* planes[1] = {data.data()};
+    decoder.Decode(planes, uint64_t(table.primingFrames), uint32_t(table.numberValidFrames),
+                   stereo.data());
+    for (size_t i = 0; i < stereo.size(); i += 2)
+        left.push_back(stereo[i]);
+    return left;
 }
 
 double Similarity(const std::vector<double>& a, const std::vector<double>& b)
@@ -71,6 +95,15 @@ TEST(PlaceholderMusic, SongsStreamLoopSmoothlyAndSoundDifferent)
         EXPECT_LT(stream.mRemainderFrames, 64);
         EXPECT_EQ(stream.mPacketCount * 64, 100 + loop.size() + stream.mRemainderFrames);
         EXPECT_GT(stream.mPacketCount, 3u * stream.mNumPacketsToRead) << "longer than primed";
+
+        // Decoded, the seam steps no further than the song does anywhere within itself.
+        const std::vector<float> decoded = DecodedLoop((dir / "music" / file).string());
+        ASSERT_EQ(decoded.size(), loop.size());
+        double steepest = 0;
+        for (size_t i = 1; i < decoded.size(); ++i)
+            steepest = std::max(steepest, double(std::abs(decoded[i] - decoded[i - 1])));
+        EXPECT_LE(std::abs(decoded.front() - decoded.back()), steepest);
+        EXPECT_LT(std::abs(decoded.front() - decoded.back()), 0.02);
     }
     for (size_t a = 0; a < files.size(); ++a)
         for (size_t b = a + 1; b < files.size(); ++b)
