@@ -1,6 +1,6 @@
 // Writes the placeholder bundle the game reads: bundle facts, the promotion content for both
-// screen sizes, a launch image, the songs and a font rasterised from a system TrueType font. Every file is
-// written in the format the game's loaders read. Usage: make_bundle OUTPUT_DIR [TTF_FILE]
+// screen sizes, a launch image, the songs and a font rasterised from a system TrueType font. Every
+// file is written in the format the game's loaders read. Usage: make_bundle OUTPUT_DIR [TTF_FILE]
 #include <cstdio>
 #include <string>
 #include <vector>
