@@ -7,6 +7,7 @@
 
 #include "framework/app/KovaAppBase.h"
 #include "framework/graphics/DDImage.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/graphics/ImageLib.h"
 #include "framework/text/ImageFont.h"
 #include "platform/Log.h"
@@ -330,6 +331,24 @@ TEST_F(ResourceLoadingTest, ImageRecordsChooseFormatColourAndCels)
     EXPECT_FALSE(Rm().LoadResources("N"));
     EXPECT_EQ(Rm().GetErrorText(), "Image has no path: IMAGE_NOPATH");
     EXPECT_EQ(mApp.mSharedImageMap.size(), cacheSize); // the cache was not asked
+}
+
+TEST_F(ResourceLoadingTest, AnAlphaOnlyImageTakesTheRecordsColour)
+{
+    WriteImage("_tint.png", 8, 8, 0xFFFFFFFF); // the alpha file alone: opaque everywhere
+    Writers::ResourceMaps maps;
+    Writers::MapImage tint = MapImage("IMAGE_TINT", "C", "tint.png");
+    tint.alphaColor = 0xFF00FF; // red and blue alike: this checks the colour reached the reader
+    maps.images = {tint};
+    WriteMaps(maps);
+    Rm().ReadAllMaps();
+    ASSERT_TRUE(Rm().LoadResources("C")) << Rm().GetErrorText();
+    EXPECT_EQ(ImageLib::gAlphaComposeColor.load(), 0xFFFFFFu);
+
+    Kova::Graphics g(nullptr);
+    g.DrawImage(static_cast<Kova::Image*>(Rm().GetImageThrow("IMAGE_TINT")), 20, 20);
+    const testsupport::Frame frame = Finish();
+    EXPECT_TRUE(testsupport::RegionIs(frame, 20, 20, 8, 8, testsupport::RGBA{255, 0, 255, 255}));
 }
 
 TEST_F(ResourceLoadingTest, SoundRecordsSetOnlyTheirOwnVolumeAndPan)
