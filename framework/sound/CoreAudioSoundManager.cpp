@@ -12,7 +12,7 @@ bool CoreAudioSoundManager::LoadSound(unsigned int id, const std::string& path)
 {
     if (id >= kMaxSounds)
         return false;
-    ReleaseSound(id);
+    CoreAudioSoundManager::ReleaseSound(id);
     platform::AudioFile* file = nullptr;
     if (platform::AudioFile::Open(path, &file) != platform::kAudioOK || !file)
         return false;
