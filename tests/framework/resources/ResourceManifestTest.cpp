@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
+#include "framework/graphics/Image.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/resources/XMLParser.h"
+#include "tests/framework/resources/ResourceFixture.h"
 #include "tests/framework/resources/XMLTestSupport.h"
 
 namespace {
@@ -436,6 +440,45 @@ TEST_F(ResourceManifestTest, ParserEndsAndFileNamesInTexts)
     EXPECT_EQ(manager.GetErrorText(),
               "File not found: no-such-dir/sun.png on Line 3 in File '" + file.path + "'");
     EXPECT_EQ(manager.mImageMap.size(), 2u);
+}
+
+// Records made from a manifest file load and are looked up like records read from the maps.
+// (Descriptor fonts are left out: path resolution stores the language folder in the path, and
+// the font loader puts it in front once more.)
+class ResourceManifestLoadingTest : public testsupport::ResourceTest {};
+
+TEST_F(ResourceManifestLoadingTest, ManifestGroupLoadsLikeAMapGroup)
+{
+    WriteImage("images/a.png", 64, 64);
+    WriteImage("images/atlas.png", 64, 32);
+    WriteSound("sounds/s.caf");
+    const std::string manifest = Bundle("manifest.xml");
+    ASSERT_TRUE(Writers::WriteWholeFile(
+        manifest, XMLTest::Encode(L"<resources-manifest><resources id=\"Game\">\n"
+                                  L"<sound id=\"SOUND_S\" path=\"sounds/s.caf\"/>\n"
+                                  L"<set-defaults path=\"images\" idprefix=\"IMAGE_\"/>\n"
+                                  L"<image path=\"a.png\"/>\n"
+                                  L"<atlas id=\"ATLAS\" path=\"atlas.png\">\n"
+                                  L"<atlas-entry id=\"CELL\" x=\"8\" y=\"4\" width=\"16\" "
+                                  L"height=\"12\"/></atlas>\n"
+                                  L"</resources></resources-manifest>\n",
+                                  XMLTest::Encoding::Utf8)));
+    XMLParser parser;
+    ASSERT_TRUE(parser.OpenFile(manifest));
+    XMLElement root;
+    ASSERT_TRUE(parser.NextElement(&root));
+    ASSERT_TRUE(ReadGroupContent(Rm(), parser, "Game")) << Rm().GetErrorText();
+    EXPECT_EQ(Rm().GetErrorText(), "");
+    EXPECT_EQ(Rm().GetNumResources("Game"), 4);
+
+    ASSERT_TRUE(Rm().LoadResources("Game")) << Rm().GetErrorText();
+    EXPECT_EQ(static_cast<Kova::Image*>(Rm().GetImageThrow("IMAGE_a"))->GetWidth(), 64);
+    EXPECT_EQ(static_cast<Kova::Image*>(Rm().GetAtlasThrow("IMAGE_ATLAS"))->GetHeight(), 32);
+    std::unique_ptr<Kova::Image> cell(Rm().GetAtlasImageThrow("IMAGE_CELL"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetWidth(), 16);
+    EXPECT_EQ(cell->GetHeight(), 12);
+    EXPECT_EQ(Rm().GetSoundThrow("SOUND_S"), 0);
 }
 
 } // namespace
