@@ -7,6 +7,7 @@
 
 #include "framework/util/Common.h"
 #include "tools/bundle/PlaceholderMusic.h"
+#include "tools/bundle/PromotionList.h"
 #include "tools/writers/FileOutput.h"
 #include "tools/writers/FontWriter.h"
 #include "tools/writers/PngWriter.h"
@@ -14,6 +15,7 @@
 namespace {
 
 const char kDefaultFont[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char kPromotionLink[] = "https://example.com/more-games/";
 
 bool WriteText(const std::string& path, const std::string& text)
 {
@@ -45,10 +47,8 @@ bool WritePromotionContent(const std::string& bundle, int w, int h)
     const int iw = w / 4, ih = h / 4;
     return WritePlaceholderPng(dir + "images/game1.png", iw, ih, 0xFF3A6EA5, 0xFF1D3752) &&
            WriteText(dir + "more_games.xml",
-                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<list>\n"
-                     "  <entry image=\"images/game1.png\" link=\"\" width=\"" +
-                         std::to_string(iw) + "\" height=\"" + std::to_string(ih) +
-                         "\" lexText=\"[MORE_GAMES_1]\"/>\n</list>\n");
+                     Bundle::PromotionListXml(
+                         {{"images/game1.png", kPromotionLink, iw, ih, "[MORE_GAMES_1]"}}));
 }
 
 } // namespace
