@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <thread>
 
 #include "framework/util/Common.h"
 #include "tools/writers/FontWriter.h"
@@ -52,6 +53,8 @@ bool IsLight(uint32_t argb)
     return r * 3 + g * 6 + b > 1280;
 }
 
+int FrameWidth(const PlacedRect& r) { return 1 + std::min(r.width, r.height) / 128; }
+
 struct Canvas {
     int width, height;
     std::vector<uint32_t> pixels; // PngWriter's order
@@ -69,7 +72,7 @@ public:
     void Draw(Canvas& canvas, const PlacedRect& r, const std::string& name, int id,
               uint32_t color) const
     {
-        const int pad = 2 + r.width / 64;
+        const int pad = FrameWidth(r) + 1;
         const int room = r.width - 2 * pad, lines = (r.height - 2 * pad) / mFont.lineHeight;
         std::vector<std::string> text = Wrap(name, room);
         if (static_cast<int>(text.size()) > lines || text.empty())
@@ -152,7 +155,7 @@ private:
 void Paint(Canvas& canvas, const PlacedRect& r, const ResEntry& e, const Labeller& labels)
 {
     const uint32_t fill = PlaceholderColor(e.id), frame = Darker(fill);
-    const int edge = std::max(1, std::min(r.width, r.height) / 16);
+    const int edge = FrameWidth(r);
     for (int y = 0; y < r.height; ++y)
         for (int x = 0; x < r.width; ++x) {
             const bool border = x < edge || y < edge || x >= r.width - edge || y >= r.height - edge;
@@ -201,7 +204,6 @@ bool WriteSizedResources(const std::string& bundle, const ResourceList& list,
             maps->images.push_back(rec);
         } else if (e.kind == ResKind::Font) {
             const std::string dir = bundle + kLanguageFolder + FontFolder(size);
-            Kova::MkDir(bundle + kLanguageFolder + "fonts/");
             Kova::MkDir(dir);
             if (!Writers::WriteTrueTypeFont(ttf, FontPointSize(e.name) * size.factor,
                                             Writers::FontAsciiChars(), dir, e.name,
@@ -314,32 +316,12 @@ std::vector<PlacedRect> LayoutAtlas(const ResourceList& list, const std::string&
 
 uint32_t PlaceholderColor(int id)
 {
-    // Hues a golden angle apart, in three bands of brightness, so neighbours differ.
-    const double hue = std::fmod(id * 0.6180339887, 1.0) * 6.0;
-    const double v = 0.55 + 0.15 * (id % 3), s = 0.65;
-    const int sector = static_cast<int>(hue);
-    const double f = hue - sector;
-    const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    double r = v, g = t, b = p;
-    switch (sector) {
-    case 1:
-        r = q, g = v, b = p;
-        break;
-    case 2:
-        r = p, g = v, b = t;
-        break;
-    case 3:
-        r = p, g = q, b = v;
-        break;
-    case 4:
-        r = t, g = p, b = v;
-        break;
-    case 5:
-        r = v, g = p, b = q;
-        break;
-    }
-    auto byte = [](double c) { return static_cast<uint32_t>(std::lround(c * 255)); };
-    return 0xFF000000u | (byte(r) << 16) | (byte(g) << 8) | byte(b);
+    // A walk through a 16 x 16 x 10 grid of the colour cube with a stride prime to its size:
+    // every id below 2560 has its own colour, and neighbours lie far apart.
+    const uint32_t cell = static_cast<uint32_t>(id) % 2560 * 1543 % 2560;
+    const uint32_t r = 60 + 12 * (cell % 16), g = 60 + 12 * (cell / 16 % 16),
+                   b = 50 + 20 * (cell / 256);
+    return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
 int FontPointSize(const std::string& name)
@@ -354,23 +336,37 @@ int FontPointSize(const std::string& name)
 bool WriteResourceBundle(const std::string& bundle, const ResourceList& list,
                          const std::string& ttfPath, std::string* error)
 {
-    Kova::MkDir(bundle + "images");
-    Kova::MkDir(bundle + "sounds");
+    for (const char* dir : {"images", "sounds", "data_res"})
+        Kova::MkDir(bundle + dir);
     Kova::MkDir(bundle + kLanguageFolder);
-    Kova::MkDir(bundle + "data_res");
+    Kova::MkDir(bundle + kLanguageFolder + "fonts/");
+
+    // The two sizes write disjoint files: the larger on a thread of its own, the smaller and
+    // the sounds meanwhile here.
+    struct Result {
+        bool ok = false;
+        std::string error;
+    } results[2];
+    auto writeSize = [&](int i) {
+        const ScreenSize& size = kScreenSizes[i];
+        Writers::ResourceMaps maps;
+        Result& r = results[i];
+        r.ok = WriteSizedResources(bundle, list, size, ttfPath, &maps, &r.error);
+        const std::string dir = bundle + "data_res/" + size.folder;
+        if (r.ok && !Writers::WriteResourceMaps(dir, maps))
+            r.ok = Fail(&r.error, "cannot write the resource maps in " + dir);
+    };
+    std::thread large(writeSize, 1);
+    writeSize(0);
+    Result sounds{true, {}};
     int step = 0;
     for (const ResEntry& e : list.entries)
-        if (e.kind == ResKind::Sound &&
-            !WriteTone(bundle + "sounds/" + e.name + ".wav", step++, error))
-            return false;
-    for (const ScreenSize& size : kScreenSizes) {
-        Writers::ResourceMaps maps;
-        if (!WriteSizedResources(bundle, list, size, ttfPath, &maps, error))
-            return false;
-        const std::string dir = bundle + "data_res/" + size.folder;
-        if (!Writers::WriteResourceMaps(dir, maps))
-            return Fail(error, "cannot write the resource maps in " + dir);
-    }
+        if (sounds.ok && e.kind == ResKind::Sound)
+            sounds.ok = WriteTone(bundle + "sounds/" + e.name + ".wav", step++, &sounds.error);
+    large.join();
+    for (const Result& r : {results[0], results[1], sounds})
+        if (!r.ok)
+            return Fail(error, r.error);
     return true;
 }
 

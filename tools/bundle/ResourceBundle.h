@@ -31,7 +31,7 @@ void PlaceholderSize(const ResourceList& list, const ResEntry& entry, int* width
 std::vector<PlacedRect> LayoutAtlas(const ResourceList& list, const std::string& atlas, int factor,
                                     int* width, int* height);
 
-// The colour (0xAARRGGBB, opaque) that tells a resource apart from its neighbours.
+// The colour (0xAARRGGBB, opaque) of a resource's picture: its own for every id.
 uint32_t PlaceholderColor(int id);
 
 // The point size of a font resource: the number its name ends in.
