@@ -98,6 +98,17 @@ TEST_F(GeneratedBundleTest, EveryResourceLoadsAndBindsAt480x320)
     ASSERT_TRUE(mCtx->Ok()) << mCtx->Error();
     Load(480, 320, "480x320/");
     CheckEveryGlobal(1);
+
+    // Bound again: the same manager-held images; sub-images only when asked.
+    Kova::Image* const atlas = Kova::IMAGE_GORSEWICK_1;
+    std::unique_ptr<Kova::Image> blank(Kova::IMAGE_BLANK);
+    Kova::IMAGE_BLANK = nullptr;
+    EXPECT_TRUE(Kova::ExtractLoadingImagesResources(mManager, false));
+    EXPECT_EQ(Kova::IMAGE_GORSEWICK_1, atlas);
+    EXPECT_EQ(Kova::IMAGE_BLANK, nullptr);
+    EXPECT_TRUE(Kova::ExtractResourcesByName(mManager, "LoadingImages", true));
+    EXPECT_NE(Kova::IMAGE_BLANK, nullptr);
+    EXPECT_EQ(Kova::GetIdByImage(Kova::IMAGE_BLANK), Kova::IMAGE_BLANK_ID);
 }
 
 TEST_F(GeneratedBundleTest, EveryResourceLoadsAndBindsAt960x640)
