@@ -1,11 +1,13 @@
 // Writes the placeholder bundle the game reads: bundle facts, the promotion content for both
-// screen sizes, a launch image and a font rasterised from a system TrueType font. Every file is
+// screen sizes, a launch image, a font rasterised from a system TrueType font, the compiled
+// animation, particle and trail definitions and the string tables. Every file is
 // written in the format the game's loaders read. Usage: make_bundle OUTPUT_DIR [TTF_FILE]
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "framework/util/Common.h"
+#include "tools/bundle/DefinitionBundle.h"
 #include "tools/writers/FileOutput.h"
 #include "tools/writers/FontWriter.h"
 #include "tools/writers/PngWriter.h"
@@ -77,6 +79,10 @@ int main(int argc, char** argv)
     if (!Writers::WriteTrueTypeFont(ttf, 16, Writers::FontAsciiChars(), fonts, "DejaVuSans16",
                                     "en.lproj/fonts/", &error)) {
         std::fprintf(stderr, "make_bundle: font: %s\n", error.c_str());
+        ok = false;
+    }
+    if (!Bundle::WriteDefinitions(bundle, &error)) {
+        std::fprintf(stderr, "make_bundle: definitions: %s\n", error.c_str());
         ok = false;
     }
     if (!ok)
