@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/util/Common.h"
-#include "tools/bundle/DefinitionBundle.h"
+#include "tools/bundle/GameDefinitionPaths.h"
 #include "tools/writers/FileOutput.h"
 #include "tools/writers/FontWriter.h"
 #include "tools/writers/PngWriter.h"
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "make_bundle: font: %s\n", error.c_str());
         ok = false;
     }
-    if (!Bundle::WriteDefinitions(bundle, &error)) {
+    if (!Bundle::WriteDefinitions(bundle, Bundle::GameDefinitionPaths(), &error)) {
         std::fprintf(stderr, "make_bundle: definitions: %s\n", error.c_str());
         ok = false;
     }

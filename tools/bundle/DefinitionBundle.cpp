@@ -4,7 +4,6 @@
 #include "tools/bundle/DefinitionBundle.h"
 
 #include "framework/util/Common.h"
-#include "game/effects/DefinitionTables.h"
 #include "tools/bundle/ReanimTrackNames.h"
 #include "tools/bundle/StringTableKeys.h"
 #include "tools/writers/CompiledWriter.h"
@@ -114,25 +113,25 @@ bool WriteCompiled(const std::string& bundle, const std::string& path,
 
 } // namespace
 
-bool WriteDefinitions(const std::string& bundle, std::string* error)
+bool WriteDefinitions(const std::string& bundle, const DefinitionPaths& paths, std::string* error)
 {
     const std::vector<uint8_t> reanim = Writers::ReanimPayload(PlaceholderReanim());
-    for (const ReanimationParams& row : gTurvReanimationArray)
-        if (!WriteCompiled(bundle, row.mReanimFileName, reanim, error))
+    for (const std::string& path : paths.mReanims)
+        if (!WriteCompiled(bundle, path, reanim, error))
             return false;
-    for (const ParticleParams& row : gTurvParticleArray) {
+    for (const std::string& path : paths.mParticles) {
         std::vector<uint8_t> payload;
-        if (!Writers::ParticlePayload(
-                PlaceholderParticle(Kova::GetFileName(row.mParticleFileName, true)), &payload)) {
-            *error = std::string("unknown track in ") + row.mParticleFileName;
+        if (!Writers::ParticlePayload(PlaceholderParticle(Kova::GetFileName(path, true)),
+                                      &payload)) {
+            *error = "unknown track in " + path;
             return false;
         }
-        if (!WriteCompiled(bundle, row.mParticleFileName, payload, error))
+        if (!WriteCompiled(bundle, path, payload, error))
             return false;
     }
     const std::vector<uint8_t> trail = Writers::TrailPayload(PlaceholderTrail());
-    for (const TrailParams& row : gTurvTrailArray)
-        if (!WriteCompiled(bundle, row.mTrailFileName, trail, error))
+    for (const std::string& path : paths.mTrails)
+        if (!WriteCompiled(bundle, path, trail, error))
             return false;
     for (const char* resolution : {"480x320/", "960x640/"}) {
         const std::string dir = bundle + "en.lproj/properties/" + resolution;

@@ -1,6 +1,6 @@
 // The placeholder bundle's definitions and string tables: every row of the game's tables loads
 // without an error line, and every key the game uses translates.
-#include "tools/bundle/DefinitionBundle.h"
+#include "tools/bundle/GameDefinitionPaths.h"
 
 #include "game/effects/DefinitionTables.h"
 #include "game/effects/ZelStringFile.h"
@@ -15,7 +15,7 @@ class DefinitionBundleTest : public DefinitionFixture {};
 TEST_F(DefinitionBundleTest, EveryDefinitionAndStringOfTheBundleLoads)
 {
     std::string error;
-    ASSERT_TRUE(Bundle::WriteDefinitions(mDir, &error)) << error;
+    ASSERT_TRUE(Bundle::WriteDefinitions(mDir, Bundle::GameDefinitionPaths(), &error)) << error;
 
     testing::internal::CaptureStdout();
     ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);

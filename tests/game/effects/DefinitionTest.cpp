@@ -203,6 +203,53 @@ TEST_F(DefinitionReadTest, EveryTruncationAndEveryByteFlipFails)
     }
 }
 
+TEST_F(DefinitionReadTest, NestedPayloadsCutAnywhereFailWithTheLoadersLine)
+{
+    Writers::CompiledReanim reanim;
+    reanim.mTracks.push_back({"a", std::vector<Writers::CompiledTransform>(2)});
+    reanim.mTracks.push_back({"bb", std::vector<Writers::CompiledTransform>(1)});
+    reanim.mTracks[0].mFrames[0].mText = "text";
+    reanim.mTracks[0].mFrames[1].mX = 3;
+    const std::vector<uint8_t> reanimPayload = Writers::ReanimPayload(reanim);
+    ReanimationParams table[] = {{0, "reanim/cut.reanim", 0}};
+    ReanimatorLoadDefinitions(table, 1);
+    const std::string reanimLine =
+        "ZelErrorMessageBox:( \"Failed to load reanim 'reanim/cut.reanim'\",\"Error\" )\n";
+    for (size_t n = 0; n < reanimPayload.size(); ++n) {
+        SCOPED_TRACE("animation payload cut to " + std::to_string(n));
+        WritePayload("reanim/cut.reanim",
+                     std::vector<uint8_t>(reanimPayload.begin(), reanimPayload.begin() + long(n)));
+        testing::internal::CaptureStdout();
+        ReanimatorEnsureDefinitionLoaded(0, false);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), reanimLine);
+        EXPECT_EQ(gReanimatorDefArray[0].mTracks, nullptr);
+        EXPECT_EQ(gReanimatorDefArray[0].mFPS, 12.0f);
+    }
+    ReanimatorFreeDefinitions();
+
+    Writers::CompiledParticle particle;
+    particle.mEmitters.resize(2);
+    particle.mEmitters[0].mName = "First";
+    particle.mEmitters[0].mFields = {{1, Writers::ConstantTrack(1), Writers::RampTrack(0, 1)}};
+    particle.mEmitters[1].mSystemFields = {{5, {}, Writers::ConstantTrack(2)}};
+    particle.mEmitters[1].mTracks = {{"LaunchSpeed", Writers::RampTrack(3, 4)}};
+    std::vector<uint8_t> particlePayload;
+    ASSERT_TRUE(Writers::ParticlePayload(particle, &particlePayload));
+    const std::string particleLine =
+        "ZelErrorMessageBox:( \"Failed to load particle 'particles/cut.xml'\",\"Error\" )\n";
+    for (size_t n = 0; n < particlePayload.size(); ++n) {
+        SCOPED_TRACE("particle payload cut to " + std::to_string(n));
+        WritePayload("particles/cut.xml", std::vector<uint8_t>(particlePayload.begin(),
+                                                               particlePayload.begin() + long(n)));
+        ZelParticleDefinition def{};
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(ZelParticleLoadADef(&def, "particles/cut.xml"));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), particleLine);
+        EXPECT_EQ(def.mEmitterDefs, nullptr);
+        EXPECT_EQ(def.mEmitterDefCount, 0);
+    }
+}
+
 TEST_F(DefinitionReadTest, HeaderChecksAndTheInflateRatioCap)
 {
     size_t size = 99;
