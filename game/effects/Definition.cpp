@@ -8,6 +8,7 @@
 #include "game/effects/ZelDebug.h"
 #include "game/effects/ZelFormat.h"
 #include "game/effects/ZelList.h"
+#include "game/res/Resources.h"
 
 #include <zlib.h>
 
@@ -21,7 +22,6 @@ const char gDefinitionEmptyString[] = "";
 
 namespace {
 
-Kova::Image* NoImage(int) { return nullptr; }
 Kova::Font* NoFont(const std::string&) { return nullptr; }
 
 // Compiled files are a few kilobytes; anything this large is not one.
@@ -153,9 +153,8 @@ bool DefReadFromCacheImage(DefCursor& cursor, Kova::Image*& image)
     if (!cursor.ReadU32(id))
         return false;
     const int32_t signedId = int32_t(id);
-    image = signedId >= 0 && signedId < kDefinitionResourceIdCount
-                ? gDefinitionGetImageById(signedId)
-                : nullptr;
+    image = signedId >= 0 && signedId < Kova::RESOURCE_ID_MAX ? gDefinitionGetImageById(signedId)
+                                                              : nullptr;
     return true;
 }
 
@@ -291,7 +290,7 @@ void DefinitionFreeArrayField(const DefField& field, void* record)
 
 } // namespace
 
-Kova::Image* (*gDefinitionGetImageById)(int id) = NoImage;
+Kova::Image* (*gDefinitionGetImageById)(int id) = Kova::GetImageById;
 Kova::Font* (*gDefinitionLoadFont)(const std::string& name) = NoFont;
 
 void* DefinitionAlloc(size_t size) { return std::calloc(1, size == 0 ? 1 : size); }

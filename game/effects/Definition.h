@@ -56,13 +56,11 @@ struct DefinitionArrayDef {
 };
 
 constexpr uint32_t kDefinitionMagic = 0xDEADFED4;
-// Ids of the resource-id table; an image id outside it names no image.
-constexpr int kDefinitionResourceIdCount = 2450;
 // The shared text of every empty string field; never released.
 extern const char gDefinitionEmptyString[];
 
-// Where image and font references resolve. The game installs its resource lookups; until then
-// no image is found and every font name fails.
+// Where image and font references resolve: images through the resource globals (ids outside
+// the resource-id table never reach it); fonts fail until the game installs its lookup.
 extern Kova::Image* (*gDefinitionGetImageById)(int id);
 extern Kova::Font* (*gDefinitionLoadFont)(const std::string& name);
 

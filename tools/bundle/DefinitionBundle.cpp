@@ -5,6 +5,7 @@
 
 #include "framework/util/Common.h"
 #include "tools/bundle/ReanimTrackNames.h"
+#include "tools/bundle/ResourceList.h"
 #include "tools/bundle/StringTableKeys.h"
 #include "tools/writers/CompiledWriter.h"
 #include "tools/writers/StringTableWriter.h"
@@ -18,10 +19,22 @@ namespace {
 constexpr int kReanimFrames = 12;
 constexpr float kTwoPi = 6.2831853f;
 
-// The image a placeholder shows, by resource id; -1 while no image resource is bound to it.
-int PlaceholderImageId() { return -1; }
+// The id of the first image (by id) whose name begins with the earliest prefix that any image
+// has; -1 when none does.
+int ImageId(const ResourceList& resources, const std::vector<std::string>& prefixes)
+{
+    for (const std::string& prefix : prefixes)
+        for (const ResEntry& entry : resources.entries)
+            if ((entry.kind == ResKind::Image || entry.kind == ResKind::SubImage) &&
+                entry.name.compare(0, prefix.size(), prefix) == 0)
+                return entry.id;
+    return -1;
+}
 
-Writers::CompiledReanim PlaceholderReanim()
+// The part before the first underscore.
+std::string FirstWord(const std::string& text) { return text.substr(0, text.find('_')); }
+
+Writers::CompiledReanim PlaceholderReanim(int imageId)
 {
     using Writers::CompiledTransform;
     Writers::CompiledReanim reanim;
@@ -42,7 +55,7 @@ Writers::CompiledReanim PlaceholderReanim()
         b.mScaleX = b.mScaleY = 1.0f + 0.05f * std::sin(phase);
         b.mFrame = 0.0f;
         b.mAlpha = 1.0f;
-        b.mImageId = PlaceholderImageId();
+        b.mImageId = imageId;
         body.mFrames.push_back(b);
     }
     reanim.mTracks.push_back(ground);
@@ -56,13 +69,13 @@ Writers::CompiledReanim PlaceholderReanim()
     return reanim;
 }
 
-Writers::CompiledParticle PlaceholderParticle(const std::string& name)
+Writers::CompiledParticle PlaceholderParticle(const std::string& name, int imageId)
 {
     using Writers::ConstantTrack;
     using Writers::RampTrack;
     Writers::CompiledEmitter burst;
     burst.mName = name;
-    burst.mImageId = PlaceholderImageId();
+    burst.mImageId = imageId;
     burst.mEmitterType = 0; // circle
     burst.mTracks = {
         {"SystemDuration", ConstantTrack(100.0f)},
@@ -78,7 +91,7 @@ Writers::CompiledParticle PlaceholderParticle(const std::string& name)
     burst.mFields.push_back({2, ConstantTrack(0.0f), ConstantTrack(6.0f)}); // falls
     Writers::CompiledEmitter fadeOut;
     fadeOut.mName = "FadeOut";
-    fadeOut.mImageId = PlaceholderImageId();
+    fadeOut.mImageId = imageId;
     fadeOut.mTracks = {
         {"CrossFadeDuration", RampTrack(20.0f, 20.0f)},
         {"ParticleDuration", ConstantTrack(20.0f)},
@@ -87,10 +100,10 @@ Writers::CompiledParticle PlaceholderParticle(const std::string& name)
     return {{burst, fadeOut}};
 }
 
-Writers::CompiledTrail PlaceholderTrail()
+Writers::CompiledTrail PlaceholderTrail(int imageId)
 {
     Writers::CompiledTrail trail;
-    trail.mImageId = PlaceholderImageId();
+    trail.mImageId = imageId;
     trail.mMaxPoints = 12;
     trail.mMinPointDistance = 3.0f;
     trail.mFlags = 1; // loops while its projectile flies
@@ -113,26 +126,34 @@ bool WriteCompiled(const std::string& bundle, const std::string& path,
 
 } // namespace
 
-bool WriteDefinitions(const std::string& bundle, const DefinitionPaths& paths, std::string* error)
+bool WriteDefinitions(const std::string& bundle, const DefinitionPaths& paths,
+                      const ResourceList& resources, std::string* error)
 {
-    const std::vector<uint8_t> reanim = Writers::ReanimPayload(PlaceholderReanim());
-    for (const std::string& path : paths.mReanims)
-        if (!WriteCompiled(bundle, path, reanim, error))
+    for (const std::string& path : paths.mReanims) {
+        const std::string name = Kova::StringToUpper(Kova::GetFileName(path, true));
+        const int image = ImageId(resources, {"IMAGE_REANIM_" + name + "_", "IMAGE_REANIM_" + name,
+                                              "IMAGE_REANIM_" + FirstWord(name), "IMAGE_REANIM_"});
+        if (!WriteCompiled(bundle, path, Writers::ReanimPayload(PlaceholderReanim(image)), error))
             return false;
+    }
     for (const std::string& path : paths.mParticles) {
+        const std::string name = Kova::GetFileName(path, true);
+        const int image = ImageId(
+            resources, {"IMAGE_" + Kova::StringToUpper(name), "IMAGE_SNOWFLAKES", "IMAGE_"});
         std::vector<uint8_t> payload;
-        if (!Writers::ParticlePayload(PlaceholderParticle(Kova::GetFileName(path, true)),
-                                      &payload)) {
+        if (!Writers::ParticlePayload(PlaceholderParticle(name, image), &payload)) {
             *error = "unknown track in " + path;
             return false;
         }
         if (!WriteCompiled(bundle, path, payload, error))
             return false;
     }
-    const std::vector<uint8_t> trail = Writers::TrailPayload(PlaceholderTrail());
-    for (const std::string& path : paths.mTrails)
-        if (!WriteCompiled(bundle, path, trail, error))
+    for (const std::string& path : paths.mTrails) {
+        const int image = ImageId(
+            resources, {"IMAGE_" + Kova::StringToUpper(Kova::GetFileName(path, true)), "IMAGE_"});
+        if (!WriteCompiled(bundle, path, Writers::TrailPayload(PlaceholderTrail(image)), error))
             return false;
+    }
     for (const char* resolution : {"480x320/", "960x640/"}) {
         const std::string dir = bundle + "en.lproj/properties/" + resolution;
         Kova::MkDir(dir);

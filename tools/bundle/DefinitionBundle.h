@@ -14,7 +14,11 @@ struct DefinitionPaths {
     std::vector<std::string> mTrails;
 };
 
-// bundle ends with "/"; false with *error naming the file that could not be written.
-bool WriteDefinitions(const std::string& bundle, const DefinitionPaths& paths, std::string* error);
+struct ResourceList;
+
+// bundle ends with "/"; the placeholders show images of the resource list chosen by their
+// names. False with *error naming the file that could not be written.
+bool WriteDefinitions(const std::string& bundle, const DefinitionPaths& paths,
+                      const ResourceList& resources, std::string* error);
 
 } // namespace Bundle

@@ -1,0 +1,84 @@
+// The placeholder pictures of the named resources: sizes, atlas layout and colours.
+#include "tools/bundle/ResourceBundle.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+Bundle::ResourceList GamesList()
+{
+    Bundle::ResourceList list;
+    std::string error;
+    EXPECT_TRUE(Bundle::ReadResourceList(KOVA_SOURCE_DIR "/game/res/resources.txt", &list, &error))
+        << error;
+    return list;
+}
+
+TEST(ResourceBundleTest, SizesComeFromTheListOrTheGlowsBaseOrTheKind)
+{
+    const Bundle::ResourceList list = GamesList();
+    const struct {
+        const char* name;
+        int width, height;
+    } cases[] = {
+        {"IMAGE_BACKGROUND1", 747, 320},            // fills the board
+        {"IMAGE_SEEDPACKETS", 54, 35},              // the seed bank's packet
+        {"IMAGE_SEEDCHOOSER_BUTTON_GLOW", 100, 26}, // its base's size
+        {"IMAGE_REANIM_ZOMBIE_JAW", 24, 24},        // a sub-image the list gives no size
+        {"IMAGE_FOG", 128, 128},
+    };
+    for (const auto& c : cases) {
+        int w = 0, h = 0;
+        ASSERT_NE(list.Find(c.name), nullptr) << c.name;
+        Bundle::PlaceholderSize(list, *list.Find(c.name), &w, &h);
+        EXPECT_EQ(w, c.width) << c.name;
+        EXPECT_EQ(h, c.height) << c.name;
+    }
+}
+
+TEST(ResourceBundleTest, SubImagesLieInsideTheirAtlasWithoutOverlap)
+{
+    const Bundle::ResourceList list = GamesList();
+    for (const Bundle::ResAtlas& atlas : list.atlases)
+        for (int factor : {1, 2}) {
+            int w = 0, h = 0;
+            const auto rects = Bundle::LayoutAtlas(list, atlas.name, factor, &w, &h);
+            ASSERT_EQ(rects.size(), list.AtlasMembers(atlas.name).size());
+            EXPECT_LE(w, 1024 * factor) << atlas.name;
+            for (size_t i = 0; i < rects.size(); ++i) {
+                const auto& r = rects[i];
+                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= w && r.y + r.height <= h)
+                    << atlas.name << " " << i;
+                if (i > 0) { // rows fill left to right, top to bottom
+                    const auto& p = rects[i - 1];
+                    EXPECT_TRUE(r.y == p.y ? r.x >= p.x + p.width : r.y > p.y) << atlas.name;
+                }
+            }
+            if (factor == 2) {
+                int w1 = 0, h1 = 0;
+                const auto small = Bundle::LayoutAtlas(list, atlas.name, 1, &w1, &h1);
+                EXPECT_EQ(rects.back().x, small.back().x * 2) << atlas.name;
+            }
+        }
+}
+
+TEST(ResourceBundleTest, NeighboursDifferInColourAndFontsTakeTheirSize)
+{
+    std::set<uint32_t> colours;
+    for (int id = 0; id < 2450; ++id) {
+        const uint32_t c = Bundle::PlaceholderColor(id);
+        EXPECT_EQ(c >> 24, 0xFFu);
+        colours.insert(c);
+        if (id > 0) {
+            EXPECT_NE(c, Bundle::PlaceholderColor(id - 1));
+        }
+    }
+    EXPECT_EQ(colours.size(), 2450u);
+    EXPECT_EQ(Bundle::FontPointSize("FONT_PELLORAZEL12"), 12);
+    EXPECT_EQ(Bundle::FontPointSize("FONT_VAVOZAVEVEVADED15"), 15);
+    EXPECT_EQ(Bundle::FontPointSize("FONT_PICO129"), 12);
+}
+
+} // namespace
