@@ -2,8 +2,10 @@
 // an untrusted file and is checked against what is left of the payload before it is used.
 #include "game/effects/Definition.h"
 
+#include "framework/app/KovaAppBase.h"
 #include "framework/graphics/TextureFile.h"
 #include "framework/ios/PlatformServices.h"
+#include "framework/resources/ResourceManager.h"
 #include "game/effects/FloatParameterTrack.h"
 #include "game/effects/ZelDebug.h"
 #include "game/effects/ZelFormat.h"
@@ -22,7 +24,13 @@ const char gDefinitionEmptyString[] = "";
 
 namespace {
 
-Kova::Font* NoFont(const std::string&) { return nullptr; }
+Kova::Font* LoadFontFromApp(const std::string& name)
+{
+    Kova::KovaAppBase* app = Kova::gKovaAppBase;
+    return app != nullptr && app->mResourceManager != nullptr
+               ? app->mResourceManager->LoadFont(name)
+               : nullptr;
+}
 
 // Compiled files are a few kilobytes; anything this large is not one.
 constexpr long kMaxCompiledFileSize = 64L << 20;
@@ -291,7 +299,7 @@ void DefinitionFreeArrayField(const DefField& field, void* record)
 } // namespace
 
 Kova::Image* (*gDefinitionGetImageById)(int id) = Kova::GetImageById;
-Kova::Font* (*gDefinitionLoadFont)(const std::string& name) = NoFont;
+Kova::Font* (*gDefinitionLoadFont)(const std::string& name) = LoadFontFromApp;
 
 void* DefinitionAlloc(size_t size) { return std::calloc(1, size == 0 ? 1 : size); }
 

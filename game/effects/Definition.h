@@ -60,7 +60,7 @@ constexpr uint32_t kDefinitionMagic = 0xDEADFED4;
 extern const char gDefinitionEmptyString[];
 
 // Where image and font references resolve: images through the resource globals (ids outside
-// the resource-id table never reach it); fonts fail until the game installs its lookup.
+// the resource-id table never reach it), fonts through the application's resource manager.
 extern Kova::Image* (*gDefinitionGetImageById)(int id);
 extern Kova::Font* (*gDefinitionLoadFont)(const std::string& name);
 

@@ -3,6 +3,7 @@
 // and leave the record as constructed.
 #include "game/effects/Definition.h"
 
+#include "framework/app/KovaAppBase.h"
 #include "game/effects/ReanimatorDefinition.h"
 #include "game/effects/TrailDefinition.h"
 #include "game/effects/ZelParticleDefinition.h"
@@ -298,6 +299,16 @@ struct FakeResources {
 
 TEST_F(DefinitionReadTest, ImageIdsAndFonts)
 {
+    // Without an application there is no resource manager to ask: a named font fails.
+    Writers::CompiledReanim named;
+    named.mTracks.push_back({"t", {Writers::CompiledTransform()}});
+    named.mTracks[0].mFrames[0].mFont = "Brianne";
+    WritePayload("reanim/n.reanim", Writers::ReanimPayload(named));
+    ReanimatorDefinition noApp;
+    ReanimatorDefinitionConstructor(&noApp);
+    ASSERT_EQ(Kova::gKovaAppBase, nullptr);
+    EXPECT_FALSE(DefinitionLoadXML("reanim/n.reanim", &gReanimatorDefMap, &noApp));
+
     FakeResources fake;
     TrailDefinition def;
     TrailParts parts;
