@@ -154,14 +154,16 @@ bool WriteDefinitions(const std::string& bundle, const DefinitionPaths& paths,
         if (!WriteCompiled(bundle, path, Writers::TrailPayload(PlaceholderTrail(image)), error))
             return false;
     }
-    for (const char* resolution : {"480x320/", "960x640/"}) {
-        const std::string dir = bundle + "en.lproj/properties/" + resolution;
-        Kova::MkDir(dir);
-        if (!Writers::WriteStringTable(dir + "TurvStrings.txt", StringTableKeys())) {
-            *error = "cannot write " + dir + "TurvStrings.txt";
-            return false;
+    // The game reads its strings from the language it forces; the framework's default is "en".
+    for (const char* language : {"zh-Hans.lproj/", "en.lproj/"})
+        for (const char* resolution : {"480x320/", "960x640/"}) {
+            const std::string dir = bundle + language + "properties/" + resolution;
+            Kova::MkDir(dir);
+            if (!Writers::WriteStringTable(dir + "TurvStrings.txt", StringTableKeys())) {
+                *error = "cannot write " + dir + "TurvStrings.txt";
+                return false;
+            }
         }
-    }
     return true;
 }
 

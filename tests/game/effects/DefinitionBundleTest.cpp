@@ -79,7 +79,8 @@ TEST_F(DefinitionBundleTest, EveryDefinitionAndStringOfTheGeneratedBundleLoads)
         EXPECT_EQ(gParticleDefArray[i].mEmitterDefCount, 2) << i;
         EXPECT_NE(gParticleDefArray[i].mEmitterDefs[0].mImage, nullptr) << i;
     }
-    EXPECT_NE(gTrailDefArray[0].mImage, nullptr);
+    EXPECT_STREQ(Kova::ResBinding::gResourceSlots[uintptr_t(gTrailDefArray[0].mImage) - 1].name,
+                 "IMAGE_ICETRAIL");
     for (const auto& [key, text] : Bundle::StringTableKeys())
         EXPECT_TRUE(ZelStringListExists(Kova::StringToWString("[" + key + "]"))) << key;
     EXPECT_EQ(ZelStringTranslate(L"[COMMA_SEPARATOR]"), L",");
