@@ -1,12 +1,14 @@
 // Writes the placeholder bundle the game reads: bundle facts, the promotion content for both
-// screen sizes, a launch image, the songs, a font rasterised from a system TrueType font, and every named
-// resource of the resource list. Every file is written in the format the game's loaders read.
+// screen sizes, a launch image, the songs, a font rasterised from a system TrueType font, every
+// named resource of the resource list, the compiled animation, particle and trail definitions and
+// the string tables. Every file is written in the format the game's loaders read.
 // Usage: make_bundle OUTPUT_DIR [TTF_FILE [RESOURCE_LIST]]
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "framework/util/Common.h"
+#include "tools/bundle/GameDefinitionPaths.h"
 #include "tools/bundle/PlaceholderMusic.h"
 #include "tools/bundle/PromotionList.h"
 #include "tools/bundle/ResourceBundle.h"
@@ -90,6 +92,10 @@ int main(int argc, char** argv)
     if (!Bundle::ReadResourceList(resourceList, &list, &error) ||
         !Bundle::WriteResourceBundle(bundle, list, ttf, &error)) {
         std::fprintf(stderr, "make_bundle: %s\n", error.c_str());
+        ok = false;
+    }
+    if (!Bundle::WriteDefinitions(bundle, Bundle::GameDefinitionPaths(), list, &error)) {
+        std::fprintf(stderr, "make_bundle: definitions: %s\n", error.c_str());
         ok = false;
     }
     if (!ok)

@@ -10,8 +10,6 @@ namespace {
 
 constexpr uint16_t kMagic = 0x0A75;
 constexpr long kHeaderSize = 8;
-// No deflate stream inflates more than this many bytes for each byte it holds.
-constexpr uint64_t kMaxInflateRatio = 1032;
 constexpr uint64_t kMaxTexturePixels = uint64_t(1) << 26;
 
 struct Header {

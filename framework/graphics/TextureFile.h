@@ -25,6 +25,10 @@ int TextureFileBytesPerPixel(int format);
 bool ReadTextureFile(const std::string& filePath, bool compressed, const std::string& reportPath,
                      TextureFileData& out);
 
+// No deflate stream inflates more than this many bytes for each byte it holds; readers refuse a
+// stated size beyond it before allocating.
+constexpr uint64_t kMaxInflateRatio = 1032;
+
 // Inflates the rest of an open file into buffer; 0 only when one complete stream filled exactly
 // size bytes, else a zlib error status.
 int UncompressFileToBuffer(FILE* file, char* buffer, int size);

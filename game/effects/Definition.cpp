@@ -1,0 +1,440 @@
+// The schema-driven reader of compiled definition files. Every count, length and id comes from
+// an untrusted file and is checked against what is left of the payload before it is used.
+#include "game/effects/Definition.h"
+
+#include "framework/app/KovaAppBase.h"
+#include "framework/graphics/TextureFile.h"
+#include "framework/ios/PlatformServices.h"
+#include "framework/resources/ResourceManager.h"
+#include "game/effects/FloatParameterTrack.h"
+#include "game/effects/ZelDebug.h"
+#include "game/effects/ZelFormat.h"
+#include "game/effects/ZelList.h"
+#include "game/res/Resources.h"
+
+#include <zlib.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+const char gDefinitionEmptyString[] = "";
+
+namespace {
+
+Kova::Font* LoadFontFromApp(const std::string& name)
+{
+    Kova::KovaAppBase* app = Kova::gKovaAppBase;
+    return app != nullptr && app->mResourceManager != nullptr
+               ? app->mResourceManager->LoadFont(name)
+               : nullptr;
+}
+
+// Compiled files are a few kilobytes; anything this large is not one.
+constexpr long kMaxCompiledFileSize = 64L << 20;
+constexpr uint32_t kTrackNodeSize = 20;
+
+uint32_t LoadU32(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+float LoadFloat(const uint8_t* p)
+{
+    const uint32_t bits = LoadU32(p);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+template<typename T> T& NativeField(void* record, const DefField& field)
+{
+    return *reinterpret_cast<T*>(static_cast<char*>(record) + field.mNativeOffset);
+}
+
+// A reading position that never passes the end of the payload.
+struct DefCursor {
+    const uint8_t* mData;
+    size_t mSize;
+    size_t mPos;
+
+    size_t Left() const { return mSize - mPos; }
+    const uint8_t* Take(size_t n)
+    {
+        if (n > Left())
+            return nullptr;
+        const uint8_t* at = mData + mPos;
+        mPos += n;
+        return at;
+    }
+    bool ReadU32(uint32_t& value)
+    {
+        const uint8_t* at = Take(4);
+        if (at == nullptr)
+            return false;
+        value = LoadU32(at);
+        return true;
+    }
+};
+
+bool SMemR(DefCursor& cursor, void* destination, size_t n)
+{
+    const uint8_t* at = cursor.Take(n);
+    if (at == nullptr)
+        return false;
+    std::memcpy(destination, at, n);
+    return true;
+}
+
+bool DefMapReadRecord(DefCursor& cursor, const DefMap* map, const uint8_t* image, void* record);
+
+bool DefReadFromCacheString(DefCursor& cursor, const char*& text)
+{
+    uint32_t length;
+    if (!cursor.ReadU32(length) || length > cursor.Left())
+        return false;
+    if (length == 0) {
+        text = gDefinitionEmptyString;
+        return true;
+    }
+    char* copy = static_cast<char*>(DefinitionAlloc(size_t(length) + 1));
+    SMemR(cursor, copy, length);
+    text = copy;
+    return true;
+}
+
+bool DefReadFromCacheArray(DefCursor& cursor, const DefField& field, const uint8_t* image,
+                           void* record)
+{
+    const DefMap* element = static_cast<const DefMap*>(field.mExtraData);
+    uint32_t elementSize;
+    if (!cursor.ReadU32(elementSize) || elementSize != uint32_t(element->mDefSize))
+        return false;
+    const int32_t count = int32_t(LoadU32(image + field.mFieldOffset + 4));
+    if (count < 0)
+        return false;
+    if (count == 0)
+        return true;
+    const uint8_t* images = cursor.Take(size_t(count) * elementSize);
+    if (images == nullptr)
+        return false;
+    char* data = static_cast<char*>(DefinitionAlloc(size_t(count) * element->mNativeSize));
+    DefinitionArrayDef& array = NativeField<DefinitionArrayDef>(record, field);
+    array.mArrayData = data;
+    array.mArrayCount = count;
+    for (int32_t i = 0; i < count; ++i)
+        if (!DefMapReadRecord(cursor, element, images + size_t(i) * elementSize,
+                              data + size_t(i) * element->mNativeSize))
+            return false;
+    return true;
+}
+
+bool DefReadFromCacheFloatTrack(DefCursor& cursor, FloatParameterTrack& track)
+{
+    uint32_t count;
+    if (!cursor.ReadU32(count))
+        return false;
+    if (int32_t(count) < 1)
+        return true;
+    const uint8_t* at = cursor.Take(size_t(count) * kTrackNodeSize);
+    if (at == nullptr)
+        return false;
+    auto* nodes = static_cast<FloatParameterTrackNode*>(
+        DefinitionAlloc(size_t(count) * sizeof(FloatParameterTrackNode)));
+    for (uint32_t i = 0; i < count; ++i, at += kTrackNodeSize) {
+        nodes[i].mTime = LoadFloat(at);
+        nodes[i].mLowValue = LoadFloat(at + 4);
+        nodes[i].mHighValue = LoadFloat(at + 8);
+        nodes[i].mCurveType = int32_t(LoadU32(at + 12));
+        nodes[i].mDistribution = int32_t(LoadU32(at + 16));
+    }
+    track.mNodes = nodes;
+    track.mCountNodes = int32_t(count);
+    return true;
+}
+
+bool DefReadFromCacheImage(DefCursor& cursor, Kova::Image*& image)
+{
+    uint32_t id;
+    if (!cursor.ReadU32(id))
+        return false;
+    const int32_t signedId = int32_t(id);
+    image = signedId >= 0 && signedId < Kova::RESOURCE_ID_MAX ? gDefinitionGetImageById(signedId)
+                                                              : nullptr;
+    return true;
+}
+
+bool DefinitionLoadFont(Kova::Font*& font, const std::string& name)
+{
+    font = gDefinitionLoadFont(name);
+    return font != nullptr;
+}
+
+bool DefReadFromCacheFont(DefCursor& cursor, Kova::Font*& font)
+{
+    uint32_t length;
+    font = nullptr;
+    if (!cursor.ReadU32(length))
+        return false;
+    const uint8_t* name = cursor.Take(length);
+    if (name == nullptr)
+        return false;
+    if (length == 0)
+        return true;
+    return DefinitionLoadFont(font, std::string(reinterpret_cast<const char*>(name), length));
+}
+
+// The scalar fields come from the stored image, the rest from the cursor, in schema order.
+bool DefMapReadRecord(DefCursor& cursor, const DefMap* map, const uint8_t* image, void* record)
+{
+    for (const DefField* field = map->mMapFields; field->mFieldName[0] != '\0'; ++field) {
+        const uint8_t* stored = image + field->mFieldOffset;
+        switch (field->mFieldType) {
+        case DT_INT:
+        case DT_ENUM:
+        case DT_FLAGS:
+            NativeField<int32_t>(record, *field) = int32_t(LoadU32(stored));
+            break;
+        case DT_FLOAT:
+            NativeField<float>(record, *field) = LoadFloat(stored);
+            break;
+        default:
+            break;
+        }
+    }
+    for (const DefField* field = map->mMapFields; field->mFieldName[0] != '\0'; ++field) {
+        bool ok = true;
+        switch (field->mFieldType) {
+        case DT_STRING:
+            ok = DefReadFromCacheString(cursor, NativeField<const char*>(record, *field));
+            break;
+        case DT_ARRAY:
+            ok = DefReadFromCacheArray(cursor, *field, image, record);
+            break;
+        case DT_TRACK_FLOAT:
+            ok = DefReadFromCacheFloatTrack(cursor,
+                                            NativeField<FloatParameterTrack>(record, *field));
+            break;
+        case DT_IMAGE:
+            ok = DefReadFromCacheImage(cursor, NativeField<Kova::Image*>(record, *field));
+            break;
+        case DT_FONT:
+            ok = DefReadFromCacheFont(cursor, NativeField<Kova::Font*>(record, *field));
+            break;
+        default:
+            break;
+        }
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+uint32_t CrcU32(uint32_t crc, uint32_t value)
+{
+    const uint8_t bytes[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16),
+                              uint8_t(value >> 24)};
+    return ZelCrc32(crc, bytes, sizeof bytes);
+}
+
+uint32_t DefinitionCalcHashSymbolMap(uint32_t crc, const DefSymbol* symbols)
+{
+    for (; symbols->mSymbolName != nullptr; ++symbols) {
+        crc = ZelCrc32(crc, symbols->mSymbolName, std::strlen(symbols->mSymbolName));
+        crc = CrcU32(crc, uint32_t(symbols->mSymbolValue));
+    }
+    return crc;
+}
+
+uint32_t DefinitionCalcHashDefMap(uint32_t crc, const DefMap* map, ZelList<const DefMap*>& seen)
+{
+    if (seen.Find(map) != nullptr)
+        return crc;
+    seen.AddTail(map);
+    crc = CrcU32(crc, uint32_t(map->mDefSize));
+    for (const DefField* field = map->mMapFields; field->mFieldName[0] != '\0'; ++field) {
+        crc = CrcU32(crc, uint32_t(field->mFieldType));
+        crc = CrcU32(crc, uint32_t(field->mFieldOffset));
+        if (field->mFieldType == DT_ARRAY)
+            crc =
+                DefinitionCalcHashDefMap(crc, static_cast<const DefMap*>(field->mExtraData), seen);
+        else if (field->mFieldType == DT_ENUM || field->mFieldType == DT_FLAGS)
+            crc =
+                DefinitionCalcHashSymbolMap(crc, static_cast<const DefSymbol*>(field->mExtraData));
+    }
+    return crc;
+}
+
+void DefinitionFreeStringField(const char*& text)
+{
+    if (text != nullptr && text != gDefinitionEmptyString)
+        DefinitionFree(const_cast<char*>(text));
+    text = gDefinitionEmptyString;
+}
+
+void DefinitionFreeFloatTrackField(FloatParameterTrack& track)
+{
+    if (track.mNodes != nullptr)
+        DefinitionFree(track.mNodes);
+    track.mNodes = nullptr;
+    track.mCountNodes = 0;
+}
+
+void DefinitionFreeArrayField(const DefField& field, void* record)
+{
+    const DefMap* element = static_cast<const DefMap*>(field.mExtraData);
+    DefinitionArrayDef& array = NativeField<DefinitionArrayDef>(record, field);
+    char* data = static_cast<char*>(array.mArrayData);
+    if (data != nullptr) {
+        for (int32_t i = 0; i < array.mArrayCount; ++i)
+            DefinitionFreeMap(element, data + size_t(i) * element->mNativeSize);
+        DefinitionFree(data);
+    }
+    array.mArrayData = nullptr;
+    array.mArrayCount = 0;
+}
+
+} // namespace
+
+Kova::Image* (*gDefinitionGetImageById)(int id) = Kova::GetImageById;
+Kova::Font* (*gDefinitionLoadFont)(const std::string& name) = LoadFontFromApp;
+
+void* DefinitionAlloc(size_t size) { return std::calloc(1, size == 0 ? 1 : size); }
+
+void DefinitionFree(void* data) { std::free(data); }
+
+bool DefinitionLoadXML(const std::string& path, const DefMap* map, void* definition)
+{
+    return DefinitionCompileAndLoad(path, map, definition);
+}
+
+bool DefinitionCompileAndLoad(const std::string& path, const DefMap* map, void* definition)
+{
+    return DefinitionReadCompiledFile(DefinitionGetCompiledFilePathFromXMLFilePath(path), map,
+                                      definition);
+}
+
+bool DefinitionIsCompiled(const std::string&) { return true; }
+
+std::string DefinitionGetCompiledFilePathFromXMLFilePath(const std::string& path)
+{
+    return Kova::GetResourceDir() + "compiled/" + path + ".compiled";
+}
+
+void* DefinitionUncompressCompiledBuffer(const void* fileData, size_t fileSize, size_t* payloadSize)
+{
+    *payloadSize = 0;
+    const uint8_t* bytes = static_cast<const uint8_t*>(fileData);
+    if (fileSize <= 8 || LoadU32(bytes) != kDefinitionMagic)
+        return nullptr;
+    const uint64_t size = LoadU32(bytes + 4);
+    if (size == 0 || size > INT_MAX || size > uint64_t(fileSize - 8) * Kova::kMaxInflateRatio + 64)
+        return nullptr;
+    FILE* stream = fmemopen(const_cast<uint8_t*>(bytes + 8), fileSize - 8, "rb");
+    if (stream == nullptr)
+        return nullptr;
+    char* payload = static_cast<char*>(DefinitionAlloc(size_t(size)));
+    const int status = Kova::UncompressFileToBuffer(stream, payload, int(size));
+    std::fclose(stream);
+    if (status != Z_OK) {
+        DefinitionFree(payload);
+        return nullptr;
+    }
+    *payloadSize = size_t(size);
+    return payload;
+}
+
+bool DefinitionReadPayload(const void* payload, size_t payloadSize, const DefMap* map,
+                           void* definition)
+{
+    const uint32_t hash = DefinitionCalcHash(map);
+    if (payloadSize < size_t(map->mDefSize) + 4)
+        return false;
+    DefCursor cursor{static_cast<const uint8_t*>(payload), payloadSize, 0};
+    uint32_t stored;
+    cursor.ReadU32(stored);
+    if (stored != hash)
+        return false;
+    const uint8_t* image = cursor.Take(size_t(map->mDefSize));
+    return DefMapReadRecord(cursor, map, image, definition) && cursor.Left() == 0;
+}
+
+bool DefinitionReadCompiledFile(const std::string& compiledPath, const DefMap* map,
+                                void* definition)
+{
+    FILE* file = std::fopen(compiledPath.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    long length = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0)
+        length = std::ftell(file);
+    std::vector<uint8_t> bytes;
+    bool ok = length > 0 && length <= kMaxCompiledFileSize && std::fseek(file, 0, SEEK_SET) == 0;
+    if (ok) {
+        bytes.resize(size_t(length));
+        ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    }
+    std::fclose(file);
+    if (!ok)
+        return false;
+    size_t payloadSize = 0;
+    void* payload = DefinitionUncompressCompiledBuffer(bytes.data(), bytes.size(), &payloadSize);
+    if (payload == nullptr)
+        return false;
+    ok = DefinitionReadPayload(payload, payloadSize, map, definition);
+    DefinitionFree(payload);
+    if (!ok) {
+        DefinitionFreeMap(map, definition);
+        map->mConstructorFunc(definition);
+    }
+    return ok;
+}
+
+uint32_t ZelCrc32(uint32_t crc, const void* data, size_t length)
+{
+    return uint32_t(crc32(crc, static_cast<const Bytef*>(data), uInt(length)));
+}
+
+uint32_t DefinitionCalcHash(const DefMap* map)
+{
+    ZelList<const DefMap*> seen;
+    return DefinitionCalcHashDefMap(ZelCrc32(0, nullptr, 0) + 1, map, seen);
+}
+
+void DefinitionFreeMap(const DefMap* map, void* definition)
+{
+    for (const DefField* field = map->mMapFields; field->mFieldName[0] != '\0'; ++field) {
+        switch (field->mFieldType) {
+        case DT_ARRAY:
+            DefinitionFreeArrayField(*field, definition);
+            break;
+        case DT_TRACK_FLOAT:
+            DefinitionFreeFloatTrackField(NativeField<FloatParameterTrack>(definition, *field));
+            break;
+        case DT_STRING:
+            DefinitionFreeStringField(NativeField<const char*>(definition, *field));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void SetBit(uint32_t& flags, int bit, bool on)
+{
+    if (bit < 0 || bit > 31)
+        return;
+    if (on)
+        flags |= 1u << bit;
+    else
+        flags &= ~(1u << bit);
+}
+
+void DefinitionReportLoadFailure(const char* kind, const char* path)
+{
+    char message[512];
+    ZelSnprintf(message, sizeof message, "Failed to load %s '%s'", kind, path);
+    ZelErrorMessageBox(message, "Error");
+}

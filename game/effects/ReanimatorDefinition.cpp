@@ -1,0 +1,244 @@
+// Animation definitions: schemas of the stored 32-bit images, loading a type on first use from
+// either thread, filling in what key frames omit, and the set of interned track names.
+#include "game/effects/ReanimatorDefinition.h"
+
+#include "framework/util/Common.h"
+#include "game/effects/ReanimAtlas.h"
+#include "game/effects/ZelDebug.h"
+#include "game/effects/ZelHesitation.h"
+
+#include <cstddef>
+#include <new>
+#include <set>
+#include <string>
+#include <type_traits>
+
+#define REANIM_FIELD(record, name, offset, type, extra, member)                                    \
+    DefField { name, offset, type, extra, offsetof(record, member) }
+
+static_assert(std::is_trivially_copyable_v<ReanimatorTransform> &&
+              std::is_trivially_copyable_v<ReanimatorTrack>);
+static_assert(offsetof(ReanimatorTrack, mTransformCount) ==
+              offsetof(ReanimatorTrack, mTransforms) + offsetof(DefinitionArrayDef, mArrayCount));
+static_assert(offsetof(ReanimatorDefinition, mTrackCount) ==
+              offsetof(ReanimatorDefinition, mTracks) + offsetof(DefinitionArrayDef, mArrayCount));
+
+namespace {
+
+float LayoutIdentity(float value) { return value; }
+
+const DefField gReanimatorTransformDefFields[] = {
+    REANIM_FIELD(ReanimatorTransform, "x", 0, DT_FLOAT, nullptr, mTransX),
+    REANIM_FIELD(ReanimatorTransform, "y", 4, DT_FLOAT, nullptr, mTransY),
+    REANIM_FIELD(ReanimatorTransform, "kx", 8, DT_FLOAT, nullptr, mSkewX),
+    REANIM_FIELD(ReanimatorTransform, "ky", 12, DT_FLOAT, nullptr, mSkewY),
+    REANIM_FIELD(ReanimatorTransform, "sx", 16, DT_FLOAT, nullptr, mScaleX),
+    REANIM_FIELD(ReanimatorTransform, "sy", 20, DT_FLOAT, nullptr, mScaleY),
+    REANIM_FIELD(ReanimatorTransform, "f", 24, DT_FLOAT, nullptr, mFrame),
+    REANIM_FIELD(ReanimatorTransform, "a", 28, DT_FLOAT, nullptr, mAlpha),
+    REANIM_FIELD(ReanimatorTransform, "i", 32, DT_IMAGE, nullptr, mImage),
+    REANIM_FIELD(ReanimatorTransform, "font", 36, DT_FONT, nullptr, mFont),
+    REANIM_FIELD(ReanimatorTransform, "text", 40, DT_STRING, nullptr, mText),
+    {"", 0, DT_INVALID, nullptr, 0},
+};
+
+const DefField gReanimatorTrackDefFields[] = {
+    REANIM_FIELD(ReanimatorTrack, "name", 4, DT_STRING, nullptr, mStoredName),
+    REANIM_FIELD(ReanimatorTrack, "t", 8, DT_ARRAY, &gReanimatorTransformDefMap, mTransforms),
+    {"", 0, DT_INVALID, nullptr, 0},
+};
+
+const DefField gReanimatorDefFields[] = {
+    REANIM_FIELD(ReanimatorDefinition, "track", 0, DT_ARRAY, &gReanimatorTrackDefMap, mTracks),
+    REANIM_FIELD(ReanimatorDefinition, "fps", 8, DT_FLOAT, nullptr, mFPS),
+    {"", 0, DT_INVALID, nullptr, 0},
+};
+
+// Ordered by content, so element characters never move; reached from both threads.
+struct TrackNameSet {
+    std::mutex mLock;
+    std::set<std::string> mNames;
+};
+
+TrackNameSet& TrackIds()
+{
+    static TrackNameSet* set = new TrackNameSet; // lives until exit, past every static user
+    return *set;
+}
+
+void FreeDefinitionLocked(ReanimatorDefinition* definition)
+{
+    if (definition->mReanimAtlas != nullptr) {
+        definition->mReanimAtlas->ReanimAtlasDispose();
+        delete definition->mReanimAtlas;
+        definition->mReanimAtlas = nullptr;
+    }
+    if (definition->mTracks != nullptr) {
+        // Detach texts shared with an earlier frame so each storage is released once.
+        for (int i = 0; i < definition->mTrackCount; ++i) {
+            ReanimatorTrack& track = definition->mTracks[i];
+            const char* kept = nullptr;
+            for (int j = 0; j < track.mTransformCount; ++j) {
+                ReanimatorTransform& transform = track.mTransforms[j];
+                if (transform.mText[0] == '\0' || transform.mText != kept)
+                    kept = transform.mText;
+                else
+                    transform.mText = gDefinitionEmptyString;
+            }
+        }
+    }
+    DefinitionFreeMap(&gReanimatorDefMap, definition);
+}
+
+} // namespace
+
+const DefMap gReanimatorTransformDefMap = {
+    gReanimatorTransformDefFields, 44, ReanimatorTransformConstructor, sizeof(ReanimatorTransform)};
+const DefMap gReanimatorTrackDefMap = {gReanimatorTrackDefFields, 16, ReanimatorTrackConstructor,
+                                       sizeof(ReanimatorTrack)};
+const DefMap gReanimatorDefMap = {gReanimatorDefFields, 16, ReanimatorDefinitionConstructor,
+                                  sizeof(ReanimatorDefinition)};
+
+ReanimationParams* gReanimationParamArray = nullptr;
+int gReanimationParamArraySize = 0;
+ReanimatorDefinition* gReanimatorDefArray = nullptr;
+int gReanimatorDefCount = 0;
+std::mutex gReanimatorDefLock;
+float (*gReanimInvertAndScale)(float value) = LayoutIdentity;
+
+const char* ReanimTrackId_fullscreen = ReanimatorTrackNameToId("fullscreen");
+const char* ReanimTrackId__ground = ReanimatorTrackNameToId("_ground");
+const char* ReanimTrackId_anim_walk = ReanimatorTrackNameToId("anim_walk");
+const char* ReanimTrackIdEmpty = ReanimatorTrackNameToId("");
+
+void* ReanimatorTransformConstructor(void* storage)
+{
+    auto* transform = new (storage) ReanimatorTransform;
+    transform->mTransX = transform->mTransY = kReanimMissingFieldDefault;
+    transform->mSkewX = transform->mSkewY = kReanimMissingFieldDefault;
+    transform->mScaleX = transform->mScaleY = kReanimMissingFieldDefault;
+    transform->mFrame = transform->mAlpha = kReanimMissingFieldDefault;
+    transform->mImage = nullptr;
+    transform->mFont = nullptr;
+    transform->mText = gDefinitionEmptyString;
+    return transform;
+}
+
+void* ReanimatorTrackConstructor(void* storage)
+{
+    return new (storage) ReanimatorTrack{nullptr, gDefinitionEmptyString, nullptr, 0};
+}
+
+void* ReanimatorDefinitionConstructor(void* storage)
+{
+    return new (storage) ReanimatorDefinition{nullptr, 0, 12.0f, nullptr};
+}
+
+const char* ReanimatorTrackNameToId(const char* name)
+{
+    TrackNameSet& set = TrackIds();
+    std::lock_guard<std::mutex> hold(set.mLock);
+    return set.mNames.insert(Kova::StringToLower(name ? name : "")).first->c_str();
+}
+
+bool ReanimationFillInMissingData(float& previous, float& value)
+{
+    if (value == kReanimMissingFieldDefault) {
+        value = previous;
+        return false;
+    }
+    previous = value;
+    return true;
+}
+
+bool ReanimationLoadDefinition(const std::string& path, ReanimatorDefinition* definition)
+{
+    if (!DefinitionLoadXML(path, &gReanimatorDefMap, definition))
+        return false;
+    definition->mReanimAtlas = nullptr;
+    for (int i = 0; i < definition->mTrackCount; ++i) {
+        ReanimatorTrack& track = definition->mTracks[i];
+        track.mName = ReanimatorTrackNameToId(track.mStoredName);
+        const bool scaled = track.mName != ReanimTrackId__ground;
+        float x = 0, y = 0, kx = 0, ky = 0, sx = 1, sy = 1, f = 0, a = 1;
+        Kova::Image* image = nullptr;
+        Kova::Font* font = nullptr;
+        const char* text = gDefinitionEmptyString;
+        for (int j = 0; j < track.mTransformCount; ++j) {
+            ReanimatorTransform& t = track.mTransforms[j];
+            if (ReanimationFillInMissingData(x, t.mTransX) && scaled)
+                x = t.mTransX = gReanimInvertAndScale(t.mTransX);
+            if (ReanimationFillInMissingData(y, t.mTransY) && scaled)
+                y = t.mTransY = gReanimInvertAndScale(t.mTransY);
+            ReanimationFillInMissingData(kx, t.mSkewX);
+            ReanimationFillInMissingData(ky, t.mSkewY);
+            ReanimationFillInMissingData(sx, t.mScaleX);
+            ReanimationFillInMissingData(sy, t.mScaleY);
+            ReanimationFillInMissingData(f, t.mFrame);
+            ReanimationFillInMissingData(a, t.mAlpha);
+            if (t.mImage == nullptr)
+                t.mImage = image;
+            else
+                image = t.mImage;
+            if (t.mFont == nullptr)
+                t.mFont = font;
+            else
+                font = t.mFont;
+            if (t.mText[0] == '\0')
+                t.mText = text;
+            else
+                text = t.mText;
+        }
+    }
+    return true;
+}
+
+void ReanimatorLoadDefinitions(ReanimationParams* table, int count)
+{
+    ZelHesitationBracket bracket("ReanimatorLoadDefinitions");
+    std::lock_guard<std::mutex> hold(gReanimatorDefLock);
+    gReanimationParamArray = table;
+    gReanimationParamArraySize = count;
+    gReanimatorDefCount = count;
+    gReanimatorDefArray =
+        static_cast<ReanimatorDefinition*>(DefinitionAlloc(sizeof(ReanimatorDefinition) * count));
+    for (int i = 0; i < count; ++i)
+        ReanimatorDefinitionConstructor(&gReanimatorDefArray[i]);
+}
+
+void ReanimatorEnsureDefinitionLoaded(ReanimationType type, bool isPreloading)
+{
+    std::lock_guard<std::mutex> hold(gReanimatorDefLock);
+    if (type < 0 || type >= gReanimatorDefCount)
+        return;
+    ReanimatorDefinition* definition = &gReanimatorDefArray[type];
+    if (definition->mTracks != nullptr)
+        return;
+    if (isPreloading && gAppCloseRequest())
+        return;
+    const char* path = gReanimationParamArray[type].mReanimFileName;
+    ZelHesitationBracket bracket("Load Reanim '%s'", path);
+    if (!ReanimationLoadDefinition(path, definition)) {
+        DefinitionReportLoadFailure("reanim", path);
+    }
+    for (int i = 0; i < definition->mTrackCount; ++i)
+        definition->mTracks[i].mName = ReanimatorTrackNameToId(definition->mTracks[i].mStoredName);
+}
+
+void ReanimationFreeDefinition(ReanimatorDefinition* definition)
+{
+    std::lock_guard<std::mutex> hold(gReanimatorDefLock);
+    FreeDefinitionLocked(definition);
+}
+
+void ReanimatorFreeDefinitions()
+{
+    std::lock_guard<std::mutex> hold(gReanimatorDefLock);
+    for (int i = 0; i < gReanimatorDefCount; ++i)
+        FreeDefinitionLocked(&gReanimatorDefArray[i]);
+    DefinitionFree(gReanimatorDefArray);
+    gReanimatorDefArray = nullptr;
+    gReanimatorDefCount = 0;
+    gReanimationParamArray = nullptr;
+    gReanimationParamArraySize = 0;
+}

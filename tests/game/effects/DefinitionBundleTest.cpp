@@ -1,0 +1,93 @@
+// The generated bundle's definitions and string tables: every row of the game's tables loads
+// without an error line, every placeholder names an image resource, every key translates.
+#include "game/effects/DefinitionTables.h"
+#include "game/effects/ZelStringFile.h"
+#include "game/res/ResourceBinding.h"
+#include "tests/game/effects/DefinitionFixture.h"
+#include "tests/support/GeneratedBundle.h"
+#include "tools/bundle/ReanimTrackNames.h"
+#include "tools/bundle/StringTableKeys.h"
+
+#include <set>
+
+namespace {
+
+std::set<int>* sRequestedImages = nullptr;
+
+// Answers each id with a stand-in pointer that names it, and notes it.
+Kova::Image* RecordImage(int id)
+{
+    sRequestedImages->insert(id);
+    return reinterpret_cast<Kova::Image*>(uintptr_t(id + 1));
+}
+
+class DefinitionBundleTest : public DefinitionFixture {};
+
+TEST_F(DefinitionBundleTest, EveryDefinitionAndStringOfTheGeneratedBundleLoads)
+{
+    platform::SetBundleDir(testsupport::GeneratedBundleDir());
+    std::set<int> requested;
+    sRequestedImages = &requested;
+    Kova::Image* (*oldLookup)(int) = gDefinitionGetImageById;
+    gDefinitionGetImageById = RecordImage;
+
+    testing::internal::CaptureStdout();
+    ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+    for (int type = 0; type < kTurvReanimationCount; ++type)
+        ReanimatorEnsureDefinitionLoaded(type, true);
+    TrailLoadDefinitions(gTurvTrailArray, kTurvTrailCount);
+    ZelParticleLoadDefinitions(gTurvParticleArray, kTurvParticleCount);
+    for (const char* size : {"480x320", "960x640"})
+        ZelStringListLoad(
+            (testsupport::GeneratedBundleDir() + "en.lproj/properties/" + size + "/TurvStrings.txt")
+                .c_str());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    gDefinitionGetImageById = oldLookup;
+
+    // Every image named is an image or atlas sub-image of the resource table.
+    EXPECT_GT(requested.size(), 50u);
+    for (int id : requested) {
+        const Kova::ResBinding::Kind kind = Kova::ResBinding::gResourceSlots[id].kind;
+        EXPECT_TRUE(kind == Kova::ResBinding::Kind::Image ||
+                    kind == Kova::ResBinding::Kind::SubImage)
+            << Kova::ResBinding::gResourceSlots[id].name;
+    }
+    // Every animation moves a visible layer and has every track the game asks for.
+    const char* body = ReanimatorTrackNameToId("body");
+    for (int type = 0; type < kTurvReanimationCount; ++type) {
+        SCOPED_TRACE(gTurvReanimationArray[type].mReanimFileName);
+        const ReanimatorDefinition& def = gReanimatorDefArray[type];
+        ASSERT_EQ(def.mTrackCount, int(Bundle::ReanimTrackNames().size()) + 2);
+        for (const char* name : {"anim_idle", "Zombie_body", "anim_walk", "_ground"}) {
+            const char* id = ReanimatorTrackNameToId(name);
+            bool found = false;
+            for (int i = 0; i < def.mTrackCount; ++i)
+                found = found || def.mTracks[i].mName == id;
+            EXPECT_TRUE(found) << name;
+        }
+        const ReanimatorTrack& layer = def.mTracks[1];
+        ASSERT_EQ(layer.mName, body);
+        EXPECT_NE(layer.mTransforms[0].mImage, nullptr);
+        EXPECT_NE(layer.mTransforms[2].mTransX, layer.mTransforms[0].mTransX);
+    }
+    const std::string peashooter =
+        Kova::ResBinding::gResourceSlots
+            [uintptr_t(gReanimatorDefArray[14].mTracks[1].mTransforms[0].mImage) - 1]
+                .name;
+    EXPECT_EQ(peashooter.rfind("IMAGE_REANIM_PEASHOOTER_", 0), 0u) << peashooter;
+    for (int i = 0; i < kTurvParticleCount; ++i) {
+        EXPECT_EQ(gParticleDefArray[i].mEmitterDefCount, 2) << i;
+        EXPECT_NE(gParticleDefArray[i].mEmitterDefs[0].mImage, nullptr) << i;
+    }
+    EXPECT_STREQ(Kova::ResBinding::gResourceSlots[uintptr_t(gTrailDefArray[0].mImage) - 1].name,
+                 "IMAGE_ICETRAIL");
+    for (const auto& [key, text] : Bundle::StringTableKeys())
+        EXPECT_TRUE(ZelStringListExists(Kova::StringToWString("[" + key + "]"))) << key;
+    EXPECT_EQ(ZelStringTranslate(L"[COMMA_SEPARATOR]"), L",");
+
+    ZelParticleFreeDefinitions();
+    TrailFreeDefinitions();
+    ReanimatorFreeDefinitions();
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+// Animation definitions: interned track names, completion of key frames, shared texts, and
+// loading on demand from two threads.
+#include "game/effects/ReanimatorDefinition.h"
+
+#include "game/effects/ZelDebug.h"
+#include "tests/game/effects/DefinitionFixture.h"
+
+#include <thread>
+
+namespace {
+
+using Writers::CompiledReanim;
+using Writers::CompiledTransform;
+
+TEST(ReanimTrackNameTest, NamesInternByContentIgnoringCaseFromAnyThread)
+{
+    EXPECT_EQ(ReanimatorTrackNameToId("Anim_Walk"), ReanimTrackId_anim_walk);
+    EXPECT_STREQ(ReanimTrackId_anim_walk, "anim_walk");
+    EXPECT_EQ(ReanimatorTrackNameToId(""), ReanimTrackIdEmpty);
+    EXPECT_EQ(ReanimatorTrackNameToId("_GROUND"), ReanimTrackId__ground);
+    EXPECT_NE(ReanimatorTrackNameToId("rednose_zombie"), ReanimatorTrackNameToId("zombie_rednose"));
+
+    std::vector<const char*> seen[4];
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&seen, t] {
+            for (int i = 0; i < 300; ++i)
+                seen[t].push_back(
+                    ReanimatorTrackNameToId(("Thread_Name_" + std::to_string(i)).c_str()));
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 1; t < 4; ++t)
+        EXPECT_EQ(seen[t], seen[0]);
+}
+
+float Scale2(float v) { return 2 * v; }
+bool CloseRequested() { return true; }
+
+class ReanimatorDefinitionTest : public DefinitionFixture {
+protected:
+    ReanimatorDefinitionTest()
+        : mOldScale(gReanimInvertAndScale)
+        , mOldClose(gAppCloseRequest)
+    {
+    }
+    ~ReanimatorDefinitionTest() override
+    {
+        gReanimInvertAndScale = mOldScale;
+        gAppCloseRequest = mOldClose;
+    }
+
+    float (*mOldScale)(float);
+    bool (*mOldClose)();
+};
+
+CompiledReanim CompletionFixture()
+{
+    CompiledReanim reanim;
+    reanim.mFps = 30;
+    Writers::CompiledReanimTrack head{"Head", std::vector<CompiledTransform>(3)};
+    head.mFrames[0].mY = 5;
+    head.mFrames[0].mSkewX = 15;
+    head.mFrames[0].mText = "hello";
+    head.mFrames[0].mImageId = 3;
+    head.mFrames[1].mX = 10;
+    head.mFrames[1].mAlpha = 0.5f;
+    Writers::CompiledReanimTrack ground{"_Ground", std::vector<CompiledTransform>(2)};
+    ground.mFrames[0].mX = 10;
+    ground.mFrames[0].mY = 7;
+    reanim.mTracks = {head, ground};
+    return reanim;
+}
+
+TEST_F(ReanimatorDefinitionTest, KeyFramesRepeatWhatTheyOmitAndPositionsScaleOffTheGround)
+{
+    gReanimInvertAndScale = Scale2;
+    WritePayload("reanim/c.reanim", Writers::ReanimPayload(CompletionFixture()));
+    ReanimatorDefinition def;
+    ReanimatorDefinitionConstructor(&def);
+    ASSERT_TRUE(ReanimationLoadDefinition("reanim/c.reanim", &def));
+    ASSERT_EQ(def.mTrackCount, 2);
+    EXPECT_EQ(def.mFPS, 30.0f);
+    const ReanimatorTrack& head = def.mTracks[0];
+    EXPECT_EQ(head.mName, ReanimatorTrackNameToId("head"));
+    const ReanimatorTransform* t = head.mTransforms;
+    struct Want {
+        float x, y, kx, sx, a;
+    } want[] = {{0, 10, 15, 1, 1}, {20, 10, 15, 1, 0.5f}, {20, 10, 15, 1, 0.5f}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(t[i].mTransX, want[i].x);
+        EXPECT_EQ(t[i].mTransY, want[i].y);
+        EXPECT_EQ(t[i].mSkewX, want[i].kx);
+        EXPECT_EQ(t[i].mSkewY, 0);
+        EXPECT_EQ(t[i].mScaleX, want[i].sx);
+        EXPECT_EQ(t[i].mFrame, 0);
+        EXPECT_EQ(t[i].mAlpha, want[i].a);
+        EXPECT_EQ(t[i].mText, t[0].mText); // one shared copy
+    }
+    EXPECT_STREQ(t[2].mText, "hello");
+    const ReanimatorTransform* g = def.mTracks[1].mTransforms;
+    EXPECT_EQ(g[0].mTransX, 10);
+    EXPECT_EQ(g[1].mTransX, 10);
+    EXPECT_EQ(g[1].mTransY, 7);
+    ReanimationFreeDefinition(&def); // the sanitizers catch a text released twice
+    EXPECT_EQ(def.mTracks, nullptr);
+}
+
+TEST_F(ReanimatorDefinitionTest, TypesLoadOnFirstUseOnceAndAgainAfterFreeing)
+{
+    WritePayload("reanim/c.reanim", Writers::ReanimPayload(CompletionFixture()));
+    ReanimationParams table[] = {{0, "reanim/c.reanim", 0}, {1, "reanim/missing.reanim", 0}};
+    ReanimatorLoadDefinitions(table, 2);
+    ASSERT_EQ(gReanimatorDefCount, 2);
+    EXPECT_EQ(gReanimatorDefArray[0].mFPS, 12.0f);
+    EXPECT_EQ(gReanimatorDefArray[0].mTracks, nullptr);
+
+    gAppCloseRequest = CloseRequested;
+    testing::internal::CaptureStdout();
+    ReanimatorEnsureDefinitionLoaded(1, true);
+    ReanimatorEnsureDefinitionLoaded(0, true);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(gReanimatorDefArray[0].mTracks, nullptr);
+    gAppCloseRequest = mOldClose;
+
+    // Both threads ask at once; the second finds it loaded (a second load would leak the first).
+    std::thread other([] { ReanimatorEnsureDefinitionLoaded(0, true); });
+    ReanimatorEnsureDefinitionLoaded(0, false);
+    other.join();
+    ReanimatorTrack* tracks = gReanimatorDefArray[0].mTracks;
+    ASSERT_NE(tracks, nullptr);
+    EXPECT_EQ(tracks[1].mName, ReanimTrackId__ground);
+    ReanimatorEnsureDefinitionLoaded(0, false);
+    EXPECT_EQ(gReanimatorDefArray[0].mTracks, tracks);
+    ReanimationFreeDefinition(&gReanimatorDefArray[0]);
+    EXPECT_EQ(gReanimatorDefArray[0].mTracks, nullptr);
+    ReanimatorEnsureDefinitionLoaded(0, false);
+    EXPECT_EQ(gReanimatorDefArray[0].mTrackCount, 2);
+
+    testing::internal::CaptureStdout();
+    ReanimatorEnsureDefinitionLoaded(1, false);
+    ReanimatorEnsureDefinitionLoaded(1, false);
+    const std::string line =
+        "ZelErrorMessageBox:( \"Failed to load reanim 'reanim/missing.reanim'\",\"Error\" )\n";
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), line + line);
+
+    ReanimatorFreeDefinitions();
+    EXPECT_EQ(gReanimatorDefArray, nullptr);
+    EXPECT_EQ(gReanimatorDefCount, 0);
+    EXPECT_EQ(gReanimationParamArray, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+// Placeholder definitions: each animation moves a visible body layer and carries every track
+// name the game looks up; each particle effect bursts a few fading particles and has the
+// "FadeOut" emitter the game cross-fades to; the ice trail is a tapering, fading ribbon.
+#include "tools/bundle/DefinitionBundle.h"
+
+#include "framework/util/Common.h"
+#include "tools/bundle/ReanimTrackNames.h"
+#include "tools/bundle/ResourceList.h"
+#include "tools/bundle/StringTableKeys.h"
+#include "tools/writers/CompiledWriter.h"
+#include "tools/writers/StringTableWriter.h"
+
+#include <cmath>
+
+namespace Bundle {
+
+namespace {
+
+constexpr int kReanimFrames = 12;
+constexpr float kTwoPi = 6.2831853f;
+
+// The id of the first image (by id) whose name begins with the earliest prefix that any image
+// has; -1 when none does.
+int ImageId(const ResourceList& resources, const std::vector<std::string>& prefixes)
+{
+    for (const std::string& prefix : prefixes)
+        for (const ResEntry& entry : resources.entries)
+            if ((entry.kind == ResKind::Image || entry.kind == ResKind::SubImage) &&
+                entry.name.compare(0, prefix.size(), prefix) == 0)
+                return entry.id;
+    return -1;
+}
+
+// The part before the first underscore.
+std::string FirstWord(const std::string& text) { return text.substr(0, text.find('_')); }
+
+Writers::CompiledReanim PlaceholderReanim(int imageId)
+{
+    using Writers::CompiledTransform;
+    Writers::CompiledReanim reanim;
+    reanim.mFps = 12.0f;
+    // The ground moves steadily (a walk's speed is read from it); the body bobs and sways.
+    Writers::CompiledReanimTrack ground{"_ground", {}};
+    Writers::CompiledReanimTrack body{"body", {}};
+    for (int i = 0; i < kReanimFrames; ++i) {
+        const float phase = kTwoPi * float(i) / kReanimFrames;
+        CompiledTransform g;
+        g.mX = 2.0f * float(i);
+        g.mY = 0.0f;
+        g.mFrame = 0.0f;
+        ground.mFrames.push_back(g);
+        CompiledTransform b;
+        b.mX = 8.0f * std::sin(phase);
+        b.mY = -4.0f * std::fabs(std::cos(phase));
+        b.mScaleX = b.mScaleY = 1.0f + 0.05f * std::sin(phase);
+        b.mFrame = 0.0f;
+        b.mAlpha = 1.0f;
+        b.mImageId = imageId;
+        body.mFrames.push_back(b);
+    }
+    reanim.mTracks.push_back(ground);
+    reanim.mTracks.push_back(body);
+    // Named tracks shown over every frame; later frames repeat the first.
+    for (const std::string& name : ReanimTrackNames()) {
+        Writers::CompiledReanimTrack track{name, std::vector<CompiledTransform>(kReanimFrames)};
+        track.mFrames[0].mFrame = 0.0f;
+        reanim.mTracks.push_back(track);
+    }
+    return reanim;
+}
+
+Writers::CompiledParticle PlaceholderParticle(const std::string& name, int imageId)
+{
+    using Writers::ConstantTrack;
+    using Writers::RampTrack;
+    Writers::CompiledEmitter burst;
+    burst.mName = name;
+    burst.mImageId = imageId;
+    burst.mEmitterType = 0; // circle
+    burst.mTracks = {
+        {"SystemDuration", ConstantTrack(100.0f)},
+        {"SpawnRate", ConstantTrack(600.0f)},
+        {"SpawnMaxLaunched", ConstantTrack(8.0f)},
+        {"EmitterRadius", ConstantTrack(4.0f)},
+        {"ParticleDuration", ConstantTrack(60.0f, 90.0f)},
+        {"LaunchSpeed", ConstantTrack(60.0f, 120.0f)},
+        {"LaunchAngle", ConstantTrack(0.0f, 360.0f)},
+        {"ParticleAlpha", RampTrack(1.0f, 0.0f)},
+        {"ParticleScale", RampTrack(1.0f, 0.5f)},
+    };
+    burst.mFields.push_back({2, ConstantTrack(0.0f), ConstantTrack(6.0f)}); // falls
+    Writers::CompiledEmitter fadeOut;
+    fadeOut.mName = "FadeOut";
+    fadeOut.mImageId = imageId;
+    fadeOut.mTracks = {
+        {"CrossFadeDuration", RampTrack(20.0f, 20.0f)},
+        {"ParticleDuration", ConstantTrack(20.0f)},
+        {"ParticleAlpha", RampTrack(1.0f, 0.0f)},
+    };
+    return {{burst, fadeOut}};
+}
+
+Writers::CompiledTrail PlaceholderTrail(int imageId)
+{
+    Writers::CompiledTrail trail;
+    trail.mImageId = imageId;
+    trail.mMaxPoints = 12;
+    trail.mMinPointDistance = 3.0f;
+    trail.mFlags = 1; // loops while its projectile flies
+    trail.mDuration = Writers::ConstantTrack(100.0f);
+    trail.mWidthOverLength = Writers::RampTrack(6.0f, 1.0f);
+    trail.mAlphaOverLength = Writers::RampTrack(1.0f, 0.0f);
+    return trail;
+}
+
+bool WriteCompiled(const std::string& bundle, const std::string& path,
+                   const std::vector<uint8_t>& payload, std::string* error)
+{
+    const std::string file = bundle + "compiled/" + path + ".compiled";
+    Kova::MkDir(Kova::GetFileDir(file, false));
+    if (Writers::WriteCompiledFile(file, payload))
+        return true;
+    *error = "cannot write " + file;
+    return false;
+}
+
+} // namespace
+
+bool WriteDefinitions(const std::string& bundle, const DefinitionPaths& paths,
+                      const ResourceList& resources, std::string* error)
+{
+    for (const std::string& path : paths.mReanims) {
+        const std::string name = Kova::StringToUpper(Kova::GetFileName(path, true));
+        const int image = ImageId(resources, {"IMAGE_REANIM_" + name + "_", "IMAGE_REANIM_" + name,
+                                              "IMAGE_REANIM_" + FirstWord(name), "IMAGE_REANIM_"});
+        if (!WriteCompiled(bundle, path, Writers::ReanimPayload(PlaceholderReanim(image)), error))
+            return false;
+    }
+    for (const std::string& path : paths.mParticles) {
+        const std::string name = Kova::GetFileName(path, true);
+        const int image = ImageId(
+            resources, {"IMAGE_" + Kova::StringToUpper(name), "IMAGE_SNOWFLAKES", "IMAGE_"});
+        std::vector<uint8_t> payload;
+        if (!Writers::ParticlePayload(PlaceholderParticle(name, image), &payload)) {
+            *error = "unknown track in " + path;
+            return false;
+        }
+        if (!WriteCompiled(bundle, path, payload, error))
+            return false;
+    }
+    for (const std::string& path : paths.mTrails) {
+        const int image = ImageId(
+            resources, {"IMAGE_" + Kova::StringToUpper(Kova::GetFileName(path, true)), "IMAGE_"});
+        if (!WriteCompiled(bundle, path, Writers::TrailPayload(PlaceholderTrail(image)), error))
+            return false;
+    }
+    // The game reads its strings from the language it forces; the framework's default is "en".
+    for (const char* language : {"zh-Hans.lproj/", "en.lproj/"})
+        for (const char* resolution : {"480x320/", "960x640/"}) {
+            const std::string dir = bundle + language + "properties/" + resolution;
+            Kova::MkDir(dir);
+            if (!Writers::WriteStringTable(dir + "TurvStrings.txt", StringTableKeys())) {
+                *error = "cannot write " + dir + "TurvStrings.txt";
+                return false;
+            }
+        }
+    return true;
+}
+
+} // namespace Bundle

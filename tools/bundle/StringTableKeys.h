@@ -1,0 +1,12 @@
+// The keys of the game's string table with their placeholder texts.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Bundle {
+
+const std::vector<std::pair<std::string, std::string>>& StringTableKeys();
+
+} // namespace Bundle
