@@ -1,0 +1,204 @@
+// The game's one application object: owns every screen, the board, the profiles, the effect
+// system and the players of music and sound effects; starts up, loads on the loading thread,
+// hands over from the title screen and stops in order.
+#pragma once
+
+#include <string>
+
+#include "framework/app/KovaAppBase.h"
+#include "game/app/Music.h"
+
+class Board;
+class TitleScreen;
+class GameSelector;
+class SeedChooserScreen;
+class AwardScreen;
+class CreditScreen;
+class ZelFoley;
+class PoolEffect;
+class ZenGarden;
+class EffectSystem;
+class ReanimatorCache;
+class ProfileMgr;
+class PlayerInfo;
+class TypingCheck;
+class RateViewController;
+class TurvMessageBoxListener;
+
+namespace Kova {
+class HyperlinkWidget;
+class Widget;
+} // namespace Kova
+
+typedef int GameMode;
+typedef int ReanimationID;
+
+enum GameScenes {
+    SCENE_LOADING = 0,
+    SCENE_MENU = 1,
+    SCENE_LEVEL_INTRO = 2,
+    SCENE_PLAYING = 3,
+    SCENE_ZOMBIES_WON = 4,
+    SCENE_AWARD = 5,
+    SCENE_CREDIT = 6,
+    SCENE_CHALLENGE = 7,
+};
+
+enum BoardResult {
+    BOARDRESULT_NONE = 0,
+    BOARDRESULT_WON = 1,
+    BOARDRESULT_LOST = 2,
+    BOARDRESULT_RESTART = 3,
+    BOARDRESULT_QUIT = 4,
+    BOARDRESULT_QUIT_APP = 5,
+    BOARDRESULT_CHEAT = 6,
+};
+
+// Statistics of the last level.
+struct LevelStats {
+    int mUnusedDoziMowers = 0;
+};
+
+class TurvApp : public Kova::KovaApp, public MusicGameState {
+public:
+    static constexpr int kNumTypingChecks = 10;
+    // Average load times in milliseconds, the loading bar's weights.
+    static constexpr int kParticleLoadingTasks = 103 * 12;
+
+    Board* mBoard = nullptr;
+    TitleScreen* mTitleScreen = nullptr;
+    GameSelector* mGameSelector = nullptr;
+    SeedChooserScreen* mSeedChooserScreen = nullptr;
+    AwardScreen* mAwardScreen = nullptr;
+    CreditScreen* mCreditScreen = nullptr;
+    ZelFoley* mFoley = nullptr;
+    GameMode mGameMode = 0;
+    GameScenes mGameScene = SCENE_LOADING;
+    bool mEasyPlantingCheat = false;
+    PoolEffect* mPoolEffect = nullptr;
+    ZenGarden* mZenGarden = nullptr;
+    EffectSystem* mEffectSystem = nullptr;
+    ReanimatorCache* mReanimatorCache = nullptr;
+    ProfileMgr* mProfileMgr = nullptr;
+    PlayerInfo* mPlayerInfo = nullptr;
+    LevelStats* mLastLevelStats = nullptr;
+    // Read by the loading thread between resources.
+    bool mCloseRequested = false;
+    int mAppCounter = 0;
+    Music* mMusic = nullptr;
+    ReanimationID mRezuvZeduReanimID = 0;
+    int mRezuvZeduState = 0;
+    int mRezuvZeduBlinkCounter = 0;
+    ReanimationID mRezuvZeduBlinkReanimID = 0;
+    int mRezuvZeduMessageIndex = -1;
+    KovaString mRezuvZeduMessageText;
+    Kova::HyperlinkWidget* mRezuvZeduYesButton = nullptr;
+    Kova::HyperlinkWidget* mRezuvZeduNoButton = nullptr;
+    int mAppRandSeed = 0;
+    BoardResult mBoardResult = BOARDRESULT_NONE;
+    bool mKilledYetiAndRestarted = false;
+    TypingCheck* mTypingChecks[kNumTypingChecks] = {};
+    bool mMustacheMode = false;
+    bool mSuperMowerMode = false;
+    bool mFutureMode = false;
+    bool mPinataMode = false;
+    bool mDanceMode = false;
+    bool mDaisyMode = false;
+    bool mVarnelMode = false;
+    bool mMuteSoundsForCutscene = false;
+    std::string mLoadedBackgroundGroup;
+    GameMode mRestoreGameMode = 0;
+    int mRestoreLocation = 0;
+    int mVersionID = 0;
+    bool mShowedGameCenterLogin = false;
+    RateViewController* mRateView = nullptr;
+    bool mAdaptiveFrameRate = false;
+    TurvMessageBoxListener* mMessageBoxListener = nullptr;
+    Kova::Widget* mMessageBoxFocusWidget = nullptr;
+
+    TurvApp();
+    ~TurvApp() override;
+
+    // Framework operations, in the base's slot order.
+    void ButtonPress(int id) override;
+    void ButtonDepress(int id) override;
+    void UpdateFrames() override;
+    void LoadingThreadCompleted() override;
+    void InitHook() override;
+    void LoadingThreadProc() override;
+    void WriteToRegistry() override;
+    void ReadFromRegistry() override;
+    void PreDisplayHook() override;
+    void Shutdown() override;
+    void Start() override;
+    void Init() override;
+    void PlaySample(int id) override;
+    void ModalClose() override;
+    bool UseAdaptiveFrameRate() override;
+    float GetAdaptiveFrameRate(bool inverse) override;
+
+    // The game's own virtual operations.
+    virtual void LoadingCompleted();
+    virtual bool DebugKeyDown(int key);
+    virtual void HandleCmdLineParam(const std::string& name, const std::string& value);
+    virtual void ShowResourceError(bool doExit);
+    virtual void CloseRequestAsync();
+    virtual void EnforceCursor();
+
+    void LoadGroup(const char* group, int weightPerResource);
+    void TraceLoadGroup(const char* group, int milliseconds, int weight, int weightPerItem);
+    void CheckForUpdates();
+    void UpdatePlayTimeStats();
+    void FinishModelessDialogs();
+
+    // Scenes (until the scene code stands: only what start-up reaches).
+    void ShowGameSelector();
+    bool RestoreGame();
+    void WriteRestoreInfo(bool inLevel);
+    void ReadRestoreInfo();
+    void WriteCurrentUserConfig();
+    void KillBoard();
+
+    // Resource groups by scene.
+    void loadMenuResources();
+    int GetNumPreloadingTasks();
+    void PreloadForUser();
+    void CheckToResetMoreGames();
+    static int GetVersionID();
+
+    // Shortcuts.
+    int GetAdaptiveFrames(int frames);
+    float GetAdaptiveFrames(float frames);
+    void SetupReanimAdditiveImages();
+
+    // ---- Mode predicates (game modes and progress gates) ----
+    // Declared here by their own module; until it lands, only what the music director asks.
+    int GetGameMode() override { return mGameMode; }
+    bool IsAdventureMode() override;
+    bool IsQuickPlayMode() override;
+    bool IsFinalBossLevel() override;
+    bool IsWallnutBowlingLevel() override;
+    bool IsWhackAZombieLevel() override;
+    bool IsLittleTroubleLevel() override;
+    bool IsBungeeBlitzLevel() override;
+    bool IsStormyNightLevel() override;
+    bool IsScaryPotterLevel() override;
+    bool IsIZombieLevel() override;
+    bool IsSurvivalMode();
+    int GetProfileLevel() override;
+    int GetBoardBackground() override;
+    bool StageIsNight() override;
+    bool StageHasPool() override;
+    bool StageHasRoof() override;
+    // ---- end of mode predicates ----
+
+private:
+    // Waits for a started loading thread, so nothing it uses is freed under it.
+    void WaitForLoadingThread();
+};
+
+extern TurvApp* gTurvApp;
+
+bool TurvGetCloseRequest();
+bool TurvHasUsedCheatKeys();
+std::string TurvGetCurrentLevelName();
