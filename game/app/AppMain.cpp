@@ -1,101 +1,36 @@
-// The game's entry and exit as the platform layer calls them. Until the game's own application
-// object stands, this runs the framework's minimal application: one full-screen widget that
-// draws a lawn of rows, a line of text in the bundle's font and a mark where the player
-// touches, so a run shows the frame loop, drawing, fonts and touch input working end to end.
+// The game's entry and exit as the platform layer calls them: the text formats and the
+// framework's hooks go in first, then the application object is made, initialised and started.
 #include "framework/ios/AppMain.h"
-#include "framework/ios/PlatformServices.h"
 
-#include <memory>
-
-#include "framework/app/KovaAppBase.h"
-#include "framework/graphics/Color.h"
-#include "framework/graphics/Graphics.h"
-#include "framework/text/ImageFont.h"
-#include "framework/widgets/Widget.h"
-#include "framework/widgets/WidgetManager.h"
+#include "game/app/LayoutConstants.h"
+#include "game/app/TurvApp.h"
+#include "game/app/TurvStringFormats.h"
+#include "game/effects/ReanimatorDefinition.h"
 #include "game/effects/ZelDebug.h"
 #include "game/res/Resources.h"
 
 namespace {
-
-class LawnWidget : public Kova::Widget {
-public:
-    void Draw(Kova::Graphics* g) override
-    {
-        g->SetColor(Kova::Color(40, 90, 40));
-        g->FillRect(0, 0, mWidth, mHeight);
-        const int rows = 5, cols = 9;
-        const int cellW = mWidth * 8 / 10 / cols, cellH = mHeight * 8 / 10 / rows;
-        const int left = mWidth / 10, top = mHeight / 10;
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) {
-                const bool light = (r + c) % 2 == 0;
-                g->SetColor(light ? Kova::Color(110, 180, 70) : Kova::Color(90, 160, 60));
-                g->FillRect(left + c * cellW, top + r * cellH, cellW, cellH);
-            }
-        if (mFont) {
-            g->SetFont(mFont);
-            g->SetColor(Kova::Color(255, 255, 255));
-            g->DrawString(L"Turv: the framework is running. Touch the lawn.", left, top - 8);
-        }
-        if (mTouched) {
-            g->SetColor(Kova::Color(250, 220, 60));
-            g->FillRect(mTouchX - 8, mTouchY - 8, 16, 16);
-        }
-    }
-    void MouseDown(int x, int y, int) override { Mark(x, y); }
-    void SetFont(Kova::Font* font) { mFont = font; }
-    void MouseDrag(int x, int y) override { Mark(x, y); }
-
-private:
-    void Mark(int x, int y)
-    {
-        mTouched = true;
-        mTouchX = x;
-        mTouchY = y;
-    }
-    Kova::Font* mFont = nullptr;
-    bool mTouched = false;
-    int mTouchX = 0, mTouchY = 0;
-};
-
-class MinimalApp : public Kova::KovaApp {
-public:
-    void Init() override
-    {
-        Kova::KovaApp::Init();
-        mLawn.Resize(0, 0, mWidth, mHeight);
-        mFont =
-            std::make_unique<Kova::ImageFont>(this, Kova::GetResourceDir("fonts/DejaVuSans16.txt"));
-        mLawn.SetFont(mFont.get());
-        mWidgetManager->AddWidget(&mLawn);
-    }
-    void Shutdown() override
-    {
-        mWidgetManager->RemoveWidget(&mLawn);
-        Kova::KovaApp::Shutdown();
-    }
-
-private:
-    LawnWidget mLawn;
-    std::unique_ptr<Kova::ImageFont> mFont;
-};
-
+float ReanimInvertAndScale(float value) { return Kova::InvertAndScale(value); }
 } // namespace
 
 void AppMain()
 {
-    // The library's group loading binds each loaded group through this hook.
+    ZelStringListSetColors(gTurvStringFormats, kTurvStringFormatCount);
+    gGetCurrentLevelName = TurvGetCurrentLevelName;
+    gAppCloseRequest = TurvGetCloseRequest;
+    gAppHasUsedCheatKeys = TurvHasUsedCheatKeys;
     gExtractResourcesByName = Kova::ExtractResourcesByName;
-    Kova::KovaAppBase* app = new MinimalApp;
+    gReanimInvertAndScale = ReanimInvertAndScale;
+    TurvApp* app = new TurvApp;
+    gTurvApp = app;
     app->Init();
     app->Start();
 }
 
 void AppExit()
 {
-    if (Kova::KovaAppBase* app = Kova::gKovaAppBase) {
-        app->Shutdown();
-        delete app;
-    }
+    if (!gTurvApp)
+        return;
+    gTurvApp->Shutdown();
+    delete gTurvApp;
 }
