@@ -31,7 +31,7 @@ void Configure(const Options& o)
     MakeDirs(DocumentsDir());
     SetPreferencesFile(o.prefsFile.empty() ? DocumentsDir() + "preferences.dat" : o.prefsFile);
     SetScreenSize(o.screenWidth, o.screenHeight);
-    SetStartupOrientation(o.orientation);
+    SetStartupOrientation(int(o.orientation));
     if (!o.language.empty())
         SetPreferredLanguage(o.language);
     SetNetworkReachable(o.online);
@@ -61,12 +61,6 @@ int ApplicationMain(int argc, char** argv, ApplicationDelegate* delegate)
     std::unique_ptr<Host> host;
     if (!options.headless) {
         auto window = std::make_unique<SdlHost>(options);
-        window->SetTextInput([](const std::string& text, bool isKey) {
-            if (isKey)
-                TextField::Shared().PressKey(text);
-            else
-                TextField::Shared().TypeText(text);
-        });
         if (window->Open(error)) {
             host = std::move(window);
         } else {
@@ -76,18 +70,18 @@ int ApplicationMain(int argc, char** argv, ApplicationDelegate* delegate)
     }
     if (!host) {
         auto headless = std::make_unique<HeadlessHost>(options);
-        headless->SetTextInput([](const ScriptEvent& e) {
-            if (e.kind == ScriptEventKind::Key)
-                TextField::Shared().PressKey(e.text);
-            else
-                TextField::Shared().TypeText(e.text);
-        });
         if (!headless->Open(error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
         host = std::move(headless);
     }
+    host->SetTextInput([](const std::string& text, bool isKey) {
+        if (isKey)
+            TextField::Shared().PressKey(text);
+        else
+            TextField::Shared().TypeText(text);
+    });
     SetCurrentHost(host.get());
     const int result = host->Run(*delegate);
     SetCurrentHost(nullptr);

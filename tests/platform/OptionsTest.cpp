@@ -50,7 +50,7 @@ TEST(Options, ParsesEveryOption)
     EXPECT_EQ(o.prefsFile, "p");
     EXPECT_EQ(o.screenWidth, 960);
     EXPECT_EQ(o.screenHeight, 640);
-    EXPECT_EQ(o.orientation, 4);
+    EXPECT_EQ(o.orientation, platform::Orientation::LandscapeLeft);
     EXPECT_EQ(o.language, "fr");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 12);

@@ -42,7 +42,10 @@ struct Recorder : platform::ApplicationDelegate {
     void TouchesBegan(const platform::TouchPoint* t, int n, double) override { Add("began", t, n); }
     void TouchesMoved(const platform::TouchPoint* t, int n, double) override { Add("moved", t, n); }
     void TouchesEnded(const platform::TouchPoint* t, int n, double) override { Add("ended", t, n); }
-    void DeviceTurned(int o) override { calls.push_back("turn" + std::to_string(o)); }
+    void DeviceTurned(platform::Orientation o) override
+    {
+        calls.push_back("turn" + std::to_string(int(o)));
+    }
 
     void Add(const char* what, const platform::TouchPoint* t, int n)
     {
@@ -110,7 +113,7 @@ TEST_F(HeadlessHostTest, LogicalPointsBecomePortraitViewPointsForBothOrientation
         platform::RunLoop::Main().Reset();
         Recorder rec;
         platform::Options o;
-        o.orientation = c.orientation;
+        o.orientation = platform::Orientation(c.orientation);
         o.screenWidth = c.width;
         o.screenHeight = c.height;
         o.frames = 3;
@@ -120,8 +123,8 @@ TEST_F(HeadlessHostTest, LogicalPointsBecomePortraitViewPointsForBothOrientation
         ASSERT_EQ(rec.touches.size(), 2u);
         EXPECT_FLOAT_EQ(rec.touches[0].x, c.vx) << c.orientation << " " << c.width;
         EXPECT_FLOAT_EQ(rec.touches[0].y, c.vy);
-        EXPECT_EQ(rec.touches[0].phase, 0);
-        EXPECT_EQ(rec.touches[1].phase, 1);
+        EXPECT_EQ(rec.touches[0].phase, platform::TouchPhase::Began);
+        EXPECT_EQ(rec.touches[1].phase, platform::TouchPhase::Moved);
         EXPECT_FLOAT_EQ(rec.touches[1].prevX, c.vx);
     }
 }
