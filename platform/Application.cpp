@@ -1,7 +1,6 @@
 // ApplicationMain: reads the options, sets up the simulated device and runs the chosen back end.
 #include "platform/Application.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "platform/Folders.h"
 #include "platform/GameCenter.h"
 #include "platform/Locale.h"
+#include "platform/Log.h"
 #include "platform/Options.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
@@ -24,6 +24,8 @@ Host* gHost = nullptr;
 
 void Configure(const Options& o)
 {
+    if (o.quiet)
+        SetLogLevel(LogLevel::Warning);
     if (!o.bundleDir.empty())
         SetBundleDir(o.bundleDir);
     if (!o.documentsDir.empty())
@@ -49,11 +51,12 @@ int ApplicationMain(int argc, char** argv, ApplicationDelegate* delegate)
     Options options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "%s\n%s", error.c_str(), OptionsUsage(argv[0]).c_str());
+        Log(LogLevel::Error, "%s", error.c_str());
+        Print(LogStream::Err, "%s", OptionsUsage(argv[0]).c_str());
         return 2;
     }
     if (options.help) {
-        std::printf("%s", OptionsUsage(argv[0]).c_str());
+        Print(LogStream::Out, "%s", OptionsUsage(argv[0]).c_str());
         return 0;
     }
     Configure(options);
@@ -64,14 +67,14 @@ int ApplicationMain(int argc, char** argv, ApplicationDelegate* delegate)
         if (window->Open(error)) {
             host = std::move(window);
         } else {
-            std::fprintf(stderr, "%s; running headless\n", error.c_str());
+            Log(LogLevel::Warning, "%s; running headless", error.c_str());
             options.headless = true;
         }
     }
     if (!host) {
         auto headless = std::make_unique<HeadlessHost>(options);
         if (!headless->Open(error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+            Log(LogLevel::Error, "%s", error.c_str());
             return 1;
         }
         host = std::move(headless);

@@ -40,6 +40,7 @@ std::string OptionsUsage(const char* program)
          "  --screenshot N:FILE   headless: write frame N as a PNG (may be repeated)\n"
          "  --gamecenter          sign the local Game Center player in at once\n"
          "  --online              report the network as reachable\n"
+         "  --quiet               log warnings and errors only (no info messages)\n"
          "  --help                this text\n";
     return u;
 }
@@ -126,6 +127,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error)
             o.gameCenter = true;
         } else if (arg == "--online") {
             o.online = true;
+        } else if (arg == "--quiet") {
+            o.quiet = true;
         } else {
             error = "unknown option " + arg;
             return false;

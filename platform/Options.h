@@ -28,6 +28,7 @@ struct Options {
     std::vector<Screenshot> screenshots;
     bool gameCenter = false; // local player signs in at once
     bool online = false;     // what the reachability check answers
+    bool quiet = false;      // the log keeps warnings and errors only
     bool help = false;
 };
 

@@ -3,7 +3,6 @@
 #include "framework/app/KovaAppBase.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 #include "framework/graphics/VertexBatch.h"
@@ -17,6 +16,7 @@
 #include "framework/widgets/Widget.h"
 #include "framework/widgets/WidgetManager.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 
 namespace Kova {
 
@@ -106,10 +106,10 @@ void KovaAppBase::Init()
     PreDisplayHook();
 
     if (mInterfaceOrientation == UI_ORIENTATION_LANDSCAPE_LEFT) {
-        printf("*** STARTING LANDSCAPE RIGHT ***\n");
+        platform::Print(platform::LogStream::Out, "*** STARTING LANDSCAPE RIGHT ***\n");
         SetWorldRotation(-90.0f);
     } else if (mInterfaceOrientation == UI_ORIENTATION_LANDSCAPE_RIGHT) {
-        printf("*** STARTING LANDSCAPE LEFT ***\n");
+        platform::Print(platform::LogStream::Out, "*** STARTING LANDSCAPE LEFT ***\n");
         SetWorldRotation(90.0f);
     }
 

@@ -8,6 +8,7 @@
 #include "framework/app/KovaAppBase.h"
 #include "platform/Folders.h"
 #include "platform/Locale.h"
+#include "platform/Log.h"
 #include "platform/Screen.h"
 
 namespace Kova {
@@ -150,7 +151,7 @@ void DestroyAutoReleasePool(void*) {}
 
 bool OpenURL(const char* url)
 {
-    printf("openURL: %s\n", url ? url : "");
+    platform::Print(platform::LogStream::Out, "openURL: %s\n", url ? url : "");
     return false; // no system here opens URLs
 }
 

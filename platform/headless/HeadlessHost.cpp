@@ -2,10 +2,10 @@
 #include "platform/headless/HeadlessHost.h"
 
 #include <atomic>
-#include <cstdio>
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/RunLoop.h"
 #include "platform/audio/SoundOutput.h"
 #include "platform/headless/HeadlessGL.h"
@@ -93,7 +93,7 @@ void HeadlessHost::Deliver(const ScriptEvent& e)
         break;
     case ScriptEventKind::Screenshot:
         if (!WriteScreenshot(e.text))
-            std::fprintf(stderr, "screenshot failed: %s\n", e.text.c_str());
+            Log(LogLevel::Error, "cannot write the screenshot %s", e.text.c_str());
         break;
     case ScriptEventKind::Quit:
         mEvents.Closed();
@@ -140,7 +140,7 @@ int HeadlessHost::Run(ApplicationDelegate& delegate)
         loop.WaitForWork(0.05);
         loop.RunPending();
         if (double(SystemClockNanos() - started) / 1e9 > kStartupLimitSeconds) {
-            std::fprintf(stderr, "headless: the application did not start its frame clock\n");
+            Log(LogLevel::Error, "headless: the application did not start its frame clock");
             break;
         }
     }

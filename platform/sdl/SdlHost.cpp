@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/EglWorkers.h"
 #include "platform/GLExtensions.h"
+#include "platform/Log.h"
 #include "platform/RunLoop.h"
 #include "platform/TextField.h"
 #include "platform/audio/SoundOutput.h"
@@ -94,7 +95,7 @@ bool SdlHost::Open(std::string& error)
     std::string soundMessage;
     mSound = SoundOutput::Open(true, &soundMessage);
     if (!mSound->UsesSoundCard())
-        std::fprintf(stderr, "sound: %s\n", soundMessage.c_str());
+        Log(LogLevel::Info, "sound: %s", soundMessage.c_str());
 
     // The start-up thread makes the context its own; release it here.
     SDL_GL_MakeCurrent(mWindow, nullptr);

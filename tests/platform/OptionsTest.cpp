@@ -42,7 +42,8 @@ TEST(Options, ParsesEveryOption)
                        "--screenshot",
                        "9:b.png",
                        "--gamecenter",
-                       "--online"},
+                       "--online",
+                       "--quiet"},
                       o, err))
         << err;
     EXPECT_EQ(o.bundleDir, "b");
@@ -60,6 +61,7 @@ TEST(Options, ParsesEveryOption)
     EXPECT_EQ(o.screenshots[1].path, "b.png");
     EXPECT_TRUE(o.gameCenter);
     EXPECT_TRUE(o.online);
+    EXPECT_TRUE(o.quiet);
 }
 
 TEST(Options, RejectsBadValues)

@@ -7,6 +7,7 @@
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/RunLoop.h"
 #include "platform/headless/HeadlessHost.h"
 
@@ -138,6 +139,17 @@ TEST_F(HeadlessHostTest, RotateTogglesLandscapeAndMovesWithoutAFingerAreDropped)
     EXPECT_TRUE(rec.touches.empty());
     const std::vector<std::string> expected = {"launch", "active", "turn4", "turn3", "terminate"};
     EXPECT_EQ(rec.calls, expected);
+}
+
+TEST_F(HeadlessHostTest, AScreenshotThatCannotBeWrittenIsLoggedAndTheRunGoesOn)
+{
+    platform::LogCapture log;
+    Recorder rec;
+    platform::Options o;
+    o.frames = 4;
+    EXPECT_EQ(RunScript("2 shot /nonexistent/dir/shot.png\n", o, rec), 4);
+    EXPECT_TRUE(log.Contains("turv: error: cannot write the screenshot /nonexistent/dir/shot.png"))
+        << log.Text();
 }
 
 } // namespace
