@@ -2,6 +2,31 @@
 // their own terms (focus lost, minimised, a pointer at a logical point, a key), and this alone
 // keeps the life-cycle state, the device's orientation and the finger, and calls the
 // application delegate. A host keeps no copy of any of it.
+//
+// The route of a touch, with the coordinate space at each hop:
+//  1. The host: SdlHost turns window pixels into fractions of the window and those into logical
+//     pixels of the landscape screen as held (480 x 320 or 960 x 640, origin top left); a
+//     headless script gives logical pixels as written.
+//  2. HostEvents::Touch: logical pixels to the portrait view's points (LogicalToViewPoint, by
+//     the current orientation; the shorter side is 320 points), one TouchPoint for the finger,
+//     to ApplicationDelegate::TouchesBegan/Moved/Ended.
+//  3. Kova::AppController: the same view points copied into a _Touch, to KovaAppBridge_Touch*.
+//  4. KovaAppBase::MapTouch: view points times the scale (shorter side / 320) and turned by the
+//     interface orientation, rewritten in place: screen pixels of the application's
+//     mWidth x mHeight screen, which in landscape are the logical pixels of hop 1 again.
+//  5. WidgetManager::TouchBegan/Moved/Ended: hit test in screen pixels (whole pixels, clamped),
+//     then the touch is made local (the widget's absolute position subtracted): the widget's
+//     own pixels in Widget::TouchBegan and its MouseDown/MouseDrag/MouseUp.
+// The route of a turn:
+//  1. The host (Ctrl+R, a script's rotate) calls HostEvents::Turn: the device flips between
+//     LandscapeRight and LandscapeLeft, and touches map by the new orientation at once;
+//     ApplicationDelegate::DeviceTurned follows.
+//  2. Kova::GameViewController::deviceTurned asks KovaAppBridge_ShouldAutorotate... (refused while
+//     the application locks rotation); when it follows, the interface orientation changes and
+//     the delegate starts the world's rotation animation (degrees, over 300 ms of frames).
+//  3. Half way, KovaAppBridge_InterfaceOrientationChanged: KovaAppBase swaps width and height
+//     when needed, sets the graphics up again and tells the widget tree; from then on hop 4 of
+//     a touch turns by the new interface orientation. Widgets keep screen pixels throughout.
 #pragma once
 
 #include <string>
