@@ -2,6 +2,8 @@
 // catch-up limit, adaptive rate, touch mapping, orientation, scale and forwarded values.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <cmath>
 
 #include "framework/app/KovaAppBase.h"
@@ -211,6 +213,21 @@ TEST(PlatformServices, LocalisedResourcesFallBackToTheBaseLanguageThenEnglish)
     EXPECT_EQ(Kova::GetResourceDir("properties/Missing.txt"), "");
     EXPECT_EQ(Kova::GetBundleVersionInteger(), -1);
     EXPECT_EQ(Kova::GetBundleShortVersionString(), L"");
+}
+
+TEST(PlatformServices, InfoLinesOfAnyLengthAreReadWhole)
+{
+    AppEnvironment env;
+    const std::string longText(600, 'x');
+    {
+        std::ofstream info(platform::BundleDir() + "Info.txt", std::ios::binary);
+        // A long value whose tail, were the line split, would read as a key of its own.
+        info << "Note=" << std::string(506, 'n') << "CFBundleVersion=99\n"
+             << "CFBundleShortVersionString=" << longText << "\r\n"
+             << "CFBundleVersion=12\n";
+    }
+    EXPECT_EQ(Kova::GetBundleVersionInteger(), 12);
+    EXPECT_EQ(Kova::GetBundleShortVersionString(), std::wstring(longText.begin(), longText.end()));
 }
 
 TEST(PlatformServices, LanguageAndLocaleComeFromTheHost)
