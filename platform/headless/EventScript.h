@@ -31,10 +31,11 @@ struct ScriptEvent {
 
 // One line per event: "FRAME COMMAND [ARGS]"; '#' starts a comment. Commands: down X Y, move X Y,
 // up X Y, text WORDS..., key return|backspace, rotate, resign, activate, background,
-// foreground, shot FILE, quit. Events come back sorted by frame, keeping the file's order within a
-// frame.
-bool ParseEventScript(const std::string& source, std::vector<ScriptEvent>& events,
-                      std::string& error);
-bool LoadEventScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error);
+// foreground, shot FILE, quit. Points must lie on the width x height logical screen (edges
+// included). Events come back sorted by frame, keeping the file's order within a frame.
+bool ParseEventScript(const std::string& source, int width, int height,
+                      std::vector<ScriptEvent>& events, std::string& error);
+bool LoadEventScript(const std::string& path, int width, int height,
+                     std::vector<ScriptEvent>& events, std::string& error);
 
 } // namespace platform

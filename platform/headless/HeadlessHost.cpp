@@ -36,7 +36,8 @@ double HeadlessHost::Now() { return double(FakeClockNanos()) / 1e9; }
 
 bool HeadlessHost::Open(std::string& error)
 {
-    if (!mOptions.script.empty() && !LoadEventScript(mOptions.script, mScript, error))
+    if (!mOptions.script.empty() && !LoadEventScript(mOptions.script, mOptions.screenWidth,
+                                                     mOptions.screenHeight, mScript, error))
         return false;
     for (const auto& s : mOptions.screenshots) {
         ScriptEvent e;

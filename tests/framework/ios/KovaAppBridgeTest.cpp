@@ -10,6 +10,8 @@
 #include "framework/ios/KovaAppBridge.h"
 #include "framework/ios/PlatformServices.h"
 #include "framework/widgets/EditManager.h"
+#include "framework/widgets/Widget.h"
+#include "framework/widgets/WidgetManager.h"
 #include "platform/Folders.h"
 #include "platform/Locale.h"
 #include "tests/support/FakeClock.h"
@@ -116,6 +118,49 @@ TEST(BridgeTouches, AreMappedFromViewPointsToLogicalPixels)
         KovaAppBridge_TouchEnded(&touch);
         KovaAppBridge_TouchesCancelled();
     }
+}
+
+// A widget that keeps the last point each touch call gave it.
+struct PointWidget : Kova::Widget {
+    int downX = 0, downY = 0, dragX = 0, dragY = 0;
+    void MouseDown(int x, int y, int) override { downX = x, downY = y; }
+    void MouseDrag(int x, int y) override { dragX = x, dragY = y; }
+};
+
+TEST(BridgeTouches, AnyFloatBecomesPixelsOnTheSideItPointsTo)
+{
+    AppEnvironment env(480, 320, 1); // portrait: view points reach the widgets unchanged
+    TestApp app;
+    app.Init();
+    PointWidget w;
+    w.Resize(0, 0, app.mWidth, app.mHeight);
+    app.mWidgetManager->AddWidget(&w);
+    _Touch touch{};
+    touch.x = touch.prevX = 10;
+    touch.y = touch.prevY = 20;
+    touch.tapCount = 1;
+    KovaAppBridge_TouchBegan(&touch);
+    EXPECT_EQ(w.downX, 10);
+    EXPECT_EQ(w.downY, 20);
+    const float far = 1e30f;
+    const std::pair<float, float> points[] = {{far, -far}, {-far, far}, {std::nanf(""), far}};
+    for (const auto& [x, y] : points) {
+        touch.x = touch.prevX = x;
+        touch.y = touch.prevY = y;
+        KovaAppBridge_TouchMoved(&touch);
+        // Far right stays right, far up stays up; NaN lands on 0.
+        EXPECT_EQ(w.dragX > 0, x > 0) << x << " " << y;
+        EXPECT_EQ(w.dragY > 0, y > 0) << x << " " << y;
+        EXPECT_EQ(app.mWidgetManager->mLastMouseX > 0, x > 0);
+        EXPECT_EQ(app.mWidgetManager->mLastMouseY > 0, y > 0);
+    }
+    touch.x = touch.y = far;
+    KovaAppBridge_TouchEnded(&touch);
+    touch.x = touch.y = -far;
+    KovaAppBridge_TouchBegan(&touch); // off the screen: no widget takes it
+    EXPECT_EQ(app.mWidgetManager->mTouchWidget, nullptr);
+    KovaAppBridge_TouchEnded(&touch);
+    app.mWidgetManager->RemoveWidget(&w);
 }
 
 TEST(BridgeOrientation, SwapsTheLogicalSizeAndScalesByTheShorterSide)

@@ -19,7 +19,7 @@ TEST(EventScript, ParsesCommandsAndSortsByFrameKeepingOrder)
                                            "31 key return\n"
                                            "40 rotate\n50 resign\n51 background\n52 foreground\n"
                                            "60 shot out.png\n70 quit\n",
-                                           ev, err))
+                                           480, 320, ev, err))
         << err;
     ASSERT_EQ(ev.size(), 11u);
     EXPECT_EQ(ev[0].kind, ScriptEventKind::TouchDown);
@@ -35,22 +35,33 @@ TEST(EventScript, ParsesCommandsAndSortsByFrameKeepingOrder)
 
 TEST(EventScript, ReportsTheBadLine)
 {
-    const char* bad[] = {"x down 1 2", "5",       "5 down 1",     "5 key tab",
-                         "5 jump",     "-1 quit", "5 down nan 2", "5 shot"};
+    const char* bad[] = {"x down 1 2",    "5",           "5 down 1",      "5 key tab",
+                         "5 jump",        "-1 quit",     "5 down nan 2",  "5 shot",
+                         "5 down 1e30 2", "5 move 2 -1", "5 up 480.5 10", "5 down 10 321"};
     for (const char* line : bad) {
         std::vector<platform::ScriptEvent> ev;
         std::string err;
-        EXPECT_FALSE(platform::ParseEventScript(std::string("1 quit\n") + line + "\n", ev, err))
+        EXPECT_FALSE(
+            platform::ParseEventScript(std::string("1 quit\n") + line + "\n", 480, 320, ev, err))
             << line;
         EXPECT_NE(err.find("line 2"), std::string::npos) << err;
     }
+}
+
+TEST(EventScript, PointsOnTheScreenEdgesAreTaken)
+{
+    std::vector<platform::ScriptEvent> ev;
+    std::string err;
+    EXPECT_TRUE(platform::ParseEventScript("1 down 0 0\n2 up 960 640\n", 960, 640, ev, err)) << err;
+    EXPECT_FALSE(platform::ParseEventScript("1 down 0 0\n2 up 960 640\n", 480, 320, ev, err));
+    EXPECT_NE(err.find("line 2: up 960 640 is off the 480x320 screen"), std::string::npos) << err;
 }
 
 TEST(EventScript, MissingFileIsAnError)
 {
     std::vector<platform::ScriptEvent> ev;
     std::string err;
-    EXPECT_FALSE(platform::LoadEventScript("/nonexistent/script.txt", ev, err));
+    EXPECT_FALSE(platform::LoadEventScript("/nonexistent/script.txt", 480, 320, ev, err));
     EXPECT_FALSE(err.empty());
 }
 
