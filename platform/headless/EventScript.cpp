@@ -68,11 +68,11 @@ bool ParseEventScript(const std::string& source, int width, int height,
             if (e.x < 0 || e.y < 0 || e.x > float(width) || e.y > float(height))
                 return fail(cmd + " " + FormatPoint(e.x, e.y) + " is off the " +
                             std::to_string(width) + "x" + std::to_string(height) + " screen");
-        } else if (cmd == "text") {
+        } else if (cmd == "text" || cmd == "paste") {
             std::getline(in, e.text);
             if (!e.text.empty() && e.text[0] == ' ')
                 e.text.erase(0, 1);
-            e.kind = ScriptEventKind::Text;
+            e.kind = cmd == "text" ? ScriptEventKind::Text : ScriptEventKind::Paste;
         } else if (cmd == "key") {
             if (!(in >> e.text) || (e.text != "return" && e.text != "backspace"))
                 return fail("key takes return or backspace");

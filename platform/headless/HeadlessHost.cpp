@@ -72,6 +72,9 @@ void HeadlessHost::Deliver(const ScriptEvent& e)
         mEvents.Touch(TouchPhase::Ended, e.x, e.y);
         break;
     case ScriptEventKind::Text:
+        mEvents.Type(e.text);
+        break;
+    case ScriptEventKind::Paste:
         mEvents.Paste(e.text);
         break;
     case ScriptEventKind::Key:

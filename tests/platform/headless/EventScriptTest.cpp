@@ -16,21 +16,25 @@ TEST(EventScript, ParsesCommandsAndSortsByFrameKeepingOrder)
                                            "10 move 3 4\n"
                                            "\n"
                                            "30 text Hello World\n"
+                                           "30 paste  two  spaces\n"
                                            "31 key return\n"
                                            "40 rotate\n50 resign\n51 background\n52 foreground\n"
                                            "60 shot out.png\n70 quit\n",
                                            480, 320, ev, err))
         << err;
-    ASSERT_EQ(ev.size(), 11u);
+    ASSERT_EQ(ev.size(), 12u);
     EXPECT_EQ(ev[0].kind, ScriptEventKind::TouchDown);
     EXPECT_FLOAT_EQ(ev[0].x, 1.5f);
     EXPECT_EQ(ev[1].kind, ScriptEventKind::TouchMove);
     EXPECT_EQ(ev[2].kind, ScriptEventKind::TouchUp);
     EXPECT_EQ(ev[2].frame, 20);
     EXPECT_EQ(ev[3].text, "Hello World");
-    EXPECT_EQ(ev[4].text, "return");
-    EXPECT_EQ(ev[9].text, "out.png");
-    EXPECT_EQ(ev[10].kind, ScriptEventKind::Quit);
+    EXPECT_EQ(ev[3].kind, ScriptEventKind::Text);
+    EXPECT_EQ(ev[4].text, " two  spaces");
+    EXPECT_EQ(ev[4].kind, ScriptEventKind::Paste);
+    EXPECT_EQ(ev[5].text, "return");
+    EXPECT_EQ(ev[10].text, "out.png");
+    EXPECT_EQ(ev[11].kind, ScriptEventKind::Quit);
 }
 
 TEST(EventScript, ReportsTheBadLine)

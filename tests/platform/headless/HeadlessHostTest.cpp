@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/RunLoop.h"
+#include "platform/TextField.h"
 #include "platform/headless/HeadlessHost.h"
 
 namespace {
@@ -150,6 +151,50 @@ TEST_F(HeadlessHostTest, AScreenshotThatCannotBeWrittenIsLoggedAndTheRunGoesOn)
     EXPECT_EQ(RunScript("2 shot /nonexistent/dir/shot.png\n", o, rec), 4);
     EXPECT_TRUE(log.Contains("turv: error: cannot write the screenshot /nonexistent/dir/shot.png"))
         << log.Text();
+}
+
+TEST_F(HeadlessHostTest, TextIsTypedOneCharacterAnEditAndPasteLandsWholeOrNotAtAll)
+{
+    // A field that takes at most three characters, as an edit widget with a maximum does: an
+    // edit that would pass it is refused whole.
+    platform::TextField& field = platform::TextField::Shared();
+    field.Reset();
+    field.mShouldChangeCharacters = [&](int, int length, const std::u32string& text) {
+        return field.Length() - length + int(text.size()) <= 3;
+    };
+    field.Show();
+    struct Case {
+        const char* script;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"1 text abcdef\n", "abc"},
+        {"1 paste abcdef\n", ""},
+        {"1 paste ab\n2 text cd\n", "abc"},
+    };
+    for (const Case& c : cases) {
+        platform::RunLoop::Main().Reset();
+        field.SetText(U"");
+        Recorder rec;
+        platform::Options o;
+        o.frames = 3;
+        script = ::testing::TempDir() + "headless_text.txt";
+        std::ofstream(script) << c.script;
+        o.headless = true;
+        o.script = script;
+        platform::HeadlessHost host(o);
+        host.SetTextInput([](const std::string& text, bool isKey) {
+            if (isKey)
+                platform::TextField::Shared().PressKey(text);
+            else
+                platform::TextField::Shared().TypeText(text);
+        });
+        std::string err;
+        ASSERT_TRUE(host.Open(err)) << err;
+        host.Run(rec);
+        EXPECT_EQ(field.TextUtf8(), c.text) << c.script;
+    }
+    field.Reset();
 }
 
 } // namespace
