@@ -17,6 +17,7 @@
 #include "framework/widgets/WidgetManager.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 
 namespace Kova {
 
@@ -66,8 +67,10 @@ KovaAppBase::KovaAppBase()
 KovaAppBase::~KovaAppBase()
 {
     ProcessSafeDeleteList();
-    if (mReadFromRegistry)
+    if (mReadFromRegistry) {
+        platform::Preferences::Batch batch(platform::AppPreferences());
         WriteToRegistry();
+    }
 
     for (auto& [id, dialog] : mDialogMap) {
         (void)id;
@@ -323,8 +326,12 @@ void KovaAppBase::Redraw(TRect<int>*) { mWidgetManager->MarkAllDirty(); }
 void KovaAppBase::Shutdown()
 {
     ProcessSafeDeleteList();
-    if (mReadFromRegistry)
+    if (mReadFromRegistry) {
+        // Each value is synchronised as it is written; the batch makes them one file write,
+        // and the destructor's second pass, changing nothing, writes none.
+        platform::Preferences::Batch batch(platform::AppPreferences());
         WriteToRegistry();
+    }
 }
 
 bool KovaAppBase::UseAdaptiveFrameRate() { return false; }

@@ -55,7 +55,7 @@ typedef std::map<std::pair<std::string, std::string>, SharedImage> SharedImageMa
 //  1. calls Shutdown: deferred deletions run, the settings are written; the game's override
 //     first takes its own widgets out of the tree;
 //  2. deletes the application: deferred deletions again, the settings written again when they
-//     were read, dialogs taken out and deleted; then it waits for the loading thread to end,
+//     were read (unchanged, so the file is not written twice), dialogs taken out and deleted; then it waits for the loading thread to end,
 //     and only then the managers go: widget manager, resource manager, shared images, music
 //     interface, sound manager; gKovaAppBase is cleared; the content update driver goes last.
 // Then the bridge hears Terminated, and the host releases the view's GL context and the sound

@@ -14,6 +14,7 @@
 #include "framework/widgets/WidgetManager.h"
 #include "platform/Folders.h"
 #include "platform/Locale.h"
+#include "platform/Preferences.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TestApp.h"
 
@@ -273,6 +274,25 @@ TEST(PlatformServices, InfoLinesOfAnyLengthAreReadWhole)
     }
     EXPECT_EQ(Kova::GetBundleVersionInteger(), 12);
     EXPECT_EQ(Kova::GetBundleShortVersionString(), std::wstring(longText.begin(), longText.end()));
+}
+
+TEST(Settings, ExitWritesThePreferencesFileOnce)
+{
+    AppEnvironment env;
+    for (bool changed : {false, true}) {
+        int before = 0;
+        {
+            TestApp app;
+            app.Init();
+            if (changed)
+                app.mMusicVolume = 0.5;
+            before = platform::AppPreferences().FileWrites();
+            app.Shutdown();
+        } // and the destructor writes the settings again
+        EXPECT_EQ(platform::AppPreferences().FileWrites() - before, 1) << changed;
+    }
+    EXPECT_EQ(platform::AppPreferences().Get("MusicVolume")->integer, 50);
+    EXPECT_EQ(platform::AppPreferences().Get("InProgress")->integer, 0);
 }
 
 TEST(PlatformServices, LanguageAndLocaleComeFromTheHost)
