@@ -3,7 +3,6 @@
 
 #include <EGL/egl.h>
 #include <GLES/gl.h>
-#include <SDL2/SDL.h>
 
 #include <cstdio>
 
@@ -15,6 +14,7 @@
 #include "platform/RunLoop.h"
 #include "platform/TextField.h"
 #include "platform/audio/SoundOutput.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace platform {
 namespace {
@@ -46,13 +46,18 @@ SdlHost::~SdlHost()
     if (mWindow)
         SDL_DestroyWindow(mWindow);
     mSound.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SdlLoaded())
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 float SdlHost::ScreenScale() const { return mOptions.screenHeight >= 640 ? 2.0f : 1.0f; }
 
 bool SdlHost::Open(std::string& error)
 {
+    if (!LoadSdl(&error)) {
+        error = "cannot open a window: " + error;
+        return false;
+    }
     // EGL underneath, so that worker threads can share the window's context without a surface.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
