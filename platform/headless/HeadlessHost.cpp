@@ -1,6 +1,7 @@
 // Headless run: frames are counted, not timed; every frame advances the fake clock by 1/30 s.
 #include "platform/headless/HeadlessHost.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/Application.h"
@@ -46,6 +47,9 @@ bool HeadlessHost::Open(std::string& error)
         e.text = s.path;
         mScript.push_back(e);
     }
+    // The run delivers events in frame order and stops looking at the first one not yet due.
+    std::stable_sort(mScript.begin(), mScript.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
     // Fake time goes on from the real clock's reading, so origins taken at program start stay
     // behind it; from here on only frames move it.
     gFakeNanos.store(SystemClockNanos());

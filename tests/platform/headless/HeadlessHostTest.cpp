@@ -197,4 +197,17 @@ TEST_F(HeadlessHostTest, TextIsTypedOneCharacterAnEditAndPasteLandsWholeOrNotAtA
     field.Reset();
 }
 
+TEST_F(HeadlessHostTest, ScreenshotsAskedForOnTheCommandLineComeDueAmongTheScriptsEvents)
+{
+    // This delegate draws nothing, so each screenshot that comes due is logged as not written.
+    platform::LogCapture log;
+    Recorder rec;
+    platform::Options o;
+    o.frames = 4;
+    o.screenshots.push_back({3, "/nonexistent/option_shot.png"});
+    RunScript("2 resign\n9 activate\n", o, rec); // one script event past the run's end
+    EXPECT_TRUE(log.Contains("cannot write the screenshot /nonexistent/option_shot.png"))
+        << log.Text();
+}
+
 } // namespace
