@@ -11,6 +11,7 @@
 
 #include "framework/graphics/VertexBatch.h"
 #include "framework/util/CritSect.h"
+#include "platform/Log.h"
 
 namespace Kova {
 namespace {
@@ -211,18 +212,18 @@ Image::Image(PixelFormat format, int width, int height, void* data)
         const GLenum internal = format == PixelFormat_PVRTC4 ? kPVRTC4RGB : kPVRTC4RGBA;
         if (!exact) {
             // Compressed blocks cannot be placed into a corner of a larger texture.
-            std::fprintf(stderr,
-                         "Image: compressed %dx%d image needs a %dx%d texture; left blank\n", width,
-                         height, texWidth, texHeight);
+            platform::Log(platform::LogLevel::Warning,
+                          "compressed %dx%d image needs a %dx%d texture; left blank", width, height,
+                          texWidth, texHeight);
         } else {
             while (glGetError() != GL_NO_ERROR) {}
             glCompressedTexImage2D(GL_TEXTURE_2D, 0, internal, texWidth, texHeight, 0,
                                    texWidth * texHeight / 2, data);
             const GLenum error = glGetError();
             if (error != GL_NO_ERROR)
-                std::fprintf(stderr,
-                             "Image: GL refused compressed format 0x%X (error 0x%X); left blank\n",
-                             internal, error);
+                platform::Log(platform::LogLevel::Warning,
+                              "GL refused compressed format 0x%X (error 0x%X); left blank",
+                              internal, error);
         }
     }
     mOffsetX = 0;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "framework/app/KovaAppBase.h"
+#include "platform/Log.h"
 
 namespace Kova {
 
@@ -178,7 +179,7 @@ bool FontData::Error(const KovaString& message)
     KovaString text = mFontErrorHeader + message;
     if (!mCurrentLine.empty())
         text += L" on Line " + std::to_wstring(mCurrentLineNum) + L":\r\n\r\n" + mCurrentLine;
-    printf("FontData: Error: %s\n", ToConsoleText(text).c_str());
+    platform::Print(platform::LogStream::Out, "FontData: Error: %s\n", ToConsoleText(text).c_str());
     return false;
 }
 
