@@ -123,7 +123,8 @@ bool ImageFont::RemoveTag(const std::string& tag)
 
 bool ImageFont::HasTag(const std::string& tag)
 {
-    return std::find(mTagVector.begin(), mTagVector.end(), tag) != mTagVector.end();
+    // Tags are stored upper-cased, so they are looked up the same way.
+    return std::find(mTagVector.begin(), mTagVector.end(), StringToUpper(tag)) != mTagVector.end();
 }
 
 KovaString ImageFont::GetDefine(const KovaString& name)
