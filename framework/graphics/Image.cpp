@@ -367,8 +367,8 @@ void Image::TexBltTransformed(const KovaMatrix3& matrix, const TRect<int>& src, 
     GetUV(src, uL, uR, vT, vB);
 
     auto corner = [&](float px, float py, float& outX, float& outY) {
-        outX = matrix.m[0][0] * px + matrix.m[0][1] * py + matrix.m[0][2] + x;
-        outY = matrix.m[1][0] * px + matrix.m[1][1] * py + matrix.m[1][2] + y;
+        outX = matrix.m00 * px + matrix.m01 * py + matrix.m02 + x;
+        outY = matrix.m10 * px + matrix.m11 * py + matrix.m12 + y;
     };
     float ax, ay, bx, by, cx, cy, dx, dy;
     corner(ox, oy, ax, ay);
