@@ -1,8 +1,12 @@
 // One frame of 1,000 textured quads from 4 textures drawn through the drawing context, against
-// the same quads drawn with hand-written minimal GL ES 1.1 calls, on the headless context.
+// the same quads drawn with hand-written minimal GL ES 1.1 calls, on the headless context. The
+// texture changes every 10 quads and comes round again every 4 runs of them. The two variants
+// run alternately, several times, and the median of the paired ratios is reported, so load that
+// drifts during the run weighs on both alike.
 #include <GLES/gl.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -147,39 +151,57 @@ void BM_Frame_MinimalGL(benchmark::State& state)
 // Argument 1: the frame ends with glFinish, so it includes the rasterising. Frames that do not
 // wait pile up in the driver's queue and mostly measure its back-pressure, which also skews
 // whichever benchmark runs next; they are not measured.
-BENCHMARK(BM_Frame_Graphics)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Frame_MinimalGL)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame_Graphics)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+BENCHMARK(BM_Frame_MinimalGL)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 
-} // namespace
+constexpr int kPairs = 7; // alternations of the two variants
 
-namespace {
-
-// Prints, after the table, the renderer's time per frame over the baseline's for each variant.
+// Keeps each run's time per frame; after the last pair prints the medians and the median of
+// the pairs' ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    bool ReportContext(const Context& context) override
+    {
+        // One header for the whole run, not one for each alternation.
+        return mContextShown || (mContextShown = ConsoleReporter::ReportContext(context));
+    }
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                mTimes[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (mCounting && r.run_type == Run::RT_Iteration && !r.error_occurred)
+                (r.benchmark_name().rfind("BM_Frame_Graphics", 0) == 0 ? mGraphics : mMinimal)
+                    .push_back(r.GetAdjustedRealTime());
         ConsoleReporter::ReportRuns(runs);
     }
-    void Finalize() override
+    // Off for the warm-up pair, whose first frames still fill the driver's caches.
+    void SetCounting(bool counting) { mCounting = counting; }
+    void PrintRatio() const
     {
-        ConsoleReporter::Finalize();
-        for (const char* arg : {"1"}) {
-            const auto g = mTimes.find(std::string("BM_Frame_Graphics/") + arg);
-            const auto m = mTimes.find(std::string("BM_Frame_MinimalGL/") + arg);
-            if (g == mTimes.end() || m == mTimes.end() || m->second <= 0)
-                continue;
-            std::printf(
-                "frame of %d quads: Kova::Graphics %.1f us, minimal GL %.1f us, ratio %.2f\n",
-                kQuads, g->second, m->second, g->second / m->second);
-        }
+        const size_t pairs = std::min(mGraphics.size(), mMinimal.size());
+        std::vector<double> ratios;
+        for (size_t i = 0; i < pairs; ++i)
+            if (mMinimal[i] > 0)
+                ratios.push_back(mGraphics[i] / mMinimal[i]);
+        if (ratios.empty())
+            return;
+        std::printf("frame of %d quads over %zu alternations: Kova::Graphics %.1f us, minimal GL "
+                    "%.1f us (medians), median ratio %.2f (range %.2f-%.2f)\n",
+                    kQuads, ratios.size(), Median(mGraphics), Median(mMinimal), Median(ratios),
+                    *std::min_element(ratios.begin(), ratios.end()),
+                    *std::max_element(ratios.begin(), ratios.end()));
     }
 
 private:
-    std::map<std::string, double> mTimes;
+    static double Median(std::vector<double> v)
+    {
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+    bool mContextShown = false;
+    bool mCounting = true;
+    std::vector<double> mGraphics;
+    std::vector<double> mMinimal;
 };
 
 } // namespace
@@ -211,7 +233,15 @@ int main(int argc, char** argv)
     if (!SameFrames())
         return 1;
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // Each pair swaps which variant goes first, so neither always runs on a warmer machine.
+    for (int pair = -1; pair < kPairs; ++pair) {
+        reporter.SetCounting(pair >= 0);
+        const bool graphicsFirst = pair % 2 == 0;
+        for (bool graphics : {graphicsFirst, !graphicsFirst})
+            benchmark::RunSpecifiedBenchmarks(&reporter, graphics ? "^BM_Frame_Graphics/"
+                                                                  : "^BM_Frame_MinimalGL/");
+    }
+    reporter.PrintRatio();
     benchmark::Shutdown();
     return 0;
 }
