@@ -6,11 +6,9 @@
 #include <GLES/gl.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/VertexBatch.h"
+#include "tests/bench/AlternatingPairs.h"
 #include "tests/support/GLTestContext.h"
 
 namespace {
@@ -156,54 +155,6 @@ BENCHMARK(BM_Frame_MinimalGL)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(0.
 
 constexpr int kPairs = 7; // alternations of the two variants
 
-// Keeps each run's time per frame; after the last pair prints the medians and the median of
-// the pairs' ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    bool ReportContext(const Context& context) override
-    {
-        // One header for the whole run, not one for each alternation.
-        return mContextShown || (mContextShown = ConsoleReporter::ReportContext(context));
-    }
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (mCounting && r.run_type == Run::RT_Iteration && !r.error_occurred)
-                (r.benchmark_name().rfind("BM_Frame_Graphics", 0) == 0 ? mGraphics : mMinimal)
-                    .push_back(r.GetAdjustedRealTime());
-        ConsoleReporter::ReportRuns(runs);
-    }
-    // Off for the warm-up pair, whose first frames still fill the driver's caches.
-    void SetCounting(bool counting) { mCounting = counting; }
-    void PrintRatio() const
-    {
-        const size_t pairs = std::min(mGraphics.size(), mMinimal.size());
-        std::vector<double> ratios;
-        for (size_t i = 0; i < pairs; ++i)
-            if (mMinimal[i] > 0)
-                ratios.push_back(mGraphics[i] / mMinimal[i]);
-        if (ratios.empty())
-            return;
-        std::printf("frame of %d quads over %zu alternations: Kova::Graphics %.1f us, minimal GL "
-                    "%.1f us (medians), median ratio %.2f (range %.2f-%.2f)\n",
-                    kQuads, ratios.size(), Median(mGraphics), Median(mMinimal), Median(ratios),
-                    *std::min_element(ratios.begin(), ratios.end()),
-                    *std::max_element(ratios.begin(), ratios.end()));
-    }
-
-private:
-    static double Median(std::vector<double> v)
-    {
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-    bool mContextShown = false;
-    bool mCounting = true;
-    std::vector<double> mGraphics;
-    std::vector<double> mMinimal;
-};
-
 } // namespace
 
 // Both paths must draw the same picture, or the comparison means nothing.
@@ -232,16 +183,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (!SameFrames())
         return 1;
-    RatioReporter reporter;
-    // Each pair swaps which variant goes first, so neither always runs on a warmer machine.
-    for (int pair = -1; pair < kPairs; ++pair) {
-        reporter.SetCounting(pair >= 0);
-        const bool graphicsFirst = pair % 2 == 0;
-        for (bool graphics : {graphicsFirst, !graphicsFirst})
-            benchmark::RunSpecifiedBenchmarks(&reporter, graphics ? "^BM_Frame_Graphics/"
-                                                                  : "^BM_Frame_MinimalGL/");
-    }
-    reporter.PrintRatio();
+    bench::PairedRatioReporter reporter("BM_Frame_Graphics/", "BM_Frame_MinimalGL/");
+    reporter.RunAlternately(kPairs);
+    char what[64];
+    std::snprintf(what, sizeof what, "frame of %d quads", kQuads);
+    reporter.PrintRatio(what, "Kova::Graphics", "minimal GL");
     benchmark::Shutdown();
     return 0;
 }
