@@ -1,11 +1,13 @@
 // Writes the placeholder bundle the game reads: bundle facts, the promotion content for both
-// screen sizes, a launch image and a font rasterised from a system TrueType font. Every file is
-// written in the format the game's loaders read. Usage: make_bundle OUTPUT_DIR [TTF_FILE]
+// screen sizes, a launch image, the songs and a font rasterised from a system TrueType font. Every
+// file is written in the format the game's loaders read. Usage: make_bundle OUTPUT_DIR [TTF_FILE]
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "framework/util/Common.h"
+#include "tools/bundle/PlaceholderMusic.h"
+#include "tools/bundle/PromotionList.h"
 #include "tools/writers/FileOutput.h"
 #include "tools/writers/FontWriter.h"
 #include "tools/writers/PngWriter.h"
@@ -13,6 +15,7 @@
 namespace {
 
 const char kDefaultFont[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char kPromotionLink[] = "https://example.com/more-games/";
 
 bool WriteText(const std::string& path, const std::string& text)
 {
@@ -44,10 +47,8 @@ bool WritePromotionContent(const std::string& bundle, int w, int h)
     const int iw = w / 4, ih = h / 4;
     return WritePlaceholderPng(dir + "images/game1.png", iw, ih, 0xFF3A6EA5, 0xFF1D3752) &&
            WriteText(dir + "more_games.xml",
-                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<list>\n"
-                     "  <entry image=\"images/game1.png\" link=\"\" width=\"" +
-                         std::to_string(iw) + "\" height=\"" + std::to_string(ih) +
-                         "\" lexText=\"[MORE_GAMES_1]\"/>\n</list>\n");
+                     Bundle::PromotionListXml(
+                         {{"images/game1.png", kPromotionLink, iw, ih, "[MORE_GAMES_1]"}}));
 }
 
 } // namespace
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     ok = WritePlaceholderPng(bundle + "Default.png", 320, 480, 0xFF2A5A2A, 0xFF103010) && ok;
     ok = WritePromotionContent(bundle, 480, 320) && ok;
     ok = WritePromotionContent(bundle, 960, 640) && ok;
+    ok = Bundle::WritePlaceholderMusic(bundle) && ok;
 
     // One readable font in the default language's folder, in both font forms.
     const std::string fonts = bundle + "en.lproj/fonts/";
