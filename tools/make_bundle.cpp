@@ -1,11 +1,14 @@
 // Writes the placeholder bundle the game reads: bundle facts, the promotion content for both
-// screen sizes, a launch image and a font rasterised from a system TrueType font. Every file is
-// written in the format the game's loaders read. Usage: make_bundle OUTPUT_DIR [TTF_FILE]
+// screen sizes, a launch image, a font rasterised from a system TrueType font, and every named
+// resource of the resource list. Every file is written in the format the game's loaders read.
+// Usage: make_bundle OUTPUT_DIR [TTF_FILE [RESOURCE_LIST]]
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "framework/util/Common.h"
+#include "tools/bundle/ResourceBundle.h"
+#include "tools/bundle/ResourceList.h"
 #include "tools/writers/FileOutput.h"
 #include "tools/writers/FontWriter.h"
 #include "tools/writers/PngWriter.h"
@@ -55,17 +58,18 @@ bool WritePromotionContent(const std::string& bundle, int w, int h)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR [TTF_FILE]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR [TTF_FILE [RESOURCE_LIST]]\n", argv[0]);
         return 2;
     }
     std::string bundle = argv[1];
     if (bundle.back() != '/')
         bundle += '/';
     const std::string ttf = argc > 2 ? argv[2] : kDefaultFont;
+    const std::string resourceList = argc > 3 ? argv[3] : KOVA_RESOURCE_LIST;
     Kova::MkDir(bundle);
 
     bool ok =
-        WriteText(bundle + "Info.txt", "CFBundleVersion=100\nCFBundleShortVersionString=1.0\n");
+        WriteText(bundle + "Info.txt", "CFBundleVersion=100\nCFBundleShortVersionString=1.7\n");
     ok = WritePlaceholderPng(bundle + "Default.png", 320, 480, 0xFF2A5A2A, 0xFF103010) && ok;
     ok = WritePromotionContent(bundle, 480, 320) && ok;
     ok = WritePromotionContent(bundle, 960, 640) && ok;
@@ -77,6 +81,13 @@ int main(int argc, char** argv)
     if (!Writers::WriteTrueTypeFont(ttf, 16, Writers::FontAsciiChars(), fonts, "DejaVuSans16",
                                     "en.lproj/fonts/", &error)) {
         std::fprintf(stderr, "make_bundle: font: %s\n", error.c_str());
+        ok = false;
+    }
+
+    Bundle::ResourceList list;
+    if (!Bundle::ReadResourceList(resourceList, &list, &error) ||
+        !Bundle::WriteResourceBundle(bundle, list, ttf, &error)) {
+        std::fprintf(stderr, "make_bundle: %s\n", error.c_str());
         ok = false;
     }
     if (!ok)

@@ -10,6 +10,7 @@
 #include "framework/app/KovaAppBase.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/util/Buffer.h"
+#include "platform/Log.h"
 #include "platform/ReplacingFile.h"
 
 namespace Kova {
@@ -71,7 +72,7 @@ void KovaAppBase::PlayMovie(const std::string& path, MOVIESCALINGMODE scaling,
 
 void KovaAppBase::ShowResourceError(bool)
 {
-    printf("%s\n", mResourceManager->GetErrorText().c_str());
+    platform::Print(platform::LogStream::Out, "%s\n", mResourceManager->GetErrorText().c_str());
 }
 
 void KovaAppBase::SetString(const std::string& name, const KovaString& value)

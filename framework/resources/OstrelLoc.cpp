@@ -6,11 +6,15 @@ namespace Kova {
 OstrelLoc::OstrelLoc() = default;
 OstrelLoc::~OstrelLoc() = default;
 
-void OstrelLoc::SetString(int id, const KovaString& text, bool replace)
+bool OstrelLoc::SetString(int id, const KovaString& text, bool replace)
 {
     auto [it, inserted] = mStrings.emplace(id, text);
-    if (!inserted && replace)
-        it->second = text;
+    if (inserted)
+        return true;
+    if (!replace)
+        return false;
+    it->second = text;
+    return true;
 }
 
 const KovaString* OstrelLoc::GetString(int id) const

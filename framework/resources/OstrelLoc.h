@@ -12,8 +12,8 @@ public:
     OstrelLoc();
     ~OstrelLoc();
 
-    // With replace false an id already present keeps its older text.
-    void SetString(int id, const KovaString& text, bool replace);
+    // With replace false an id already present keeps its older text and the result is false.
+    bool SetString(int id, const KovaString& text, bool replace);
     // The text stored under id, or null.
     const KovaString* GetString(int id) const;
 

@@ -13,6 +13,8 @@
 #include "framework/text/ImageFont.h"
 #include "framework/widgets/Widget.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/effects/ZelDebug.h"
+#include "game/res/Resources.h"
 
 namespace {
 
@@ -83,6 +85,8 @@ private:
 
 void AppMain()
 {
+    // The library's group loading binds each loaded group through this hook.
+    gExtractResourcesByName = Kova::ExtractResourcesByName;
     Kova::KovaAppBase* app = new MinimalApp;
     app->Init();
     app->Start();

@@ -1,0 +1,377 @@
+// Writes the placeholder bundle's named resources from the resource list.
+#include "tools/bundle/ResourceBundle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+
+#include "framework/util/Common.h"
+#include "tools/writers/FontWriter.h"
+#include "tools/writers/PngWriter.h"
+#include "tools/writers/ResourceMapWriter.h"
+#include "tools/writers/SoundWriter.h"
+#include "tools/writers/TextureFileWriter.h"
+
+namespace Bundle {
+
+const ScreenSize kScreenSizes[2] = {{"480x320", 1}, {"960x640", 2}};
+
+namespace {
+
+constexpr int kDefaultImageSize = 128;
+constexpr int kDefaultSubImageSize = 24;
+constexpr int kAtlasRowWidth = 1024; // at 480x320
+constexpr int kLabelPixels = 9;      // at 480x320
+
+const char kLanguageFolder[] = "zh-Hans.lproj/";
+
+bool Fail(std::string* error, const std::string& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+// Pixels as PngWriter takes them: red in the low byte.
+uint32_t ToPng(uint32_t argb)
+{
+    return (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
+}
+
+uint32_t Darker(uint32_t argb)
+{
+    const uint32_t r = ((argb >> 16) & 0xFF) / 2, g = ((argb >> 8) & 0xFF) / 2,
+                   b = (argb & 0xFF) / 2;
+    return 0xFF000000u | (r << 16) | (g << 8) | b;
+}
+
+bool IsLight(uint32_t argb)
+{
+    const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    return r * 3 + g * 6 + b > 1280;
+}
+
+struct Canvas {
+    int width, height;
+    std::vector<uint32_t> pixels; // PngWriter's order
+};
+
+// Labels a picture with its name, broken at underscores, or with its id when the name does
+// not fit; nothing when neither fits.
+class Labeller {
+public:
+    bool Init(const std::string& ttf, int pixels, std::string* error)
+    {
+        return Writers::RasteriseTrueType(ttf, pixels, Writers::FontAsciiChars(), &mFont, error);
+    }
+
+    void Draw(Canvas& canvas, const PlacedRect& r, const std::string& name, int id,
+              uint32_t color) const
+    {
+        const int pad = 2 + r.width / 64;
+        const int room = r.width - 2 * pad, lines = (r.height - 2 * pad) / mFont.lineHeight;
+        std::vector<std::string> text = Wrap(name, room);
+        if (static_cast<int>(text.size()) > lines || text.empty())
+            text = {std::to_string(id)};
+        if (lines < 1 || Width(text[0]) > room)
+            return;
+        const uint32_t ink = IsLight(color) ? 0xFF000000u : 0xFFFFFFFFu;
+        int y = r.y + pad;
+        for (const std::string& line : text) {
+            DrawLine(canvas, r.x + pad, y, line, ink);
+            y += mFont.lineHeight;
+        }
+    }
+
+private:
+    const Writers::FontGlyph* Glyph(char c) const
+    {
+        for (const Writers::FontGlyph& g : mFont.glyphs)
+            if (g.ch == static_cast<uint32_t>(static_cast<unsigned char>(c)))
+                return &g;
+        return nullptr;
+    }
+    int Width(const std::string& s) const
+    {
+        int w = 0;
+        for (char c : s)
+            if (const Writers::FontGlyph* g = Glyph(c))
+                w += g->width;
+        return w;
+    }
+    std::vector<std::string> Wrap(const std::string& name, int room) const
+    {
+        std::vector<std::string> lines;
+        std::string line;
+        size_t start = 0;
+        while (start <= name.size()) {
+            size_t end = name.find('_', start);
+            std::string word = name.substr(start, end == std::string::npos ? end : end - start + 1);
+            if (!line.empty() && Width(line + word) > room) {
+                lines.push_back(line);
+                line.clear();
+            }
+            line += word;
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+        if (!line.empty())
+            lines.push_back(line);
+        for (const std::string& l : lines)
+            if (Width(l) > room)
+                return {};
+        return lines;
+    }
+    void DrawLine(Canvas& canvas, int x, int y, const std::string& s, uint32_t ink) const
+    {
+        for (char c : s) {
+            const Writers::FontGlyph* g = Glyph(c);
+            if (!g)
+                continue;
+            for (int gy = 0; gy < g->h; ++gy)
+                for (int gx = 0; gx < g->w; ++gx) {
+                    const int px = x + g->offsetX + gx, py = y + g->offsetY + gy;
+                    if (px < 0 || py < 0 || px >= canvas.width || py >= canvas.height)
+                        continue;
+                    const uint32_t a =
+                        mFont.pixels[size_t(g->y + gy) * mFont.width + g->x + gx] >> 24;
+                    if (a < 128)
+                        continue;
+                    canvas.pixels[size_t(py) * canvas.width + px] = ToPng(ink);
+                }
+            x += g->width;
+        }
+    }
+
+    Writers::RasterFont mFont;
+};
+
+// One picture: its colour with a darker frame, and its label.
+void Paint(Canvas& canvas, const PlacedRect& r, const ResEntry& e, const Labeller& labels)
+{
+    const uint32_t fill = PlaceholderColor(e.id), frame = Darker(fill);
+    const int edge = std::max(1, std::min(r.width, r.height) / 16);
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x) {
+            const bool border = x < edge || y < edge || x >= r.width - edge || y >= r.height - edge;
+            canvas.pixels[size_t(r.y + y) * canvas.width + r.x + x] = ToPng(border ? frame : fill);
+        }
+    const std::string name = e.name.rfind("IMAGE_", 0) == 0 ? e.name.substr(6) : e.name;
+    labels.Draw(canvas, r, name, e.id, fill);
+}
+
+bool WritePicture(const std::string& path, const Canvas& canvas, std::string* error)
+{
+    if (Writers::WriteTextureFile(path, 1, canvas.width, canvas.height, canvas.pixels.data(), true))
+        return true;
+    return Fail(error, "cannot write " + path);
+}
+
+std::string ImagePath(const ScreenSize& size, const ResEntry& e)
+{
+    return std::string("images/") + size.folder + "/" + e.name + ".txz";
+}
+
+// The folder of the fonts under the language folder.
+std::string FontFolder(const ScreenSize& size) { return std::string("fonts/") + size.folder + "/"; }
+
+bool WriteSizedResources(const std::string& bundle, const ResourceList& list,
+                         const ScreenSize& size, const std::string& ttf,
+                         Writers::ResourceMaps* maps, std::string* error)
+{
+    Labeller labels;
+    if (!labels.Init(ttf, kLabelPixels * size.factor, error))
+        return false;
+    Kova::MkDir(bundle + "images/" + size.folder);
+    for (const ResEntry& e : list.entries) {
+        if (e.kind == ResKind::Image) {
+            int w = 0, h = 0;
+            PlaceholderSize(list, e, &w, &h);
+            Canvas c{w * size.factor, h * size.factor, {}};
+            c.pixels.assign(size_t(c.width) * c.height, 0);
+            Paint(c, {0, 0, c.width, c.height}, e, labels);
+            if (!WritePicture(bundle + ImagePath(size, e), c, error))
+                return false;
+            Writers::MapImage rec;
+            rec.id = e.name;
+            rec.group = e.owner;
+            rec.path = ImagePath(size, e);
+            maps->images.push_back(rec);
+        } else if (e.kind == ResKind::Font) {
+            const std::string dir = bundle + kLanguageFolder + FontFolder(size);
+            Kova::MkDir(bundle + kLanguageFolder + "fonts/");
+            Kova::MkDir(dir);
+            if (!Writers::WriteTrueTypeFont(ttf, FontPointSize(e.name) * size.factor,
+                                            Writers::FontAsciiChars(), dir, e.name,
+                                            kLanguageFolder + FontFolder(size), error))
+                return false;
+            Writers::MapFont rec;
+            rec.id = e.name;
+            rec.group = e.owner;
+            rec.path = FontFolder(size) + e.name + ".dat";
+            rec.size = FontPointSize(e.name) * size.factor;
+            maps->fonts.push_back(rec);
+        } else if (e.kind == ResKind::Sound) {
+            Writers::MapSound rec;
+            rec.id = e.name;
+            rec.group = e.owner;
+            rec.path = "sounds/" + e.name + ".wav";
+            maps->sounds.push_back(rec);
+        }
+    }
+    for (const ResAtlas& a : list.atlases) {
+        const ResEntry& atlas = *list.Find(a.global);
+        Canvas c{0, 0, {}};
+        const std::vector<PlacedRect> rects =
+            LayoutAtlas(list, a.name, size.factor, &c.width, &c.height);
+        c.pixels.assign(size_t(c.width) * c.height, 0);
+        const std::vector<int> ids = list.AtlasMembers(a.name);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            Paint(c, rects[i], list.entries[ids[i]], labels);
+            Writers::MapAtlasImage rec;
+            rec.id = list.entries[ids[i]].name;
+            rec.group = a.group;
+            rec.x = rects[i].x;
+            rec.y = rects[i].y;
+            rec.width = rects[i].width;
+            rec.height = rects[i].height;
+            rec.parentAtlas = atlas.name;
+            maps->atlasImages.push_back(rec);
+        }
+        if (!WritePicture(bundle + ImagePath(size, atlas), c, error))
+            return false;
+        Writers::MapImage rec;
+        rec.id = atlas.name;
+        rec.group = atlas.owner;
+        rec.path = ImagePath(size, atlas);
+        maps->atlases.push_back(rec);
+    }
+    return true;
+}
+
+// A short fading tone, each sound a fortieth of an octave above the one before.
+bool WriteTone(const std::string& path, int step, std::string* error)
+{
+    constexpr double kRate = 22050;
+    const size_t frames = static_cast<size_t>(kRate * 0.12);
+    std::vector<float> samples =
+        Writers::SineWave(220.0 * std::pow(2.0, step / 40.0), kRate, frames, 1, 0.4f);
+    for (size_t i = 0; i < frames; ++i)
+        samples[i] *= 1.0f - static_cast<float>(i) / static_cast<float>(frames);
+    Writers::SoundFile sound;
+    sound.format = platform::StreamFormat::LinearPCM(kRate, 1, 16);
+    sound.data = Writers::EncodePcm(samples, sound.format);
+    sound.validFrames = static_cast<int64_t>(frames);
+    if (Writers::WriteWavFile(path, sound))
+        return true;
+    return Fail(error, "cannot write " + path);
+}
+
+} // namespace
+
+void PlaceholderSize(const ResourceList& list, const ResEntry& entry, int* width, int* height)
+{
+    const ResEntry* e = &entry;
+    if (!e->width && e->name.size() > 5 && e->name.compare(e->name.size() - 5, 5, "_GLOW") == 0)
+        if (const ResEntry* base = list.Find(e->name.substr(0, e->name.size() - 5)))
+            e = base;
+    if (e->width) {
+        *width = e->width;
+        *height = e->height;
+    } else {
+        *width = *height =
+            entry.kind == ResKind::SubImage ? kDefaultSubImageSize : kDefaultImageSize;
+    }
+}
+
+std::vector<PlacedRect> LayoutAtlas(const ResourceList& list, const std::string& atlas, int factor,
+                                    int* width, int* height)
+{
+    std::vector<PlacedRect> rects;
+    int x = 0, y = 0, rowHeight = 0, widest = 0;
+    for (int id : list.AtlasMembers(atlas)) {
+        PlacedRect r;
+        PlaceholderSize(list, list.entries[id], &r.width, &r.height);
+        r.width *= factor;
+        r.height *= factor;
+        if (x > 0 && x + r.width > kAtlasRowWidth * factor) {
+            y += rowHeight;
+            x = rowHeight = 0;
+        }
+        r.x = x;
+        r.y = y;
+        x += r.width;
+        rowHeight = std::max(rowHeight, r.height);
+        widest = std::max(widest, x);
+        rects.push_back(r);
+    }
+    *width = std::max(widest, 1);
+    *height = std::max(y + rowHeight, 1);
+    return rects;
+}
+
+uint32_t PlaceholderColor(int id)
+{
+    // Hues a golden angle apart, in three bands of brightness, so neighbours differ.
+    const double hue = std::fmod(id * 0.6180339887, 1.0) * 6.0;
+    const double v = 0.55 + 0.15 * (id % 3), s = 0.65;
+    const int sector = static_cast<int>(hue);
+    const double f = hue - sector;
+    const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    double r = v, g = t, b = p;
+    switch (sector) {
+    case 1:
+        r = q, g = v, b = p;
+        break;
+    case 2:
+        r = p, g = v, b = t;
+        break;
+    case 3:
+        r = p, g = q, b = v;
+        break;
+    case 4:
+        r = t, g = p, b = v;
+        break;
+    case 5:
+        r = v, g = p, b = q;
+        break;
+    }
+    auto byte = [](double c) { return static_cast<uint32_t>(std::lround(c * 255)); };
+    return 0xFF000000u | (byte(r) << 16) | (byte(g) << 8) | byte(b);
+}
+
+int FontPointSize(const std::string& name)
+{
+    size_t digits = name.size();
+    while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9')
+        --digits;
+    const std::string number = name.substr(digits, 2);
+    return number.empty() ? 12 : std::stoi(number);
+}
+
+bool WriteResourceBundle(const std::string& bundle, const ResourceList& list,
+                         const std::string& ttfPath, std::string* error)
+{
+    Kova::MkDir(bundle + "images");
+    Kova::MkDir(bundle + "sounds");
+    Kova::MkDir(bundle + kLanguageFolder);
+    Kova::MkDir(bundle + "data_res");
+    int step = 0;
+    for (const ResEntry& e : list.entries)
+        if (e.kind == ResKind::Sound &&
+            !WriteTone(bundle + "sounds/" + e.name + ".wav", step++, error))
+            return false;
+    for (const ScreenSize& size : kScreenSizes) {
+        Writers::ResourceMaps maps;
+        if (!WriteSizedResources(bundle, list, size, ttfPath, &maps, error))
+            return false;
+        const std::string dir = bundle + "data_res/" + size.folder;
+        if (!Writers::WriteResourceMaps(dir, maps))
+            return Fail(error, "cannot write the resource maps in " + dir);
+    }
+    return true;
+}
+
+} // namespace Bundle

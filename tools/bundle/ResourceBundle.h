@@ -1,0 +1,45 @@
+// The placeholder bundle's named resources, from the resource list: the five resource maps for
+// each screen size, a labelled picture in its own colour for every image and atlas (sub-images
+// laid out inside their atlases), a short tone of its own for every sound and every font
+// rasterised at its own size.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/bundle/ResourceList.h"
+
+namespace Bundle {
+
+struct PlacedRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The two screen sizes: the folder under "data_res/" and the factor over the 480x320 sizes.
+struct ScreenSize {
+    const char* folder;
+    int factor;
+};
+extern const ScreenSize kScreenSizes[2];
+
+// A picture's size at 480x320: the list's own, else that of the picture it is the glow of,
+// else the default of its kind.
+void PlaceholderSize(const ResourceList& list, const ResEntry& entry, int* width, int* height);
+
+// The atlas's sub-images in binding order, placed in rows at the given factor; the atlas's
+// size is returned through width and height.
+std::vector<PlacedRect> LayoutAtlas(const ResourceList& list, const std::string& atlas, int factor,
+                                    int* width, int* height);
+
+// The colour (0xAARRGGBB, opaque) that tells a resource apart from its neighbours.
+uint32_t PlaceholderColor(int id);
+
+// The point size of a font resource: the number its name ends in.
+int FontPointSize(const std::string& name);
+
+// Writes everything above into the bundle folder (ending in '/'), labels and fonts from the
+// TrueType file; false with a message on the first failure.
+bool WriteResourceBundle(const std::string& bundle, const ResourceList& list,
+                         const std::string& ttfPath, std::string* error);
+
+} // namespace Bundle
