@@ -191,6 +191,8 @@ int CoreAudioSoundInstance::DoPostRenderMaintenance(platform::Mixer* mixer, uint
             gain = -120.0;
         mixer->SetParameter(platform::MixerParameter::Gain, bus, float(gain));
     }
+    // The game's data relies on this scale: on this mixer 5000 is full right, -5000 full left,
+    // and 10000 is centred again.
     if (Take(kPanBit) && s != DORMANT) {
         const double azimuth = (mBasePan.load(kRelaxed) + mPan.load(kRelaxed)) / 10000.0 * 180.0;
         mixer->SetParameter(platform::MixerParameter::Azimuth, bus, float(azimuth));
