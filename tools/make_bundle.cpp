@@ -1,12 +1,14 @@
 // Writes the placeholder bundle the game reads: bundle facts, the promotion content for both
-// screen sizes, a launch image, a font rasterised from a system TrueType font, and every named
-// resource of the resource list. Every file is written in the format the game's loaders read.
-// Usage: make_bundle OUTPUT_DIR [TTF_FILE [RESOURCE_LIST]]
+// screen sizes, a launch image, the songs, a font rasterised from a system TrueType font, and
+// every named resource of the resource list. Every file is written in the format the game's
+// loaders read. Usage: make_bundle OUTPUT_DIR [TTF_FILE [RESOURCE_LIST]]
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "framework/util/Common.h"
+#include "tools/bundle/PlaceholderMusic.h"
+#include "tools/bundle/PromotionList.h"
 #include "tools/bundle/ResourceBundle.h"
 #include "tools/bundle/ResourceList.h"
 #include "tools/writers/FileOutput.h"
@@ -16,6 +18,7 @@
 namespace {
 
 const char kDefaultFont[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char kPromotionLink[] = "https://example.com/more-games/";
 
 bool WriteText(const std::string& path, const std::string& text)
 {
@@ -47,10 +50,8 @@ bool WritePromotionContent(const std::string& bundle, int w, int h)
     const int iw = w / 4, ih = h / 4;
     return WritePlaceholderPng(dir + "images/game1.png", iw, ih, 0xFF3A6EA5, 0xFF1D3752) &&
            WriteText(dir + "more_games.xml",
-                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<list>\n"
-                     "  <entry image=\"images/game1.png\" link=\"\" width=\"" +
-                         std::to_string(iw) + "\" height=\"" + std::to_string(ih) +
-                         "\" lexText=\"[MORE_GAMES_1]\"/>\n</list>\n");
+                     Bundle::PromotionListXml(
+                         {{"images/game1.png", kPromotionLink, iw, ih, "[MORE_GAMES_1]"}}));
 }
 
 } // namespace
@@ -73,6 +74,7 @@ int main(int argc, char** argv)
     ok = WritePlaceholderPng(bundle + "Default.png", 320, 480, 0xFF2A5A2A, 0xFF103010) && ok;
     ok = WritePromotionContent(bundle, 480, 320) && ok;
     ok = WritePromotionContent(bundle, 960, 640) && ok;
+    ok = Bundle::WritePlaceholderMusic(bundle) && ok;
 
     // One readable font in the default language's folder, in both font forms.
     const std::string fonts = bundle + "en.lproj/fonts/";

@@ -120,12 +120,6 @@ bool ResourceManager::ReplaceImage(const std::string& id, Image* image)
     return true;
 }
 
-template<typename Res> Res* ResourceManager::Find(ResMap& map, const std::string& id)
-{
-    auto it = map.find(id);
-    return it == map.end() ? nullptr : dynamic_cast<Res*>(it->second);
-}
-
 // Group loading.
 
 void ResourceManager::StartLoadResources(const std::string& group)

@@ -231,7 +231,12 @@ private:
     std::string ManifestFailSuffix() const;
     // Throws after recording text + id.
     [[noreturn]] void FailThrow(const std::string& text, const std::string& id);
-    template<typename Res> Res* Find(ResMap& map, const std::string& id);
+    // The record of id when it is of the asked kind, else null.
+    template<typename Res> Res* Find(ResMap& map, const std::string& id)
+    {
+        auto it = map.find(id);
+        return it == map.end() ? nullptr : dynamic_cast<Res*>(it->second);
+    }
 
     // Guards mErrorText and mHasFailed: the loading thread and the main thread both record.
     CritSect mFailLock;

@@ -59,12 +59,10 @@ bool ResourceManager::DoLoadImage(ImageRes* res)
         gKovaAppBase->GetSharedImage(GetResourceDir() + res->mPath, format, res->mVariant, nullptr);
     ImageLib::gAlphaComposeColor = 0xFFFFFF;
     DDImage* image = ref;
-    if (!image) {
-        // Holding no reference lets the cache drop the failed entry, so a later load of the
-        // group reads the file again.
-        ref.Release();
+    // A failed load keeps no reference on the entry, so the cache's clean-up drops it and a
+    // later load of the group reads the file again.
+    if (!image)
         return Fail(StrFormat("Failed to load image: %s", res->mPath.c_str()));
-    }
     res->mImage = ref;
     if (res->mAnimInfo.mAnimType != 0) {
         delete image->mAnimInfo;

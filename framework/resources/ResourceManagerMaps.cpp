@@ -292,6 +292,9 @@ void ResourceManager::ReadRes(ResMap& map, const std::string& path)
         }
         InsertToMap(map, res);
     }
+    if (!in.Ok())
+        platform::Log(platform::LogLevel::Error, "resource map %s ends inside a record",
+                      path.c_str());
 }
 
 } // namespace Kova

@@ -75,7 +75,8 @@ bool CoreAudioSoundManager::LoadSound(unsigned int id, const std::string& path)
 {
     if (id >= kNumSounds)
         return false;
-    ReleaseSound(id);
+    if (mSounds[id].IsLoaded())
+        ReleaseSound(id);
     return LoadCoreAudioFile(id, path);
 }
 

@@ -215,6 +215,23 @@ std::vector<uint8_t> EncodeIma4(const std::vector<float>& samples, uint32_t chan
     return out;
 }
 
+SoundFile EncodeTrimmedSound(const StreamFormat& format, const std::vector<float>& samples,
+                             int32_t primingFrames, int64_t validFrames)
+{
+    SoundFile sound;
+    sound.format = format;
+    sound.data = format.formatId == platform::kAudioFormatIMA4
+                     ? EncodeIma4(samples, format.channelsPerFrame)
+                     : EncodePcm(samples, format);
+    const int64_t packets = format.bytesPerPacket ? sound.data.size() / format.bytesPerPacket : 0;
+    sound.packetTable = true;
+    sound.validFrames = validFrames;
+    sound.primingFrames = primingFrames;
+    sound.remainderFrames = int32_t(
+        std::max<int64_t>(0, packets * format.framesPerPacket - primingFrames - validFrames));
+    return sound;
+}
+
 std::vector<float> SineWave(double frequency, double rate, size_t frames, uint32_t channels,
                             float amplitude)
 {

@@ -36,6 +36,13 @@ std::vector<uint8_t> EncodePcm(const std::vector<float>& samples,
 // Interleaved samples to IMA4 packets; the last packet is padded with silence.
 std::vector<uint8_t> EncodeIma4(const std::vector<float>& samples, uint32_t channels);
 
+// A CAF sound of linear PCM or IMA4 whose packet table marks the first primingFrames frames of
+// `samples` as encoder delay and everything after the following validFrames (the rest of the
+// samples and an IMA4 packet's padding) as remainder.
+SoundFile EncodeTrimmedSound(const platform::StreamFormat& format,
+                             const std::vector<float>& samples, int32_t primingFrames,
+                             int64_t validFrames);
+
 // frames x channels interleaved samples of a sine.
 std::vector<float> SineWave(double frequency, double rate, size_t frames, uint32_t channels,
                             float amplitude);
