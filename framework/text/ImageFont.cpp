@@ -1,6 +1,7 @@
 // Layered font measuring and drawing: active layers by point size, scale and tags, metrics,
 // kerning, and glyph draws queued by draw order then issued through the drawing context.
 #include "framework/text/ImageFont.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,7 +123,8 @@ bool ImageFont::RemoveTag(const std::string& tag)
 
 bool ImageFont::HasTag(const std::string& tag)
 {
-    return std::find(mTagVector.begin(), mTagVector.end(), tag) != mTagVector.end();
+    // Tags are stored upper-cased, so they are looked up the same way.
+    return std::find(mTagVector.begin(), mTagVector.end(), StringToUpper(tag)) != mTagVector.end();
 }
 
 KovaString ImageFont::GetDefine(const KovaString& name)
@@ -168,7 +170,7 @@ void ImageFont::GenerateActiveFontLayers()
         if (mScale == 1.0 && (layer.mPointSize == 0 || layer.mPointSize == mPointSize))
             active.mScaledImage = layer.GetImage();
         else
-            printf("**** UNSUPPORTED ****\n");
+            platform::Print(platform::LogStream::Out, "**** UNSUPPORTED ****\n");
         mActiveLayerList.push_back(active);
 
         int height = layer.mHeight != 0 ? layer.mHeight : layer.mDefaultHeight;
