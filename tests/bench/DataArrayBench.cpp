@@ -1,6 +1,7 @@
 // Walking a pooled array of game objects against a plain vector with a free list holding the
 // same live objects: the cost of the pool's iteration over the simplest container that does
 // the same job.
+// bench-links: game
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
