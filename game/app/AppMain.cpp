@@ -1,7 +1,8 @@
 // The game's entry and exit as the platform layer calls them. Until the game's own application
 // object stands, this runs the framework's minimal application: one full-screen widget that
 // draws a lawn of rows, a line of text in the bundle's font and a mark where the player
-// touches, so a run shows the frame loop, drawing, fonts and touch input working end to end.
+// touches, with a tap sound, so a run shows the frame loop, drawing, fonts, touch input and
+// sound working end to end.
 #include "framework/ios/AppMain.h"
 #include "framework/ios/PlatformServices.h"
 
@@ -10,6 +11,7 @@
 #include "framework/app/KovaAppBase.h"
 #include "framework/graphics/Color.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/text/ImageFont.h"
 #include "framework/widgets/Widget.h"
 #include "framework/widgets/WidgetManager.h"
@@ -43,8 +45,14 @@ public:
             g->FillRect(mTouchX - 8, mTouchY - 8, 16, 16);
         }
     }
-    void MouseDown(int x, int y, int) override { Mark(x, y); }
+    void MouseDown(int x, int y, int) override
+    {
+        Mark(x, y);
+        if (mTouchSound >= 0)
+            Kova::gKovaAppBase->PlaySample(mTouchSound);
+    }
     void SetFont(Kova::Font* font) { mFont = font; }
+    void SetTouchSound(int id) { mTouchSound = id; }
     void MouseDrag(int x, int y) override { Mark(x, y); }
 
 private:
@@ -55,6 +63,7 @@ private:
         mTouchY = y;
     }
     Kova::Font* mFont = nullptr;
+    int mTouchSound = -1;
     bool mTouched = false;
     int mTouchX = 0, mTouchY = 0;
 };
@@ -68,6 +77,8 @@ public:
         mFont =
             std::make_unique<Kova::ImageFont>(this, Kova::GetResourceDir("fonts/DejaVuSans16.txt"));
         mLawn.SetFont(mFont.get());
+        mLawn.SetTouchSound(
+            mSoundManager->LoadSound(Kova::GetResourceDir("sounds/SOUND_TAP2.wav")));
         mWidgetManager->AddWidget(&mLawn);
     }
     void Shutdown() override

@@ -3,7 +3,7 @@
 
 #include "platform/audio/AudioConverter.h"
 #include "platform/audio/AudioFile.h"
-#include "tests/platform/audio/AudioMeasure.h"
+#include "tests/support/AudioMeasure.h"
 
 #include <gtest/gtest.h>
 

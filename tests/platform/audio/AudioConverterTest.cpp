@@ -1,5 +1,5 @@
 #include "platform/audio/AudioConverter.h"
-#include "tests/platform/audio/AudioMeasure.h"
+#include "tests/support/AudioMeasure.h"
 
 #include <gtest/gtest.h>
 
