@@ -5,13 +5,6 @@
 
 namespace Kova {
 
-namespace {
-FMOD_RESULT IgnoreChannelCallback(FMOD::Channel*, FMOD_CHANNEL_CALLBACKTYPE, void*, void*)
-{
-    return FMOD_OK;
-}
-} // namespace
-
 FMODMusicInterface::FMODMusicInterface()
     : mSystem(sharedFMODSystem())
 {
@@ -99,7 +92,7 @@ void FMODMusicInterface::Start(FMOD::Sound* sound, int offset, bool loop)
     mCurrentOffset = offset;
     if (offset > 0)
         channel->setPosition(unsigned(offset), FMOD_TIMEUNIT_MODORDER);
-    channel->setCallback(&IgnoreChannelCallback);
+    channel->setCallback(&IgnoreFMODChannelCallback);
     channel->setUserData(this);
     channel->setChannelGroup(mChannelGroup);
     ApplyGain();

@@ -7,13 +7,6 @@
 
 namespace Kova {
 
-namespace {
-FMOD_RESULT IgnoreChannelCallback(FMOD::Channel*, FMOD_CHANNEL_CALLBACKTYPE, void*, void*)
-{
-    return FMOD_OK;
-}
-} // namespace
-
 FMODSoundManager::FMODSoundManager()
     : mSystem(sharedFMODSystem())
 {
@@ -126,7 +119,7 @@ SoundInstance* FMODSoundManager::GetSoundInstance(unsigned int id)
         platform::Print(platform::LogStream::Err, "FMOD playSound error %d\n", int(result));
         return nullptr;
     }
-    channel->setCallback(&IgnoreChannelCallback);
+    channel->setCallback(&IgnoreFMODChannelCallback);
     channel->setUserData(this);
     int index = -1;
     if (channel->getIndex(&index) != FMOD_OK || index < 0 || index >= kNumChannels)

@@ -20,4 +20,9 @@ FMOD::System* sharedFMODSystem()
     return theSharedFMODSystem;
 }
 
+FMOD_RESULT IgnoreFMODChannelCallback(FMOD::Channel*, FMOD_CHANNEL_CALLBACKTYPE, void*, void*)
+{
+    return FMOD_OK;
+}
+
 } // namespace Kova
