@@ -67,9 +67,6 @@ public:
                                                platform::PacketDescription** outPacketDescriptions,
                                                void* userData);
 
-    CoreAudioSoundBuffer* Source() const { return mSource; }
-    bool PlayAutoRelease() const { return mPlayAutoRelease.load(std::memory_order_relaxed); }
-
 private:
     friend class CoreAudioSoundManager;
 

@@ -292,7 +292,7 @@ void CoreAudioSoundManager::StopAllSounds()
         CoreAudioSoundInstance* instance = mChannels[ch];
         if (!instance)
             continue;
-        const bool autoRelease = instance->PlayAutoRelease();
+        const bool autoRelease = instance->mPlayAutoRelease.load();
         instance->Stop();
         if (autoRelease)
             instance->Release();
