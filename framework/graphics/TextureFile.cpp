@@ -4,6 +4,8 @@
 
 #include <zlib.h>
 
+#include "platform/Log.h"
+
 namespace Kova {
 
 namespace {
@@ -99,9 +101,10 @@ bool ReadTextureFile(const std::string& filePath, bool compressed, const std::st
         const uint64_t bytes = uint64_t(h.width) * h.height * uint64_t(bpp);
         const uint64_t stored = uint64_t(size - kHeaderSize);
         if (bpp == 0) {
-            printf("Unsupported pixel format!\n");
+            platform::Print(platform::LogStream::Out, "Unsupported pixel format!\n");
         } else if (!compressed && bytes != stored) {
-            printf("LoadTexImage - invalid file %s\n", reportPath.c_str());
+            platform::Print(platform::LogStream::Out, "LoadTexImage - invalid file %s\n",
+                            reportPath.c_str());
         } else if (uint64_t(h.width) * h.height <= kMaxTexturePixels &&
                    (!compressed || bytes <= stored * kMaxInflateRatio + 64)) {
             out.format = h.format;
