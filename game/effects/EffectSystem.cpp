@@ -2,6 +2,7 @@
 #include "game/effects/EffectSystem.h"
 
 #include "game/effects/Reanimation.h"
+#include "game/effects/Trail.h"
 
 EffectSystem* gEffectSystem = nullptr;
 
@@ -20,6 +21,7 @@ template<typename Holder> void ReleaseHolder(Holder*& holder)
 
 EffectSystem::~EffectSystem()
 {
+    ReleaseHolder(mTrailHolder);
     ReleaseHolder(mReanimationHolder);
     if (gEffectSystem == this)
         gEffectSystem = nullptr;
@@ -28,7 +30,9 @@ EffectSystem::~EffectSystem()
 void EffectSystem::EffectSystemInitialize()
 {
     gEffectSystem = this;
+    mTrailHolder = new TrailHolder();
     mReanimationHolder = new ReanimationHolder();
+    mTrailHolder->InitializeHolder();
     mReanimationHolder->InitializeHolder();
 }
 
@@ -38,6 +42,11 @@ void EffectSystem::Update()
     while (mReanimationHolder->mReanimations.IterateNext(reanim)) {
         if (!reanim->mIsAttachment)
             reanim->Update(1);
+    }
+    Trail* trail = nullptr;
+    while (mTrailHolder->mTrails.IterateNext(trail)) {
+        if (!trail->mIsAttachment)
+            trail->Update();
     }
 }
 
@@ -49,12 +58,23 @@ void EffectSystem::ProcessDeleteQueue()
         if (reanim->mDead)
             reanims.DataArrayFree(reanim);
     }
+    ZelLib::DataArray<Trail>& trails = mTrailHolder->mTrails;
+    Trail* trail = nullptr;
+    while (trails.IterateNext(trail)) {
+        if (trail->mDead)
+            trails.DataArrayFree(trail);
+    }
 }
 
-void EffectSystem::EffectSystemFreeAll() { mReanimationHolder->mReanimations.DataArrayFreeAll(); }
+void EffectSystem::EffectSystemFreeAll()
+{
+    mTrailHolder->mTrails.DataArrayFreeAll();
+    mReanimationHolder->mReanimations.DataArrayFreeAll();
+}
 
 void EffectSystem::EffectSystemDispose()
 {
+    ReleaseHolder(mTrailHolder);
     ReleaseHolder(mReanimationHolder);
     gEffectSystem = nullptr;
 }
