@@ -9,7 +9,6 @@
 #include "framework/ios/ContentUpdateDriver.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/sound/CoreAudioSoundManager.h"
-#include "framework/sound/FMODSoundManager.h"
 #include "framework/sound/MusicInterface.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/util/Win32Emulation.h"
@@ -123,8 +122,7 @@ void KovaAppBase::Init()
     mWidgetManager->Resize(mWidth, mHeight);
 
     if (!mSoundManager)
-        mSoundManager = mUseAlternateAudio ? static_cast<SoundManager*>(new FMODSoundManager())
-                                           : new CoreAudioSoundManager();
+        mSoundManager = new CoreAudioSoundManager();
     SetSfxVolume(mSfxVolume);
     if (!mMusicInterface)
         mMusicInterface = CreateMusicInterface();
