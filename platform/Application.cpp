@@ -1,7 +1,6 @@
 // ApplicationMain: reads the options, sets up the simulated device and runs the chosen back end.
 #include "platform/Application.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "platform/Folders.h"
 #include "platform/GameCenter.h"
 #include "platform/Locale.h"
+#include "platform/Log.h"
 #include "platform/Options.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
@@ -24,6 +24,8 @@ Host* gHost = nullptr;
 
 void Configure(const Options& o)
 {
+    if (o.quiet)
+        SetLogLevel(LogLevel::Warning);
     if (!o.bundleDir.empty())
         SetBundleDir(o.bundleDir);
     if (!o.documentsDir.empty())
@@ -31,7 +33,7 @@ void Configure(const Options& o)
     MakeDirs(DocumentsDir());
     SetPreferencesFile(o.prefsFile.empty() ? DocumentsDir() + "preferences.dat" : o.prefsFile);
     SetScreenSize(o.screenWidth, o.screenHeight);
-    SetStartupOrientation(o.orientation);
+    SetStartupOrientation(int(o.orientation));
     if (!o.language.empty())
         SetPreferredLanguage(o.language);
     SetNetworkReachable(o.online);
@@ -49,11 +51,12 @@ int ApplicationMain(int argc, char** argv, ApplicationDelegate* delegate)
     Options options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "%s\n%s", error.c_str(), OptionsUsage(argv[0]).c_str());
+        Log(LogLevel::Error, "%s", error.c_str());
+        Print(LogStream::Err, "%s", OptionsUsage(argv[0]).c_str());
         return 2;
     }
     if (options.help) {
-        std::printf("%s", OptionsUsage(argv[0]).c_str());
+        Print(LogStream::Out, "%s", OptionsUsage(argv[0]).c_str());
         return 0;
     }
     Configure(options);
@@ -61,33 +64,27 @@ int ApplicationMain(int argc, char** argv, ApplicationDelegate* delegate)
     std::unique_ptr<Host> host;
     if (!options.headless) {
         auto window = std::make_unique<SdlHost>(options);
-        window->SetTextInput([](const std::string& text, bool isKey) {
-            if (isKey)
-                TextField::Shared().PressKey(text);
-            else
-                TextField::Shared().TypeText(text);
-        });
         if (window->Open(error)) {
             host = std::move(window);
         } else {
-            std::fprintf(stderr, "%s; running headless\n", error.c_str());
+            Log(LogLevel::Warning, "%s; running headless", error.c_str());
             options.headless = true;
         }
     }
     if (!host) {
         auto headless = std::make_unique<HeadlessHost>(options);
-        headless->SetTextInput([](const ScriptEvent& e) {
-            if (e.kind == ScriptEventKind::Key)
-                TextField::Shared().PressKey(e.text);
-            else
-                TextField::Shared().TypeText(e.text);
-        });
         if (!headless->Open(error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+            Log(LogLevel::Error, "%s", error.c_str());
             return 1;
         }
         host = std::move(headless);
     }
+    host->SetTextInput([](const std::string& text, bool isKey) {
+        if (isKey)
+            TextField::Shared().PressKey(text);
+        else
+            TextField::Shared().TypeText(text);
+    });
     SetCurrentHost(host.get());
     const int result = host->Run(*delegate);
     SetCurrentHost(nullptr);

@@ -11,6 +11,20 @@ namespace platform {
 struct Options;
 class Host;
 
+// Interface and device orientations, numbered as the platform numbers them (the bridge's values).
+enum class Orientation : int {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeRight = 3, // home button on the right
+    LandscapeLeft = 4,  // home button on the left
+    FaceUp = 5,         // device orientations only
+    FaceDown = 6,
+};
+
+// A finger's phase within one touch, numbered as the bridge's touch record numbers it.
+enum class TouchPhase : int { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Cancelled = 4 };
+
 // One finger as the host reports it: view points, portrait, origin top left.
 struct TouchPoint {
     const void* touch = nullptr; // same value from begin to end of one finger
@@ -18,7 +32,7 @@ struct TouchPoint {
     float prevX = 0, prevY = 0;
     unsigned tapCount = 1;
     double timestamp = 0;
-    int phase = 0; // 0 began, 1 moved, 2 stationary, 3 ended, 4 cancelled
+    TouchPhase phase = TouchPhase::Began;
 };
 
 class ApplicationDelegate {
@@ -44,9 +58,8 @@ public:
     virtual void MotionEnded(int /*subtype*/, double /*timestamp*/) {}
     virtual void MotionCancelled(int /*subtype*/, double /*timestamp*/) {}
 
-    // The device turned to a new interface orientation (3 or 4); the view controller decides
-    // whether to follow it.
-    virtual void DeviceTurned(int /*orientation*/) {}
+    // The device turned to a new orientation; the view controller decides whether to follow.
+    virtual void DeviceTurned(Orientation /*orientation*/) {}
 };
 
 // Runs the application until the host quits; returns the process exit code.

@@ -1,10 +1,13 @@
 // The one interface between the run loop and a back end: the screen the device would have, the
-// view's GL context and framebuffer, contexts for worker threads, presenting, the shared text
-// field's display, and the event loop itself. Back ends: platform/sdl (a desktop window) and
-// platform/headless (no display, scripted events, fake clock).
+// view's GL context and framebuffer, contexts for worker threads, presenting, the event loop
+// itself, and where typed text goes. Back ends: platform/sdl (a desktop window) and
+// platform/headless (no display, scripted events, fake clock); both report their events to the
+// host-events core (HostEvents.h).
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -41,6 +44,20 @@ public:
 
     // Runs the event loop until quit; returns the exit code.
     virtual int Run(ApplicationDelegate& delegate) = 0;
+
+    // Where the text the host receives goes: typed text (UTF-8) with isKey false, the keys
+    // "return" and "backspace" with isKey true. ApplicationMain points it at the shared text
+    // field; without one, text is dropped.
+    using TextInput = std::function<void(const std::string& text, bool isKey)>;
+    void SetTextInput(TextInput input) { mTextInput = std::move(input); }
+    void InputText(const std::string& text, bool isKey) const
+    {
+        if (mTextInput)
+            mTextInput(text, isKey);
+    }
+
+private:
+    TextInput mTextInput;
 };
 
 } // namespace platform

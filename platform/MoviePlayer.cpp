@@ -4,12 +4,13 @@
 #include <cstdio>
 
 #include "platform/Application.h"
+#include "platform/Log.h"
 
 namespace platform {
 
 void MoviePlayer::Present(std::function<void(bool)> preloaded, std::function<void()> finished)
 {
-    std::printf("movie: cannot play %s on this host\n", mPath.c_str());
+    Log(LogLevel::Info, "movie: cannot play %s on this host", mPath.c_str());
     PerformOnMainThread([preloaded] {
         if (preloaded)
             preloaded(true);

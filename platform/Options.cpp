@@ -30,7 +30,8 @@ std::string OptionsUsage(const char* program)
          "  --documents DIR       folder for profiles and saved games\n"
          "  --prefs FILE          preferences file\n"
          "  --size WxH            logical screen size: 480x320 (default) or 960x640\n"
-         "  --orientation left|right  start orientation (landscape left = 3, right = 4)\n"
+         "  --orientation left|right  start orientation: device turned left (3, home button on\n"
+         "                        the right) or right (4, home button on the left)\n"
          "  --lang CODE           preferred language (default: from LANG)\n"
          "  --window              run in a window (default when a display is present)\n"
          "  --headless            run without a display (EGL pbuffer, fake clock)\n"
@@ -39,6 +40,7 @@ std::string OptionsUsage(const char* program)
          "  --screenshot N:FILE   headless: write frame N as a PNG (may be repeated)\n"
          "  --gamecenter          sign the local Game Center player in at once\n"
          "  --online              report the network as reachable\n"
+         "  --quiet               log warnings and errors only (no info messages)\n"
          "  --help                this text\n";
     return u;
 }
@@ -83,9 +85,9 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error)
             if (!value(v))
                 return false;
             if (v == "left" || v == "3") {
-                o.orientation = 3;
+                o.orientation = Orientation::LandscapeRight;
             } else if (v == "right" || v == "4") {
-                o.orientation = 4;
+                o.orientation = Orientation::LandscapeLeft;
             } else {
                 error = "--orientation takes left or right";
                 return false;
@@ -125,6 +127,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error)
             o.gameCenter = true;
         } else if (arg == "--online") {
             o.online = true;
+        } else if (arg == "--quiet") {
+            o.quiet = true;
         } else {
             error = "unknown option " + arg;
             return false;

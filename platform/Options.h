@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Application.h"
+
 namespace platform {
 
 struct Screenshot {
@@ -18,14 +20,15 @@ struct Options {
     std::string prefsFile;    // empty: preferences.dat in the documents folder
     int screenWidth = 480;    // logical landscape size in pixels: 480x320 or 960x640
     int screenHeight = 320;
-    int orientation = 3;  // start interface orientation: 3 or 4 (the two landscapes)
-    std::string language; // empty: from LANG
+    Orientation orientation = Orientation::LandscapeRight; // start: one of the two landscapes
+    std::string language;                                  // empty: from LANG
     bool headless = false;
     int frames = -1;    // headless frame count; -1 runs until the script quits (or 300)
     std::string script; // headless event script
     std::vector<Screenshot> screenshots;
     bool gameCenter = false; // local player signs in at once
     bool online = false;     // what the reachability check answers
+    bool quiet = false;      // the log keeps warnings and errors only
     bool help = false;
 };
 

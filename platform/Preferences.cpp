@@ -1,6 +1,7 @@
 // Preferences file: "KPRF", version, entry count, entries (type, key, value), checksum.
 // The file is untrusted input: every length is checked against what remains.
 #include "platform/Preferences.h"
+#include "platform/Log.h"
 #include "platform/ReplacingFile.h"
 
 #include <cerrno>
@@ -175,11 +176,15 @@ bool Preferences::Load(const std::string& path)
     std::lock_guard<std::mutex> lock(mMutex);
     mPath = path;
     mValues.clear();
+    mChanged = true;
     std::string bytes;
     bool missing;
     if (!ReadWholeFile(path, &bytes, &missing))
         return missing;
-    return Decode(bytes, &mValues);
+    if (!Decode(bytes, &mValues))
+        return false;
+    mChanged = false;
+    return true;
 }
 
 std::optional<PreferenceValue> Preferences::Get(const std::string& key) const
@@ -191,10 +196,23 @@ std::optional<PreferenceValue> Preferences::Get(const std::string& key) const
     return it->second;
 }
 
+namespace {
+bool SameValue(const PreferenceValue& a, const PreferenceValue& b)
+{
+    if (a.type != b.type)
+        return false;
+    return a.type == PreferenceValue::Integer ? a.integer == b.integer : a.bytes == b.bytes;
+}
+} // namespace
+
 void Preferences::Set(const std::string& key, const PreferenceValue& value)
 {
     std::lock_guard<std::mutex> lock(mMutex);
+    auto it = mValues.find(key);
+    if (it != mValues.end() && SameValue(it->second, value))
+        return;
     mValues[key] = value;
+    mChanged = true;
 }
 
 void Preferences::SetText(const std::string& key, const std::string& text)
@@ -224,7 +242,8 @@ void Preferences::SetData(const std::string& key, const void* data, size_t lengt
 void Preferences::Remove(const std::string& key)
 {
     std::lock_guard<std::mutex> lock(mMutex);
-    mValues.erase(key);
+    if (mValues.erase(key) != 0)
+        mChanged = true;
 }
 
 bool Preferences::Synchronize()
@@ -232,9 +251,47 @@ bool Preferences::Synchronize()
     std::lock_guard<std::mutex> lock(mMutex);
     if (mPath.empty())
         return false;
+    if (mBatchDepth > 0) {
+        mWriteDue = true;
+        return true;
+    }
+    return WriteLocked();
+}
+
+bool Preferences::WriteLocked()
+{
+    if (!mChanged)
+        return true;
     std::string bytes = Encode(mValues);
     MakeDirs(mPath.substr(0, mPath.find_last_of('/') + 1));
-    return WriteFileReplacing(mPath, bytes.data(), bytes.size());
+    if (!WriteFileReplacing(mPath, bytes.data(), bytes.size()))
+        return false;
+    mChanged = false;
+    ++mFileWrites;
+    return true;
+}
+
+Preferences::Batch::Batch(Preferences& prefs)
+    : mPrefs(prefs)
+{
+    std::lock_guard<std::mutex> lock(mPrefs.mMutex);
+    ++mPrefs.mBatchDepth;
+}
+
+Preferences::Batch::~Batch()
+{
+    std::lock_guard<std::mutex> lock(mPrefs.mMutex);
+    if (--mPrefs.mBatchDepth > 0 || !mPrefs.mWriteDue)
+        return;
+    mPrefs.mWriteDue = false;
+    if (!mPrefs.WriteLocked())
+        Log(LogLevel::Warning, "cannot write the preferences file %s", mPrefs.mPath.c_str());
+}
+
+int Preferences::FileWrites() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mFileWrites;
 }
 
 namespace {

@@ -34,17 +34,40 @@ public:
     void Remove(const std::string& key);
 
     // Writes every value to the file; false when the file could not be written completely
-    // (the previous file is then left as it was).
+    // (the previous file is then left as it was). Nothing is written when the file already
+    // holds exactly these values, and nothing yet while a batch is open.
     bool Synchronize();
+
+    // While a batch is open, synchronising only notes that a write is due; the end of the
+    // outermost batch writes once, when anything changed. Opened and closed by Batch.
+    class Batch {
+    public:
+        explicit Batch(Preferences& prefs);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Preferences& mPrefs;
+    };
+
+    // How many times this store has written its file.
+    int FileWrites() const;
 
     // The file format, exposed for tests.
     static std::string Encode(const std::map<std::string, PreferenceValue>& values);
     static bool Decode(const std::string& bytes, std::map<std::string, PreferenceValue>* values);
 
 private:
+    bool WriteLocked();
+
     mutable std::mutex mMutex;
     std::string mPath;
     std::map<std::string, PreferenceValue> mValues;
+    bool mChanged = true; // the values differ from what the file is known to hold
+    int mBatchDepth = 0;
+    bool mWriteDue = false; // a synchronisation was asked for during the batch
+    int mFileWrites = 0;
 };
 
 // The store of the running application. Its file is set by the host (SetPreferencesFile);

@@ -4,9 +4,40 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace platform {
+
+namespace {
+
+// The process's file-creation mask. Asking the kernel for it means setting it, which races the
+// files other threads create meanwhile, so it is read from the process status where the kernel
+// shows it, and learnt that way only once otherwise.
+mode_t ReadUmask()
+{
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found)
+            return mode_t(mask);
+    }
+    const mode_t mask = umask(022);
+    umask(mask);
+    return mask;
+}
+
+mode_t ProcessUmask()
+{
+    static const mode_t mask = ReadUmask();
+    return mask;
+}
+
+} // namespace
 
 ReplacingFile::ReplacingFile(const std::string& path)
     : mPath(path)
@@ -16,9 +47,7 @@ ReplacingFile::ReplacingFile(const std::string& path)
     if (fd < 0)
         return;
     // mkstemp makes the file private; a saved file gets the usual mode.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0644 & ~mask);
+    fchmod(fd, 0644 & ~ProcessUmask());
     mFile = fdopen(fd, "wb");
     if (!mFile) {
         close(fd);

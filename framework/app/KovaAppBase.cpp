@@ -3,7 +3,6 @@
 #include "framework/app/KovaAppBase.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 #include "framework/graphics/VertexBatch.h"
@@ -17,6 +16,8 @@
 #include "framework/widgets/Widget.h"
 #include "framework/widgets/WidgetManager.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
 
 namespace Kova {
 
@@ -66,8 +67,10 @@ KovaAppBase::KovaAppBase()
 KovaAppBase::~KovaAppBase()
 {
     ProcessSafeDeleteList();
-    if (mReadFromRegistry)
+    if (mReadFromRegistry) {
+        platform::Preferences::Batch batch(platform::AppPreferences());
         WriteToRegistry();
+    }
 
     for (auto& [id, dialog] : mDialogMap) {
         (void)id;
@@ -106,10 +109,10 @@ void KovaAppBase::Init()
     PreDisplayHook();
 
     if (mInterfaceOrientation == UI_ORIENTATION_LANDSCAPE_LEFT) {
-        printf("*** STARTING LANDSCAPE RIGHT ***\n");
+        platform::Print(platform::LogStream::Out, "*** STARTING LANDSCAPE RIGHT ***\n");
         SetWorldRotation(-90.0f);
     } else if (mInterfaceOrientation == UI_ORIENTATION_LANDSCAPE_RIGHT) {
-        printf("*** STARTING LANDSCAPE LEFT ***\n");
+        platform::Print(platform::LogStream::Out, "*** STARTING LANDSCAPE LEFT ***\n");
         SetWorldRotation(90.0f);
     }
 
@@ -323,8 +326,12 @@ void KovaAppBase::Redraw(TRect<int>*) { mWidgetManager->MarkAllDirty(); }
 void KovaAppBase::Shutdown()
 {
     ProcessSafeDeleteList();
-    if (mReadFromRegistry)
+    if (mReadFromRegistry) {
+        // Each value is synchronised as it is written; the batch makes them one file write,
+        // and the destructor's second pass, changing nothing, writes none.
+        platform::Preferences::Batch batch(platform::AppPreferences());
         WriteToRegistry();
+    }
 }
 
 bool KovaAppBase::UseAdaptiveFrameRate() { return false; }

@@ -50,6 +50,16 @@ typedef std::map<std::string, int> StringIntMap;
 // Shared images by (path, variant), both upper case; entries never move.
 typedef std::map<std::pair<std::string, std::string>, SharedImage> SharedImageMap;
 
+// Teardown, in order: the host's run ends, the delegate's ApplicationWillTerminate stops the
+// frame clock and calls the game's AppExit, which
+//  1. calls Shutdown: deferred deletions run, the settings are written; the game's override
+//     first takes its own widgets out of the tree;
+//  2. deletes the application: deferred deletions again, the settings written again when they
+//     were read (unchanged, so the file is not written twice), dialogs taken out and deleted; then it waits for the loading thread to end,
+//     and only then the managers go: widget manager, resource manager, shared images, music
+//     interface, sound manager; gKovaAppBase is cleared; the content update driver goes last.
+// Then the bridge hears Terminated, and the host releases the view's GL context and the sound
+// output.
 class KovaAppBase : public ButtonListener, public DialogListener {
 public:
     std::string mProductName;
@@ -61,16 +71,21 @@ public:
     int32_t mHeight = 0;
     double mMusicVolume = 0.85;
     double mSfxVolume = 0.85;
+    // Owned; made by the constructor, deleted by the destructor after the loading thread ended.
     WidgetManager* mWidgetManager = nullptr;
     DialogMap mDialogMap;
     DialogList mDialogList;
     bool mShutdown = false;
     bool mInitialized = false;
+    // Owned; made by Init (CreateMusicInterface) unless a subclass made it first; deleted by the
+    // destructor after the shared images, before the sound manager.
     MusicInterface* mMusicInterface = nullptr;
     int32_t mMuteCount = 0;
     SharedImageMap mSharedImageMap;
     bool mCleanSharedImages = false;
     int32_t mUpdateCount = 0;
+    // Owned; made by Init unless a subclass made it first; deleted by the destructor after the
+    // music interface (music may still reach the sound back end until then).
     SoundManager* mSoundManager = nullptr;
     WidgetSafeDeleteList mSafeDeleteList;
     bool mAutoStartLoadingThread = true;
@@ -90,6 +105,8 @@ public:
     StringIntMap mIntProperties;
     OstrelLoc mOstrelLoc;
     bool mReadFromRegistry = false;
+    // Owned; made by the constructor, deleted by the destructor right after the widget manager
+    // (the loading thread, its other user, has ended by then).
     ResourceManager* mResourceManager = nullptr;
     UI_ORIENTATION mInterfaceOrientation = UI_ORIENTATION_UNKNOWN;
     bool mRotationLocked = false;
@@ -97,6 +114,7 @@ public:
     bool mMusicEnabled = false;
     bool mUseAlternateAudio = false;
     double mUpdateAccumulator = 0.0;
+    // Owned; made first by the constructor, deleted last by the destructor.
     DynamicContent::ContentUpdateDriver* mContentUpdateDriver = nullptr;
 
     // Set by the game's constructor; the framework only holds them.

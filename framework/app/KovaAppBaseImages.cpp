@@ -9,6 +9,7 @@
 #include "framework/graphics/TextureFile.h"
 #include "framework/util/Common.h"
 #include "framework/util/CritSect.h"
+#include "platform/Log.h"
 
 #include <strings.h>
 
@@ -58,7 +59,8 @@ DDImage* KovaAppBase::GetImage(const std::string& path, PixelFormat format, bool
         chosen = format == PixelFormat_None ? PixelFormat_RGBA8888 : format;
     }
     if (!PackPixels(picture->mBits, count, chosen)) {
-        printf("KovaAppBase::GetImage - unsupported pixel format for %s\n", path.c_str());
+        platform::Print(platform::LogStream::Out,
+                        "KovaAppBase::GetImage - unsupported pixel format for %s\n", path.c_str());
         delete picture;
         return nullptr;
     }
@@ -103,7 +105,7 @@ SharedImageRef KovaAppBase::GetSharedImage(const std::string& path, PixelFormat 
     } else {
         shared.mImage = GetImage(name, format, false);
         if (!shared.mImage)
-            printf("ERROR Image not loaded: %s\n", name.c_str());
+            platform::Print(platform::LogStream::Out, "ERROR Image not loaded: %s\n", name.c_str());
         else
             shared.mImage->mFilePath = entry->first.first.c_str();
     }

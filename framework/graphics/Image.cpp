@@ -11,6 +11,7 @@
 
 #include "framework/graphics/VertexBatch.h"
 #include "framework/util/CritSect.h"
+#include "platform/Log.h"
 
 namespace Kova {
 namespace {
@@ -211,18 +212,18 @@ Image::Image(PixelFormat format, int width, int height, void* data)
         const GLenum internal = format == PixelFormat_PVRTC4 ? kPVRTC4RGB : kPVRTC4RGBA;
         if (!exact) {
             // Compressed blocks cannot be placed into a corner of a larger texture.
-            std::fprintf(stderr,
-                         "Image: compressed %dx%d image needs a %dx%d texture; left blank\n", width,
-                         height, texWidth, texHeight);
+            platform::Log(platform::LogLevel::Warning,
+                          "compressed %dx%d image needs a %dx%d texture; left blank", width, height,
+                          texWidth, texHeight);
         } else {
             while (glGetError() != GL_NO_ERROR) {}
             glCompressedTexImage2D(GL_TEXTURE_2D, 0, internal, texWidth, texHeight, 0,
                                    texWidth * texHeight / 2, data);
             const GLenum error = glGetError();
             if (error != GL_NO_ERROR)
-                std::fprintf(stderr,
-                             "Image: GL refused compressed format 0x%X (error 0x%X); left blank\n",
-                             internal, error);
+                platform::Log(platform::LogLevel::Warning,
+                              "GL refused compressed format 0x%X (error 0x%X); left blank",
+                              internal, error);
         }
     }
     mOffsetX = 0;
@@ -366,8 +367,8 @@ void Image::TexBltTransformed(const KovaMatrix3& matrix, const TRect<int>& src, 
     GetUV(src, uL, uR, vT, vB);
 
     auto corner = [&](float px, float py, float& outX, float& outY) {
-        outX = matrix.m[0][0] * px + matrix.m[0][1] * py + matrix.m[0][2] + x;
-        outY = matrix.m[1][0] * px + matrix.m[1][1] * py + matrix.m[1][2] + y;
+        outX = matrix.m00 * px + matrix.m01 * py + matrix.m02 + x;
+        outY = matrix.m10 * px + matrix.m11 * py + matrix.m12 + y;
     };
     float ax, ay, bx, by, cx, cy, dx, dy;
     corner(ox, oy, ax, ay);

@@ -2,6 +2,11 @@
 #include "framework/graphics/ImageLib.h"
 #include "framework/graphics/ImageReaders.h"
 
+#include "platform/Log.h"
+
+#include <sys/stat.h>
+
+#include <cstdarg>
 #include <cstring>
 #include <new>
 #include <strings.h>
@@ -12,16 +17,16 @@ std::atomic<uint32_t> gAlphaComposeColor{0x00FFFFFF};
 
 Image::~Image() { delete[] mBits; }
 
-Image* AllocImage(uint64_t width, uint64_t height)
+Image* AllocImage(uint64_t width, uint64_t height, bool zeroed)
 {
-    if (width == 0 || height == 0 || width > kMaxImagePixels || height > kMaxImagePixels ||
-        width * height > kMaxImagePixels)
+    if (width == 0 || height == 0 || width > kMaxImageSide || height > kMaxImageSide)
         return nullptr;
     const size_t count = size_t(width * height);
     uint32_t* bits = new (std::nothrow) uint32_t[count];
     if (!bits)
         return nullptr;
-    memset(bits, 0, count * sizeof(uint32_t));
+    if (zeroed)
+        memset(bits, 0, count * sizeof(uint32_t));
     Image* image = new (std::nothrow) Image;
     if (!image) {
         delete[] bits;
@@ -31,6 +36,33 @@ Image* AllocImage(uint64_t width, uint64_t height)
     image->mHeight = int32_t(height);
     image->mBits = bits;
     return image;
+}
+
+Image* RefuseImage(const std::string& path, const char* format, ...)
+{
+    char reason[256];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(reason, sizeof(reason), format, args);
+    va_end(args);
+    platform::Log(platform::LogLevel::Warning, "image %s not loaded: %s", path.c_str(), reason);
+    return nullptr;
+}
+
+bool SizeAccepted(const std::string& path, uint64_t width, uint64_t height)
+{
+    if (width == 0 || height == 0) {
+        RefuseImage(path, "it claims no pixels (%llux%llu)", (unsigned long long)width,
+                    (unsigned long long)height);
+        return false;
+    }
+    if (width > kMaxImageSide || height > kMaxImageSide) {
+        RefuseImage(path, "%llux%llu is larger than %llux%llu", (unsigned long long)width,
+                    (unsigned long long)height, (unsigned long long)kMaxImageSide,
+                    (unsigned long long)kMaxImageSide);
+        return false;
+    }
+    return true;
 }
 
 long RemainingFileBytes(FILE* file)
@@ -80,6 +112,12 @@ const Reader kReaders[] = {
     {".pnx", GetPNGImage}, {".gif", GetGIFImage},  {".jp2", nullptr},
 };
 
+bool Exists(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
 Image* GetMainImage(const std::string& path, const SplitName& name)
 {
     for (const Reader& reader : kReaders) {
@@ -87,11 +125,19 @@ Image* GetMainImage(const std::string& path, const SplitName& name)
             continue;
         if (!reader.read)
             return nullptr;
+        if (name.extension.empty()) {
+            if (Image* image = reader.read(name.base + reader.extension))
+                return image;
+            continue;
+        }
         // An explicit extension names the file as given, so its case is kept on
-        // case-sensitive file systems.
-        Image* image = reader.read(name.extension.empty() ? name.base + reader.extension : path);
-        if (image || !name.extension.empty())
-            return image;
+        // case-sensitive file systems; only when no such file exists is the reader's own
+        // spelling tried.
+        Image* image = reader.read(path);
+        const std::string own = name.base + reader.extension;
+        if (!image && own != path && !Exists(path))
+            image = reader.read(own);
+        return image;
     }
     return nullptr;
 }
@@ -105,9 +151,12 @@ Image* GetImage(const std::string& path, bool lookForAlpha)
     if (!lookForAlpha)
         return image;
 
+    // "_tree" beside "tree", with the name's own extension or any other, then "tree_".
     std::string alphaPath = path;
     alphaPath.insert(name.fileStart, 1, '_'); // not the string form: GCC 12 misreports it
     Image* alpha = GetImage(alphaPath, false);
+    if (!alpha && !name.extension.empty())
+        alpha = GetImage(alphaPath.substr(0, alphaPath.size() - name.extension.size()), false);
     if (!alpha)
         alpha = GetImage(name.base + "_", false);
     if (!alpha)

@@ -11,8 +11,8 @@ namespace ImageLib {
 // Set to -1 by the caller; a PVR read sets 0 (opaque PVRTC) or 1 (PVRTC with alpha).
 typedef int32_t compressImgInfor;
 
-// A decoded image file. 32-bit pixels with red in the lowest byte (TGA keeps the file's byte
-// order), or for PVR the file's compressed texture bytes.
+// A decoded image file. 32-bit pixels with red in the lowest byte (for every format, TGA's
+// blue-first bytes included), or for PVR the file's compressed texture bytes.
 class Image {
 public:
     Image() = default;

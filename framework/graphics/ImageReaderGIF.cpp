@@ -218,32 +218,32 @@ bool DecodeImage(GifFile& gif, int minCodeSize, Image* image, const uint32_t* co
     return true;
 }
 
-Image* ReadGif(GifFile& gif)
+Image* ReadGif(GifFile& gif, const std::string& path)
 {
     char signature[6];
     if (!gif.Read(signature, 6) ||
         (memcmp(signature, "GIF87", 5) != 0 && memcmp(signature, "GIF89", 5) != 0))
-        return nullptr;
+        return RefuseImage(path, "no GIF signature");
     uint8_t screen[7]; // width, height, flags, background, aspect
     if (!gif.Read(screen, 7))
-        return nullptr;
+        return RefuseImage(path, "ends in its screen descriptor");
     uint32_t colours[256];
     for (uint32_t& c : colours)
         c = kMissingColour;
     if ((screen[4] & 0x80) && !gif.ReadColourTable(screen[4], colours))
-        return nullptr;
+        return RefuseImage(path, "ends in its colour table");
 
     int transparent = -1;
     for (;;) {
         const int introducer = gif.Byte();
         if (introducer < 0 || introducer == ';')
-            return nullptr;
+            return RefuseImage(path, "holds no image");
         if (introducer == '!') {
             const int label = gif.Byte();
             uint8_t data[256];
             int dataSize = 0;
             if (label < 0 || !gif.SkipSubBlocks(data, &dataSize))
-                return nullptr;
+                return RefuseImage(path, "ends in an extension block");
             if (label == 0xF9 && dataSize >= 4 && (data[0] & 1))
                 transparent = data[3];
             continue;
@@ -254,20 +254,25 @@ Image* ReadGif(GifFile& gif)
 
     uint8_t descriptor[9]; // left, top, width, height, flags
     if (!gif.Read(descriptor, 9))
-        return nullptr;
+        return RefuseImage(path, "ends in its image descriptor");
     const int width = descriptor[4] | descriptor[5] << 8;
     const int height = descriptor[6] | descriptor[7] << 8;
     const int flags = descriptor[8];
+    if (!SizeAccepted(path, uint64_t(width), uint64_t(height)))
+        return nullptr;
     if ((flags & 0x80) && !gif.ReadColourTable(flags, colours))
-        return nullptr;
+        return RefuseImage(path, "ends in its local colour table");
     const int minCodeSize = gif.Byte();
-    if (width == 0 || height == 0 || minCodeSize < 1 || minCodeSize > 8)
-        return nullptr;
+    if (minCodeSize < 1 || minCodeSize > 8)
+        return RefuseImage(path, "LZW code size %d", minCodeSize);
 
-    Image* image = AllocImage(uint64_t(width), uint64_t(height));
-    if (image && !DecodeImage(gif, minCodeSize, image, colours, transparent, (flags & 0x40) != 0)) {
+    // Decoding writes every pixel or the picture is thrown away, so nothing is cleared.
+    Image* image = AllocImage(uint64_t(width), uint64_t(height), false);
+    if (!image)
+        return RefuseImage(path, "no memory for %dx%d pixels", width, height);
+    if (!DecodeImage(gif, minCodeSize, image, colours, transparent, (flags & 0x40) != 0)) {
         delete image;
-        image = nullptr;
+        return RefuseImage(path, "its image data ends or breaks before the last pixel");
     }
     return image;
 }
@@ -280,7 +285,7 @@ Image* GetGIFImage(const std::string& path)
     if (!file)
         return nullptr;
     GifFile gif(file);
-    Image* image = ReadGif(gif);
+    Image* image = ReadGif(gif, path);
     fclose(file);
     return image;
 }

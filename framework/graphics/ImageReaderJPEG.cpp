@@ -1,9 +1,12 @@
-// JPEG reader on libjpeg: decodes to RGB rows and packs them into 32-bit opaque pixels.
+// JPEG reader on libjpeg(-turbo): decodes straight into 32-bit opaque pixels; CMYK and YCCK
+// pictures are decoded as CMYK and turned into RGB.
 #include "framework/graphics/ImageReaders.h"
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 
+#include <jerror.h>
 #include <jpeglib.h>
 
 namespace ImageLib {
@@ -13,6 +16,8 @@ namespace {
 struct JpegError {
     jpeg_error_mgr manager; // first, so the library's pointer is also ours
     jmp_buf jump;
+    char reason[JMSG_LENGTH_MAX] = "";
+    bool endedEarly = false;
 };
 
 } // namespace
@@ -20,20 +25,58 @@ struct JpegError {
 void my_error_exit(j_common_ptr info)
 {
     JpegError* error = reinterpret_cast<JpegError*>(info->err);
-    error->manager.output_message(info);
+    error->manager.format_message(info, error->reason);
     longjmp(error->jump, 1);
 }
 
 namespace {
+
+// Warnings of data that ends early mean libjpeg made up the rest of the picture: that file is
+// damaged. Other warnings (extraneous bytes before a marker, unknown markers) are common in
+// camera and editor files and leave the picture whole.
+void OnMessage(j_common_ptr info, int level)
+{
+    if (level >= 0)
+        return; // trace messages
+    JpegError* error = reinterpret_cast<JpegError*>(info->err);
+    ++error->manager.num_warnings;
+    const int code = error->manager.msg_code;
+    // The end of the file is the plainer reason when both come.
+    if (code == JWRN_JPEG_EOF || (code == JWRN_HIT_MARKER && !error->endedEarly)) {
+        error->manager.format_message(info, error->reason);
+        error->endedEarly = true;
+    }
+}
 
 // Everything that must survive a jump out of libjpeg lives here, not in locals.
 struct JpegRead {
     jpeg_decompress_struct info;
     JpegError error;
     Image* image = nullptr;
+    const std::string* path = nullptr;
 };
 
-// False on any libjpeg error; warnings (corrupt or missing data) are checked by the caller.
+// Adobe's CMYK files store the inks inverted, which is what libjpeg hands back for them.
+void CmykToRgb(Image* image, bool inverted)
+{
+    uint8_t* p = reinterpret_cast<uint8_t*>(image->mBits);
+    const size_t count = size_t(image->mWidth) * size_t(image->mHeight);
+    for (size_t i = 0; i < count; ++i, p += 4) {
+        uint32_t c = p[0], m = p[1], y = p[2], k = p[3];
+        if (!inverted) {
+            c = 255 - c;
+            m = 255 - m;
+            y = 255 - y;
+            k = 255 - k;
+        }
+        p[0] = uint8_t(c * k / 255);
+        p[1] = uint8_t(m * k / 255);
+        p[2] = uint8_t(y * k / 255);
+        p[3] = 0xFF;
+    }
+}
+
+// False on any libjpeg error; the caller checks for data that ended early.
 bool Decode(JpegRead& read, FILE* file)
 {
     jpeg_decompress_struct& info = read.info;
@@ -42,28 +85,40 @@ bool Decode(JpegRead& read, FILE* file)
     jpeg_CreateDecompress(&info, JPEG_LIB_VERSION, sizeof(info));
     jpeg_stdio_src(&info, file);
     jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    // Red, green, blue and an opaque alpha byte: the pixel layout itself.
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg_calc_output_dimensions(&info);
-    if (info.output_components != 3)
+    if (!SizeAccepted(*read.path, info.output_width, info.output_height))
         return false;
-    read.image = AllocImage(info.output_width, info.output_height);
-    if (!read.image)
+    if (info.output_components != 4) {
+        snprintf(read.error.reason, sizeof(read.error.reason), "%d colour components",
+                 info.output_components);
         return false;
+    }
+    // Every row is decoded into, or the picture is thrown away.
+    read.image = AllocImage(info.output_width, info.output_height, false);
+    if (!read.image) {
+        strcpy(read.error.reason, "no memory for the pixels");
+        return false;
+    }
     jpeg_start_decompress(&info);
-    if (info.output_components != 3 || info.output_width != uint32_t(read.image->mWidth) ||
-        info.output_height != uint32_t(read.image->mHeight))
+    if (info.output_components != 4 || info.output_width != uint32_t(read.image->mWidth) ||
+        info.output_height != uint32_t(read.image->mHeight)) {
+        strcpy(read.error.reason, "the decoder changed the picture's size");
         return false;
-    JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               info.output_width * 3, 1);
+    }
     while (info.output_scanline < info.output_height) {
-        uint32_t* out = read.image->mBits + size_t(info.output_scanline) * info.output_width;
-        if (jpeg_read_scanlines(&info, row, 1) != 1)
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(read.image->mBits +
+                                                  size_t(info.output_scanline) * info.output_width);
+        if (jpeg_read_scanlines(&info, &row, 1) != 1) {
+            strcpy(read.error.reason, "no more rows");
             return false;
-        const JSAMPLE* in = row[0];
-        for (JDIMENSION x = 0; x < info.output_width; ++x, in += 3)
-            out[x] = uint32_t(in[0]) | uint32_t(in[1]) << 8 | uint32_t(in[2]) << 16 | 0xFFu << 24;
+        }
     }
     jpeg_finish_decompress(&info);
+    if (cmyk)
+        CmykToRgb(read.image, info.saw_Adobe_marker);
     return true;
 }
 
@@ -76,20 +131,22 @@ Image* GetJPEGImage(const std::string& path)
         return nullptr;
 
     JpegRead* read = new JpegRead(); // zeroed: destroy is safe even if creation fails
+    read->path = &path;
     read->info.err = jpeg_std_error(&read->error.manager);
     read->error.manager.error_exit = my_error_exit;
-    // libjpeg only warns when data is corrupt or the file ends early and then fills in
-    // made-up pixels: such a picture is damaged, not loaded.
-    const bool ok = Decode(*read, file) && read->error.manager.num_warnings == 0;
+    read->error.manager.emit_message = OnMessage;
+    const bool ok = Decode(*read, file) && !read->error.endedEarly;
     jpeg_destroy_decompress(&read->info);
     fclose(file);
 
     Image* image = read->image;
-    delete read;
     if (!ok) {
         delete image;
         image = nullptr;
+        if (read->error.reason[0])
+            RefuseImage(path, "%s", read->error.reason);
     }
+    delete read;
     return image;
 }
 

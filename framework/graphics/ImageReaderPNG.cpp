@@ -2,6 +2,7 @@
 #include "framework/graphics/ImageReaders.h"
 
 #include <csetjmp>
+#include <cstring>
 
 #include <png.h>
 
@@ -14,7 +15,19 @@ struct PngRead {
     png_structp png = nullptr;
     png_infop info = nullptr;
     Image* image = nullptr;
+    const std::string* path = nullptr;
+    char reason[200] = "damaged data";
 };
+
+// libpng's errors end the read; the message becomes the reason the file is refused.
+void OnError(png_structp png, png_const_charp message)
+{
+    PngRead* read = static_cast<PngRead*>(png_get_error_ptr(png));
+    snprintf(read->reason, sizeof(read->reason), "%s", message);
+    png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
 
 bool Decode(PngRead& read, FILE* file)
 {
@@ -32,6 +45,11 @@ bool Decode(PngRead& read, FILE* file)
     int colourType = 0;
     int interlace = 0;
     png_get_IHDR(png, info, &width, &height, &bitDepth, &colourType, &interlace, nullptr, nullptr);
+    // Checked before libpng makes its row buffers or anything is allocated for the pixels.
+    if (!SizeAccepted(*read.path, width, height)) {
+        strcpy(read.reason, "");
+        return false;
+    }
     png_set_expand(png);
     png_set_strip_16(png); // the pixel layout has 8 bits a channel
     png_set_filler(png, 0xff, PNG_FILLER_AFTER);
@@ -39,11 +57,16 @@ bool Decode(PngRead& read, FILE* file)
     png_set_gray_to_rgb(png);
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != size_t(width) * 4)
+    if (png_get_rowbytes(png, info) != size_t(width) * 4) {
+        strcpy(read.reason, "unexpected row layout");
         return false;
-    read.image = AllocImage(width, height);
-    if (!read.image)
+    }
+    // Every row is written by the first pass, so the buffer needs no clearing.
+    read.image = AllocImage(width, height, false);
+    if (!read.image) {
+        strcpy(read.reason, "no memory for the pixels");
         return false;
+    }
     for (int pass = 0; pass < passes; ++pass) {
         for (png_uint_32 y = 0; y < height; ++y) {
             png_bytep row = reinterpret_cast<png_bytep>(read.image->mBits + size_t(y) * width);
@@ -63,18 +86,23 @@ Image* GetPNGImage(const std::string& path)
         return nullptr;
 
     PngRead read;
-    read.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    read.path = &path;
+    read.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &read, OnError, OnWarning);
     if (read.png)
         read.info = png_create_info_struct(read.png);
     bool ok = false;
     if (read.png && read.info)
         ok = Decode(read, file);
+    else
+        strcpy(read.reason, "libpng could not start");
     if (read.png)
         png_destroy_read_struct(&read.png, read.info ? &read.info : nullptr, nullptr);
     fclose(file);
     if (!ok) {
         delete read.image;
         read.image = nullptr;
+        if (read.reason[0])
+            RefuseImage(path, "%s", read.reason);
     }
     return read.image;
 }

@@ -10,12 +10,20 @@
 
 namespace ImageLib {
 
-// Largest picture any reader will allocate (8192 x 8192); larger claims are refused as damage.
-constexpr uint64_t kMaxImagePixels = uint64_t(1) << 26;
+// Widest and tallest picture any reader takes: the largest texture the renderer makes. Larger
+// claims are refused before anything is allocated for them.
+constexpr uint64_t kMaxImageSide = 4096;
 
-// A new Image with width x height zeroed words, or null when the size is zero, too large or
-// cannot be allocated.
-Image* AllocImage(uint64_t width, uint64_t height);
+// A new Image of width x height words (zeroed when asked: readers that may stop before the last
+// pixel), or null when the size is zero, beyond kMaxImageSide or cannot be allocated.
+Image* AllocImage(uint64_t width, uint64_t height, bool zeroed);
+
+// Logs that the file at path was not loaded and why; always null, so readers can return it.
+Image* RefuseImage(const std::string& path, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
+// True for a picture size the readers take; otherwise logs the refusal of path.
+bool SizeAccepted(const std::string& path, uint64_t width, uint64_t height);
 
 // Bytes from the current position of an open file to its end (the position is kept); -1 on error.
 long RemainingFileBytes(FILE* file);

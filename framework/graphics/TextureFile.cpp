@@ -4,6 +4,8 @@
 
 #include <zlib.h>
 
+#include "platform/Log.h"
+
 namespace Kova {
 
 namespace {
@@ -87,36 +89,53 @@ bool ReadTextureFile(const std::string& filePath, bool compressed, const std::st
     FILE* file = fopen(filePath.c_str(), "rb");
     if (!file)
         return false;
-    bool ok = false;
+    const char* refusal = nullptr;
     Header h{};
     long size = -1;
     if (fseek(file, 0, SEEK_END) == 0)
         size = ftell(file);
-    if (size > kHeaderSize && fseek(file, 0, SEEK_SET) == 0 && ReadU16(file, h.magic) &&
-        ReadU16(file, h.width) && ReadU16(file, h.height) && ReadU16(file, h.format) &&
-        h.magic == kMagic && h.width != 0 && h.height != 0) {
+    if (size <= kHeaderSize || fseek(file, 0, SEEK_SET) != 0 || !ReadU16(file, h.magic) ||
+        !ReadU16(file, h.width) || !ReadU16(file, h.height) || !ReadU16(file, h.format)) {
+        refusal = "shorter than its header";
+    } else if (h.magic != kMagic) {
+        refusal = "not a texture file";
+    } else if (h.width == 0 || h.height == 0) {
+        refusal = "no pixels";
+    } else {
         const int bpp = TextureFileBytesPerPixel(h.format);
         const uint64_t bytes = uint64_t(h.width) * h.height * uint64_t(bpp);
         const uint64_t stored = uint64_t(size - kHeaderSize);
         if (bpp == 0) {
-            printf("Unsupported pixel format!\n");
+            platform::Print(platform::LogStream::Out, "Unsupported pixel format!\n");
+            refusal = "unsupported pixel format";
         } else if (!compressed && bytes != stored) {
-            printf("LoadTexImage - invalid file %s\n", reportPath.c_str());
-        } else if (uint64_t(h.width) * h.height <= kMaxTexturePixels &&
-                   (!compressed || bytes <= stored * kMaxInflateRatio + 64)) {
+            platform::Print(platform::LogStream::Out, "LoadTexImage - invalid file %s\n",
+                            reportPath.c_str());
+            refusal = "its size does not match its header";
+        } else if (uint64_t(h.width) * h.height > kMaxTexturePixels ||
+                   (compressed && bytes > stored * kMaxInflateRatio + 64)) {
+            refusal = "its header claims more pixels than the file can hold";
+        } else {
             out.format = h.format;
             out.width = h.width;
             out.height = h.height;
             out.pixels.assign(size_t(bytes), 0);
             char* buffer = reinterpret_cast<char*>(out.pixels.data());
-            ok = compressed ? UncompressFileToBuffer(file, buffer, int(bytes)) == Z_OK
-                            : fread(buffer, 1, size_t(bytes), file) == bytes;
+            const bool read = compressed ? UncompressFileToBuffer(file, buffer, int(bytes)) == Z_OK
+                                         : fread(buffer, 1, size_t(bytes), file) == bytes;
+            if (!read)
+                refusal = compressed ? "damaged compressed pixels" : "read error";
         }
     }
     fclose(file);
-    if (!ok)
+    if (refusal) {
+        // The image readers are tried next; this says why the texture file was passed over.
+        platform::Log(platform::LogLevel::Warning, "texture file %s not loaded: %s",
+                      filePath.c_str(), refusal);
         out = TextureFileData();
-    return ok;
+        return false;
+    }
+    return true;
 }
 
 } // namespace Kova

@@ -64,7 +64,7 @@ void ForEachTouch(const platform::TouchPoint* t, int n, double eventTime, bool e
         touch.prevY = t[i].prevY;
         touch.tapCount = t[i].tapCount;
         touch.timestamp = ended ? eventTime : t[i].timestamp;
-        touch.phase = t[i].phase;
+        touch.phase = int32_t(t[i].phase);
         call(&touch);
     }
 }
@@ -220,7 +220,7 @@ void AppController::rotateOrientationFrom(int from, int to)
     }
 }
 
-void AppController::DeviceTurned(int orientation)
+void AppController::DeviceTurned(platform::Orientation orientation)
 {
     if (mAppFinishedLoading && mViewController && !mAppPlayingMovie)
         mViewController->deviceTurned(UI_ORIENTATION(orientation));

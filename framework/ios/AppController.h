@@ -45,7 +45,7 @@ public:
     void MotionBegan(int subtype, double timestamp) override;
     void MotionEnded(int subtype, double timestamp) override;
     void MotionCancelled(int subtype, double timestamp) override;
-    void DeviceTurned(int orientation) override;
+    void DeviceTurned(platform::Orientation orientation) override;
 
     // Start-up thread body.
     void loadGame();

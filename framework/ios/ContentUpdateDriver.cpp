@@ -112,13 +112,73 @@ namespace KovaCommon {
 
 bool MkDir(const std::string& path)
 {
-    Kova::MkDir(path);
+    // The installed content is the user's own: folders only its owner can enter.
+    for (size_t at = path.find_first_of("/\\"); at != std::string::npos;
+         at = path.find_first_of("/\\", at + 1))
+        mkdir(path.substr(0, at).c_str(), 0700);
+    mkdir(path.c_str(), 0700);
     return true;
 }
 
 std::string GetPathFrom(const std::string& relPath, const std::string& dir)
 {
-    return Kova::GetPathFrom(relPath, dir);
+    const bool backslash =
+        relPath.find('\\') != std::string::npos || dir.find('\\') != std::string::npos;
+    const char sep = backslash ? '\\' : '/';
+    auto isSep = [](char c) { return c == '/' || c == '\\'; };
+    std::string result;
+    if ((relPath.size() >= 2 && relPath[1] == ':') ||
+        (relPath.size() >= 2 && relPath[0] == sep && relPath[1] == sep)) {
+        result = relPath;
+    } else {
+        std::string newPath = dir, prefix, rest = relPath;
+        if (newPath.size() >= 2 && newPath[1] == ':') {
+            prefix = newPath.substr(0, 2);
+            newPath.erase(0, 2);
+        } else if (newPath.size() >= 2 && newPath[0] == sep && newPath[1] == sep) {
+            // "//server/share": the share name belongs to the prefix.
+            const size_t server = newPath.find(sep, 2);
+            const size_t share =
+                server == std::string::npos ? server : newPath.find(sep, server + 1);
+            if (share != std::string::npos) {
+                prefix = newPath.substr(0, share);
+                newPath.erase(0, share);
+            }
+        }
+        if (!newPath.empty() && !isSep(newPath.back()))
+            newPath += sep;
+        while (!newPath.empty()) {
+            const size_t at = rest.find_first_of("/\\");
+            if (at == std::string::npos)
+                break;
+            const std::string part = rest.substr(0, at);
+            rest.erase(0, at + 1);
+            if (part == "..") {
+                const size_t last = newPath.size() - 1; // the separator ending the path
+                const size_t before =
+                    last == 0 ? std::string::npos : newPath.find_last_of("/\\", last - 1);
+                const size_t start = before == std::string::npos ? 0 : before + 1;
+                if (newPath.compare(start, last - start, "..") == 0) {
+                    newPath += "..";
+                    newPath += sep;
+                } else {
+                    newPath.erase(start);
+                }
+            } else if (part.empty()) {
+                newPath.assign(1, sep);
+                break;
+            } else if (part != ".") {
+                newPath += part;
+                newPath += sep;
+                break;
+            }
+        }
+        result = prefix + newPath + rest;
+    }
+    for (char& c : result)
+        if (isSep(c))
+            c = sep;
+    return result;
 }
 
 bool CopyDirectory(const std::string& from, const std::string& to)

@@ -1,9 +1,8 @@
 // The game's GL view on the host's context and framebuffer.
 #include "framework/ios/GameView.h"
 
-#include <cstdio>
-
 #include "platform/Host.h"
+#include "platform/Log.h"
 
 namespace Kova {
 
@@ -67,7 +66,8 @@ void GameView::setBounds(const ViewRect& bounds)
 {
     if (mLockBounds)
         return;
-    std::printf("Setting Bounds: %dx%d\n", int(bounds.width), int(bounds.height));
+    platform::Print(platform::LogStream::Out, "Setting Bounds: %dx%d\n", int(bounds.width),
+                    int(bounds.height));
     mBounds = bounds;
 }
 

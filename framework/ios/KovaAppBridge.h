@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/Application.h"
+
 // One finger's touch as the host fills it; the application rewrites the positions in place.
 struct _Touch {
     void* touch; // the platform's object for this finger, stable from begin to end
@@ -14,18 +16,18 @@ struct _Touch {
     float prevY;
     uint32_t tapCount;
     double timestamp; // seconds on the host's monotonic event clock
-    int32_t phase;    // 0 began, 1 moved, 2 stationary, 3 ended, 4 cancelled
+    int32_t phase; // a platform::TouchPhase: 0 began, 1 moved, 2 stationary, 3 ended, 4 cancelled
 };
 
-// Interface and device orientations, numbered as the platform numbers them.
+// Interface and device orientations: the platform's values under the bridge's names.
 enum UI_ORIENTATION {
-    UI_ORIENTATION_UNKNOWN = 0,
-    UI_ORIENTATION_PORTRAIT = 1,
-    UI_ORIENTATION_PORTRAIT_UPSIDE_DOWN = 2,
-    UI_ORIENTATION_LANDSCAPE_RIGHT = 3, // home button on the right
-    UI_ORIENTATION_LANDSCAPE_LEFT = 4,  // home button on the left
-    UI_ORIENTATION_FACE_UP = 5,         // device orientations only
-    UI_ORIENTATION_FACE_DOWN = 6,
+    UI_ORIENTATION_UNKNOWN = int(platform::Orientation::Unknown),
+    UI_ORIENTATION_PORTRAIT = int(platform::Orientation::Portrait),
+    UI_ORIENTATION_PORTRAIT_UPSIDE_DOWN = int(platform::Orientation::PortraitUpsideDown),
+    UI_ORIENTATION_LANDSCAPE_RIGHT = int(platform::Orientation::LandscapeRight),
+    UI_ORIENTATION_LANDSCAPE_LEFT = int(platform::Orientation::LandscapeLeft),
+    UI_ORIENTATION_FACE_UP = int(platform::Orientation::FaceUp),
+    UI_ORIENTATION_FACE_DOWN = int(platform::Orientation::FaceDown),
 };
 
 // Frame and graphics.

@@ -2,9 +2,9 @@
 #include "framework/ios/PhotoPickerManager.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "framework/app/KovaAppBase.h"
+#include "platform/Log.h"
 #include "platform/PhotoPicker.h"
 
 namespace Kova {
@@ -146,7 +146,7 @@ void PhotoPickerManager::SelectionDone(void* image, void*)
         std::vector<unsigned char> result;
         Scale(upright, x, y, cw, ch, o.width, o.height, result);
         const std::string path = o.basePath + ".jpg";
-        std::printf("Saving to %s\n", path.c_str());
+        platform::Print(platform::LogStream::Out, "Saving to %s\n", path.c_str());
         platform::WriteJpegFile(path, result.data(), o.width, o.height, 1.0f);
     }
     if (gKovaAppBase)

@@ -2,12 +2,13 @@
 // screen, autorelease pools and system services, on our platform stand-ins.
 #include "framework/ios/PlatformServices.h"
 
-#include <cstdio>
+#include <fstream>
 #include <sys/stat.h>
 
 #include "framework/app/KovaAppBase.h"
 #include "platform/Folders.h"
 #include "platform/Locale.h"
+#include "platform/Log.h"
 #include "platform/Screen.h"
 
 namespace Kova {
@@ -43,26 +44,34 @@ std::string FindResource(const std::string& folder, const std::string& name,
     return exists(localised) ? localised : std::string();
 }
 
-// A value of the bundle's "Info.txt" (lines "key=value"); false when the key is absent.
+// The most of "Info.txt" that is read; the file holds a few short lines.
+constexpr size_t kMaxInfoBytes = 1 << 20;
+
+// A value of the bundle's "Info.txt" (lines "key=value", of any length); false when the key is
+// absent.
 bool BundleInfoValue(const std::string& key, std::string* value)
 {
-    FILE* f = fopen((platform::BundleDir() + "Info.txt").c_str(), "rb");
-    if (!f)
+    const std::string path = platform::BundleDir() + "Info.txt";
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    char line[512];
-    bool found = false;
-    while (!found && fgets(line, sizeof line, f)) {
-        std::string text(line);
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+    if (size_t(st.st_size) > kMaxInfoBytes) {
+        platform::Log(platform::LogLevel::Warning, "%s: larger than %zu bytes; not read",
+                      path.c_str(), kMaxInfoBytes);
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    while (std::getline(in, text)) {
+        while (!text.empty() && text.back() == '\r')
             text.pop_back();
-        const size_t eq = text.find('=');
-        if (eq != std::string::npos && text.compare(0, eq, key) == 0 && eq == key.size()) {
-            *value = text.substr(eq + 1);
-            found = true;
+        if (text.size() > key.size() && text[key.size()] == '=' &&
+            text.compare(0, key.size(), key) == 0) {
+            *value = text.substr(key.size() + 1);
+            return true;
         }
     }
-    fclose(f);
-    return found;
+    return false;
 }
 
 bool gIdleTimerDisabled = false;
@@ -150,7 +159,7 @@ void DestroyAutoReleasePool(void*) {}
 
 bool OpenURL(const char* url)
 {
-    printf("openURL: %s\n", url ? url : "");
+    platform::Print(platform::LogStream::Out, "openURL: %s\n", url ? url : "");
     return false; // no system here opens URLs
 }
 

@@ -3,7 +3,8 @@
 
 namespace Kova {
 
-// Prints "<text> error <status> (<four status bytes>)" when status is not 0; returns status.
+// Prints "<text> error <status> (<the status bytes in memory order>)" when status is not 0;
+// returns status.
 long StatusCheckedCall(long status, const char* text);
 
 } // namespace Kova

@@ -228,8 +228,14 @@ bool DescParser::ParseToList(const KovaString& text, ListDataElement* list, bool
         case L'(': {
             if (current && !wantNew)
                 return Error(L"Unexpected List Start");
+            // Each level is a call: a hostile script of nothing but "(" must not exhaust the stack.
+            if (mListDepth >= kMaxListDepth)
+                return Error(L"Lists Nested Too Deeply");
             ListDataElement* nested = new ListDataElement();
-            if (!ParseToList(text, nested, true, position)) {
+            ++mListDepth;
+            const bool parsed = ParseToList(text, nested, true, position);
+            --mListDepth;
+            if (!parsed) {
                 delete nested;
                 return false;
             }

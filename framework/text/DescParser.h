@@ -20,6 +20,9 @@ public:
 
     typedef std::map<KovaString, DataElement*> DataElementMap;
 
+    // Deepest nesting of lists inside one command.
+    static constexpr int kMaxListDepth = 64;
+
     DescParser();
     // Frees the values of the define table.
     ~DescParser() override;
@@ -53,6 +56,9 @@ public:
     int mCurrentLineNum;
     KovaString mCurrentLine;
     DataElementMap mDefineMap;
+
+private:
+    int mListDepth = 0; // lists open in the command being parsed
 };
 
 } // namespace Kova

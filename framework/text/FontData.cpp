@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "framework/app/KovaAppBase.h"
+#include "framework/ios/PlatformServices.h"
+#include "platform/Log.h"
 
 namespace Kova {
 
@@ -178,7 +180,7 @@ bool FontData::Error(const KovaString& message)
     KovaString text = mFontErrorHeader + message;
     if (!mCurrentLine.empty())
         text += L" on Line " + std::to_wstring(mCurrentLineNum) + L":\r\n\r\n" + mCurrentLine;
-    printf("FontData: Error: %s\n", ToConsoleText(text).c_str());
+    platform::Print(platform::LogStream::Out, "FontData: Error: %s\n", ToConsoleText(text).c_str());
     return false;
 }
 
@@ -208,6 +210,10 @@ bool FontData::GetColorFromDataElement(DataElement* element, Color& color)
     std::vector<double> v;
     if (!DataToDoubleVector(element, &v) || v.size() != 4)
         return false;
+    // Channels run from 0 to 1; anything else (NaN included) would not fit a channel's byte.
+    for (double channel : v)
+        if (!(channel >= 0.0 && channel <= 1.0))
+            return false;
     color = Color(static_cast<int>(v[0] * 255), static_cast<int>(v[1] * 255),
                   static_cast<int>(v[2] * 255), static_cast<int>(v[3] * 255));
     return true;
@@ -237,6 +243,71 @@ bool IsContainedFontPath(const std::string& name)
             return false;
         start = end + 1;
     }
+    return true;
+}
+
+// The path with "." and ".." components worked out and separators single; false when ".." climbs
+// above the start of a relative path.
+static bool Normalise(const std::string& path, std::string* out)
+{
+    std::vector<std::string> parts;
+    const bool absolute = !path.empty() && (path[0] == '/' || path[0] == '\\');
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string part = path.substr(start, end - start);
+        if (part == "..") {
+            if (parts.empty() && !absolute)
+                return false;
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    out->assign(absolute ? "/" : "");
+    for (size_t i = 0; i < parts.size(); ++i)
+        *out += (i ? "/" : "") + parts[i];
+    return true;
+}
+
+bool ResolveFontImagePath(const std::string& name, const std::string& scriptPath, std::string* path)
+{
+    const char* refusal = nullptr;
+    std::string resolved;
+    if (name.empty() || name[0] == '/' || name[0] == '\\') {
+        refusal = "it is named by an absolute path";
+    } else {
+        resolved = GetPathFrom(name, GetFileDir(scriptPath, false));
+        std::string normal;
+        bool inside = Normalise(resolved, &normal);
+        if (scriptPath.empty() || scriptPath[0] != '/') {
+            // A relative script path is taken from the bundle, so its result must stay relative.
+            inside = inside && (normal.empty() || normal[0] != '/');
+        } else {
+            const std::string bundle = GetResourceDir();
+            std::string root;
+            Normalise(scriptPath.compare(0, bundle.size(), bundle) == 0
+                          ? bundle
+                          : GetFileDir(scriptPath, true),
+                      &root);
+            if (root != "/")
+                root += '/';
+            inside =
+                inside && normal.size() > root.size() && normal.compare(0, root.size(), root) == 0;
+        }
+        if (!inside)
+            refusal = "it lies outside the bundle";
+    }
+    if (refusal) {
+        platform::Log(platform::LogLevel::Warning, "font %s: image %s refused: %s",
+                      scriptPath.c_str(), name.c_str(), refusal);
+        return false;
+    }
+    *path = resolved;
     return true;
 }
 

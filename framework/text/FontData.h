@@ -120,6 +120,7 @@ public:
     KovaString mFontErrorHeader;
 
 private:
+    bool ReadBinary(KovaAppBase* app, std::vector<unsigned char> bytes);
     // Each returns false after reporting through Error, as the command handlers do.
     bool ReadLiteralInt(DataElement* element, int* value);
     bool InvalidParameter() { return Error(L"Invalid Paramater Type"); }
@@ -140,5 +141,11 @@ private:
 // True for a file name that stays below the folder it is resolved against: not absolute and
 // without ".." components.
 bool IsContainedFontPath(const std::string& name);
+
+// The path of an image that the description script at scriptPath names, resolved against the
+// script's folder. False, with a logged reason, when the name is absolute or the result leaves
+// the bundle (for a script outside the bundle: the script's folder).
+bool ResolveFontImagePath(const std::string& name, const std::string& scriptPath,
+                          std::string* path);
 
 } // namespace Kova

@@ -1,11 +1,13 @@
 // The binary font form (".dat") and legacy fonts made from one image and a width table.
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
 #include "framework/app/KovaAppBase.h"
 #include "framework/text/FontData.h"
+#include "platform/Log.h"
 
 namespace Kova {
 
@@ -180,8 +182,21 @@ bool FontData::LoadBinary(KovaAppBase* app, const std::string& path)
 {
     mInitialized = false;
     std::vector<unsigned char> bytes;
-    if (!ReadFile(path, &bytes))
+    if (!ReadFile(path, &bytes)) {
+        platform::Log(platform::LogLevel::Warning, "font %s not loaded: it cannot be read whole",
+                      path.c_str());
         return false;
+    }
+    if (!ReadBinary(app, std::move(bytes))) {
+        platform::Log(platform::LogLevel::Warning,
+                      "font %s not loaded: damaged or not a binary font", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool FontData::ReadBinary(KovaAppBase* app, std::vector<unsigned char> bytes)
+{
     FontReader in(std::move(bytes));
     uint32_t magic;
     int32_t mapCount;
@@ -221,8 +236,11 @@ bool FontData::LoadLegacy(Image* image, const std::string& path)
     layer.mAscent = imageHeight;
 
     FILE* f = fopen(path.c_str(), "r");
-    if (!f)
+    if (!f) {
+        platform::Log(platform::LogLevel::Warning, "font table %s not loaded: it cannot be opened",
+                      path.c_str());
         return false;
+    }
     mSourceFile = path;
     int spaceWidth = 0, ascent = layer.mAscent;
     int got = fscanf(f, "%d%d", &spaceWidth, &ascent);
@@ -252,7 +270,13 @@ bool FontData::LoadLegacy(Image* image, const std::string& path)
             record->mImageRect = TRect<int>(x, 0, e.second, imageHeight);
             record->mWidth = e.second;
         }
-        x += e.second;
+        // Widths whose sum leaves the integers make no row of glyphs: the table is refused.
+        if (__builtin_add_overflow(x, e.second, &x)) {
+            platform::Log(platform::LogLevel::Warning,
+                          "font table %s not loaded: its widths add up beyond %d", path.c_str(),
+                          INT32_MAX);
+            return false;
+        }
     }
 
     // Letters present in one case only are drawn for both.

@@ -3,6 +3,7 @@
 #include "framework/text/FontData.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "framework/app/KovaAppBase.h"
 
@@ -227,8 +228,13 @@ bool FontData::DoCreateHorzSpanRectList(const ListDataElement& params)
     if (!nameElement || !DataToIntVector(params.mElementVector[2], &rect) || rect.size() != 4 ||
         !DataToIntVector(params.mElementVector[3], &widths))
         return InvalidParameter();
-    ListDataElement* list = new ListDataElement();
+    // Widths that carry the span beyond the integers are refused, not wrapped.
     int x = rect[0];
+    for (int w : widths)
+        if (__builtin_add_overflow(x, w, &x))
+            return InvalidParameter();
+    ListDataElement* list = new ListDataElement();
+    x = rect[0];
     for (int w : widths) {
         ListDataElement* r = new ListDataElement();
         for (int n : {x, rect[1], w, rect[3]})
@@ -312,11 +318,10 @@ bool FontData::DoLayerSetImage(const ListDataElement& params)
     if (!DataToLayer(params.mElementVector[1], &layer) ||
         !DataToString(params.mElementVector[2], &file))
         return InvalidParameter();
-    std::string name = WStringToString(file);
-    // A script names images beside itself; nothing outside the bundle is opened for it.
-    if (!IsContainedFontPath(name))
+    // A script names images relative to itself; nothing outside the bundle is opened for it.
+    std::string path;
+    if (!ResolveFontImagePath(WStringToString(file), mSourceFile, &path))
         return Error(L"Failed to Load Image");
-    std::string path = GetPathFrom(name, GetFileDir(mSourceFile, false));
     layer->mImageFileName = path;
     if (!mApp)
         return Error(L"Failed to Load Image");
@@ -390,20 +395,20 @@ bool FontData::DoLayerSetImageMap(const ListDataElement& params)
             invalid = true;
             continue;
         }
-        if (r[0] < 0 || r[1] < 0 || r[0] + r[2] > image->GetWidth() ||
-            r[1] + r[3] > image->GetHeight())
+        if (r[0] < 0 || r[1] < 0 || int64_t(r[0]) + r[2] > image->GetWidth() ||
+            int64_t(r[1]) + r[3] > image->GetHeight())
             return Error(L"Image rectangle out of bounds");
         if (CharData* record = layer->GetCharData(static_cast<wchar_t>(ch)))
             record->mImageRect = TRect<int>(r[0], r[1], r[2], r[3]);
     }
-    int tallest = 0;
+    int64_t tallest = 0;
     bool any = false;
     for (const CharData& record : layer->mCharData) {
-        int h = record.mImageRect.mHeight + record.mOffset.mY;
+        const int64_t h = int64_t(record.mImageRect.mHeight) + record.mOffset.mY;
         tallest = any ? std::max(tallest, h) : h;
         any = true;
     }
-    layer->mDefaultHeight = tallest < 0 ? 0 : tallest;
+    layer->mDefaultHeight = int(std::clamp<int64_t>(tallest, 0, INT32_MAX));
     return invalid ? InvalidParameter() : true;
 }
 

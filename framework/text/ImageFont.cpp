@@ -1,6 +1,7 @@
 // Layered font measuring and drawing: active layers by point size, scale and tags, metrics,
 // kerning, and glyph draws queued by draw order then issued through the drawing context.
 #include "framework/text/ImageFont.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,7 +123,8 @@ bool ImageFont::RemoveTag(const std::string& tag)
 
 bool ImageFont::HasTag(const std::string& tag)
 {
-    return std::find(mTagVector.begin(), mTagVector.end(), tag) != mTagVector.end();
+    // Tags are stored upper-cased, so they are looked up the same way.
+    return std::find(mTagVector.begin(), mTagVector.end(), StringToUpper(tag)) != mTagVector.end();
 }
 
 KovaString ImageFont::GetDefine(const KovaString& name)
@@ -168,7 +170,7 @@ void ImageFont::GenerateActiveFontLayers()
         if (mScale == 1.0 && (layer.mPointSize == 0 || layer.mPointSize == mPointSize))
             active.mScaledImage = layer.GetImage();
         else
-            printf("**** UNSUPPORTED ****\n");
+            platform::Print(platform::LogStream::Out, "**** UNSUPPORTED ****\n");
         mActiveLayerList.push_back(active);
 
         int height = layer.mHeight != 0 ? layer.mHeight : layer.mDefaultHeight;
@@ -227,22 +229,16 @@ void ImageFont::DrawString(Graphics* g, int x, int y, const KovaString& text, co
     DrawStringEx(g, x, y, text, color, &clipRect, nullptr, nullptr);
 }
 
-void ImageFont::DrawStringEx(Graphics* g, int x, int y, const KovaString& text, const Color& color,
-                             const TRect<int>*, std::list<TRect<int>>* drawnRects, int* width)
+int ImageFont::QueueGlyphs(const KovaString& text, int x, int y, const Color& color,
+                           std::list<TRect<int>>* drawnRects)
 {
-    AutoCrit lock(gRenderCritSec);
     std::fill(std::begin(gRenderHead), std::end(gRenderHead), nullptr);
     std::fill(std::begin(gRenderTail), std::end(gRenderTail), nullptr);
     if (drawnRects)
         drawnRects->clear();
-    if (!mFontData->mInitialized) {
-        if (width)
-            *width = 0;
-        return;
-    }
+    if (!mFontData->mInitialized)
+        return 0;
     Prepare();
-    bool colorize = g->GetColorizeImages();
-    g->SetColorizeImages(true);
     int used = 0;
     int pen = x;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -306,8 +302,21 @@ void ImageFont::DrawStringEx(Graphics* g, int x, int y, const KovaString& text, 
         }
         pen = nextPen;
     }
+    return pen - x;
+}
+
+void ImageFont::DrawStringEx(Graphics* g, int x, int y, const KovaString& text, const Color& color,
+                             const TRect<int>*, std::list<TRect<int>>* drawnRects, int* width)
+{
+    AutoCrit lock(gRenderCritSec);
+    const bool initialized = mFontData->mInitialized;
+    const int advance = QueueGlyphs(text, x, y, color, drawnRects);
     if (width)
-        *width = pen - x;
+        *width = advance;
+    if (!initialized)
+        return;
+    bool colorize = g->GetColorizeImages();
+    g->SetColorizeImages(true);
 
     Color oldColor = g->GetColor();
     for (int order = 0; order < 256; ++order) {

@@ -68,6 +68,11 @@ public:
     virtual void WriteToCache(const std::string& path, const std::string& name);
 
     wchar_t GetMappedChar(wchar_t ch);
+    // Queues the glyph layers of the text, pen from x and baseline at y, into the render-command
+    // pool by draw order (lists cleared first). The caller holds gRenderCritSec. Returns the
+    // pen's advance; nothing is queued for a font whose data failed to load.
+    int QueueGlyphs(const KovaString& text, int x, int y, const Color& color,
+                    std::list<TRect<int>>* drawnRects);
 
     FontData* mFontData;
     int32_t mPointSize;

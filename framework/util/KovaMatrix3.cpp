@@ -7,7 +7,7 @@ void KovaMatrix3::LoadIdentity()
 {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            m[i][j] = i == j ? 1.0f : 0.0f;
+            At(i, j) = i == j ? 1.0f : 0.0f;
 }
 
 KovaMatrix3 KovaMatrix3::operator*(const KovaMatrix3& b) const
@@ -17,8 +17,8 @@ KovaMatrix3 KovaMatrix3::operator*(const KovaMatrix3& b) const
         for (int j = 0; j < 3; ++j) {
             float sum = 0.0f;
             for (int k = 0; k < 3; ++k)
-                sum += m[i][k] * b.m[k][j];
-            r.m[i][j] = sum;
+                sum += At(i, k) * b.At(k, j);
+            r.At(i, j) = sum;
         }
     }
     return r;
@@ -26,14 +26,13 @@ KovaMatrix3 KovaMatrix3::operator*(const KovaMatrix3& b) const
 
 KovaVector2 KovaMatrix3::operator*(const KovaVector2& p) const
 {
-    return {m[0][0] * p.mX + m[0][1] * p.mY + m[0][2], m[1][0] * p.mX + m[1][1] * p.mY + m[1][2]};
+    return {m00 * p.mX + m01 * p.mY + m02, m10 * p.mX + m11 * p.mY + m12};
 }
 
 KovaVector3 KovaMatrix3::operator*(const KovaVector3& v) const
 {
-    return {m[0][0] * v.mX + m[0][1] * v.mY + m[0][2] * v.mZ,
-            m[1][0] * v.mX + m[1][1] * v.mY + m[1][2] * v.mZ,
-            m[2][0] * v.mX + m[2][1] * v.mY + m[2][2] * v.mZ};
+    return {m00 * v.mX + m01 * v.mY + m02 * v.mZ, m10 * v.mX + m11 * v.mY + m12 * v.mZ,
+            m20 * v.mX + m21 * v.mY + m22 * v.mZ};
 }
 
 KovaTransform2D::KovaTransform2D() { LoadIdentity(); }
@@ -50,14 +49,14 @@ KovaTransform2D& KovaTransform2D::operator=(const KovaMatrix3& other)
 }
 
 namespace {
-KovaMatrix3 ScaleThenTranslate(float m00, float m11, float m02, float m12)
+KovaMatrix3 ScaleThenTranslate(float sx, float sy, float tx, float ty)
 {
     KovaMatrix3 r;
     r.LoadIdentity();
-    r.m[0][0] = m00;
-    r.m[1][1] = m11;
-    r.m[0][2] = m02;
-    r.m[1][2] = m12;
+    r.m00 = sx;
+    r.m11 = sy;
+    r.m02 = tx;
+    r.m12 = ty;
     return r;
 }
 } // namespace

@@ -1,7 +1,9 @@
 // The widget tree's root: turns touches into widget calls and keeps hover, focus and modality.
 #include "framework/widgets/WidgetManager.h"
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "framework/graphics/Graphics.h"
 #include "framework/widgets/Widget.h"
@@ -15,6 +17,21 @@ WidgetManager::WidgetManager(KovaAppBase* app)
 }
 
 namespace {
+
+// A touch's coordinates, whatever the host sent, kept where every later conversion to whole
+// pixels (here and in the widgets) is defined: NaN becomes 0, and values are clamped to a range
+// far beyond any screen yet well inside int's.
+constexpr float kFarPixels = 16777216.0f;
+
+float TamePixel(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, -kFarPixels, kFarPixels); }
+
+void TameTouch(_Touch* touch)
+{
+    touch->x = TamePixel(touch->x);
+    touch->y = TamePixel(touch->y);
+    touch->prevX = TamePixel(touch->prevX);
+    touch->prevY = TamePixel(touch->prevY);
+}
 
 void ForgetManager(WidgetContainer* container)
 {
@@ -215,6 +232,7 @@ void WidgetManager::MakeTouchLocal(_Touch* touch, Widget* w)
 
 void WidgetManager::TouchBegan(_Touch* touch)
 {
+    TameTouch(touch);
     mDownButtons |= 1;
     int x = static_cast<int>(touch->x);
     int y = static_cast<int>(touch->y);
@@ -233,6 +251,7 @@ void WidgetManager::TouchBegan(_Touch* touch)
 
 void WidgetManager::TouchMoved(_Touch* touch)
 {
+    TameTouch(touch);
     mMouseIn = true;
     mLastMouseX = static_cast<int>(touch->x);
     mLastMouseY = static_cast<int>(touch->y);
@@ -253,6 +272,7 @@ void WidgetManager::TouchMoved(_Touch* touch)
 
 void WidgetManager::TouchEnded(_Touch* touch)
 {
+    TameTouch(touch);
     if (mTouchWidget != nullptr && (mDownButtons & 1)) {
         Widget* w = mTouchWidget;
         mTouchWidget = nullptr;

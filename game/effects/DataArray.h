@@ -142,10 +142,12 @@ public:
     // the loop is safe.
     bool IterateNext(T*& cursor) const
     {
-        uint32_t index = cursor == nullptr ? 0 : IndexOf(cursor) + 1;
-        for (; index < mHighWaterMark; ++index) {
-            if (mSlots[index].mID >= MAX_SLOTS) {
-                cursor = ItemOf(mSlots[index]);
+        // Steps from slot to slot: the cursor's own slot is where the walk resumes, so no
+        // index is worked out from its address (a division by the slot size at every step).
+        DataArrayItem* slot = cursor == nullptr ? mSlots : SlotOf(cursor) + 1;
+        for (; slot < mSlots + mHighWaterMark; ++slot) {
+            if (slot->mID >= MAX_SLOTS) {
+                cursor = ItemOf(*slot);
                 return true;
             }
         }
@@ -187,7 +189,6 @@ private:
     {
         return reinterpret_cast<DataArrayItem*>(const_cast<T*>(item));
     }
-    uint32_t IndexOf(const T* item) const { return uint32_t(SlotOf(item) - mSlots); }
 };
 
 } // namespace ZelLib

@@ -1,9 +1,9 @@
 // Block allocation with free-list reuse, and the lock-guarded global allocator table.
 #include "game/effects/ZelAllocator.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -134,9 +134,9 @@ ZelAllocator* FindGlobalAllocator(int size)
         if (gGobalAllocators[i].mElementSize == size)
             return &gGobalAllocators[i];
     if (gNumGobalAllocators >= kMaxGlobalAllocators) {
-        std::printf("FindGlobalAllocator: all %d allocators in use, none left for size %d\n",
-                    kMaxGlobalAllocators, size);
-        std::fflush(stdout);
+        platform::Log(platform::LogLevel::Error,
+                      "FindGlobalAllocator: all %d allocators in use, none left for size %d",
+                      kMaxGlobalAllocators, size);
         std::abort();
     }
     int index = gNumGobalAllocators++;

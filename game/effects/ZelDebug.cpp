@@ -1,11 +1,11 @@
 // Error box and the default hooks.
 #include "game/effects/ZelDebug.h"
-
-#include <cstdio>
+#include "platform/Log.h"
 
 void ZelErrorMessageBox(const char* text, const char* title)
 {
-    std::printf("ZelErrorMessageBox:( \"%s\",\"%s\" )\n", text ? text : "", title ? title : "");
+    platform::Print(platform::LogStream::Out, "ZelErrorMessageBox:( \"%s\",\"%s\" )\n",
+                    text ? text : "", title ? title : "");
 }
 
 bool ZelAppCloseRequest() { return false; }

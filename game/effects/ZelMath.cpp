@@ -39,8 +39,8 @@ float DegToRad(float degrees) { return degrees * 0.017453292f; }
 
 void KovaMatrix3Translation(Kova::KovaMatrix3& m, float tx, float ty)
 {
-    m.m[0][2] += tx;
-    m.m[1][2] += ty;
+    m.m02 += tx;
+    m.m12 += ty;
 }
 
 void KovaMatrix3Multiply(Kova::KovaMatrix3& out, const Kova::KovaMatrix3& a,
@@ -51,24 +51,23 @@ void KovaMatrix3Multiply(Kova::KovaMatrix3& out, const Kova::KovaMatrix3& a,
 
 bool KovaMatrix3Inverse(const Kova::KovaMatrix3& m, Kova::KovaMatrix3& out)
 {
-    const float(&e)[3][3] = m.m;
-    float c00 = e[1][1] * e[2][2] - e[1][2] * e[2][1];
-    float c01 = e[1][2] * e[2][0] - e[1][0] * e[2][2];
-    float c02 = e[1][0] * e[2][1] - e[1][1] * e[2][0];
-    float det = e[0][0] * c00 + e[0][1] * c01 + e[0][2] * c02;
+    float c00 = m.m11 * m.m22 - m.m12 * m.m21;
+    float c01 = m.m12 * m.m20 - m.m10 * m.m22;
+    float c02 = m.m10 * m.m21 - m.m11 * m.m20;
+    float det = m.m00 * c00 + m.m01 * c01 + m.m02 * c02;
     if (det == 0.0f || !std::isfinite(det))
         return false;
     float inv = 1.0f / det;
     Kova::KovaMatrix3 r;
-    r.m[0][0] = c00 * inv;
-    r.m[0][1] = (e[0][2] * e[2][1] - e[0][1] * e[2][2]) * inv;
-    r.m[0][2] = (e[0][1] * e[1][2] - e[0][2] * e[1][1]) * inv;
-    r.m[1][0] = c01 * inv;
-    r.m[1][1] = (e[0][0] * e[2][2] - e[0][2] * e[2][0]) * inv;
-    r.m[1][2] = (e[0][2] * e[1][0] - e[0][0] * e[1][2]) * inv;
-    r.m[2][0] = c02 * inv;
-    r.m[2][1] = (e[0][1] * e[2][0] - e[0][0] * e[2][1]) * inv;
-    r.m[2][2] = (e[0][0] * e[1][1] - e[0][1] * e[1][0]) * inv;
+    r.m00 = c00 * inv;
+    r.m01 = (m.m02 * m.m21 - m.m01 * m.m22) * inv;
+    r.m02 = (m.m01 * m.m12 - m.m02 * m.m11) * inv;
+    r.m10 = c01 * inv;
+    r.m11 = (m.m00 * m.m22 - m.m02 * m.m20) * inv;
+    r.m12 = (m.m02 * m.m10 - m.m00 * m.m12) * inv;
+    r.m20 = c02 * inv;
+    r.m21 = (m.m01 * m.m20 - m.m00 * m.m21) * inv;
+    r.m22 = (m.m00 * m.m11 - m.m01 * m.m10) * inv;
     out = r;
     return true;
 }
@@ -76,10 +75,10 @@ bool KovaMatrix3Inverse(const Kova::KovaMatrix3& m, Kova::KovaMatrix3& out)
 void ZelScaleTransformMatrix(Kova::KovaMatrix3& m, float x, float y, float scaleX, float scaleY)
 {
     m.LoadIdentity();
-    m.m[0][0] = scaleX;
-    m.m[0][2] = x;
-    m.m[1][1] = scaleY;
-    m.m[1][2] = y;
+    m.m00 = scaleX;
+    m.m02 = x;
+    m.m11 = scaleY;
+    m.m12 = y;
 }
 
 void ZelScaleRotateTransformMatrix(Kova::KovaMatrix3& m, float x, float y, float rad, float scaleX,
@@ -87,15 +86,15 @@ void ZelScaleRotateTransformMatrix(Kova::KovaMatrix3& m, float x, float y, float
 {
     float c = std::cos(rad);
     float s = std::sin(rad);
-    m.m[0][0] = c * scaleX;
-    m.m[0][1] = s * scaleY;
-    m.m[0][2] = x;
-    m.m[1][0] = -s * scaleX;
-    m.m[1][1] = c * scaleY;
-    m.m[1][2] = y;
-    m.m[2][0] = 0.0f;
-    m.m[2][1] = 0.0f;
-    m.m[2][2] = 1.0f;
+    m.m00 = c * scaleX;
+    m.m01 = s * scaleY;
+    m.m02 = x;
+    m.m10 = -s * scaleX;
+    m.m11 = c * scaleY;
+    m.m12 = y;
+    m.m20 = 0.0f;
+    m.m21 = 0.0f;
+    m.m22 = 1.0f;
 }
 
 bool ZelIsPointInPolygon(const Kova::KovaVector2* vertices, int count,

@@ -133,6 +133,15 @@ AudioStatus AudioConverter::FillComplexBuffer(AudioConverterInputProc input, voi
         const uint32_t n = std::min(wanted - done, Resampler::kChunkFrames);
         const uint32_t got =
             mResampler.Render(mScratch, n, mRatio, &AudioConverter::PullDecoded, this);
+        if (isFloat && channels == 2) {
+            // Already the output's form.
+            std::memcpy(dst, mScratch, size_t(got) * 8);
+            dst += size_t(got) * 8;
+            done += got;
+            if (got < n)
+                break;
+            continue;
+        }
         for (uint32_t i = 0; i < got; ++i) {
             const float l = mScratch[2 * i], r = mScratch[2 * i + 1];
             const float v[2] = {channels == 1 ? 0.5f * (l + r) : l, r};

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/Log.h"
+
 namespace platform {
 namespace {
 
@@ -55,7 +57,7 @@ AudioStatus AudioFile::Open(const std::string& path, AudioFile** out)
         file->mFileSize = size > 0 ? uint64_t(size) : 0;
     }
     uint8_t magic[12] = {};
-    AudioStatus status = kAudioErrBadFile;
+    AudioStatus status = file->Refuse(kAudioErrBadFile, "shorter than any sound file header");
     if (file->ReadAt(0, magic, 8)) {
         if (std::memcmp(magic, "caff", 4) == 0)
             status = file->ParseCaf();
@@ -63,9 +65,10 @@ AudioStatus AudioFile::Open(const std::string& path, AudioFile** out)
                  std::memcmp(magic + 8, "WAVE", 4) == 0)
             status = file->ParseWav();
         else
-            status = kAudioErrUnsupportedFormat;
+            status = file->Refuse(kAudioErrUnsupportedFormat, "neither CAF nor WAV");
     }
     if (status != kAudioOK) {
+        Log(LogLevel::Warning, "sound file %s not opened: %s", path.c_str(), file->mRefusal);
         delete file;
         return status;
     }
@@ -96,20 +99,27 @@ bool AudioFile::ReadAt(uint64_t offset, void* data, size_t size)
     return std::fread(data, 1, size, mFile) == size;
 }
 
+AudioStatus AudioFile::Refuse(AudioStatus status, const char* reason)
+{
+    mRefusal = reason;
+    return status;
+}
+
 AudioStatus AudioFile::ParseCaf()
 {
     mFileType = kAudioFileCAFType;
     uint8_t header[8];
     ReadAt(0, header, 8);
     if ((header[4] << 8 | header[5]) != 1)
-        return kAudioErrUnsupportedFormat;
+        return Refuse(kAudioErrUnsupportedFormat, "CAF version other than 1");
     bool haveDesc = false, haveData = false;
     uint64_t paktOffset = 0, paktSize = 0;
     uint64_t pos = 8;
-    while (pos < mFileSize) {
+    // Fewer bytes than a chunk header after the last chunk are padding some writers leave.
+    while (mFileSize - pos >= 12) {
         uint8_t chunk[12];
         if (!ReadAt(pos, chunk, 12))
-            return kAudioErrBadFile;
+            return Refuse(kAudioErrBadFile, "read error");
         const uint32_t type = Be32(chunk);
         const int64_t declared = int64_t(Be64(chunk + 4));
         pos += 12;
@@ -117,13 +127,13 @@ AudioStatus AudioFile::ParseCaf()
         if (declared == -1 && type == FourCC("data"))
             size = mFileSize - pos; // runs to the end
         else if (declared < 0 || uint64_t(declared) > mFileSize - pos)
-            return kAudioErrBadFile;
+            return Refuse(kAudioErrBadFile, "a chunk runs past the end of the file");
         else
             size = uint64_t(declared);
         if (type == uint32_t(FourCC("desc"))) {
             uint8_t d[32];
             if (size < 32 || !ReadAt(pos, d, 32))
-                return kAudioErrBadFile;
+                return Refuse(kAudioErrBadFile, "short description chunk");
             double rate;
             const uint64_t bits = Be64(d);
             std::memcpy(&rate, &bits, 8);
@@ -146,49 +156,59 @@ AudioStatus AudioFile::ParseCaf()
             } else {
                 mFormat.formatFlags = cafFlags;
             }
-            if (!(rate > 0) || rate > 1e6 || mFormat.channelsPerFrame == 0 ||
-                mFormat.channelsPerFrame > 64 || mFormat.bytesPerPacket > kMaxPacketBytes)
-                return kAudioErrBadFile;
+            if (!(rate > 0) || rate > 1e6)
+                return Refuse(kAudioErrBadFile, "sample rate out of range");
+            if (mFormat.channelsPerFrame == 0 || mFormat.channelsPerFrame > 64)
+                return Refuse(kAudioErrBadFile, "channel count out of range");
+            if (mFormat.bytesPerPacket > kMaxPacketBytes)
+                return Refuse(kAudioErrBadFile, "packets larger than 1 MiB");
             haveDesc = true;
         } else if (type == uint32_t(FourCC("data"))) {
             if (size < 4)
-                return kAudioErrBadFile;
+                return Refuse(kAudioErrBadFile, "short data chunk");
             mDataOffset = pos + 4; // after the edit count
             mDataSize = size - 4;
             haveData = true;
         } else if (type == uint32_t(FourCC("pakt"))) {
             if (size < 24)
-                return kAudioErrBadFile;
+                return Refuse(kAudioErrBadFile, "short packet table");
             paktOffset = pos;
             paktSize = size;
         } else if (type == uint32_t(FourCC("kuki"))) {
             if (size > kMaxCookieBytes)
-                return kAudioErrBadFile;
+                return Refuse(kAudioErrBadFile, "magic cookie larger than 1 MiB");
             mCookie.resize(size_t(size));
             if (size && !ReadAt(pos, mCookie.data(), size_t(size)))
-                return kAudioErrBadFile;
+                return Refuse(kAudioErrBadFile, "read error");
         }
         pos += size;
     }
-    if (!haveDesc || !haveData)
-        return kAudioErrBadFile;
+    if (!haveDesc)
+        return Refuse(kAudioErrBadFile, "no description chunk");
+    if (!haveData)
+        return Refuse(kAudioErrBadFile, "no data chunk");
     if (paktSize) {
         uint8_t p[24];
         if (!ReadAt(paktOffset, p, 24))
-            return kAudioErrBadFile;
+            return Refuse(kAudioErrBadFile, "read error");
         const int64_t packets = int64_t(Be64(p));
         mPacketTable.numberValidFrames = int64_t(Be64(p + 8));
         mPacketTable.primingFrames = int32_t(Be32(p + 16));
         mPacketTable.remainderFrames = int32_t(Be32(p + 20));
         mHasPacketTable = true;
         if (packets < 0)
-            return kAudioErrBadFile;
+            return Refuse(kAudioErrBadFile, "negative packet count");
         if (mFormat.bytesPerPacket == 0) {
-            if (uint64_t(packets) > kMaxTablePackets || paktSize - 24 > kMaxTablePackets * 5)
-                return kAudioErrBadFile;
-            std::vector<uint8_t> table(size_t(paktSize - 24));
+            // Every entry takes at least one byte (two with a frame count), so the table's
+            // own size bounds what the count may claim before anything is reserved for it.
+            const uint64_t entryBytes = mFormat.framesPerPacket == 0 ? 2 : 1;
+            const uint64_t tableBytes = paktSize - 24;
+            if (uint64_t(packets) > kMaxTablePackets ||
+                uint64_t(packets) > tableBytes / entryBytes || tableBytes > kMaxTablePackets * 10)
+                return Refuse(kAudioErrBadFile, "packet table claims more packets than it holds");
+            std::vector<uint8_t> table(static_cast<size_t>(tableBytes));
             if (!table.empty() && !ReadAt(paktOffset + 24, table.data(), table.size()))
-                return kAudioErrBadFile;
+                return Refuse(kAudioErrBadFile, "read error");
             const uint8_t* q = table.data();
             const uint8_t* end = q + table.size();
             mPacketOffsets.reserve(size_t(packets) + 1);
@@ -197,15 +217,15 @@ AudioStatus AudioFile::ParseCaf()
             for (int64_t i = 0; i < packets; ++i) {
                 uint64_t bytes;
                 if (!ReadVarint(q, end, bytes) || bytes > kMaxPacketBytes)
-                    return kAudioErrBadFile;
+                    return Refuse(kAudioErrBadFile, "damaged packet table");
                 if (mFormat.framesPerPacket == 0) {
                     uint64_t frames;
                     if (!ReadVarint(q, end, frames))
-                        return kAudioErrBadFile;
+                        return Refuse(kAudioErrBadFile, "damaged packet table");
                 }
                 offset += bytes;
                 if (offset > mDataSize)
-                    return kAudioErrBadFile;
+                    return Refuse(kAudioErrBadFile, "packets run past the data");
                 mMaxPacketSize = std::max(mMaxPacketSize, uint32_t(bytes));
                 mPacketOffsets.push_back(offset);
             }
@@ -227,19 +247,19 @@ AudioStatus AudioFile::ParseWav()
     while (pos + 8 <= mFileSize) {
         uint8_t chunk[8];
         if (!ReadAt(pos, chunk, 8))
-            return kAudioErrBadFile;
+            return Refuse(kAudioErrBadFile, "read error");
         const uint32_t size = Le32(chunk + 4);
         pos += 8;
         if (size > mFileSize - pos) {
             // Writers that never came back to fix the size leave the data running to the end.
             if (std::memcmp(chunk, "data", 4) != 0)
-                return kAudioErrBadFile;
+                return Refuse(kAudioErrBadFile, "a chunk runs past the end of the file");
         }
         const uint64_t bytes = std::min<uint64_t>(size, mFileSize - pos);
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             uint8_t f[40] = {};
             if (bytes < 16 || !ReadAt(pos, f, size_t(std::min<uint64_t>(bytes, 40))))
-                return kAudioErrBadFile;
+                return Refuse(kAudioErrBadFile, "short format chunk");
             uint16_t tag = Le16(f);
             const uint16_t channels = Le16(f + 2);
             const uint32_t rate = Le32(f + 4);
@@ -247,14 +267,14 @@ AudioStatus AudioFile::ParseWav()
             const uint16_t bits = Le16(f + 14);
             if (tag == kWavExtensible) {
                 if (bytes < 40)
-                    return kAudioErrBadFile;
+                    return Refuse(kAudioErrBadFile, "short extensible format chunk");
                 tag = Le16(f + 24); // the sub-format GUID starts with the plain tag
             }
             if (tag != kWavPCM && tag != kWavFloat)
-                return kAudioErrUnsupportedFormat;
+                return Refuse(kAudioErrUnsupportedFormat, "not linear PCM or float");
             if (channels == 0 || channels > 64 || rate == 0 || rate > 1000000 || bits == 0 ||
                 bits % 8 != 0 || blockAlign != channels * (bits / 8))
-                return kAudioErrBadFile;
+                return Refuse(kAudioErrBadFile, "inconsistent format chunk");
             mFormat = StreamFormat::LinearPCM(rate, channels, bits, tag == kWavFloat);
             if (tag == kWavPCM && bits == 8)
                 mFormat.formatFlags &= ~kAudioFormatFlagIsSignedInteger;
@@ -268,8 +288,10 @@ AudioStatus AudioFile::ParseWav()
         }
         pos += bytes + (bytes & 1);
     }
-    if (!haveFmt || !haveData)
-        return kAudioErrBadFile;
+    if (!haveFmt)
+        return Refuse(kAudioErrBadFile, "no format chunk");
+    if (!haveData)
+        return Refuse(kAudioErrBadFile, "no data chunk");
     mPacketCount = mDataSize / mFormat.bytesPerPacket;
     mMaxPacketSize = mFormat.bytesPerPacket;
     return kAudioOK;

@@ -64,11 +64,14 @@ public:
 
 private:
     AudioFile() = default;
+    // Notes why the file is refused, for the log; answers status.
+    AudioStatus Refuse(AudioStatus status, const char* reason);
     AudioStatus ParseCaf();
     AudioStatus ParseWav();
     bool ReadAt(uint64_t offset, void* data, size_t size);
 
     std::FILE* mFile = nullptr;
+    const char* mRefusal = "";
     uint64_t mFileSize = 0;
     uint32_t mFileType = 0;
     StreamFormat mFormat;

@@ -101,6 +101,22 @@ void PacketDecoder::Decode(const void* const* data, uint64_t first, uint32_t fra
         return;
     }
     const uint32_t stride = mFormat.bytesPerFrame;
+    const uint32_t flags = mFormat.formatFlags;
+    if (mBytesPerSample == 2 && !mNonInterleaved &&
+        !(flags & (kAudioFormatFlagIsFloat | kAudioFormatFlagIsBigEndian))) {
+        // The common case of sound effects, 16-bit little-endian interleaved, without the
+        // per-byte work of the general path.
+        const uint8_t* p = static_cast<const uint8_t*>(data[0]) + first * stride;
+        const uint32_t right = channels > 1 ? 2 : 0;
+        for (uint32_t i = 0; i < frames; ++i, p += stride) {
+            int16_t l, r;
+            std::memcpy(&l, p, 2);
+            std::memcpy(&r, p + right, 2);
+            out[2 * i] = l / 32768.0f;
+            out[2 * i + 1] = r / 32768.0f;
+        }
+        return;
+    }
     for (uint32_t i = 0; i < frames; ++i) {
         const uint64_t frame = first + i;
         float left, right;

@@ -34,23 +34,30 @@ uint32_t Resampler::Render(float* out, uint32_t frames, double ratio, PullProc p
         }
         const uint32_t lastIndex = uint32_t(std::ceil(mPosition + (n - 1) * ratio));
         const uint32_t room = uint32_t(mHeld.size() / 2) - mHave;
-        if (lastIndex + 1 > mHave)
-            mHave +=
-                pull(context, &mHeld[2 * size_t(mHave)], std::min(lastIndex + 1 - mHave, room));
+        // A short pull means the source has ended: the positions between its last frame and
+        // the end still come out, holding that frame, so no sound loses its tail.
+        bool ended = false;
+        if (lastIndex + 1 > mHave) {
+            const uint32_t wanted = std::min(lastIndex + 1 - mHave, room);
+            const uint32_t got = pull(context, &mHeld[2 * size_t(mHave)], wanted);
+            mHave += got;
+            ended = got < wanted;
+        }
         uint32_t produced = 0;
         for (; produced < n; ++produced) {
             const double p = mPosition + produced * ratio;
             const uint32_t i = uint32_t(p);
             const float f = float(p - i);
-            if (f == 0.0f) {
-                if (i >= mHave)
-                    break;
-                dst[2 * produced] = mHeld[2 * i];
-                dst[2 * produced + 1] = mHeld[2 * i + 1];
+            // Within rounding of the source's end counts as past it.
+            if (i >= mHave || (ended && p > double(mHave) - 1e-6))
+                break;
+            const float* a = &mHeld[2 * i];
+            if (f == 0.0f || (ended && i + 1 == mHave)) {
+                dst[2 * produced] = a[0];
+                dst[2 * produced + 1] = a[1];
             } else {
                 if (i + 1 >= mHave)
                     break;
-                const float* a = &mHeld[2 * i];
                 dst[2 * produced] = a[0] + (a[2] - a[0]) * f;
                 dst[2 * produced + 1] = a[1] + (a[3] - a[1]) * f;
             }

@@ -19,7 +19,8 @@ public:
     Resampler();
 
     // `ratio` input frames per output frame (clamped to the limits above). Answers the frames
-    // written, fewer than asked only when the source ran out.
+    // written, fewer than asked only when the source ran out; every position before the end of
+    // the source comes out, those after its last frame holding that frame.
     uint32_t Render(float* out, uint32_t frames, double ratio, PullProc pull, void* context);
 
     // Forgets held frames and the position between them (a new stream follows).

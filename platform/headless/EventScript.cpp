@@ -17,10 +17,17 @@ bool ReadNumber(std::istringstream& in, float& out)
     return !in.fail() && std::isfinite(out);
 }
 
+std::string FormatPoint(float x, float y)
+{
+    std::ostringstream out;
+    out << x << " " << y;
+    return out.str();
+}
+
 } // namespace
 
-bool ParseEventScript(const std::string& source, std::vector<ScriptEvent>& events,
-                      std::string& error)
+bool ParseEventScript(const std::string& source, int width, int height,
+                      std::vector<ScriptEvent>& events, std::string& error)
 {
     std::vector<ScriptEvent> parsed;
     std::istringstream lines(source);
@@ -58,11 +65,14 @@ bool ParseEventScript(const std::string& source, std::vector<ScriptEvent>& event
                                      : ScriptEventKind::TouchUp;
             if (!ReadNumber(in, e.x) || !ReadNumber(in, e.y))
                 return fail(cmd + " takes X Y");
-        } else if (cmd == "text") {
+            if (e.x < 0 || e.y < 0 || e.x > float(width) || e.y > float(height))
+                return fail(cmd + " " + FormatPoint(e.x, e.y) + " is off the " +
+                            std::to_string(width) + "x" + std::to_string(height) + " screen");
+        } else if (cmd == "text" || cmd == "paste") {
             std::getline(in, e.text);
             if (!e.text.empty() && e.text[0] == ' ')
                 e.text.erase(0, 1);
-            e.kind = ScriptEventKind::Text;
+            e.kind = cmd == "text" ? ScriptEventKind::Text : ScriptEventKind::Paste;
         } else if (cmd == "key") {
             if (!(in >> e.text) || (e.text != "return" && e.text != "backspace"))
                 return fail("key takes return or backspace");
@@ -94,7 +104,8 @@ bool ParseEventScript(const std::string& source, std::vector<ScriptEvent>& event
     return true;
 }
 
-bool LoadEventScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error)
+bool LoadEventScript(const std::string& path, int width, int height,
+                     std::vector<ScriptEvent>& events, std::string& error)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -110,7 +121,7 @@ bool LoadEventScript(const std::string& path, std::vector<ScriptEvent>& events, 
             return false;
         }
     }
-    return ParseEventScript(source, events, error);
+    return ParseEventScript(source, width, height, events, error);
 }
 
 } // namespace platform

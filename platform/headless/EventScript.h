@@ -11,7 +11,8 @@ enum class ScriptEventKind {
     TouchDown, // x y: logical point
     TouchMove,
     TouchUp,
-    Text,   // text: typed characters (UTF-8 in the script)
+    Text,   // text: typed characters (UTF-8 in the script), one edit each
+    Paste,  // text: pasted at once, one edit
     Key,    // text: "return" or "backspace"
     Rotate, // turn to the other landscape orientation
     ResignActive,
@@ -30,11 +31,12 @@ struct ScriptEvent {
 };
 
 // One line per event: "FRAME COMMAND [ARGS]"; '#' starts a comment. Commands: down X Y, move X Y,
-// up X Y, text WORDS..., key return|backspace, rotate, resign, activate, background,
-// foreground, shot FILE, quit. Events come back sorted by frame, keeping the file's order within a
-// frame.
-bool ParseEventScript(const std::string& source, std::vector<ScriptEvent>& events,
-                      std::string& error);
-bool LoadEventScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error);
+// up X Y, text WORDS..., paste WORDS..., key return|backspace, rotate, resign, activate, background,
+// foreground, shot FILE, quit. Points must lie on the width x height logical screen (edges
+// included). Events come back sorted by frame, keeping the file's order within a frame.
+bool ParseEventScript(const std::string& source, int width, int height,
+                      std::vector<ScriptEvent>& events, std::string& error);
+bool LoadEventScript(const std::string& path, int width, int height,
+                     std::vector<ScriptEvent>& events, std::string& error);
 
 } // namespace platform

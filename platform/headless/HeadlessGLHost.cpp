@@ -1,7 +1,6 @@
 // Context creation of the display-less host.
 #include "platform/headless/HeadlessGLHost.h"
-
-#include <cstdio>
+#include "platform/Log.h"
 
 namespace platform {
 
@@ -11,7 +10,7 @@ bool HeadlessGLHost::CreateContext()
         return mGL->MakeContextCurrent();
     if (mGL->CreateContext())
         return true;
-    std::fprintf(stderr, "headless GL: %s\n", mGL->LastError().c_str());
+    Log(LogLevel::Error, "headless GL: %s", mGL->LastError().c_str());
     return false;
 }
 

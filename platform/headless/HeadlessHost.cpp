@@ -1,12 +1,12 @@
 // Headless run: frames are counted, not timed; every frame advances the fake clock by 1/30 s.
 #include "platform/headless/HeadlessHost.h"
 
+#include <algorithm>
 #include <atomic>
-#include <cstdio>
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
-#include "platform/Finger.h"
+#include "platform/Log.h"
 #include "platform/RunLoop.h"
 #include "platform/audio/SoundOutput.h"
 #include "platform/headless/HeadlessGL.h"
@@ -27,7 +27,7 @@ int64_t FakeClockNanos() { return gFakeNanos.load(std::memory_order_relaxed); }
 
 HeadlessHost::HeadlessHost(const Options& options)
     : mOptions(options)
-    , mOrientation(options.orientation)
+    , mEvents(*this, options.screenWidth, options.screenHeight, options.orientation)
 {
 }
 
@@ -37,15 +37,19 @@ double HeadlessHost::Now() { return double(FakeClockNanos()) / 1e9; }
 
 bool HeadlessHost::Open(std::string& error)
 {
-    if (!mOptions.script.empty() && !LoadEventScript(mOptions.script, mEvents, error))
+    if (!mOptions.script.empty() && !LoadEventScript(mOptions.script, mOptions.screenWidth,
+                                                     mOptions.screenHeight, mScript, error))
         return false;
     for (const auto& s : mOptions.screenshots) {
         ScriptEvent e;
         e.frame = s.frame;
         e.kind = ScriptEventKind::Screenshot;
         e.text = s.path;
-        mEvents.push_back(e);
+        mScript.push_back(e);
     }
+    // The run delivers events in frame order and stops looking at the first one not yet due.
+    std::stable_sort(mScript.begin(), mScript.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
     // Fake time goes on from the real clock's reading, so origins taken at program start stay
     // behind it; from here on only frames move it.
     gFakeNanos.store(SystemClockNanos());
@@ -59,63 +63,48 @@ int HeadlessHost::ScreenWidthPoints() const { return 320; }
 int HeadlessHost::ScreenHeightPoints() const { return 480; }
 float HeadlessHost::ScreenScale() const { return mOptions.screenHeight >= 640 ? 2.0f : 1.0f; }
 
-void HeadlessHost::Touch(ApplicationDelegate& delegate, int phase, float lx, float ly)
-{
-    // Scripted points are logical (landscape) pixels; the view reports portrait points.
-    float vx, vy;
-    LogicalToViewPoint(mOrientation, float(mOptions.screenWidth), float(mOptions.screenHeight), lx,
-                       ly, vx, vy);
-    mFinger.Touch(delegate, phase, vx, vy, Now());
-}
-
-void HeadlessHost::Deliver(const ScriptEvent& e, ApplicationDelegate& delegate)
+void HeadlessHost::Deliver(const ScriptEvent& e)
 {
     switch (e.kind) {
     case ScriptEventKind::TouchDown:
-        Touch(delegate, 0, e.x, e.y);
+        mEvents.Touch(TouchPhase::Began, e.x, e.y);
         break;
     case ScriptEventKind::TouchMove:
-        Touch(delegate, 1, e.x, e.y);
+        mEvents.Touch(TouchPhase::Moved, e.x, e.y);
         break;
     case ScriptEventKind::TouchUp:
-        Touch(delegate, 3, e.x, e.y);
+        mEvents.Touch(TouchPhase::Ended, e.x, e.y);
         break;
     case ScriptEventKind::Text:
+        mEvents.Type(e.text);
+        break;
+    case ScriptEventKind::Paste:
+        mEvents.Paste(e.text);
+        break;
     case ScriptEventKind::Key:
-        if (mTextInput)
-            mTextInput(e);
+        mEvents.Key(e.text);
         break;
     case ScriptEventKind::Rotate:
-        mOrientation = mOrientation == 3 ? 4 : 3;
-        delegate.DeviceTurned(mOrientation);
+        mEvents.Turn();
         break;
     case ScriptEventKind::ResignActive:
-        if (mActive)
-            delegate.ApplicationWillResignActive();
-        mActive = false;
+        mEvents.FocusLost();
         break;
     case ScriptEventKind::Activate:
-        if (!mActive)
-            delegate.ApplicationDidBecomeActive();
-        mActive = true;
+        mEvents.FocusGained();
         break;
     case ScriptEventKind::Background:
-        if (mActive)
-            delegate.ApplicationWillResignActive();
-        mActive = false;
-        delegate.ApplicationDidEnterBackground();
+        mEvents.Minimised();
         break;
     case ScriptEventKind::Foreground:
-        delegate.ApplicationWillEnterForeground();
-        delegate.ApplicationDidBecomeActive();
-        mActive = true;
+        mEvents.Restored();
         break;
     case ScriptEventKind::Screenshot:
         if (!WriteScreenshot(e.text))
-            std::fprintf(stderr, "screenshot failed: %s\n", e.text.c_str());
+            Log(LogLevel::Error, "cannot write the screenshot %s", e.text.c_str());
         break;
     case ScriptEventKind::Quit:
-        RunLoop::Main().RequestQuit();
+        mEvents.Closed();
         break;
     }
 }
@@ -132,7 +121,7 @@ bool HeadlessHost::WriteScreenshot(const std::string& path)
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             int lx, ly;
-            if (mOrientation == 4) {
+            if (mEvents.CurrentOrientation() == Orientation::LandscapeLeft) {
                 lx = h - 1 - y;
                 ly = x;
             } else {
@@ -150,8 +139,7 @@ bool HeadlessHost::WriteScreenshot(const std::string& path)
 int HeadlessHost::Run(ApplicationDelegate& delegate)
 {
     RunLoop& loop = RunLoop::Main();
-    delegate.ApplicationDidFinishLaunching();
-    delegate.ApplicationDidBecomeActive();
+    mEvents.Launch(delegate);
 
     // The start-up thread hands back through the run loop and starts the frame clock; frames
     // are counted from then on, so a run does not depend on how long loading took.
@@ -160,19 +148,19 @@ int HeadlessHost::Run(ApplicationDelegate& delegate)
         loop.WaitForWork(0.05);
         loop.RunPending();
         if (double(SystemClockNanos() - started) / 1e9 > kStartupLimitSeconds) {
-            std::fprintf(stderr, "headless: the application did not start its frame clock\n");
+            Log(LogLevel::Error, "headless: the application did not start its frame clock");
             break;
         }
     }
 
     const int frames = mOptions.frames >= 0 ? mOptions.frames : kDefaultFrames;
-    std::vector<bool> done(mEvents.size(), false);
+    std::vector<bool> done(mScript.size(), false);
     auto deliverDue = [&](bool screenshots) {
-        for (size_t i = 0; i < mEvents.size() && mEvents[i].frame <= mFrame; ++i) {
-            if (done[i] || (mEvents[i].kind == ScriptEventKind::Screenshot) != screenshots)
+        for (size_t i = 0; i < mScript.size() && mScript[i].frame <= mFrame; ++i) {
+            if (done[i] || (mScript[i].kind == ScriptEventKind::Screenshot) != screenshots)
                 continue;
             done[i] = true;
-            Deliver(mEvents[i], delegate);
+            Deliver(mScript[i]);
         }
     };
     while (mFrame < frames && !loop.QuitRequested()) {
@@ -186,7 +174,7 @@ int HeadlessHost::Run(ApplicationDelegate& delegate)
         loop.RunPending();
         deliverDue(true); // screenshots show the frame just drawn
     }
-    delegate.ApplicationWillTerminate();
+    mEvents.Terminate();
     return 0;
 }
 

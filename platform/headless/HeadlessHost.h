@@ -1,14 +1,19 @@
 // The headless back end: no display and no sound card. The view draws into an offscreen
 // framebuffer, time is a fake clock that advances 1/30 s per frame, events come from a script,
-// and chosen frames are written as PNG screenshots, so that a run repeats to the pixel.
+// and chosen frames are written as PNG screenshots, so that a run repeats to the pixel. Every
+// scripted event goes to the host-events core.
+//
+// What it does not do: keep any life-cycle, orientation or finger state (the core does); open a
+// window, a sound card or SDL; take the time from the system clock once the run has started;
+// follow more than one finger; report motion (shake) or memory warnings; draw the shared text
+// field (scripts type into it blind).
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/Finger.h"
+#include "platform/HostEvents.h"
 #include "platform/Options.h"
 #include "platform/headless/EventScript.h"
 #include "platform/headless/HeadlessGLHost.h"
@@ -31,12 +36,6 @@ public:
 
     int Run(ApplicationDelegate& delegate) override;
 
-    // Typed text and keys from the script go to the shared text field.
-    void SetTextInput(std::function<void(const ScriptEvent&)> input)
-    {
-        mTextInput = std::move(input);
-    }
-
     // Frames shown so far (clock ticks and idle frames alike).
     int Frame() const { return mFrame; }
 
@@ -44,18 +43,14 @@ public:
     static double Now();
 
 private:
-    void Deliver(const ScriptEvent& e, ApplicationDelegate& delegate);
-    void Touch(ApplicationDelegate& delegate, int phase, float lx, float ly);
+    void Deliver(const ScriptEvent& e);
     bool WriteScreenshot(const std::string& path);
 
     Options mOptions;
-    std::vector<ScriptEvent> mEvents;
+    std::vector<ScriptEvent> mScript;
     std::unique_ptr<SoundOutput> mSound;
     int mFrame = 0;
-    int mOrientation = 3;
-    Finger mFinger;
-    bool mActive = true;
-    std::function<void(const ScriptEvent&)> mTextInput;
+    HostEvents mEvents;
 };
 
 } // namespace platform

@@ -1,12 +1,18 @@
 // SDL-driven output device.
 #include "platform/sdl/SdlAudioDevice.h"
 
-#include <SDL.h>
+#include "platform/sdl/SdlLibrary.h"
 
 namespace platform {
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string* error)
 {
+    std::string why;
+    if (!LoadSdl(&why)) {
+        if (error)
+            *error = why;
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error)
             *error = std::string("SDL audio: ") + SDL_GetError();

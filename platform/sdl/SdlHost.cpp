@@ -3,7 +3,6 @@
 
 #include <EGL/egl.h>
 #include <GLES/gl.h>
-#include <SDL2/SDL.h>
 
 #include <cstdio>
 
@@ -11,9 +10,11 @@
 #include "platform/Clock.h"
 #include "platform/EglWorkers.h"
 #include "platform/GLExtensions.h"
+#include "platform/Log.h"
 #include "platform/RunLoop.h"
 #include "platform/TextField.h"
 #include "platform/audio/SoundOutput.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace platform {
 namespace {
@@ -30,13 +31,11 @@ int NextPowerOfTwo(int v)
     return p;
 }
 
-double EventSeconds() { return double(ClockNanos()) / 1e9; }
-
 } // namespace
 
 SdlHost::SdlHost(const Options& options)
     : mOptions(options)
-    , mOrientation(options.orientation)
+    , mEvents(*this, options.screenWidth, options.screenHeight, options.orientation)
 {
 }
 
@@ -47,13 +46,18 @@ SdlHost::~SdlHost()
     if (mWindow)
         SDL_DestroyWindow(mWindow);
     mSound.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SdlLoaded())
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 float SdlHost::ScreenScale() const { return mOptions.screenHeight >= 640 ? 2.0f : 1.0f; }
 
 bool SdlHost::Open(std::string& error)
 {
+    if (!LoadSdl(&error)) {
+        error = "cannot open a window: " + error;
+        return false;
+    }
     // EGL underneath, so that worker threads can share the window's context without a surface.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -96,7 +100,7 @@ bool SdlHost::Open(std::string& error)
     std::string soundMessage;
     mSound = SoundOutput::Open(true, &soundMessage);
     if (!mSound->UsesSoundCard())
-        std::fprintf(stderr, "sound: %s\n", soundMessage.c_str());
+        Log(LogLevel::Info, "sound: %s", soundMessage.c_str());
 
     // The start-up thread makes the context its own; release it here.
     SDL_GL_MakeCurrent(mWindow, nullptr);
@@ -220,7 +224,8 @@ void SdlHost::Present()
     glGetIntegerv(GL_TEXTURE_COORD_ARRAY_TYPE, &tType);
     glGetIntegerv(GL_TEXTURE_COORD_ARRAY_STRIDE, &tStride);
     glVertexPointer(2, GL_FLOAT, 0, quad);
-    glTexCoordPointer(2, GL_FLOAT, 0, mOrientation == 4 ? right4 : left3);
+    glTexCoordPointer(2, GL_FLOAT, 0,
+                      mEvents.CurrentOrientation() == Orientation::LandscapeLeft ? right4 : left3);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     SDL_GL_SwapWindow(mWindow);
 
@@ -276,84 +281,63 @@ bool SdlHost::MakeWorkerContextCurrent(void* context)
     return MakeEglContextCurrent(mEglDisplay, context);
 }
 
-void SdlHost::Touch(ApplicationDelegate& delegate, int phase, float x, float y)
+void SdlHost::Touch(TouchPhase phase, float x, float y)
 {
-    float vx, vy;
-    const float w = float(mOptions.screenWidth), h = float(mOptions.screenHeight);
-    LogicalToViewPoint(mOrientation, w, h, x * w, y * h, vx, vy);
-    mFinger.Touch(delegate, phase, vx, vy, EventSeconds());
+    mEvents.Touch(phase, x * float(mOptions.screenWidth), y * float(mOptions.screenHeight));
 }
 
-void SdlHost::HandleEvent(const void* raw, ApplicationDelegate& delegate)
+void SdlHost::HandleEvent(const void* raw)
 {
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
     int ww = 1, wh = 1;
     SDL_GetWindowSize(mWindow, &ww, &wh);
     switch (e.type) {
     case SDL_QUIT:
-        RunLoop::Main().RequestQuit();
+        mEvents.Closed();
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-            Touch(delegate, e.type == SDL_MOUSEBUTTONDOWN ? 0 : 3, float(e.button.x) / ww,
-                  float(e.button.y) / wh);
+            Touch(e.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended,
+                  float(e.button.x) / ww, float(e.button.y) / wh);
         break;
     case SDL_MOUSEMOTION:
         if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
-            Touch(delegate, 1, float(e.motion.x) / ww, float(e.motion.y) / wh);
+            Touch(TouchPhase::Moved, float(e.motion.x) / ww, float(e.motion.y) / wh);
         break;
     case SDL_FINGERDOWN:
-        Touch(delegate, 0, e.tfinger.x, e.tfinger.y);
+        Touch(TouchPhase::Began, e.tfinger.x, e.tfinger.y);
         break;
     case SDL_FINGERMOTION:
-        Touch(delegate, 1, e.tfinger.x, e.tfinger.y);
+        Touch(TouchPhase::Moved, e.tfinger.x, e.tfinger.y);
         break;
     case SDL_FINGERUP:
-        Touch(delegate, 3, e.tfinger.x, e.tfinger.y);
+        Touch(TouchPhase::Ended, e.tfinger.x, e.tfinger.y);
         break;
-    case SDL_TEXTINPUT:
-        if (mTextInput)
-            mTextInput(e.text.text, false);
+    case SDL_TEXTINPUT: // what the keyboard or an input method committed, at once
+        mEvents.Paste(e.text.text);
         break;
     case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_r && (e.key.keysym.mod & KMOD_CTRL)) {
-            mOrientation = mOrientation == 3 ? 4 : 3;
-            delegate.DeviceTurned(mOrientation);
-        } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
-            if (mTextInput)
-                mTextInput("return", true);
-        } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
-            if (mTextInput)
-                mTextInput("backspace", true);
-        }
+        if (e.key.keysym.sym == SDLK_r && (e.key.keysym.mod & KMOD_CTRL))
+            mEvents.Turn();
+        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+            mEvents.Key("return");
+        else if (e.key.keysym.sym == SDLK_BACKSPACE)
+            mEvents.Key("backspace");
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (mActive && !mMinimised)
-                delegate.ApplicationWillResignActive();
-            mActive = false;
+            mEvents.FocusLost();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (!mActive && !mMinimised)
-                delegate.ApplicationDidBecomeActive();
-            mActive = true;
+            mEvents.FocusGained();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            if (mActive)
-                delegate.ApplicationWillResignActive();
-            mActive = false;
-            mMinimised = true;
-            delegate.ApplicationDidEnterBackground();
+            mEvents.Minimised();
             break;
         case SDL_WINDOWEVENT_RESTORED:
-            if (mMinimised) {
-                mMinimised = false;
-                delegate.ApplicationWillEnterForeground();
-                delegate.ApplicationDidBecomeActive();
-                mActive = true;
-            }
+            mEvents.Restored();
             break;
         }
         break;
@@ -377,13 +361,12 @@ void SdlHost::ShowTextField()
 int SdlHost::Run(ApplicationDelegate& delegate)
 {
     RunLoop& loop = RunLoop::Main();
-    delegate.ApplicationDidFinishLaunching();
-    delegate.ApplicationDidBecomeActive();
+    mEvents.Launch(delegate);
     int64_t nextFrame = SystemClockNanos();
     while (!loop.QuitRequested()) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
-            HandleEvent(&e, delegate);
+            HandleEvent(&e);
         loop.RunPending();
         ShowTextField();
         const int64_t now = SystemClockNanos();
@@ -399,7 +382,7 @@ int SdlHost::Run(ApplicationDelegate& delegate)
         if (wait > 0 && !loop.HasPending())
             SDL_WaitEventTimeout(nullptr, int(wait));
     }
-    delegate.ApplicationWillTerminate();
+    mEvents.Terminate();
     return 0;
 }
 

@@ -1,16 +1,21 @@
 // The desktop back end: an SDL2 window with an OpenGL ES 1 context. The device's portrait
 // framebuffer is an offscreen target that Present turns onto the landscape window; the mouse
 // and touch screen become touches, window focus and minimising drive the life cycle, and
-// Ctrl+R turns the device between the two landscape orientations.
+// Ctrl+R turns the device between the two landscape orientations. Every event goes to the
+// host-events core.
+//
+// What it does not do: keep any life-cycle, orientation or finger state (the core does); follow
+// more than one finger (a second finger down ends the first touch); draw the shared text field
+// (its text shows in the window's title); report motion (shake), memory warnings or the
+// portrait orientations; keep its own time (frames follow the process clock at 30 a second).
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/Finger.h"
 #include "platform/Host.h"
+#include "platform/HostEvents.h"
 #include "platform/Options.h"
 
 struct SDL_Window;
@@ -47,17 +52,11 @@ public:
 
     int Run(ApplicationDelegate& delegate) override;
 
-    // Typed text (UTF-8) and the Return and Backspace keys go to the shared text field.
-    void SetTextInput(std::function<void(const std::string& text, bool isKey)> input)
-    {
-        mTextInput = std::move(input);
-    }
-
 private:
-    void HandleEvent(const void* event, ApplicationDelegate& delegate);
+    void HandleEvent(const void* event);
     void ShowTextField();
     // x, y: window position in 0..1 of its width and height.
-    void Touch(ApplicationDelegate& delegate, int phase, float x, float y);
+    void Touch(TouchPhase phase, float x, float y);
 
     Options mOptions;
     std::unique_ptr<SoundOutput> mSound;
@@ -71,11 +70,7 @@ private:
     int mSurfaceWidth = 0, mSurfaceHeight = 0;
     int mTextureWidth = 0, mTextureHeight = 0;
     bool mHasBeenCurrent = false;
-    int mOrientation = 3;
-    Finger mFinger;
-    bool mActive = true;
-    bool mMinimised = false;
-    std::function<void(const std::string&, bool)> mTextInput;
+    HostEvents mEvents;
     std::string mTitle = "Turv";
 };
 

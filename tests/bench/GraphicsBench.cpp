@@ -1,12 +1,14 @@
 // One frame of 1,000 textured quads from 4 textures drawn through the drawing context, against
-// the same quads drawn with hand-written minimal GL ES 1.1 calls, on the headless context.
+// the same quads drawn with hand-written minimal GL ES 1.1 calls, on the headless context. The
+// texture changes every 10 quads and comes round again every 4 runs of them. The two variants
+// run alternately, several times, and the median of the paired ratios is reported, so load that
+// drifts during the run weighs on both alike.
 #include <GLES/gl.h>
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/VertexBatch.h"
+#include "tests/bench/AlternatingPairs.h"
 #include "tests/support/GLTestContext.h"
 
 namespace {
@@ -147,40 +150,10 @@ void BM_Frame_MinimalGL(benchmark::State& state)
 // Argument 1: the frame ends with glFinish, so it includes the rasterising. Frames that do not
 // wait pile up in the driver's queue and mostly measure its back-pressure, which also skews
 // whichever benchmark runs next; they are not measured.
-BENCHMARK(BM_Frame_Graphics)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Frame_MinimalGL)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame_Graphics)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+BENCHMARK(BM_Frame_MinimalGL)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 
-} // namespace
-
-namespace {
-
-// Prints, after the table, the renderer's time per frame over the baseline's for each variant.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                mTimes[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const char* arg : {"1"}) {
-            const auto g = mTimes.find(std::string("BM_Frame_Graphics/") + arg);
-            const auto m = mTimes.find(std::string("BM_Frame_MinimalGL/") + arg);
-            if (g == mTimes.end() || m == mTimes.end() || m->second <= 0)
-                continue;
-            std::printf(
-                "frame of %d quads: Kova::Graphics %.1f us, minimal GL %.1f us, ratio %.2f\n",
-                kQuads, g->second, m->second, g->second / m->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> mTimes;
-};
+constexpr int kPairs = 7; // alternations of the two variants
 
 } // namespace
 
@@ -210,8 +183,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (!SameFrames())
         return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench::PairedRatioReporter reporter("BM_Frame_Graphics/", "BM_Frame_MinimalGL/");
+    reporter.RunAlternately(kPairs);
+    char what[64];
+    std::snprintf(what, sizeof what, "frame of %d quads", kQuads);
+    reporter.PrintRatio(what, "Kova::Graphics", "minimal GL");
     benchmark::Shutdown();
     return 0;
 }

@@ -42,7 +42,8 @@ TEST(Options, ParsesEveryOption)
                        "--screenshot",
                        "9:b.png",
                        "--gamecenter",
-                       "--online"},
+                       "--online",
+                       "--quiet"},
                       o, err))
         << err;
     EXPECT_EQ(o.bundleDir, "b");
@@ -50,7 +51,7 @@ TEST(Options, ParsesEveryOption)
     EXPECT_EQ(o.prefsFile, "p");
     EXPECT_EQ(o.screenWidth, 960);
     EXPECT_EQ(o.screenHeight, 640);
-    EXPECT_EQ(o.orientation, 4);
+    EXPECT_EQ(o.orientation, platform::Orientation::LandscapeLeft);
     EXPECT_EQ(o.language, "fr");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 12);
@@ -60,6 +61,7 @@ TEST(Options, ParsesEveryOption)
     EXPECT_EQ(o.screenshots[1].path, "b.png");
     EXPECT_TRUE(o.gameCenter);
     EXPECT_TRUE(o.online);
+    EXPECT_TRUE(o.quiet);
 }
 
 TEST(Options, RejectsBadValues)

@@ -136,4 +136,48 @@ TEST_F(PreferencesTest, AFailedSynchronisationKeepsTheOldFile)
     EXPECT_EQ(ReadFile(mPath), before);
 }
 
+TEST_F(PreferencesTest, TheFileIsWrittenOnlyWhenValuesChangeAndOnceABatch)
+{
+    platform::Preferences prefs;
+    prefs.Load(mPath); // no file yet: the first synchronisation writes one
+    EXPECT_TRUE(prefs.Synchronize());
+    EXPECT_EQ(prefs.FileWrites(), 1);
+    prefs.SetInteger("a", 1);
+    EXPECT_TRUE(prefs.Synchronize());
+    prefs.SetInteger("a", 1); // the same value again
+    prefs.Remove("missing");
+    EXPECT_TRUE(prefs.Synchronize());
+    EXPECT_EQ(prefs.FileWrites(), 2);
+    {
+        platform::Preferences::Batch outer(prefs);
+        {
+            platform::Preferences::Batch inner(prefs);
+            for (int i = 0; i < 4; ++i) {
+                prefs.SetInteger("k" + std::to_string(i), i);
+                EXPECT_TRUE(prefs.Synchronize());
+            }
+        }
+        EXPECT_EQ(prefs.FileWrites(), 2); // not before the outermost batch ends
+    }
+    EXPECT_EQ(prefs.FileWrites(), 3);
+    platform::Preferences reloaded;
+    ASSERT_TRUE(reloaded.Load(mPath));
+    EXPECT_EQ(reloaded.Get("k3")->integer, 3);
+    EXPECT_TRUE(reloaded.Synchronize()); // loaded as the file holds it: nothing to write
+    EXPECT_EQ(reloaded.FileWrites(), 0);
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsTriedAgainAtTheNextSynchronisation)
+{
+    platform::Preferences prefs;
+    prefs.Load(mPath);
+    prefs.SetText("b", std::string(4000, 'x'));
+    {
+        testsupport::FileSizeLimit limit(1024);
+        EXPECT_FALSE(prefs.Synchronize());
+    }
+    EXPECT_TRUE(prefs.Synchronize());
+    EXPECT_EQ(prefs.FileWrites(), 1);
+}
+
 } // namespace

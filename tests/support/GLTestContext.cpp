@@ -164,8 +164,7 @@ int GLTestContext::Run(platform::ApplicationDelegate&) { return 0; }
 void RendererTest::SetUp()
 {
     mCtx = &GLTestContext::Shared();
-    if (!mCtx->Ok())
-        GTEST_SKIP() << "no headless GL: " << mCtx->Error();
+    ASSERT_TRUE(GLAvailable(*mCtx)); // the test body does not run
     Kova::SetWorldRotation(0);
     Kova::InitGraphics();
     Kova::BeginFrame();

@@ -52,7 +52,7 @@ public:
     // the renderer share this one rather than each making their own.
     static GLTestContext& Shared();
 
-    // False when no context could be made; Error() says why. Tests skip then.
+    // False when no context could be made; Error() says why. Tests fail then.
     bool Ok() const { return mOk; }
     const std::string& Error() const { return mError; }
 
@@ -88,11 +88,16 @@ protected:
     GLTestContext* mCtx = nullptr;
 };
 
-// Skips the current test when the headless context is not available.
-#define KOVA_REQUIRE_GL(ctx)                                                                       \
-    do {                                                                                           \
-        if (!(ctx).Ok())                                                                           \
-            GTEST_SKIP() << "no headless GL: " << (ctx).Error();                                   \
-    } while (0)
+// Success when the context was made; otherwise a failure saying why. A GL test without a
+// context fails rather than skips, so a run where none could be made never passes silently.
+template<typename Context>::testing::AssertionResult GLAvailable(const Context& ctx)
+{
+    if (ctx.Ok())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no headless GL: " << ctx.Error();
+}
+
+// Ends the current test with a failure when the headless context is not available.
+#define KOVA_REQUIRE_GL(ctx) ASSERT_TRUE(::testsupport::GLAvailable(ctx))
 
 } // namespace testsupport

@@ -1,9 +1,10 @@
 // ctest-label: platform
 #include "tools/writers/SoundWriter.h"
 
+#include "platform/Log.h"
 #include "platform/audio/AudioConverter.h"
 #include "platform/audio/AudioFile.h"
-#include "tests/platform/audio/AudioMeasure.h"
+#include "tests/support/AudioMeasure.h"
 
 #include <gtest/gtest.h>
 
@@ -196,16 +197,28 @@ TEST(SoundFileTest, Ima4CafWithPacketTableAndCookie)
     AudioFile::Close(file);
 }
 
-TEST(SoundFileTest, VariablePacketsAreDescribedAndBounded)
+// Stereo at 44100 Hz in packets of the given sizes, as the compressed encodings store them; the
+// data bytes count up.
+SoundFile VariablePackets(const char (&formatId)[5], uint32_t framesPerPacket,
+                          std::vector<uint32_t> sizes)
 {
     SoundFile sound;
     sound.format.sampleRate = 44100;
-    sound.format.formatId = FourCC("aac ");
-    sound.format.framesPerPacket = 1024;
+    sound.format.formatId = FourCC(formatId);
+    sound.format.framesPerPacket = framesPerPacket;
     sound.format.channelsPerFrame = 2;
-    sound.packetSizes = {300, 200, 400, 100};
-    for (uint32_t i = 0; i < 1000; ++i)
+    sound.packetSizes = std::move(sizes);
+    uint32_t total = 0;
+    for (uint32_t size : sound.packetSizes)
+        total += size;
+    for (uint32_t i = 0; i < total; ++i)
         sound.data.push_back(uint8_t(i));
+    return sound;
+}
+
+TEST(SoundFileTest, VariablePacketsAreDescribedAndBounded)
+{
+    const SoundFile sound = VariablePackets("aac ", 1024, {300, 200, 400, 100});
     const std::string path = TempPath("variable.caf");
     ASSERT_TRUE(Writers::WriteCafFile(path, sound));
     AudioFile* file = nullptr;
@@ -315,6 +328,83 @@ TEST(SoundFileTest, MalformedFilesFailCleanly)
     }
     AudioFile* file = nullptr;
     EXPECT_EQ(AudioFile::Open(TempPath("missing.caf"), &file), kAudioErrFileNotFound);
+}
+
+TEST(SoundFileTest, FilesOfOtherToolsOpen)
+{
+    SoundFile sound;
+    sound.format = StreamFormat::LinearPCM(22050, 1, 16);
+    sound.data = Writers::EncodePcm(Writers::SineWave(440, 22050, 64, 1, 0.5f), sound.format);
+    const std::vector<uint8_t> caf = Writers::EncodeCafFile(sound);
+    const std::string path = TempPath("tail.caf");
+    // Writers such as libsndfile leave a few bytes after the last chunk: fewer than a chunk
+    // header, they end the chunks. A whole header's worth is still read as a chunk.
+    for (size_t extra : {1, 4, 11}) {
+        SCOPED_TRACE(extra);
+        std::vector<uint8_t> bytes = caf;
+        bytes.insert(bytes.end(), extra, 0);
+        WriteBytes(path, bytes);
+        AudioFile* file = nullptr;
+        ASSERT_EQ(AudioFile::Open(path, &file), kAudioOK);
+        EXPECT_EQ(file->PacketCount(), 64u);
+        AudioFile::Close(file);
+    }
+
+    // An encoding the layer does not decode (written with the same few trailing bytes) opens
+    // as the well-formed file it is, and is refused as unsupported where it would be decoded.
+    SoundFile alac = VariablePackets("alac", 4096, {5000, 6000, 300});
+    alac.format.formatFlags = 1; // 16-bit source
+    alac.magicCookie.assign(24, 0);
+    alac.validFrames = 3 * 4096 - 100;
+    std::vector<uint8_t> alacBytes = Writers::EncodeCafFile(alac);
+    alacBytes.insert(alacBytes.end(), 6, 0);
+    WriteBytes(path, alacBytes);
+    AudioFile* file = nullptr;
+    ASSERT_EQ(AudioFile::Open(path, &file), kAudioOK);
+    EXPECT_EQ(file->PacketCount(), 3u);
+    AudioConverter* converter = nullptr;
+    EXPECT_EQ(AudioConverter::New(file->Format(), StreamFormat::Canonical(44100), &converter),
+              kAudioErrUnsupportedFormat);
+    AudioFile::Close(file);
+}
+
+TEST(SoundFileTest, RefusalsNameTheFileAndTheReason)
+{
+    std::vector<uint8_t> caf = Writers::EncodeCafFile(VariablePackets("aac ", 1024, {300, 200}));
+    // The packet table's count, raised to 2^24: a few bytes of table cannot hold that many
+    // entries, so the claim is refused before anything is reserved for it.
+    size_t pakt = 0;
+    for (size_t i = 8; i + 4 <= caf.size(); ++i)
+        if (std::memcmp(&caf[i], "pakt", 4) == 0)
+            pakt = i + 12;
+    ASSERT_NE(pakt, 0u);
+    const uint8_t huge[8] = {0, 0, 0, 0, 1, 0, 0, 0};
+    std::memcpy(&caf[pakt], huge, 8);
+    SoundFile pcm;
+    pcm.format = StreamFormat::LinearPCM(22050, 1, 16);
+    pcm.data.assign(64, 0);
+    std::vector<uint8_t> noData = Writers::EncodeWavFile(pcm);
+    noData[36] = 'x'; // the data chunk becomes an unknown one
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    } cases[] = {
+        {"huge packet table", caf, "packet table claims more packets than it holds"},
+        {"wav without data", noData, "no data chunk"},
+        {"text",
+         {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'},
+         "neither CAF nor WAV"},
+    };
+    const std::string path = TempPath("refused.snd");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path, c.bytes);
+        platform::LogCapture log;
+        AudioFile* file = nullptr;
+        EXPECT_NE(AudioFile::Open(path, &file), kAudioOK);
+        EXPECT_TRUE(log.Contains("sound file " + path + " not opened: " + c.reason)) << log.Text();
+    }
 }
 
 } // namespace

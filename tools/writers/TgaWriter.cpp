@@ -2,8 +2,6 @@
 #include "tools/writers/TgaWriter.h"
 #include "tools/writers/FileOutput.h"
 
-#include <cstring>
-
 namespace Writers {
 
 std::vector<uint8_t> EncodeTga(int width, int height, const uint32_t* pixels,
@@ -24,10 +22,13 @@ std::vector<uint8_t> EncodeTga(int width, int height, const uint32_t* pixels,
     out.push_back(uint8_t(options.descriptor));
     out.insert(out.end(), size_t(options.idLength), 'I');
     out.insert(out.end(), size_t(options.colourMapLength) * 3, 0x7F);
-    const size_t bytes = size_t(width) * size_t(height) * 4;
-    const size_t at = out.size();
-    out.resize(at + bytes);
-    memcpy(out.data() + at, pixels, bytes);
+    // The format stores each pixel blue, green, red, alpha.
+    const size_t count = size_t(width) * size_t(height);
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t p = pixels[i];
+        for (int shift : {16, 8, 0, 24})
+            out.push_back(uint8_t(p >> shift));
+    }
     return out;
 }
 

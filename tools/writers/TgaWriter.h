@@ -15,7 +15,8 @@ struct TgaOptions {
     int colourMapLength = 0; // entries of a 24-bit colour map written before the pixels
 };
 
-// Each pixel word is stored as its four bytes in memory order, rows as given.
+// Pixels are words with red in the lowest byte and alpha in the highest; each is stored as the
+// format has it (blue, green, red, alpha), rows as given.
 std::vector<uint8_t> EncodeTga(int width, int height, const uint32_t* pixels,
                                const TgaOptions& options = {});
 

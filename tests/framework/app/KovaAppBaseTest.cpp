@@ -14,7 +14,6 @@
 
 #include "framework/app/SimpleThread.h"
 #include "framework/sound/MusicInterface.h"
-#include "framework/sound/SoundManager.h"
 #include "framework/util/Buffer.h"
 #include "framework/util/CritSect.h"
 #include "framework/widgets/Widget.h"
@@ -22,6 +21,7 @@
 #include "platform/Preferences.h"
 #include "platform/audio/AudioSession.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/StubSoundManager.h"
 #include "tests/support/TestApp.h"
 
 namespace {
@@ -246,7 +246,7 @@ struct AudioLog {
     std::vector<std::string> calls;
 };
 
-class RecordingSoundManager : public Kova::SoundManager {
+class RecordingSoundManager : public testsupport::StubSoundManager {
 public:
     explicit RecordingSoundManager(AudioLog* log)
         : mLog(log)

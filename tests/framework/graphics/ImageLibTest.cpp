@@ -7,6 +7,8 @@
 #include "tools/writers/PvrWriter.h"
 #include "tools/writers/TgaWriter.h"
 
+#include "platform/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -86,7 +88,6 @@ TEST(ImageReaders, DecodeEachFormatToExpectedPixels)
     TempDir dir;
     const Pixels sample = Sample();
 
-    // TGA keeps the file's byte order, so the words come back as written.
     auto tga = Load(dir.Write("a.tga", Writers::EncodeTga(5, 3, sample.data())));
     ASSERT_TRUE(tga);
     EXPECT_EQ(PixelsOf(*tga), sample);
@@ -343,11 +344,14 @@ TEST(ImageReaders, AlphaCompanions)
     const Pixels alphaSource = {0x00000011, 0xFF0000FF, 0x12345680, 0x00000000};
     dir.Write("a/tree.tga", Writers::EncodeTga(2, 2, colour.data()));
     dir.Write("a/_tree.png", Writers::EncodePng(2, 2, alphaSource.data()));
-    // The companion name keeps the extension, so "tree.tga" would look for "_tree.tga".
-    EXPECT_EQ(PixelsOf(*Load(dir.Path("a/tree.tga"), true)), colour);
-    auto merged = Load(dir.Path("a/tree"), true);
-    ASSERT_TRUE(merged);
-    EXPECT_EQ(PixelsOf(*merged), (Pixels{0x11102030, 0xFF102030, 0x80102030, 0x00102030}));
+    // The companion is found whether or not the name carries an extension, and whatever
+    // format it has.
+    for (const char* name : {"a/tree", "a/tree.tga"}) {
+        SCOPED_TRACE(name);
+        auto merged = Load(dir.Path(name), true);
+        ASSERT_TRUE(merged);
+        EXPECT_EQ(PixelsOf(*merged), (Pixels{0x11102030, 0xFF102030, 0x80102030, 0x00102030}));
+    }
     EXPECT_EQ(PixelsOf(*Load(dir.Path("a/tree"), false)), colour);
 
     // Only the alpha image: the compose colour with its alpha, by either name.
@@ -364,6 +368,14 @@ TEST(ImageReaders, AlphaCompanions)
     ImageLib::gAlphaComposeColor = 0x00FFFFFF;
     ASSERT_TRUE(red);
     EXPECT_EQ(red->mBits[2], 0x800000FFu);
+
+    // A JPEG asked for by its full name takes the PNG companion's red channel as alpha.
+    dir.Write("e/tree.jpg", Writers::EncodeJpeg(2, 2, colour.data()));
+    dir.Write("e/_tree.png", Writers::EncodePng(2, 2, alphaSource.data()));
+    auto jpeg = Load(dir.Path("e/tree.jpg"), true);
+    ASSERT_TRUE(jpeg);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(jpeg->mBits[i] >> 24, alphaSource[size_t(i)] & 0xFF) << "pixel " << i;
 
     // An alpha image of another size is ignored.
     dir.Write("d/tree.tga", Writers::EncodeTga(2, 2, colour.data()));
@@ -444,6 +456,188 @@ TEST(ImageReaders, DamagedFilesFailWithoutStrayAccess)
             }
         }
     }
+}
+
+TEST(ImageReaders, TgaFromOtherToolsShowsItsOwnColours)
+{
+    TempDir dir;
+    // A 2 x 1 file as standard tools write it: each pixel blue, green, red, alpha.
+    Bytes file = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1, 0, 32, 0x28};
+    file.insert(file.end(), {0x00, 0x00, 0xFF, 0xFF,   // opaque red
+                             0xFF, 0x80, 0x00, 0x40}); // blue, half green, alpha 0x40
+    auto tga = Load(dir.Write("std.tga", file));
+    ASSERT_TRUE(tga);
+    EXPECT_EQ(PixelsOf(*tga), (Pixels{0xFF0000FF, 0x40FF8000}));
+
+    // The writer makes the same bytes from the same colours.
+    const Pixels colours = {0xFF0000FF, 0x40FF8000};
+    EXPECT_EQ(Writers::EncodeTga(2, 1, colours.data()), file);
+}
+
+TEST(ImageReaders, ExplicitExtensionFallsBackToTheReadersOwnSpelling)
+{
+    TempDir dir;
+    const Pixels sample = Sample();
+    dir.Write("images/tree.png", Writers::EncodePng(5, 3, sample.data()));
+    dir.Write("images/leaf.JPG", Writers::EncodeJpeg(5, 3, sample.data()));
+    struct Case {
+        const char* name;
+        bool loads;
+    } cases[] = {
+        {"images/tree.png", true},
+        {"images/tree.PNG", true}, // missing as written: the lower-case name is tried
+        {"images/tree.Png", true},
+        {"images/leaf.JPG", true},  // present as written
+        {"images/leaf.jpg", false}, // no such file in either spelling
+        {"images/tree.jpg", false}, // another format is still not probed
+        {"images/tree.pnx", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Load(dir.Path(c.name)) != nullptr, c.loads) << c.name;
+}
+
+TEST(ImageReaders, JpegWarningsOnlyFailWhenDataEndsEarly)
+{
+    TempDir dir;
+    const Pixels sample = Sample(64, 64);
+    const Bytes clean = Writers::EncodeJpeg(64, 64, sample.data());
+    ASSERT_GT(clean.size(), 1000u);
+    ASSERT_EQ(clean[clean.size() - 2], 0xFF);
+    ASSERT_EQ(clean[clean.size() - 1], 0xD9);
+
+    // Bytes between the scan and the end marker: libjpeg warns of extraneous data and the
+    // picture is whole.
+    Bytes extraneous = clean;
+    extraneous.insert(extraneous.end() - 2, {0x00, 0x12, 0x34});
+    platform::LogCapture log;
+    auto loaded = Load(dir.Write("extra.jpg", extraneous));
+    ASSERT_TRUE(loaded);
+    auto reference = Load(dir.Write("clean.jpg", clean));
+    ASSERT_TRUE(reference);
+    EXPECT_EQ(PixelsOf(*loaded), PixelsOf(*reference));
+
+    // Data that stops inside the scan is damage: refused, with the file and the reason.
+    const std::string cut = dir.Write("cut.jpg", Bytes(clean.begin(), clean.end() - 100));
+    log.Clear();
+    EXPECT_FALSE(Load(cut));
+    EXPECT_TRUE(log.Contains(cut)) << log.Text();
+    EXPECT_TRUE(log.Contains("Premature end")) << log.Text();
+}
+
+TEST(ImageReaders, CmykAndYcckJpegsLoadAsRgb)
+{
+    TempDir dir;
+    const Pixels colours = {0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFF808080,
+                            0xFF000000, 0xFFFFFFFF, 0xFF3060C0, 0xFF20E0A0};
+    Pixels picture;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture.push_back(colours[size_t(x / 8)]);
+    for (Writers::JpegColours kind : {Writers::JpegColours::kCMYK, Writers::JpegColours::kYCCK}) {
+        SCOPED_TRACE(kind == Writers::JpegColours::kCMYK ? "CMYK" : "YCCK");
+        auto jpeg =
+            Load(dir.Write("inks.jpg", Writers::EncodeJpeg(64, 16, picture.data(), 95, kind)));
+        ASSERT_TRUE(jpeg);
+        ASSERT_EQ(jpeg->mWidth, 64);
+        // The middle of each colour band, away from the block edges.
+        for (size_t band = 0; band < colours.size(); ++band) {
+            const uint32_t got = jpeg->mBits[8 * 64 + band * 8 + 4];
+            EXPECT_EQ(got >> 24, 0xFFu);
+            for (int shift : {0, 8, 16})
+                EXPECT_NEAR(int((got >> shift) & 0xFF), int((colours[band] >> shift) & 0xFF), 8)
+                    << "band " << band << " shift " << shift;
+        }
+    }
+}
+
+// A few hundred bytes must not make a reader allocate for a huge claimed picture.
+TEST(ImageReaders, PicturesLargerThanTheLargestTextureAreRefusedFirst)
+{
+    TempDir dir;
+    const Pixels row(4097, 0xFF336699);
+    const Bytes idx(4097, 1);
+    auto withSize = [](Bytes bytes, size_t at, int width, int height, bool bigEndian) {
+        const uint8_t w[2] = {uint8_t(width), uint8_t(width >> 8)};
+        const uint8_t h[2] = {uint8_t(height), uint8_t(height >> 8)};
+        if (bigEndian) {
+            bytes[at] = h[1], bytes[at + 1] = h[0], bytes[at + 2] = w[1], bytes[at + 3] = w[0];
+        } else {
+            bytes[at] = w[0], bytes[at + 1] = w[1], bytes[at + 2] = h[0], bytes[at + 3] = h[1];
+        }
+        return bytes;
+    };
+    const Bytes smallJpeg = Writers::EncodeJpeg(8, 8, row.data());
+    size_t sof = 0;
+    for (size_t i = 2; i + 1 < smallJpeg.size(); ++i)
+        if (smallJpeg[i] == 0xFF && smallJpeg[i + 1] == 0xC0) {
+            sof = i + 5; // marker, length, precision: then height and width
+            break;
+        }
+    ASSERT_NE(sof, 0u);
+    const Bytes smallGif = Writers::EncodeGif(2, 2, idx.data(), kPalette);
+    const size_t gifSize = 13 + 4 * 3 + 5; // header, screen, table, then left and top
+    struct Case {
+        const char* name;
+        std::string file;
+        Bytes bytes;
+        bool loads;
+    } cases[] = {
+        {"png at the limit", "a.png", Writers::EncodePng(4096, 1, row.data()), true},
+        {"png one wider", "b.png", Writers::EncodePng(4097, 1, row.data()), false},
+        {"tga one taller", "c.tga", Writers::EncodeTga(1, 4097, row.data()), false},
+        {"gif claiming 60000 x 60000", "d.gif", withSize(smallGif, gifSize, 60000, 60000, false),
+         false},
+        {"jpeg claiming 30000 x 30000", "e.jpg", withSize(smallJpeg, sof, 30000, 30000, true),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.Write(c.file, c.bytes);
+        platform::LogCapture log;
+        EXPECT_EQ(Load(path) != nullptr, c.loads);
+        if (!c.loads) {
+            EXPECT_TRUE(log.Contains(path)) << log.Text();
+            EXPECT_TRUE(log.Contains("larger than 4096x4096")) << log.Text();
+        }
+    }
+}
+
+TEST(ImageReaders, EveryRefusalNamesTheFileAndTheReason)
+{
+    TempDir dir;
+    const Pixels sample = Sample();
+    Writers::TgaOptions bottomUp;
+    bottomUp.descriptor = 0x08;
+    Bytes badPng = Writers::EncodePng(5, 3, sample.data());
+    badPng[20] ^= 0xFF; // inside the header chunk: its checksum fails
+    Writers::PvrOptions pvrType;
+    pvrType.pixelType = 24;
+    const Bytes idx(4, 0);
+    struct Case {
+        const char* file;
+        Bytes bytes;
+        const char* reason;
+    } cases[] = {
+        {"a.tga", Writers::EncodeTga(5, 3, sample.data(), bottomUp), "descriptor 0x08"},
+        {"b.tga", Bytes(10, 0), "shorter than its header"},
+        {"c.png", badPng, "CRC"},
+        {"d.jpg", Bytes{0xFF, 0xD8, 0xFF, 0x00}, "JPEG"},
+        {"e.gif", Bytes{'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, ';'}, "no image"},
+        {"f.gif", Writers::EncodeGif(0, 4, idx.data(), kPalette), "no pixels"},
+        {"g.pvr", Writers::EncodePvr(8, 8, Bytes(32), pvrType), "pixel type 24"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = dir.Write(c.file, c.bytes);
+        platform::LogCapture log;
+        EXPECT_FALSE(LoadAny(path));
+        EXPECT_TRUE(log.Contains("image " + path + " not loaded: ")) << log.Text();
+        EXPECT_TRUE(log.Contains(c.reason)) << log.Text();
+    }
+    // A file that is not there is no refusal: probing tries names that do not exist.
+    platform::LogCapture log;
+    EXPECT_FALSE(LoadAny(dir.Path("missing")));
+    EXPECT_EQ(log.Text(), "");
 }
 
 } // namespace

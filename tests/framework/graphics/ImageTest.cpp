@@ -133,9 +133,9 @@ TEST_F(ImageTest, TransformedQuadsAreClippedIntoFans)
     FlushGraphics();
     KovaMatrix3 r;
     r.LoadIdentity();
-    r.m[0][0] = r.m[1][1] = 0.70710678f;
-    r.m[0][1] = -0.70710678f;
-    r.m[1][0] = 0.70710678f;
+    r.m00 = r.m11 = 0.70710678f;
+    r.m01 = -0.70710678f;
+    r.m10 = 0.70710678f;
     img->BltTransformed(&clip, Color::White, 0, TRect<int>(0, 0, 20, 20), r, true, 5, 50, true);
     EXPECT_EQ(VertexCount, 9);
     FlushGraphics();

@@ -5,6 +5,8 @@
 #include "tools/writers/FileOutput.h"
 #include "tools/writers/TextureFileWriter.h"
 
+#include "platform/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -93,6 +95,41 @@ TEST_F(TextureFileTest, RefusesBadHeadersAndSizes)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Unsupported pixel format!\n");
     EXPECT_FALSE(Read(mDir + "/missing", false, data));
     EXPECT_TRUE(data.pixels.empty());
+}
+
+TEST_F(TextureFileTest, RefusalsNameTheFileAndTheReason)
+{
+    const Bytes pixels = Pixels(4 * 4 * 4);
+    const Bytes good = Writers::EncodeTextureFile(1, 4, 4, pixels.data(), false);
+    const Bytes packed = Writers::EncodeTextureFile(1, 4, 4, pixels.data(), true);
+    Bytes longer = good;
+    longer.push_back(0);
+    auto changed = [](Bytes b, size_t at, uint8_t value) {
+        b[at] = value;
+        return b;
+    };
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        bool compressed;
+        const char* reason;
+    } cases[] = {
+        {"header only", Bytes(good.begin(), good.begin() + 8), false, "shorter than its header"},
+        {"magic", changed(good, 0, 0x76), false, "not a texture file"},
+        {"zero height", changed(changed(good, 4, 0), 5, 0), false, "no pixels"},
+        {"format 9", changed(good, 6, 9), false, "unsupported pixel format"},
+        {"one byte more", longer, false, "its size does not match its header"},
+        {"stream cut", Bytes(packed.begin(), packed.end() - 3), true, "damaged compressed pixels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Write(c.bytes);
+        platform::LogCapture log;
+        Kova::TextureFileData data;
+        EXPECT_FALSE(Read(path, c.compressed, data));
+        EXPECT_TRUE(log.Contains("texture file " + path + " not loaded: " + c.reason))
+            << log.Text();
+    }
 }
 
 TEST_F(TextureFileTest, DamagedFilesFail)

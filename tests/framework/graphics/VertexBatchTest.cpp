@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         RendererTest::SetUp();
-        if (!IsSkipped())
+        if (!HasFatalFailure())
             SetupDraw(nullptr, 0, true);
     }
 };

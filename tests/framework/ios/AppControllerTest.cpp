@@ -109,7 +109,7 @@ protected:
         o.headless = true;
         o.frames = frames;
         o.script = path;
-        o.orientation = orientation;
+        o.orientation = platform::Orientation(orientation);
         platform::SetScreenSize(320, 480);
         platform::SetStartupOrientation(orientation);
         platform::HeadlessHost host(o);

@@ -107,7 +107,46 @@ TEST(KovaCommon, CopyDirectoryOverwritesAndMkDirMakesEveryLevel)
 
     EXPECT_TRUE(KovaCommon::MkDir((root / "p/q/r").string()));
     EXPECT_TRUE(fs::is_directory(root / "p/q/r"));
+    // Only the owner may enter the installed folders.
+    for (const char* folder : {"p", "p/q", "p/q/r"}) {
+        struct stat st;
+        ASSERT_EQ(stat((root / folder).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << folder;
+    }
     fs::remove_all(root);
+}
+
+TEST(KovaCommon, GetPathFromFollowsTheInstallersRules)
+{
+    struct Case {
+        const char* relPath;
+        const char* dir;
+        const char* expected;
+    } cases[] = {
+        {"b/c.txt", "/x/a", "/x/a/b/c.txt"},
+        {"../c.txt", "/x/a/", "/x/c.txt"},
+        {"/abs", "/x", "/abs"},
+        {"name", "", "name"},
+        {"*.*", "/x/from", "/x/from/*.*"},
+        // The first ordinary part ends the walk: what follows it is kept as written.
+        {"a/../b", "/x", "/x/a/../b"},
+        {"../../b/../c", "/x/y/z", "/x/b/../c"},
+        {"./a/b", "/x", "/x/a/b"},
+        // A leading separator resets to the root and keeps the rest unresolved.
+        {"/abs/./x", "/d", "/abs/./x"},
+        // Two leading separators name a share: absolute, returned as it is.
+        {"//srv/share/f", "/x", "//srv/share/f"},
+        {"f", "//srv/share/dir", "//srv/share/dir/f"},
+        {"../f", "//srv/share/dir", "//srv/share/f"},
+        // Either string with a backslash makes every separator a backslash.
+        {"b\\c.txt", "/x/a", "\\x\\a\\b\\c.txt"},
+        {"..\\c.txt", "C:\\x\\a", "C:\\x\\c.txt"},
+        {"d:\\f", "C:\\x", "d:\\f"},
+        {"f", "C:", "C:f"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KovaCommon::GetPathFrom(c.relPath, c.dir), c.expected)
+            << c.relPath << " from " << c.dir;
 }
 
 } // namespace

@@ -2,14 +2,19 @@
 // catch-up limit, adaptive rate, touch mapping, orientation, scale and forwarded values.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <cmath>
 
 #include "framework/app/KovaAppBase.h"
 #include "framework/ios/KovaAppBridge.h"
 #include "framework/ios/PlatformServices.h"
 #include "framework/widgets/EditManager.h"
+#include "framework/widgets/Widget.h"
+#include "framework/widgets/WidgetManager.h"
 #include "platform/Folders.h"
 #include "platform/Locale.h"
+#include "platform/Preferences.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TestApp.h"
 
@@ -116,6 +121,49 @@ TEST(BridgeTouches, AreMappedFromViewPointsToLogicalPixels)
     }
 }
 
+// A widget that keeps the last point each touch call gave it.
+struct PointWidget : Kova::Widget {
+    int downX = 0, downY = 0, dragX = 0, dragY = 0;
+    void MouseDown(int x, int y, int) override { downX = x, downY = y; }
+    void MouseDrag(int x, int y) override { dragX = x, dragY = y; }
+};
+
+TEST(BridgeTouches, AnyFloatBecomesPixelsOnTheSideItPointsTo)
+{
+    AppEnvironment env(480, 320, 1); // portrait: view points reach the widgets unchanged
+    TestApp app;
+    app.Init();
+    PointWidget w;
+    w.Resize(0, 0, app.mWidth, app.mHeight);
+    app.mWidgetManager->AddWidget(&w);
+    _Touch touch{};
+    touch.x = touch.prevX = 10;
+    touch.y = touch.prevY = 20;
+    touch.tapCount = 1;
+    KovaAppBridge_TouchBegan(&touch);
+    EXPECT_EQ(w.downX, 10);
+    EXPECT_EQ(w.downY, 20);
+    const float far = 1e30f;
+    const std::pair<float, float> points[] = {{far, -far}, {-far, far}, {std::nanf(""), far}};
+    for (const auto& [x, y] : points) {
+        touch.x = touch.prevX = x;
+        touch.y = touch.prevY = y;
+        KovaAppBridge_TouchMoved(&touch);
+        // Far right stays right, far up stays up; NaN lands on 0.
+        EXPECT_EQ(w.dragX > 0, x > 0) << x << " " << y;
+        EXPECT_EQ(w.dragY > 0, y > 0) << x << " " << y;
+        EXPECT_EQ(app.mWidgetManager->mLastMouseX > 0, x > 0);
+        EXPECT_EQ(app.mWidgetManager->mLastMouseY > 0, y > 0);
+    }
+    touch.x = touch.y = far;
+    KovaAppBridge_TouchEnded(&touch);
+    touch.x = touch.y = -far;
+    KovaAppBridge_TouchBegan(&touch); // off the screen: no widget takes it
+    EXPECT_EQ(app.mWidgetManager->mTouchWidget, nullptr);
+    KovaAppBridge_TouchEnded(&touch);
+    app.mWidgetManager->RemoveWidget(&w);
+}
+
 TEST(BridgeOrientation, SwapsTheLogicalSizeAndScalesByTheShorterSide)
 {
     const std::pair<int, int> sizes[] = {{480, 320}, {960, 640}, {1024, 768}};
@@ -211,6 +259,40 @@ TEST(PlatformServices, LocalisedResourcesFallBackToTheBaseLanguageThenEnglish)
     EXPECT_EQ(Kova::GetResourceDir("properties/Missing.txt"), "");
     EXPECT_EQ(Kova::GetBundleVersionInteger(), -1);
     EXPECT_EQ(Kova::GetBundleShortVersionString(), L"");
+}
+
+TEST(PlatformServices, InfoLinesOfAnyLengthAreReadWhole)
+{
+    AppEnvironment env;
+    const std::string longText(600, 'x');
+    {
+        std::ofstream info(platform::BundleDir() + "Info.txt", std::ios::binary);
+        // A long value whose tail, were the line split, would read as a key of its own.
+        info << "Note=" << std::string(506, 'n') << "CFBundleVersion=99\n"
+             << "CFBundleShortVersionString=" << longText << "\r\n"
+             << "CFBundleVersion=12\n";
+    }
+    EXPECT_EQ(Kova::GetBundleVersionInteger(), 12);
+    EXPECT_EQ(Kova::GetBundleShortVersionString(), std::wstring(longText.begin(), longText.end()));
+}
+
+TEST(Settings, ExitWritesThePreferencesFileOnce)
+{
+    AppEnvironment env;
+    for (bool changed : {false, true}) {
+        int before = 0;
+        {
+            TestApp app;
+            app.Init();
+            if (changed)
+                app.mMusicVolume = 0.5;
+            before = platform::AppPreferences().FileWrites();
+            app.Shutdown();
+        } // and the destructor writes the settings again
+        EXPECT_EQ(platform::AppPreferences().FileWrites() - before, 1) << changed;
+    }
+    EXPECT_EQ(platform::AppPreferences().Get("MusicVolume")->integer, 50);
+    EXPECT_EQ(platform::AppPreferences().Get("InProgress")->integer, 0);
 }
 
 TEST(PlatformServices, LanguageAndLocaleComeFromTheHost)

@@ -3,7 +3,7 @@
 // another thread while one plays.
 #include "framework/sound/CoreAudioMusicInterface.h"
 #include "tests/framework/sound/MusicFixture.h"
-#include "tests/platform/audio/AudioMeasure.h"
+#include "tests/support/AudioMeasure.h"
 
 #include <gtest/gtest.h>
 

@@ -101,6 +101,26 @@ TEST_F(DescParserTest, ErrorMessages)
     EXPECT_EQ(p.mError, L"Unable to open file: /nonexistent/x.txt");
 }
 
+TEST_F(DescParserTest, NestingDepthIsBounded)
+{
+    auto nested = [](int depth) {
+        return "A " + std::string(size_t(depth), '(') + "1" + std::string(size_t(depth), ')') + ";";
+    };
+    RecordingParser deepest;
+    EXPECT_TRUE(Load(deepest, nested(DescParser::kMaxListDepth)));
+    ASSERT_EQ(deepest.commands.size(), 1u);
+
+    RecordingParser tooDeep;
+    EXPECT_FALSE(Load(tooDeep, nested(DescParser::kMaxListDepth + 1)));
+    EXPECT_EQ(tooDeep.mError, L"Lists Nested Too Deeply");
+
+    // A 50 KB file of nothing but list starts is an error, not a crash.
+    RecordingParser hostile;
+    EXPECT_FALSE(Load(hostile, "A " + std::string(50000, '(')));
+    EXPECT_EQ(hostile.mError, L"Lists Nested Too Deeply");
+    EXPECT_TRUE(hostile.commands.empty());
+}
+
 TEST_F(DescParserTest, InvalidCharacterInUtf8Script)
 {
     RecordingParser p;

@@ -2,6 +2,8 @@
 // legacy fonts made from an image and a width table.
 #include <gtest/gtest.h>
 
+#include "platform/Log.h"
+
 #include "framework/text/FontData.h"
 #include "framework/text/ImageFont.h"
 #include "tests/support/FontFixture.h"
@@ -161,6 +163,13 @@ TEST_F(FontBinaryTest, LegacyFontFromImageAndWidthTable)
     EXPECT_TRUE(mixed.mFontData->mCharMap.empty());
     Kova::ImageFont missing(static_cast<Kova::Image*>(image), Bundle("none.txt"));
     EXPECT_FALSE(missing.mFontData->mInitialized);
+
+    // Widths that add up beyond the integers refuse the table rather than wrap.
+    WriteText("huge.txt", "8 20\nA 2147483000\nB 1000\nC 4\n");
+    platform::LogCapture log;
+    Kova::ImageFont huge(static_cast<Kova::Image*>(image), Bundle("huge.txt"));
+    EXPECT_FALSE(huge.mFontData->mInitialized);
+    EXPECT_TRUE(log.Contains("font table " + Bundle("huge.txt") + " not loaded")) << log.Text();
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 // for a failing command, and the result of a load.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "framework/text/FontData.h"
+#include "platform/Log.h"
 #include "tests/support/FontFixture.h"
 
 namespace {
@@ -51,6 +54,14 @@ TEST_F(FontDataTest, FailingCommandsPrintTheirMessage)
          "LayerSetImageMap A ('a' 'b') ((12 0 4 8) (13 0 4 8));",
          "Image rectangle out of bounds"},
         {"CreateLayer A; LayerSetColorMult A (1 1 1);", "Invalid Paramater Type"},
+        {"CreateLayer A; LayerSetColorMult A (1e30 1 1 1);", "Invalid Paramater Type"},
+        {"CreateLayer A; LayerSetColorAdd A (0 -0.5 0 1);", "Invalid Paramater Type"},
+        {"CreateLayer A; LayerSetColorAdd A (0 0 2 1);", "Invalid Paramater Type"},
+        {"CreateHorzSpanRectList R (2147483000 0 1 1) (600 100);", "Invalid Paramater Type"},
+        {"CreateHorzSpanRectList R (-2147483000 0 1 1) (-600 -100);", "Invalid Paramater Type"},
+        {"CreateLayer A; LayerSetImage A 'img.png';"
+         "LayerSetImageMap A ('a') ((1 0 2147483647 8));",
+         "Image rectangle out of bounds"},
         {"SetCharMap ('a' 'bc') ('A' 'B');", "Invalid Paramater Type"},
         {"SetCharMap ('a') ('A' 'B');", "List Size Mismatch"},
         {"Define 3x 1;", "Invalid Paramater Type"},
@@ -180,6 +191,51 @@ TEST_F(FontDataTest, CharacterRecordsAreFixedByTheFirstList)
     FontLayer empty(nullptr);
     empty.SetLayerCharacterMap({});
     EXPECT_EQ(empty.mCharData.size(), 1u);
+}
+
+TEST_F(FontDataTest, ImageNamesResolveAgainstTheScriptsFolder)
+{
+    for (const char* folder : {"img", "fonts"})
+        std::filesystem::create_directories(Bundle(folder));
+    WriteGlyphImage("img/g.png", 8, 8, {});
+    WriteGlyphImage("fonts/beside.png", 8, 8, {});
+    struct Case {
+        const char* name;
+        const char* resolved; // in the bundle; null when refused
+    } cases[] = {
+        {"../img/g.png", "img/g.png"},
+        {"beside.png", "fonts/beside.png"},
+        {"./sub/../beside.png", "fonts/beside.png"},
+        {"../fonts/../img/g.png", "img/g.png"},
+        {"../../g.png", nullptr},
+        {"../img/../../g.png", nullptr},
+        {"/tmp/g.png", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteText("fonts/f.txt", std::string("CreateLayer A; LayerSetImage A '") + c.name + "';");
+        mFont = std::make_unique<FontData>();
+        platform::LogCapture log; // takes the printed error too
+        const bool ok = mFont->Load(&mApp, Bundle("fonts/f.txt"));
+        if (c.resolved) {
+            EXPECT_TRUE(ok) << log.Text();
+            EXPECT_EQ(Layer("A")->mImageFileName, Bundle(c.resolved));
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(log.Contains("Failed to Load Image")) << log.Text();
+            EXPECT_TRUE(log.Contains(Bundle("fonts/f.txt"))) << log.Text();
+            EXPECT_TRUE(log.Contains(std::string("image ") + c.name + " refused")) << log.Text();
+        }
+    }
+
+    // A script outside the bundle reaches no further up than its own folder.
+    std::string path;
+    EXPECT_FALSE(Kova::ResolveFontImagePath("../x.png", "/nowhere/fonts/f.txt", &path));
+    EXPECT_TRUE(Kova::ResolveFontImagePath("x.png", "/nowhere/fonts/f.txt", &path));
+    EXPECT_EQ(path, "/nowhere/fonts/x.png");
+    EXPECT_TRUE(Kova::ResolveFontImagePath("../x.png", "fonts/f.txt", &path));
+    EXPECT_EQ(path, "x.png");
+    EXPECT_FALSE(Kova::ResolveFontImagePath("../../x.png", "fonts/f.txt", &path));
 }
 
 TEST(FontPathTest, ImagePathsStayInsideTheBundle)

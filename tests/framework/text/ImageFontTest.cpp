@@ -95,10 +95,15 @@ TEST_F(ImageFontTest, ShadowKerningAndTagsDrawAsLayered)
     EXPECT_EQ(width, 12);
     EXPECT_EQ(rects.size(), 4u);
 
+    // Tags compare without regard to case everywhere: one added twice goes with one removal.
     ImageFont tagged(font);
     EXPECT_TRUE(tagged.AddTag("green"));
-    EXPECT_FALSE(tagged.HasTag("green"));
+    EXPECT_TRUE(tagged.HasTag("green"));
     EXPECT_TRUE(tagged.HasTag("GREEN"));
+    EXPECT_FALSE(tagged.AddTag("Green"));
+    ImageFont untagged(tagged);
+    EXPECT_TRUE(untagged.RemoveTag("green"));
+    EXPECT_FALSE(untagged.HasTag("GREEN"));
 
     Draw(font, L"ab", 10, 30);
     Draw(tagged, L"a", 40, 30);

@@ -103,13 +103,13 @@ TEST(TransformTest, MatrixProductsAndVectorForms)
     float va[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     float vb[9] = {9, 8, 7, 6, 5, 4, 3, 2, 1};
     for (int i = 0; i < 9; ++i) {
-        a.m[i / 3][i % 3] = va[i];
-        b.m[i / 3][i % 3] = vb[i];
+        a.At(i / 3, i % 3) = va[i];
+        b.At(i / 3, i % 3) = vb[i];
     }
     KovaMatrix3 c = a * b;
     float expect[9] = {30, 24, 18, 84, 69, 54, 138, 114, 90};
     for (int i = 0; i < 9; ++i)
-        EXPECT_FLOAT_EQ(c.m[i / 3][i % 3], expect[i]) << i;
+        EXPECT_FLOAT_EQ(c.At(i / 3, i % 3), expect[i]) << i;
 
     KovaVector3 v3 = a * KovaVector3(1, 0, -1);
     EXPECT_FLOAT_EQ(v3.mX, -2);
@@ -118,9 +118,9 @@ TEST(TransformTest, MatrixProductsAndVectorForms)
 
     // The point form ignores the third row entirely.
     KovaVector2 p1 = a * KovaVector2(1, 1);
-    a.m[2][0] = 0;
-    a.m[2][1] = 0;
-    a.m[2][2] = 2;
+    a.m20 = 0;
+    a.m21 = 0;
+    a.m22 = 2;
     KovaVector2 p2 = a * KovaVector2(1, 1);
     EXPECT_EQ(p1.mX, p2.mX);
     EXPECT_EQ(p1.mY, p2.mY);
@@ -128,7 +128,22 @@ TEST(TransformTest, MatrixProductsAndVectorForms)
     EXPECT_FLOAT_EQ(p1.mY, 15);
 
     KovaTransform2D t(a);
-    EXPECT_EQ(t.m[1][2], 6.0f);
+    EXPECT_EQ(t.m12, 6.0f);
     t = b;
-    EXPECT_EQ(t.m[1][2], 4.0f);
+    EXPECT_EQ(t.m12, 4.0f);
+}
+
+// Later code names the elements mRC; walking code reaches the same ones by row and column.
+TEST(TransformTest, MatrixElementsAreNamedByRowAndColumn)
+{
+    KovaMatrix3 m;
+    m.m00 = 1, m.m01 = 2, m.m02 = 3;
+    m.m10 = 4, m.m11 = 5, m.m12 = 6;
+    m.m20 = 7, m.m21 = 8, m.m22 = 9;
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(m.At(i / 3, i % 3), float(i + 1)) << i;
+    static_assert(sizeof(KovaMatrix3) == 9 * sizeof(float), "nine floats, row by row");
+    KovaVector2 p = m * KovaVector2(1, 1);
+    EXPECT_EQ(p.mX, 1 + 2 + 3.0f); // m02 and m12 translate
+    EXPECT_EQ(p.mY, 4 + 5 + 6.0f);
 }

@@ -18,7 +18,7 @@ KovaMatrix3 Make(std::initializer_list<float> values)
     KovaMatrix3 m;
     int i = 0;
     for (float v : values) {
-        m.m[i / 3][i % 3] = v;
+        m.At(i / 3, i % 3) = v;
         ++i;
     }
     return m;
@@ -28,7 +28,7 @@ void ExpectMatrixNear(const KovaMatrix3& a, const KovaMatrix3& b)
 {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
-            EXPECT_NEAR(a.m[r][c], b.m[r][c], 1e-5f) << r << "," << c;
+            EXPECT_NEAR(a.At(r, c), b.At(r, c), 1e-5f) << r << "," << c;
 }
 } // namespace
 
@@ -86,8 +86,8 @@ TEST(ZelMathTest, MatrixMultiplyTranslateInverse)
     KovaMatrix3 t = identity;
     KovaMatrix3Translation(t, 3, -2);
     KovaMatrix3Translation(t, 1, 1);
-    EXPECT_EQ(t.m[0][2], 4.0f);
-    EXPECT_EQ(t.m[1][2], -1.0f);
+    EXPECT_EQ(t.m02, 4.0f);
+    EXPECT_EQ(t.m12, -1.0f);
 }
 
 TEST(ZelMathTest, TransformBuilders)

@@ -1,5 +1,5 @@
 #include "platform/audio/AudioConverter.h"
-#include "tests/platform/audio/AudioMeasure.h"
+#include "tests/support/AudioMeasure.h"
 
 #include <gtest/gtest.h>
 
@@ -126,12 +126,39 @@ TEST(AudioConverterTest, FileFormatsBecomeTheBusFormat)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<float> out = ConvertTone(c.format, 0.5);
-        // Raising the rate loses the last input frame's span: it has no neighbour to reach for.
-        EXPECT_NEAR(out.size() / 2.0, 22050, 44100 / c.format.sampleRate + 1);
+        const double frames = std::floor(c.format.sampleRate * 0.5);
+        EXPECT_EQ(out.size() / 2, size_t(std::ceil(frames * 44100 / c.format.sampleRate)));
         EXPECT_NEAR(Frequency(out, 0, 44100), 440, 0.5);
         EXPECT_NEAR(Frequency(out, 1, 44100), 440, 0.5);
         EXPECT_NEAR(Rms(out, 0), 0.5 / std::sqrt(2.0), 0.01);
         EXPECT_NEAR(Rms(out, 1), 0.5 / std::sqrt(2.0), 0.01);
+    }
+}
+
+// Every output position before the end of the sound comes out, so a sound converted once and
+// played in a loop loses nothing per pass.
+TEST(AudioConverterTest, WholeSoundComesOutAtAnyRate)
+{
+    struct Case {
+        double rate;
+        uint32_t frames;
+    } cases[] = {{22050, 2205}, {11025, 1001}, {8000, 799},  {32000, 3201},
+                 {48000, 4800}, {48000, 997},  {44100, 500}, {22050, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.frames << " frames");
+        const StreamFormat f = StreamFormat::LinearPCM(c.rate, 1, 16);
+        const std::vector<float> out = ConvertTone(f, c.frames / c.rate + 1e-9);
+        const double ratio = c.rate / 44100;
+        EXPECT_EQ(out.size() / 2, size_t(std::ceil(c.frames / ratio - 1e-9)));
+        // The last frame comes from the sound's last samples: interpolated, or held past the
+        // last one.
+        const std::vector<float> tone = test::Tone(440, c.rate, c.frames, 0.5f);
+        ASSERT_FALSE(out.empty());
+        const double last = double(out.size() / 2 - 1) * ratio;
+        const size_t i = size_t(last);
+        const double expected =
+            i + 1 < tone.size() ? tone[i] + (tone[i + 1] - tone[i]) * (last - double(i)) : tone[i];
+        EXPECT_NEAR(out[out.size() - 2], expected, 1e-3);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "platform/audio/AudioQueue.h"
 #include "platform/audio/MemoryAudioDevice.h"
-#include "tests/platform/audio/AudioMeasure.h"
+#include "tests/support/AudioMeasure.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "platform/audio/AudioConverter.h"
 #include "platform/audio/MemoryAudioDevice.h"
 #include "platform/audio/OutputUnit.h"
-#include "tests/platform/audio/AudioMeasure.h"
+#include "tests/support/AudioMeasure.h"
 
 #include <gtest/gtest.h>
 

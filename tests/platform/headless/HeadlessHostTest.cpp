@@ -7,7 +7,9 @@
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/RunLoop.h"
+#include "platform/TextField.h"
 #include "platform/headless/HeadlessHost.h"
 
 namespace {
@@ -42,7 +44,10 @@ struct Recorder : platform::ApplicationDelegate {
     void TouchesBegan(const platform::TouchPoint* t, int n, double) override { Add("began", t, n); }
     void TouchesMoved(const platform::TouchPoint* t, int n, double) override { Add("moved", t, n); }
     void TouchesEnded(const platform::TouchPoint* t, int n, double) override { Add("ended", t, n); }
-    void DeviceTurned(int o) override { calls.push_back("turn" + std::to_string(o)); }
+    void DeviceTurned(platform::Orientation o) override
+    {
+        calls.push_back("turn" + std::to_string(int(o)));
+    }
 
     void Add(const char* what, const platform::TouchPoint* t, int n)
     {
@@ -110,7 +115,7 @@ TEST_F(HeadlessHostTest, LogicalPointsBecomePortraitViewPointsForBothOrientation
         platform::RunLoop::Main().Reset();
         Recorder rec;
         platform::Options o;
-        o.orientation = c.orientation;
+        o.orientation = platform::Orientation(c.orientation);
         o.screenWidth = c.width;
         o.screenHeight = c.height;
         o.frames = 3;
@@ -120,8 +125,8 @@ TEST_F(HeadlessHostTest, LogicalPointsBecomePortraitViewPointsForBothOrientation
         ASSERT_EQ(rec.touches.size(), 2u);
         EXPECT_FLOAT_EQ(rec.touches[0].x, c.vx) << c.orientation << " " << c.width;
         EXPECT_FLOAT_EQ(rec.touches[0].y, c.vy);
-        EXPECT_EQ(rec.touches[0].phase, 0);
-        EXPECT_EQ(rec.touches[1].phase, 1);
+        EXPECT_EQ(rec.touches[0].phase, platform::TouchPhase::Began);
+        EXPECT_EQ(rec.touches[1].phase, platform::TouchPhase::Moved);
         EXPECT_FLOAT_EQ(rec.touches[1].prevX, c.vx);
     }
 }
@@ -135,6 +140,74 @@ TEST_F(HeadlessHostTest, RotateTogglesLandscapeAndMovesWithoutAFingerAreDropped)
     EXPECT_TRUE(rec.touches.empty());
     const std::vector<std::string> expected = {"launch", "active", "turn4", "turn3", "terminate"};
     EXPECT_EQ(rec.calls, expected);
+}
+
+TEST_F(HeadlessHostTest, AScreenshotThatCannotBeWrittenIsLoggedAndTheRunGoesOn)
+{
+    platform::LogCapture log;
+    Recorder rec;
+    platform::Options o;
+    o.frames = 4;
+    EXPECT_EQ(RunScript("2 shot /nonexistent/dir/shot.png\n", o, rec), 4);
+    EXPECT_TRUE(log.Contains("turv: error: cannot write the screenshot /nonexistent/dir/shot.png"))
+        << log.Text();
+}
+
+TEST_F(HeadlessHostTest, TextIsTypedOneCharacterAnEditAndPasteLandsWholeOrNotAtAll)
+{
+    // A field that takes at most three characters, as an edit widget with a maximum does: an
+    // edit that would pass it is refused whole.
+    platform::TextField& field = platform::TextField::Shared();
+    field.Reset();
+    field.mShouldChangeCharacters = [&](int, int length, const std::u32string& text) {
+        return field.Length() - length + int(text.size()) <= 3;
+    };
+    field.Show();
+    struct Case {
+        const char* script;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"1 text abcdef\n", "abc"},
+        {"1 paste abcdef\n", ""},
+        {"1 paste ab\n2 text cd\n", "abc"},
+    };
+    for (const Case& c : cases) {
+        platform::RunLoop::Main().Reset();
+        field.SetText(U"");
+        Recorder rec;
+        platform::Options o;
+        o.frames = 3;
+        script = ::testing::TempDir() + "headless_text.txt";
+        std::ofstream(script) << c.script;
+        o.headless = true;
+        o.script = script;
+        platform::HeadlessHost host(o);
+        host.SetTextInput([](const std::string& text, bool isKey) {
+            if (isKey)
+                platform::TextField::Shared().PressKey(text);
+            else
+                platform::TextField::Shared().TypeText(text);
+        });
+        std::string err;
+        ASSERT_TRUE(host.Open(err)) << err;
+        host.Run(rec);
+        EXPECT_EQ(field.TextUtf8(), c.text) << c.script;
+    }
+    field.Reset();
+}
+
+TEST_F(HeadlessHostTest, ScreenshotsAskedForOnTheCommandLineComeDueAmongTheScriptsEvents)
+{
+    // This delegate draws nothing, so each screenshot that comes due is logged as not written.
+    platform::LogCapture log;
+    Recorder rec;
+    platform::Options o;
+    o.frames = 4;
+    o.screenshots.push_back({3, "/nonexistent/option_shot.png"});
+    RunScript("2 resign\n9 activate\n", o, rec); // one script event past the run's end
+    EXPECT_TRUE(log.Contains("cannot write the screenshot /nonexistent/option_shot.png"))
+        << log.Text();
 }
 
 } // namespace

@@ -1,0 +1,267 @@
+// The profile record, its reset rules, coins and the details file with its version migrations.
+#include "game/app/PlayerInfo.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "framework/app/KovaAppBase.h"
+#include "framework/ios/PlatformServices.h"
+#include "framework/util/Buffer.h"
+#include "framework/util/DataReader.h"
+#include "framework/util/DataSync.h"
+#include "framework/util/DataWriter.h"
+#include "game/app/TurvCommon.h"
+#include "game/app/VersionInfo.h"
+#include "game/effects/ZelMath.h"
+#include "game/effects/ZelRandom.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/ReplacingFile.h"
+
+PlayerInfoHost gPlayerInfoHost;
+
+namespace {
+
+// A version-13 file at least this long after its version int was in fact written by 1.5.1.
+constexpr int kFullLayoutAfterVersion = 1276;
+
+int RunningVersion()
+{
+    return gPlayerInfoHost.mRunningVersion ? gPlayerInfoHost.mRunningVersion()
+                                           : GetRunningVersionID();
+}
+
+int OSTimerSeconds()
+{
+    return gPlayerInfoHost.mOSTimerSeconds ? gPlayerInfoHost.mOSTimerSeconds()
+                                           : int(platform::ClockSeconds());
+}
+
+// Reads or writes the given count of flags; on loading, the rest stay as reset (false).
+void SyncFlags(Kova::DataSync& sync, bool* flags, int count)
+{
+    for (int i = 0; i < count; ++i)
+        sync.SyncBool(flags[i]);
+}
+
+} // namespace
+
+void PottedPlant::InitializePottedPlant(int seedType)
+{
+    std::memset(this, 0, sizeof(*this));
+    mSeedType = seedType;
+    mFacing = RandRangeInt(0, 1);
+    mWateringsPerStage = RandRangeInt(3, 5);
+    mSavedLaunchCounter = -1;
+}
+
+PlayerInfo::PlayerInfo()
+    : mApp(nullptr)
+    , mUseSeq(0)
+    , mId(0)
+    , mLevelAwardCoinType(0)
+{
+    Reset();
+}
+
+PlayerInfo::~PlayerInfo() = default;
+
+int& PlayerInfo::PlayState(int index)
+{
+    static int PlayerInfo::*const kFields[kNumPlayStates] = {
+        &PlayerInfo::mPlayStateReserved0,
+        &PlayerInfo::mPlayStateReserved1,
+        &PlayerInfo::mHasUsedCheatKeys,
+        &PlayerInfo::mDuvuduEverWoken,
+        &PlayerInfo::mCutScenePacketUpgrades,
+        &PlayerInfo::mDuvuduChocolateTime,
+        &PlayerInfo::mDuvuduPosX,
+        &PlayerInfo::mDuvuduPosY,
+        &PlayerInfo::mMiniGamePresentCollected,
+        &PlayerInfo::mPlayStateReserved9,
+        &PlayerInfo::mUnlockPendingMiniGames,
+        &PlayerInfo::mUnlockPendingVaseBreaker,
+        &PlayerInfo::mUnlockPendingPuzzle,
+        &PlayerInfo::mUnlockPendingSurvival,
+        &PlayerInfo::mPlayStateReserved14,
+        &PlayerInfo::mFirstFinishSignPending,
+        &PlayerInfo::mShopVisitAfterLevel34,
+        &PlayerInfo::mPlayStateReserved17,
+        &PlayerInfo::mDuvuduSeen,
+        &PlayerInfo::mShopAlwaysOpen,
+    };
+    return this->*kFields[index];
+}
+
+void PlayerInfo::Reset()
+{
+    mVersion = RunningVersion();
+    mLevel = 1;
+    mCoins = 0;
+    mZenCoinsEarned = 0;
+    mFinishedAdventure = 0;
+    std::memset(mChallengeRecords, 0, sizeof mChallengeRecords);
+    std::memset(mPurchases, 0, sizeof mPurchases);
+    for (int i = 0; i < kNumPlayStates; ++i)
+        PlayState(i) = 0;
+    mReserved[0] = mReserved[1] = 0;
+    mShopVisitAfterLevel24 = 0;
+    std::memset(mPottedPlants, 0, sizeof mPottedPlants);
+    mNumPottedPlants = 0;
+    std::memset(mAchievementShown, 0, sizeof mAchievementShown);
+    std::memset(mAchievementEarned, 0, sizeof mAchievementEarned);
+    mVibrate = true;
+    mWarnUnrecommendedSeed = true;
+    mZenTutorialFromMenuPending = false;
+    mMenuMessagePending = false;
+    mZenTutorialDone = false;
+    mZenClockStamp = 0;
+    mZenCoinsWhileAway = 0;
+    mShopIntroState = 0;
+    mResetClock = OSTimerSeconds();
+}
+
+void PlayerInfo::ResetZenGarden()
+{
+    mPurchases[26] = 0;
+    mPurchases[27] = 0;
+    std::memset(mPottedPlants, 0, sizeof mPottedPlants);
+    mNumPottedPlants = 0;
+}
+
+void PlayerInfo::AddCoins(int amount)
+{
+    const long long coins = (long long)mCoins + amount;
+    mCoins = int(coins < 0 ? 0 : coins > kMaxCoins ? kMaxCoins : coins);
+    if (amount > 0 && gPlayerInfoHost.mInZenGardenBoard && gPlayerInfoHost.mInZenGardenBoard()) {
+        const long long zen = (long long)mZenCoinsEarned + amount;
+        mZenCoinsEarned = ClampInt(int(zen > kMaxCoins ? kMaxCoins : zen), 0, kMaxCoins);
+    }
+}
+
+void PlayerInfo::SyncDetails(Kova::DataSync& sync, bool loading)
+{
+    const int running = RunningVersion();
+    int fileVersion = mVersion;
+    if (loading) {
+        Reset();
+        sync.SyncLong(fileVersion);
+        if (fileVersion == 13 && sync.GetReader()->CanReadBytes(kFullLayoutAfterVersion))
+            fileVersion = 64;
+        mVersion = fileVersion;
+    } else {
+        sync.SyncLong(mVersion);
+    }
+    const bool migrating = loading && fileVersion < running;
+    if (migrating) {
+        mVersion = running;
+        if (gPlayerInfoHost.mProfileMigrated)
+            gPlayerInfoHost.mProfileMigrated(fileVersion);
+    }
+
+    sync.SyncLong(mLevel);
+    sync.SyncLong(mCoins);
+    sync.SyncLong(mFinishedAdventure);
+    for (int& record : mChallengeRecords)
+        sync.SyncLong(record);
+    for (int& purchase : mPurchases)
+        sync.SyncLong(purchase);
+    for (int i = 0; i < kNumPlayStates; ++i)
+        sync.SyncLong(PlayState(i));
+    sync.SyncLong(mReserved[0]);
+    sync.SyncLong(mReserved[1]);
+
+    // A damaged count must neither run past the array nor write a record the reader refuses.
+    if (!loading)
+        mNumPottedPlants = ClampInt(mNumPottedPlants, 0, kMaxPottedPlants);
+    sync.SyncLong(mNumPottedPlants);
+    if (mNumPottedPlants < 0 || mNumPottedPlants > kMaxPottedPlants)
+        throw Kova::DataReaderException();
+    for (int i = 0; i < mNumPottedPlants; ++i) {
+        sync.SyncBytes(&mPottedPlants[i], sizeof(PottedPlant));
+        if (migrating && fileVersion == 73 && running >= 83)
+            mPottedPlants[i].mCareCount = 1;
+    }
+
+    int flags = kNumAchievements;
+    if (migrating && fileVersion <= 23 && running >= 33)
+        flags = 13;
+    else if (migrating && fileVersion <= 72 && running >= 73)
+        flags = 25;
+    SyncFlags(sync, mAchievementEarned, flags);
+    SyncFlags(sync, mAchievementShown, flags);
+    sync.SyncBool(mVibrate);
+    sync.SyncBool(mWarnUnrecommendedSeed);
+
+    if (migrating && fileVersion <= 72) {
+        if (running >= 73) {
+            mZenTutorialFromMenuPending = true;
+            mMenuMessagePending = true;
+            ResetZenGarden();
+        }
+        return;
+    }
+    sync.SyncBool(mZenTutorialFromMenuPending);
+    sync.SyncBool(mMenuMessagePending);
+    sync.SyncBool(mZenTutorialDone);
+    sync.SyncLong(mZenCoinsEarned);
+    sync.SyncLong(mZenClockStamp);
+    sync.SyncLong(mZenCoinsWhileAway);
+    sync.SyncLong(mShopIntroState);
+    sync.SyncLong(mShopVisitAfterLevel24);
+    sync.SyncLong(mResetClock);
+}
+
+std::string PlayerInfo::DetailsFileName(unsigned int id)
+{
+    return Kova::GetDocumentsDir() + Kova::StrFormat("userdata/user%u.dat", id);
+}
+
+std::string PlayerInfo::GetDetailsFileName() const { return DetailsFileName(mId); }
+
+bool PlayerInfo::SaveDetails()
+{
+    Kova::DataWriter writer;
+    writer.OpenMemory(32);
+    Kova::DataSync sync(writer);
+    SyncDetails(sync, false);
+    Kova::MkDir(Kova::GetDocumentsDir() + "userdata");
+    const std::string path = GetDetailsFileName();
+    if (platform::WriteFileReplacing(path, writer.GetDataPtr(), writer.GetDataLen()))
+        return true;
+    platform::Log(platform::LogLevel::Warning, "could not write the profile file %s", path.c_str());
+    return false;
+}
+
+void PlayerInfo::LoadDetails()
+{
+    Kova::Buffer buffer;
+    if (!Kova::gKovaAppBase ||
+        !Kova::gKovaAppBase->ReadBufferFromFile(GetDetailsFileName(), &buffer))
+        return;
+    Kova::DataReader reader;
+    reader.OpenMemory(buffer.GetDataPtr(), (unsigned long)buffer.GetDataLen(), false);
+    Kova::DataSync sync(reader);
+    try {
+        SyncDetails(sync, true);
+    } catch (const Kova::DataReaderException&) {
+        Reset();
+    }
+}
+
+void PlayerInfo::SyncSummary(Kova::DataSync& sync)
+{
+    sync.SyncString(mName);
+    unsigned long useSeq = mUseSeq, id = mId;
+    sync.SyncLong(useSeq);
+    sync.SyncLong(id);
+    mUseSeq = (unsigned int)useSeq;
+    mId = (unsigned int)id;
+}
+
+void PlayerInfo::DeleteUserFiles()
+{
+    std::remove(GetDetailsFileName().c_str());
+    for (int mode = 0; mode <= 122; ++mode)
+        std::remove(GetSavedGameName(GameMode(mode), int(mId)).c_str());
+}

@@ -1,0 +1,383 @@
+// Profiles and the profile list: the details file byte for byte, migrations, damaged files,
+// the list's order, duplicates, eviction with files, ids above existing files, failed writes.
+#include "game/app/PlayerInfo.h"
+#include "game/app/ProfileMgr.h"
+#include "game/app/TurvCommon.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <tuple>
+#include <vector>
+
+#include "framework/ios/PlatformServices.h"
+#include "framework/util/DataReader.h"
+#include "framework/util/DataSync.h"
+#include "framework/util/DataWriter.h"
+#include "tests/support/FakeWallClock.h"
+#include "tests/support/TestApp.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+int gRunning = 83;
+int Running() { return gRunning; }
+
+Bytes ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+bool Exists(const std::string& path) { return !ReadFile(path).empty(); }
+
+class ProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gRunning = 83;
+        gPlayerInfoHost.mRunningVersion = &Running;
+        Kova::MkDir(Kova::GetDocumentsDir() + "userdata");
+    }
+    void TearDown() override { gPlayerInfoHost = PlayerInfoHost(); }
+
+    static void Fill(PlayerInfo& p)
+    {
+        p.mId = 7;
+        p.mLevel = 33;
+        p.mCoins = 4321;
+        p.mFinishedAdventure = 1;
+        for (int i = 0; i < PlayerInfo::kNumChallengeRecords; ++i)
+            p.mChallengeRecords[i] = i * 3 - 50;
+        for (int i = 0; i < PlayerInfo::kNumPurchases; ++i)
+            p.mPurchases[i] = i % 4;
+        for (int i = 0; i < PlayerInfo::kNumPlayStates; ++i)
+            p.PlayState(i) = 100 + i;
+        p.mReserved[0] = -1;
+        p.mReserved[1] = 0x12345678;
+        p.mNumPottedPlants = 3;
+        for (int i = 0; i < 3; ++i) {
+            p.mPottedPlants[i].InitializePottedPlant(i + 5);
+            p.mPottedPlants[i].mWateredTime = 1000000 + i;
+        }
+        for (int i = 0; i < PlayerInfo::kNumAchievements; ++i) {
+            p.mAchievementEarned[i] = i % 2;
+            p.mAchievementShown[i] = i % 3 == 0;
+        }
+        p.mVibrate = false;
+        p.mZenTutorialDone = true;
+        p.mZenCoinsEarned = 99;
+        p.mZenClockStamp = 1234567;
+        p.mZenCoinsWhileAway = 5;
+        p.mShopIntroState = 3;
+        p.mShopVisitAfterLevel24 = 1;
+        p.mResetClock = 42;
+    }
+
+    static Bytes Serialize(PlayerInfo& p)
+    {
+        Kova::DataWriter w;
+        w.OpenMemory(32);
+        Kova::DataSync sync(w);
+        p.SyncDetails(sync, false);
+        return Bytes(w.GetDataPtr(), w.GetDataPtr() + w.GetDataLen());
+    }
+
+    testsupport::AppEnvironment mEnv;
+    testsupport::TestApp mApp;
+};
+
+TEST_F(ProfileTest, FullProfileSavesAndReadsBackByteIdentical)
+{
+    PlayerInfo p;
+    Fill(p);
+    ASSERT_TRUE(p.SaveDetails());
+    const Bytes saved = ReadFile(p.GetDetailsFileName());
+    ASSERT_EQ(saved.size(), 1319u + 68 * 3);
+    EXPECT_EQ(saved[0], 83);
+    EXPECT_EQ(saved[saved.size() - 25], 1); // mZenTutorialDone
+
+    PlayerInfo q;
+    q.mId = 7;
+    q.LoadDetails();
+    EXPECT_EQ(q.mCoins, 4321);
+    EXPECT_EQ(q.mNumPottedPlants, 3);
+    EXPECT_EQ(q.mPottedPlants[2].mSeedType, 7);
+    EXPECT_EQ(q.mShopAlwaysOpen, 119);
+    EXPECT_EQ(Serialize(q), saved);
+}
+
+TEST_F(ProfileTest, CoinsStayInRange)
+{
+    PlayerInfo p;
+    p.mCoins = 3;
+    p.AddCoins(-5);
+    EXPECT_EQ(p.mCoins, 0);
+    p.AddCoins(200000);
+    EXPECT_EQ(p.mCoins, 99999);
+    p.AddCoins(2147483647);
+    EXPECT_EQ(p.mCoins, 99999);
+    EXPECT_EQ(p.mZenCoinsEarned, 0);
+    gPlayerInfoHost.mInZenGardenBoard = [] { return true; };
+    p.AddCoins(10);
+    p.AddCoins(-10);
+    EXPECT_EQ(p.mZenCoinsEarned, 10);
+}
+
+// Every cut and a damaged potted-plant count reset the profile (name, id and sequence kept).
+TEST_F(ProfileTest, CutOrDamagedFilesReset)
+{
+    PlayerInfo full;
+    Fill(full);
+    const Bytes bytes = Serialize(full);
+    PlayerInfo fresh;
+    fresh.mResetClock = 0;
+    for (size_t cut = 1; cut < bytes.size(); cut += 7) {
+        WriteFile(PlayerInfo::DetailsFileName(9), Bytes(bytes.begin(), bytes.begin() + cut));
+        PlayerInfo p;
+        p.mId = 9;
+        p.mName = "Ann";
+        p.LoadDetails();
+        EXPECT_EQ(p.mCoins, 0) << cut;
+        EXPECT_EQ(p.mLevel, 1) << cut;
+        EXPECT_EQ(p.mNumPottedPlants, 0) << cut;
+        EXPECT_EQ(p.mName, "Ann");
+        EXPECT_EQ(p.mId, 9u);
+    }
+    for (int count : {-1, 201, 0x7fffffff}) {
+        Bytes damaged = bytes;
+        const size_t at = 16 + 800 + 320 + 80 + 8;
+        for (int b = 0; b < 4; ++b)
+            damaged[at + b] = (unsigned char)(unsigned(count) >> (8 * b));
+        WriteFile(PlayerInfo::DetailsFileName(9), damaged);
+        PlayerInfo p;
+        p.mId = 9;
+        p.LoadDetails();
+        EXPECT_EQ(p.mNumPottedPlants, 0) << count;
+        EXPECT_EQ(p.mCoins, 0) << count;
+    }
+    PlayerInfo missing;
+    missing.mId = 12345;
+    missing.mCoins = 17;
+    missing.LoadDetails();
+    EXPECT_EQ(missing.mCoins, 17);
+}
+
+TEST_F(ProfileTest, MigrationsFromOlderVersions)
+{
+    PlayerInfo full;
+    Fill(full);
+    // A 1.6 (73) file read by 1.7: full layout, care counters become 1.
+    full.mVersion = 73;
+    Bytes v73 = Serialize(full);
+    int migratedFrom = 0;
+    static int* sMigrated;
+    sMigrated = &migratedFrom;
+    gPlayerInfoHost.mProfileMigrated = [](int v) { *sMigrated = v; };
+    WriteFile(PlayerInfo::DetailsFileName(7), v73);
+    PlayerInfo p;
+    p.mId = 7;
+    p.LoadDetails();
+    EXPECT_EQ(p.mVersion, 83);
+    EXPECT_EQ(migratedFrom, 73);
+    EXPECT_EQ(p.mPottedPlants[0].mCareCount, 1);
+    EXPECT_EQ(p.mZenCoinsEarned, 99);
+
+    // A 72 file: 25 flags, no three bools and no trailing ints; the garden is cleared.
+    Bytes v72(v73.begin(), v73.begin() + 16 + 800 + 320 + 80 + 12 + 68 * 3);
+    v72[0] = 72;
+    for (int i = 0; i < 25; ++i)
+        v72.push_back(1);
+    for (int i = 0; i < 25; ++i)
+        v72.push_back(1);
+    v72.push_back(0);
+    v72.push_back(1);
+    WriteFile(PlayerInfo::DetailsFileName(7), v72);
+    PlayerInfo m;
+    m.mId = 7;
+    m.LoadDetails();
+    EXPECT_EQ(m.mVersion, 83);
+    EXPECT_EQ(m.mCoins, 4321);
+    EXPECT_TRUE(m.mAchievementEarned[24]);
+    EXPECT_FALSE(m.mAchievementEarned[25]);
+    EXPECT_FALSE(m.mVibrate);
+    EXPECT_TRUE(m.mZenTutorialFromMenuPending);
+    EXPECT_TRUE(m.mMenuMessagePending);
+    EXPECT_EQ(m.mNumPottedPlants, 0);
+    EXPECT_EQ(m.mZenCoinsEarned, 0);
+    EXPECT_EQ(Serialize(m).size(), 1319u);
+
+    // A short version-13 file: 13 flags only.
+    Bytes v13(v72.begin(), v72.begin() + 16 + 800 + 320 + 80 + 12);
+    v13[0] = 13;
+    v13[16 + 800 + 320 + 80 + 8] = 0; // no potted plants
+    for (int i = 0; i < 26; ++i)
+        v13.push_back(1);
+    v13.push_back(1);
+    v13.push_back(1);
+    WriteFile(PlayerInfo::DetailsFileName(7), v13);
+    PlayerInfo old;
+    old.mId = 7;
+    old.LoadDetails();
+    EXPECT_EQ(migratedFrom, 13);
+    EXPECT_TRUE(old.mAchievementShown[12]);
+    EXPECT_FALSE(old.mAchievementShown[13]);
+    EXPECT_TRUE(old.mVibrate);
+
+    // A newer file read by an older build keeps its version and the full layout.
+    gRunning = 73;
+    full.mVersion = 83;
+    WriteFile(PlayerInfo::DetailsFileName(7), Serialize(full));
+    PlayerInfo newer;
+    newer.mId = 7;
+    newer.LoadDetails();
+    EXPECT_EQ(newer.mVersion, 83);
+    EXPECT_EQ(newer.mResetClock, 42);
+}
+
+TEST_F(ProfileTest, ListOrderDuplicatesRenameAndReload)
+{
+    testsupport::FakeWallClock clock(1700000000);
+    ProfileMgr mgr;
+    EXPECT_EQ(mgr.mUpdateTime, 1700000000);
+    ASSERT_NE(mgr.AddProfile("bob"), nullptr);
+    ASSERT_NE(mgr.AddProfile("Alice"), nullptr);
+    ASSERT_NE(mgr.AddProfile("carl"), nullptr);
+    EXPECT_EQ(mgr.AddProfile("BOB"), nullptr);
+    std::vector<std::string> order;
+    for (auto& [name, p] : mgr.mProfileMap)
+        order.push_back(p.mName);
+    EXPECT_EQ(order, (std::vector<std::string>{"Alice", "bob", "carl"}));
+
+    EXPECT_TRUE(mgr.RenameProfile("bob", "BOB"));
+    EXPECT_EQ(mgr.mProfileMap.size(), 3u);
+    EXPECT_EQ(mgr.mProfileMap.find("bob")->second.mName, "BOB");
+    EXPECT_FALSE(mgr.RenameProfile("carl", "alice"));
+    EXPECT_FALSE(mgr.RenameProfile("nobody", "x"));
+    EXPECT_TRUE(mgr.RenameProfile("carl", "dora"));
+    EXPECT_EQ(mgr.mProfileMap.find("DORA")->second.mId, 3u);
+
+    // Names are capped, so the list stays readable.
+    PlayerInfo* longName = mgr.AddProfile(std::string(70000, 'x'));
+    ASSERT_NE(longName, nullptr);
+    EXPECT_EQ(longName->mName.size(), ProfileMgr::kMaxNameBytes);
+
+    ASSERT_TRUE(mgr.Save());
+    ProfileMgr again;
+    again.Load();
+    EXPECT_EQ(again.mProfileMap.size(), 4u);
+    EXPECT_EQ(again.mUpdateTime, 1700000000);
+    EXPECT_EQ(again.mNextProfileId, 5u);
+    EXPECT_EQ(ReadFile(ProfileMgr::ListFileName()).size(),
+              10u + (2 + 5 + 8) + (2 + 3 + 8) + (2 + 4 + 8) + (2 + 255 + 8));
+}
+
+TEST_F(ProfileTest, ListFileRules)
+{
+    // Ids 3 and 9, use sequences 5 and 2, and a later "ann" replacing "Ann".
+    Kova::DataWriter w;
+    w.OpenMemory(32);
+    w.WriteLong(14);
+    w.WriteLong(77);
+    w.WriteShort(3);
+    for (auto [name, seq, id] :
+         {std::tuple{"Ann", 5, 3}, std::tuple{"Zed", 2, 9}, std::tuple{"ann", 1, 2}}) {
+        w.WriteString(name);
+        w.WriteLong(seq);
+        w.WriteLong(id);
+    }
+    const Bytes file(w.GetDataPtr(), w.GetDataPtr() + w.GetDataLen());
+    WriteFile(ProfileMgr::ListFileName(), file);
+    ProfileMgr mgr;
+    mgr.Load();
+    EXPECT_EQ(mgr.mProfileMap.size(), 2u);
+    EXPECT_EQ(mgr.mProfileMap.find("ANN")->second.mName, "ann");
+    EXPECT_EQ(mgr.mNextProfileId, 10u);
+    EXPECT_EQ(mgr.mNextUseSeq, 6u);
+    PlayerInfo* any = mgr.GetAnyProfile();
+    ASSERT_NE(any, nullptr);
+    EXPECT_EQ(any->mName, "ann");
+    EXPECT_EQ(any->mUseSeq, 6u);
+
+    // Wrong version leaves the list as it was; a cut anywhere clears it.
+    Bytes wrong = file;
+    wrong[0] = 13;
+    WriteFile(ProfileMgr::ListFileName(), wrong);
+    mgr.Load();
+    EXPECT_EQ(mgr.mProfileMap.size(), 2u);
+    for (size_t cut = 4; cut < file.size(); ++cut) {
+        WriteFile(ProfileMgr::ListFileName(), Bytes(file.begin(), file.begin() + cut));
+        ProfileMgr cutMgr;
+        cutMgr.AddProfile("someone");
+        cutMgr.Load();
+        EXPECT_TRUE(cutMgr.mProfileMap.empty()) << cut;
+        EXPECT_EQ(cutMgr.mNextProfileId, 1u);
+    }
+}
+
+TEST_F(ProfileTest, NewIdsStayAboveIdsWhoseFilesExist)
+{
+    WriteFile(PlayerInfo::DetailsFileName(41), Bytes{1, 2, 3});
+    WriteFile(GetSavedGameName(GameMode(5), 57), Bytes{1});
+    ProfileMgr mgr; // as after a damaged list
+    PlayerInfo* p = mgr.AddProfile("new");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->mId, 58u);
+}
+
+TEST_F(ProfileTest, The201stProfileEvictsTheLeastUsedWithItsFiles)
+{
+    ProfileMgr mgr;
+    for (int i = 0; i < 200; ++i)
+        ASSERT_NE(mgr.AddProfile("p" + std::to_string(i)), nullptr);
+    mgr.GetProfile("p0"); // p1 is now the least used
+    PlayerInfo* victim = &mgr.mProfileMap.find("p1")->second;
+    const unsigned id = victim->mId;
+    ASSERT_TRUE(victim->SaveDetails());
+    WriteFile(GetSavedGameName(GameMode(0), int(id)), Bytes{1});
+    WriteFile(GetSavedGameName(GameMode(122), int(id)), Bytes{1});
+    ASSERT_NE(mgr.AddProfile("newcomer"), nullptr);
+    EXPECT_EQ(mgr.mProfileMap.size(), 200u);
+    EXPECT_EQ(mgr.mProfileMap.count("p1"), 0u);
+    EXPECT_EQ(mgr.mProfileMap.count("p0"), 1u);
+    EXPECT_FALSE(Exists(PlayerInfo::DetailsFileName(id)));
+    EXPECT_FALSE(Exists(GetSavedGameName(GameMode(0), int(id))));
+    EXPECT_FALSE(Exists(GetSavedGameName(GameMode(122), int(id))));
+    EXPECT_TRUE(mgr.DeleteProfile("P0"));
+    EXPECT_FALSE(mgr.DeleteProfile("p0"));
+}
+
+TEST_F(ProfileTest, FailedWritesAreReported)
+{
+    ProfileMgr mgr;
+    PlayerInfo* p = mgr.AddProfile("ann");
+    // A folder standing where the files go: nothing can be renamed over it.
+    Kova::MkDir(ProfileMgr::ListFileName() + "/x");
+    Kova::MkDir(p->GetDetailsFileName() + "/x");
+    EXPECT_FALSE(mgr.Save());
+    EXPECT_FALSE(p->SaveDetails());
+    EXPECT_EQ(system(("test -d '" + ProfileMgr::ListFileName() + "/x'").c_str()), 0);
+}
+
+TEST(TurvCommonTest, DaysAndSavedGameNames)
+{
+    EXPECT_EQ(DaysSince2000(2001, 0), 366);
+    EXPECT_EQ(DaysSince2000(2004, 60), 1521);
+    {
+        testsupport::FakeWallClock clock(1078099200 + 3600); // 1 March 2004, UTC calendar
+        EXPECT_EQ(GetCurrentDaysSince2000(), 1521);
+    }
+    EXPECT_EQ(GetSavedGameName(GameMode(0), 3), Kova::GetDocumentsDir() + "userdata/game3_0.dat");
+}
+
+} // namespace

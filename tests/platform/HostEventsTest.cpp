@@ -1,0 +1,150 @@
+// The host-events core: the life cycle whatever order a host reports events in, the finger, the
+// turn, and text reaching the host's input.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/HostEvents.h"
+#include "platform/RunLoop.h"
+#include "platform/headless/HeadlessGLHost.h"
+
+namespace {
+
+using platform::HostEvents;
+using platform::Orientation;
+using platform::TouchPhase;
+
+struct StubHost : platform::HeadlessGLHost {
+    int ScreenWidthPoints() const override { return 320; }
+    int ScreenHeightPoints() const override { return 480; }
+    float ScreenScale() const override { return 1; }
+    int Run(platform::ApplicationDelegate&) override { return 0; }
+};
+
+struct Recorder : platform::ApplicationDelegate {
+    std::string calls;
+    std::vector<platform::TouchPoint> touches;
+    void Add(const char* what) { calls += calls.empty() ? what : std::string(" ") + what; }
+    void ApplicationDidFinishLaunching() override { Add("launch"); }
+    void ApplicationDidBecomeActive() override { Add("active"); }
+    void ApplicationWillResignActive() override { Add("resign"); }
+    void ApplicationDidEnterBackground() override { Add("background"); }
+    void ApplicationWillEnterForeground() override { Add("foreground"); }
+    void ApplicationWillTerminate() override { Add("terminate"); }
+    void TouchesBegan(const platform::TouchPoint* t, int, double) override { Touch("began", t); }
+    void TouchesMoved(const platform::TouchPoint* t, int, double) override { Touch("moved", t); }
+    void TouchesEnded(const platform::TouchPoint* t, int, double) override { Touch("ended", t); }
+    void TouchesCancelled() override { Add("cancelled"); }
+    void DeviceTurned(Orientation o) override { Add(("turn" + std::to_string(int(o))).c_str()); }
+    void Touch(const char* what, const platform::TouchPoint* t)
+    {
+        Add(what);
+        touches.push_back(*t);
+    }
+};
+
+TEST(HostEvents, LifeCycleCallsFollowTheStateWhateverOrderEventsComeIn)
+{
+    struct Case {
+        const char* events; // f focus lost, g gained, m minimised, r restored
+        const char* calls;  // after launch, before terminate
+    };
+    const Case cases[] = {
+        {"fg", "resign active"},
+        {"ffgg", "resign active"}, // repeats change nothing
+        {"mr", "resign background foreground active"},
+        {"mmrr", "resign background foreground active"},
+        {"fm", "resign background"},                    // resigned once only
+        {"mgr", "resign background foreground active"}, // focus while minimised waits
+        {"r", ""},                                      // restore without minimise
+        {"fmrf", "resign background foreground active resign"},
+    };
+    for (const Case& c : cases) {
+        StubHost host;
+        Recorder rec;
+        HostEvents events(host, 480, 320, Orientation::LandscapeRight);
+        events.FocusLost(); // before launch: no delegate hears it
+        events.Launch(rec);
+        rec.calls.clear();
+        for (const char* e = c.events; *e; ++e) {
+            switch (*e) {
+            case 'f':
+                events.FocusLost();
+                break;
+            case 'g':
+                events.FocusGained();
+                break;
+            case 'm':
+                events.Minimised();
+                break;
+            case 'r':
+                events.Restored();
+                break;
+            }
+        }
+        EXPECT_EQ(rec.calls, c.calls) << c.events;
+        events.Terminate();
+        events.Terminate();
+        events.Minimised(); // after terminate: nothing
+        EXPECT_EQ(rec.calls, std::string(c.calls) + (*c.calls ? " " : "") + "terminate");
+    }
+}
+
+TEST(HostEvents, OneFingerInViewPointsAndTurnsBetweenTheLandscapes)
+{
+    StubHost host;
+    Recorder rec;
+    HostEvents events(host, 480, 320, Orientation::LandscapeRight);
+    events.Launch(rec);
+    rec.calls.clear();
+    events.Touch(TouchPhase::Moved, 1, 1); // no finger down: dropped
+    events.Touch(TouchPhase::Began, 100, 50);
+    events.Touch(TouchPhase::Moved, 110, 60);
+    events.Touch(TouchPhase::Began, 200, 100); // second press ends the first touch
+    events.Touch(TouchPhase::Ended, 200, 100);
+    events.Touch(TouchPhase::Ended, 200, 100);
+    events.Turn();
+    events.Touch(TouchPhase::Began, 100, 50);
+    events.Touch(TouchPhase::Cancelled, 100, 50);
+    events.Turn();
+    EXPECT_EQ(rec.calls, "began moved ended began ended turn4 began cancelled turn3");
+    ASSERT_EQ(rec.touches.size(), 6u);
+    EXPECT_FLOAT_EQ(rec.touches[0].x, 270); // home button right: x runs down the portrait view
+    EXPECT_FLOAT_EQ(rec.touches[0].y, 100);
+    EXPECT_FLOAT_EQ(rec.touches[1].prevX, 270);
+    EXPECT_EQ(rec.touches[2].phase, TouchPhase::Ended);
+    EXPECT_FLOAT_EQ(rec.touches[2].x, 260); // where the first finger last was
+    EXPECT_FLOAT_EQ(rec.touches[3].x, 220);
+    EXPECT_FLOAT_EQ(rec.touches[3].prevX, 220);
+    EXPECT_EQ(rec.touches[3].touch, rec.touches[0].touch);
+    EXPECT_FLOAT_EQ(rec.touches[5].x, 50); // home button left
+    EXPECT_FLOAT_EQ(rec.touches[5].y, 380);
+    EXPECT_EQ(events.CurrentOrientation(), Orientation::LandscapeRight);
+}
+
+TEST(HostEvents, TypingSendsOneEditPerCharacterPastingOneForAll)
+{
+    StubHost host;
+    std::vector<std::string> got;
+    host.SetTextInput(
+        [&](const std::string& text, bool isKey) { got.push_back((isKey ? "key:" : "") + text); });
+    HostEvents events(host, 480, 320, Orientation::LandscapeRight);
+    events.Type("a\xC3\xA9z");
+    events.Paste("hello you");
+    events.Key("return");
+    const std::vector<std::string> expected = {"a", "\xC3\xA9", "z", "hello you", "key:return"};
+    EXPECT_EQ(got, expected);
+}
+
+TEST(HostEvents, ClosedEndsTheRunLoop)
+{
+    platform::RunLoop::Main().Reset();
+    StubHost host;
+    HostEvents events(host, 480, 320, Orientation::LandscapeRight);
+    events.Closed();
+    EXPECT_TRUE(platform::RunLoop::Main().QuitRequested());
+    platform::RunLoop::Main().Reset();
+}
+
+} // namespace

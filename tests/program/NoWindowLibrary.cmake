@@ -1,0 +1,20 @@
+# Runs the program headless with the dynamic loader reporting every library it loads, and fails
+# when SDL2 (the window back end) is among them. The leak checker is off for this run: it does
+# not work while the loader traces. Variables: PROGRAM, WORK_DIR.
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}/docs")
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env LD_DEBUG=libs ASAN_OPTIONS=detect_leaks=0
+          "${PROGRAM}" --headless --frames 3 --documents "${WORK_DIR}/docs"
+  WORKING_DIRECTORY "${WORK_DIR}"
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the headless run exited with ${result}:\n${err}")
+endif()
+if(NOT err MATCHES "calling init")
+  message(FATAL_ERROR "the dynamic loader reported nothing; cannot tell what was loaded")
+endif()
+string(REGEX MATCH "[^\n]*libSDL2[^\n]*" line "${err}")
+if(line)
+  message(FATAL_ERROR "a headless run loaded SDL2:\n${line}")
+endif()
