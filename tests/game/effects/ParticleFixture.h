@@ -103,9 +103,10 @@ private:
     int mCount = 0;
 };
 
-class ParticleTest : public ::testing::Test {
-protected:
-    void SetUp() override { mHolder.InitializeHolder(); }
+// A holder with one definition under construction, and lookups into what it runs.
+class ParticleScene {
+public:
+    ParticleScene() { mHolder.InitializeHolder(); }
 
     ZelParticleSystem* Make(float x = 0, float y = 0)
     {
@@ -135,5 +136,7 @@ protected:
     ZelParticleHolder mHolder;
     TestParticleDef mDef;
 };
+
+class ParticleTest : public ::testing::Test, public ParticleScene {};
 
 } // namespace particletest
