@@ -34,14 +34,8 @@ Scene& TheScene()
 {
     static Scene* scene = [] {
         auto* s = new Scene;
-        const testsupport::RGBA colours[kCels] = {
-            {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 160}};
-        for (int y = 0; y < kCel; ++y)
-            for (int x = 0; x < kCel * kCels; ++x) {
-                const testsupport::RGBA& c = colours[x / kCel];
-                s->pixels.insert(s->pixels.end(), {(unsigned char)c.r, (unsigned char)c.g,
-                                                   (unsigned char)c.b, (unsigned char)c.a});
-            }
+        s->pixels = testsupport::StripPixels(
+            kCel, {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 160}});
         s->image = std::make_unique<Kova::Image>(PixelFormat_RGBA8888, kCel * kCels, kCel,
                                                  s->pixels.data());
         s->image->mNumCols = kCels;

@@ -22,18 +22,12 @@ const RGBA kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
 
 // Square cels of one colour each, side by side.
 struct CelStrip {
-    CelStrip(int cel, std::vector<RGBA> colours)
+    CelStrip(int cel, const std::vector<RGBA>& colours)
+        : pixels(testsupport::StripPixels(cel, colours))
+        , image(std::make_unique<Kova::Image>(PixelFormat_RGBA8888, cel * int(colours.size()), cel,
+                                              pixels.data()))
     {
-        const int count = int(colours.size());
-        for (int y = 0; y < cel; ++y)
-            for (int x = 0; x < cel * count; ++x) {
-                const RGBA& c = colours[size_t(x / cel)];
-                pixels.insert(pixels.end(), {(unsigned char)c.r, (unsigned char)c.g,
-                                             (unsigned char)c.b, (unsigned char)c.a});
-            }
-        image =
-            std::make_unique<Kova::Image>(PixelFormat_RGBA8888, cel * count, cel, pixels.data());
-        image->mNumCols = count;
+        image->mNumCols = int(colours.size());
     }
     std::vector<unsigned char> pixels;
     std::unique_ptr<Kova::Image> image;
