@@ -1,6 +1,7 @@
 // Particle drawing on the headless screen: a cel at the particle's place, tint, scale, frames
 // beyond the image, zero-frame emitters, clipping, additive twins, the replacement drawn with
-// its source's image, scaled positions and the full-screen fill; render values and the blend rule.
+// its source's image, scaled positions, pixel alignment and the full-screen fill; render values
+// and the blend rule.
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "game/app/LayoutConstants.h"
@@ -93,9 +94,11 @@ TEST_F(ParticleDrawTest, ParticlesDrawTheirCelAtTheirPlace)
     mDef.Set(clipped.mClipLeft, 0.25f);
     ZelEmitterDefinition& invisible = Still(mImage);
     mDef.Set(invisible.mParticleAlpha, 0.001f);
+    mDef.Flag(Still(mImage), PARTICLE_ALIGN_TO_PIXELS);
 
     ZelParticleSystem* system = Make();
-    const float places[][2] = {{40, 40}, {80, 40}, {120, 40}, {160, 40}, {200, 40}};
+    const float places[][2] = {{40, 40},  {80, 40},  {120, 40},
+                               {160, 40}, {200, 40}, {240.5f, 40.5f}};
     std::vector<ZelParticleEmitter*> emitters = Emitters(system);
     for (size_t i = 0; i < emitters.size(); ++i) {
         ZelParticle* p = Particles(emitters[i])[0];
@@ -114,6 +117,10 @@ TEST_F(ParticleDrawTest, ParticlesDrawTheirCelAtTheirPlace)
     EXPECT_TRUE(RegionIs(f, 159, 56, 6, 8, kRed));
     EXPECT_TRUE(PixelIs(f, 166, 60, kNone, 2, true));
     EXPECT_TRUE(RegionIs(f, 196, 56, 8, 8, kNone, 2, true));
+    // 240.5 and 60.5 rounded to whole pixels: 237 to 244 and 57 to 64, nothing half covered.
+    EXPECT_TRUE(RegionIs(f, 237, 57, 8, 8, kRed));
+    EXPECT_TRUE(PixelIs(f, 236, 60, kNone, 2, true));
+    EXPECT_TRUE(PixelIs(f, 240, 56, kNone, 2, true));
 }
 
 TEST_F(ParticleDrawTest, OverridesScaledPositionsAndTwins)
