@@ -41,9 +41,37 @@ namespace {
 const char* const kLoadingGroups[] = {"LoadingFonts", "LoadingImages", "LoadingSounds"};
 const int group_ave_ms_to_load[] = {54, 9, 88};
 
-// The resolution type whose aspect window and height suit the device best; the logical size
-// is written back.
-int PickResolution(int& width, int& height)
+// The application object's answers to the profile code.
+int HostRunningVersion() { return TurvApp::GetVersionID(); }
+int HostOSTimerSeconds() { return TurvApp::GetOSTimerSeconds(); }
+bool HostInZenGardenBoard() { return gTurvApp && gTurvApp->mBoard && gTurvApp->mGameMode == 43; }
+void HostProfileMigrated(int fileVersion)
+{
+    if (gTurvApp)
+        gTurvApp->mVersionID = fileVersion;
+}
+
+// The ten typed codes, entry 0 the key sequence.
+void MakeTypingChecks(TypingCheck* (&checks)[TurvApp::kNumTypingChecks])
+{
+    TypingCheck* sequence = new TypingCheck;
+    for (Kova::KeyCode key :
+         {Kova::KEYCODE_UP, Kova::KEYCODE_UP, Kova::KEYCODE_DOWN, Kova::KEYCODE_DOWN,
+          Kova::KEYCODE_LEFT, Kova::KEYCODE_RIGHT, Kova::KEYCODE_LEFT, Kova::KEYCODE_RIGHT})
+        sequence->AddKeyCode(key);
+    sequence->AddChar('b');
+    sequence->AddChar('a');
+    checks[0] = sequence;
+    const char* const phrases[] = {"pendulor", "lanternly", "wobblestep", "wobble step", "quarto",
+                                   "gromet",   "plume",     "thimble",    "corvant"};
+    for (int i = 0; i < 9; ++i)
+        checks[i + 1] = new TypingCheck(phrases[i]);
+}
+
+} // namespace
+
+// The lower type wins a tie; a screen outside every aspect window takes the nearest height.
+int TurvApp::PickResolution(int& width, int& height)
 {
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     int best = 9999, type = -1;
@@ -78,35 +106,6 @@ int PickResolution(int& width, int& height)
     width = static_cast<int>(std::roundf(static_cast<float>(height) * clamped));
     return type;
 }
-
-// The application object's answers to the profile code.
-int HostRunningVersion() { return TurvApp::GetVersionID(); }
-int HostOSTimerSeconds() { return TurvApp::GetOSTimerSeconds(); }
-bool HostInZenGardenBoard() { return gTurvApp && gTurvApp->mBoard && gTurvApp->mGameMode == 43; }
-void HostProfileMigrated(int fileVersion)
-{
-    if (gTurvApp)
-        gTurvApp->mVersionID = fileVersion;
-}
-
-// The ten typed codes, entry 0 the key sequence.
-void MakeTypingChecks(TypingCheck* (&checks)[TurvApp::kNumTypingChecks])
-{
-    TypingCheck* sequence = new TypingCheck;
-    for (Kova::KeyCode key :
-         {Kova::KEYCODE_UP, Kova::KEYCODE_UP, Kova::KEYCODE_DOWN, Kova::KEYCODE_DOWN,
-          Kova::KEYCODE_LEFT, Kova::KEYCODE_RIGHT, Kova::KEYCODE_LEFT, Kova::KEYCODE_RIGHT})
-        sequence->AddKeyCode(key);
-    sequence->AddChar('b');
-    sequence->AddChar('a');
-    checks[0] = sequence;
-    const char* const phrases[] = {"pendulor", "lanternly", "wobblestep", "wobble step", "quarto",
-                                   "gromet",   "plume",     "thimble",    "corvant"};
-    for (int i = 0; i < 9; ++i)
-        checks[i + 1] = new TypingCheck(phrases[i]);
-}
-
-} // namespace
 
 TurvApp::TurvApp()
 {

@@ -158,6 +158,9 @@ public:
     void UpdatePlayTimeStats();
     void FinishModelessDialogs();
 
+    // The resolution type whose aspect window and height suit a physical screen size best;
+    // the logical size is written back.
+    static int PickResolution(int& width, int& height);
     // Seconds of the monotonic clock, the low 32 bits.
     static int GetOSTimerSeconds();
 
