@@ -62,11 +62,8 @@ bool FMODSoundManager::LoadSound(unsigned int id, const std::string& path)
         return true;
     ReleaseSound(id);
     mFileNames[id] = path + ".wav";
-    if (mEnabled && !CreateSound(id)) {
-        mFileNames[id].clear(); // the id stays free
-        return false;
-    }
-    return true;
+    // A name whose sound cannot be made stays: the next switch-on tries it again.
+    return !mEnabled || CreateSound(id);
 }
 
 int FMODSoundManager::LoadSound(const std::string& path)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using platform::test::Frequency;
@@ -82,6 +84,25 @@ TEST_F(FMODMusicTest, ASongFadesInAndTheNextFollowsItsFadeOutInTheSameUpdate)
     EXPECT_FALSE(mMusic.IsPlaying(1));
     out = Run(30);
     EXPECT_NEAR(Frequency(out, 0, kRate), 882, 2);
+}
+
+TEST_F(FMODMusicTest, ANewOffsetCrossFadesToTheSameSong)
+{
+    mMusic.PlayMusic(1, 0, 0.5f, 0.0f, true);
+    std::vector<double> gains;
+    Run(2, &gains);
+    EXPECT_DOUBLE_EQ(gains.back(), 1.0);
+    mMusic.PlayMusic(1, 0, 0.1f, 0.0f, true); // the same song at the same offset: nothing
+    mMusic.PlayMusic(1, 2, 0.1f, 0.0f, true);
+    gains.clear();
+    Run(13, &gains);
+    EXPECT_NEAR(gains[0], 0.9, 1e-6);
+    const auto silent = std::find(gains.begin(), gains.end(), 0.0);
+    ASSERT_NE(silent, gains.end()) << "faded out, then started again from silence";
+    ASSERT_NE(silent + 1, gains.end());
+    EXPECT_DOUBLE_EQ(*(silent + 1), 1.0);
+    EXPECT_TRUE(mMusic.IsPlaying(1));
+    EXPECT_EQ(mMusic.mCurrentOffset, 2);
 }
 
 TEST_F(FMODMusicTest, ASongLoopsOnlyWhenAskedAndItsEndIsNotNoticed)

@@ -126,10 +126,12 @@ TEST_F(FMODSoundManagerTest, SlotsHoldNamesWhileOffAndSoundsWhileOn)
     EXPECT_EQ(mManager.GetNumSounds(), 1);
     EXPECT_EQ(mManager.GetFreeSoundId(), 0);
     EXPECT_EQ(mManager.LoadSound(mBlip), 0);
-    // A file that cannot be read fails while on and leaves the id free.
+    // A file that cannot be read fails while on; its id keeps the name but has no sound.
     EXPECT_FALSE(mManager.LoadSound(5, mSounds.Dir() + "/missing"));
-    EXPECT_EQ(mManager.LoadSound(mSounds.Dir() + "/missing"), -1);
-    EXPECT_EQ(mManager.GetFreeSoundId(), 1);
+    EXPECT_EQ(mManager.GetSoundInstance(5), nullptr);
+    EXPECT_EQ(mManager.LoadSound(mSounds.Dir() + "/missing"), -1); // tried on id 1
+    EXPECT_EQ(mManager.GetFreeSoundId(), 2);
+    EXPECT_EQ(mManager.LoadSound(mBlip), 1) << "the lowest id without a sound";
 
     mManager.Enable(false);
     EXPECT_EQ(mManager.GetNumSounds(), 0);
@@ -137,9 +139,9 @@ TEST_F(FMODSoundManagerTest, SlotsHoldNamesWhileOffAndSoundsWhileOn)
     // While off only the name is kept; the next switch-on makes the sound.
     EXPECT_TRUE(mManager.LoadSound(7, mSounds.Dir() + "/missing"));
     EXPECT_TRUE(mManager.LoadSound(8, mBlip));
-    EXPECT_EQ(mManager.GetFreeSoundId(), 1);
+    EXPECT_EQ(mManager.GetFreeSoundId(), 2);
     mManager.Enable(true);
-    EXPECT_EQ(mManager.GetNumSounds(), 3); // 0, 3 and 8
+    EXPECT_EQ(mManager.GetNumSounds(), 4); // 0, 1, 3 and 8; 5 and 7 fail again
     EXPECT_NE(mManager.GetSoundInstance(8), nullptr);
 
     mManager.ReleaseSound(3);
