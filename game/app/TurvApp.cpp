@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 
 #include "framework/resources/ResourceManager.h"
 #include "framework/util/PerfTimer.h"
@@ -23,6 +22,7 @@
 #include "game/res/ZelResourceManager.h"
 #include "game/screens/TitleScreen.h"
 #include "platform/Log.h"
+#include "platform/WallClock.h"
 
 TurvApp* gTurvApp = nullptr;
 
@@ -75,7 +75,7 @@ TurvApp::TurvApp()
 {
     mWidth = Kova::GetPhysicalDisplayWidth();
     mHeight = Kova::GetPhysicalDisplayHeight();
-    mAppRandSeed = static_cast<int>(std::time(nullptr));
+    mAppRandSeed = static_cast<int>(platform::WallClockSeconds());
     mMusicVolume = 0.85;
     mSfxVolume = 0.5525;
     mAutoStartLoadingThread = false;
@@ -180,8 +180,6 @@ void TurvApp::TraceLoadGroup(const char*, int, int, int) {}
 void TurvApp::CheckForUpdates() {}
 void TurvApp::UpdatePlayTimeStats() {}
 void TurvApp::FinishModelessDialogs() {}
-
-int TurvApp::GetVersionID() { return 83; }
 
 void TurvApp::Init()
 {
@@ -353,37 +351,20 @@ void TurvApp::WriteRestoreInfo(bool inLevel)
 void TurvApp::ReadRestoreInfo()
 {
     RegistryReadInteger("RestoreLocation", &mRestoreLocation);
-    RegistryReadInteger("RestoreGameMode", &mRestoreGameMode);
+    int mode = mRestoreGameMode;
+    RegistryReadInteger("RestoreGameMode", &mode);
+    mRestoreGameMode = GameMode(mode);
 }
 
 void TurvApp::WriteCurrentUserConfig() {}
 void TurvApp::KillBoard() { mBoard = nullptr; }
 
-void TurvApp::loadMenuResources() {}
-int TurvApp::GetNumPreloadingTasks() { return 0; }
-void TurvApp::PreloadForUser() {}
-void TurvApp::CheckToResetMoreGames() {}
 void TurvApp::SetupReanimAdditiveImages() {}
 
-bool TurvApp::IsAdventureMode() { return mGameMode == 0; }
-bool TurvApp::IsQuickPlayMode() { return mGameMode >= 72 && mGameMode <= 121; }
-bool TurvApp::IsSurvivalMode() { return mGameMode >= 1 && mGameMode <= 15; }
-bool TurvApp::IsFinalBossLevel() { return false; }
-bool TurvApp::IsWallnutBowlingLevel() { return false; }
-bool TurvApp::IsWhackAZombieLevel() { return false; }
-bool TurvApp::IsLittleTroubleLevel() { return false; }
-bool TurvApp::IsBungeeBlitzLevel() { return false; }
-bool TurvApp::IsStormyNightLevel() { return false; }
-bool TurvApp::IsScaryPotterLevel() { return false; }
-bool TurvApp::IsIZombieLevel() { return false; }
-int TurvApp::GetProfileLevel() { return 1; }
 int TurvApp::GetBoardBackground() { return 0; }
-bool TurvApp::StageIsNight() { return false; }
 bool TurvApp::StageHasPool() { return false; }
 bool TurvApp::StageHasRoof() { return false; }
 
 bool TurvGetCloseRequest() { return gTurvApp && gTurvApp->mCloseRequested; }
 
 bool TurvHasUsedCheatKeys() { return false; }
-
-std::string TurvGetCurrentLevelName() { return "Unknown Level"; }
