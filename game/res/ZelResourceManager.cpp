@@ -41,9 +41,9 @@ void ShowError(ResourceManager& manager)
 }
 
 // The loading thread and the main thread both load groups, and a manager has one cursor: one
-// load at a time. Recursive, since a binding may load a font on demand. Taken after the
-// graphics lock: a load makes textures under that lock, and the main thread asks for groups
-// while it draws, holding it.
+// load at a time. Recursive, since a binding may load a font on demand. Loaders make textures
+// under the graphics lock and the main thread draws under it, so the graphics lock is taken
+// before this one, never after.
 std::recursive_mutex& LoadLock()
 {
     static std::recursive_mutex lock;

@@ -257,10 +257,8 @@ TEST_F(SceneResourceGroupsTest, VersionIdAndFirstLaunchReset)
         return text;
     };
 
-    testsupport::FakeWallClock clock(1700000000);
-    ProfileMgr profiles;
-    clock.Set(1800000000);
-    mApp.mProfileMgr = &profiles;
+    testsupport::FakeWallClock clock(1800000000);
+    ASSERT_NE(mApp.mProfileMgr, nullptr);
     Kova::KovaTracker::sharedInstance()->launchCount = 1;
     WriteInfo("1.3");
     mApp.CheckToResetMoreGames();
@@ -279,7 +277,6 @@ TEST_F(SceneResourceGroupsTest, VersionIdAndFirstLaunchReset)
     ProfileMgr saved;
     saved.Load();
     EXPECT_EQ(saved.mUpdateTime, 1800000000);
-    mApp.mProfileMgr = nullptr;
     Kova::KovaTracker::sharedInstance()->launchCount = 0;
 }
 
