@@ -470,4 +470,7 @@ bool TurvApp::StageHasRoof() { return false; }
 
 bool TurvGetCloseRequest() { return gTurvApp && gTurvApp->mCloseRequested; }
 
-bool TurvHasUsedCheatKeys() { return false; }
+bool TurvHasUsedCheatKeys()
+{
+    return gTurvApp && gTurvApp->mPlayerInfo && gTurvApp->mPlayerInfo->mHasUsedCheatKeys != 0;
+}
