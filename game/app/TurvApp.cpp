@@ -4,10 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 
 #include "framework/ios/ContentUpdateDriver.h"
-#include "framework/ios/DeviceServices.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/util/PerfTimer.h"
 #include "framework/widgets/WidgetManager.h"
@@ -16,7 +14,6 @@
 #include "game/app/ProfileMgr.h"
 #include "game/app/ReanimatorCache.h"
 #include "game/app/TypingCheck.h"
-#include "game/app/VersionInfo.h"
 #include "game/effects/DefinitionTables.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/FilterEffect.h"
@@ -33,6 +30,7 @@
 #include "game/screens/TitleScreen.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/WallClock.h"
 
 TurvApp* gTurvApp = nullptr;
 
@@ -111,7 +109,7 @@ TurvApp::TurvApp()
 {
     mWidth = Kova::GetPhysicalDisplayWidth();
     mHeight = Kova::GetPhysicalDisplayHeight();
-    mAppRandSeed = static_cast<int>(std::time(nullptr));
+    mAppRandSeed = static_cast<int>(platform::WallClockSeconds());
     mMusicVolume = 0.85;
     mSfxVolume = 0.5525;
     mAutoStartLoadingThread = false;
@@ -248,8 +246,6 @@ void TurvApp::TraceLoadGroup(const char*, int, int, int) {}
 void TurvApp::CheckForUpdates() {}
 void TurvApp::UpdatePlayTimeStats() {}
 void TurvApp::FinishModelessDialogs() {}
-
-int TurvApp::GetVersionID() { return GetRunningVersionID(); }
 
 int TurvApp::GetOSTimerSeconds()
 {
@@ -460,41 +456,15 @@ void TurvApp::WriteRestoreInfo(bool inLevel)
 void TurvApp::ReadRestoreInfo()
 {
     RegistryReadInteger("RestoreLocation", &mRestoreLocation);
-    RegistryReadInteger("RestoreGameMode", &mRestoreGameMode);
+    int mode = mRestoreGameMode;
+    RegistryReadInteger("RestoreGameMode", &mode);
+    mRestoreGameMode = GameMode(mode);
 }
 
 void TurvApp::WriteCurrentUserConfig() {}
 void TurvApp::KillBoard() { mBoard = nullptr; }
 
-void TurvApp::loadMenuResources() {}
-int TurvApp::GetNumPreloadingTasks() { return 0; }
-void TurvApp::PreloadForUser() {}
-// On the first launch of a version the promotion content starts again from the bundle's copy.
-void TurvApp::CheckToResetMoreGames()
-{
-    if (Kova::GetAppLaunchCount() != 1 || GetVersionID() < 53)
-        return;
-    mContentUpdateDriver->ResetToStock();
-    if (mProfileMgr) {
-        mProfileMgr->mUpdateTime = static_cast<int>(std::time(nullptr));
-        mProfileMgr->Save();
-    }
-}
-
-bool TurvApp::IsAdventureMode() { return mGameMode == 0; }
-bool TurvApp::IsQuickPlayMode() { return mGameMode >= 72 && mGameMode <= 121; }
-bool TurvApp::IsSurvivalMode() { return mGameMode >= 1 && mGameMode <= 15; }
-bool TurvApp::IsFinalBossLevel() { return false; }
-bool TurvApp::IsWallnutBowlingLevel() { return false; }
-bool TurvApp::IsWhackAZombieLevel() { return false; }
-bool TurvApp::IsLittleTroubleLevel() { return false; }
-bool TurvApp::IsBungeeBlitzLevel() { return false; }
-bool TurvApp::IsStormyNightLevel() { return false; }
-bool TurvApp::IsScaryPotterLevel() { return false; }
-bool TurvApp::IsIZombieLevel() { return false; }
-int TurvApp::GetProfileLevel() { return 1; }
 int TurvApp::GetBoardBackground() { return 0; }
-bool TurvApp::StageIsNight() { return false; }
 bool TurvApp::StageHasPool() { return false; }
 bool TurvApp::StageHasRoof() { return false; }
 
@@ -504,5 +474,3 @@ bool TurvHasUsedCheatKeys()
 {
     return gTurvApp && gTurvApp->mPlayerInfo && gTurvApp->mPlayerInfo->mHasUsedCheatKeys != 0;
 }
-
-std::string TurvGetCurrentLevelName() { return "Unknown Level"; }

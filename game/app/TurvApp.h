@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/app/KovaAppBase.h"
+#include "game/app/GameMode.h"
 #include "game/app/Music.h"
 #include "game/effects/ReanimatorDefinition.h"
 #include "game/effects/ZelFoley.h"
@@ -25,6 +26,9 @@ class EffectSystem;
 class ReanimatorCache;
 class ProfileMgr;
 class PlayerInfo;
+struct PottedPlant;
+enum SeedType : int32_t;
+enum StoreItem : int32_t;
 class TypingCheck;
 class RateViewController;
 class Reanimation;
@@ -36,7 +40,6 @@ class HyperlinkWidget;
 class Widget;
 } // namespace Kova
 
-typedef int GameMode;
 typedef uint32_t ReanimationID;
 typedef uint32_t ParticleSystemID;
 
@@ -79,7 +82,7 @@ public:
     AwardScreen* mAwardScreen = nullptr;
     CreditScreen* mCreditScreen = nullptr;
     ZelFoley* mFoley = nullptr;
-    GameMode mGameMode = 0;
+    GameMode mGameMode = GAMEMODE_ADVENTURE;
     GameScenes mGameScene = SCENE_LOADING;
     bool mEasyPlantingCheat = false;
     PoolEffect* mPoolEffect = nullptr;
@@ -114,7 +117,7 @@ public:
     bool mVarnelMode = false;
     bool mMuteSoundsForCutscene = false;
     std::string mLoadedBackgroundGroup;
-    GameMode mRestoreGameMode = 0;
+    GameMode mRestoreGameMode = GAMEMODE_ADVENTURE;
     int mRestoreLocation = 0;
     int mVersionID = 0;
     bool mShowedGameCenterLogin = false;
@@ -173,7 +176,13 @@ public:
     void KillBoard();
 
     // Resource groups by scene.
+    bool IsGroupLoaded(const std::string& group);
+    void LoadInGameImages(GameMode mode, bool preload);
     void loadMenuResources();
+    void UnloadMenuResources();
+    void UnloadInGameResources();
+    void DelayLoadBackgroundResource(const char* group);
+    void UnloadBackgroundResource();
     int GetNumPreloadingTasks();
     void PreloadForUser();
     void CheckToResetMoreGames();
@@ -203,25 +212,79 @@ public:
     void SetupReanimAdditiveImages();
 
     // ---- Mode predicates (game modes and progress gates) ----
-    // Declared here by their own module; until it lands, only what the music director asks.
     int GetGameMode() override { return mGameMode; }
     bool IsAdventureMode() override;
     bool IsQuickPlayMode() override;
-    bool IsFinalBossLevel() override;
+    bool IsSurvivalMode();
+    bool IsPuzzleMode();
+    bool IsChallengeMode();
+    bool IsArtChallenge();
+    bool IsSquirrelLevel();
+    bool IsIZombieLevel() override;
+    bool IsShovelLevel();
+    bool IsSlotMachineLevel();
     bool IsWallnutBowlingLevel() override;
     bool IsWhackAZombieLevel() override;
     bool IsLittleTroubleLevel() override;
-    bool IsBungeeBlitzLevel() override;
-    bool IsStormyNightLevel() override;
     bool IsScaryPotterLevel() override;
-    bool IsIZombieLevel() override;
-    bool IsSurvivalMode();
+    bool IsPlantsFromCoinsLevel();
+    bool IsStormyNightLevel() override;
+    bool IsBungeeBlitzLevel() override;
+    bool IsMiniBossLevel();
+    bool IsFinalBossLevel() override;
+    bool IsContinuousChallenge();
+    bool IsChallengeWithoutSeedBank();
+    static bool IsSurvivalNormal(GameMode mode);
+    static bool IsSurvivalHard(GameMode mode);
+    static bool IsSurvivalEndless(GameMode mode);
+    static bool IsEndlessScaryPotter(GameMode mode);
+    static bool IsEndlessIZombie(GameMode mode);
+    static int GetChallengeIndex(GameMode mode);
+    int GetCurrentChallengeIndex();
+    // Only outside adventure and quick play (modes 1 to 71).
+    const ChallengeDefinition* GetCurrentChallengeDef();
+
+    bool HasFinishedAdventure();
+    bool IsFirstTimeAdventureMode();
+    bool HasBeatenChallenge(GameMode mode);
+    bool HasBeatenChallengeOnce(GameMode mode);
+    bool CanShowStore();
+    bool CanShowAlmanac();
+    bool CanShowZenGarden();
+    bool CanSpawnYetis();
+    bool IsNight();
+    bool CanDoPinataMode();
+    bool CanDoDanceMode();
+    bool CanDoDaisyMode();
+    bool OptimizeSurvival(int what);
+    // Needs a profile; index 0..199.
+    PottedPlant* GetPottedPlantByIndex(int index);
+
+    int GetMaxTrophies(ChallengePage page);
+    int GetNumTrophies(ChallengePage page);
+    int TrophiesNeedForGoldSunflower();
+    bool EarnedGoldTrophy();
+
+    static SeedType GetAwardSeedForLevel(int level);
+    // Needs a profile.
+    int GetSeedsAvailable();
+    bool HasSeedType(SeedType seed);
+
     int GetProfileLevel() override;
     int GetBoardBackground() override;
     bool StageIsNight() override;
     bool StageHasPool() override;
     bool StageHasRoof() override;
     // ---- end of mode predicates ----
+
+    // ---- Game text helpers ----
+    // Stored coins shown as the player sees them (ten per unit), with the currency when asked.
+    static KovaString GetMoneyString(int amount, bool withCurrency);
+    // The translated singular when count is 1, else the plural, with "{COUNT}" filled in.
+    static KovaString Pluralize(int count, const wchar_t* singular, const wchar_t* plural);
+    // The area and level of an adventure level, as the string table shows them.
+    static KovaString GetStageString(int level);
+    // ---- end of game text helpers ----
 
 private:
     // Waits for a started loading thread, so nothing it uses is freed under it.
