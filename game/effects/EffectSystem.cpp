@@ -1,6 +1,7 @@
 // The effect system: creates the holders, updates free-standing effects, frees dead ones.
 #include "game/effects/EffectSystem.h"
 
+#include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/Trail.h"
 
@@ -23,6 +24,7 @@ EffectSystem::~EffectSystem()
 {
     ReleaseHolder(mTrailHolder);
     ReleaseHolder(mReanimationHolder);
+    ReleaseHolder(mAttachmentHolder);
     if (gEffectSystem == this)
         gEffectSystem = nullptr;
 }
@@ -32,8 +34,10 @@ void EffectSystem::EffectSystemInitialize()
     gEffectSystem = this;
     mTrailHolder = new TrailHolder();
     mReanimationHolder = new ReanimationHolder();
+    mAttachmentHolder = new AttachmentHolder();
     mTrailHolder->InitializeHolder();
     mReanimationHolder->InitializeHolder();
+    mAttachmentHolder->InitializeHolder();
 }
 
 void EffectSystem::Update()
@@ -64,17 +68,25 @@ void EffectSystem::ProcessDeleteQueue()
         if (trail->mDead)
             trails.DataArrayFree(trail);
     }
+    ZelLib::DataArray<Attachment>& attachments = mAttachmentHolder->mAttachments;
+    Attachment* attachment = nullptr;
+    while (attachments.IterateNext(attachment)) {
+        if (attachment->mDead)
+            attachments.DataArrayFree(attachment);
+    }
 }
 
 void EffectSystem::EffectSystemFreeAll()
 {
     mTrailHolder->mTrails.DataArrayFreeAll();
     mReanimationHolder->mReanimations.DataArrayFreeAll();
+    mAttachmentHolder->mAttachments.DataArrayFreeAll();
 }
 
 void EffectSystem::EffectSystemDispose()
 {
     ReleaseHolder(mTrailHolder);
     ReleaseHolder(mReanimationHolder);
+    ReleaseHolder(mAttachmentHolder);
     gEffectSystem = nullptr;
 }
