@@ -6,13 +6,19 @@
 #include "game/effects/EffectSystem.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/Trail.h"
+#include "game/effects/ZelParticle.h"
 #include "platform/Log.h"
 
 namespace {
 
 constexpr uint32_t kAttachmentPoolSize = 1024;
 
-ZelParticleSystem* FindParticleSystem(uint32_t) { return nullptr; }
+ZelParticleSystem* FindParticleSystem(uint32_t id)
+{
+    if (gEffectSystem == nullptr || gEffectSystem->mParticleHolder == nullptr)
+        return nullptr;
+    return gEffectSystem->mParticleHolder->mParticleSystems.DataArrayTryToGet(id);
+}
 
 Trail* FindTrail(uint32_t id)
 {
@@ -82,8 +88,10 @@ void Attachment::Update(int steps)
         bool stays = false;
         switch (entry.mEffectType) {
         case EFFECT_PARTICLE:
-            if (ZelParticleSystem* system = FindParticleSystem(entry.mEffectID)) {
-                (void)system;
+            if (ZelParticleSystem* system = FindParticleSystem(entry.mEffectID);
+                system != nullptr && !system->mDead) {
+                system->Update();
+                stays = true;
             }
             break;
         case EFFECT_TRAIL:
@@ -123,7 +131,8 @@ void Attachment::SetPosition(const Kova::KovaVector2& hostPoint)
     ForEachFound(*this, [&](AttachEffect& entry, ZelParticleSystem* system, Trail* trail,
                             Reanimation* reanim, Attachment* nested) {
         const Kova::KovaVector2 p = entry.mOffset * hostPoint;
-        (void)system;
+        if (system != nullptr)
+            system->SystemMove(p.mX, p.mY);
         if (trail != nullptr)
             trail->AddPoint(p.mX, p.mY);
         if (reanim != nullptr)
@@ -138,7 +147,8 @@ void Attachment::SetMatrix(const Kova::KovaTransform2D& hostMatrix)
     ForEachFound(*this, [&](AttachEffect& entry, ZelParticleSystem* system, Trail* trail,
                             Reanimation* reanim, Attachment* nested) {
         const Kova::KovaTransform2D m = hostMatrix * entry.mOffset;
-        (void)system;
+        if (system != nullptr)
+            system->SystemMove(m.m02, m.m12);
         if (trail != nullptr)
             trail->mTrailCenter = Kova::KovaVector2(m.m02, m.m12);
         if (reanim != nullptr)
@@ -152,7 +162,8 @@ void Attachment::OverrideColor(const Kova::Color& color)
 {
     ForEachFound(*this, [&](AttachEffect&, ZelParticleSystem* system, Trail*, Reanimation* reanim,
                             Attachment* nested) {
-        (void)system;
+        if (system != nullptr)
+            system->OverrideColor(nullptr, color);
         if (reanim != nullptr)
             reanim->mColorOverride = color;
         if (nested != nullptr)
@@ -164,7 +175,8 @@ void Attachment::OverrideScale(float scale)
 {
     ForEachFound(*this, [&](AttachEffect&, ZelParticleSystem* system, Trail*, Reanimation* reanim,
                             Attachment* nested) {
-        (void)system;
+        if (system != nullptr)
+            system->OverrideScale(nullptr, scale);
         if (reanim != nullptr)
             reanim->OverrideScale(scale, scale);
         if (nested != nullptr)
@@ -174,12 +186,12 @@ void Attachment::OverrideScale(float scale)
 
 void Attachment::Draw(Kova::Graphics* g, bool parentHidden, bool scaleParticles)
 {
-    (void)scaleParticles;
     ForEachFound(*this, [&](AttachEffect& entry, ZelParticleSystem* system, Trail* trail,
                             Reanimation* reanim, Attachment* nested) {
         if (parentHidden && entry.mDontDrawIfParentHidden)
             return;
-        (void)system;
+        if (system != nullptr)
+            system->Draw(g, scaleParticles);
         if (trail != nullptr)
             trail->Draw(g);
         if (reanim != nullptr)
@@ -196,7 +208,8 @@ void Attachment::AttachmentDie()
                             Reanimation* reanim, Attachment* nested) {
         // Cleared first, so that an attachment reached again through its own effects stops.
         entry.mEffectID = 0;
-        (void)system;
+        if (system != nullptr)
+            system->ParticleSystemDie();
         if (trail != nullptr)
             trail->mDead = true;
         if (reanim != nullptr)
@@ -212,7 +225,8 @@ void Attachment::Detach()
     ForEachFound(*this, [&](AttachEffect& entry, ZelParticleSystem* system, Trail* trail,
                             Reanimation* reanim, Attachment* nested) {
         entry.mEffectID = 0;
-        (void)system;
+        if (system != nullptr)
+            system->mIsAttached = false;
         if (trail != nullptr)
             trail->mIsAttachment = false;
         if (reanim != nullptr)
@@ -225,9 +239,11 @@ void Attachment::Detach()
 
 void Attachment::CrossFade(const char* emitterName)
 {
-    (void)emitterName;
-    ForEachFound(*this, [&](AttachEffect&, ZelParticleSystem* system, Trail*, Reanimation*,
-                            Attachment*) { (void)system; });
+    ForEachFound(*this,
+                 [&](AttachEffect&, ZelParticleSystem* system, Trail*, Reanimation*, Attachment*) {
+                     if (system != nullptr)
+                         system->CrossFade(emitterName);
+                 });
 }
 
 void Attachment::PropogateColor(const Kova::Color& color, bool enableExtraAdditiveDraw,
@@ -238,7 +254,11 @@ void Attachment::PropogateColor(const Kova::Color& color, bool enableExtraAdditi
                             Reanimation* reanim, Attachment* nested) {
         if (entry.mDontPropagateColor)
             return;
-        (void)system;
+        // The extra colours do not reach particles.
+        if (system != nullptr) {
+            system->OverrideColor(nullptr, color);
+            system->OverrideExtraAdditiveDraw(nullptr, enableExtraAdditiveDraw);
+        }
         if (reanim != nullptr) {
             reanim->mColorOverride = color;
             reanim->mEnableExtraAdditiveDraw = enableExtraAdditiveDraw;
@@ -298,30 +318,45 @@ AttachEffect* CreateEffectAttachment(AttachmentID& id, EffectType type, unsigned
     return &entry;
 }
 
-AttachEffect* AttachParticle(AttachmentID&, ZelParticleSystem*, float, float) { return nullptr; }
+namespace {
+
+// The effect is marked attached only once its entry is made.
+template<typename T>
+AttachEffect* AttachPooled(AttachmentID& id, EffectType type, T* effect,
+                           const ZelLib::DataArray<T>* pool, bool T::*attached, float x, float y)
+{
+    if (effect == nullptr || pool == nullptr)
+        return nullptr;
+    AttachEffect* entry = CreateEffectAttachment(id, type, pool->DataArrayGetID(effect), x, y);
+    if (entry != nullptr)
+        effect->*attached = true;
+    return entry;
+}
+
+} // namespace
+
+AttachEffect* AttachParticle(AttachmentID& id, ZelParticleSystem* system, float x, float y)
+{
+    ZelParticleHolder* holder = gEffectSystem != nullptr ? gEffectSystem->mParticleHolder : nullptr;
+    return AttachPooled(id, EFFECT_PARTICLE, system,
+                        holder != nullptr ? &holder->mParticleSystems : nullptr,
+                        &ZelParticleSystem::mIsAttached, x, y);
+}
 
 AttachEffect* AttachTrail(AttachmentID& id, Trail* trail, float x, float y)
 {
-    if (trail == nullptr || gEffectSystem == nullptr || gEffectSystem->mTrailHolder == nullptr)
-        return nullptr;
-    const uint32_t trailID = gEffectSystem->mTrailHolder->mTrails.DataArrayGetID(trail);
-    AttachEffect* entry = CreateEffectAttachment(id, EFFECT_TRAIL, trailID, x, y);
-    if (entry != nullptr)
-        trail->mIsAttachment = true;
-    return entry;
+    TrailHolder* holder = gEffectSystem != nullptr ? gEffectSystem->mTrailHolder : nullptr;
+    return AttachPooled(id, EFFECT_TRAIL, trail, holder != nullptr ? &holder->mTrails : nullptr,
+                        &Trail::mIsAttachment, x, y);
 }
 
 AttachEffect* AttachReanim(AttachmentID& id, Reanimation* reanim, float x, float y)
 {
-    if (reanim == nullptr || gEffectSystem == nullptr ||
-        gEffectSystem->mReanimationHolder == nullptr)
-        return nullptr;
-    const uint32_t reanimID =
-        gEffectSystem->mReanimationHolder->mReanimations.DataArrayGetID(reanim);
-    AttachEffect* entry = CreateEffectAttachment(id, EFFECT_REANIM, reanimID, x, y);
-    if (entry != nullptr)
-        reanim->mIsAttachment = true;
-    return entry;
+    ReanimationHolder* holder =
+        gEffectSystem != nullptr ? gEffectSystem->mReanimationHolder : nullptr;
+    return AttachPooled(id, EFFECT_REANIM, reanim,
+                        holder != nullptr ? &holder->mReanimations : nullptr,
+                        &Reanimation::mIsAttachment, x, y);
 }
 
 bool IsFullOfAttachments(AttachmentID& id)
@@ -398,9 +433,25 @@ void AttachmentCrossFade(AttachmentID id, const char* emitterName)
 void AttachmentDetachCrossFadeParticleType(AttachmentID& id, ParticleEffect effect,
                                            const char* emitterName)
 {
-    (void)id;
-    (void)effect;
-    (void)emitterName;
+    Attachment* attachment = FindAttachment(id);
+    if (attachment == nullptr || effect < 0 || effect >= gParticleDefCount)
+        return;
+    const ZelParticleDefinition* definition = &gParticleDefArray[effect];
+    for (int i = 0; i < attachment->mEffectCount; ++i) {
+        AttachEffect& entry = attachment->mEffects[i];
+        if (entry.mEffectType != EFFECT_PARTICLE)
+            continue;
+        ZelParticleSystem* system = FindParticleSystem(entry.mEffectID);
+        if (system == nullptr || system->mDefinition != definition)
+            continue;
+        if (emitterName != nullptr) {
+            system->mIsAttached = false;
+            system->CrossFade(emitterName);
+        } else {
+            system->ParticleSystemDie();
+        }
+        entry.mEffectID = 0;
+    }
 }
 
 void AttachmentReanimTypeDie(AttachmentID& id, ReanimationType type)

@@ -4,6 +4,7 @@
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/Trail.h"
+#include "game/effects/ZelParticle.h"
 
 EffectSystem* gEffectSystem = nullptr;
 
@@ -18,10 +19,20 @@ template<typename Holder> void ReleaseHolder(Holder*& holder)
     holder = nullptr;
 }
 
+template<typename T> void FreeDead(ZelLib::DataArray<T>& pool)
+{
+    T* item = nullptr;
+    while (pool.IterateNext(item)) {
+        if (item->mDead)
+            pool.DataArrayFree(item);
+    }
+}
+
 } // namespace
 
 EffectSystem::~EffectSystem()
 {
+    ReleaseHolder(mParticleHolder);
     ReleaseHolder(mTrailHolder);
     ReleaseHolder(mReanimationHolder);
     ReleaseHolder(mAttachmentHolder);
@@ -32,9 +43,11 @@ EffectSystem::~EffectSystem()
 void EffectSystem::EffectSystemInitialize()
 {
     gEffectSystem = this;
+    mParticleHolder = new ZelParticleHolder();
     mTrailHolder = new TrailHolder();
     mReanimationHolder = new ReanimationHolder();
     mAttachmentHolder = new AttachmentHolder();
+    mParticleHolder->InitializeHolder();
     mTrailHolder->InitializeHolder();
     mReanimationHolder->InitializeHolder();
     mAttachmentHolder->InitializeHolder();
@@ -42,6 +55,11 @@ void EffectSystem::EffectSystemInitialize()
 
 void EffectSystem::Update()
 {
+    ZelParticleSystem* system = nullptr;
+    while (mParticleHolder->mParticleSystems.IterateNext(system)) {
+        if (!system->mIsAttached)
+            system->Update();
+    }
     Reanimation* reanim = nullptr;
     while (mReanimationHolder->mReanimations.IterateNext(reanim)) {
         if (!reanim->mIsAttachment)
@@ -56,28 +74,19 @@ void EffectSystem::Update()
 
 void EffectSystem::ProcessDeleteQueue()
 {
-    ZelLib::DataArray<Reanimation>& reanims = mReanimationHolder->mReanimations;
-    Reanimation* reanim = nullptr;
-    while (reanims.IterateNext(reanim)) {
-        if (reanim->mDead)
-            reanims.DataArrayFree(reanim);
-    }
-    ZelLib::DataArray<Trail>& trails = mTrailHolder->mTrails;
-    Trail* trail = nullptr;
-    while (trails.IterateNext(trail)) {
-        if (trail->mDead)
-            trails.DataArrayFree(trail);
-    }
-    ZelLib::DataArray<Attachment>& attachments = mAttachmentHolder->mAttachments;
-    Attachment* attachment = nullptr;
-    while (attachments.IterateNext(attachment)) {
-        if (attachment->mDead)
-            attachments.DataArrayFree(attachment);
-    }
+    FreeDead(mParticleHolder->mParticleSystems);
+    FreeDead(mReanimationHolder->mReanimations);
+    FreeDead(mTrailHolder->mTrails);
+    FreeDead(mAttachmentHolder->mAttachments);
 }
 
 void EffectSystem::EffectSystemFreeAll()
 {
+    mParticleHolder->mParticleSystems.DataArrayFreeAll();
+    mParticleHolder->mEmitters.DataArrayFreeAll();
+    mParticleHolder->mParticles.DataArrayFreeAll();
+    mParticleHolder->mParticleListAllocator.FreeAll();
+    mParticleHolder->mEmitterListAllocator.FreeAll();
     mTrailHolder->mTrails.DataArrayFreeAll();
     mReanimationHolder->mReanimations.DataArrayFreeAll();
     mAttachmentHolder->mAttachments.DataArrayFreeAll();
@@ -85,6 +94,7 @@ void EffectSystem::EffectSystemFreeAll()
 
 void EffectSystem::EffectSystemDispose()
 {
+    ReleaseHolder(mParticleHolder);
     ReleaseHolder(mTrailHolder);
     ReleaseHolder(mReanimationHolder);
     ReleaseHolder(mAttachmentHolder);

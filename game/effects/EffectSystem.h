@@ -9,8 +9,7 @@ class AttachmentHolder;
 
 class EffectSystem {
 public:
-    // Owning; null until EffectSystemInitialize. The particle, trail and attachment holders are
-    // made by their own modules' code once it exists; until then they stay null.
+    // Owning; null until EffectSystemInitialize.
     ZelParticleHolder* mParticleHolder = nullptr;
     TrailHolder* mTrailHolder = nullptr;
     ReanimationHolder* mReanimationHolder = nullptr;

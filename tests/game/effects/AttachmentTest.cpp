@@ -1,11 +1,14 @@
 // Attachments over the effect system's pools: entries dropped in order when their effect dies,
 // the attachment's own death and the host id it clears, the sixteen-entry limit, positions and
-// matrices handed on through offsets, step counts, nesting, colours, death and detachment.
+// matrices handed on through offsets, step counts, nesting, colours, death and detachment, and
+// a particle system riding an animation's moving track.
 #include "game/effects/Attachment.h"
 #include "game/app/LayoutConstants.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/Trail.h"
+#include "game/effects/ZelCurves.h"
+#include "game/effects/ZelParticle.h"
 #include "tests/game/effects/ReanimationFixture.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +16,28 @@
 using namespace reanimtest;
 
 namespace {
+
+// One looping emitter keeping three still particles at its position.
+struct TestParticleEffect {
+    FloatParameterTrackNode mNodes[4];
+    ZelEmitterDefinition mEmitter{};
+    ZelParticleDefinition mDefinition{&mEmitter, 1};
+
+    TestParticleEffect()
+    {
+        Constant(mEmitter.mSystemDuration, mNodes[0], 100);
+        Constant(mEmitter.mSpawnMinActive, mNodes[1], 3);
+        Constant(mEmitter.mSpawnMaxActive, mNodes[2], 3);
+        Constant(mEmitter.mParticleDuration, mNodes[3], 40);
+        mEmitter.mImageFrames = 1;
+        mEmitter.mParticleFlags = 1u << PARTICLE_SYSTEM_LOOPS;
+    }
+    static void Constant(FloatParameterTrack& track, FloatParameterTrackNode& node, float value)
+    {
+        node = {0, value, value, CURVE_CONSTANT, CURVE_LINEAR};
+        track = {&node, 1};
+    }
+};
 
 class AttachmentTest : public ::testing::Test {
 protected:
@@ -22,7 +47,12 @@ protected:
         mDef.Track("body", Frames(12));
         mTrailDef.mMaxPoints = 10;
     }
-    void TearDown() override { mSystem.EffectSystemDispose(); }
+    void TearDown() override
+    {
+        mSystem.EffectSystemDispose();
+        gParticleDefArray = nullptr;
+        gParticleDefCount = 0;
+    }
 
     // A looping animation in the pool.
     Reanimation* NewReanim(ReanimationType type = 0)
@@ -46,6 +76,17 @@ protected:
     uint32_t IdOf(Reanimation* reanim) const
     {
         return mSystem.mReanimationHolder->mReanimations.DataArrayGetID(reanim);
+    }
+    ZelParticleSystem* NewParticles(TestParticleEffect& effect, ParticleEffect type = 0)
+    {
+        return mSystem.mParticleHolder->AllocParticleSystemFromDef(0, 0, 0, &effect.mDefinition,
+                                                                   type);
+    }
+    ZelParticleEmitter* FirstEmitter(ZelParticleSystem* system) const
+    {
+        ZelListIterator head = system->mEmitterList.GetHeadIter();
+        return mSystem.mParticleHolder->mEmitters.DataArrayTryToGet(
+            system->mEmitterList.GetNextIter(head));
     }
     uint32_t LiveAttachments() const { return mSystem.mAttachmentHolder->mAttachments.mLiveCount; }
     uint32_t LiveReanims() const { return mSystem.mReanimationHolder->mReanimations.mLiveCount; }
@@ -150,8 +191,12 @@ TEST_F(AttachmentTest, MatricesComposeHostFirstAndStepsReachOnlyAnimations)
 {
     Trail* trail = NewTrail();
     Reanimation* reanim = NewReanim();
+    TestParticleEffect effect;
+    ZelParticleSystem* particles = NewParticles(effect);
+    const int age = FirstEmitter(particles)->mEmitterAge;
     AttachTrail(mId, trail, 0, 0);
     AttachReanim(mId, reanim, 4, 0);
+    AttachParticle(mId, particles, 0, 2);
     Kova::KovaTransform2D host;
     host.Scale(2, 2);
     host.Translate(30, 40);
@@ -164,6 +209,9 @@ TEST_F(AttachmentTest, MatricesComposeHostFirstAndStepsReachOnlyAnimations)
     EXPECT_FLOAT_EQ(trail->mTrailCenter.mX, 30.0f);
     EXPECT_FLOAT_EQ(trail->mTrailCenter.mY, 40.0f);
     EXPECT_EQ(trail->mNumTrailPoints, 0);
+    EXPECT_EQ(FirstEmitter(particles)->mEmitterAge, age + 1);
+    EXPECT_FLOAT_EQ(FirstEmitter(particles)->mPosition.mX, 30.0f);
+    EXPECT_FLOAT_EQ(FirstEmitter(particles)->mPosition.mY, 44.0f); // 40 + 2 x 2
 
     AttachmentID gone = 0x7FFF0001;
     AttachmentUpdateAndSetMatrix(gone, host, 1);
@@ -257,6 +305,76 @@ TEST_F(AttachmentTest, ColoursPropagateUnlessRefusedWhileOverridesReachEveryEntr
     EXPECT_EQ(Get(mId)->mEffectCount, 2);
     AttachmentUpdateAndMove(mId, 0, 0);
     EXPECT_EQ(Get(mId)->mEffectCount, 1);
+}
+
+TEST_F(AttachmentTest, AParticleSystemOnAMovingTrackFollowsItAndLeavesWithItsHost)
+{
+    TestParticleEffect effect;
+    Reanimation* host = NewReanim(); // the track runs x 0 to 110 and back, a range a second
+    ZelParticleSystem* particles = NewParticles(effect);
+    ASSERT_NE(particles, nullptr);
+    ASSERT_NE(host->AttachParticleToTrack(Id("body"), particles, 0, 0), nullptr);
+    EXPECT_TRUE(particles->mIsAttached);
+    const ZelLib::DataArray<ZelParticle>& pool = mSystem.mParticleHolder->mParticles;
+
+    float lowest = 1e9f, highest = -1e9f;
+    for (int step = 0; step < 250; ++step) {
+        mSystem.Update();
+        mSystem.ProcessDeleteQueue();
+        ReanimatorTransform track;
+        host->GetCurrentTransform(0, &track);
+        ASSERT_EQ(pool.mLiveCount, 3u) << "step " << step;
+        ZelParticle* particle = nullptr;
+        while (pool.IterateNext(particle)) {
+            ASSERT_NEAR(particle->mPosition.mX, track.mTransX, 1e-3f) << "step " << step;
+            ASSERT_NEAR(particle->mPosition.mY, track.mTransY, 1e-3f) << "step " << step;
+        }
+        lowest = std::min(lowest, track.mTransX);
+        highest = std::max(highest, track.mTransX);
+    }
+    EXPECT_GT(highest - lowest, 100.0f);
+    EXPECT_EQ(mSystem.mAttachmentHolder->mAttachments.mLiveCount, 1u);
+
+    host->ReanimationDie();
+    mSystem.ProcessDeleteQueue();
+    EXPECT_EQ(LiveReanims(), 0u);
+    EXPECT_EQ(LiveAttachments(), 0u);
+    EXPECT_EQ(mSystem.mParticleHolder->mParticleSystems.mLiveCount, 0u);
+    EXPECT_EQ(mSystem.mParticleHolder->mEmitters.mLiveCount, 0u);
+    EXPECT_EQ(pool.mLiveCount, 0u);
+    EXPECT_EQ(LiveTrails(), 0u);
+}
+
+TEST_F(AttachmentTest, DetachingOneParticleEffectLeavesTheOthersOnTheHost)
+{
+    TestParticleEffect first, second;
+    ZelParticleDefinition table[2] = {first.mDefinition, second.mDefinition};
+    gParticleDefArray = table;
+    gParticleDefCount = 2;
+    ZelParticleSystem* smoke = mSystem.mParticleHolder->AllocParticleSystem(0, 0, 0, 0);
+    ZelParticleSystem* sparks = mSystem.mParticleHolder->AllocParticleSystem(0, 0, 0, 1);
+    ZelParticleSystem* moreSmoke = mSystem.mParticleHolder->AllocParticleSystem(0, 0, 0, 0);
+    for (ZelParticleSystem* s : {smoke, sparks, moreSmoke})
+        ASSERT_NE(AttachParticle(mId, s, 0, 0), nullptr);
+
+    AttachmentDetachCrossFadeParticleType(mId, 0, nullptr);
+    EXPECT_TRUE(smoke->mDead);
+    EXPECT_TRUE(moreSmoke->mDead);
+    EXPECT_FALSE(sparks->mDead);
+    EXPECT_EQ(Get(mId)->mEffectCount, 3); // dropped at the next update
+    AttachmentUpdateAndMove(mId, 50, 60);
+    EXPECT_EQ(Get(mId)->mEffectCount, 1);
+    EXPECT_FLOAT_EQ(FirstEmitter(sparks)->mPosition.mX, 50.0f);
+
+    // With an emitter name the systems play on by themselves.
+    AttachmentDetachCrossFadeParticleType(mId, 1, "sparks");
+    EXPECT_FALSE(sparks->mIsAttached);
+    AttachmentUpdateAndMove(mId, 0, 0);
+    EXPECT_TRUE(Get(mId)->mDead);
+    const int age = FirstEmitter(sparks)->mEmitterAge;
+    mSystem.Update();
+    EXPECT_EQ(FirstEmitter(sparks)->mEmitterAge, age + 1);
+    AttachmentDetachCrossFadeParticleType(mId, 7, nullptr); // no such effect: nothing
 }
 
 } // namespace
