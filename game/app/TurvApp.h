@@ -3,10 +3,14 @@
 // hands over from the title screen and stops in order.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "framework/app/KovaAppBase.h"
 #include "game/app/Music.h"
+#include "game/effects/ReanimatorDefinition.h"
+#include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 
 class Board;
 class TitleScreen;
@@ -23,6 +27,8 @@ class ProfileMgr;
 class PlayerInfo;
 class TypingCheck;
 class RateViewController;
+class Reanimation;
+class ZelParticleSystem;
 class TurvMessageBoxListener;
 
 namespace Kova {
@@ -31,7 +37,8 @@ class Widget;
 } // namespace Kova
 
 typedef int GameMode;
-typedef int ReanimationID;
+typedef uint32_t ReanimationID;
+typedef uint32_t ParticleSystemID;
 
 enum GameScenes {
     SCENE_LOADING = 0,
@@ -151,6 +158,12 @@ public:
     void UpdatePlayTimeStats();
     void FinishModelessDialogs();
 
+    // The resolution type whose aspect window and height suit a physical screen size best;
+    // the logical size is written back.
+    static int PickResolution(int& width, int& height);
+    // Seconds of the monotonic clock, the low 32 bits.
+    static int GetOSTimerSeconds();
+
     // Scenes (until the scene code stands: only what start-up reaches).
     void ShowGameSelector();
     bool RestoreGame();
@@ -166,9 +179,27 @@ public:
     void CheckToResetMoreGames();
     static int GetVersionID();
 
-    // Shortcuts.
+    // Shortcuts to the effect system, the sound players and the frame rate.
     int GetAdaptiveFrames(int frames);
     float GetAdaptiveFrames(float frames);
+    // With scalePosition, x and y are battle-logic units and pass through Kova::Scale first.
+    Reanimation* AddReanimation(float x, float y, int renderOrder, ReanimationType type,
+                                bool scalePosition);
+    ZelParticleSystem* AddZelParticle(float x, float y, int renderOrder, ParticleEffect effect);
+    // Unchecked: only for ids of animations known to be live.
+    Reanimation* ReanimationGet(ReanimationID id);
+    // Null for 0, an id past the pool or a stale id.
+    Reanimation* ReanimationTryToGet(ReanimationID id);
+    ReanimationID ReanimationGetID(Reanimation* reanim);
+    ZelParticleSystem* ParticleTryToGet(ParticleSystemID id);
+    ParticleSystemID ParticleGetID(ZelParticleSystem* particle);
+    void RemoveReanimation(ReanimationID id);
+    void RemoveParticle(ParticleSystemID id);
+    void PlayFoley(FoleyType type);
+    void PlayFoleyPitch(FoleyType type, float pitch);
+    void Vibrate();
+    void ToggleSlowMo();
+    void ToggleFastMo();
     void SetupReanimAdditiveImages();
 
     // ---- Mode predicates (game modes and progress gates) ----
@@ -195,9 +226,16 @@ public:
 private:
     // Waits for a started loading thread, so nothing it uses is freed under it.
     void WaitForLoadingThread();
+    // Frees the effect system and what the loading thread made, once.
+    void FreeLoadedContent();
+    bool mLoadedContentFreed = false;
 };
 
 extern TurvApp* gTurvApp;
+// Development switches of the frame update: one step in four, or twenty steps a frame.
+extern bool gSlowMo;
+extern int gSlowMoCounter;
+extern bool gFastMo;
 
 bool TurvGetCloseRequest();
 bool TurvHasUsedCheatKeys();
