@@ -7,8 +7,8 @@
 #include "game/effects/EffectSystem.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/Trail.h"
-#include "game/effects/ZelCurves.h"
 #include "game/effects/ZelParticle.h"
+#include "tests/game/effects/ParticleFixture.h"
 #include "tests/game/effects/ReanimationFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,24 +18,15 @@ using namespace reanimtest;
 namespace {
 
 // One looping emitter keeping three still particles at its position.
-struct TestParticleEffect {
-    FloatParameterTrackNode mNodes[4];
-    ZelEmitterDefinition mEmitter{};
-    ZelParticleDefinition mDefinition{&mEmitter, 1};
-
+struct TestParticleEffect : particletest::TestParticleDef {
     TestParticleEffect()
     {
-        Constant(mEmitter.mSystemDuration, mNodes[0], 100);
-        Constant(mEmitter.mSpawnMinActive, mNodes[1], 3);
-        Constant(mEmitter.mSpawnMaxActive, mNodes[2], 3);
-        Constant(mEmitter.mParticleDuration, mNodes[3], 40);
-        mEmitter.mImageFrames = 1;
-        mEmitter.mParticleFlags = 1u << PARTICLE_SYSTEM_LOOPS;
-    }
-    static void Constant(FloatParameterTrack& track, FloatParameterTrackNode& node, float value)
-    {
-        node = {0, value, value, CURVE_CONSTANT, CURVE_LINEAR};
-        track = {&node, 1};
+        ZelEmitterDefinition& e = Emitter();
+        Set(e.mSystemDuration, 100);
+        Set(e.mSpawnMinActive, 3);
+        Set(e.mSpawnMaxActive, 3);
+        Set(e.mParticleDuration, 40);
+        Flag(e, PARTICLE_SYSTEM_LOOPS);
     }
 };
 
@@ -79,8 +70,7 @@ protected:
     }
     ZelParticleSystem* NewParticles(TestParticleEffect& effect, ParticleEffect type = 0)
     {
-        return mSystem.mParticleHolder->AllocParticleSystemFromDef(0, 0, 0, &effect.mDefinition,
-                                                                   type);
+        return mSystem.mParticleHolder->AllocParticleSystemFromDef(0, 0, 0, effect.Get(), type);
     }
     ZelParticleEmitter* FirstEmitter(ZelParticleSystem* system) const
     {
@@ -348,7 +338,7 @@ TEST_F(AttachmentTest, AParticleSystemOnAMovingTrackFollowsItAndLeavesWithItsHos
 TEST_F(AttachmentTest, DetachingOneParticleEffectLeavesTheOthersOnTheHost)
 {
     TestParticleEffect first, second;
-    ZelParticleDefinition table[2] = {first.mDefinition, second.mDefinition};
+    ZelParticleDefinition table[2] = {*first.Get(), *second.Get()};
     gParticleDefArray = table;
     gParticleDefCount = 2;
     ZelParticleSystem* smoke = mSystem.mParticleHolder->AllocParticleSystem(0, 0, 0, 0);

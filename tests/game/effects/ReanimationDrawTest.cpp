@@ -9,7 +9,6 @@
 #include "game/effects/Reanimation.h"
 #include "tests/game/effects/ReanimationFixture.h"
 #include "tests/support/FontFixture.h"
-#include "tools/writers/FontWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -221,29 +220,9 @@ TEST_F(ReanimationDrawTest, RenderGroupsAndClipping)
     EXPECT_TRUE(RegionIs(f, 100, 140, 4, 4, kGreen));
 }
 
-Writers::FontDesc OneLayerFont()
-{
-    Writers::FontGlyph glyph;
-    glyph.ch = 'a';
-    glyph.w = 4;
-    glyph.h = 8;
-    glyph.width = 5;
-    Writers::FontLayerDesc main;
-    main.name = "MAIN";
-    main.glyphs = {glyph};
-    main.image = "glyphs.png";
-    main.ascent = 8;
-    Writers::FontDesc desc;
-    desc.defaultPointSize = 8;
-    desc.layers = {main};
-    return desc;
-}
-
 TEST_F(ReanimationDrawTest, TextTracksCentreOnTheTrackOriginBelowIt)
 {
-    WriteGlyphImage("glyphs.png", 8, 8, {{0, 0, 4, 8}});
-    ASSERT_TRUE(Writers::WriteFontScript(Bundle("glyphs.txt"), OneLayerFont()));
-    Kova::ImageFont font(&mApp, Bundle("glyphs.txt"));
+    Kova::ImageFont font(&mApp, WriteBlockFont("glyphs", 4, 8, 5));
     ASSERT_TRUE(font.mFontData->mInitialized);
     std::vector<ReanimatorTransform> text = {Key(100, 200)};
     text[0].mFont = &font;

@@ -6,7 +6,6 @@
 #include "framework/text/ImageFont.h"
 #include "game/effects/ZelStringFile.h"
 #include "tests/support/FontFixture.h"
-#include "tools/writers/FontWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -246,26 +245,7 @@ TEST_F(ZelWrappedTextTest, TranslatesKeysBeforeLayingOut)
 // The pixel check: an image font whose one glyph is a white block takes each tag's colour.
 TEST_F(ZelWrappedTextTest, ColourTagsTintTheGlyphsOnTheScreen)
 {
-    Writers::FontGlyph block;
-    block.ch = 'a';
-    block.w = 6;
-    block.h = 8;
-    block.width = 8;
-    Writers::FontGlyph space;
-    space.ch = ' ';
-    space.x = 8;
-    space.width = 8;
-    Writers::FontLayerDesc main;
-    main.name = "MAIN";
-    main.glyphs = {block, space};
-    main.image = "wrapglyphs.png";
-    main.ascent = 8;
-    Writers::FontDesc desc;
-    desc.defaultPointSize = 8;
-    desc.layers = {main};
-    WriteGlyphImage("wrapglyphs.png", 16, 8, {{0, 0, 6, 8}});
-    ASSERT_TRUE(Writers::WriteFontScript(Bundle("wrapglyphs.txt"), desc));
-    Kova::ImageFont font(&mApp, Bundle("wrapglyphs.txt"));
+    Kova::ImageFont font(&mApp, WriteBlockFont("wrapglyphs", 6, 8, 8));
 
     ZelStringListFormat rows[] = {
         {L"GREEN", nullptr, Kova::Color(0, 255, 0, 255), 0, 0},
