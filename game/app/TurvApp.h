@@ -3,6 +3,7 @@
 // hands over from the title screen and stops in order.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "framework/app/KovaAppBase.h"
@@ -31,7 +32,7 @@ class Widget;
 } // namespace Kova
 
 typedef int GameMode;
-typedef int ReanimationID;
+typedef uint32_t ReanimationID;
 
 enum GameScenes {
     SCENE_LOADING = 0,
