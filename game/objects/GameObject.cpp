@@ -7,8 +7,10 @@
 #include "game/app/TurvApp.h"
 #include "game/objects/ObjectImage.h"
 
+// The game's application object is the framework's one application; gTurvApp is null where the
+// framework runs without the game (tests of other layers), and the object then has no board.
 GameObject::GameObject()
-    : mApp(static_cast<TurvApp*>(Kova::gKovaAppBase))
+    : mApp(gTurvApp)
     , mBoard(mApp != nullptr ? mApp->mBoard : nullptr)
     , mX(0)
     , mY(0)

@@ -2,14 +2,13 @@
 // come with their code.
 #include "game/objects/GridItem.h"
 
-#include "framework/app/KovaAppBase.h"
 #include "game/app/TurvApp.h"
 #include "game/objects/ObjectImage.h"
 #include "game/objects/PlantDefinitions.h"
 #include "game/zombies/ZombieDefinitions.h"
 
 GridItem::GridItem()
-    : mApp(static_cast<TurvApp*>(Kova::gKovaAppBase))
+    : mApp(gTurvApp)
     , mBoard(mApp != nullptr ? mApp->mBoard : nullptr)
     , mGridItemType(GRIDITEM_NONE)
     , mGridItemState(GRIDITEM_STATE_NORMAL)

@@ -1,5 +1,10 @@
-// The plant table: one row per plant kind, in seed-type order.
+// The plant table, one row per plant kind in seed-type order, and what the game asks of a seed
+// type: price, recharge, names, resources and classification.
 #include "game/objects/PlantDefinitions.h"
+
+#include "game/app/TurvApp.h"
+#include "game/effects/ZelStringFile.h"
+#include "game/objects/Plant.h"
 
 // clang-format off
 const PlantDefinition gPlantDefs[NUM_SEED_TYPES] = {
@@ -70,3 +75,209 @@ const PlantDefinition& GetPlantDefinition(SeedType seed)
         return kNoPlantDefinition;
     return gPlantDefs[seed];
 }
+
+namespace {
+bool IsMatchThreeMode(int mode) { return mode == 20 || mode == 24; }
+
+int CurrentGameMode() { return gTurvApp != nullptr ? int(gTurvApp->mGameMode) : 0; }
+
+KovaString NameKey(const wchar_t* format, SeedType seed)
+{
+    return ZelStringTranslate(Kova::StrFormat(format, GetPlantDefinition(seed).mPlantName));
+}
+} // namespace
+
+Kova::Image* Plant::GetImage(SeedType seed)
+{
+    Kova::Image** image = GetPlantDefinition(seed).mPlantImage;
+    return image != nullptr ? *image : nullptr;
+}
+
+int Plant::GetCost(SeedType seed, SeedType imitaterType)
+{
+    if (IsMatchThreeMode(CurrentGameMode())) {
+        switch (seed) {
+        case SEED_REPEATER:
+            return 1000;
+        case SEED_FUME_SHROOM:
+            return 500;
+        case SEED_TALL_NUT:
+            return 250;
+        case SEED_JUMBLIX_SHUFFLE:
+            return 100;
+        case SEED_JUMBLIX_CRATER:
+            return 200;
+        default:
+            break;
+        }
+    }
+    switch (seed) {
+    case SEED_SLOT_SUN:
+    case SEED_SLOT_DIAMOND:
+        return 0;
+    case SEED_FISHGRAVE_ZOMBIE:
+        return 100;
+    case SEED_FISHGRAVE_TROPHY:
+        return 1000;
+    case SEED_ZOMBIE_NORMAL:
+        return 50;
+    case SEED_ZOMBIE_CONEHEAD:
+        return 75;
+    case SEED_ZOMBIE_POLE_VAULTING:
+        return 75;
+    case SEED_ZOMBIE_BUCKETHEAD:
+        return 125;
+    case SEED_ZOMBIE_LADDER:
+        return 150;
+    case SEED_ZOMBIE_DIGGER:
+        return 125;
+    case SEED_ZOMBIE_BUNGEE:
+        return 125;
+    case SEED_ZOMBIE_FOOTBALL:
+        return 175;
+    case SEED_ZOMBIE_BALLOON:
+        return 150;
+    case SEED_ZOMBIE_SCREEN_DOOR:
+        return 100;
+    case SEED_ZOMBIE_FROSTCART:
+        return 175;
+    case SEED_ZOMBIE_POGO:
+        return 200;
+    case SEED_ZOMBIE_DANCING:
+        return 350;
+    case SEED_ZOMBIE_GARGANTUAR:
+        return 300;
+    case SEED_ZOMBIE_IMP:
+        return 50;
+    default:
+        break;
+    }
+    return GetPlantDefinition(ImitatedType(seed, imitaterType)).mSeedCost;
+}
+
+int Plant::GetRefreshTime(SeedType seed, SeedType imitaterType)
+{
+    if (seed >= SEED_ZOMBIE_NORMAL && seed <= SEED_ZOMBIE_IMP)
+        return 0;
+    return GetPlantDefinition(ImitatedType(seed, imitaterType)).mRefreshTime;
+}
+
+KovaString Plant::GetNameString(SeedType seed, SeedType imitaterType)
+{
+    if (seed == SEED_IMITATER && imitaterType != SEED_NONE) {
+        KovaString imitated = NameKey(L"[%s]", imitaterType);
+        return ZelReplaceString(ZelStringTranslate(L"[IMITATED_PLANT]"), L"{PLANT}", imitated);
+    }
+    return NameKey(L"[%s]", seed);
+}
+
+KovaString Plant::GetToolTip(SeedType seed) { return NameKey(L"[%s_TOOLTIP]", seed); }
+
+void Plant::PreloadPlantResources(SeedType seed)
+{
+    ReanimationType type = GetPlantDefinition(seed).mReanimationType;
+    if (type != -1)
+        ReanimatorEnsureDefinitionLoaded(type, true);
+    if (seed == SEED_CHERRY_BOMB)
+        ReanimatorEnsureDefinitionLoaded(36, true);
+    if (seed == SEED_JALAPENO)
+        ReanimatorEnsureDefinitionLoaded(34, true);
+    if (seed == SEED_TORCHWOOD) {
+        ReanimatorEnsureDefinitionLoaded(92, true);
+        ReanimatorEnsureDefinitionLoaded(34, true);
+    }
+    if (IsNocturnal(seed))
+        ReanimatorEnsureDefinitionLoaded(70, true);
+}
+
+bool Plant::IsNocturnal(SeedType seed)
+{
+    switch (seed) {
+    case SEED_PUFF_SHROOM:
+    case SEED_SEA_SHROOM:
+    case SEED_SUN_SHROOM:
+    case SEED_FUME_SHROOM:
+    case SEED_HYPNO_SHROOM:
+    case SEED_DOOM_SHROOM:
+    case SEED_ICE_SHROOM:
+    case SEED_MAGNET_SHROOM:
+    case SEED_SCAREDY_SHROOM:
+    case SEED_GLOOM_SHROOM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Plant::IsAquatic(SeedType seed)
+{
+    return seed == SEED_LILY_PAD || seed == SEED_TANGLE_KELP || seed == SEED_SEA_SHROOM ||
+           seed == SEED_CATTAIL;
+}
+
+bool Plant::IsFlying(SeedType seed) { return seed == SEED_COFFEE_BEAN; }
+
+bool Plant::IsUpgrade(SeedType seed)
+{
+    switch (seed) {
+    case SEED_GATLING_PEA:
+    case SEED_WINTER_MELON:
+    case SEED_TWIN_SUNFLOWER:
+    case SEED_SPIKEROCK:
+    case SEED_COB_CANNON:
+    case SEED_GOLD_MAGNET:
+    case SEED_GLOOM_SHROOM:
+    case SEED_CATTAIL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+float PlantFlowerPotHeightOffset(SeedType seed, float scale)
+{
+    float k = 0;
+    float extra = 0;
+    switch (seed) {
+    case SEED_PEASHOOTER:
+    case SEED_REPEATER:
+    case SEED_LEFT_REPEATER:
+    case SEED_SNOW_PEA:
+    case SEED_THREEPEATER:
+    case SEED_SUNFLOWER:
+    case SEED_MARIGOLD:
+        k = 28;
+        break;
+    case SEED_SUN_SHROOM:
+    case SEED_PUFF_SHROOM:
+    case SEED_SEA_SHROOM:
+    case SEED_POTATO_MINE:
+        k = -4;
+        break;
+    case SEED_SCAREDY_SHROOM:
+    case SEED_HYPNO_SHROOM:
+    case SEED_MAGNET_SHROOM:
+    case SEED_CABBAGE_PULT:
+    case SEED_MELON_PULT:
+    case SEED_TANGLE_KELP:
+    case SEED_BLOVER:
+    case SEED_SPIKEWEED:
+        k = -8;
+        break;
+    case SEED_LILY_PAD:
+        k = -16;
+        break;
+    case SEED_COFFEE_BEAN:
+        k = -20;
+        break;
+    default:
+        break;
+    }
+    if (seed == SEED_CHOMPER || seed == SEED_PLANTERN)
+        extra = -5;
+    else if (seed == SEED_SCAREDY_SHROOM)
+        extra = 5;
+    return -5 * scale + (k * scale - k) + extra;
+}
+
+float RadToDeg(float radians) { return radians * 57.295776f; }

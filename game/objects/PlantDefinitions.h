@@ -92,6 +92,12 @@ enum SeedType : int32_t {
 // True for the plant kinds 0..52, the only ones with a table row.
 inline bool IsPlantSeedType(int seed) { return seed >= 0 && seed < NUM_SEED_TYPES; }
 
+// The type whose rules a plant follows: an imitater copying a type takes that type's.
+inline SeedType ImitatedType(SeedType seed, SeedType imitaterType)
+{
+    return seed == SEED_IMITATER && imitaterType != SEED_NONE ? imitaterType : seed;
+}
+
 // The values of single plant families are added with their behaviour.
 enum PlantState : int32_t {
     PLANT_STATE_NONE = 0,

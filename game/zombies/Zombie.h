@@ -134,8 +134,11 @@ public:
     void DieNoLoot();
     void StopZombieSound();
     void StartZombieSound();
-    float GetPosYBasedOnRow(int row) const;
+    bool IsOnHighGround() const;
+    // y of the image origin in a row; may start the step up onto high ground.
+    float GetPosYBasedOnRow(int row);
     void PickRandomSpeed();
+    void UpdateAnimSpeed();
 
     void SyncStoredImage(ObjectImageSync& sync);
     bool StoredImageValid() const;
