@@ -19,6 +19,7 @@
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/DoziMower.h"
 #include "game/objects/GridItem.h"
+#include "game/screens/AwardScreen.h"
 #include "platform/Folders.h"
 #include "tests/support/GeneratedBundle.h"
 #include "tests/support/TestApp.h"
@@ -39,11 +40,12 @@ protected:
     }
     ~BoardFixture() override
     {
-        if (mApp->mBoard) {
-            Board* board = mApp->mBoard;
-            board->DisposeBoard();
-            mApp->mWidgetManager->RemoveWidget(board);
-            delete board;
+        mApp->KillBoard();
+        // The award screen stays allocated for reuse; the application does not free it.
+        if (mApp->mAwardScreen) {
+            mApp->KillAwardScreen();
+            delete mApp->mAwardScreen;
+            mApp->mAwardScreen = nullptr;
         }
         mApp->ProcessSafeDeleteList();
         mEffects.EffectSystemDispose();
