@@ -11,6 +11,7 @@
 #include "framework/util/MTRand.h"
 #include "framework/util/Win32Emulation.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/GameModuleHooks.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/BoardIds.h"
@@ -75,6 +76,11 @@ Board::Board(TurvApp* app)
     : BoardState{}
     , mApp(app)
 {
+    // The application's mode queries read the board through these.
+    gGameModuleHooks.mBoardLevel = [](const Board& board) { return board.mLevel; };
+    gGameModuleHooks.mBoardStageIsNight = [](const Board& board) {
+        return const_cast<Board&>(board).StageIsNight();
+    };
     mApp->mBoard = this;
     mZombies.DataArrayInitialize(kZombiePoolSize, "zombies");
     mPlants.DataArrayInitialize(kPlantPoolSize, "plants");
