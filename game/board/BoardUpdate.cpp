@@ -19,6 +19,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelHesitation.h"
 #include "game/effects/ZelParticle.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
@@ -55,6 +56,7 @@ int Board::FrameStep() { return mApp->GetAdaptiveFrames(1); }
 
 void Board::Update()
 {
+    ZelHesitationBracket trace("Board::Update");
     Kova::Widget::Update();
     MarkDirty();
     Times3(mApp, [this](bool first) { mCutScene->Update(first); });
