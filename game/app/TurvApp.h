@@ -9,6 +9,9 @@
 #include "framework/app/KovaAppBase.h"
 #include "game/app/GameMode.h"
 #include "game/app/Music.h"
+#include "game/effects/ReanimatorDefinition.h"
+#include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 
 class Board;
 class TitleScreen;
@@ -28,6 +31,8 @@ enum SeedType : int32_t;
 enum StoreItem : int32_t;
 class TypingCheck;
 class RateViewController;
+class Reanimation;
+class ZelParticleSystem;
 class TurvMessageBoxListener;
 enum AwardType : int;
 
@@ -38,6 +43,7 @@ class Widget;
 } // namespace Kova
 
 using ReanimationID = uint32_t;
+using ParticleSystemID = uint32_t;
 
 enum GameScenes {
     SCENE_LOADING = 0,
@@ -157,6 +163,12 @@ public:
     void UpdatePlayTimeStats();
     void FinishModelessDialogs();
 
+    // The resolution type whose aspect window and height suit a physical screen size best;
+    // the logical size is written back.
+    static int PickResolution(int& width, int& height);
+    // Seconds of the monotonic clock, the low 32 bits.
+    static int GetOSTimerSeconds();
+
     // ---- Scenes and the level life cycle ----
     void ShowGameSelector();
     void ShowGameSelectorQuickPlay(bool fadeIn);
@@ -185,7 +197,6 @@ public:
     void CheckForGameEnd();
     bool UpdatePlayerProfileForFinishingLevel();
     void FinishPlantSale(bool yes);
-    void FinishPacketSlotPurchaseDialog(bool yes);
     void FinishZenGardenTutorial();
     void FinishInGameRestartConfirmDialog(bool yes);
     void FinishRestartConfirmDialog();
@@ -219,9 +230,27 @@ public:
     void CheckToResetMoreGames();
     static int GetVersionID();
 
-    // Shortcuts.
+    // Shortcuts to the effect system, the sound players and the frame rate.
     int GetAdaptiveFrames(int frames);
     float GetAdaptiveFrames(float frames);
+    // With scalePosition, x and y are battle-logic units and pass through Kova::Scale first.
+    Reanimation* AddReanimation(float x, float y, int renderOrder, ReanimationType type,
+                                bool scalePosition);
+    ZelParticleSystem* AddZelParticle(float x, float y, int renderOrder, ParticleEffect effect);
+    // Unchecked: only for ids of animations known to be live.
+    Reanimation* ReanimationGet(ReanimationID id);
+    // Null for 0, an id past the pool or a stale id.
+    Reanimation* ReanimationTryToGet(ReanimationID id);
+    ReanimationID ReanimationGetID(Reanimation* reanim);
+    ZelParticleSystem* ParticleTryToGet(ParticleSystemID id);
+    ParticleSystemID ParticleGetID(ZelParticleSystem* particle);
+    void RemoveReanimation(ReanimationID id);
+    void RemoveParticle(ParticleSystemID id);
+    void PlayFoley(FoleyType type);
+    void PlayFoleyPitch(FoleyType type, float pitch);
+    void Vibrate();
+    void ToggleSlowMo();
+    void ToggleFastMo();
     void SetupReanimAdditiveImages();
 
     // ---- Mode predicates (game modes and progress gates) ----
@@ -302,9 +331,16 @@ public:
 private:
     // Waits for a started loading thread, so nothing it uses is freed under it.
     void WaitForLoadingThread();
+    // Frees the effect system and what the loading thread made, once.
+    void FreeLoadedContent();
+    bool mLoadedContentFreed = false;
 };
 
 extern TurvApp* gTurvApp;
+// Development switches of the frame update: one step in four, or twenty steps a frame.
+extern bool gSlowMo;
+extern int gSlowMoCounter;
+extern bool gFastMo;
 
 bool TurvGetCloseRequest();
 bool TurvHasUsedCheatKeys();

@@ -21,10 +21,6 @@
 #include "game/screens/SeedChooserScreen.h"
 #include "game/screens/TitleScreen.h"
 
-bool gSlowMo = false;
-int gSlowMoCounter = 0;
-bool gFastMo = false;
-
 namespace {
 
 // The main menu's quick-play strip button of an adventure level.

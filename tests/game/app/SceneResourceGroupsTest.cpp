@@ -6,6 +6,9 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/ProfileMgr.h"
 #include "game/app/TurvApp.h"
+#include "game/effects/Definition.h"
+#include "game/effects/DefinitionTables.h"
+#include "game/effects/ReanimatorDefinition.h"
 #include "game/effects/ZelDebug.h"
 #include "game/res/ZelResourceManager.h"
 
@@ -14,11 +17,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "platform/Folders.h"
 #include "tests/support/FakeWallClock.h"
 #include "tests/support/GLTestContext.h"
+#include "tests/support/GeneratedBundle.h"
 #include "tests/support/TestApp.h"
 #include "tools/writers/PngWriter.h"
 #include "tools/writers/ResourceMapWriter.h"
@@ -251,10 +257,8 @@ TEST_F(SceneResourceGroupsTest, VersionIdAndFirstLaunchReset)
         return text;
     };
 
-    testsupport::FakeWallClock clock(1700000000);
-    ProfileMgr profiles;
-    clock.Set(1800000000);
-    mApp.mProfileMgr = &profiles;
+    testsupport::FakeWallClock clock(1800000000);
+    ASSERT_NE(mApp.mProfileMgr, nullptr);
     Kova::KovaTracker::sharedInstance()->launchCount = 1;
     WriteInfo("1.3");
     mApp.CheckToResetMoreGames();
@@ -273,8 +277,70 @@ TEST_F(SceneResourceGroupsTest, VersionIdAndFirstLaunchReset)
     ProfileMgr saved;
     saved.Load();
     EXPECT_EQ(saved.mUpdateTime, 1800000000);
-    mApp.mProfileMgr = nullptr;
     Kova::KovaTracker::sharedInstance()->launchCount = 0;
+}
+
+// The animation definitions that go with the scenes, from the generated bundle.
+class SceneDefinitionsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::SetBundleDir(testsupport::GeneratedBundleDir());
+        mOldLookup = gDefinitionGetImageById;
+        gDefinitionGetImageById = [](int id) {
+            return reinterpret_cast<Kova::Image*>(uintptr_t(id + 1));
+        };
+        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+    }
+    void TearDown() override
+    {
+        ReanimatorFreeDefinitions();
+        gDefinitionGetImageById = mOldLookup;
+        mApp.mPlayerInfo = nullptr;
+    }
+    bool Loaded(int type) { return gReanimatorDefArray[type].mTracks != nullptr; }
+    std::vector<int> LoadedOf(std::initializer_list<int> types)
+    {
+        std::vector<int> loaded;
+        for (int type : types)
+            if (Loaded(type))
+                loaded.push_back(type);
+        return loaded;
+    }
+
+    testsupport::AppEnvironment mEnv;
+    TurvApp mApp;
+    Kova::Image* (*mOldLookup)(int) = nullptr;
+};
+
+TEST_F(SceneDefinitionsTest, FreedAndLoadedWithTheirScenes)
+{
+    const std::initializer_list<int> garden = {103, 104, 105, 106, 107, 110, 70};
+    for (int type : {27, 103, 104, 105, 106, 107, 110, 70})
+        ReanimatorEnsureDefinitionLoaded(type, false);
+    testing::internal::CaptureStdout();
+    for (int visit = 0; visit < 2; ++visit) {
+        // The garden frees its animations and loads its own again; the marigold's stays freed.
+        mApp.LoadInGameImages(GAMEMODE_CHALLENGE_ZEN_GARDEN, true);
+        EXPECT_FALSE(Loaded(27));
+        EXPECT_EQ(LoadedOf(garden).size(), garden.size());
+    }
+    mApp.LoadInGameImages(GAMEMODE_CHALLENGE_ZEN_GARDEN, false);
+    EXPECT_TRUE(LoadedOf(garden).empty());
+    ReanimatorEnsureDefinitionLoaded(27, false);
+    ReanimatorEnsureDefinitionLoaded(103, false);
+    mApp.UnloadInGameResources();
+    EXPECT_TRUE(LoadedOf(garden).empty());
+    EXPECT_TRUE(Loaded(27));
+
+    mApp.loadMenuResources();
+    EXPECT_EQ(LoadedOf({118, 119}), (std::vector<int>{118, 119}));
+    mApp.UnloadMenuResources();
+    EXPECT_TRUE(LoadedOf({118, 119}).empty());
+
+    mApp.PreloadForUser();
+    EXPECT_EQ(LoadedOf({69, 96, 9, 3, 22, 98, 21, 30, 118, 119}).size(), 10u);
+    testing::internal::GetCapturedStdout();
 }
 
 } // namespace
