@@ -445,7 +445,9 @@ void TurvApp::ReadRestoreInfo()
 
 void TurvApp::WriteCurrentUserConfig() {}
 
-
 bool TurvGetCloseRequest() { return gTurvApp && gTurvApp->mCloseRequested; }
 
-bool TurvHasUsedCheatKeys() { return false; }
+bool TurvHasUsedCheatKeys()
+{
+    return gTurvApp && gTurvApp->mPlayerInfo && gTurvApp->mPlayerInfo->mHasUsedCheatKeys != 0;
+}

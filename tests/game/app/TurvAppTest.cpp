@@ -73,6 +73,25 @@ TEST_F(TurvAppTest, TheProfileCodeAsksTheApplicationObject)
     EXPECT_EQ(gPlayerInfoHost.mInZenGardenBoard, nullptr); // gone with the object
 }
 
+TEST_F(TurvAppTest, TheLibrarysHooksAnswerFromTheApplicationObject)
+{
+    EXPECT_FALSE(TurvHasUsedCheatKeys()); // no current profile
+    PlayerInfo profile;
+    profile.mHasUsedCheatKeys = 0;
+    mApp->mPlayerInfo = &profile;
+    EXPECT_FALSE(TurvHasUsedCheatKeys());
+    profile.mHasUsedCheatKeys = 1;
+    EXPECT_TRUE(TurvHasUsedCheatKeys());
+    mApp->mPlayerInfo = nullptr;
+
+    EXPECT_FALSE(TurvGetCloseRequest());
+    mApp->CloseRequestAsync();
+    EXPECT_TRUE(TurvGetCloseRequest());
+    mApp.reset();
+    EXPECT_FALSE(TurvGetCloseRequest());
+    EXPECT_FALSE(TurvHasUsedCheatKeys());
+}
+
 TEST_F(TurvAppTest, AdaptiveFramesOnlyInASurvivalLevelWithTheSwitch)
 {
     int board = 0;
