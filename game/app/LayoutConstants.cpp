@@ -39,6 +39,9 @@ int MAIN_MENU_ORIGIN_X = 480;
 int ACHIEVEMENTS_ORIGIN_X = MAIN_MENU_ORIGIN_X;
 TPoint<int> UIMenuButtonPosition(390, 2);
 int UIMenuButtonWidth = 90;
+int SMALL_SEEDPACKET_HEIGHT = 35;
+int ZEN_BUTTON_PAD = 5;
+int MENU_BUTTON_TOP_OFFSET_ZEN_GARDEN = 290;
 float Almanac_Text_Scale = 0.8f;
 
 float InvertAndScale(float v) { return static_cast<float>(SCALEUPMULTIPLIER) * v; }
@@ -79,6 +82,9 @@ void scaleLayoutConstants(int factor)
     UIMenuButtonPosition =
         TPoint<int>(UIMenuButtonPosition.mX * factor, UIMenuButtonPosition.mY * factor);
     UIMenuButtonWidth *= factor;
+    SMALL_SEEDPACKET_HEIGHT *= factor;
+    ZEN_BUTTON_PAD *= factor;
+    MENU_BUTTON_TOP_OFFSET_ZEN_GARDEN *= factor;
     Almanac_Text_Scale *= f;
 }
 

@@ -46,6 +46,9 @@ extern int MAIN_MENU_ORIGIN_X;
 extern int ACHIEVEMENTS_ORIGIN_X;
 extern TPoint<int> UIMenuButtonPosition;
 extern int UIMenuButtonWidth;
+extern int SMALL_SEEDPACKET_HEIGHT;
+extern int ZEN_BUTTON_PAD;
+extern int MENU_BUTTON_TOP_OFFSET_ZEN_GARDEN;
 extern float Almanac_Text_Scale;
 
 float InvertAndScale(float v);

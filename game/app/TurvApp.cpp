@@ -131,12 +131,6 @@ void TurvApp::ButtonPress(int) {}
 
 void TurvApp::ButtonDepress(int id) { Kova::KovaApp::ButtonDepress(id); }
 
-void TurvApp::UpdateFrames()
-{
-    ++mAppCounter;
-    Kova::KovaApp::UpdateFrames();
-}
-
 void TurvApp::LoadingThreadCompleted() {}
 
 void TurvApp::InitHook() { Kova::SetIdleTimerDisabled(true); }
@@ -332,18 +326,6 @@ void TurvApp::Shutdown()
     Kova::KovaApp::Shutdown();
 }
 
-void TurvApp::ShowGameSelector()
-{
-    mGameScene = SCENE_MENU;
-    mGameSelector = new GameSelector(this);
-    mGameSelector->Resize(0, 0, mWidth, mHeight);
-    mWidgetManager->AddWidget(mGameSelector);
-    mWidgetManager->SetFocus(mGameSelector);
-}
-
-// No saved battle can be read until the board exists.
-bool TurvApp::RestoreGame() { return false; }
-
 void TurvApp::WriteRestoreInfo(bool inLevel)
 {
     RegistryWriteInteger("RestoreLocation", inLevel ? 1 : 0);
@@ -353,34 +335,18 @@ void TurvApp::WriteRestoreInfo(bool inLevel)
 void TurvApp::ReadRestoreInfo()
 {
     RegistryReadInteger("RestoreLocation", &mRestoreLocation);
-    RegistryReadInteger("RestoreGameMode", &mRestoreGameMode);
+    int mode = mRestoreGameMode;
+    if (RegistryReadInteger("RestoreGameMode", &mode))
+        mRestoreGameMode = static_cast<GameMode>(mode);
 }
 
 void TurvApp::WriteCurrentUserConfig() {}
-void TurvApp::KillBoard() { mBoard = nullptr; }
 
 void TurvApp::loadMenuResources() {}
 int TurvApp::GetNumPreloadingTasks() { return 0; }
 void TurvApp::PreloadForUser() {}
 void TurvApp::CheckToResetMoreGames() {}
 void TurvApp::SetupReanimAdditiveImages() {}
-
-bool TurvApp::IsAdventureMode() { return mGameMode == 0; }
-bool TurvApp::IsQuickPlayMode() { return mGameMode >= 72 && mGameMode <= 121; }
-bool TurvApp::IsSurvivalMode() { return mGameMode >= 1 && mGameMode <= 15; }
-bool TurvApp::IsFinalBossLevel() { return false; }
-bool TurvApp::IsWallnutBowlingLevel() { return false; }
-bool TurvApp::IsWhackAZombieLevel() { return false; }
-bool TurvApp::IsLittleTroubleLevel() { return false; }
-bool TurvApp::IsBungeeBlitzLevel() { return false; }
-bool TurvApp::IsStormyNightLevel() { return false; }
-bool TurvApp::IsScaryPotterLevel() { return false; }
-bool TurvApp::IsIZombieLevel() { return false; }
-int TurvApp::GetProfileLevel() { return 1; }
-int TurvApp::GetBoardBackground() { return 0; }
-bool TurvApp::StageIsNight() { return false; }
-bool TurvApp::StageHasPool() { return false; }
-bool TurvApp::StageHasRoof() { return false; }
 
 bool TurvGetCloseRequest() { return gTurvApp && gTurvApp->mCloseRequested; }
 

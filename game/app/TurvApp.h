@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/app/KovaAppBase.h"
+#include "game/app/GameMode.h"
 #include "game/app/Music.h"
 
 class Board;
@@ -25,14 +26,15 @@ class PlayerInfo;
 class TypingCheck;
 class RateViewController;
 class TurvMessageBoxListener;
+enum AwardType : int;
 
 namespace Kova {
+class Dialog;
 class HyperlinkWidget;
 class Widget;
 } // namespace Kova
 
-typedef int GameMode;
-typedef uint32_t ReanimationID;
+using ReanimationID = uint32_t;
 
 enum GameScenes {
     SCENE_LOADING = 0,
@@ -73,7 +75,7 @@ public:
     AwardScreen* mAwardScreen = nullptr;
     CreditScreen* mCreditScreen = nullptr;
     ZelFoley* mFoley = nullptr;
-    GameMode mGameMode = 0;
+    GameMode mGameMode = GAMEMODE_ADVENTURE;
     GameScenes mGameScene = SCENE_LOADING;
     bool mEasyPlantingCheat = false;
     PoolEffect* mPoolEffect = nullptr;
@@ -108,7 +110,7 @@ public:
     bool mVarnelMode = false;
     bool mMuteSoundsForCutscene = false;
     std::string mLoadedBackgroundGroup;
-    GameMode mRestoreGameMode = 0;
+    GameMode mRestoreGameMode = GAMEMODE_ADVENTURE;
     int mRestoreLocation = 0;
     int mVersionID = 0;
     bool mShowedGameCenterLogin = false;
@@ -152,19 +154,62 @@ public:
     void UpdatePlayTimeStats();
     void FinishModelessDialogs();
 
-    // Scenes (until the scene code stands: only what start-up reaches).
+    // ---- Scenes and the level life cycle ----
     void ShowGameSelector();
+    void ShowGameSelectorQuickPlay(bool fadeIn);
+    void KillGameSelector();
+    void ShowSeedChooserScreen();
+    void KillSeedChooserScreen();
+    void KillStoreScreen();
+    void ShowAwardScreen(AwardType type, bool achievements, bool fromMenu);
+    void KillAwardScreen();
+    void ShowCreditScreen();
+    void KillCreditScreen();
+    bool KillNewOptionsDialog();
+    bool KillAlmanacDialog();
+    void MakeNewBoard();
+    void KillBoard();
+    void PreNewGame(GameMode mode, bool tryLoad);
+    void NewGame();
+    void StartPlaying();
+    void EndLevel();
+    void FastLoad(GameMode mode);
+    bool TryLoadGame();
     bool RestoreGame();
+    bool SaveFileExists();
+    void EraseCurrentLevelProgress();
+    void DoBackToMain(bool toMainPage);
+    void CheckForGameEnd();
+    bool UpdatePlayerProfileForFinishingLevel();
+    void FinishPlantSale(bool yes);
+    void FinishPacketSlotPurchaseDialog(bool yes);
+    void FinishZenGardenTutorial();
+    void FinishInGameRestartConfirmDialog(bool yes);
+    void FinishRestartConfirmDialog();
+    void MoviePlayerPlaybackDidFinish() override;
+    void MoviePlayerContentPreloadDidFinish(bool ok) override;
+    // ---- end of scenes ----
+
+    // Least forms of operations whose own modules come later (the dialog table, the restore
+    // information, Game Center, the rating prompt, the shopkeeper).
+    void DoContinueDialog();
+    void DoPauseDialog();
+    void ShowGameCenterLogin(bool force);
+    void CheckConditionsToRate();
+    void RezuvZeduDie();
+    void UpdateRezuvZedu(bool firstCallOfStep);
+
     void WriteRestoreInfo(bool inLevel);
     void ReadRestoreInfo();
     void WriteCurrentUserConfig();
-    void KillBoard();
 
     // Resource groups by scene.
     void loadMenuResources();
     int GetNumPreloadingTasks();
     void PreloadForUser();
     void CheckToResetMoreGames();
+    void LoadInGameImages(GameMode mode, bool preload);
+    void DelayLoadBackgroundResource(const std::string& group);
     static int GetVersionID();
 
     // Shortcuts.
@@ -173,19 +218,33 @@ public:
     void SetupReanimAdditiveImages();
 
     // ---- Mode predicates (game modes and progress gates) ----
-    // Declared here by their own module; until it lands, only what the music director asks.
     int GetGameMode() override { return mGameMode; }
     bool IsAdventureMode() override;
     bool IsQuickPlayMode() override;
-    bool IsFinalBossLevel() override;
+    bool IsSurvivalMode();
+    bool IsPuzzleMode();
+    bool IsSquirrelLevel();
+    bool IsIZombieLevel() override;
+    bool IsShovelLevel();
+    bool IsSlotMachineLevel();
     bool IsWallnutBowlingLevel() override;
     bool IsWhackAZombieLevel() override;
     bool IsLittleTroubleLevel() override;
-    bool IsBungeeBlitzLevel() override;
-    bool IsStormyNightLevel() override;
     bool IsScaryPotterLevel() override;
-    bool IsIZombieLevel() override;
-    bool IsSurvivalMode();
+    bool IsStormyNightLevel() override;
+    bool IsBungeeBlitzLevel() override;
+    bool IsMiniBossLevel();
+    bool IsFinalBossLevel() override;
+    bool IsChallengeWithoutSeedBank();
+    static bool IsSurvivalNormal(GameMode mode);
+    static bool IsSurvivalEndless(GameMode mode);
+    static bool IsEndlessScaryPotter(GameMode mode);
+    int GetCurrentChallengeIndex();
+    bool HasFinishedAdventure();
+    bool IsFirstTimeAdventureMode();
+    bool HasBeatenChallenge(GameMode mode);
+    static int GetAwardSeedForLevel(int level);
+    int GetSeedsAvailable();
     int GetProfileLevel() override;
     int GetBoardBackground() override;
     bool StageIsNight() override;
@@ -203,3 +262,6 @@ extern TurvApp* gTurvApp;
 bool TurvGetCloseRequest();
 bool TurvHasUsedCheatKeys();
 std::string TurvGetCurrentLevelName();
+
+// Centres a dialog of that size on the board's screen.
+void CenterDialog(Kova::Dialog* dialog, int width, int height);
