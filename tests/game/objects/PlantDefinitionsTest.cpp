@@ -19,7 +19,7 @@ std::set<int> Members(std::initializer_list<SeedType> seeds)
 // An application object whose game mode the price rules read.
 class GameModeScope {
 public:
-    explicit GameModeScope(int mode) { mApp.mGameMode = mode; }
+    explicit GameModeScope(int mode) { mApp.mGameMode = GameMode(mode); }
 
 private:
     testsupport::AppEnvironment mEnvironment;
