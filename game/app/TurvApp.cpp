@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 
 #include "framework/resources/ResourceManager.h"
 #include "framework/util/PerfTimer.h"
@@ -23,6 +22,7 @@
 #include "game/res/ZelResourceManager.h"
 #include "game/screens/TitleScreen.h"
 #include "platform/Log.h"
+#include "platform/WallClock.h"
 
 TurvApp* gTurvApp = nullptr;
 
@@ -75,7 +75,7 @@ TurvApp::TurvApp()
 {
     mWidth = Kova::GetPhysicalDisplayWidth();
     mHeight = Kova::GetPhysicalDisplayHeight();
-    mAppRandSeed = static_cast<int>(std::time(nullptr));
+    mAppRandSeed = static_cast<int>(platform::WallClockSeconds());
     mMusicVolume = 0.85;
     mSfxVolume = 0.5525;
     mAutoStartLoadingThread = false;
@@ -174,8 +174,6 @@ void TurvApp::TraceLoadGroup(const char*, int, int, int) {}
 void TurvApp::CheckForUpdates() {}
 void TurvApp::UpdatePlayTimeStats() {}
 void TurvApp::FinishModelessDialogs() {}
-
-int TurvApp::GetVersionID() { return 83; }
 
 void TurvApp::Init()
 {
@@ -342,14 +340,8 @@ void TurvApp::ReadRestoreInfo()
 
 void TurvApp::WriteCurrentUserConfig() {}
 
-void TurvApp::loadMenuResources() {}
-int TurvApp::GetNumPreloadingTasks() { return 0; }
-void TurvApp::PreloadForUser() {}
-void TurvApp::CheckToResetMoreGames() {}
 void TurvApp::SetupReanimAdditiveImages() {}
 
 bool TurvGetCloseRequest() { return gTurvApp && gTurvApp->mCloseRequested; }
 
 bool TurvHasUsedCheatKeys() { return false; }
-
-std::string TurvGetCurrentLevelName() { return "Unknown Level"; }

@@ -23,6 +23,9 @@ class EffectSystem;
 class ReanimatorCache;
 class ProfileMgr;
 class PlayerInfo;
+struct PottedPlant;
+enum SeedType : int32_t;
+enum StoreItem : int32_t;
 class TypingCheck;
 class RateViewController;
 class TurvMessageBoxListener;
@@ -204,12 +207,16 @@ public:
     void WriteCurrentUserConfig();
 
     // Resource groups by scene.
+    bool IsGroupLoaded(const std::string& group);
+    void LoadInGameImages(GameMode mode, bool preload);
     void loadMenuResources();
+    void UnloadMenuResources();
+    void UnloadInGameResources();
+    void DelayLoadBackgroundResource(const char* group);
+    void UnloadBackgroundResource();
     int GetNumPreloadingTasks();
     void PreloadForUser();
     void CheckToResetMoreGames();
-    void LoadInGameImages(GameMode mode, bool preload);
-    void DelayLoadBackgroundResource(const std::string& group);
     static int GetVersionID();
 
     // Shortcuts.
@@ -223,6 +230,8 @@ public:
     bool IsQuickPlayMode() override;
     bool IsSurvivalMode();
     bool IsPuzzleMode();
+    bool IsChallengeMode();
+    bool IsArtChallenge();
     bool IsSquirrelLevel();
     bool IsIZombieLevel() override;
     bool IsShovelLevel();
@@ -231,26 +240,64 @@ public:
     bool IsWhackAZombieLevel() override;
     bool IsLittleTroubleLevel() override;
     bool IsScaryPotterLevel() override;
+    bool IsPlantsFromCoinsLevel();
     bool IsStormyNightLevel() override;
     bool IsBungeeBlitzLevel() override;
     bool IsMiniBossLevel();
     bool IsFinalBossLevel() override;
+    bool IsContinuousChallenge();
     bool IsChallengeWithoutSeedBank();
     static bool IsSurvivalNormal(GameMode mode);
+    static bool IsSurvivalHard(GameMode mode);
     static bool IsSurvivalEndless(GameMode mode);
     static bool IsEndlessScaryPotter(GameMode mode);
+    static bool IsEndlessIZombie(GameMode mode);
+    static int GetChallengeIndex(GameMode mode);
     int GetCurrentChallengeIndex();
+    // Only outside adventure and quick play (modes 1 to 71).
+    const ChallengeDefinition* GetCurrentChallengeDef();
+
     bool HasFinishedAdventure();
     bool IsFirstTimeAdventureMode();
     bool HasBeatenChallenge(GameMode mode);
-    static int GetAwardSeedForLevel(int level);
+    bool HasBeatenChallengeOnce(GameMode mode);
+    bool CanShowStore();
+    bool CanShowAlmanac();
+    bool CanShowZenGarden();
+    bool CanSpawnYetis();
+    bool IsNight();
+    bool CanDoPinataMode();
+    bool CanDoDanceMode();
+    bool CanDoDaisyMode();
+    bool OptimizeSurvival(int what);
+    // Needs a profile; index 0..199.
+    PottedPlant* GetPottedPlantByIndex(int index);
+
+    int GetMaxTrophies(ChallengePage page);
+    int GetNumTrophies(ChallengePage page);
+    int TrophiesNeedForGoldSunflower();
+    bool EarnedGoldTrophy();
+
+    static SeedType GetAwardSeedForLevel(int level);
+    // Needs a profile.
     int GetSeedsAvailable();
+    bool HasSeedType(SeedType seed);
+
     int GetProfileLevel() override;
     int GetBoardBackground() override;
     bool StageIsNight() override;
     bool StageHasPool() override;
     bool StageHasRoof() override;
     // ---- end of mode predicates ----
+
+    // ---- Game text helpers ----
+    // Stored coins shown as the player sees them (ten per unit), with the currency when asked.
+    static KovaString GetMoneyString(int amount, bool withCurrency);
+    // The translated singular when count is 1, else the plural, with "{COUNT}" filled in.
+    static KovaString Pluralize(int count, const wchar_t* singular, const wchar_t* plural);
+    // The area and level of an adventure level, as the string table shows them.
+    static KovaString GetStageString(int level);
+    // ---- end of game text helpers ----
 
 private:
     // Waits for a started loading thread, so nothing it uses is freed under it.

@@ -445,3 +445,10 @@ void CenterDialog(Kova::Dialog* dialog, int width, int height)
     dialog->Resize((Kova::BOARD_WIDTH - width) / 2, (Kova::BOARD_HEIGHT - height) / 2, width,
                    height);
 }
+
+// The current board's stage, as the music director reads it.
+int TurvApp::GetBoardBackground() { return mBoard ? mBoard->mBackground : BACKGROUND_1_DAY; }
+
+bool TurvApp::StageHasPool() { return mBoard && mBoard->StageHasPool(); }
+
+bool TurvApp::StageHasRoof() { return mBoard && mBoard->StageHasRoof(); }

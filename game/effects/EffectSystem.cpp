@@ -3,6 +3,7 @@
 
 #include "game/effects/Reanimation.h"
 #include "game/effects/Trail.h"
+#include "game/effects/ZelParticle.h"
 
 EffectSystem* gEffectSystem = nullptr;
 
@@ -21,6 +22,7 @@ template<typename Holder> void ReleaseHolder(Holder*& holder)
 
 EffectSystem::~EffectSystem()
 {
+    ReleaseHolder(mParticleHolder);
     ReleaseHolder(mTrailHolder);
     ReleaseHolder(mReanimationHolder);
     if (gEffectSystem == this)
@@ -30,14 +32,21 @@ EffectSystem::~EffectSystem()
 void EffectSystem::EffectSystemInitialize()
 {
     gEffectSystem = this;
+    mParticleHolder = new ZelParticleHolder();
     mTrailHolder = new TrailHolder();
     mReanimationHolder = new ReanimationHolder();
+    mParticleHolder->InitializeHolder();
     mTrailHolder->InitializeHolder();
     mReanimationHolder->InitializeHolder();
 }
 
 void EffectSystem::Update()
 {
+    ZelParticleSystem* system = nullptr;
+    while (mParticleHolder->mParticleSystems.IterateNext(system)) {
+        if (!system->mIsAttached)
+            system->Update();
+    }
     Reanimation* reanim = nullptr;
     while (mReanimationHolder->mReanimations.IterateNext(reanim)) {
         if (!reanim->mIsAttachment)
@@ -52,6 +61,12 @@ void EffectSystem::Update()
 
 void EffectSystem::ProcessDeleteQueue()
 {
+    ZelLib::DataArray<ZelParticleSystem>& systems = mParticleHolder->mParticleSystems;
+    ZelParticleSystem* system = nullptr;
+    while (systems.IterateNext(system)) {
+        if (system->mDead)
+            systems.DataArrayFree(system);
+    }
     ZelLib::DataArray<Reanimation>& reanims = mReanimationHolder->mReanimations;
     Reanimation* reanim = nullptr;
     while (reanims.IterateNext(reanim)) {
@@ -68,12 +83,18 @@ void EffectSystem::ProcessDeleteQueue()
 
 void EffectSystem::EffectSystemFreeAll()
 {
+    mParticleHolder->mParticleSystems.DataArrayFreeAll();
+    mParticleHolder->mEmitters.DataArrayFreeAll();
+    mParticleHolder->mParticles.DataArrayFreeAll();
+    mParticleHolder->mParticleListAllocator.FreeAll();
+    mParticleHolder->mEmitterListAllocator.FreeAll();
     mTrailHolder->mTrails.DataArrayFreeAll();
     mReanimationHolder->mReanimations.DataArrayFreeAll();
 }
 
 void EffectSystem::EffectSystemDispose()
 {
+    ReleaseHolder(mParticleHolder);
     ReleaseHolder(mTrailHolder);
     ReleaseHolder(mReanimationHolder);
     gEffectSystem = nullptr;

@@ -9,8 +9,8 @@ class AttachmentHolder;
 
 class EffectSystem {
 public:
-    // Owning; null until EffectSystemInitialize. The particle, trail and attachment holders are
-    // made by their own modules' code once it exists; until then they stay null.
+    // Owning; null until EffectSystemInitialize. The attachment holder is made by its own
+    // module's code once it exists; until then it stays null.
     ZelParticleHolder* mParticleHolder = nullptr;
     TrailHolder* mTrailHolder = nullptr;
     ReanimationHolder* mReanimationHolder = nullptr;

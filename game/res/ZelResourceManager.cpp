@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "framework/app/KovaAppBase.h"
+#include "framework/util/CritSect.h"
 #include "game/effects/ZelDebug.h"
 #include "game/effects/ZelHesitation.h"
 #include "platform/Log.h"
@@ -40,7 +41,9 @@ void ShowError(ResourceManager& manager)
 }
 
 // The loading thread and the main thread both load groups, and a manager has one cursor: one
-// load at a time. Recursive, since a binding may load a font on demand.
+// load at a time. Recursive, since a binding may load a font on demand. Loaders make textures
+// under the graphics lock and the main thread draws under it, so the graphics lock is taken
+// before this one, never after.
 std::recursive_mutex& LoadLock()
 {
     static std::recursive_mutex lock;
@@ -51,6 +54,7 @@ std::recursive_mutex& LoadLock()
 
 bool ZelLoadNextResource(ResourceManager& manager)
 {
+    Kova::AutoCrit graphics(Kova::GraphicsCritSect);
     std::lock_guard<std::recursive_mutex> hold(LoadLock());
     if (!manager.mCurGroupList)
         return false;
@@ -68,6 +72,7 @@ bool ZelLoadNextResource(ResourceManager& manager)
 
 bool ZelLoadResources(ResourceManager& manager, const std::string& group, bool unpackAtlases)
 {
+    Kova::AutoCrit graphics(Kova::GraphicsCritSect);
     std::lock_guard<std::recursive_mutex> hold(LoadLock());
     if (manager.IsGroupLoaded(group))
         return true;
