@@ -219,12 +219,6 @@ void TurvApp::ButtonPress(int) {}
 
 void TurvApp::ButtonDepress(int id) { Kova::KovaApp::ButtonDepress(id); }
 
-void TurvApp::UpdateFrames()
-{
-    ++mAppCounter;
-    Kova::KovaApp::UpdateFrames();
-}
-
 void TurvApp::LoadingThreadCompleted() {}
 
 void TurvApp::InitHook() { Kova::SetIdleTimerDisabled(true); }
@@ -435,18 +429,6 @@ void TurvApp::Shutdown()
     Kova::KovaApp::Shutdown();
 }
 
-void TurvApp::ShowGameSelector()
-{
-    mGameScene = SCENE_MENU;
-    mGameSelector = new GameSelector(this);
-    mGameSelector->Resize(0, 0, mWidth, mHeight);
-    mWidgetManager->AddWidget(mGameSelector);
-    mWidgetManager->SetFocus(mGameSelector);
-}
-
-// No saved battle can be read until the board exists.
-bool TurvApp::RestoreGame() { return false; }
-
 void TurvApp::WriteRestoreInfo(bool inLevel)
 {
     RegistryWriteInteger("RestoreLocation", inLevel ? 1 : 0);
@@ -457,16 +439,11 @@ void TurvApp::ReadRestoreInfo()
 {
     RegistryReadInteger("RestoreLocation", &mRestoreLocation);
     int mode = mRestoreGameMode;
-    RegistryReadInteger("RestoreGameMode", &mode);
-    mRestoreGameMode = GameMode(mode);
+    if (RegistryReadInteger("RestoreGameMode", &mode))
+        mRestoreGameMode = static_cast<GameMode>(mode);
 }
 
 void TurvApp::WriteCurrentUserConfig() {}
-void TurvApp::KillBoard() { mBoard = nullptr; }
-
-int TurvApp::GetBoardBackground() { return 0; }
-bool TurvApp::StageHasPool() { return false; }
-bool TurvApp::StageHasRoof() { return false; }
 
 bool TurvGetCloseRequest() { return gTurvApp && gTurvApp->mCloseRequested; }
 

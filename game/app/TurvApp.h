@@ -34,14 +34,16 @@ class RateViewController;
 class Reanimation;
 class ZelParticleSystem;
 class TurvMessageBoxListener;
+enum AwardType : int;
 
 namespace Kova {
+class Dialog;
 class HyperlinkWidget;
 class Widget;
 } // namespace Kova
 
-typedef uint32_t ReanimationID;
-typedef uint32_t ParticleSystemID;
+using ReanimationID = uint32_t;
+using ParticleSystemID = uint32_t;
 
 enum GameScenes {
     SCENE_LOADING = 0,
@@ -167,13 +169,53 @@ public:
     // Seconds of the monotonic clock, the low 32 bits.
     static int GetOSTimerSeconds();
 
-    // Scenes (until the scene code stands: only what start-up reaches).
+    // ---- Scenes and the level life cycle ----
     void ShowGameSelector();
+    void ShowGameSelectorQuickPlay(bool fadeIn);
+    void KillGameSelector();
+    void ShowSeedChooserScreen();
+    void KillSeedChooserScreen();
+    void KillStoreScreen();
+    void ShowAwardScreen(AwardType type, bool achievements, bool fromMenu);
+    void KillAwardScreen();
+    void ShowCreditScreen();
+    void KillCreditScreen();
+    bool KillNewOptionsDialog();
+    bool KillAlmanacDialog();
+    void MakeNewBoard();
+    void KillBoard();
+    void PreNewGame(GameMode mode, bool tryLoad);
+    void NewGame();
+    void StartPlaying();
+    void EndLevel();
+    void FastLoad(GameMode mode);
+    bool TryLoadGame();
     bool RestoreGame();
+    bool SaveFileExists();
+    void EraseCurrentLevelProgress();
+    void DoBackToMain(bool toMainPage);
+    void CheckForGameEnd();
+    bool UpdatePlayerProfileForFinishingLevel();
+    void FinishPlantSale(bool yes);
+    void FinishZenGardenTutorial();
+    void FinishInGameRestartConfirmDialog(bool yes);
+    void FinishRestartConfirmDialog();
+    void MoviePlayerPlaybackDidFinish() override;
+    void MoviePlayerContentPreloadDidFinish(bool ok) override;
+    // ---- end of scenes ----
+
+    // Least forms of operations whose own modules come later (the dialog table, the restore
+    // information, Game Center, the rating prompt, the shopkeeper).
+    void DoContinueDialog();
+    void DoPauseDialog();
+    void ShowGameCenterLogin(bool force);
+    void CheckConditionsToRate();
+    void RezuvZeduDie();
+    void UpdateRezuvZedu(bool firstCallOfStep);
+
     void WriteRestoreInfo(bool inLevel);
     void ReadRestoreInfo();
     void WriteCurrentUserConfig();
-    void KillBoard();
 
     // Resource groups by scene.
     bool IsGroupLoaded(const std::string& group);
@@ -303,3 +345,6 @@ extern bool gFastMo;
 bool TurvGetCloseRequest();
 bool TurvHasUsedCheatKeys();
 std::string TurvGetCurrentLevelName();
+
+// Centres a dialog of that size on the board's screen.
+void CenterDialog(Kova::Dialog* dialog, int width, int height);

@@ -23,3 +23,11 @@ void GameSelector::Draw(Kova::Graphics* g)
         g->DrawString(L"Main menu", mWidth / 10, mHeight / 2);
     }
 }
+
+void GameSelector::MoveToQuickplay(bool) { mOnQuickPlayPage = true; }
+
+void GameSelector::ToggleGameButton(int id)
+{
+    if (id >= 0 && id < 32)
+        mGameButtonHighlighted[id] = !mGameButtonHighlighted[id];
+}

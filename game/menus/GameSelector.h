@@ -8,7 +8,14 @@ class TurvApp;
 class GameSelector : public Kova::Widget {
 public:
     TurvApp* mApp;
+    // The quick-play page: the highlighted strip button (0 none) and the wooden sign.
+    int mHighlightedQuickPlayButton = 0;
+    bool mSignLowered = false;
+    bool mOnQuickPlayPage = false;
+    bool mGameButtonHighlighted[32] = {};
 
     explicit GameSelector(TurvApp* app);
     void Draw(Kova::Graphics* g) override;
+    void MoveToQuickplay(bool fadeIn);
+    void ToggleGameButton(int id);
 };

@@ -1,11 +1,28 @@
 // The Zen garden. Made on the loading thread and deleted through its virtual destructor; the
-// garden's own rules come with the mini-games.
+// garden's own rules come with the mini-games. Until then it is the least the board asks: its
+// cell geometry on the garden backgrounds and its link to the board.
 #pragma once
+
+class Board;
 
 class ZenGarden {
 public:
+    Board* mBoard = nullptr;
+    bool mBoardState = false;
+    int mGardenType = 0;
+    bool mIsTutorial = false;
+    bool mTutorialFromMenu = false;
+
     ZenGarden() = default;
     virtual ~ZenGarden() = default;
     ZenGarden(const ZenGarden&) = delete;
     ZenGarden& operator=(const ZenGarden&) = delete;
+
+    void ZenGardenUpdate(bool firstCallOfStep);
+    void LeaveGarden(bool toMenu);
+    void DoPlantSale(bool sell);
+    int GridToPixelX(int column, int row);
+    int GridToPixelY(int column, int row);
+    int PixelToGridX(int x, int y);
+    int PixelToGridY(int x, int y);
 };

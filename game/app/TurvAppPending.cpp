@@ -1,0 +1,10 @@
+// Least forms of application operations that the scenes and the board call before their own
+// modules exist: they do nothing.
+#include "game/app/TurvApp.h"
+
+void TurvApp::DoContinueDialog() {}
+void TurvApp::DoPauseDialog() {}
+void TurvApp::ShowGameCenterLogin(bool) {}
+void TurvApp::CheckConditionsToRate() {}
+void TurvApp::RezuvZeduDie() {}
+void TurvApp::UpdateRezuvZedu(bool) {}

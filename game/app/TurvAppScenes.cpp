@@ -1,0 +1,450 @@
+// Which screen is on top and the road of a level: the main menu, the seed chooser, the award and
+// credits screens, the board's making and killing, a mode's start, the per-step update with its
+// end-of-level check, the profile's record of a won level and the dialogs that lead between them.
+#include <cstdio>
+
+#include "framework/widgets/Dialog.h"
+#include "framework/widgets/WidgetManager.h"
+#include "game/app/LayoutConstants.h"
+#include "game/app/PlayerInfo.h"
+#include "game/app/TurvApp.h"
+#include "game/app/TurvCommon.h"
+#include "game/board/Board.h"
+#include "game/effects/EffectSystem.h"
+#include "game/effects/ZelFoley.h"
+#include "game/menus/GameSelector.h"
+#include "game/minigames/Challenge.h"
+#include "game/minigames/ZenGarden.h"
+#include "game/screens/AwardScreen.h"
+#include "game/screens/CreditScreen.h"
+#include "game/screens/CutScene.h"
+#include "game/screens/SeedChooserScreen.h"
+#include "game/screens/TitleScreen.h"
+
+namespace {
+
+// The main menu's quick-play strip button of an adventure level.
+int QuickPlayButtonForLevel(int level)
+{
+    if (level % 5 == 0)
+        return 16;
+    return 11 + level / 10;
+}
+
+} // namespace
+
+void TurvApp::ShowGameSelector()
+{
+    KillBoard();
+    if (mGameSelector) {
+        mWidgetManager->RemoveWidget(mGameSelector);
+        delete mGameSelector;
+        mGameSelector = nullptr;
+    }
+    loadMenuResources();
+    mGameScene = SCENE_MENU;
+    mGameSelector = new GameSelector(this);
+    mGameSelector->Resize(0, 0, mWidth, mHeight);
+    mWidgetManager->AddWidget(mGameSelector);
+    mWidgetManager->BringToBack(mGameSelector);
+    mWidgetManager->SetFocus(mGameSelector);
+    if (mPlayerInfo)
+        ShowGameCenterLogin(false);
+    CheckConditionsToRate();
+}
+
+void TurvApp::ShowGameSelectorQuickPlay(bool fadeIn)
+{
+    ShowGameSelector();
+    mGameSelector->mSignLowered = false;
+    mGameSelector->MoveToQuickplay(fadeIn);
+    if (!IsQuickPlayMode())
+        return;
+    if (mGameSelector->mHighlightedQuickPlayButton != 0)
+        mGameSelector->ToggleGameButton(mGameSelector->mHighlightedQuickPlayButton);
+    const int button = QuickPlayButtonForLevel(mGameMode - GAMEMODE_INTRO);
+    mGameSelector->ToggleGameButton(button);
+    mGameSelector->mHighlightedQuickPlayButton = button;
+}
+
+// Screens made by one operation and handed to the deferred deletion by the matching kill.
+template<typename Screen> static void KillScreen(TurvApp* app, Screen*& screen)
+{
+    if (screen == nullptr)
+        return;
+    app->mWidgetManager->RemoveWidget(screen);
+    app->SafeDeleteWidget(screen);
+    screen = nullptr;
+}
+
+void TurvApp::KillGameSelector() { KillScreen(this, mGameSelector); }
+
+void TurvApp::ShowSeedChooserScreen()
+{
+    mSeedChooserScreen = new SeedChooserScreen();
+    mSeedChooserScreen->Resize(0, 0, mWidth, mHeight);
+    mWidgetManager->AddWidget(mSeedChooserScreen);
+    mWidgetManager->BringToBack(mSeedChooserScreen);
+}
+
+void TurvApp::KillSeedChooserScreen() { KillScreen(this, mSeedChooserScreen); }
+
+void TurvApp::KillStoreScreen() { KillDialog(4); }
+
+void TurvApp::ShowAwardScreen(AwardType type, bool achievements, bool fromMenu)
+{
+    mGameScene = SCENE_AWARD;
+    if (mAwardScreen == nullptr)
+        mAwardScreen = new AwardScreen(this, type, achievements, fromMenu);
+    mAwardScreen->AwardScreenInitialize(type, achievements, fromMenu);
+    mAwardScreen->Resize(0, 0, mWidth, mHeight);
+    mWidgetManager->AddWidget(mAwardScreen);
+    mWidgetManager->BringToBack(mAwardScreen);
+    mWidgetManager->SetFocus(mAwardScreen);
+}
+
+void TurvApp::KillAwardScreen()
+{
+    if (mAwardScreen)
+        mWidgetManager->RemoveWidget(mAwardScreen);
+}
+
+void TurvApp::ShowCreditScreen()
+{
+    mCreditScreen = new CreditScreen(this);
+    mCreditScreen->Resize(0, 0, mWidth, mHeight);
+    mWidgetManager->AddWidget(mCreditScreen);
+    mWidgetManager->BringToBack(mCreditScreen);
+    mWidgetManager->SetFocus(mCreditScreen);
+}
+
+void TurvApp::KillCreditScreen() { KillScreen(this, mCreditScreen); }
+
+bool TurvApp::KillNewOptionsDialog() { return KillDialog(2); }
+
+bool TurvApp::KillAlmanacDialog() { return KillDialog(3); }
+
+void TurvApp::MakeNewBoard()
+{
+    KillBoard();
+    // The board registers itself as the current board while it is built.
+    Board* board = new Board(this);
+    mBoard = board;
+    board->Resize(0, 0, mWidth, mHeight);
+    mWidgetManager->AddWidget(board);
+    mWidgetManager->BringToBack(board);
+    mWidgetManager->SetFocus(board);
+}
+
+void TurvApp::KillBoard()
+{
+    FinishModelessDialogs();
+    KillSeedChooserScreen();
+    if (mBoard == nullptr)
+        return;
+    mBoard->DisposeBoard();
+    mWidgetManager->RemoveWidget(mBoard);
+    SafeDeleteWidget(mBoard);
+    mBoard = nullptr;
+}
+
+void TurvApp::PreNewGame(GameMode mode, bool tryLoad)
+{
+    KillGameSelector();
+    mGameMode = mode;
+    if (tryLoad && TryLoadGame())
+        return;
+    if (mPlayerInfo)
+        EraseFile(GetSavedGameName(mode, static_cast<int>(mPlayerInfo->mId)));
+    NewGame();
+}
+
+void TurvApp::NewGame()
+{
+    MakeNewBoard();
+    LoadInGameImages(mGameMode, true);
+    mBoard->InitLevel();
+    mBoardResult = BOARDRESULT_NONE;
+    mGameScene = SCENE_LEVEL_INTRO;
+    ShowSeedChooserScreen();
+    mBoard->mCutScene->StartLevelIntro();
+}
+
+void TurvApp::StartPlaying()
+{
+    KillSeedChooserScreen();
+    mBoard->StartLevel();
+    mGameScene = SCENE_PLAYING;
+}
+
+void TurvApp::EndLevel()
+{
+    KillBoard();
+    NewGame();
+}
+
+void TurvApp::FastLoad(GameMode mode)
+{
+    if (mShutdown)
+        return;
+    if (mTitleScreen) {
+        mWidgetManager->RemoveWidget(mTitleScreen);
+        SafeDeleteWidget(mTitleScreen);
+        mTitleScreen = nullptr;
+    }
+    PreNewGame(mode, false);
+}
+
+// A new board filled from a saved battle; no board is left when the file does not load.
+static bool LoadBoardFromFile(TurvApp* app, const std::string& file)
+{
+    app->MakeNewBoard();
+    if (app->mBoard->LoadGame(file))
+        return true;
+    app->KillBoard();
+    return false;
+}
+
+bool TurvApp::TryLoadGame()
+{
+    if (mPlayerInfo == nullptr)
+        return false;
+    const std::string file = GetSavedGameName(mGameMode, static_cast<int>(mPlayerInfo->mId));
+    if (mMusic)
+        mMusic->StopAllMusic();
+    if (!FileExists(file) || !LoadBoardFromFile(this, file))
+        return false;
+    DoContinueDialog();
+    return true;
+}
+
+bool TurvApp::RestoreGame()
+{
+    if (mPlayerInfo == nullptr)
+        return false;
+    const std::string file = GetSavedGameName(mRestoreGameMode, static_cast<int>(mPlayerInfo->mId));
+    if (mMusic)
+        mMusic->StopAllMusic();
+    if (!FileExists(file))
+        return false;
+    mGameMode = mRestoreGameMode;
+    if (!LoadBoardFromFile(this, file))
+        return false;
+    // A battle saved at the hand-over to the next survival stage is kept for the next restart.
+    if (mBoard->mNextSurvivalStageCounter != 1)
+        EraseFile(file);
+    mBoard->Pause(false);
+    DoPauseDialog();
+    return true;
+}
+
+bool TurvApp::SaveFileExists()
+{
+    return mPlayerInfo &&
+           FileExists(GetSavedGameName(GAMEMODE_ADVENTURE, static_cast<int>(mPlayerInfo->mId)));
+}
+
+void TurvApp::EraseCurrentLevelProgress()
+{
+    if (IsSurvivalMode() || mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN || mPlayerInfo == nullptr)
+        return;
+    EraseFile(GetSavedGameName(mGameMode, static_cast<int>(mPlayerInfo->mId)));
+}
+
+void TurvApp::DoBackToMain(bool toMainPage)
+{
+    if (mMusic)
+        mMusic->StopAllMusic();
+    if (mFoley)
+        mFoley->CancelPausedFoley();
+    WriteCurrentUserConfig();
+    KillNewOptionsDialog();
+    KillBoard();
+    if (!IsAdventureMode() && !IsQuickPlayMode() && mGameMode != GAMEMODE_CHALLENGE_ZEN_GARDEN &&
+        !toMainPage)
+        ShowGameSelectorQuickPlay(false);
+    else
+        ShowGameSelector();
+}
+
+void TurvApp::UpdateFrames()
+{
+    UpdatePlayTimeStats();
+    int steps = 1;
+    if (gSlowMo) {
+        if (++gSlowMoCounter < 4)
+            return;
+        gSlowMoCounter = 0;
+    } else if (gFastMo) {
+        steps = 20;
+    }
+    for (int i = 0; i < steps; ++i) {
+        ++mAppCounter;
+        if (mBoard)
+            mBoard->ProcessDeleteQueue();
+        Kova::KovaApp::UpdateFrames();
+        if (mLoadingThreadCompleted && mEffectSystem)
+            mEffectSystem->ProcessDeleteQueue();
+        CheckForGameEnd();
+    }
+}
+
+void TurvApp::CheckForGameEnd()
+{
+    if (mBoard == nullptr || !mBoard->mLevelComplete)
+        return;
+    const bool achievements = mBoard->CheckForPostGameAchievements();
+    const bool newlyBeaten = UpdatePlayerProfileForFinishingLevel();
+    EraseCurrentLevelProgress();
+
+    if (IsAdventureMode()) {
+        const int level = mBoard->mLevel;
+        KillBoard();
+        if ((IsFirstTimeAdventureMode() && level <= 49) || level == 9 || level == 19 ||
+            level == 29 || level == 39 || level == 49)
+            ShowAwardScreen(AWARD_FORLEVEL, achievements, false);
+        else if (level == 50)
+            ShowAwardScreen(mPlayerInfo && mPlayerInfo->mFinishedAdventure < 2
+                                ? AWARD_CREDITS_ZOMBIENOTE
+                                : AWARD_FORLEVEL,
+                            achievements, false);
+        else if (achievements)
+            ShowAwardScreen(AWARD_ACHIEVEMENTS, true, false);
+        else
+            PreNewGame(mGameMode, false);
+    } else if (IsQuickPlayMode()) {
+        KillBoard();
+        if (achievements)
+            ShowAwardScreen(AWARD_ACHIEVEMENTS, true, false);
+        else
+            ShowGameSelectorQuickPlay(true);
+    } else if (IsSurvivalMode()) {
+        // No stage is the last one: a won stage always leads to the next.
+        mBoard->mChallenge->mSurvivalStage += 1;
+        KillSeedChooserScreen();
+        mBoard->InitSurvivalStage();
+    } else {
+        KillBoard();
+        if (achievements)
+            ShowAwardScreen(AWARD_ACHIEVEMENTS, true, false);
+        else if (newlyBeaten)
+            ShowAwardScreen(AWARD_FORLEVEL, false, false);
+        else
+            ShowGameSelectorQuickPlay(false);
+    }
+}
+
+bool TurvApp::UpdatePlayerProfileForFinishingLevel()
+{
+    if (mPlayerInfo == nullptr || mBoard == nullptr)
+        return false;
+    bool result = false;
+    if (IsAdventureMode()) {
+        const int level = mBoard->mLevel;
+        if (level == 50) {
+            mPlayerInfo->SetLevel(1);
+            mPlayerInfo->mFinishedAdventure += 1;
+            if (mPlayerInfo->mFinishedAdventure == 1)
+                mPlayerInfo->mFirstFinishSignPending = 1;
+        } else {
+            mPlayerInfo->SetLevel(level + 1);
+        }
+        if (!HasFinishedAdventure() && level == 34)
+            mPlayerInfo->mShopVisitAfterLevel34 = 1;
+        if (!HasFinishedAdventure() && level == 24 && mPlayerInfo->mLevelAwardCoinType != 24)
+            mPlayerInfo->mShopVisitAfterLevel24 = 1;
+    } else if (IsQuickPlayMode() || IsSurvivalMode()) {
+        // Quick play records nothing; survival scores are kept when the board saves.
+    } else {
+        result = !HasBeatenChallenge(mGameMode);
+        const int index = GetCurrentChallengeIndex();
+        if (index >= 0 && index < PlayerInfo::kNumChallengeRecords)
+            mPlayerInfo->mChallengeRecords[index] += 1;
+        if (IsPuzzleMode()) {
+            if (!HasFinishedAdventure() && (mGameMode == 52 || mGameMode == 62))
+                result = false;
+            if (result) {
+                if (IsScaryPotterLevel())
+                    mPlayerInfo->mUnlockPendingVaseBreaker = 1;
+                else
+                    mPlayerInfo->mUnlockPendingPuzzle = 1;
+            }
+        }
+    }
+    WriteCurrentUserConfig();
+    return result;
+}
+
+void TurvApp::FinishPlantSale(bool yes)
+{
+    if (mZenGarden)
+        mZenGarden->DoPlantSale(yes);
+    KillDialog(48);
+}
+
+void TurvApp::FinishZenGardenTutorial()
+{
+    if (mZenGarden)
+        mZenGarden->mIsTutorial = false;
+    if (mPlayerInfo)
+        mPlayerInfo->mZenTutorialDone = true;
+    if (mZenGarden && mZenGarden->mTutorialFromMenu) {
+        mZenGarden->mTutorialFromMenu = false;
+        if (mPlayerInfo)
+            mPlayerInfo->mZenTutorialFromMenuPending = false;
+        DoBackToMain(false);
+        return;
+    }
+    mBoardResult = BOARDRESULT_WON;
+    KillBoard();
+    PreNewGame(GAMEMODE_ADVENTURE, false);
+}
+
+void TurvApp::FinishInGameRestartConfirmDialog(bool yes)
+{
+    KillDialog(23);
+    if (!yes)
+        return;
+    if (mMusic)
+        mMusic->StopAllMusic();
+    if (mFoley)
+        mFoley->CancelPausedFoley();
+    KillNewOptionsDialog();
+    mBoardResult = BOARDRESULT_RESTART;
+    mKilledYetiAndRestarted = mBoard && mBoard->mKilledYeti;
+    PreNewGame(mGameMode, false);
+}
+
+void TurvApp::FinishRestartConfirmDialog()
+{
+    mKilledYetiAndRestarted = mBoard && mBoard->mKilledYeti;
+    KillDialog(37);
+    KillDialog(39);
+    KillBoard();
+    PreNewGame(mGameMode, false);
+}
+
+void TurvApp::MoviePlayerPlaybackDidFinish()
+{
+    if (mCreditScreen)
+        mCreditScreen->VideoFinished();
+}
+
+void TurvApp::MoviePlayerContentPreloadDidFinish(bool ok)
+{
+    if (mCreditScreen)
+        mCreditScreen->VideoLoaded(ok);
+}
+
+void CenterDialog(Kova::Dialog* dialog, int width, int height)
+{
+    dialog->Resize((Kova::BOARD_WIDTH - width) / 2, (Kova::BOARD_HEIGHT - height) / 2, width,
+                   height);
+}
+
+// The current board's stage, as the music director reads it.
+int TurvApp::GetBoardBackground() { return mBoard ? mBoard->mBackground : BACKGROUND_1_DAY; }
+
+bool TurvApp::StageHasPool() { return mBoard && mBoard->StageHasPool(); }
+
+bool TurvApp::StageHasRoof() { return mBoard && mBoard->StageHasRoof(); }

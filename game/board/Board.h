@@ -1,0 +1,466 @@
+// The battle board: the widget that runs one level. It owns the dozi grid, the object pools, the
+// seed bank, the cursor objects, the advice line, the level intro and the mode rules, and holds
+// every counter of the battle in one stored block that the saved battle keeps byte for byte.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "framework/util/Rect.h"
+#include "framework/widgets/ButtonListener.h"
+#include "framework/widgets/Widget.h"
+#include "game/effects/DataArray.h"
+#include "game/effects/ZelRandom.h"
+
+class TurvApp;
+class Zombie;
+class Plant;
+class Projectile;
+class Coin;
+class DoziMower;
+class GridItem;
+class CursorObject;
+class CursorPreview;
+class MessageWidget;
+class SeedBank;
+class GameButton;
+class CutScene;
+class Challenge;
+class ZelParticleSystem;
+class Reanimation;
+
+namespace Kova {
+class Graphics;
+class Image;
+class MTRand;
+} // namespace Kova
+
+// The game's shared enumerations of objects; their values are defined with the objects.
+enum SeedType : int32_t;
+enum ZombieType : int32_t;
+enum CoinType : int32_t;
+enum GridItemType : int32_t;
+enum CoinMotion : int32_t;
+
+using ZombieID = uint32_t;
+using PlantID = uint32_t;
+using ParticleSystemID = uint32_t;
+using ReanimationID = uint32_t;
+using ParticleEffect = int32_t;
+using MessageStyle = int32_t;
+
+enum GridSquareType : int32_t {
+    GRIDSQUARE_NONE = 0,
+    GRIDSQUARE_GRASS = 1,
+    GRIDSQUARE_DIRT = 2,
+    GRIDSQUARE_POOL = 3,
+    GRIDSQUARE_HIGH_GROUND = 4,
+};
+
+enum PlantRowType : int32_t {
+    PLANTROW_DIRT = 0,
+    PLANTROW_NORMAL = 1,
+    PLANTROW_POOL = 2,
+    PLANTROW_HIGH_GROUND = 3,
+};
+
+enum BackgroundType : int32_t {
+    BACKGROUND_1_DAY = 0,
+    BACKGROUND_2_NIGHT = 1,
+    BACKGROUND_3_POOL = 2,
+    BACKGROUND_4_FOG = 3,
+    BACKGROUND_5_ROOF = 4,
+    BACKGROUND_6_BOSS = 5,
+    BACKGROUND_MUSHROOM_GARDEN = 6,
+    BACKGROUND_GREENHOUSE = 7,
+    BACKGROUND_ZOMBIQUARIUM = 8,
+};
+
+enum TutorialState : int32_t {
+    TUTORIAL_STEP_NONE = 0,
+    TUTORIAL_STEP_L1_TAKE_PACKET = 1,
+    TUTORIAL_STEP_L1_PLACE_ON_GRASS = 2,
+    TUTORIAL_STEP_L1_FIRST_PLANTED = 3,
+    TUTORIAL_STEP_L1_ONSLAUGHT = 4,
+    TUTORIAL_STEP_L2_TAKE_SUNFLOWER = 5,
+    TUTORIAL_STEP_L2_HOLDING_SUNFLOWER = 6,
+    TUTORIAL_STEP_L2_HOLDING_OTHER = 7,
+    TUTORIAL_STEP_L2_THREE_SUNFLOWERS = 8,
+    TUTORIAL_STEP_MORE_SUN_TAKE_SUNFLOWER = 9,
+    TUTORIAL_STEP_MORE_SUN_HOLDING_SUNFLOWER = 10,
+    TUTORIAL_STEP_MORE_SUN_HOLDING_OTHER = 11,
+    TUTORIAL_STEP_MORE_SUN_THREE_SUNFLOWERS = 12,
+    TUTORIAL_STEP_SLOT_PULL = 13,
+    TUTORIAL_STEP_SLOT_PULLED = 14,
+    TUTORIAL_STEP_SHOVEL_TAKE = 15,
+    TUTORIAL_STEP_SHOVEL_DIG = 16,
+    TUTORIAL_STEP_SHOVEL_KEEP_DIGGING = 17,
+    TUTORIAL_STEP_SHOVEL_DONE = 18,
+    TUTORIAL_STEP_AQUARIUM_HINT_1 = 19,
+    TUTORIAL_STEP_AQUARIUM_HINT_2 = 20,
+    TUTORIAL_STEP_AQUARIUM_HINT_3 = 21,
+    TUTORIAL_STEP_ZEN_SHOW_CAN = 22,
+    TUTORIAL_STEP_ZEN_CAN_TAKEN = 23,
+    TUTORIAL_STEP_ZEN_WATERED = 24,
+    TUTORIAL_STEP_ZEN_VISIT_SHOP = 25,
+    TUTORIAL_STEP_ZEN_FERTILIZE = 26,
+    TUTORIAL_STEP_ZEN_DONE = 27,
+    TUTORIAL_STEP_WHACK_HINT_1 = 28,
+    TUTORIAL_STEP_WHACK_HINT_2 = 29,
+    TUTORIAL_STEP_WHACK_HINT_3 = 30,
+};
+
+// -1 marks a message that may repeat; every other value is shown once per board.
+enum AdviceType : int32_t {
+    ADVICE_NONE = -1,
+    NUM_ADVICE_TYPES = 68,
+};
+
+inline constexpr int kMaxGridSizeX = 9;
+inline constexpr int kMaxGridSizeY = 6;
+inline constexpr int kNumFogRows = 7;
+inline constexpr int kMaxZombieWaves = 100;
+inline constexpr int kMaxZombiesInWave = 50;
+inline constexpr int kNumZombieTypesAllowed = 100;
+inline constexpr int kFwooshPieces = 12;
+inline constexpr int kMaxSeedPackets = 9;
+
+// The battle state the saved battle stores as one block: every byte of it, padding included,
+// is part of that file's format, so the order and widths here are binding.
+struct BoardState {
+    bool mPaused;
+    uint8_t mPadding0[3];
+    GridSquareType mGridSquareType[kMaxGridSizeX][kMaxGridSizeY];
+    int32_t mGridCelLook[kMaxGridSizeX][kMaxGridSizeY];
+    int32_t mGridCelOffset[kMaxGridSizeX][kMaxGridSizeY][2];
+    int32_t mGridCelFog[kMaxGridSizeX][kNumFogRows];
+    bool mEnableGraveStones;
+    uint8_t mPadding1[3];
+    int32_t mReserved1;
+    int32_t mReserved2;
+    float mFogOffset;
+    int32_t mFogBlownCountDown;
+    PlantRowType mPlantRow[kMaxGridSizeY];
+    int32_t mRowMowedWave[kMaxGridSizeY];
+    int32_t mReplacementMowers;
+    int32_t mIceX[kMaxGridSizeY];
+    int32_t mIceTimer[kMaxGridSizeY];
+    int32_t mReserved3[kMaxGridSizeY];
+    ZelSmoothArray mRowPickingArray[kMaxGridSizeY];
+    ZombieType mZombiesInWave[kMaxZombieWaves][kMaxZombiesInWave];
+    bool mZombieAllowed[kNumZombieTypesAllowed];
+    int32_t mSunCountdown;
+    int32_t mNumSunsFallen;
+    int32_t mShakeCounter;
+    int32_t mShakeAmountX;
+    int32_t mShakeAmountY;
+    BackgroundType mBackground;
+    int32_t mLevel;
+    int32_t mSodPosition;
+    int32_t mLastPointerX;
+    int32_t mLastPointerY;
+    int32_t mSunMoney;
+    int32_t mNumWaves;
+    int32_t mMainCounter;
+    int32_t mEffectCounter;
+    int32_t mDrawCount;
+    int32_t mGraveCountdown;
+    int32_t mOutOfSunCounter;
+    int32_t mCurrentWave;
+    int32_t mTotalSpawnedWaves;
+    TutorialState mTutorialState;
+    ParticleSystemID mTutorialArrowID;
+    int32_t mTutorialTimer;
+    int32_t mReserved4;
+    int32_t mZombieHealthToNextWave;
+    int32_t mZombieHealthWaveStart;
+    int32_t mZombieCountdown;
+    int32_t mZombieCountdownStart;
+    int32_t mHugeWaveCountdown;
+    bool mAdviceShown[NUM_ADVICE_TYPES];
+    AdviceType mAdviceType;
+    bool mReserved5;
+    bool mShowShovel;
+    uint8_t mPadding2[2];
+    int32_t mCoinBankFadeCount;
+    int32_t mLevelNameCountdown;
+    int32_t mReserved6;
+    bool mLevelComplete;
+    uint8_t mPadding3[3];
+    int32_t mLevelEndCountdown;
+    int32_t mNextSurvivalStageCounter;
+    int32_t mDoziMowerCoinCountdown;
+    bool mLevelAwardSpawned;
+    uint8_t mPadding4[3];
+    int32_t mProgressMeterWidth;
+    int32_t mFlagRaiseCounter;
+    int32_t mIceTrapCounter;
+    int32_t mBoardRandSeed;
+    ParticleSystemID mPoolSparklyID;
+    ReanimationID mFwooshID[kMaxGridSizeY][kFwooshPieces];
+    int32_t mFwooshCountdown;
+    int32_t mReserved7;
+    bool mLootDropped;
+    uint8_t mPadding5[3];
+    int32_t mFinalWaveSoundCounter;
+    int32_t mCobCannonCursorDelay;
+    int32_t mCobCannonTouchX;
+    int32_t mCobCannonTouchY;
+    bool mKilledYeti;
+    bool mMustacheMode;
+    bool mSuperMowerMode;
+    bool mFutureMode;
+    bool mPinataMode;
+    bool mDanceMode;
+    bool mDaisyMode;
+    bool mVarnelMode;
+    int32_t mLevelEntryKind;
+    int32_t mTriggeredDoziMowers;
+    int32_t mReserved8;
+    int32_t mReserved9;
+    int32_t mMaxSunPlants;
+    int32_t mStartDrawTime;
+    int32_t mIntervalDrawTime;
+    int32_t mIntervalDrawCountStart;
+    float mMinFPS;
+    int32_t mPreloadTime;
+    int32_t mGameStartTime;
+    int32_t mGravesCleared;
+    int32_t mPlantsEaten;
+    int32_t mPlantsShoveled;
+    int32_t mCoinsCollected;
+    int32_t mDiamondsCollected;
+    int32_t mPottedPlantsCollected;
+    int32_t mChocolateCollected;
+    bool mPeaPlantUsed;
+    bool mLobbedPlantUsed;
+    uint8_t mPadding6[2];
+    int32_t mCoinStreak;
+    int32_t mCobGargantuarKills;
+    bool mOnlyMushrooms;
+    bool mMushroomUsed;
+    bool mFogClearerUsed;
+    bool mNutPlantUsed;
+    int32_t mSunflowersPlanted;
+    int32_t mRowBurnKills;
+    bool mNoMowerOrChomperKills;
+    bool mPoolPlantUsed;
+    bool mSeed20Planted;
+    uint8_t mPadding7[1];
+};
+
+static_assert(sizeof(BoardState) == 22124);
+static_assert(offsetof(BoardState, mGridCelFog) == 868);
+static_assert(offsetof(BoardState, mRowPickingArray) == 1264);
+static_assert(offsetof(BoardState, mZombiesInWave) == 1360);
+static_assert(offsetof(BoardState, mSunCountdown) == 21460);
+static_assert(offsetof(BoardState, mSunMoney) == 21500);
+static_assert(offsetof(BoardState, mMainCounter) == 21508);
+static_assert(offsetof(BoardState, mAdviceShown) == 21572);
+static_assert(offsetof(BoardState, mCoinBankFadeCount) == 21648);
+static_assert(offsetof(BoardState, mFwooshID) == 21700);
+static_assert(offsetof(BoardState, mKilledYeti) == 22016);
+static_assert(offsetof(BoardState, mLevelEntryKind) == 22024);
+static_assert(offsetof(BoardState, mCoinStreak) == 22100);
+static_assert(offsetof(BoardState, mSunflowersPlanted) == 22112);
+static_assert(offsetof(BoardState, mSeed20Planted) == 22122);
+
+class Board : public Kova::Widget, public Kova::ButtonListener, public BoardState {
+public:
+    TurvApp* mApp;
+    ZelLib::DataArray<Zombie> mZombies;
+    ZelLib::DataArray<Plant> mPlants;
+    ZelLib::DataArray<Projectile> mProjectiles;
+    ZelLib::DataArray<Coin> mCoins;
+    ZelLib::DataArray<DoziMower> mDoziMowers;
+    ZelLib::DataArray<GridItem> mGridItems;
+    CursorObject* mCursorObject = nullptr;
+    CursorPreview* mCursorPreview = nullptr;
+    MessageWidget* mAdvice = nullptr;
+    SeedBank* mSeedBank = nullptr;
+    GameButton* mMenuButton = nullptr;
+    GameButton* mStoreButton = nullptr;
+    bool mTouchHandled = false;
+    int mTouchX = -1;
+    int mTouchY = -1;
+    bool mDebugPresentLoot = false;
+    CutScene* mCutScene = nullptr;
+    Challenge* mChallenge = nullptr;
+    int mNextDebugZombieType = 0;
+    int mOverlapZombiesSkipped = 0;
+
+    static constexpr int kZombiePoolSize = 1024;
+    static constexpr int kPlantPoolSize = 1024;
+    static constexpr int kProjectilePoolSize = 1024;
+    static constexpr int kCoinPoolSize = 1024;
+    static constexpr int kDoziMowerPoolSize = 32;
+    static constexpr int kGridItemPoolSize = 128;
+
+    explicit Board(TurvApp* app);
+    ~Board() override;
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    // Widget operations.
+    void Update() override;
+    void PostUpdate(double elapsed, int updateCount) override;
+    void Draw(Kova::Graphics* g) override;
+    void KeyChar(wchar_t ch) override;
+    void KeyDown(Kova::KeyCode key) override;
+    void KeyUp(Kova::KeyCode key) override;
+    void MouseMove(int x, int y) override;
+    void MouseDown(int x, int y, int clickCount) override;
+    void MouseUp(int x, int y, int clickCount) override;
+    void MouseDrag(int x, int y) override;
+    Kova::TRect<int> GetInsetRect() override;
+    void ButtonPress(int id) override;
+    void ButtonMouseEnter(int id) override;
+    void ButtonMouseLeave(int id) override;
+
+    // Teardown of what the board holds outside itself; before the board is deleted.
+    void DisposeBoard();
+
+    // Iterators: start with a null item; each call moves to the next live item in slot order.
+    bool IteratePlants(Plant*& plant);
+    bool IterateZombies(Zombie*& zombie);
+    bool IterateProjectiles(Projectile*& projectile);
+    bool IterateCoins(Coin*& coin);
+    bool IterateDoziMowers(DoziMower*& mower);
+    bool IterateGridItems(GridItem*& item);
+    bool IterateParticles(ZelParticleSystem*& system);
+    bool IterateReanimations(Reanimation*& reanim);
+
+    // Counts and lookups over the pools.
+    int CountPlantByType(SeedType seed);
+    int CountCoinByType(CoinType type);
+    Zombie* GetBossZombie();
+    DoziMower* GetBottomDoziMower();
+    int CountUntriggerDoziMowers();
+    DoziMower* FindDoziMowerInRow(int row);
+    int GetGraveStoneCount();
+    bool CanAddGraveStoneAt(int column, int row);
+    GridItem* GetRake();
+    GridItem* GetGridItemAt(GridItemType type, int column, int row);
+    GridItem* GetLadderAt(int column, int row);
+    GridItem* GetSquirrelAt(int column, int row);
+    GridItem* GetScaryPotAt(int column, int row);
+    GridItem* GetCraterAt(int column, int row);
+    GridItem* GetGraveStoneAt(int column, int row);
+    ZombieID ZombieGetID(Zombie* zombie);
+    Zombie* ZombieGet(ZombieID id);
+    Zombie* ZombieTryToGet(ZombieID id);
+    void RemoveParticleByType(ParticleEffect effect);
+    void ResetFPSStats();
+    void UpdateCursor();
+
+    // Geometry of the dozi in the board's logic space.
+    int GridToPixelX(int column, int row);
+    int GridToPixelY(int column, int row);
+    int PixelToGridX(int x, int y);
+    int PixelToGridY(int x, int y);
+    int PixelToGridXKeepOnBoard(int x, int y);
+    int PixelToGridYKeepOnBoard(int x, int y);
+    float GetPosYBasedOnRow(float x, int row);
+    bool IsPoolSquare(int column, int row);
+    int GetIceZPos(int row);
+    bool IsIceAt(int column, int row);
+    static int MakeRenderOrder(int layer, int row, int z);
+
+    // Stage predicates and fog.
+    bool StageIsNight();
+    bool StageHasPool();
+    bool StageHasRoof();
+    bool StageHas6Rows();
+    bool StageHasFog();
+    bool StageHasGraveStones();
+    bool StageHasZombieWalkInFromRight();
+    bool RowCanHaveZombies(int row);
+    int LeftFogColumn();
+    void UpdateFog(int steps);
+    void ClearFogAroundPlant(Plant* plant, int radius, int steps);
+    void UpdateFogOffset();
+
+    // Level set-up.
+    void InitLevel();
+    void PickBackground();
+    void LoadBackgroundImages();
+    int GetLevelRandSeed();
+    void AddGraveStones(int column, int count, Kova::MTRand& generator);
+    GridItem* AddAGraveStone(int column, int row);
+    GridItem* AddACrater(int column, int row);
+    GridItem* AddALadder(int column, int row);
+    void StartLevel();
+    void InitDoziMowers();
+    void PlaceRake();
+    void InitSurvivalStage();
+    bool HasConveyorBeltSeedBank();
+    int GetNumSeedsInBank();
+    bool ChooseSeedsOnCurrentLevel();
+    unsigned SeedNotRecommendedForLevel(SeedType seed);
+    bool PlantUsesAcceleratedPricing(SeedType seed);
+    int GetCurrentPlantCost(SeedType seed, SeedType imitater);
+
+    // The frame update.
+    void UpdateGame();
+    void UpdateGameObjects();
+    void ProcessDeleteQueue();
+    void Pause(bool pause);
+    void UpdateLayers();
+    void UpdateGridItems();
+    void UpdateIce();
+    void UpdateFwoosh();
+    void DoFwoosh(int row);
+    void FreezeEffectsForCutscene(bool freeze);
+    void ShakeBoard(int amountX, int amountY);
+    bool IsScaryPotterZeduTalking();
+    bool IsFinalScaryPotterStage();
+
+    // Wave planning and spawning.
+    void InitZombieWaves();
+    Zombie* AddZombieInRow(ZombieType type, int row, int fromWave);
+    void UpdateZombieSpawning();
+    void PickSpecialGraveStone();
+    bool IsFinalSurvivalStage();
+    // Sun, coins and loot.
+    void UpdateSunSpawning();
+    Coin* AddCoin(int x, int y, CoinType type, CoinMotion motion);
+    void ShowCoinBank();
+    // Touch, planting and tools.
+    bool CanInteractWithBoardButtons();
+    Plant* AddPlant(int column, int row, SeedType seed, SeedType imitater);
+    void RefreshSeedPacketFromCursor();
+    // Level win and loss.
+    void UpdateLevelEndSequence();
+    bool CheckForPostGameAchievements();
+    bool LoadGame(const std::string& fileName);
+    // Board interface drawing.
+    int GetSeedPacketPositionY(int index);
+    // Tutorial and advice.
+    void UpdateTutorial();
+    void SetTutorialState(TutorialState state);
+    void DisplayAdvice(const KovaString& text, MessageStyle style, AdviceType type,
+                       Kova::Image* image = nullptr, int offsetY = 0);
+    // Progress meter.
+    void UpdateProgressMeter();
+    // Developer keys.
+    void DoTypingCheck(Kova::KeyCode key);
+
+private:
+    bool IsZenGardenGrid();
+    int FrameStep();
+    ParticleSystemID StartPoolSparkle();
+    void UnfreezePoolSparkle();
+};
+
+// A rectangle test of zombies against plants and projectiles: the width of the horizontal
+// overlap, negative for the gap between them.
+int GetRectOverlap(const Kova::TRect<int>& a, const Kova::TRect<int>& b);
+bool GetCircleRectOverlap(int centerX, int centerY, int radius, const Kova::TRect<int>& rect);
+
+// Clears what the board remembers per player; when a profile is taken up.
+void BoardInitForPlayer();
+extern bool gShownMoreSunTutorial;
+
+extern const Kova::Color ZOMBIE_MINDCONTROLLED_COLOR;
+extern const Kova::Color ZOMBIE_MINDCONTROLLED_COLOR_PEA;

@@ -1,0 +1,24 @@
+// The least Zen garden: one plain grid of 80 x 85 cells from the dozi's corner.
+#include "game/minigames/ZenGarden.h"
+
+#include "game/app/LayoutConstants.h"
+
+void ZenGarden::ZenGardenUpdate(bool) {}
+
+void ZenGarden::LeaveGarden(bool) { mBoardState = false; }
+
+void ZenGarden::DoPlantSale(bool) {}
+
+int ZenGarden::GridToPixelX(int column, int) { return Kova::DOZI_XMIN + column * 80; }
+
+int ZenGarden::GridToPixelY(int, int row) { return Kova::DOZI_YMIN + row * 85; }
+
+int ZenGarden::PixelToGridX(int x, int)
+{
+    return x < Kova::DOZI_XMIN ? -1 : (x - Kova::DOZI_XMIN) / 80;
+}
+
+int ZenGarden::PixelToGridY(int, int y)
+{
+    return y < Kova::DOZI_YMIN ? -1 : (y - Kova::DOZI_YMIN) / 85;
+}

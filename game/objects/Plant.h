@@ -1,0 +1,144 @@
+// One planted defender on the board (or the display copy the almanac shows): its fields in the
+// order of its stored image, its initialisation into a plant kind in a cell, and the type
+// queries the rest of the game asks of a seed type or a plant.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/util/Common.h"
+#include "framework/util/Rect.h"
+#include "game/objects/GameObject.h"
+#include "game/objects/PlantDefinitions.h"
+
+namespace Kova {
+class Image;
+}
+class Reanimation;
+class ZelParticleSystem;
+class ObjectImageSync;
+
+using ReanimationID = uint32_t;
+using CursorType = int32_t;
+
+// One item a magnet holds (kind 0: none).
+struct MagnetItem {
+    float mPosX;
+    float mPosY;
+    float mDestOffsetX;
+    float mDestOffsetY;
+    int32_t mItemType;
+};
+
+class Plant : public GameObject {
+public:
+    static constexpr int kNumMagnetItems = 5;
+    static constexpr int kStoredSize = 340;
+
+    SeedType mSeedType;
+    int32_t mPlantCol;
+    int32_t mAnimCounter;
+    int32_t mFrame;
+    int32_t mFrameLength;
+    int32_t mNumFrames;
+    PlantState mState;
+    int32_t mPlantHealth;
+    int32_t mPlantMaxHealth;
+    PlantSubClass mSubclass;
+    int32_t mDisappearCountdown;
+    int32_t mDoSpecialCountdown;
+    int32_t mStateCountdown;
+    int32_t mLaunchCounter;
+    int32_t mLaunchRate;
+    Kova::TRect<int> mPlantRect;
+    Kova::TRect<int> mPlantAttackRect;
+    int32_t mTargetX;
+    int32_t mTargetY;
+    int32_t mStartRow;
+    ParticleSystemID mParticleID;
+    int32_t mShootingCounter;
+    ReanimationID mBodyReanimID;
+    ReanimationID mHeadReanimID;
+    ReanimationID mHeadReanimID2;
+    ReanimationID mHeadReanimID3;
+    ReanimationID mBlinkReanimID;
+    ReanimationID mLightReanimID;
+    ReanimationID mSleepingReanimID;
+    int32_t mBlinkCountdown;
+    int32_t mRecentlyEatenCountdown;
+    int32_t mEatenFlashCountdown;
+    int32_t mJumblixFlashCountdown;
+    float mShakeOffsetX;
+    float mShakeOffsetY;
+    MagnetItem mMagnetItems[kNumMagnetItems];
+    ZombieID mTargetZombieID;
+    int32_t mWakeUpCounter;
+    PlantBungeeState mBungeeState;
+    SeedType mImitaterType;
+    int32_t mPottedPlantIndex;
+    bool mAnimPing;
+    bool mDead;
+    bool mSquished;
+    bool mIsAsleep;
+    bool mIsOnBoard;
+    bool mHighlighted;
+
+    Plant();
+    ~Plant() {}
+
+    // Turns a fresh pool plant (zero-filled, constructed) into a plant of the kind in the cell.
+    void PlantInitialize(int col, int row, SeedType seed, SeedType imitaterType);
+
+    // Table access and prices.
+    static Kova::Image* GetImage(SeedType seed);
+    static int GetCost(SeedType seed, SeedType imitaterType);
+    static int GetRefreshTime(SeedType seed, SeedType imitaterType);
+    static KovaString GetNameString(SeedType seed, SeedType imitaterType);
+    static KovaString GetToolTip(SeedType seed);
+    static void PreloadPlantResources(SeedType seed);
+
+    // Classification by seed type.
+    static bool IsNocturnal(SeedType seed);
+    static bool IsAquatic(SeedType seed);
+    static bool IsFlying(SeedType seed);
+    static bool IsUpgrade(SeedType seed);
+
+    // Queries of this plant.
+    bool MakesSun() const;
+    bool IsSpiky() const;
+    bool IsOnBoard() const;
+    bool IsInPlay() const;
+    bool NotOnGround() const;
+    bool IsOnHighGround() const;
+    bool IsUpgradableTo(SeedType upgrade) const;
+    bool IsPartOfUpgradableTo(SeedType upgrade) const;
+    unsigned GetDamageRangeFlags(PlantWeapon weapon) const;
+    bool NeedMatchesCursorType(CursorType cursor) const;
+    Kova::TRect<int> GetPlantRect() const;
+    int CalcRenderOrder() const;
+
+    // Behaviour, filled in by the plant behaviour code.
+    void Update();
+    void PostUpdate(int frames);
+    void Draw(Kova::Graphics* g);
+    void Die();
+    void SetSleeping(bool asleep);
+    ZelParticleSystem* AddAttachedParticle(int x, int y, int renderOrder, int particleEffect);
+    void checkForPlantAchievements();
+
+    // Stored image in the saved battle, and the range check of an image read back.
+    void SyncStoredImage(ObjectImageSync& sync);
+    bool StoredImageValid() const;
+
+private:
+    // Per-type part of PlantInitialize.
+    void InitializeByType(Reanimation* body);
+    // A head animation of the body's kind attached to one of the body's tracks.
+    Reanimation* AddHead(Reanimation* body, float rate, const char* headTrack,
+                         const char* bodyTrack);
+};
+
+// Vertical draw offset of a plant standing in a flower pot, for the pot picture's scale.
+float PlantFlowerPotHeightOffset(SeedType seed, float scale);
+// Vertical offset at which a plant kind is drawn in a cell.
+float PlantDrawHeightOffset(Board* board, Plant* plant, SeedType seed, int col, int row);
+float RadToDeg(float radians);

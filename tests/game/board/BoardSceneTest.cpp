@@ -1,0 +1,231 @@
+// The road of a level through the application's update steps: from the title into a level, the
+// intro stand-in, play with its counters and tutorial, the end-of-level check, and back to the
+// menu.
+#include <gtest/gtest.h>
+
+#include "game/menus/GameSelector.h"
+#include "game/screens/AwardScreen.h"
+#include "game/screens/TitleScreen.h"
+#include "tests/game/board/BoardFixture.h"
+
+namespace {
+
+class BoardScene : public BoardFixture {
+protected:
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            mApp->UpdateFrames();
+    }
+    // A level won: the board says so and the application's next step ends it.
+    void WinLevel()
+    {
+        mApp->mBoard->mLevelComplete = true;
+        mApp->CheckForGameEnd();
+        mApp->ProcessSafeDeleteList();
+    }
+};
+
+TEST_F(BoardScene, FromTheTitleIntoTheFirstLevelAThousandStepsAndBackToTheMenu)
+{
+    mApp->mTitleScreen = new TitleScreen(mApp.get());
+    mApp->mWidgetManager->AddWidget(mApp->mTitleScreen);
+    mApp->FastLoad(GAMEMODE_ADVENTURE);
+    EXPECT_EQ(mApp->mTitleScreen, nullptr);
+    ASSERT_NE(mApp->mBoard, nullptr);
+    EXPECT_EQ(mApp->mGameScene, SCENE_LEVEL_INTRO);
+    EXPECT_NE(mApp->mSeedChooserScreen, nullptr);
+    EXPECT_EQ(mApp->mBoardResult, BOARDRESULT_NONE);
+    Board* board = mApp->mBoard;
+    EXPECT_EQ(board->mLevel, 1);
+
+    // The intro stand-in places the mowers and hands over to play at its first step.
+    Frames(1);
+    EXPECT_EQ(mApp->mGameScene, SCENE_PLAYING);
+    EXPECT_EQ(mApp->mSeedChooserScreen, nullptr);
+    EXPECT_EQ(board->CountUntriggerDoziMowers(), 1);
+    EXPECT_EQ(board->mLevelNameCountdown, 999);
+
+    Frames(899);
+    EXPECT_EQ(board->mMainCounter, 900);
+    EXPECT_EQ(board->mTutorialState, TUTORIAL_STEP_L1_TAKE_PACKET);
+    Frames(100);
+    EXPECT_EQ(mApp->mAppCounter, 1000);
+    EXPECT_EQ(board->mMainCounter, 1000);
+    EXPECT_EQ(board->mEffectCounter, 1000);
+    EXPECT_EQ(board->mLevelNameCountdown, 0);
+    EXPECT_EQ(board->mTutorialState, TUTORIAL_STEP_L1_TAKE_PACKET);
+
+    mApp->DoBackToMain(false);
+    EXPECT_EQ(mApp->mBoard, nullptr);
+    EXPECT_EQ(mApp->mGameScene, SCENE_MENU);
+    ASSERT_NE(mApp->mGameSelector, nullptr);
+    EXPECT_FALSE(mApp->mGameSelector->mOnQuickPlayPage);
+    Frames(1);
+}
+
+TEST_F(BoardScene, TheSecondLevelShowsTheSunflowerAdviceAtFrame900)
+{
+    mProfile.mLevel = 2;
+    mApp->PreNewGame(GAMEMODE_ADVENTURE, false);
+    Frames(899);
+    Board* board = mApp->mBoard;
+    EXPECT_EQ(board->mMainCounter, 899);
+    EXPECT_EQ(board->mTutorialState, TUTORIAL_STEP_NONE);
+    Frames(1);
+    EXPECT_EQ(board->mTutorialState, TUTORIAL_STEP_L2_TAKE_SUNFLOWER);
+    EXPECT_EQ(board->mTutorialTimer, 500);
+    EXPECT_EQ(board->mAdviceType, ADVICE_NONE);
+    Frames(100);
+    EXPECT_EQ(board->mTutorialState, TUTORIAL_STEP_L2_TAKE_SUNFLOWER);
+}
+
+TEST_F(BoardScene, AFinishedAdventureGoesStraightToTheNextLevelExceptAtAwardLevels)
+{
+    mProfile.mFinishedAdventure = 1;
+    mProfile.mLevel = 5;
+    mApp->PreNewGame(GAMEMODE_ADVENTURE, false);
+    WinLevel();
+    EXPECT_EQ(mProfile.mLevel, 6);
+    ASSERT_NE(mApp->mBoard, nullptr);
+    EXPECT_EQ(mApp->mBoard->mLevel, 6);
+    EXPECT_EQ(mApp->mGameScene, SCENE_LEVEL_INTRO);
+
+    mProfile.mLevel = 9;
+    mApp->PreNewGame(GAMEMODE_ADVENTURE, false);
+    WinLevel();
+    EXPECT_EQ(mApp->mBoard, nullptr);
+    EXPECT_EQ(mApp->mGameScene, SCENE_AWARD);
+    ASSERT_NE(mApp->mAwardScreen, nullptr);
+    EXPECT_EQ(mApp->mAwardScreen->mAwardType, AWARD_FORLEVEL);
+    EXPECT_EQ(mProfile.mLevel, 10);
+}
+
+TEST_F(BoardScene, LevelFiftyFinishesTheAdventure)
+{
+    mProfile.mLevel = 50;
+    mApp->PreNewGame(GAMEMODE_ADVENTURE, false);
+    WinLevel();
+    EXPECT_EQ(mProfile.mLevel, 1);
+    EXPECT_EQ(mProfile.mFinishedAdventure, 1);
+    EXPECT_EQ(mProfile.mFirstFinishSignPending, 1);
+    AwardScreen* award = mApp->mAwardScreen;
+    ASSERT_NE(award, nullptr);
+    EXPECT_EQ(award->mAwardType, AWARD_CREDITS_ZOMBIENOTE);
+    mApp->KillAwardScreen();
+    EXPECT_EQ(mApp->mAwardScreen, award);
+
+    mProfile.mLevel = 50;
+    mApp->PreNewGame(GAMEMODE_ADVENTURE, false);
+    WinLevel();
+    EXPECT_EQ(mProfile.mFinishedAdventure, 2);
+    EXPECT_EQ(mApp->mAwardScreen, award) << "the award screen is made once and reused";
+    EXPECT_EQ(award->mAwardType, AWARD_FORLEVEL);
+}
+
+TEST_F(BoardScene, AWonSurvivalStageLeadsToTheNextOnTheSameBoard)
+{
+    mApp->PreNewGame(static_cast<GameMode>(2), false);
+    Frames(1);
+    Board* board = mApp->mBoard;
+    EXPECT_EQ(mApp->mGameScene, SCENE_PLAYING);
+    WinLevel();
+    EXPECT_EQ(mApp->mBoard, board);
+    EXPECT_EQ(board->mChallenge->mSurvivalStage, 1);
+    EXPECT_FALSE(board->mLevelComplete);
+    EXPECT_EQ(mApp->mGameScene, SCENE_LEVEL_INTRO);
+    EXPECT_NE(mApp->mSeedChooserScreen, nullptr);
+    Frames(1);
+    EXPECT_EQ(mApp->mGameScene, SCENE_PLAYING);
+}
+
+TEST_F(BoardScene, PuzzlesAndMiniGamesAwardOnlyTheirFirstWin)
+{
+    mProfile.mFinishedAdventure = 1;
+    mApp->PreNewGame(static_cast<GameMode>(51), false);
+    WinLevel();
+    EXPECT_EQ(mProfile.mChallengeRecords[50], 1);
+    EXPECT_EQ(mProfile.mUnlockPendingVaseBreaker, 1);
+    EXPECT_EQ(mApp->mGameScene, SCENE_AWARD);
+    mApp->KillAwardScreen();
+
+    mApp->PreNewGame(static_cast<GameMode>(51), false);
+    WinLevel();
+    EXPECT_EQ(mProfile.mChallengeRecords[50], 2);
+    EXPECT_EQ(mApp->mGameScene, SCENE_MENU);
+    EXPECT_TRUE(mApp->mGameSelector->mOnQuickPlayPage);
+
+    // Before the adventure is finished puzzle 52 unlocks nothing.
+    mProfile.mFinishedAdventure = 0;
+    mApp->PreNewGame(static_cast<GameMode>(52), false);
+    EXPECT_FALSE(mApp->UpdatePlayerProfileForFinishingLevel());
+    EXPECT_EQ(mProfile.mUnlockPendingPuzzle, 0);
+}
+
+TEST_F(BoardScene, QuickPlayReturnsToItsStripWithTheLevelHighlighted)
+{
+    mApp->PreNewGame(static_cast<GameMode>(76), false);
+    WinLevel();
+    GameSelector* menu = mApp->mGameSelector;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->mOnQuickPlayPage);
+    EXPECT_EQ(menu->mHighlightedQuickPlayButton, 16);
+    EXPECT_TRUE(menu->mGameButtonHighlighted[16]);
+
+    const std::pair<int, int> buttons[] = {{73, 11}, {85, 12}, {99, 13}, {110, 14}, {120, 15}};
+    for (auto [mode, button] : buttons) {
+        mApp->mGameMode = static_cast<GameMode>(mode);
+        mApp->ShowGameSelectorQuickPlay(false);
+        EXPECT_EQ(mApp->mGameSelector->mHighlightedQuickPlayButton, button) << mode;
+    }
+    mApp->mGameMode = static_cast<GameMode>(20);
+    mApp->ShowGameSelectorQuickPlay(false);
+    EXPECT_EQ(mApp->mGameSelector->mHighlightedQuickPlayButton, 0);
+}
+
+TEST_F(BoardScene, SlowAndFastMotion)
+{
+    mApp->PreNewGame(GAMEMODE_ADVENTURE, false);
+    gSlowMo = true;
+    Frames(8);
+    EXPECT_EQ(mApp->mAppCounter, 2);
+    gSlowMo = false;
+    gFastMo = true;
+    Frames(2);
+    EXPECT_EQ(mApp->mAppCounter, 42);
+    gFastMo = false;
+}
+
+TEST_F(BoardScene, RestartsCarryTheYetiMarkAndAPlayAgainBuildsAFreshBoard)
+{
+    mApp->PreNewGame(GAMEMODE_ADVENTURE, false);
+    mApp->mBoard->mKilledYeti = true;
+    mApp->FinishInGameRestartConfirmDialog(true);
+    EXPECT_TRUE(mApp->mKilledYetiAndRestarted);
+    EXPECT_EQ(mApp->mBoardResult, BOARDRESULT_NONE);
+    EXPECT_EQ(mApp->mBoard->mLevelEntryKind, BOARDRESULT_RESTART);
+    EXPECT_FALSE(mApp->mBoard->mKilledYeti);
+
+    mApp->mKilledYetiAndRestarted = false;
+    Board* before = mApp->mBoard;
+    mApp->mBoardResult = BOARDRESULT_LOST;
+    mApp->EndLevel();
+    EXPECT_NE(mApp->mBoard, nullptr);
+    EXPECT_NE(mApp->mBoard, before);
+    EXPECT_EQ(mApp->mBoard->mLevelEntryKind, BOARDRESULT_LOST);
+    EXPECT_EQ(mApp->mGameScene, SCENE_LEVEL_INTRO);
+    EXPECT_FALSE(mApp->mKilledYetiAndRestarted);
+}
+
+TEST_F(BoardScene, NoSavedBattleStartsTheModeAfreshAndRestoreFails)
+{
+    EXPECT_FALSE(mApp->SaveFileExists());
+    mApp->PreNewGame(GAMEMODE_ADVENTURE, true);
+    EXPECT_NE(mApp->mBoard, nullptr);
+    EXPECT_EQ(mApp->mGameScene, SCENE_LEVEL_INTRO);
+    mApp->mRestoreGameMode = static_cast<GameMode>(3);
+    EXPECT_FALSE(mApp->RestoreGame());
+    EXPECT_EQ(mApp->mGameMode, GAMEMODE_ADVENTURE);
+}
+
+} // namespace
