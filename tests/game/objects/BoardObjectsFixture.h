@@ -1,0 +1,76 @@
+// An application with its effect system, the generated bundle's animations and, when asked, a
+// board: the setting in which plants and zombies are made and initialised.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/app/TurvApp.h"
+#include "game/board/Board.h"
+#include "game/effects/DefinitionTables.h"
+#include "game/effects/EffectSystem.h"
+#include "game/effects/Reanimation.h"
+#include "game/objects/ObjectEffects.h"
+#include "game/objects/Plant.h"
+#include "game/zombies/Zombie.h"
+#include "platform/Folders.h"
+#include "tests/support/GeneratedBundle.h"
+#include "tests/support/TestApp.h"
+
+class BoardObjectsFixture : public ::testing::Test {
+protected:
+    BoardObjectsFixture()
+        : mOldBundle(platform::BundleDir())
+    {
+        platform::SetBundleDir(testsupport::GeneratedBundleDir());
+        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+        mApp = std::make_unique<TurvApp>();
+        mEffects.EffectSystemInitialize();
+        mApp->mEffectSystem = &mEffects;
+    }
+    ~BoardObjectsFixture() override
+    {
+        mBoard.reset();
+        mApp->mBoard = nullptr;
+        mEffects.EffectSystemDispose();
+        mApp->mEffectSystem = nullptr;
+        mApp.reset();
+        ReanimatorFreeDefinitions();
+        platform::SetBundleDir(mOldBundle);
+    }
+
+    Board* MakeBoard()
+    {
+        mBoard = std::make_unique<Board>(mApp.get());
+        return mBoard.get();
+    }
+
+    // A plant fresh from the board's pool, as the board plants it.
+    Plant* NewPlant(int col, int row, SeedType seed, SeedType imitater = SEED_NONE)
+    {
+        Plant* plant = mBoard->mPlants.DataArrayAlloc();
+        plant->mIsOnBoard = true;
+        plant->PlantInitialize(col, row, seed, imitater);
+        return plant;
+    }
+
+    // A plant outside any board, as the almanac shows one.
+    Plant* DisplayPlant(SeedType seed)
+    {
+        if (!mDisplayPlants.mSlots)
+            mDisplayPlants.DataArrayInitialize(64, "plants");
+        Plant* plant = mDisplayPlants.DataArrayAlloc();
+        plant->PlantInitialize(0, 0, seed, SEED_NONE);
+        return plant;
+    }
+
+    Reanimation* Reanim(ReanimationID id) { return ObjectReanimationTryToGet(id); }
+
+    std::string mOldBundle;
+    testsupport::AppEnvironment mEnvironment;
+    std::unique_ptr<TurvApp> mApp;
+    EffectSystem mEffects;
+    std::unique_ptr<Board> mBoard;
+    ZelLib::DataArray<Plant> mDisplayPlants;
+};

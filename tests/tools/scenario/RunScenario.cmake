@@ -1,0 +1,22 @@
+# Runs the scenario runner on one script and compares what it prints with the expected output
+# beside the script: SCRIPT.expected for standard output, and, for a script that must be refused,
+# SCRIPT.error for the message on standard error (the run must then fail).
+execute_process(COMMAND "${PROGRAM}" --bundle "${BUNDLE}" "${SCRIPT}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+string(REGEX REPLACE "\\.scenario$" "" base "${SCRIPT}")
+if(EXISTS "${base}.error")
+  file(READ "${base}.error" expected_error)
+  if(result EQUAL 0)
+    message(FATAL_ERROR "the script ran although it should be refused")
+  endif()
+  string(FIND "${errors}" "${expected_error}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "expected on standard error:\n${expected_error}\ngot:\n${errors}")
+  endif()
+elseif(NOT result EQUAL 0)
+  message(FATAL_ERROR "the runner failed (${result}):\n${errors}")
+endif()
+file(READ "${base}.expected" expected)
+if(NOT output STREQUAL expected)
+  message(FATAL_ERROR "output differs from ${base}.expected:\n${output}")
+endif()

@@ -1,0 +1,569 @@
+// The headless scenario runner: reads a small script that sets up a board, places plants and
+// zombies, steps the game, taps, and prints chosen fields of objects, so that behaviour can be
+// checked without drawing. The script language is described in the README.
+// Usage: scenario [--bundle DIR] SCRIPT   (SCRIPT "-" reads standard input)
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "game/app/PlayerInfo.h"
+#include "game/app/TurvApp.h"
+#include "game/board/Board.h"
+#include "game/effects/DefinitionTables.h"
+#include "game/effects/EffectSystem.h"
+#include "game/objects/Coin.h"
+#include "game/objects/DoziMower.h"
+#include "game/objects/GridItem.h"
+#include "game/objects/Plant.h"
+#include "game/objects/Projectile.h"
+#include "game/zombies/Zombie.h"
+#include "platform/Folders.h"
+#include "platform/Preferences.h"
+#include "platform/Screen.h"
+
+namespace {
+
+// ---- Names of plant and zombie kinds ----
+
+const char* const kSeedNames[NUM_SEED_TYPES] = {
+    "peashooter",    "sunflower",      "cherry_bomb",   "wall_nut",       "potato_mine",
+    "snow_pea",      "chomper",        "repeater",      "puff_shroom",    "sun_shroom",
+    "fume_shroom",   "grave_buster",   "hypno_shroom",  "scaredy_shroom", "ice_shroom",
+    "doom_shroom",   "lily_pad",       "squash",        "threepeater",    "tangle_kelp",
+    "jalapeno",      "spikeweed",      "torchwood",     "tall_nut",       "sea_shroom",
+    "plantern",      "cactus",         "blover",        "split_pea",      "starfruit",
+    "pumpkin",       "magnet_shroom",  "cabbage_pult",  "flower_pot",     "kernel_pult",
+    "coffee_bean",   "garlic",         "umbrella_leaf", "marigold",       "melon_pult",
+    "gatling_pea",   "twin_sunflower", "gloom_shroom",  "cattail",        "winter_melon",
+    "gold_magnet",   "spikerock",      "cob_cannon",    "imitater",       "explode_o_nut",
+    "giant_wallnut", "sprout",         "left_repeater",
+};
+
+const char* const kZombieNames[NUM_ZOMBIE_TYPES] = {
+    "normal",
+    "flag",
+    "conehead",
+    "pole_vaulting",
+    "buckethead",
+    "newspaper",
+    "screen_door",
+    "football",
+    "dancing",
+    "backup_dancer",
+    "ducky_tube",
+    "snorkel",
+    "frostcart",
+    "bobsled_team",
+    "dolphin_rider",
+    "jack_in_the_box",
+    "balloon",
+    "digger",
+    "pogo",
+    "yeti",
+    "bungee",
+    "ladder",
+    "catapult",
+    "gargantuar",
+    "imp",
+    "boss",
+    "peashooter_head",
+    "wallnut_head",
+    "jalapeno_head",
+    "gatling_head",
+    "squash_head",
+    "tallnut_head",
+    "redeyed_gargantuar",
+};
+
+// A kind by its name or number; -2 when it is neither.
+int KindByName(const std::string& word, const char* const* names, int count)
+{
+    char* end = nullptr;
+    long number = std::strtol(word.c_str(), &end, 10);
+    if (!word.empty() && *end == '\0')
+        return number >= 0 && number < count ? int(number) : -2;
+    for (int i = 0; i < count; ++i)
+        if (word == names[i])
+            return i;
+    return -2;
+}
+
+// ---- Fields that can be printed ----
+
+template<typename T> std::string Show(const T& value)
+{
+    std::ostringstream out;
+    if constexpr (std::is_same_v<T, bool>)
+        out << (value ? 1 : 0);
+    else if constexpr (std::is_enum_v<T>)
+        out << int64_t(value);
+    else if constexpr (std::is_floating_point_v<T>)
+        out << value;
+    else
+        out << int64_t(value);
+    return out.str();
+}
+
+template<typename T> using FieldTable = std::map<std::string, std::function<std::string(T&)>>;
+
+#define FIELD(Type, name)                                                                          \
+    {                                                                                              \
+#name, [](Type & o) { return Show(o.name); }                                               \
+    }
+
+const FieldTable<Plant>& PlantFields()
+{
+    static const FieldTable<Plant> fields = {
+        FIELD(Plant, mX),
+        FIELD(Plant, mY),
+        FIELD(Plant, mWidth),
+        FIELD(Plant, mHeight),
+        FIELD(Plant, mVisible),
+        FIELD(Plant, mRow),
+        FIELD(Plant, mRenderOrder),
+        FIELD(Plant, mSeedType),
+        FIELD(Plant, mPlantCol),
+        FIELD(Plant, mAnimCounter),
+        FIELD(Plant, mFrame),
+        FIELD(Plant, mFrameLength),
+        FIELD(Plant, mNumFrames),
+        FIELD(Plant, mState),
+        FIELD(Plant, mPlantHealth),
+        FIELD(Plant, mPlantMaxHealth),
+        FIELD(Plant, mSubclass),
+        FIELD(Plant, mDisappearCountdown),
+        FIELD(Plant, mDoSpecialCountdown),
+        FIELD(Plant, mStateCountdown),
+        FIELD(Plant, mLaunchCounter),
+        FIELD(Plant, mLaunchRate),
+        FIELD(Plant, mTargetX),
+        FIELD(Plant, mTargetY),
+        FIELD(Plant, mStartRow),
+        FIELD(Plant, mShootingCounter),
+        FIELD(Plant, mBlinkCountdown),
+        FIELD(Plant, mRecentlyEatenCountdown),
+        FIELD(Plant, mEatenFlashCountdown),
+        FIELD(Plant, mWakeUpCounter),
+        FIELD(Plant, mBungeeState),
+        FIELD(Plant, mImitaterType),
+        FIELD(Plant, mPottedPlantIndex),
+        FIELD(Plant, mDead),
+        FIELD(Plant, mSquished),
+        FIELD(Plant, mIsAsleep),
+        FIELD(Plant, mIsOnBoard),
+        {"body", [](Plant& o) { return Show(o.mBodyReanimID != 0); }},
+        {"heads",
+         [](Plant& o) {
+             return Show((o.mHeadReanimID != 0) + (o.mHeadReanimID2 != 0) +
+                         (o.mHeadReanimID3 != 0));
+         }},
+    };
+    return fields;
+}
+
+const FieldTable<Zombie>& ZombieFields()
+{
+    static const FieldTable<Zombie> fields = {
+        FIELD(Zombie, mX),
+        FIELD(Zombie, mY),
+        FIELD(Zombie, mWidth),
+        FIELD(Zombie, mHeight),
+        FIELD(Zombie, mRow),
+        FIELD(Zombie, mRenderOrder),
+        FIELD(Zombie, mZombieType),
+        FIELD(Zombie, mZombiePhase),
+        FIELD(Zombie, mPosX),
+        FIELD(Zombie, mPosY),
+        FIELD(Zombie, mVelX),
+        FIELD(Zombie, mAnimTicksPerFrame),
+        FIELD(Zombie, mAnimFrames),
+        FIELD(Zombie, mGroanCounter),
+        FIELD(Zombie, mVariant),
+        FIELD(Zombie, mIsEating),
+        FIELD(Zombie, mZombieAge),
+        FIELD(Zombie, mZombieHeight),
+        FIELD(Zombie, mPhaseCounter),
+        FIELD(Zombie, mFromWave),
+        FIELD(Zombie, mZombieFade),
+        FIELD(Zombie, mAltitude),
+        FIELD(Zombie, mChilledCounter),
+        FIELD(Zombie, mButteredCounter),
+        FIELD(Zombie, mIceTrapCounter),
+        FIELD(Zombie, mMindControlled),
+        FIELD(Zombie, mHasHead),
+        FIELD(Zombie, mHasArm),
+        FIELD(Zombie, mHasObject),
+        FIELD(Zombie, mInPool),
+        FIELD(Zombie, mHelmType),
+        FIELD(Zombie, mBodyHealth),
+        FIELD(Zombie, mBodyMaxHealth),
+        FIELD(Zombie, mHelmHealth),
+        FIELD(Zombie, mHelmMaxHealth),
+        FIELD(Zombie, mShieldType),
+        FIELD(Zombie, mShieldHealth),
+        FIELD(Zombie, mShieldMaxHealth),
+        FIELD(Zombie, mFlyingHealth),
+        FIELD(Zombie, mFlyingMaxHealth),
+        FIELD(Zombie, mDead),
+        FIELD(Zombie, mScaleZombie),
+        FIELD(Zombie, mTargetRow),
+        {"body", [](Zombie& o) { return Show(o.mBodyReanimID != 0); }},
+    };
+    return fields;
+}
+
+const FieldTable<Board>& BoardFields()
+{
+    static const FieldTable<Board> fields = {
+        FIELD(Board, mBackground),
+        FIELD(Board, mLevel),
+        FIELD(Board, mSunMoney),
+        FIELD(Board, mMainCounter),
+        FIELD(Board, mCurrentWave),
+        FIELD(Board, mNumWaves),
+        FIELD(Board, mSunflowersPlanted),
+        FIELD(Board, mPaused),
+        {"plants", [](Board& o) { return Show(o.mPlants.mLiveCount); }},
+        {"zombies", [](Board& o) { return Show(o.mZombies.mLiveCount); }},
+        {"projectiles", [](Board& o) { return Show(o.mProjectiles.mLiveCount); }},
+        {"coins", [](Board& o) { return Show(o.mCoins.mLiveCount); }},
+        {"mowers", [](Board& o) { return Show(o.mDoziMowers.mLiveCount); }},
+        {"griditems", [](Board& o) { return Show(o.mGridItems.mLiveCount); }},
+    };
+    return fields;
+}
+
+#undef FIELD
+
+// ---- The script ----
+
+class Scenario {
+public:
+    explicit Scenario(std::ostream& out)
+        : mOut(out)
+    {
+    }
+    ~Scenario() { Teardown(); }
+
+    // False at the first line that cannot be run; the error names its line.
+    bool Run(std::istream& in)
+    {
+        std::string line;
+        for (mLine = 1; std::getline(in, line); ++mLine) {
+            std::vector<std::string> words = Split(line);
+            if (words.empty())
+                continue;
+            if (!Command(words))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static std::vector<std::string> Split(const std::string& line)
+    {
+        std::string text = line.substr(0, line.find('#'));
+        std::istringstream in(text);
+        std::vector<std::string> words;
+        for (std::string word; in >> word;)
+            words.push_back(word);
+        return words;
+    }
+
+    bool Fail(const std::string& message)
+    {
+        std::cerr << "scenario: line " << mLine << ": " << message << "\n";
+        return false;
+    }
+
+    static bool Number(const std::string& word, int& value)
+    {
+        char* end = nullptr;
+        long number = std::strtol(word.c_str(), &end, 10);
+        if (word.empty() || *end != '\0')
+            return false;
+        value = int(number);
+        return true;
+    }
+
+    bool Command(const std::vector<std::string>& words)
+    {
+        const std::string& verb = words[0];
+        if (verb == "board")
+            return SetUpBoard(words);
+        if (mBoard == nullptr)
+            return Fail("'" + verb + "' before 'board'");
+        if (verb == "plant")
+            return PlacePlant(words);
+        if (verb == "zombie")
+            return PlaceZombie(words);
+        if (verb == "step")
+            return Step(words);
+        if (verb == "tap")
+            return Tap(words);
+        if (verb == "print")
+            return Print(words);
+        return Fail("unknown command '" + verb + "'");
+    }
+
+    // board [mode N] [level N] [background N] [sun N] [mowers on|off]
+    // The board is set up as the game sets up a level: background, rows and graves follow from
+    // the adventure level (or the mode); a background picks the first level that has it. The
+    // player has finished the adventure once, so no level is a first-time tutorial.
+    bool SetUpBoard(const std::vector<std::string>& words)
+    {
+        if (mBoard != nullptr)
+            return Fail("a second 'board'");
+        if (words.size() % 2 == 0)
+            return Fail("'board' takes name and value pairs");
+        std::map<std::string, int> options;
+        bool mowers = true;
+        for (size_t i = 1; i + 1 < words.size(); i += 2) {
+            const std::string& name = words[i];
+            const std::string& value = words[i + 1];
+            int number = 0;
+            if (name == "mowers") {
+                if (value != "on" && value != "off")
+                    return Fail("mowers is 'on' or 'off'");
+                mowers = value == "on";
+            } else if (name != "mode" && name != "level" && name != "background" && name != "sun") {
+                return Fail("unknown board option '" + name + "'");
+            } else if (!Number(value, number)) {
+                return Fail("'" + name + "' needs a number");
+            } else {
+                options[name] = number;
+            }
+        }
+        static const int kFirstLevelOfBackground[] = {1, 11, 21, 31, 41, 50};
+        int level = options.count("level") ? options["level"] : 1;
+        if (options.count("background")) {
+            int background = options["background"];
+            if (background < 0 || background > 5)
+                return Fail("background is 0..5 (day, night, pool, fog, roof, boss)");
+            level = kFirstLevelOfBackground[background];
+        }
+        if (level < 1 || level > 50)
+            return Fail("level is 1..50");
+        mProfile.SetLevel(level);
+        mProfile.mFinishedAdventure = 1;
+        mApp->mPlayerInfo = &mProfile;
+        mApp->mGameMode = GameMode(options.count("mode") ? options["mode"] : 0);
+        mApp->mGameScene = SCENE_PLAYING;
+        mBoard = new Board(mApp.get());
+        mBoard->InitLevel();
+        if (mowers)
+            mBoard->InitDoziMowers();
+        if (options.count("sun"))
+            mBoard->mSunMoney = options["sun"];
+        return true;
+    }
+
+    // plant COL ROW KIND [IMITATED-KIND]
+    bool PlacePlant(const std::vector<std::string>& words)
+    {
+        int col = 0;
+        int row = 0;
+        if (words.size() < 4 || words.size() > 5 || !Number(words[1], col) ||
+            !Number(words[2], row))
+            return Fail("plant COL ROW KIND [IMITATED-KIND]");
+        int seed = KindByName(words[3], kSeedNames, NUM_SEED_TYPES);
+        int imitated =
+            words.size() == 5 ? KindByName(words[4], kSeedNames, NUM_SEED_TYPES) : int(SEED_NONE);
+        if (seed < 0 || imitated == -2)
+            return Fail("unknown plant kind");
+        if (col < 0 || col >= kMaxGridSizeX || row < 0 || row >= kMaxGridSizeY)
+            return Fail("no such cell");
+        Plant* plant = mBoard->mPlants.DataArrayAlloc();
+        if (plant == nullptr)
+            return Fail("the plant pool is full");
+        plant->mIsOnBoard = true;
+        plant->PlantInitialize(col, row, SeedType(seed), SeedType(imitated));
+        mPlants.push_back(mBoard->mPlants.DataArrayGetID(plant));
+        return true;
+    }
+
+    // zombie KIND ROW [WAVE]
+    bool PlaceZombie(const std::vector<std::string>& words)
+    {
+        int row = 0;
+        int wave = 0;
+        if (words.size() < 3 || words.size() > 4 || !Number(words[2], row) ||
+            (words.size() == 4 && !Number(words[3], wave)))
+            return Fail("zombie KIND ROW [WAVE]");
+        int type = KindByName(words[1], kZombieNames, NUM_ZOMBIE_TYPES);
+        if (type < 0)
+            return Fail("unknown zombie kind");
+        if (row < 0 || row >= kMaxGridSizeY)
+            return Fail("no such row");
+        Zombie* zombie = mBoard->mZombies.DataArrayAlloc();
+        if (zombie == nullptr)
+            return Fail("the zombie pool is full");
+        zombie->ZombieInitialize(row, ZombieType(type), false, nullptr, wave);
+        mZombies.push_back(mBoard->mZombies.DataArrayGetID(zombie));
+        return true;
+    }
+
+    // step N: N update steps of the board, each followed by its post-update.
+    bool Step(const std::vector<std::string>& words)
+    {
+        int steps = 0;
+        if (words.size() != 2 || !Number(words[1], steps) || steps < 0)
+            return Fail("step N");
+        for (int i = 0; i < steps; ++i) {
+            mBoard->Update();
+            mBoard->PostUpdate(0.01, 1);
+            if (mApp->mEffectSystem != nullptr)
+                mApp->mEffectSystem->ProcessDeleteQueue();
+        }
+        return true;
+    }
+
+    // tap X Y: a touch down and up at a point of the 480 x 320 screen.
+    bool Tap(const std::vector<std::string>& words)
+    {
+        int x = 0;
+        int y = 0;
+        if (words.size() != 3 || !Number(words[1], x) || !Number(words[2], y))
+            return Fail("tap X Y");
+        mBoard->MouseDown(x, y, 1);
+        mBoard->MouseUp(x, y, 1);
+        return true;
+    }
+
+    template<typename T>
+    bool PrintFields(const std::string& label, T* object, const FieldTable<T>& table,
+                     const std::vector<std::string>& words, size_t first)
+    {
+        std::string line = label + ":";
+        if (first >= words.size())
+            return Fail("print needs at least one field");
+        for (size_t i = first; i < words.size(); ++i) {
+            auto it = table.find(words[i]);
+            if (it == table.end())
+                return Fail("unknown field '" + words[i] + "'");
+            line += " " + words[i] + "=" + (object != nullptr ? it->second(*object) : "gone");
+        }
+        mOut << line << "\n";
+        return true;
+    }
+
+    // print board FIELD... | print plant I FIELD... | print zombie I FIELD...
+    bool Print(const std::vector<std::string>& words)
+    {
+        if (words.size() >= 2 && words[1] == "board")
+            return PrintFields<Board>("board", mBoard, BoardFields(), words, 2);
+        int index = 0;
+        if (words.size() < 3 || !Number(words[2], index) || index < 0)
+            return Fail("print board|plant I|zombie I FIELD...");
+        if (words[1] == "plant") {
+            if (size_t(index) >= mPlants.size())
+                return Fail("no plant " + words[2]);
+            return PrintFields<Plant>("plant " + words[2],
+                                      mBoard->mPlants.DataArrayTryToGet(mPlants[index]),
+                                      PlantFields(), words, 3);
+        }
+        if (words[1] == "zombie") {
+            if (size_t(index) >= mZombies.size())
+                return Fail("no zombie " + words[2]);
+            return PrintFields<Zombie>("zombie " + words[2],
+                                       mBoard->mZombies.DataArrayTryToGet(mZombies[index]),
+                                       ZombieFields(), words, 3);
+        }
+        return Fail("print board|plant I|zombie I FIELD...");
+    }
+
+    void Teardown()
+    {
+        delete mBoard;
+        mBoard = nullptr;
+        if (mApp != nullptr) {
+            mApp->mBoard = nullptr;
+            mApp->mPlayerInfo = nullptr;
+        }
+    }
+
+public:
+    // The application object the board lives in, with its effect system and animations.
+    void Start(const std::string& bundle)
+    {
+        platform::SetBundleDir(bundle);
+        platform::SetScreenSize(480, 320);
+        platform::SetPreferencesFile(std::string());
+        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+        mApp = std::make_unique<TurvApp>();
+        mEffects.EffectSystemInitialize();
+        mApp->mEffectSystem = &mEffects;
+    }
+    void Stop()
+    {
+        Teardown();
+        mEffects.EffectSystemDispose();
+        if (mApp != nullptr)
+            mApp->mEffectSystem = nullptr;
+        mApp.reset();
+        ReanimatorFreeDefinitions();
+    }
+
+private:
+    std::ostream& mOut;
+    int mLine = 0;
+    std::unique_ptr<TurvApp> mApp;
+    EffectSystem mEffects;
+    PlayerInfo mProfile;
+    Board* mBoard = nullptr;
+    std::vector<uint32_t> mPlants;
+    std::vector<uint32_t> mZombies;
+};
+
+std::string DefaultBundle(const char* argv0)
+{
+    std::string program = argv0;
+    size_t slash = program.rfind('/');
+    std::string dir = slash == std::string::npos ? std::string(".") : program.substr(0, slash);
+    return dir + "/../bundle/";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string bundle = DefaultBundle(argv[0]);
+    std::string script;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--bundle" && i + 1 < argc)
+            bundle = platform::WithTrailingSlash(argv[++i]);
+        else if (script.empty())
+            script = arg;
+        else
+            script.clear(), i = argc;
+    }
+    if (script.empty()) {
+        std::fprintf(stderr, "usage: scenario [--bundle DIR] SCRIPT\n");
+        return 2;
+    }
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (script != "-") {
+        file.open(script);
+        if (!file) {
+            std::fprintf(stderr, "scenario: cannot read %s\n", script.c_str());
+            return 2;
+        }
+        in = &file;
+    }
+    Scenario scenario(std::cout);
+    scenario.Start(bundle);
+    bool ok = scenario.Run(*in);
+    scenario.Stop();
+    return ok ? 0 : 1;
+}
