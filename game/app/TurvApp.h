@@ -250,6 +250,10 @@ public:
     bool StageIsNight() override;
     bool StageHasPool() override;
     bool StageHasRoof() override;
+    // The wave plan and spawning ask these.
+    bool IsArtChallenge();
+    bool IsContinuousChallenge();
+    bool CanSpawnYetis();
     // ---- end of mode predicates ----
 
 private:

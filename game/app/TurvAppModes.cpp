@@ -3,6 +3,7 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/zombies/ZombieDefinitions.h"
 
 namespace {
 
@@ -143,3 +144,23 @@ bool TurvApp::StageIsNight() { return mBoard && mBoard->StageIsNight(); }
 bool TurvApp::StageHasPool() { return mBoard && mBoard->StageHasPool(); }
 
 bool TurvApp::StageHasRoof() { return mBoard && mBoard->StageHasRoof(); }
+
+bool TurvApp::IsArtChallenge()
+{
+    return mBoard && (mGameMode == 22 || mGameMode == 36 || mGameMode == 40);
+}
+
+bool TurvApp::IsContinuousChallenge()
+{
+    return IsArtChallenge() || IsSlotMachineLevel() || mGameMode == 20 || mGameMode == 24 ||
+           mGameMode == GAMEMODE_INTRO || IsFinalBossLevel();
+}
+
+bool TurvApp::CanSpawnYetis()
+{
+    if (!HasFinishedAdventure())
+        return false;
+    if (mPlayerInfo->mFinishedAdventure > 1)
+        return true;
+    return mPlayerInfo->mLevel >= GetZombieDefinition(ZOMBIE_YETI).mStartingLevel;
+}
