@@ -5,12 +5,12 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <thread>
 
 #include "framework/ios/PlatformServices.h"
 #include "platform/Preferences.h"
+#include "platform/WallClock.h"
 
 namespace Kova {
 namespace {
@@ -66,7 +66,7 @@ std::string BundleVersion()
     return v < 0 ? std::string() : std::to_string(v);
 }
 
-double Now() { return double(std::time(nullptr)); }
+double Now() { return double(platform::WallClockSeconds()); }
 
 // The tracked version; stored as the current one when none is.
 std::string TrackedVersion(const std::string& version)

@@ -4,13 +4,18 @@
 
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 
+#include "framework/ios/ContentUpdateDriver.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/util/PerfTimer.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/app/LayoutConstants.h"
+#include "game/app/PoolEffect.h"
+#include "game/app/ProfileMgr.h"
+#include "game/app/ReanimatorCache.h"
+#include "game/app/TypingCheck.h"
 #include "game/effects/DefinitionTables.h"
+#include "game/effects/EffectSystem.h"
 #include "game/effects/FilterEffect.h"
 #include "game/effects/ReanimatorDefinition.h"
 #include "game/effects/TrailDefinition.h"
@@ -19,10 +24,13 @@
 #include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/menus/GameSelector.h"
+#include "game/minigames/ZenGarden.h"
 #include "game/res/Resources.h"
 #include "game/res/ZelResourceManager.h"
 #include "game/screens/TitleScreen.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/WallClock.h"
 
 TurvApp* gTurvApp = nullptr;
 
@@ -31,9 +39,37 @@ namespace {
 const char* const kLoadingGroups[] = {"LoadingFonts", "LoadingImages", "LoadingSounds"};
 const int group_ave_ms_to_load[] = {54, 9, 88};
 
-// The resolution type whose aspect window and height suit the device best; the logical size
-// is written back.
-int PickResolution(int& width, int& height)
+// The application object's answers to the profile code.
+int HostRunningVersion() { return TurvApp::GetVersionID(); }
+int HostOSTimerSeconds() { return TurvApp::GetOSTimerSeconds(); }
+bool HostInZenGardenBoard() { return gTurvApp && gTurvApp->mBoard && gTurvApp->mGameMode == 43; }
+void HostProfileMigrated(int fileVersion)
+{
+    if (gTurvApp)
+        gTurvApp->mVersionID = fileVersion;
+}
+
+// The ten typed codes, entry 0 the key sequence.
+void MakeTypingChecks(TypingCheck* (&checks)[TurvApp::kNumTypingChecks])
+{
+    TypingCheck* sequence = new TypingCheck;
+    for (Kova::KeyCode key :
+         {Kova::KEYCODE_UP, Kova::KEYCODE_UP, Kova::KEYCODE_DOWN, Kova::KEYCODE_DOWN,
+          Kova::KEYCODE_LEFT, Kova::KEYCODE_RIGHT, Kova::KEYCODE_LEFT, Kova::KEYCODE_RIGHT})
+        sequence->AddKeyCode(key);
+    sequence->AddChar('b');
+    sequence->AddChar('a');
+    checks[0] = sequence;
+    const char* const phrases[] = {"pendulor", "lanternly", "wobblestep", "wobble step", "quarto",
+                                   "gromet",   "plume",     "thimble",    "corvant"};
+    for (int i = 0; i < 9; ++i)
+        checks[i + 1] = new TypingCheck(phrases[i]);
+}
+
+} // namespace
+
+// The lower type wins a tie; a screen outside every aspect window takes the nearest height.
+int TurvApp::PickResolution(int& width, int& height)
 {
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     int best = 9999, type = -1;
@@ -69,13 +105,11 @@ int PickResolution(int& width, int& height)
     return type;
 }
 
-} // namespace
-
 TurvApp::TurvApp()
 {
     mWidth = Kova::GetPhysicalDisplayWidth();
     mHeight = Kova::GetPhysicalDisplayHeight();
-    mAppRandSeed = static_cast<int>(std::time(nullptr));
+    mAppRandSeed = static_cast<int>(platform::WallClockSeconds());
     mMusicVolume = 0.85;
     mSfxVolume = 0.5525;
     mAutoStartLoadingThread = false;
@@ -83,6 +117,7 @@ TurvApp::TurvApp()
     mTitle = L"Gorsewick";
     mLastLevelStats = new LevelStats;
     mCompletedLoadingThreadTasks = 0;
+    mProfileMgr = new ProfileMgr;
     mRezuvZeduMessageIndex = -1;
     mVersionID = GetVersionID();
 
@@ -96,27 +131,51 @@ TurvApp::TurvApp()
     mStartupHeight = mHeight;
     mStartupWidth = mWidth;
     gTurvApp = this;
+
+    gPlayerInfoHost.mRunningVersion = HostRunningVersion;
+    gPlayerInfoHost.mOSTimerSeconds = HostOSTimerSeconds;
+    gPlayerInfoHost.mInZenGardenBoard = HostInZenGardenBoard;
+    gPlayerInfoHost.mProfileMigrated = HostProfileMigrated;
 }
 
 TurvApp::~TurvApp()
 {
-    // The loading thread may still use the players and the title screen after a stop during
-    // loading; they go only once it has ended.
+    // After a stop during loading the thread may still use the players, the title screen and
+    // the effect system; they go only once it has ended.
     WaitForLoadingThread();
+    if (mBoard) {
+        WriteCurrentUserConfig();
+        WriteToRegistry();
+        mBoardResult = BOARDRESULT_QUIT_APP;
+        KillBoard();
+    }
     if (mTitleScreen) {
         mWidgetManager->RemoveWidget(mTitleScreen);
         delete mTitleScreen;
         mTitleScreen = nullptr;
     }
+    delete mFoley;
+    mFoley = nullptr;
     delete mMusic;
     mMusic = nullptr;
+    for (TypingCheck*& check : mTypingChecks) {
+        delete check;
+        check = nullptr;
+    }
     if (mGameSelector) {
         mWidgetManager->RemoveWidget(mGameSelector);
         delete mGameSelector;
         mGameSelector = nullptr;
     }
+    // A stop during loading freed nothing; what the loading thread made goes here.
+    FreeLoadedContent();
+    delete mProfileMgr;
+    mProfileMgr = nullptr;
+    mPlayerInfo = nullptr;
     delete mLastLevelStats;
+    mLastLevelStats = nullptr;
     mResourceManager->DeleteResources("");
+    gPlayerInfoHost = PlayerInfoHost();
     if (gTurvApp == this)
         gTurvApp = nullptr;
 }
@@ -125,6 +184,35 @@ void TurvApp::WaitForLoadingThread()
 {
     while (mLoadingThreadStarted && !mLoadingThreadCreateFailed && !mLoadingThreadCompleted)
         Kova::Sleep(20);
+}
+
+void TurvApp::FreeLoadedContent()
+{
+    if (mLoadedContentFreed)
+        return;
+    mLoadedContentFreed = true;
+    if (mPoolEffect) {
+        mPoolEffect->PoolEffectDispose();
+        delete mPoolEffect;
+        mPoolEffect = nullptr;
+    }
+    delete mZenGarden;
+    mZenGarden = nullptr;
+    if (mEffectSystem) {
+        mEffectSystem->EffectSystemDispose();
+        delete mEffectSystem;
+        mEffectSystem = nullptr;
+    }
+    if (mReanimatorCache) {
+        mReanimatorCache->ReanimatorCacheDispose();
+        delete mReanimatorCache;
+        mReanimatorCache = nullptr;
+    }
+    FilterEffectDisposeForApp();
+    ZelParticleFreeDefinitions();
+    ReanimatorFreeDefinitions();
+    TrailFreeDefinitions();
+    FreeGlobalAllocators();
 }
 
 void TurvApp::ButtonPress(int) {}
@@ -141,29 +229,7 @@ void TurvApp::ReadFromRegistry() { Kova::KovaApp::ReadFromRegistry(); }
 
 void TurvApp::PreDisplayHook() { Kova::KovaApp::PreDisplayHook(); }
 
-void TurvApp::PlaySample(int id)
-{
-    if (mMuteSoundsForCutscene)
-        return;
-    Kova::KovaApp::PlaySample(id);
-}
-
 void TurvApp::ModalClose() {}
-
-bool TurvApp::UseAdaptiveFrameRate() { return mAdaptiveFrameRate && mBoard && IsSurvivalMode(); }
-
-float TurvApp::GetAdaptiveFrameRate(bool inverse)
-{
-    const float rate = UseAdaptiveFrameRate() ? 30.0f : 100.0f;
-    return inverse ? 1.0f / rate : rate;
-}
-
-int TurvApp::GetAdaptiveFrames(int frames) { return UseAdaptiveFrameRate() ? frames * 3 : frames; }
-
-float TurvApp::GetAdaptiveFrames(float frames)
-{
-    return UseAdaptiveFrameRate() ? frames * 3.0f : frames;
-}
 
 bool TurvApp::DebugKeyDown(int) { return false; }
 void TurvApp::HandleCmdLineParam(const std::string&, const std::string&) {}
@@ -175,7 +241,10 @@ void TurvApp::CheckForUpdates() {}
 void TurvApp::UpdatePlayTimeStats() {}
 void TurvApp::FinishModelessDialogs() {}
 
-int TurvApp::GetVersionID() { return 83; }
+int TurvApp::GetOSTimerSeconds()
+{
+    return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(platform::ClockSeconds())));
+}
 
 void TurvApp::Init()
 {
@@ -191,13 +260,24 @@ void TurvApp::Init()
         platform::Print(platform::LogStream::Out, "\nZel Load Resource Failed\n");
         return;
     }
-    // The profile list comes with its own module; until then no profile is current.
+    mProfileMgr->Load();
+    if (!mPlayerInfo) {
+        std::string name;
+        if (RegistryReadString("CurUser", &name))
+            mPlayerInfo = mProfileMgr->GetProfile(name);
+        if (!mPlayerInfo)
+            mPlayerInfo = mProfileMgr->GetAnyProfile();
+    }
     mTitleScreen = new TitleScreen(this);
     mTitleScreen->Resize(0, 0, mWidth, mHeight);
     mWidgetManager->AddWidget(mTitleScreen);
     mWidgetManager->SetFocus(mTitleScreen);
     mMusic = new Music(*this);
+    mFoley = new ZelFoley;
+    mEffectSystem = new EffectSystem;
+    mEffectSystem->EffectSystemInitialize();
     FilterEffectInitForApp();
+    MakeTypingChecks(mTypingChecks);
 }
 
 void TurvApp::Start()
@@ -218,13 +298,20 @@ void TurvApp::LoadGroup(const char* group, int weightPerResource)
     }
     if (mShutdown || mCloseRequested)
         return;
-    if (mResourceManager->HadError() ||
-        !Kova::ExtractResourcesByName(mResourceManager, group, false)) {
+    if (mResourceManager->HadError()) {
         ShowResourceError(false);
         mLoadingFailed = true;
         return;
     }
-    TraceLoadGroup(group, static_cast<int>(timer.GetDuration()),
+    // A stop asked for during loading: the group is only partly loaded and stays unbound.
+    if (mLoadingFailed)
+        return;
+    if (!Kova::ExtractResourcesByName(mResourceManager, group, false)) {
+        ShowResourceError(false);
+        mLoadingFailed = true;
+        return;
+    }
+    TraceLoadGroup(group, static_cast<int>(timer.GetDuration() * 1000.0),
                    weightPerResource * mResourceManager->GetNumResources(group), weightPerResource);
 }
 
@@ -246,8 +333,8 @@ void TurvApp::LoadingThreadProc()
         mNumLoadingThreadTasks +=
             group_ave_ms_to_load[i] * mResourceManager->GetNumResources(kLoadingGroups[i]);
     loadMenuResources();
-    mNumLoadingThreadTasks += kParticleLoadingTasks + GetNumPreloadingTasks() +
-                              (mMusic ? mMusic->GetNumLoadingTasks() : 0);
+    mNumLoadingThreadTasks +=
+        kParticleLoadingTasks + GetNumPreloadingTasks() + mMusic->GetNumLoadingTasks();
 
     ZelHesitationStartBuffer();
     ZelHesitationTrace("started loading");
@@ -271,21 +358,38 @@ void TurvApp::LoadingThreadProc()
     if (mLoadingFailed || mShutdown || mCloseRequested)
         return;
 
-    if (mMusic)
-        mMusic->MusicInit();
-    TraceLoadGroup("music", 0, 0, 0);
+    PerfTimer step;
+    step.Start();
+    mMusic->MusicInit();
+    TraceLoadGroup("music", static_cast<int>(step.GetDuration() * 1000.0),
+                   mMusic->GetNumLoadingTasks(), Music::kLoadingTasksPerSong);
     resources.EndBracket();
 
+    mPoolEffect = new PoolEffect;
+    mPoolEffect->PoolEffectInitialize();
+    mZenGarden = new ZenGarden;
+    mReanimatorCache = new ReanimatorCache;
+    mReanimatorCache->ReanimatorCacheInitialize();
+
+    step.Start();
+    ZelFoleyInitialize(gTurvFoleyParamArray, 103);
     TrailLoadDefinitions(gTurvTrailArray, kTurvTrailCount);
     ZelParticleLoadDefinitions(gTurvParticleArray, kTurvParticleCount);
-    TraceLoadGroup("particle", 0, 0, 0);
+    TraceLoadGroup("particle", static_cast<int>(step.GetDuration() * 1000.0), kParticleLoadingTasks,
+                   12);
+    step.Start();
     PreloadForUser();
     SetupReanimAdditiveImages();
     if (mLoadingFailed || mShutdown || mCloseRequested)
         return;
-    TraceLoadGroup("preload for user", 0, 0, 0);
+    TraceLoadGroup("preload for user", static_cast<int>(step.GetDuration() * 1000.0),
+                   GetNumPreloadingTasks(), 390);
     LoadGroup("LoadingSounds", 88);
-    CheckToResetMoreGames();
+
+    // The promotion content: a fresh Documents folder gets the bundle's copy.
+    mContentUpdateDriver->ApplyUpdates();
+    if (!mContentUpdateDriver->UpdateWasInstalled())
+        CheckToResetMoreGames();
     ZelHesitationTrace("finished loading");
     ZelHesitationEndBuffer();
 }
@@ -306,7 +410,10 @@ void TurvApp::LoadingCompleted()
 void TurvApp::Shutdown()
 {
     if (!mLoadingThreadCompleted) {
+        // The thread stops at its next check; nothing is saved, and nothing it may still use
+        // is freed before it has ended.
         mLoadingFailed = true;
+        WaitForLoadingThread();
         return;
     }
     WriteRestoreInfo(false);
@@ -318,11 +425,7 @@ void TurvApp::Shutdown()
         WriteCurrentUserConfig();
     }
     ProcessSafeDeleteList();
-    FilterEffectDisposeForApp();
-    ZelParticleFreeDefinitions();
-    ReanimatorFreeDefinitions();
-    TrailFreeDefinitions();
-    FreeGlobalAllocators();
+    FreeLoadedContent();
     Kova::KovaApp::Shutdown();
 }
 
@@ -342,14 +445,9 @@ void TurvApp::ReadRestoreInfo()
 
 void TurvApp::WriteCurrentUserConfig() {}
 
-void TurvApp::loadMenuResources() {}
-int TurvApp::GetNumPreloadingTasks() { return 0; }
-void TurvApp::PreloadForUser() {}
-void TurvApp::CheckToResetMoreGames() {}
-void TurvApp::SetupReanimAdditiveImages() {}
-
 bool TurvGetCloseRequest() { return gTurvApp && gTurvApp->mCloseRequested; }
 
-bool TurvHasUsedCheatKeys() { return false; }
-
-std::string TurvGetCurrentLevelName() { return "Unknown Level"; }
+bool TurvHasUsedCheatKeys()
+{
+    return gTurvApp && gTurvApp->mPlayerInfo && gTurvApp->mPlayerInfo->mHasUsedCheatKeys != 0;
+}

@@ -9,6 +9,9 @@
 #include "framework/app/KovaAppBase.h"
 #include "game/app/GameMode.h"
 #include "game/app/Music.h"
+#include "game/effects/ReanimatorDefinition.h"
+#include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 
 class Board;
 class TitleScreen;
@@ -23,8 +26,13 @@ class EffectSystem;
 class ReanimatorCache;
 class ProfileMgr;
 class PlayerInfo;
+struct PottedPlant;
+enum SeedType : int32_t;
+enum StoreItem : int32_t;
 class TypingCheck;
 class RateViewController;
+class Reanimation;
+class ZelParticleSystem;
 class TurvMessageBoxListener;
 enum AwardType : int;
 
@@ -35,6 +43,7 @@ class Widget;
 } // namespace Kova
 
 using ReanimationID = uint32_t;
+using ParticleSystemID = uint32_t;
 
 enum GameScenes {
     SCENE_LOADING = 0,
@@ -154,6 +163,12 @@ public:
     void UpdatePlayTimeStats();
     void FinishModelessDialogs();
 
+    // The resolution type whose aspect window and height suit a physical screen size best;
+    // the logical size is written back.
+    static int PickResolution(int& width, int& height);
+    // Seconds of the monotonic clock, the low 32 bits.
+    static int GetOSTimerSeconds();
+
     // ---- Scenes and the level life cycle ----
     void ShowGameSelector();
     void ShowGameSelectorQuickPlay(bool fadeIn);
@@ -182,7 +197,6 @@ public:
     void CheckForGameEnd();
     bool UpdatePlayerProfileForFinishingLevel();
     void FinishPlantSale(bool yes);
-    void FinishPacketSlotPurchaseDialog(bool yes);
     void FinishZenGardenTutorial();
     void FinishInGameRestartConfirmDialog(bool yes);
     void FinishRestartConfirmDialog();
@@ -204,17 +218,39 @@ public:
     void WriteCurrentUserConfig();
 
     // Resource groups by scene.
+    bool IsGroupLoaded(const std::string& group);
+    void LoadInGameImages(GameMode mode, bool preload);
     void loadMenuResources();
+    void UnloadMenuResources();
+    void UnloadInGameResources();
+    void DelayLoadBackgroundResource(const char* group);
+    void UnloadBackgroundResource();
     int GetNumPreloadingTasks();
     void PreloadForUser();
     void CheckToResetMoreGames();
-    void LoadInGameImages(GameMode mode, bool preload);
-    void DelayLoadBackgroundResource(const std::string& group);
     static int GetVersionID();
 
-    // Shortcuts.
+    // Shortcuts to the effect system, the sound players and the frame rate.
     int GetAdaptiveFrames(int frames);
     float GetAdaptiveFrames(float frames);
+    // With scalePosition, x and y are battle-logic units and pass through Kova::Scale first.
+    Reanimation* AddReanimation(float x, float y, int renderOrder, ReanimationType type,
+                                bool scalePosition);
+    ZelParticleSystem* AddZelParticle(float x, float y, int renderOrder, ParticleEffect effect);
+    // Unchecked: only for ids of animations known to be live.
+    Reanimation* ReanimationGet(ReanimationID id);
+    // Null for 0, an id past the pool or a stale id.
+    Reanimation* ReanimationTryToGet(ReanimationID id);
+    ReanimationID ReanimationGetID(Reanimation* reanim);
+    ZelParticleSystem* ParticleTryToGet(ParticleSystemID id);
+    ParticleSystemID ParticleGetID(ZelParticleSystem* particle);
+    void RemoveReanimation(ReanimationID id);
+    void RemoveParticle(ParticleSystemID id);
+    void PlayFoley(FoleyType type);
+    void PlayFoleyPitch(FoleyType type, float pitch);
+    void Vibrate();
+    void ToggleSlowMo();
+    void ToggleFastMo();
     void SetupReanimAdditiveImages();
 
     // ---- Mode predicates (game modes and progress gates) ----
@@ -223,6 +259,8 @@ public:
     bool IsQuickPlayMode() override;
     bool IsSurvivalMode();
     bool IsPuzzleMode();
+    bool IsChallengeMode();
+    bool IsArtChallenge();
     bool IsSquirrelLevel();
     bool IsIZombieLevel() override;
     bool IsShovelLevel();
@@ -231,37 +269,78 @@ public:
     bool IsWhackAZombieLevel() override;
     bool IsLittleTroubleLevel() override;
     bool IsScaryPotterLevel() override;
+    bool IsPlantsFromCoinsLevel();
     bool IsStormyNightLevel() override;
     bool IsBungeeBlitzLevel() override;
     bool IsMiniBossLevel();
     bool IsFinalBossLevel() override;
+    bool IsContinuousChallenge();
     bool IsChallengeWithoutSeedBank();
     static bool IsSurvivalNormal(GameMode mode);
+    static bool IsSurvivalHard(GameMode mode);
     static bool IsSurvivalEndless(GameMode mode);
     static bool IsEndlessScaryPotter(GameMode mode);
+    static bool IsEndlessIZombie(GameMode mode);
+    static int GetChallengeIndex(GameMode mode);
     int GetCurrentChallengeIndex();
+    // Only outside adventure and quick play (modes 1 to 71).
+    const ChallengeDefinition* GetCurrentChallengeDef();
+
     bool HasFinishedAdventure();
     bool IsFirstTimeAdventureMode();
     bool HasBeatenChallenge(GameMode mode);
-    static int GetAwardSeedForLevel(int level);
+    bool HasBeatenChallengeOnce(GameMode mode);
+    bool CanShowStore();
+    bool CanShowAlmanac();
+    bool CanShowZenGarden();
+    bool CanSpawnYetis();
+    bool IsNight();
+    bool CanDoPinataMode();
+    bool CanDoDanceMode();
+    bool CanDoDaisyMode();
+    bool OptimizeSurvival(int what);
+    // Needs a profile; index 0..199.
+    PottedPlant* GetPottedPlantByIndex(int index);
+
+    int GetMaxTrophies(ChallengePage page);
+    int GetNumTrophies(ChallengePage page);
+    int TrophiesNeedForGoldSunflower();
+    bool EarnedGoldTrophy();
+
+    static SeedType GetAwardSeedForLevel(int level);
+    // Needs a profile.
     int GetSeedsAvailable();
+    bool HasSeedType(SeedType seed);
+
     int GetProfileLevel() override;
     int GetBoardBackground() override;
     bool StageIsNight() override;
     bool StageHasPool() override;
     bool StageHasRoof() override;
-    // The wave plan and spawning ask these.
-    bool IsArtChallenge();
-    bool IsContinuousChallenge();
-    bool CanSpawnYetis();
     // ---- end of mode predicates ----
+
+    // ---- Game text helpers ----
+    // Stored coins shown as the player sees them (ten per unit), with the currency when asked.
+    static KovaString GetMoneyString(int amount, bool withCurrency);
+    // The translated singular when count is 1, else the plural, with "{COUNT}" filled in.
+    static KovaString Pluralize(int count, const wchar_t* singular, const wchar_t* plural);
+    // The area and level of an adventure level, as the string table shows them.
+    static KovaString GetStageString(int level);
+    // ---- end of game text helpers ----
 
 private:
     // Waits for a started loading thread, so nothing it uses is freed under it.
     void WaitForLoadingThread();
+    // Frees the effect system and what the loading thread made, once.
+    void FreeLoadedContent();
+    bool mLoadedContentFreed = false;
 };
 
 extern TurvApp* gTurvApp;
+// Development switches of the frame update: one step in four, or twenty steps a frame.
+extern bool gSlowMo;
+extern int gSlowMoCounter;
+extern bool gFastMo;
 
 bool TurvGetCloseRequest();
 bool TurvHasUsedCheatKeys();

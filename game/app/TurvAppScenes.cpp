@@ -21,10 +21,6 @@
 #include "game/screens/SeedChooserScreen.h"
 #include "game/screens/TitleScreen.h"
 
-bool gSlowMo = false;
-int gSlowMoCounter = 0;
-bool gFastMo = false;
-
 namespace {
 
 // The main menu's quick-play strip button of an adventure level.
@@ -445,3 +441,10 @@ void CenterDialog(Kova::Dialog* dialog, int width, int height)
     dialog->Resize((Kova::BOARD_WIDTH - width) / 2, (Kova::BOARD_HEIGHT - height) / 2, width,
                    height);
 }
+
+// The current board's stage, as the music director reads it.
+int TurvApp::GetBoardBackground() { return mBoard ? mBoard->mBackground : BACKGROUND_1_DAY; }
+
+bool TurvApp::StageHasPool() { return mBoard && mBoard->StageHasPool(); }
+
+bool TurvApp::StageHasRoof() { return mBoard && mBoard->StageHasRoof(); }

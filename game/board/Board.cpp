@@ -11,6 +11,7 @@
 #include "framework/util/MTRand.h"
 #include "framework/util/Win32Emulation.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/GameModuleHooks.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/BoardIds.h"
@@ -19,6 +20,7 @@
 #include "game/effects/EffectSystem.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticle.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
@@ -75,6 +77,11 @@ Board::Board(TurvApp* app)
     : BoardState{}
     , mApp(app)
 {
+    // The application's mode queries read the board through these.
+    gGameModuleHooks.mBoardLevel = [](const Board& board) { return board.mLevel; };
+    gGameModuleHooks.mBoardStageIsNight = [](const Board& board) {
+        return const_cast<Board&>(board).StageIsNight();
+    };
     mApp->mBoard = this;
     mZombies.DataArrayInitialize(kZombiePoolSize, "zombies");
     mPlants.DataArrayInitialize(kPlantPoolSize, "plants");
@@ -205,7 +212,13 @@ bool Board::IterateCoins(Coin*& coin) { return IterateLive(mCoins, coin); }
 bool Board::IterateDoziMowers(DoziMower*& mower) { return IterateLive(mDoziMowers, mower); }
 bool Board::IterateGridItems(GridItem*& item) { return IterateLive(mGridItems, item); }
 
-bool Board::IterateParticles(ZelParticleSystem*&) { return false; }
+bool Board::IterateParticles(ZelParticleSystem*& system)
+{
+    EffectSystem* effects = mApp->mEffectSystem;
+    if (effects == nullptr || effects->mParticleHolder == nullptr)
+        return false;
+    return IterateLive(effects->mParticleHolder->mParticleSystems, system);
+}
 
 bool Board::IterateReanimations(Reanimation*& reanim)
 {
@@ -336,8 +349,14 @@ Zombie* Board::ZombieTryToGet(ZombieID id) { return mZombies.DataArrayTryToGet(i
 
 Kova::TRect<int> Board::GetInsetRect() { return Kova::TRect<int>(0, 0, mWidth, mHeight); }
 
-// The effect system holds no particle pool until its particle code lands: nothing to remove.
-void Board::RemoveParticleByType(ParticleEffect) {}
+void Board::RemoveParticleByType(ParticleEffect effect)
+{
+    ZelParticleSystem* system = nullptr;
+    while (IterateParticles(system)) {
+        if (system->mEffectType == effect)
+            system->ParticleSystemDie();
+    }
+}
 
 void Board::ResetFPSStats()
 {

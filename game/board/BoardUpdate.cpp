@@ -19,6 +19,8 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelHesitation.h"
+#include "game/effects/ZelParticle.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
@@ -37,6 +39,7 @@ namespace {
 
 constexpr ReanimationType kReanimFire = ReanimationType(34);
 constexpr ReanimationType kReanimSleepLetters = ReanimationType(70);
+constexpr ParticleEffect kParticleGraveBuster = 24;
 constexpr ParticleEffect kParticlePoolSparkly = 34;
 
 // Runs a part of the step once, or three times under the adaptive rate.
@@ -53,6 +56,7 @@ int Board::FrameStep() { return mApp->GetAdaptiveFrames(1); }
 
 void Board::Update()
 {
+    ZelHesitationBracket trace("Board::Update");
     Kova::Widget::Update();
     MarkDirty();
     Times3(mApp, [this](bool first) { mCutScene->Update(first); });
@@ -333,17 +337,38 @@ void Board::UpdateFwoosh()
     }
 }
 
-ParticleSystemID Board::StartPoolSparkle()
+static ZelParticleHolder* Particles(TurvApp* app)
 {
-    // The effect system has no particle pool until its particle code lands; no sparkle yet.
-    (void)kParticlePoolSparkly;
-    return 0;
+    return app->mEffectSystem ? app->mEffectSystem->mParticleHolder : nullptr;
 }
 
-void Board::UnfreezePoolSparkle() {}
+ParticleSystemID Board::StartPoolSparkle()
+{
+    ZelParticleHolder* holder = Particles(mApp);
+    if (holder == nullptr)
+        return 0;
+    ZelParticleSystem* sparkle = holder->AllocParticleSystem(
+        static_cast<float>(Kova::BOARD_EXTRA_ROOM + 450), 295.0f, 220000, kParticlePoolSparkly);
+    return sparkle ? holder->mParticleSystems.DataArrayGetID(sparkle) : 0;
+}
+
+void Board::UnfreezePoolSparkle()
+{
+    ZelParticleHolder* holder = Particles(mApp);
+    if (holder == nullptr)
+        return;
+    if (ZelParticleSystem* sparkle = holder->mParticleSystems.DataArrayTryToGet(mPoolSparklyID))
+        sparkle->mFrozen = false;
+}
 
 void Board::FreezeEffectsForCutscene(bool freeze)
 {
+    ZelParticleSystem* system = nullptr;
+    while (IterateParticles(system)) {
+        if (system->mEffectType == kParticleGraveBuster ||
+            (system->mEffectType == kParticlePoolSparkly && mIceTrapCounter == 0))
+            system->mFrozen = freeze;
+    }
     Reanimation* reanim = nullptr;
     while (IterateReanimations(reanim)) {
         if (reanim->mReanimationType == kReanimSleepLetters)

@@ -1,5 +1,6 @@
-// The Zen garden. Until the garden exists it is the least the board asks: its cell geometry on
-// the garden backgrounds and its link to the board.
+// The Zen garden. Made on the loading thread and deleted through its virtual destructor; the
+// garden's own rules come with the mini-games. Until then it is the least the board asks: its
+// cell geometry on the garden backgrounds and its link to the board.
 #pragma once
 
 class Board;
@@ -12,7 +13,10 @@ public:
     bool mIsTutorial = false;
     bool mTutorialFromMenu = false;
 
+    ZenGarden() = default;
     virtual ~ZenGarden() = default;
+    ZenGarden(const ZenGarden&) = delete;
+    ZenGarden& operator=(const ZenGarden&) = delete;
 
     void ZenGardenUpdate(bool firstCallOfStep);
     void LeaveGarden(bool toMenu);

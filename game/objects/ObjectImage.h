@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <new>
 #include <vector>
 
 #include "framework/util/Rect.h"
@@ -62,17 +64,27 @@ template<typename T> std::vector<unsigned char> StoreObjectImage(T& object)
     return out;
 }
 
-// Reads an object's stored image into a copy, keeps it only when the image is exactly the
-// object's stored size and its values are in range. On false the object is unchanged.
-template<typename T> bool RestoreObjectImage(T& object, const unsigned char* data, size_t size)
+// Reads an image into scratch bytes holding a copy of the object, so no copy is ever
+// destroyed (a zombie's end would kill the effects it shares with the original). True when the
+// image is exactly the object's stored size and its values are in range.
+template<typename T>
+bool ReadObjectImage(unsigned char* scratch, const unsigned char* data, size_t size)
 {
     if (size != size_t(T::kStoredSize))
         return false;
-    T copy = object;
+    T* copy = std::launder(reinterpret_cast<T*>(scratch));
     ObjectImageSync sync(data, size);
-    copy.SyncStoredImage(sync);
-    if (sync.Failed() || sync.Position() != size || !copy.StoredImageValid())
+    copy->SyncStoredImage(sync);
+    return !sync.Failed() && sync.Position() == size && copy->StoredImageValid();
+}
+
+// Replaces the object's stored fields with an image; on false the object is unchanged.
+template<typename T> bool RestoreObjectImage(T& object, const unsigned char* data, size_t size)
+{
+    alignas(T) unsigned char scratch[sizeof(T)];
+    std::memcpy(scratch, static_cast<const void*>(&object), sizeof(T));
+    if (!ReadObjectImage<T>(scratch, data, size))
         return false;
-    object = copy;
+    std::memcpy(static_cast<void*>(&object), scratch, sizeof(T));
     return true;
 }

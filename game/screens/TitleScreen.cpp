@@ -13,6 +13,7 @@
 #include "game/effects/ZelStringFile.h"
 #include "game/res/Resources.h"
 #include "game/res/ZelResourceManager.h"
+#include "platform/Log.h"
 
 TitleScreen::TitleScreen(TurvApp* app)
     : mApp(app)
@@ -98,8 +99,11 @@ void TitleScreen::Update()
         mBarVel = std::clamp(mBarVel, lowest, 2.0f);
         mPrevLoadingPercent = f;
     }
-    if (!mLoadingFinished && mApp->mLoadingThreadCompleted)
+    if (!mLoadingFinished && mApp->mLoadingThreadCompleted) {
         mLoadingFinished = true;
+        platform::Log(platform::LogLevel::Info, "loading finished at %d %%",
+                      static_cast<int>(mApp->GetLoadingThreadProgress() * 100.0 + 0.5));
+    }
 }
 
 void TitleScreen::Draw(Kova::Graphics* g)

@@ -13,6 +13,7 @@
 #include "platform/Folders.h"
 #include "platform/GameCenter.h"
 #include "platform/Preferences.h"
+#include "tests/support/FakeWallClock.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ protected:
 
 TEST_F(KovaTrackerTest, CountsLaunchesPerVersion)
 {
+    testsupport::FakeWallClock clock(1234567890);
     Launch();
     EXPECT_EQ(Kova::GetAppLaunchCount(), 1);
     EXPECT_EQ(Stored("kKovaAppExecutionsNoReset"), 1);
@@ -54,7 +56,7 @@ TEST_F(KovaTrackerTest, CountsLaunchesPerVersion)
     EXPECT_EQ(Stored("kKovaAppDeclinedToRate"), 0);
     auto date = platform::AppPreferences().Get("kKovaAppFirstLaunchDate");
     ASSERT_TRUE(date);
-    EXPECT_GT(std::stod(date->bytes), 1.0e9);
+    EXPECT_EQ(std::stod(date->bytes), 1234567890.0); // the first launch's wall-clock time
 
     Launch();
     Launch();

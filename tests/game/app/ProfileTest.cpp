@@ -18,6 +18,7 @@
 #include "framework/util/DataSync.h"
 #include "framework/util/DataWriter.h"
 #include "tests/support/FakeWallClock.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestApp.h"
 
 namespace {
@@ -367,6 +368,27 @@ TEST_F(ProfileTest, FailedWritesAreReported)
     EXPECT_FALSE(mgr.Save());
     EXPECT_FALSE(p->SaveDetails());
     EXPECT_EQ(system(("test -d '" + ProfileMgr::ListFileName() + "/x'").c_str()), 0);
+}
+
+// A write that stops part way, as on a full disk, is reported and leaves the old files whole.
+TEST_F(ProfileTest, AWriteCutShortKeepsTheOldFiles)
+{
+    ProfileMgr mgr;
+    PlayerInfo* p = mgr.AddProfile("ann");
+    ASSERT_TRUE(mgr.Save());
+    ASSERT_TRUE(p->SaveDetails());
+    const Bytes list = ReadFile(ProfileMgr::ListFileName());
+    const Bytes details = ReadFile(p->GetDetailsFileName());
+    ASSERT_GT(list.size(), 8u);
+    ASSERT_NE(mgr.AddProfile("bob"), nullptr);
+    p->mCoins = 500;
+    {
+        testsupport::FileSizeLimit limit(8);
+        EXPECT_FALSE(mgr.Save());
+        EXPECT_FALSE(p->SaveDetails());
+    }
+    EXPECT_EQ(ReadFile(ProfileMgr::ListFileName()), list);
+    EXPECT_EQ(ReadFile(p->GetDetailsFileName()), details);
 }
 
 TEST(TurvCommonTest, DaysAndSavedGameNames)

@@ -8,9 +8,6 @@
 #include "game/screens/TitleScreen.h"
 #include "tests/game/board/BoardFixture.h"
 
-extern bool gSlowMo;
-extern bool gFastMo;
-
 namespace {
 
 class BoardScene : public BoardFixture {

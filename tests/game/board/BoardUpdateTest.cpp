@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/CursorObject.h"
 #include "tests/game/board/BoardFixture.h"
 
@@ -153,6 +155,55 @@ TEST_F(BoardUpdate, TheDeleteQueueFreesOnlyFlaggedObjects)
     board->ProcessDeleteQueue();
     EXPECT_EQ(board->mGridItems.mLiveCount, 0u);
     EXPECT_EQ(board->mZombies.mLiveCount, 1u);
+}
+
+} // namespace
+
+namespace {
+
+class BoardParticles : public BoardUpdate {
+protected:
+    BoardParticles() { ZelParticleLoadDefinitions(gTurvParticleArray, kTurvParticleCount); }
+    ~BoardParticles() override { ZelParticleFreeDefinitions(); }
+};
+
+TEST_F(BoardParticles, ThePoolSparkleStartsAfterTheFirstDrawnFrameOnceAndFreezesForCutScenes)
+{
+    Board* board = Playing(GAMEMODE_ADVENTURE, 25);
+    ASSERT_TRUE(board->StageHasPool());
+    Steps(3);
+    EXPECT_EQ(board->mPoolSparklyID, 0u);
+    board->Draw(nullptr);
+    Steps(1);
+    const ParticleSystemID sparkle = board->mPoolSparklyID;
+    ASSERT_NE(sparkle, 0u);
+    Steps(3);
+    EXPECT_EQ(board->mPoolSparklyID, sparkle);
+    int systems = 0;
+    ZelParticleSystem* system = nullptr;
+    while (board->IterateParticles(system))
+        ++systems;
+    EXPECT_EQ(systems, 1);
+
+    ZelParticleSystem* live = mEffects.mParticleHolder->mParticleSystems.DataArrayTryToGet(sparkle);
+    ASSERT_NE(live, nullptr);
+    board->FreezeEffectsForCutscene(true);
+    EXPECT_TRUE(live->mFrozen);
+    board->FreezeEffectsForCutscene(false);
+    EXPECT_FALSE(live->mFrozen);
+    // While the dozi is frozen by ice the sparkle stays as the freeze left it.
+    board->mIceTrapCounter = 6;
+    live->mFrozen = true;
+    board->FreezeEffectsForCutscene(false);
+    EXPECT_TRUE(live->mFrozen);
+    Steps(6);
+    EXPECT_EQ(board->mIceTrapCounter, 0);
+    EXPECT_FALSE(live->mFrozen) << "the end of the ice trap unfreezes the sparkle";
+
+    board->RemoveParticleByType(34);
+    EXPECT_TRUE(live->mDead);
+    system = nullptr;
+    EXPECT_FALSE(board->IterateParticles(system));
 }
 
 } // namespace

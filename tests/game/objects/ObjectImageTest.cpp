@@ -1,5 +1,5 @@
-// Stored images of board objects in the saved battle: their sizes, the offsets of their fields,
-// a byte-identical round trip, and refusal of short or out-of-range images.
+// Stored images of board objects and their pools in the saved battle: sizes, the offsets of
+// fields, byte-identical round trips, and refusal of short, inconsistent or out-of-range images.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +11,7 @@
 #include "game/objects/DoziMower.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/ObjectImage.h"
+#include "game/objects/ObjectPoolImage.h"
 #include "game/objects/Plant.h"
 #include "game/objects/Projectile.h"
 #include "game/zombies/Zombie.h"
@@ -349,4 +350,102 @@ TEST(ObjectImage, TypesPhasesAndIndicesOutOfRangeAreRefused)
         PutInt(image, bad.offset, bad.value);
         EXPECT_FALSE(RestoreObjectImage(*coin, image.data(), image.size())) << bad.offset;
     }
+}
+
+namespace {
+
+std::vector<unsigned char> StorePool(ZelLib::DataArray<Zombie>& pool)
+{
+    Kova::DataWriter writer;
+    writer.OpenMemory(64);
+    Kova::DataSync sync(writer);
+    EXPECT_TRUE(ObjectPoolSync(pool, sync));
+    return std::vector<unsigned char>(writer.GetDataPtr(),
+                                      writer.GetDataPtr() + writer.GetDataLen());
+}
+
+bool RestorePool(ZelLib::DataArray<Zombie>& pool, const std::vector<unsigned char>& bytes)
+{
+    Kova::DataReader reader;
+    reader.OpenMemory(bytes.data(), bytes.size(), false);
+    Kova::DataSync sync(reader);
+    return ObjectPoolSync(pool, sync);
+}
+
+Zombie* LiveZombie(ZelLib::DataArray<Zombie>& pool, ZombieType type, int row)
+{
+    Zombie* zombie = pool.DataArrayAlloc();
+    zombie->mZombieType = type;
+    zombie->mRow = row;
+    zombie->mTargetRow = -1;
+    zombie->mFireballRow = -1;
+    zombie->mBodyHealth = 100 + row;
+    return zombie;
+}
+
+} // namespace
+
+TEST(ObjectPoolImage, APoolRoundTripsWithItsIdsAndFreeSlots)
+{
+    ZelLib::DataArray<Zombie> pool;
+    pool.DataArrayInitialize(16, "zombies");
+    LiveZombie(pool, ZOMBIE_NORMAL, 0);
+    Zombie* freed = LiveZombie(pool, ZOMBIE_FLAG, 1);
+    Zombie* last = LiveZombie(pool, ZOMBIE_BOSS, 2);
+    last->mJustGotShotCounter = -600;
+    pool.DataArrayFree(freed);
+    const uint32_t lastId = pool.DataArrayGetID(last);
+    std::vector<unsigned char> bytes = StorePool(pool);
+    EXPECT_EQ(bytes.size(), 16u + 3 * (360 + 4));
+
+    ZelLib::DataArray<Zombie> loaded;
+    loaded.DataArrayInitialize(16, "zombies");
+    LiveZombie(loaded, ZOMBIE_IMP, 4); // replaced by the stored contents
+    ASSERT_TRUE(RestorePool(loaded, bytes));
+    EXPECT_EQ(loaded.mLiveCount, 2u);
+    Zombie* boss = loaded.DataArrayTryToGet(lastId);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->mZombieType, ZOMBIE_BOSS);
+    EXPECT_EQ(boss->mJustGotShotCounter, -600);
+    EXPECT_EQ(StorePool(loaded), bytes);
+    // The freed slot is taken first again, as in the pool that was saved.
+    EXPECT_EQ(loaded.DataArrayGetID(loaded.DataArrayAlloc()) & 0xFFFF, 1u);
+}
+
+TEST(ObjectPoolImage, DamagedBlocksLeaveThePoolAsItWas)
+{
+    ZelLib::DataArray<Zombie> pool;
+    pool.DataArrayInitialize(4, "zombies");
+    LiveZombie(pool, ZOMBIE_NORMAL, 0);
+    LiveZombie(pool, ZOMBIE_POGO, 3);
+    const std::vector<unsigned char> good = StorePool(pool);
+
+    ZelLib::DataArray<Zombie> target;
+    target.DataArrayInitialize(4, "zombies");
+    Zombie* kept = LiveZombie(target, ZOMBIE_IMP, 5);
+    const std::vector<unsigned char> before = StorePool(target);
+    auto refused = [&](std::vector<unsigned char> bytes) {
+        EXPECT_FALSE(RestorePool(target, bytes));
+        EXPECT_EQ(StorePool(target), before);
+        EXPECT_EQ(kept->mZombieType, ZOMBIE_IMP);
+    };
+    std::vector<unsigned char> bytes = good;
+    PutInt(bytes, 16 + 364 + 48, 40); // the second zombie's type
+    refused(bytes);
+    bytes = good;
+    PutInt(bytes, 16 + 52, 200); // the first zombie's phase
+    refused(bytes);
+    bytes = good;
+    PutInt(bytes, 16 + 360, 0x20005); // an id whose index is not its slot
+    refused(bytes);
+    bytes = good;
+    PutInt(bytes, 8, 1); // live count
+    refused(bytes);
+    bytes = good;
+    PutInt(bytes, 4, 5); // more slots than the pool has
+    refused(bytes);
+    refused(std::vector<unsigned char>(good.begin(), good.end() - 1));
+    refused(std::vector<unsigned char>(good.begin(), good.begin() + 10));
+    EXPECT_TRUE(RestorePool(target, good));
+    EXPECT_EQ(target.mLiveCount, 2u);
 }

@@ -1,0 +1,31 @@
+// The coin shop's mini-game packs: the game modes each pack item unlocks, its picture, place,
+// price and texts.
+#pragma once
+
+#include <cstdint>
+
+#include "game/app/GameMode.h"
+
+// A coin-shop item (0..79, the profile's purchase slots).
+enum StoreItem : int32_t;
+
+constexpr int kFirstStoreItemPack = 29; // items 29..34 are the rows of gStoreItemPack
+constexpr int kNumStoreItemPacks = 6;
+
+struct StoreItemPack {
+    GameMode mModes[3]; // 0 where the pack has no further mode
+    StoreItem mItem;
+    int mImageId; // a resource id
+    int mPosition;
+    int mPrice;
+    int mZeduMessage;
+    int mPage;
+    const wchar_t* mDescriptions[3];
+    const wchar_t* mNames[3];
+    const wchar_t* mTitle;
+};
+
+extern const StoreItemPack gStoreItemPack[kNumStoreItemPacks];
+
+// The row of a pack item; only for items 29..34.
+const StoreItemPack* GetStoreItemPack(StoreItem item);
