@@ -126,6 +126,27 @@ inline constexpr int kNumZombieTypesAllowed = 100;
 inline constexpr int kFwooshPieces = 12;
 inline constexpr int kMaxSeedPackets = 9;
 
+inline constexpr int kNumZombieTypes = 33;
+inline constexpr int kMaxBungeeDropCells = 54;
+
+// The working state of one wave-planning run.
+struct ZombiePicker {
+    int mZombieCount;
+    // May end below 0: the last zombie of a wave may cost more than is left.
+    int mZombiePoints;
+    int mZombieTypeCount[kNumZombieTypes];
+    int mAllWavesZombieTypeCount[kNumZombieTypes];
+};
+
+void ZombiePickerInit(ZombiePicker* picker);
+void ZombiePickerInitForWave(ZombiePicker* picker);
+
+// The cells a bungee zombie may drop another zombie into, with their weights.
+struct BungeeDropGrid {
+    ZelWeightedGridArray mGridArray[kMaxBungeeDropCells];
+    int mGridArrayCount;
+};
+
 // The battle state the saved battle stores as one block: every byte of it, padding included,
 // is part of that file's format, so the order and widths here are binding.
 struct BoardState {
@@ -422,16 +443,73 @@ public:
     void UpdateZombieSpawning();
     void PickSpecialGraveStone();
     bool IsFinalSurvivalStage();
+    // The plan of the waves.
+    void InitZombieWavesForLevel(int level);
+    void PickZombieWaves();
+    void PickZombieWavesSurvival();
+    // -1 when no allowed type fits.
+    ZombieType PickZombieType(int points, int wave, ZombiePicker* picker);
+    ZombieType PickZombieTypeSurvival(int points, int wave, ZombiePicker* picker, int startPoints,
+                                      int picked);
+    void PutZombieInWave(ZombieType type, int wave, ZombiePicker* picker);
+    void PutInMissingZombies(int wave, ZombiePicker* picker);
+    bool CanZombieSpawnOnLevel(ZombieType type, int level);
+    ZombieType GetIntroducedZombieType();
+    bool IsFlagWave(int wave);
+    int GetNumWavesPerFlag();
+    int GetNumWavesPerSurvivalStage();
+    int GetSurvivalFlagsCompleted();
+    static bool IsZombieTypePoolOnly(ZombieType type);
+    static bool IsGargantuar(ZombieType type);
+    bool IsLastStandFinalStage();
+    bool IsLastStandStageWithRepick();
+    bool IsSurvivalStageWithRepick();
+    // Releasing the waves.
+    void NextWaveComing();
+    void SpawnZombieWave();
+    Zombie* AddZombie(ZombieType type, int fromWave);
+    int PickRowForNewZombie(ZombieType type);
+    bool RowCanHaveZombieType(int row, ZombieType type);
+    void SetupBungeeDrop(BungeeDropGrid* grid);
+    void BungeeDropZombie(BungeeDropGrid* grid, ZombieType type);
+    bool BungeeIsTargetingCell(int column, int row);
+    bool CanAddBobSled();
+    void SpawnZombiesFromGraves();
+    void SpawnZombiesFromPool();
+    void SpawnZombiesFromSky();
+    ZombieType PickGraveRisingZombieType(int points);
+    // Queries and bulk removal of zombies.
+    int TotalZombiesHealthInWave(int wave);
+    int CountZombiesOnScreen();
+    int GetLiveGargantuarCount();
+    bool AreEnemyZombiesOnScreen();
+    void RemoveAllZombies();
+    void RemoveCutsceneZombies();
+    void RemoveZombiesForRepick();
+    void StopAllZombieSounds();
+    bool DropMiniGamesForLevelAward();
     // Sun, coins and loot.
     void UpdateSunSpawning();
     Coin* AddCoin(int x, int y, CoinType type, CoinMotion motion);
     void ShowCoinBank();
+    void AddSunMoney(int amount);
+    bool CanTakeSunMoney(int cost);
+    // A refusal buzzes and flashes the sun counter.
+    bool TakeSunMoney(int cost);
+    int CountSunBeingCollected();
+    int CountCoinsBeingCollected();
+    bool CanDropLoot();
+    void DropLootPiece(int x, int y, int dropFactor);
+    bool HasLevelAwardDropped();
     // Touch, planting and tools.
     bool CanInteractWithBoardButtons();
     Plant* AddPlant(int column, int row, SeedType seed, SeedType imitater);
     void RefreshSeedPacketFromCursor();
     // Level win and loss.
     void UpdateLevelEndSequence();
+    void FadeOutLevel();
+    // True when newly earned.
+    bool GrantAchievement(int achievement, bool showMessage);
     bool CheckForPostGameAchievements();
     bool LoadGame(const std::string& fileName);
     // Board interface drawing.
@@ -441,6 +519,9 @@ public:
     void SetTutorialState(TutorialState state);
     void DisplayAdvice(const KovaString& text, MessageStyle style, AdviceType type,
                        Kova::Image* image = nullptr, int offsetY = 0);
+    void DisplayAdviceAgain(const KovaString& text, MessageStyle style, AdviceType type);
+    void ClearAdvice(AdviceType type);
+    void ClearAdviceImmediately();
     // Progress meter.
     void UpdateProgressMeter();
     // Developer keys.

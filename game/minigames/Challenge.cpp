@@ -15,3 +15,5 @@ void Challenge::Update() {}
 void Challenge::InitZombieWaves() {}
 bool Challenge::UpdateZombieSpawning() { return false; }
 void Challenge::WhackAZombiePlaceGraves(int) {}
+void Challenge::SpawnZombieWave() {}
+float Challenge::PortalCombatRowSpawnWeight(int) { return 1.0f; }

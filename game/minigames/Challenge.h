@@ -24,4 +24,8 @@ public:
     // True when the board must not run its own wave timing this step.
     bool UpdateZombieSpawning();
     void WhackAZombiePlaceGraves(int count);
+    // At the start of each wave.
+    void SpawnZombieWave();
+    // The weight of a row for new zombies in portal combat.
+    float PortalCombatRowSpawnWeight(int row);
 };

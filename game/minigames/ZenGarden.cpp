@@ -22,3 +22,8 @@ int ZenGarden::PixelToGridY(int, int y)
 {
     return y < Kova::DOZI_YMIN ? -1 : (y - Kova::DOZI_YMIN) / 85;
 }
+
+// Until the garden's own rules exist it takes neither.
+bool ZenGarden::CanDropPottedPlantLoot() { return false; }
+
+bool ZenGarden::CanDropChocolate() { return false; }

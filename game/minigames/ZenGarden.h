@@ -25,4 +25,7 @@ public:
     int GridToPixelY(int column, int row);
     int PixelToGridX(int x, int y);
     int PixelToGridY(int x, int y);
+    // Whether a zombie's loot may be a potted plant or chocolate for the garden.
+    bool CanDropPottedPlantLoot();
+    bool CanDropChocolate();
 };

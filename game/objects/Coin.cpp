@@ -5,7 +5,16 @@
 #include "game/objects/ObjectImage.h"
 #include "game/objects/PlantDefinitions.h"
 
-void Coin::CoinInitialize(int, int, CoinType, CoinMotion) {}
+// The least set-up until the pickups move: where it is, what it is and how it enters.
+void Coin::CoinInitialize(int x, int y, CoinType type, CoinMotion motion)
+{
+    mX = x;
+    mY = y;
+    mPosX = float(x);
+    mPosY = float(y);
+    mType = type;
+    mMotion = motion;
+}
 
 void Coin::Update() {}
 

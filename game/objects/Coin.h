@@ -89,6 +89,12 @@ public:
     void Die();
     void Loaded();
 
+    // Kinds and worth of a pickup.
+    bool IsSun() const;
+    bool IsMoney() const;
+    int GetSunValue() const;
+    static int GetCoinValue(CoinType type);
+
     void SyncStoredImage(ObjectImageSync& sync);
     bool StoredImageValid() const;
 };

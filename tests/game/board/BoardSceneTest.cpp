@@ -201,7 +201,8 @@ TEST_F(BoardScene, RestartsCarryTheYetiMarkAndAPlayAgainBuildsAFreshBoard)
     mApp->PreNewGame(GAMEMODE_ADVENTURE, false);
     mApp->mBoard->mKilledYeti = true;
     mApp->FinishInGameRestartConfirmDialog(true);
-    EXPECT_TRUE(mApp->mKilledYetiAndRestarted);
+    // The new board's wave plan takes the mark (it leaves the yeti out) and clears it.
+    EXPECT_FALSE(mApp->mKilledYetiAndRestarted);
     EXPECT_EQ(mApp->mBoardResult, BOARDRESULT_NONE);
     EXPECT_EQ(mApp->mBoard->mLevelEntryKind, BOARDRESULT_RESTART);
     EXPECT_FALSE(mApp->mBoard->mKilledYeti);
