@@ -29,6 +29,7 @@ class CutScene;
 class Challenge;
 class ZelParticleSystem;
 class Reanimation;
+struct RenderItem;
 
 namespace Kova {
 class Graphics;
@@ -422,6 +423,10 @@ public:
     void UpdateZombieSpawning();
     void PickSpecialGraveStone();
     bool IsFinalSurvivalStage();
+    int GetNumWavesPerFlag();
+    int TotalZombiesHealthInWave(int wave);
+    int GetSurvivalFlagsCompleted();
+    bool IsSurvivalStageWithRepick();
     // Sun, coins and loot.
     void UpdateSunSpawning();
     Coin* AddCoin(int x, int y, CoinType type, CoinMotion motion);
@@ -436,6 +441,27 @@ public:
     bool LoadGame(const std::string& fileName);
     // Board interface drawing.
     int GetSeedPacketPositionY(int index);
+    void DrawUITop(Kova::Graphics* g);
+    void DrawUIBottom(Kova::Graphics* g);
+    void DrawUICoinBank(Kova::Graphics* g);
+    void DrawTopRightUI(Kova::Graphics* g);
+    void DrawShovel(Kova::Graphics* g);
+    Kova::TRect<int> GetShovelButtonRect();
+    // The render list: built and sorted into list (kRenderListSize entries), its count returned.
+    int MakeRenderList(RenderItem* list);
+    void DrawGameObjects(Kova::Graphics* g);
+    void DrawRenderItem(Kova::Graphics* g, const RenderItem& item, bool pitchBlack);
+    void AddBossRenderItem(RenderItem* list, int& count, int limit, Zombie* boss);
+    void DrawCursorOnBackground(Kova::Graphics* g);
+    void DrawCursorOverlay(Kova::Graphics* g);
+    // Backdrop and dozi overlays.
+    void DrawBackdrop(Kova::Graphics* g);
+    void DrawHouseDoorBottom(Kova::Graphics* g);
+    void DrawHouseDoorTop(Kova::Graphics* g);
+    void DrawFog(Kova::Graphics* g);
+    void DrawIce(Kova::Graphics* g, int row);
+    void DrawCelHighlight(Kova::Graphics* g, int column, int row);
+    void DrawFadeOut(Kova::Graphics* g);
     // Tutorial and advice.
     void UpdateTutorial();
     void SetTutorialState(TutorialState state);
@@ -443,6 +469,10 @@ public:
                        Kova::Image* image = nullptr, int offsetY = 0);
     // Progress meter.
     void UpdateProgressMeter();
+    bool HasProgressMeter();
+    bool ProgressMeterHasFlags();
+    void DrawProgressMeter(Kova::Graphics* g);
+    void DrawLevel(Kova::Graphics* g);
     // Developer keys.
     void DoTypingCheck(Kova::KeyCode key);
 

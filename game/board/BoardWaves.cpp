@@ -27,6 +27,31 @@ void Board::PickSpecialGraveStone() {}
 
 bool Board::IsFinalSurvivalStage() { return false; }
 
+int Board::GetNumWavesPerFlag()
+{
+    return mApp->IsFirstTimeAdventureMode() && mNumWaves <= 9 ? mNumWaves : 10;
+}
+
+// Until the spawner counts the health of its waves, a wave weighs nothing.
+int Board::TotalZombiesHealthInWave(int) { return 0; }
+
+// The flags of the current stage; earlier survival stages are counted once the planner knows
+// their length.
+int Board::GetSurvivalFlagsCompleted()
+{
+    const int perFlag = GetNumWavesPerFlag();
+    if (perFlag <= 0)
+        return 0;
+    const bool foughtFlag = mCurrentWave > 0 && (mCurrentWave - 1) % perFlag == perFlag - 1 &&
+                            mLevelEndCountdown < 0 && mNextSurvivalStageCounter == 0;
+    return (foughtFlag ? mCurrentWave - 1 : mCurrentWave) / perFlag;
+}
+
+bool Board::IsSurvivalStageWithRepick()
+{
+    return mApp->IsSurvivalMode() && !IsFinalSurvivalStage();
+}
+
 Zombie* Board::AddZombieInRow(ZombieType type, int row, int fromWave)
 {
     // One slot is kept free: a bobsled team needs room for more than one.

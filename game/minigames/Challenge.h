@@ -4,6 +4,9 @@
 
 class TurvApp;
 class Board;
+namespace Kova {
+class Graphics;
+}
 
 class Challenge {
 public:
@@ -24,4 +27,8 @@ public:
     // True when the board must not run its own wave timing this step.
     bool UpdateZombieSpawning();
     void WhackAZombiePlaceGraves(int count);
+    bool IsStormyNightPitchBlack();
+    void DrawWeather(Kova::Graphics* g);
+    void DrawBackdrop(Kova::Graphics* g);
+    void DrawSlotMachine(Kova::Graphics* g);
 };

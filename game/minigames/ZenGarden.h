@@ -3,6 +3,10 @@
 #pragma once
 
 class Board;
+class Plant;
+namespace Kova {
+class Graphics;
+}
 
 class ZenGarden {
 public:
@@ -21,4 +25,5 @@ public:
     int GridToPixelY(int column, int row);
     int PixelToGridX(int x, int y);
     int PixelToGridY(int x, int y);
+    void DrawPlantOverlay(Kova::Graphics* g, Plant* plant);
 };
