@@ -164,7 +164,9 @@ void Board::DrawLevel(Kova::Graphics* g)
     if (mLevelNameCountdown < 1)
         return;
     const int mode = mApp->mGameMode;
-    const ChallengeDefinition* def = mApp->GetCurrentChallengeDef();
+    // Adventure levels have no row in the challenge table.
+    const ChallengeDefinition* def =
+        mode != GAMEMODE_ADVENTURE ? mApp->GetCurrentChallengeDef() : nullptr;
     const KovaString name = def && def->mChallengeName ? def->mChallengeName : L"";
     KovaString text;
     if (mode == GAMEMODE_ADVENTURE) {

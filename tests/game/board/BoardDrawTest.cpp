@@ -2,21 +2,26 @@
 // tie-breaks in painter's order), a list fuller than its storage, the lower interface's place in
 // the intro, and the drawn frame of a day board and a pool board on the headless screen.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/graphics/VertexBatch.h"
+#include "framework/resources/ResourceManager.h"
 #include "game/app/PoolEffect.h"
 #include "game/app/ReanimatorCache.h"
 #include "game/board/BoardRenderList.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelDebug.h"
 #include "game/objects/Coin.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
 #include "game/objects/Projectile.h"
+#include "game/res/ResourceBinding.h"
 #include "game/res/Resources.h"
+#include "game/res/ZelResourceManager.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieDefinitions.h"
 #include "tests/game/board/BoardFixture.h"
@@ -367,6 +372,69 @@ TEST_F(BoardPixelTest, PoolStageDrawsItsWaterAndANightPoolWaitsForItsGroup)
     board->mBackground = BACKGROUND_4_FOG; // night water, its group not loaded
     f = DrawBoard(board, "BoardDrawTest.FogBoardBeforeItsGroup");
     EXPECT_TRUE(PixelIs(f, x, y, kLawn));
+}
+
+} // namespace
+
+namespace {
+
+// A day board and a pool board drawn with the generated bundle's own pictures, for a person to
+// look at: build-test/test-frames/BoardDrawTest.Bundle*.png.
+class BoardBundleScreenshot : public BoardPixelTest {
+protected:
+    void LoadGroups(std::initializer_list<const char*> groups)
+    {
+        Kova::KovaAppBase::mResPathPrefix = "480x320/";
+        Kova::ResourceManager* manager = mApp->mResourceManager;
+        manager->ReadAllMaps();
+        gExtractResourcesByName = Kova::ExtractResourcesByName;
+        for (const char* group : groups)
+            ASSERT_TRUE(ZelLoadResources(*manager, group, true))
+                << group << ": " << manager->GetErrorText();
+    }
+    void TearDown() override
+    {
+        // The globals point into the manager, which goes with the application.
+        using Kova::ResBinding::Kind;
+        for (int id = 0; id < Kova::ResBinding::kNoResource; ++id) {
+            const auto& slot = Kova::ResBinding::gResourceSlots[id];
+            if (slot.kind == Kind::Font)
+                *static_cast<Kova::Font**>(slot.var) = nullptr;
+            else if (slot.kind == Kind::SubImage) // unpacked from its atlas, owned by its global
+                delete std::exchange(*static_cast<Kova::Image**>(slot.var), nullptr);
+            else if (slot.kind != Kind::Sound)
+                *static_cast<Kova::Image**>(slot.var) = nullptr;
+        }
+        gExtractResourcesByName = nullptr;
+        Kova::KovaAppBase::mResPathPrefix.clear();
+        BoardPixelTest::TearDown();
+    }
+};
+
+TEST_F(BoardBundleScreenshot, DayAndPoolBoardsWithPlantsZombiesAndMeter)
+{
+    LoadGroups({"LoadingImages", "DelayLoad_Background1", "DelayLoad_Background3"});
+    Board* board = Playing();
+    for (int row = 0; row < 5; ++row) {
+        board->AddPlant(row % 3, row, SeedType(row), SeedType(-1));
+        Zombie* zombie = board->AddZombieInRow(ZombieType(row % 4), row, 0);
+        ASSERT_NE(zombie, nullptr);
+        zombie->mX = 450 + 70 * row;
+    }
+    board->mNumWaves = 10;
+    board->mCurrentWave = 5;
+    board->mProgressMeterWidth = 75;
+    board->mLevelNameCountdown = 1000;
+    board->mShowShovel = true;
+    const testsupport::Frame day = DrawBoard(board, "BoardDrawTest.BundleDayBoard");
+    const testsupport::Frame again = DrawBoard(board, "BoardDrawTest.BundleDayBoardAgain");
+    EXPECT_EQ(day.rgba, again.rgba); // repeatable to the pixel
+    EXPECT_FALSE(PixelIs(day, 240, 160, RGBA{0, 0, 0, 0}, 2, true));
+
+    board->mBackground = BACKGROUND_3_POOL;
+    const testsupport::Frame pool = DrawBoard(board, "BoardDrawTest.BundlePoolBoard");
+    ASSERT_NE(Kova::IMAGE_POOL, nullptr);
+    EXPECT_NE(day.rgba, pool.rgba);
 }
 
 } // namespace
