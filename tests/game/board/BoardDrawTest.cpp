@@ -19,6 +19,7 @@
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
 #include "game/objects/Projectile.h"
+#include "game/objects/SeedBank.h"
 #include "game/res/ResourceBinding.h"
 #include "game/res/Resources.h"
 #include "game/res/ZelResourceManager.h"
@@ -435,6 +436,86 @@ TEST_F(BoardBundleScreenshot, DayAndPoolBoardsWithPlantsZombiesAndMeter)
     const testsupport::Frame pool = DrawBoard(board, "BoardDrawTest.BundlePoolBoard");
     ASSERT_NE(Kova::IMAGE_POOL, nullptr);
     EXPECT_NE(day.rgba, pool.rgba);
+}
+
+} // namespace
+
+namespace {
+
+class BoardMeter : public BoardDrawTest {
+protected:
+    // Steps of the meter alone, with the main counter moving as the game update moves it.
+    void MeterSteps(Board* board, int steps)
+    {
+        for (int i = 0; i < steps; ++i) {
+            ++board->mMainCounter;
+            board->UpdateProgressMeter();
+        }
+    }
+};
+
+TEST_F(BoardMeter, TenWaveLevelAimsInsideItsWaveSpanAndNeverGoesBack)
+{
+    Board* board = Playing(5);
+    board->mNumWaves = 10; // one flag per ten waves: total 138, step 15
+    board->mCurrentWave = 5;
+    board->mZombieCountdownStart = 1000;
+    board->mZombieCountdown = 500;
+    board->mZombieHealthToNextWave = -1;
+    board->mProgressMeterWidth = 0;
+    MeterSteps(board, 2000);
+    // Start 61, end 76: half of the countdown run aims at 69.
+    EXPECT_EQ(board->mProgressMeterWidth, 69);
+    board->mZombieCountdown = 1000; // a countdown that starts again does not pull it back
+    MeterSteps(board, 200);
+    EXPECT_EQ(board->mProgressMeterWidth, 69);
+}
+
+TEST_F(BoardMeter, NoWaveOutNoSpanOrNoCountdownLeavesTheMeterStill)
+{
+    Board* board = Playing(5);
+    struct Case {
+        int waves, current, countdownStart;
+        int expected;
+    };
+    const Case cases[] = {
+        {10, 0, 1000, 0}, // before the first wave
+        {1, 1, 1000, 0},  // a single wave has no span
+        {0, 1, 1000, 0},
+        {10, 3, 0, 0}, // a countdown that never started: the wave's start is the aim
+    };
+    for (const Case& c : cases) {
+        board->mNumWaves = c.waves;
+        board->mCurrentWave = c.current;
+        board->mZombieCountdownStart = c.countdownStart;
+        board->mZombieCountdown = 0;
+        board->mZombieHealthToNextWave = -1;
+        board->mProgressMeterWidth = 0;
+        MeterSteps(board, 20);
+        if (c.countdownStart == 0)
+            EXPECT_GT(board->mProgressMeterWidth, 0) << c.waves << " " << c.current;
+        else
+            EXPECT_EQ(board->mProgressMeterWidth, c.expected) << c.waves << " " << c.current;
+    }
+    // An ordinary level shows no meter until its fill has moved.
+    board->mProgressMeterWidth = 0;
+    EXPECT_FALSE(board->HasProgressMeter());
+    board->mProgressMeterWidth = 1;
+    EXPECT_TRUE(board->HasProgressMeter());
+}
+
+TEST_F(BoardMeter, ShovelRectAndSeedPacketSpacing)
+{
+    Board* board = Playing(5);
+    for (int packets : {7, 8, 9}) {
+        board->mSeedBank->mNumPackets = packets;
+        const int gap = packets == 7 ? 8 : packets == 8 ? 5 : 0;
+        EXPECT_EQ(board->GetSeedPacketPositionY(0), 0);
+        EXPECT_EQ(board->GetSeedPacketPositionY(3), 3 * (Kova::SMALL_SEEDPACKET_HEIGHT + gap));
+    }
+    const Kova::TRect<int> shovel = board->GetShovelButtonRect();
+    EXPECT_EQ(shovel.mX, Kova::UIShovelButtonPosition.mX);
+    EXPECT_EQ(shovel.mY, Kova::UIShovelButtonPosition.mY);
 }
 
 } // namespace
