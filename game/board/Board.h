@@ -29,6 +29,7 @@ class CutScene;
 class Challenge;
 class ZelParticleSystem;
 class Reanimation;
+struct RenderItem;
 
 namespace Kova {
 class Graphics;
@@ -514,6 +515,27 @@ public:
     bool LoadGame(const std::string& fileName);
     // Board interface drawing.
     int GetSeedPacketPositionY(int index);
+    void DrawUITop(Kova::Graphics* g);
+    void DrawUIBottom(Kova::Graphics* g);
+    void DrawUICoinBank(Kova::Graphics* g);
+    void DrawTopRightUI(Kova::Graphics* g);
+    void DrawShovel(Kova::Graphics* g);
+    Kova::TRect<int> GetShovelButtonRect();
+    // The render list: built and sorted into list (kRenderListSize entries), its count returned.
+    int MakeRenderList(RenderItem* list);
+    void DrawGameObjects(Kova::Graphics* g);
+    void DrawRenderItem(Kova::Graphics* g, const RenderItem& item, bool pitchBlack);
+    void AddBossRenderItem(RenderItem* list, int& count, int limit, Zombie* boss);
+    void DrawCursorOnBackground(Kova::Graphics* g);
+    void DrawCursorOverlay(Kova::Graphics* g);
+    // Backdrop and dozi overlays.
+    void DrawBackdrop(Kova::Graphics* g);
+    void DrawHouseDoorBottom(Kova::Graphics* g);
+    void DrawHouseDoorTop(Kova::Graphics* g);
+    void DrawFog(Kova::Graphics* g);
+    void DrawIce(Kova::Graphics* g, int row);
+    void DrawCelHighlight(Kova::Graphics* g, int column, int row);
+    void DrawFadeOut(Kova::Graphics* g);
     // Tutorial and advice.
     void UpdateTutorial();
     void SetTutorialState(TutorialState state);
@@ -524,6 +546,10 @@ public:
     void ClearAdviceImmediately();
     // Progress meter.
     void UpdateProgressMeter();
+    bool HasProgressMeter();
+    bool ProgressMeterHasFlags();
+    void DrawProgressMeter(Kova::Graphics* g);
+    void DrawLevel(Kova::Graphics* g);
     // Developer keys.
     void DoTypingCheck(Kova::KeyCode key);
 

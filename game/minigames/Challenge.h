@@ -4,6 +4,9 @@
 
 class TurvApp;
 class Board;
+namespace Kova {
+class Graphics;
+}
 
 class Challenge {
 public:
@@ -28,4 +31,8 @@ public:
     void SpawnZombieWave();
     // The weight of a row for new zombies in portal combat.
     float PortalCombatRowSpawnWeight(int row);
+    bool IsStormyNightPitchBlack();
+    void DrawWeather(Kova::Graphics* g);
+    void DrawBackdrop(Kova::Graphics* g);
+    void DrawSlotMachine(Kova::Graphics* g);
 };

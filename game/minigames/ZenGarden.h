@@ -4,6 +4,10 @@
 #pragma once
 
 class Board;
+class Plant;
+namespace Kova {
+class Graphics;
+}
 
 class ZenGarden {
 public:
@@ -28,4 +32,5 @@ public:
     // Whether a zombie's loot may be a potted plant or chocolate for the garden.
     bool CanDropPottedPlantLoot();
     bool CanDropChocolate();
+    void DrawPlantOverlay(Kova::Graphics* g, Plant* plant);
 };

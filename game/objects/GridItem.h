@@ -96,6 +96,8 @@ public:
     // Behaviour, filled in by the grid item code.
     void Update();
     void Draw(Kova::Graphics* g);
+    void DrawGridItem(Kova::Graphics* g);
+    void DrawGridItemOverlay(Kova::Graphics* g);
     void GridItemDie();
 
     void SyncStoredImage(ObjectImageSync& sync);

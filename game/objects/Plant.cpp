@@ -13,8 +13,6 @@ void Plant::Update() {}
 
 void Plant::PostUpdate(int) {}
 
-void Plant::Draw(Kova::Graphics*) {}
-
 void Plant::Die() { mDead = true; }
 
 void Plant::SetSleeping(bool asleep) { mIsAsleep = asleep; }

@@ -76,6 +76,7 @@ public:
     void ProjectileInitialize(int x, int y, int renderOrder, int row, ProjectileType type);
     void Update();
     void Draw(Kova::Graphics* g);
+    void DrawShadow(Kova::Graphics* g);
     void Die();
 
     void SyncStoredImage(ObjectImageSync& sync);

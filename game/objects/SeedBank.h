@@ -5,6 +5,9 @@
 #include <cstdint>
 
 class Board;
+namespace Kova {
+class Graphics;
+}
 class TurvApp;
 
 class SeedPacket {
@@ -35,4 +38,6 @@ public:
     SeedBank();
     // Re-reads the number of packets from the board.
     void UpdateHeight();
+    void Draw(Kova::Graphics* g);
+    void DrawSun(Kova::Graphics* g);
 };

@@ -166,8 +166,6 @@ void Zombie::Update() {}
 
 void Zombie::PostUpdate(int) {}
 
-void Zombie::Draw(Kova::Graphics*) {}
-
 void Zombie::DieNoLoot() { mDead = true; }
 
 void Zombie::StopZombieSound() {}

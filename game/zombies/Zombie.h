@@ -131,6 +131,9 @@ public:
     void Update();
     void PostUpdate(int frames);
     void Draw(Kova::Graphics* g);
+    void DrawShadow(Kova::Graphics* g);
+    void DrawBungeeTarget(Kova::Graphics* g);
+    void DrawBossPart(Kova::Graphics* g, int part);
     void DieNoLoot();
     void StopZombieSound();
     void StartZombieSound();

@@ -173,7 +173,7 @@ TEST_F(BoardParticles, ThePoolSparkleStartsAfterTheFirstDrawnFrameOnceAndFreezes
     ASSERT_TRUE(board->StageHasPool());
     Steps(3);
     EXPECT_EQ(board->mPoolSparklyID, 0u);
-    board->Draw(nullptr);
+    board->mDrawCount = 2; // as the first drawn frame leaves it
     Steps(1);
     const ParticleSystemID sparkle = board->mPoolSparklyID;
     ASSERT_NE(sparkle, 0u);

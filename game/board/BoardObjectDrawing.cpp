@@ -1,0 +1,49 @@
+// The least drawing of the objects the render list calls, until their own drawing lands: plants
+// and zombies show their still pictures, every other entry point draws nothing.
+#include "framework/graphics/Graphics.h"
+#include "game/app/LayoutConstants.h"
+#include "game/app/ReanimatorCache.h"
+#include "game/app/TurvApp.h"
+#include "game/minigames/Challenge.h"
+#include "game/minigames/ZenGarden.h"
+#include "game/objects/CursorObject.h"
+#include "game/objects/GridItem.h"
+#include "game/objects/Plant.h"
+#include "game/objects/Projectile.h"
+#include "game/objects/SeedBank.h"
+#include "game/zombies/Zombie.h"
+
+// Standing on the bottom centre of the plant's cell.
+void Plant::Draw(Kova::Graphics* g)
+{
+    if (mApp && mApp->mReanimatorCache)
+        mApp->mReanimatorCache->DrawCachedPlant(g, Kova::Scale(40.0f), Kova::Scale(80.0f),
+                                                mSeedType, 0, true);
+}
+
+bool Plant::DrawMagnetItemsOnTop() { return false; }
+void Plant::DrawMagnetItems(Kova::Graphics*) {}
+
+void Zombie::Draw(Kova::Graphics* g)
+{
+    if (mApp && mApp->mReanimatorCache)
+        mApp->mReanimatorCache->DrawCachedZombie(g, Kova::Scale(20.0f), Kova::Scale(40.0f),
+                                                 mZombieType);
+}
+
+void Zombie::DrawShadow(Kova::Graphics*) {}
+void Zombie::DrawBungeeTarget(Kova::Graphics*) {}
+void Zombie::DrawBossPart(Kova::Graphics*, int) {}
+void Projectile::DrawShadow(Kova::Graphics*) {}
+void GridItem::DrawGridItem(Kova::Graphics* g) { Draw(g); }
+void GridItem::DrawGridItemOverlay(Kova::Graphics*) {}
+void CursorObject::DrawGroundLayer(Kova::Graphics*) {}
+void CursorObject::DrawTopLayer(Kova::Graphics*) {}
+void CursorPreview::Draw(Kova::Graphics*) {}
+void SeedBank::Draw(Kova::Graphics*) {}
+void SeedBank::DrawSun(Kova::Graphics*) {}
+void ZenGarden::DrawPlantOverlay(Kova::Graphics*, Plant*) {}
+bool Challenge::IsStormyNightPitchBlack() { return false; }
+void Challenge::DrawWeather(Kova::Graphics*) {}
+void Challenge::DrawBackdrop(Kova::Graphics*) {}
+void Challenge::DrawSlotMachine(Kova::Graphics*) {}
