@@ -9,18 +9,6 @@ Plant::Plant()
 {
 }
 
-void Plant::Update() {}
-
-void Plant::PostUpdate(int) {}
-
-void Plant::Die() { mDead = true; }
-
-void Plant::SetSleeping(bool asleep) { mIsAsleep = asleep; }
-
-ZelParticleSystem* Plant::AddAttachedParticle(int, int, int, int) { return nullptr; }
-
-void Plant::checkForPlantAchievements() {}
-
 void Plant::SyncStoredImage(ObjectImageSync& sync)
 {
     SyncGameObjectImage(sync);

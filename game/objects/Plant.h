@@ -16,6 +16,8 @@ class Image;
 class Reanimation;
 class ZelParticleSystem;
 class ObjectImageSync;
+class Zombie;
+enum ReanimLoopType : int32_t;
 
 using ReanimationID = uint32_t;
 using CursorType = int32_t;
@@ -126,6 +128,42 @@ public:
     void SetSleeping(bool asleep);
     ZelParticleSystem* AddAttachedParticle(int x, int y, int renderOrder, int particleEffect);
     void checkForPlantAchievements();
+
+    // One step of acting, sleep, death and being crushed.
+    void UpdateAbilities();
+    void RemoveEffects();
+    void Squish();
+    void ImitaterMorph();
+    void UpdateImitater();
+
+    // Behaviours of single plant families; until each family's own code exists they do nothing.
+    void UpdateShooting();
+    void UpdateShooter();
+    void UpdateBowling();
+    void DoSpecial(Zombie* zombie);
+    void UpdateTypeBehaviour();
+
+    // Animation: the per-step looks, the post-update advance and the body's tracks.
+    void Animate();
+    void UpdateReanim(int frames);
+    void UpdateReanimColor();
+    void PlayBodyReanim(const char* track, ReanimLoopType loop, int blendFrames, float rate);
+    void PlayIdleAnim(float rate);
+    void AnimateNuts();
+    void AnimateGarlic();
+    void AnimatePumpkin();
+    void UpdateBlink();
+    void DoBlink();
+    void EndBlink();
+    Reanimation* AttachBlinkAnim(Reanimation* body);
+    void GetPeaHeadOffset(int& x, int& y);
+
+    // Drawing in the plant's own frame.
+    void DrawShadow(Kova::Graphics* g, float x, float y);
+    static void DrawSeedType(Kova::Graphics* g, SeedType seed, SeedType imitaterType, int variation,
+                             float x, float y, bool centred);
+    void DrawMagnetItems(Kova::Graphics* g);
+    bool DrawMagnetItemsOnTop();
 
     // Stored image in the saved battle, and the range check of an image read back.
     void SyncStoredImage(ObjectImageSync& sync);

@@ -4,6 +4,9 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/objects/Plant.h"
+#include "game/screens/CutScene.h"
+
+#include <initializer_list>
 
 namespace {
 bool InGrid(int col, int row)
@@ -30,26 +33,44 @@ bool InZenGarden(const Board* board)
     return board->mApp != nullptr && int(board->mApp->mGameMode) == 43;
 }
 
-// Pumpkin and normal plant of a cell.
-void CellRoles(Board* board, int col, int row, Plant*& pumpkin, Plant*& normal)
+struct CellPlants {
+    Plant* pumpkin = nullptr;
+    Plant* normal = nullptr;
+    Plant* flying = nullptr;
+    Plant* under = nullptr;
+};
+
+// The plants of a cell by role; the later in slot order wins.
+CellPlants CellRoles(Board* board, int col, int row)
 {
-    pumpkin = nullptr;
-    normal = nullptr;
+    CellPlants cell;
     if (board == nullptr || !InGrid(col, row))
-        return;
+        return cell;
     bool zen = InZenGarden(board);
     Plant* plant = nullptr;
     while (board->IteratePlants(plant)) {
         if (!InCell(plant, col, row) || plant->NotOnGround())
             continue;
         SeedType type = RoleType(plant);
-        if (Plant::IsFlying(type) || type == SEED_FLOWER_POT || (type == SEED_LILY_PAD && !zen))
-            continue;
-        if (type == SEED_PUMPKIN)
-            pumpkin = plant;
+        if (Plant::IsFlying(type))
+            cell.flying = plant;
+        else if (type == SEED_FLOWER_POT || (type == SEED_LILY_PAD && !zen))
+            cell.under = plant;
+        else if (type == SEED_PUMPKIN)
+            cell.pumpkin = plant;
         else
-            normal = plant;
+            cell.normal = plant;
     }
+    return cell;
+}
+
+// The first present of the candidates.
+Plant* First(std::initializer_list<Plant*> plants)
+{
+    for (Plant* plant : plants)
+        if (plant != nullptr)
+            return plant;
+    return nullptr;
 }
 } // namespace
 
@@ -68,19 +89,47 @@ Plant* FindFlowerPotAt(Board* board, int col, int row)
 
 Plant* FindNormalPlantAt(Board* board, int col, int row)
 {
-    Plant* pumpkin;
-    Plant* normal;
-    CellRoles(board, col, row, pumpkin, normal);
-    return normal;
+    return CellRoles(board, col, row).normal;
+}
+
+Plant* FindTopPlantAt(Board* board, int col, int row, PlantPriority priority)
+{
+    if (board == nullptr || !InGrid(col, row))
+        return nullptr;
+    TurvApp* app = board->mApp;
+    if (app != nullptr && app->IsWallnutBowlingLevel() &&
+        (board->mCutScene == nullptr || !board->mCutScene->IsInShovelTutorial()))
+        return nullptr;
+    CellPlants cell = CellRoles(board, col, row);
+    switch (priority) {
+    case TOPPLANT_EATING_ORDER:
+        return First({cell.pumpkin, cell.normal, cell.under});
+    case TOPPLANT_DIGGING_ORDER:
+        return First({cell.normal, cell.under});
+    case TOPPLANT_BUNGEE_ORDER:
+    case TOPPLANT_CATAPULT_ORDER:
+    case TOPPLANT_ZEN_TOOL_ORDER:
+        return First({cell.flying, cell.normal, cell.pumpkin, cell.under});
+    case TOPPLANT_ANY:
+        return First({cell.flying, cell.pumpkin, cell.normal, cell.under});
+    case TOPPLANT_ONLY_NORMAL_POSITION:
+        return cell.normal;
+    case TOPPLANT_ONLY_FLYING:
+        return cell.flying;
+    case TOPPLANT_ONLY_PUMPKIN:
+        return cell.pumpkin;
+    case TOPPLANT_ONLY_UNDER_PLANT:
+        return cell.under;
+    }
+    return nullptr;
 }
 
 bool IsCobCannonSpot(Board* board, int col, int row)
 {
     for (int c = col; c <= col + 1; ++c) {
-        Plant* pumpkin;
-        Plant* normal;
-        CellRoles(board, c, row, pumpkin, normal);
-        if (pumpkin != nullptr || normal == nullptr || normal->mSeedType != SEED_KERNEL_PULT)
+        CellPlants cell = CellRoles(board, c, row);
+        if (cell.pumpkin != nullptr || cell.normal == nullptr ||
+            cell.normal->mSeedType != SEED_KERNEL_PULT)
             return false;
     }
     return (FindFlowerPotAt(board, col, row) != nullptr) ==
