@@ -49,23 +49,6 @@ void HostProfileMigrated(int fileVersion)
         gTurvApp->mVersionID = fileVersion;
 }
 
-// The ten typed codes, entry 0 the key sequence.
-void MakeTypingChecks(TypingCheck* (&checks)[TurvApp::kNumTypingChecks])
-{
-    TypingCheck* sequence = new TypingCheck;
-    for (Kova::KeyCode key :
-         {Kova::KEYCODE_UP, Kova::KEYCODE_UP, Kova::KEYCODE_DOWN, Kova::KEYCODE_DOWN,
-          Kova::KEYCODE_LEFT, Kova::KEYCODE_RIGHT, Kova::KEYCODE_LEFT, Kova::KEYCODE_RIGHT})
-        sequence->AddKeyCode(key);
-    sequence->AddChar('b');
-    sequence->AddChar('a');
-    checks[0] = sequence;
-    const char* const phrases[] = {"pendulor", "lanternly", "wobblestep", "wobble step", "quarto",
-                                   "gromet",   "plume",     "thimble",    "corvant"};
-    for (int i = 0; i < 9; ++i)
-        checks[i + 1] = new TypingCheck(phrases[i]);
-}
-
 } // namespace
 
 // The lower type wins a tie; a screen outside every aspect window takes the nearest height.
@@ -215,15 +198,9 @@ void TurvApp::FreeLoadedContent()
     FreeGlobalAllocators();
 }
 
-void TurvApp::ButtonPress(int) {}
-
-void TurvApp::ButtonDepress(int id) { Kova::KovaApp::ButtonDepress(id); }
-
 void TurvApp::LoadingThreadCompleted() {}
 
 void TurvApp::InitHook() { Kova::SetIdleTimerDisabled(true); }
-
-void TurvApp::WriteToRegistry() { Kova::KovaApp::WriteToRegistry(); }
 
 void TurvApp::ReadFromRegistry() { Kova::KovaApp::ReadFromRegistry(); }
 
@@ -428,22 +405,6 @@ void TurvApp::Shutdown()
     FreeLoadedContent();
     Kova::KovaApp::Shutdown();
 }
-
-void TurvApp::WriteRestoreInfo(bool inLevel)
-{
-    RegistryWriteInteger("RestoreLocation", inLevel ? 1 : 0);
-    RegistryWriteInteger("RestoreGameMode", inLevel ? mGameMode : 0);
-}
-
-void TurvApp::ReadRestoreInfo()
-{
-    RegistryReadInteger("RestoreLocation", &mRestoreLocation);
-    int mode = mRestoreGameMode;
-    if (RegistryReadInteger("RestoreGameMode", &mode))
-        mRestoreGameMode = static_cast<GameMode>(mode);
-}
-
-void TurvApp::WriteCurrentUserConfig() {}
 
 bool TurvGetCloseRequest() { return gTurvApp && gTurvApp->mCloseRequested; }
 

@@ -215,7 +215,7 @@ public:
 
     void WriteRestoreInfo(bool inLevel);
     void ReadRestoreInfo();
-    void WriteCurrentUserConfig();
+    bool WriteCurrentUserConfig();
 
     // Resource groups by scene.
     bool IsGroupLoaded(const std::string& group);
@@ -327,6 +327,55 @@ public:
     // The area and level of an adventure level, as the string table shows them.
     static KovaString GetStageString(int level);
     // ---- end of game text helpers ----
+
+    // ---- Dialog table and outcomes ----
+    Kova::Dialog* NewDialog(int id, bool isModal, const KovaString& header, const KovaString& lines,
+                            const KovaString& footer, int buttonMode) override;
+    Kova::Dialog* DoDialog(int id, bool isModal, const KovaString& header, const KovaString& lines,
+                           const KovaString& footer, int buttonMode) override;
+    using Kova::KovaApp::KillDialog;
+    bool KillDialog(int id) override;
+    void ModalOpen() override;
+    void TurvMessageBox(int dialogId, const wchar_t* header, const wchar_t* lines,
+                        const wchar_t* button1, const wchar_t* button2, int buttonMode,
+                        TurvMessageBoxListener* listener, int headerGap);
+    void FinishTurvDialogMessageBox(bool yes);
+    void ConfirmQuit();
+    void DoConfirmBackToMain();
+    void DoCheatDialog();
+    void FinishCheatDialog(bool ok);
+    void DoUserDialog();
+    void DoCreateUserDialog();
+    void DoRenameUserDialog(const KovaString& name);
+    void DoConfirmDeleteUserDialog(const KovaString& name);
+    void FinishUserDialog(bool ok);
+    void FinishCreateUserDialog(bool ok);
+    void FinishRenameUserDialog(bool ok);
+    void FinishConfirmDeleteUserDialog(bool yes);
+    void FinishNameError(int id);
+    // ---- end of dialogs ----
+
+    // ---- Settings and life-cycle events ----
+    void AppEnteredBackground() override;
+    void LostFocus() override;
+    void GotFocus() override;
+    bool ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION orientation) override;
+    bool CanPauseNow();
+    bool NeedPauseGame();
+    void RestartLoopingSounds();
+    void ShowRateView();
+    void KillRateView();
+    // ---- end of settings ----
+
+    // ---- Achievements and Game Center ----
+    static int GetAchievementIcon(int type);
+    static KovaString GetAchievementName(int type);
+    static KovaString GetAchievementDescription(int type);
+    static std::string GetAchievementGameCenterID(int type);
+    bool CheckAchievementsAppStart();
+    void SyncGameCenterAchievements();
+    bool IsGameCenterUserNotifed();
+    // ---- end of achievements ----
 
 private:
     // Waits for a started loading thread, so nothing it uses is freed under it.

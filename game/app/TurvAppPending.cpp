@@ -3,8 +3,5 @@
 #include "game/app/TurvApp.h"
 
 void TurvApp::DoContinueDialog() {}
-void TurvApp::DoPauseDialog() {}
-void TurvApp::ShowGameCenterLogin(bool) {}
-void TurvApp::CheckConditionsToRate() {}
 void TurvApp::RezuvZeduDie() {}
 void TurvApp::UpdateRezuvZedu(bool) {}

@@ -25,3 +25,20 @@ bool TypingCheck::Check(Kova::KeyCode key)
     mRecentTyping.clear();
     return true;
 }
+
+// The ten typed codes, entry 0 the key sequence.
+void MakeTypingChecks(TypingCheck* (&checks)[kNumTurvTypingChecks])
+{
+    TypingCheck* sequence = new TypingCheck;
+    for (Kova::KeyCode key :
+         {Kova::KEYCODE_UP, Kova::KEYCODE_UP, Kova::KEYCODE_DOWN, Kova::KEYCODE_DOWN,
+          Kova::KEYCODE_LEFT, Kova::KEYCODE_RIGHT, Kova::KEYCODE_LEFT, Kova::KEYCODE_RIGHT})
+        sequence->AddKeyCode(key);
+    sequence->AddChar('b');
+    sequence->AddChar('a');
+    checks[0] = sequence;
+    const char* const phrases[] = {"pendulor", "lanternly", "wobblestep", "wobble step", "quarto",
+                                   "gromet",   "plume",     "thimble",    "corvant"};
+    for (int i = 0; i < 9; ++i)
+        checks[i + 1] = new TypingCheck(phrases[i]);
+}

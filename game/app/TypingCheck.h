@@ -20,3 +20,7 @@ public:
     std::string mPhrase;
     std::string mRecentTyping;
 };
+
+constexpr int kNumTurvTypingChecks = 10;
+// The application's ten codes, entry 0 the key sequence.
+void MakeTypingChecks(TypingCheck* (&checks)[kNumTurvTypingChecks]);

@@ -552,6 +552,14 @@ public:
     void DrawLevel(Kova::Graphics* g);
     // Developer keys.
     void DoTypingCheck(Kova::KeyCode key);
+    // Hidden modes: set in the board and in the application together.
+    void SetMustacheMode(bool on);
+    void SetSuperMowerMode(bool on);
+    void SetFutureMode(bool on);
+    void SetPinataMode(bool on);
+    void SetDanceMode(bool on);
+    void SetDaisyMode(bool on);
+    void SetVarnelMode(bool on);
 
 private:
     bool IsZenGardenGrid();

@@ -1,0 +1,411 @@
+// The application's dialog table: opening and closing dialogs by id, pausing the board around
+// modal ones, the message box, the profile dialogs, and the one dispatcher of every answer.
+#include <algorithm>
+
+#include "framework/util/Common.h"
+#include "framework/widgets/DialogButton.h"
+#include "framework/widgets/WidgetManager.h"
+#include "game/app/LayoutConstants.h"
+#include "game/app/PlayerInfo.h"
+#include "game/app/ProfileMgr.h"
+#include "game/app/TurvApp.h"
+#include "game/app/TurvMessageBoxListener.h"
+#include "game/board/Board.h"
+#include "game/dialogs/TurvDialog.h"
+#include "game/effects/ZelStringFile.h"
+#include "game/menus/GameSelector.h"
+#include "game/minigames/ZenGarden.h"
+
+namespace {
+
+int Scaled(float v) { return static_cast<int>(Kova::InvertAndScale(v)); }
+
+void Relabel(Kova::DialogButton* button, const wchar_t* label)
+{
+    if (button && label)
+        button->mLabel = ZelStringTranslate(label);
+}
+
+void CenterAtOwnSize(Kova::Dialog* dialog)
+{
+    CenterDialog(dialog, dialog->mWidth, dialog->GetPreferredHeight(dialog->mWidth));
+}
+
+} // namespace
+
+void TurvApp::ButtonPress(int) {}
+
+void TurvApp::ButtonDepress(int id)
+{
+    if (id == 100 || id == 101) {
+        if (mZenGarden)
+            mZenGarden->DoPlantSale(id == 100);
+        return;
+    }
+    const int r = id % 10000;
+    bool yes;
+    int dialog;
+    if (r >= 2000 && r <= 2999) {
+        yes = true;
+        dialog = id - 2000;
+    } else if (r >= 3000 && r <= 3999) {
+        yes = false;
+        dialog = id - 3000;
+    } else {
+        return;
+    }
+    switch (dialog) {
+    case 2:
+        if (yes) {
+            KillNewOptionsDialog();
+            return;
+        }
+        break;
+    case 13:
+        if (yes) {
+            KillDialog(13);
+            CloseRequestAsync();
+            return;
+        }
+        break;
+    case 22:
+        if (yes) {
+            KillDialog(22);
+            mBoardResult = BOARDRESULT_QUIT;
+            DoBackToMain(false);
+            return;
+        }
+        break;
+    case 23:
+        FinishInGameRestartConfirmDialog(yes);
+        return;
+    case 28:
+    case 49:
+        KillDialog(dialog);
+        FinishTurvDialogMessageBox(yes);
+        return;
+    case 29:
+        FinishUserDialog(yes);
+        return;
+    case 30:
+        FinishCreateUserDialog(yes);
+        return;
+    case 31:
+        FinishConfirmDeleteUserDialog(yes);
+        return;
+    case 32:
+        FinishRenameUserDialog(yes);
+        return;
+    case 33:
+    case 34:
+        if (yes) {
+            FinishNameError(dialog);
+            return;
+        }
+        break;
+    case 35:
+        FinishCheatDialog(yes);
+        return;
+    case 39:
+        if (yes) {
+            FinishRestartConfirmDialog();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    KillDialog(dialog);
+}
+
+Kova::Dialog* TurvApp::NewDialog(int id, bool isModal, const KovaString& header,
+                                 const KovaString& lines, const KovaString& footer, int buttonMode)
+{
+    TurvDialog* dialog =
+        new TurvDialog(this, nullptr, id, isModal, header, lines, footer, buttonMode);
+    const int width = std::max(dialog->mWidth, Scaled(350));
+    const int height = std::min(dialog->GetPreferredHeight(width), Scaled(280));
+    CenterDialog(dialog, width, height);
+    return dialog;
+}
+
+Kova::Dialog* TurvApp::DoDialog(int id, bool isModal, const KovaString& header,
+                                const KovaString& lines, const KovaString& footer, int buttonMode)
+{
+    Kova::Dialog* dialog =
+        Kova::KovaApp::DoDialog(id, isModal, ZelStringTranslate(header), ZelStringTranslate(lines),
+                                ZelStringTranslate(footer), buttonMode);
+    // Directly, without a focus notification.
+    if (mWidgetManager->mFocusWidget == nullptr)
+        mWidgetManager->mFocusWidget = dialog;
+    return dialog;
+}
+
+bool TurvApp::KillDialog(int id)
+{
+    if (!Kova::KovaApp::KillDialog(id, true, true))
+        return false;
+    if (GetDialogCount() == 0) {
+        if (mBoard)
+            mWidgetManager->SetFocus(mBoard);
+        else if (mGameSelector)
+            mWidgetManager->SetFocus(mGameSelector);
+    }
+    if (mBoard && !NeedPauseGame())
+        mBoard->Pause(false);
+    return true;
+}
+
+void TurvApp::ModalOpen()
+{
+    if (mBoard && NeedPauseGame())
+        mBoard->Pause(true);
+}
+
+void TurvApp::TurvMessageBox(int dialogId, const wchar_t* header, const wchar_t* lines,
+                             const wchar_t* button1, const wchar_t* button2, int buttonMode,
+                             TurvMessageBoxListener* listener, int headerGap)
+{
+    mMessageBoxFocusWidget = mWidgetManager->mFocusWidget;
+    mMessageBoxListener = listener;
+    Kova::Dialog* dialog = DoDialog(dialogId, true, header ? header : L"", lines ? lines : L"",
+                                    button1 ? button1 : L"", buttonMode);
+    Relabel(dialog->mYesButton, button1);
+    Relabel(dialog->mNoButton, button2);
+    if (headerGap != 0)
+        dialog->mHeaderGap = headerGap;
+    mWidgetManager->SetFocus(dialog);
+}
+
+void TurvApp::FinishTurvDialogMessageBox(bool yes)
+{
+    if (!mMessageBoxListener)
+        return;
+    TurvMessageBoxListener* listener = mMessageBoxListener;
+    mMessageBoxListener = nullptr;
+    listener->TurvMessageBoxDone(yes ? 1000 : 1001);
+    if (mMessageBoxFocusWidget)
+        mWidgetManager->SetFocus(mMessageBoxFocusWidget);
+    mMessageBoxFocusWidget = nullptr;
+}
+
+void TurvApp::ConfirmQuit()
+{
+    Kova::Dialog* dialog = DoDialog(13, true, ZelStringTranslate(L"[QUIT_HEADER]"),
+                                    ZelStringTranslate(L"[QUIT_MESSAGE]"), L"", 2);
+    Relabel(dialog->mYesButton, L"[QUIT_BUTTON]");
+    CenterAtOwnSize(dialog);
+}
+
+void TurvApp::DoConfirmBackToMain()
+{
+    Kova::Dialog* dialog = DoDialog(22, true, L"[LEAVE_GAME_HEADER]", L"[LEAVE_GAME]", L"", 1);
+    Relabel(dialog->mYesButton, L"[LEAVE_BUTTON]");
+    Relabel(dialog->mNoButton, L"[DIALOG_BUTTON_CANCEL]");
+    if (Scaled(1) == 2) {
+        for (Kova::DialogButton* button : {dialog->mYesButton, dialog->mNoButton}) {
+            if (button)
+                button->Resize(button->mX - Scaled(8), button->mY, button->mWidth + Scaled(16),
+                               button->mHeight);
+        }
+    }
+    dialog->mHeaderGap = Scaled(30);
+}
+
+void TurvApp::DoPauseDialog()
+{
+    if (mBoard)
+        mBoard->Pause(true);
+    Kova::Dialog* dialog = DoDialog(19, true, L"[GAME_PAUSED]", L"", L"[RESUME_GAME]", 3);
+    dialog->mHeaderGap = Scaled(110);
+    TurvDialog* turv = dynamic_cast<TurvDialog*>(dialog);
+    if (turv)
+        turv->CalcSize(Scaled(20), Scaled(10), Scaled(125));
+    CenterDialog(dialog, dialog->mWidth, dialog->mHeight);
+}
+
+// The developer level dialog's own form (reading a level from typed text) is the dialogs'
+// business; the table keeps its answers.
+void TurvApp::DoCheatDialog()
+{
+    TurvDialog* dialog = new TurvDialog(this, nullptr, 35, true, ZelStringTranslate(L"Enter Level"),
+                                        L"", L"", Kova::Dialog::BUTTONS_OK_CANCEL);
+    CenterAtOwnSize(dialog);
+    AddDialog(35, dialog);
+}
+
+void TurvApp::FinishCheatDialog(bool ok)
+{
+    if (!GetDialog(35))
+        return;
+    KillDialog(35);
+    if (!ok)
+        return;
+    if (mMusic)
+        mMusic->StopAllMusic();
+    mBoardResult = BOARDRESULT_CHEAT;
+    PreNewGame(mGameMode, false);
+}
+
+void TurvApp::DoUserDialog()
+{
+    KillDialog(29);
+    UserDialog* dialog = new UserDialog(this);
+    if (mPlayerInfo)
+        dialog->SetSelName(Kova::StringToWString(mPlayerInfo->mName));
+    CenterAtOwnSize(dialog);
+    AddDialog(29, dialog);
+    mWidgetManager->SetFocus(dialog);
+}
+
+void TurvApp::DoCreateUserDialog()
+{
+    KillDialog(30);
+    NewUserDialog* dialog = new NewUserDialog(this, false);
+    CenterAtOwnSize(dialog);
+    dialog->Move(mWidth / 2 - dialog->mWidth / 2, Scaled(20));
+    AddDialog(30, dialog);
+}
+
+void TurvApp::DoRenameUserDialog(const KovaString& name)
+{
+    KillDialog(32);
+    NewUserDialog* dialog = new NewUserDialog(this, true);
+    CenterAtOwnSize(dialog);
+    dialog->Move(mWidth / 2 - dialog->mWidth / 2, Scaled(20));
+    dialog->SetName(name);
+    AddDialog(32, dialog);
+}
+
+void TurvApp::DoConfirmDeleteUserDialog(const KovaString& name)
+{
+    KillDialog(31);
+    KovaString warning = ZelStringTranslate(L"[DELETE_USER_WARNING]");
+    const KovaString tag = L"{PLAYER_NAME}";
+    for (size_t at = warning.find(tag); at != KovaString::npos;
+         at = warning.find(tag, at + name.size()))
+        warning.replace(at, tag.size(), name);
+    Kova::Dialog* dialog = DoDialog(31, true, L"[ARE_YOU_SURE]", warning, L"", 1);
+    if (dialog->mHeight <= 200)
+        dialog->Resize(dialog->mX, dialog->mY, dialog->mWidth, 200);
+}
+
+void TurvApp::FinishUserDialog(bool ok)
+{
+    UserDialog* dialog = dynamic_cast<UserDialog*>(GetDialog(29));
+    if (!dialog)
+        return;
+    if (ok) {
+        PlayerInfo* profile = mProfileMgr->GetProfile(Kova::WStringToString(dialog->GetSelName()));
+        if (profile) {
+            mPlayerInfo = profile;
+            mWidgetManager->MarkAllDirty();
+        }
+    }
+    KillDialog(29);
+}
+
+void TurvApp::FinishCreateUserDialog(bool ok)
+{
+    NewUserDialog* dialog = dynamic_cast<NewUserDialog*>(GetDialog(30));
+    if (!dialog)
+        return;
+    const std::string name = Kova::WStringToString(dialog->GetName());
+    const bool anyProfile = mProfileMgr->GetAnyProfile() != nullptr;
+    if (ok && name.empty() && anyProfile) {
+        KillDialog(30);
+        return;
+    }
+    if (!anyProfile && (!ok || name.empty())) {
+        Kova::Dialog* error =
+            DoDialog(33, true, L"[ENTER_YOUR_NAME]", L"[ENTER_NEW_USER]", L"[DIALOG_BUTTON_OK]", 3);
+        error->mHeaderGap = Scaled(30);
+        return;
+    }
+    if (!ok) {
+        KillDialog(30);
+        return;
+    }
+    PlayerInfo* profile = mProfileMgr->AddProfile(name);
+    if (!profile) {
+        DoDialog(33, true, L"[NAME_CONFLICT]", L"[ENTER_UNIQUE_PLAYER_NAME]", L"[DIALOG_BUTTON_OK]",
+                 3);
+        return;
+    }
+    mProfileMgr->Save();
+    mPlayerInfo = profile;
+    KillDialog(29);
+    KillDialog(30);
+    mWidgetManager->MarkAllDirty();
+    mGameMode = GAMEMODE_ADVENTURE;
+    ShowGameCenterLogin(true);
+}
+
+void TurvApp::FinishRenameUserDialog(bool ok)
+{
+    UserDialog* users = dynamic_cast<UserDialog*>(GetDialog(29));
+    NewUserDialog* dialog = dynamic_cast<NewUserDialog*>(GetDialog(32));
+    if (!ok || !users || !dialog) {
+        KillDialog(32);
+        if (users)
+            mWidgetManager->SetFocus(users);
+        return;
+    }
+    const std::string oldName = Kova::WStringToString(users->GetSelName());
+    const std::string newName = Kova::WStringToString(dialog->GetName());
+    if (newName.empty()) {
+        KillDialog(32);
+        mWidgetManager->SetFocus(users);
+        return;
+    }
+    const bool wasCurrent = mPlayerInfo && mProfileMgr->GetProfile(oldName) == mPlayerInfo;
+    if (!mProfileMgr->RenameProfile(oldName, newName)) {
+        DoDialog(34, true, L"[NAME_CONFLICT]", L"[ENTER_UNIQUE_PLAYER_NAME]", L"[DIALOG_BUTTON_OK]",
+                 3);
+        return;
+    }
+    mProfileMgr->Save();
+    if (wasCurrent)
+        mPlayerInfo = mProfileMgr->GetProfile(newName);
+    users->FinishRenameUser(Kova::StringToWString(newName));
+    mWidgetManager->MarkAllDirty();
+    KillDialog(32);
+    mWidgetManager->SetFocus(users);
+}
+
+void TurvApp::FinishConfirmDeleteUserDialog(bool yes)
+{
+    KillDialog(31);
+    UserDialog* users = dynamic_cast<UserDialog*>(GetDialog(29));
+    if (!users)
+        return;
+    mWidgetManager->SetFocus(users);
+    if (!yes)
+        return;
+    const std::string current = mPlayerInfo ? mPlayerInfo->mName : std::string();
+    const std::string selected = Kova::WStringToString(users->GetSelName());
+    if (selected == current)
+        mPlayerInfo = nullptr;
+    mProfileMgr->DeleteProfile(selected);
+    users->FinishDeleteUser();
+    if (!mPlayerInfo) {
+        mPlayerInfo = mProfileMgr->GetProfile(Kova::WStringToString(users->GetSelName()));
+        if (!mPlayerInfo)
+            mPlayerInfo = mProfileMgr->GetAnyProfile();
+        if (mPlayerInfo)
+            users->SetSelName(Kova::StringToWString(mPlayerInfo->mName));
+    }
+    mProfileMgr->Save();
+    if (!mPlayerInfo)
+        DoCreateUserDialog();
+    mGameMode = GAMEMODE_ADVENTURE;
+    mWidgetManager->MarkAllDirty();
+}
+
+void TurvApp::FinishNameError(int id)
+{
+    KillDialog(id);
+    Kova::Dialog* owner = GetDialog(id == 33 ? 30 : 32);
+    if (owner)
+        mWidgetManager->SetFocus(owner);
+}

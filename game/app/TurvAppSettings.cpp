@@ -1,0 +1,170 @@
+// The application's own settings beside the framework's, where the player was when it last
+// stopped, and its answers to the life-cycle events: focus, background, device turns.
+#include <ctime>
+
+#include "framework/ios/DeviceServices.h"
+#include "framework/widgets/WidgetManager.h"
+#include "game/app/PlayerInfo.h"
+#include "game/app/TurvApp.h"
+#include "game/board/Board.h"
+#include "game/minigames/ZenGarden.h"
+#include "game/screens/SeedChooserScreen.h"
+#include "game/zombies/Zombie.h"
+#include "platform/WallClock.h"
+
+void TurvApp::WriteToRegistry()
+{
+    if (mPlayerInfo) {
+        RegistryWriteString("CurUser", mPlayerInfo->mName);
+        mPlayerInfo->SaveDetails();
+    }
+    Kova::KovaApp::WriteToRegistry();
+}
+
+void TurvApp::ReadRestoreInfo()
+{
+    mRestoreLocation = 0;
+    RegistryReadInteger("RestoreLocation", &mRestoreLocation);
+    if (mRestoreLocation != 1)
+        return;
+    int mode = mRestoreGameMode;
+    if (RegistryReadInteger("RestoreGameMode", &mode))
+        mRestoreGameMode = static_cast<GameMode>(mode);
+}
+
+void TurvApp::WriteRestoreInfo(bool enteringBackground)
+{
+    int location = 2;
+    const bool shop = GetDialog(4) != nullptr;
+    const bool zenTutorial = mZenGarden && mZenGarden->mIsTutorial;
+    if (enteringBackground)
+        KillDialog(59);
+    // Leaving the shop or the garden's tutorial half done: the profile goes back to its file.
+    const auto leaveForMenu = [&](bool resetGarden, bool toMainPage) {
+        mPlayerInfo->LoadDetails();
+        if (resetGarden)
+            mPlayerInfo->ResetZenGarden();
+        if (enteringBackground) {
+            KillAwardScreen();
+            KillStoreScreen();
+            KillDialog(49);
+            KillDialog(25);
+        }
+        location = 0;
+        DoBackToMain(toMainPage);
+    };
+    if (mPlayerInfo && shop) {
+        leaveForMenu(false, true);
+    } else if (mPlayerInfo && (mBoard || shop) && mGameMode == 43 && zenTutorial) {
+        leaveForMenu(true, false);
+    } else if (mGameSelector) {
+        location = 0;
+    } else if (mBoard) {
+        location = 1;
+        RegistryWriteInteger("RestoreGameMode", mGameMode);
+    }
+    RegistryWriteInteger("RestoreLocation", location);
+}
+
+void TurvApp::AppEnteredBackground()
+{
+    if (mWidgetManager->mDownButtons != 0) {
+        if (Kova::Widget* pressed = mWidgetManager->mTouchWidget) {
+            pressed->mIsDown = false;
+            pressed->mIsOver = false;
+        }
+        mWidgetManager->mDownButtons = 0;
+    }
+    WriteRestoreInfo(true);
+    if (mBoard) {
+        if (mGameMode == 43 && mPlayerInfo && mPlayerInfo->mZenTutorialDone) {
+            mPlayerInfo->mZenClockStamp = static_cast<int>(platform::WallClockSeconds());
+            mPlayerInfo->mResetClock = GetOSTimerSeconds();
+        }
+        WriteCurrentUserConfig();
+    }
+    WriteToRegistry();
+}
+
+void TurvApp::LostFocus()
+{
+    Kova::KovaApp::LostFocus();
+    if (CanPauseNow())
+        DoPauseDialog();
+}
+
+void TurvApp::GotFocus() { Kova::KovaApp::GotFocus(); }
+
+bool TurvApp::ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION orientation)
+{
+    return Kova::KovaApp::ShouldAutorotateToInterfaceOrientation(orientation) &&
+           (orientation == UI_ORIENTATION_LANDSCAPE_RIGHT ||
+            orientation == UI_ORIENTATION_LANDSCAPE_LEFT);
+}
+
+bool TurvApp::WriteCurrentUserConfig()
+{
+    if (mPlayerInfo) {
+        mPlayerInfo->SaveDetails();
+        for (int i = 0; i < PlayerInfo::kNumAchievements; ++i) {
+            if (mPlayerInfo->mAchievementEarned[i])
+                Kova::GameCenter_ReportAchievementIdentifier(GetAchievementGameCenterID(i));
+        }
+    }
+    return true;
+}
+
+bool TurvApp::CanPauseNow()
+{
+    return mBoard && (!mSeedChooserScreen || !mSeedChooserScreen->mMouseVisible) &&
+           mBoard->mLevelEndCountdown < 0 && mRezuvZeduState == 0 && mGameMode != 43 &&
+           GetDialogCount() < 1;
+}
+
+bool TurvApp::NeedPauseGame()
+{
+    const int count = GetDialogCount();
+    if (count == 0)
+        return false;
+    if (count == 1) {
+        const int id = mDialogMap.begin()->first;
+        if (id == 28 || id == 50 || id == 51)
+            return false;
+    }
+    return !(mBoard && mGameMode == 43);
+}
+
+void TurvApp::RestartLoopingSounds()
+{
+    if (mGameMode == 19 || IsStormyNightLevel())
+        PlayFoley(FoleyType(48));
+    if (!mBoard)
+        return;
+    Zombie* zombie = nullptr;
+    while (mBoard->IterateZombies(zombie)) {
+        if (zombie->mPlayingSong) {
+            zombie->mPlayingSong = false;
+            zombie->StartZombieSound();
+        }
+    }
+}
+
+void TurvApp::CheckConditionsToRate()
+{
+    int count = 0;
+    RegistryReadInteger("ShowedAppRaterCount", &count);
+    const bool eligible = Kova::GetAppLaunchCount() >= 5 || (IsNight() && count == 0);
+    if (mPlayerInfo && eligible && Kova::IsConnectedToNetwork() && Kova::IsAppReadyToRate() &&
+        GetDialogCount() == 0)
+        ShowRateView();
+}
+
+// The rating view itself is the main menu's; here only its count is kept.
+void TurvApp::ShowRateView()
+{
+    int count = 0;
+    RegistryReadInteger("ShowedAppRaterCount", &count);
+    RegistryWriteInteger("ShowedAppRaterCount", count + 1);
+}
+
+void TurvApp::KillRateView() { mRateView = nullptr; }

@@ -1,0 +1,88 @@
+// Achievements: the table's identifiers, the one judged at start, and the two-way sync with the
+// Game Center stand-in, whose reports land in its store file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "framework/ios/DeviceServices.h"
+#include "framework/ios/KovaDevice.h"
+#include "framework/ios/PlatformServices.h"
+#include "game/app/Achievements.h"
+#include "game/app/PlayerInfo.h"
+#include "game/app/TurvApp.h"
+#include "platform/Device.h"
+#include "platform/GameCenter.h"
+#include "tests/support/TestApp.h"
+
+namespace {
+
+class AchievementsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mApp = std::make_unique<TurvApp>();
+        mApp->mPlayerInfo = &mProfile;
+        platform::SetHardwareModel("x86_64");
+        platform::SetSystemVersion("4.2");
+        Kova::KovaDevice::resetCacheForTests();
+        mStore = mEnv.Dir() + "/gc_store.txt";
+        auto& gc = platform::GameCenter::Shared();
+        gc.ResetForTests();
+        gc.SetAvailable(true);
+        gc.SetStoreFile(mStore);
+    }
+    void TearDown() override
+    {
+        mApp->mPlayerInfo = nullptr;
+        mApp.reset();
+        platform::GameCenter::Shared().ResetForTests();
+    }
+    std::string Store()
+    {
+        std::ifstream in(mStore);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    testsupport::AppEnvironment mEnv;
+    std::string mStore;
+    PlayerInfo mProfile;
+    std::unique_ptr<TurvApp> mApp;
+};
+
+TEST_F(AchievementsTest, RowsAreNamedAfterTheirIdentifiers)
+{
+    EXPECT_EQ(TurvApp::GetAchievementGameCenterID(0), "ACHIEVEMENT_HOME_SECURITY_ZOND");
+    EXPECT_EQ(TurvApp::GetAchievementGameCenterID(30), "ACHIEVEMENT_WALL_NUT_ATTACK_ZOND");
+    EXPECT_EQ(gAchievementInfo[16].mTitle, L"[ACHIEVEMENT_JUDGEMENT_NIGHT_TITLE]");
+    EXPECT_EQ(gAchievementInfo[16].mDescription, L"[ACHIEVEMENT_JUDGEMENT_NIGHT_DESCRIPTION]");
+    // The icons the rows use are resources 6 to 38; 29 and 35 are spare icons.
+    EXPECT_EQ(TurvApp::GetAchievementIcon(ACHIEVEMENT_BORN_SURVIVOR), 6);
+    EXPECT_EQ(TurvApp::GetAchievementIcon(ACHIEVEMENT_ZOMBOLOGIST), 38);
+    EXPECT_EQ(TurvApp::GetAchievementIcon(ACHIEVEMENT_WALL_NUT_ATTACK), 36);
+    EXPECT_EQ(TurvApp::GetAchievementIcon(ACHIEVEMENT_JUDGEMENT_NIGHT), 26);
+    for (int i = 0; i < NUM_ACHIEVEMENTS; ++i) {
+        EXPECT_GE(TurvApp::GetAchievementIcon(i), 6);
+        EXPECT_NE(TurvApp::GetAchievementIcon(i), 29);
+        EXPECT_NE(TurvApp::GetAchievementIcon(i), 35);
+    }
+}
+
+TEST_F(AchievementsTest, SecondOpinionIsEarnedAtStartAfterTheSecondAdventureOnly)
+{
+    mProfile.mFinishedAdventure = 1;
+    EXPECT_FALSE(mApp->CheckAchievementsAppStart());
+    mProfile.mFinishedAdventure = 2;
+    EXPECT_TRUE(mApp->CheckAchievementsAppStart());
+    EXPECT_TRUE(mProfile.mAchievementEarned[ACHIEVEMENT_SECOND_OPINION]);
+    EXPECT_FALSE(mApp->CheckAchievementsAppStart()); // once
+    PlayerInfo shown;
+    shown.mFinishedAdventure = 3;
+    shown.mAchievementShown[ACHIEVEMENT_SECOND_OPINION] = true;
+    mApp->mPlayerInfo = &shown;
+    EXPECT_FALSE(mApp->CheckAchievementsAppStart());
+}
+
+} // namespace

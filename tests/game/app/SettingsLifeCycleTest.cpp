@@ -1,0 +1,107 @@
+// The application's settings through the preferences stand-in, the restore information written
+// on the way out, and the life-cycle events: focus lost mid-level pauses, going to the
+// background remembers the battle.
+#include <gtest/gtest.h>
+
+#include "framework/widgets/WidgetManager.h"
+#include "tests/game/board/BoardFixture.h"
+
+namespace {
+
+class SettingsLifeCycleTest : public BoardFixture {
+protected:
+    ~SettingsLifeCycleTest() override
+    {
+        for (int id = 0; id < 62; ++id)
+            mApp->KillDialog(id);
+        mApp->ProcessSafeDeleteList();
+    }
+
+    // The next start: a new application object over the same preferences.
+    void Restart()
+    {
+        mApp->KillBoard();
+        mApp->ProcessSafeDeleteList();
+        mApp->mPlayerInfo = nullptr;
+        mApp->mEffectSystem = nullptr;
+        mApp.reset();
+        mApp = std::make_unique<TurvApp>();
+        mApp->mEffectSystem = &mEffects;
+        mApp->mPlayerInfo = &mProfile;
+    }
+
+    // What the next start reads.
+    std::pair<int, int> NextStartRestore()
+    {
+        mApp->ReadRestoreInfo();
+        return {mApp->mRestoreLocation, mApp->mRestoreGameMode};
+    }
+};
+
+TEST_F(SettingsLifeCycleTest, TheCurrentProfileAndTheRatingCountOutliveTheApplication)
+{
+    mProfile.mName = "Ada";
+    mApp->WriteToRegistry();
+    mApp->ShowRateView();
+    mApp->ShowRateView();
+    Restart();
+    std::string name;
+    EXPECT_TRUE(mApp->RegistryReadString("CurUser", &name));
+    EXPECT_EQ(name, "Ada");
+    int count = 0;
+    EXPECT_TRUE(mApp->RegistryReadInteger("ShowedAppRaterCount", &count));
+    EXPECT_EQ(count, 2);
+}
+
+TEST_F(SettingsLifeCycleTest, TheLocationIsTheBattleTheMenuOrElsewhere)
+{
+    EXPECT_EQ(NextStartRestore().first, 0); // nothing written yet: the main menu
+    mApp->WriteRestoreInfo(false);
+    EXPECT_EQ(NextStartRestore().first, 2); // neither the menu nor a board
+    int menu = 0;
+    mApp->mGameSelector = reinterpret_cast<GameSelector*>(&menu);
+    mApp->WriteRestoreInfo(false);
+    mApp->mGameSelector = nullptr;
+    EXPECT_EQ(NextStartRestore().first, 0);
+}
+
+TEST_F(SettingsLifeCycleTest, GoingToTheBackgroundMidLevelRemembersTheBattleForTheNextStart)
+{
+    SetUp(11);
+    mApp->AppEnteredBackground();
+    Restart();
+    EXPECT_EQ(NextStartRestore(), std::make_pair(1, 11));
+}
+
+TEST_F(SettingsLifeCycleTest, LosingTheFocusPausesOnlyWhenPausingIsAllowed)
+{
+    Board* board = SetUp(1);
+    mApp->mRezuvZeduState = 3; // he is talking
+    mApp->LostFocus();
+    EXPECT_EQ(mApp->GetDialog(19), nullptr);
+    mApp->mRezuvZeduState = 0;
+    board->mLevelEndCountdown = 100;
+    mApp->LostFocus();
+    EXPECT_EQ(mApp->GetDialog(19), nullptr);
+    board->mLevelEndCountdown = -1;
+    mApp->LostFocus();
+    ASSERT_NE(mApp->GetDialog(19), nullptr);
+    EXPECT_TRUE(board->mPaused);
+    mApp->GotFocus();
+    EXPECT_TRUE(board->mPaused); // the player resumes from the dialog
+    mApp->ButtonDepress(2019);
+    EXPECT_FALSE(board->mPaused);
+    mApp->mGameMode = GameMode(43);
+    mApp->LostFocus();
+    EXPECT_EQ(mApp->GetDialog(19), nullptr);
+}
+
+TEST_F(SettingsLifeCycleTest, OnlyTheLandscapeOrientationsRotate)
+{
+    EXPECT_TRUE(mApp->ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION_LANDSCAPE_LEFT));
+    EXPECT_TRUE(mApp->ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION_LANDSCAPE_RIGHT));
+    EXPECT_FALSE(mApp->ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION_PORTRAIT));
+    EXPECT_FALSE(mApp->ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION_PORTRAIT_UPSIDE_DOWN));
+}
+
+} // namespace
