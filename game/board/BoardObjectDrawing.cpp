@@ -1,5 +1,5 @@
-// The least drawing of the objects the render list calls, until their own drawing lands: plants
-// and zombies show their still pictures, every other entry point draws nothing.
+// The least drawing of the objects the render list calls, until their own drawing lands:
+// zombies show their still pictures, every other entry point draws nothing.
 #include "framework/graphics/Graphics.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/ReanimatorCache.h"
@@ -12,17 +12,6 @@
 #include "game/objects/Projectile.h"
 #include "game/objects/SeedBank.h"
 #include "game/zombies/Zombie.h"
-
-// Standing on the bottom centre of the plant's cell.
-void Plant::Draw(Kova::Graphics* g)
-{
-    if (mApp && mApp->mReanimatorCache)
-        mApp->mReanimatorCache->DrawCachedPlant(g, Kova::Scale(40.0f), Kova::Scale(80.0f),
-                                                mSeedType, 0, true);
-}
-
-bool Plant::DrawMagnetItemsOnTop() { return false; }
-void Plant::DrawMagnetItems(Kova::Graphics*) {}
 
 void Zombie::Draw(Kova::Graphics* g)
 {

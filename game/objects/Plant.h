@@ -122,8 +122,6 @@ public:
     void Update();
     void PostUpdate(int frames);
     void Draw(Kova::Graphics* g);
-    bool DrawMagnetItemsOnTop();
-    void DrawMagnetItems(Kova::Graphics* g);
     void Die();
     void SetSleeping(bool asleep);
     ZelParticleSystem* AddAttachedParticle(int x, int y, int renderOrder, int particleEffect);

@@ -3,6 +3,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "game/app/LayoutConstants.h"
+#include "game/app/ReanimatorCache.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
@@ -253,12 +254,14 @@ void Plant::DrawShadow(Kova::Graphics* g, float x, float y)
                               place.scale, place.scale);
 }
 
-void Plant::DrawSeedType(Kova::Graphics*, SeedType seed, SeedType imitaterType, int, float, float,
-                         bool)
+void Plant::DrawSeedType(Kova::Graphics* g, SeedType seed, SeedType imitaterType, int variation,
+                         float x, float y, bool standing)
 {
-    // The flat picture comes from the picture cache, which holds no pictures yet; the imitated
-    // type is the one it will show.
-    (void)ImitatedType(seed, imitaterType);
+    TurvApp* app = gTurvApp;
+    if (app == nullptr || app->mReanimatorCache == nullptr)
+        return;
+    app->mReanimatorCache->DrawCachedPlant(g, x, y, ImitatedType(seed, imitaterType),
+                                           static_cast<DrawVariation>(variation), standing);
 }
 
 void Plant::DrawMagnetItems(Kova::Graphics* g)
