@@ -4,6 +4,7 @@
 
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
 #include "game/objects/ObjectImage.h"
 
@@ -15,8 +16,7 @@ Zombie::Zombie()
 
 Zombie::~Zombie()
 {
-    if (mAttachmentID != 0 && gReanimAttachmentCalls.mDie != nullptr)
-        gReanimAttachmentCalls.mDie(mAttachmentID);
+    AttachmentDie(mAttachmentID);
     StopZombieSound();
 }
 
@@ -159,19 +159,7 @@ bool Zombie::IsBobsledTeamWithSled() const
            (mRelatedZombieID != 0 || mFollowerZombieID[0] != 0);
 }
 
-void Zombie::UpdateAnimSpeed() {}
-
-void Zombie::Update() {}
-
-void Zombie::PostUpdate(int) {}
-
-void Zombie::Draw(Kova::Graphics*) {}
-
 void Zombie::DieNoLoot() { mDead = true; }
-
-void Zombie::StopZombieSound() {}
-
-void Zombie::StartZombieSound() {}
 
 void Zombie::SyncStoredImage(ObjectImageSync& sync)
 {
