@@ -1,5 +1,5 @@
-// The least drawing of the objects the render list calls, until their own drawing lands:
-// zombies show their still pictures, every other entry point draws nothing.
+// The least drawing of the objects the render list calls, until their own drawing lands: these
+// entry points draw nothing yet.
 #include "framework/graphics/Graphics.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/ReanimatorCache.h"
@@ -13,14 +13,6 @@
 #include "game/objects/SeedBank.h"
 #include "game/zombies/Zombie.h"
 
-void Zombie::Draw(Kova::Graphics* g)
-{
-    if (mApp && mApp->mReanimatorCache)
-        mApp->mReanimatorCache->DrawCachedZombie(g, Kova::Scale(20.0f), Kova::Scale(40.0f),
-                                                 mZombieType);
-}
-
-void Zombie::DrawShadow(Kova::Graphics*) {}
 void Zombie::DrawBungeeTarget(Kova::Graphics*) {}
 void Zombie::DrawBossPart(Kova::Graphics*, int) {}
 void Projectile::DrawShadow(Kova::Graphics*) {}

@@ -16,8 +16,7 @@ Zombie::Zombie()
 
 Zombie::~Zombie()
 {
-    if (mAttachmentID != 0)
-        AttachmentDie(mAttachmentID);
+    AttachmentDie(mAttachmentID);
     StopZombieSound();
 }
 
@@ -160,17 +159,7 @@ bool Zombie::IsBobsledTeamWithSled() const
            (mRelatedZombieID != 0 || mFollowerZombieID[0] != 0);
 }
 
-void Zombie::UpdateAnimSpeed() {}
-
-void Zombie::Update() {}
-
-void Zombie::PostUpdate(int) {}
-
 void Zombie::DieNoLoot() { mDead = true; }
-
-void Zombie::StopZombieSound() {}
-
-void Zombie::StartZombieSound() {}
 
 void Zombie::SyncStoredImage(ObjectImageSync& sync)
 {

@@ -15,6 +15,23 @@ using AttachmentID = uint32_t;
 
 using ZombiePhase = int32_t;
 using ZombieHeight = int32_t;
+class AttachEffect;
+class Reanimation;
+class ZelParticleSystem;
+enum ReanimLoopType : int32_t;
+using ReanimationType = int32_t;
+using ParticleEffect = int32_t;
+
+// Where a zombie's image, head and clip line lie relative to its integer position.
+struct ZombieDrawPosition {
+    int32_t mHeadX = 0;
+    int32_t mHeadY = 0;
+    int32_t mArmY = 0;
+    float mBodyY = 0;
+    float mImageOffsetX = 0;
+    float mImageOffsetY = 0;
+    float mClipHeight = 0; // -200: no clip; above -100 the zombie is cut off at that height
+};
 
 class Zombie : public GameObject {
 public:
@@ -143,6 +160,134 @@ public:
     void PickRandomSpeed();
     void UpdateAnimSpeed();
 
+    // Body animation, looks, sounds and attached effects.
+    Reanimation* LoadReanim(ReanimationType type);
+    void LoadPlainZombieReanim();
+    static void SetupReanimLayers(Reanimation* reanim, ZombieType type);
+    void SetupWaterTrack(const char* track);
+    void ReanimShowPrefix(const char* prefix, int group);
+    void ReanimShowTrack(const char* track, int group);
+    void ReanimIgnoreClipRect(const char* track, bool ignore);
+    void ReanimReenableClipping();
+    void AttachShield();
+    void EnableMustache(bool on);
+    void EnableFuture(bool on);
+    void EnableDanceMode(bool on);
+    void ShowYuckyFace(bool on);
+    void PlayZombieReanim(const char* track, ReanimLoopType loop, int blendFrames, float rate);
+    void SetAnimRate(float rate);
+    void ApplyAnimRate(float rate);
+    void PlayZombieAppearSound();
+    Reanimation* AddAttachedReanim(int dx, int dy, ReanimationType type);
+    ZelParticleSystem* AddAttachedParticle(int dx, int dy, ParticleEffect effect);
+    void OverrideParticleScale(ZelParticleSystem* particle);
+    void OverrideParticleColor(ZelParticleSystem* particle);
+    static void PreloadZombieResources(ZombieType type);
+    Reanimation* BodyReanim() const;
+
+    // Set-up by type; false when the zombie removed itself.
+    bool InitializeByType(Zombie* parent, int& renderLayer, int& renderOffset);
+    void InitializePlantHead();
+    void InitializeBobsledMember(Zombie* leader, int& renderOffset);
+    Reanimation* AttachBodyAnimation(ReanimationType type, const char* track, float rate,
+                                     const char* bodyTrack, AttachEffect** entry = nullptr);
+    // Update and phase dispatch.
+    void UpdatePlaying();
+    void UpdateActions();
+    // Whether the board lets this zombie update now (level intro, play, zombies won).
+    bool UpdateGateOpen() const;
+
+    // Movement.
+    void StartWalkAnim(int blendFrames);
+    bool ZombieNotWalking();
+    void UpdateZombiePosition();
+    void UpdateZombieWalking();
+    void CheckForZombieStep();
+    void CheckForPool();
+    void UpdateZombiePool();
+    void CheckForHighGround();
+    void UpdateZombieHighGround();
+    void UpdateZombieFalling();
+    void UpdateZombieChimney();
+    void RiseFromGrave(int col, int row);
+    void UpdateZombieRiseFromGrave();
+    void CheckForBoardEdge();
+    void SetRow(int row);
+    void PoolSplash(bool entering);
+    void DragUnder();
+    void WalkIntoHouse();
+    void UpdateZombieWalkingIntoHouse();
+    float ZombieTargetLeadX(float time);
+
+    // Animation.
+    void UpdateReanim(int frames);
+    void Animate();
+    void UpdateYuckyFace();
+    void GetTrackPosition(const char* track, float& x, float& y);
+
+    // Drawing.
+    void GetDrawPos(ZombieDrawPosition& pos);
+    void DrawReanim(Kova::Graphics* g, ZombieDrawPosition& pos, int renderGroup);
+    void DrawIceTrap(Kova::Graphics* g, ZombieDrawPosition& pos, bool front);
+    void DrawButter(Kova::Graphics* g, ZombieDrawPosition& pos);
+    bool SetupDrawZombieWon(Kova::Graphics* g);
+
+    // Hooks of the behaviours built elsewhere (special types, cold, eating, damage, death);
+    // empty until those land.
+    bool IsMovingAtChilledSpeed();
+    bool IsBouncingPogo() const;
+    void ApplyChill(bool isIceTrap);
+    void RemoveIceTrap();
+    void RemoveButter();
+    void StopEating();
+    void TakeDamage(int damage, unsigned damageFlags);
+    void DieWithLoot();
+    void CheckIfPreyCaught();
+    void CheckSquish(int attackType);
+    void AnimateChewSound();
+    void AnimateChewEffect();
+    static void SetupDoorArms(Reanimation* reanim, bool hasDoor);
+    void ShowDoorArms(bool show);
+    bool PickBungeeZombieTarget(int column);
+    void BossSetupReanim();
+    void UpdateBurn();
+    void UpdateMowered();
+    void UpdateDeath();
+    void UpdateBoss();
+    void UpdateZombieBungee();
+    void UpdateZombiePogo();
+    void UpdateClimbingLadder();
+    void UpdateFishgrave();
+    void UpdateTypeBehaviour();
+    // A zombie with its head reached the house.
+    void ReachHouse();
+    void UpdateZombiePolevaulter();
+    void UpdateZombieCatapult();
+    void UpdateZombieDolphinRider();
+    void UpdateZombieSnorkel();
+    void UpdateZombieFlyer();
+    void UpdateZombieNewspaper();
+    void UpdateZombieDigger();
+    void UpdateZombieJackInTheBox();
+    void UpdateZombieGargantuar();
+    void UpdateZombieBobsled();
+    void UpdateFrostcart();
+    void UpdateLadder();
+    void UpdateYeti();
+    void UpdateZombieDancer();
+    void UpdateZombieBackupDancer();
+    void UpdateZombieImp();
+    void UpdateZombiePeaHead();
+    void UpdateZombieJalapenoHead();
+    void UpdateZombieGatlingHead();
+    void UpdateZombieSquashHead();
+    void DrawBobsledReanim(Kova::Graphics* g, ZombieDrawPosition& pos, bool beforeBody);
+    void DrawBungeeReanim(Kova::Graphics* g, ZombieDrawPosition& pos);
+    void DrawDancerReanim(Kova::Graphics* g, ZombieDrawPosition& pos);
+
     void SyncStoredImage(ObjectImageSync& sync);
     bool StoredImageValid() const;
 };
+
+// Both gargantuar types.
+bool IsGargantuarType(ZombieType type);

@@ -6,14 +6,19 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/effects/Attachment.h"
+#include "game/effects/Reanimation.h"
+#include "game/effects/ZelMath.h"
 #include "game/effects/ZelRandom.h"
+#include "game/objects/ObjectEffects.h"
+#include "game/res/Resources.h"
 
 namespace {
 constexpr int kRenderLayerZombie = 303000;
 constexpr int kRenderOffsetZombie = 4;
 } // namespace
 
-void Zombie::ZombieInitialize(int row, ZombieType type, bool variant, Zombie*, int fromWave)
+void Zombie::ZombieInitialize(int row, ZombieType type, bool variant, Zombie* parent, int fromWave)
 {
     mRow = row;
     mFromWave = fromWave;
@@ -91,14 +96,485 @@ void Zombie::ZombieInitialize(int row, ZombieType type, bool variant, Zombie*, i
     mSummonedDancers = false;
     PickRandomSpeed();
     mBodyHealth = 270;
+    int renderLayer = kRenderLayerZombie;
+    int renderOffset = kRenderOffsetZombie;
+    const ReanimationType reanimType = GetZombieDefinition(type).mReanimationType;
+    if (reanimType != -1)
+        LoadReanim(reanimType);
+
+    if (!InitializeByType(parent, renderLayer, renderOffset))
+        return;
+
+    if (IsOnBoard() && mApp != nullptr && mApp->mGameMode == 23) {
+        PlayZombieReanim(TrackId("anim_aquarium_swim"), REANIM_LOOP, 0, RandRangeFloat(8, 10));
+        mZombieHeight = 10;
+        mZombiePhase = 64;
+        mPhaseCounter = 200;
+        mBodyHealth = 200;
+        mSummonCounter = RandRangeInt(200, 400);
+    }
+    if (mApp != nullptr && mApp->IsLittleTroubleLevel() &&
+        (IsOnBoard() || mFromWave == kFromWaveStreet)) {
+        mScaleZombie = 0.5f;
+        mBodyHealth /= 4;
+        mHelmHealth /= 4;
+        mShieldHealth /= 4;
+        mFlyingHealth /= 4;
+    }
+    UpdateAnimSpeed();
+    if (mVariant)
+        ReanimShowPrefix("anim_tongue", 0);
 
     mBodyMaxHealth = mBodyHealth;
     mHelmMaxHealth = mHelmHealth;
     mShieldMaxHealth = mShieldHealth;
     mFlyingMaxHealth = mFlyingHealth;
+    mDead = false;
     mX = int(mPosX);
     mY = int(mPosY);
-    mRenderOrder = Board::MakeRenderOrder(kRenderLayerZombie, mRow, kRenderOffsetZombie);
+    mRenderOrder = Board::MakeRenderOrder(renderLayer, mRow, renderOffset);
+    if (mZombieHeight == 10)
+        mBodyMaxHealth = 300;
+    if (IsOnBoard() && mBoard != nullptr) {
+        PlayZombieAppearSound();
+        StartZombieSound();
+    }
+    UpdateReanim(1);
+}
+
+namespace {
+
+struct PlantHead {
+    ReanimationType mReanim;
+    const char* mTrack;
+    const char* mOnTrack;
+    float mX, mY, mRotation, mScaleX, mScaleY;
+};
+
+const PlantHead& PlantHeadOf(ZombieType type)
+{
+    static const PlantHead kHeads[] = {
+        {4, "anim_head_idle", "anim_head1", 65, -8, 0.2f, -1, 1},
+        {5, "anim_idle", "zombie_body", 50, 0, 0.2f, -0.8f, 0.8f},
+        {33, "anim_idle", "zombie_body", 55, -5, 0.2f, -1, 1},
+        {80, "anim_head_idle", "anim_head1", 65, -18, 0.2f, -1, 1},
+        {11, "anim_idle", "anim_head1", 55, -15, 0.2f, -0.75f, 0.75f},
+        {16, "anim_idle", "zombie_body", 37, 0, 0.2f, -0.8f, 0.8f},
+    };
+    return kHeads[type - ZOMBIE_PEASHOOTER_HEAD];
+}
+
+void SetTruncateAll(Reanimation* body, bool on)
+{
+    if (body != nullptr)
+        body->SetTruncateDisappearingFrames(nullptr, on);
+}
+
+} // namespace
+
+// A new animation fastened to a body track: the flag, a plant head, the balloon.
+Reanimation* Zombie::AttachBodyAnimation(ReanimationType type, const char* track, float rate,
+                                         const char* bodyTrack, AttachEffect** entry)
+{
+    Reanimation* body = BodyReanim();
+    Reanimation* extra = AddObjectReanimation(0, 0, 0, type, true);
+    if (body == nullptr || extra == nullptr || body->TrackCount() == 0)
+        return extra;
+    if (track != nullptr)
+        extra->PlayReanim(TrackId(track), REANIM_LOOP, 0, rate);
+    ReanimatorTrackInstance& instance =
+        body->mTrackInstances[body->FindTrackIndex(TrackId(bodyTrack))];
+    AttachEffect* attached = AttachReanim(instance.mAttachmentID, extra, 0, 0);
+    body->mFrameBasePose = 0;
+    if (entry != nullptr)
+        *entry = attached;
+    return extra;
+}
+
+void Zombie::InitializePlantHead()
+{
+    LoadPlainZombieReanim();
+    ReanimShowPrefix("anim_hair", -1);
+    Reanimation* body = BodyReanim();
+    if (mZombieType == ZOMBIE_PEASHOOTER_HEAD || mZombieType == ZOMBIE_GATLING_HEAD ||
+        mZombieType == ZOMBIE_SQUASH_HEAD) {
+        ReanimShowPrefix("anim_head2", -1);
+        if (body != nullptr) {
+            if (IsOnBoard())
+                body->SetFramesForLayer(TrackId("anim_walk2"));
+            body->SetImageOverride(TrackId("anim_head1"), Kova::IMAGE_BLANK);
+        }
+    } else {
+        ReanimShowPrefix("anim_head", -1);
+        ReanimShowPrefix("Zombie_tie", -1);
+    }
+    const PlantHead& head = PlantHeadOf(mZombieType);
+    AttachEffect* entry = nullptr;
+    Reanimation* reanim = AttachBodyAnimation(head.mReanim, head.mTrack, 15, head.mOnTrack, &entry);
+    mSpecialHeadReanimID = ObjectReanimationGetID(reanim);
+    if (entry != nullptr)
+        ZelScaleRotateTransformMatrix(entry->mOffset, Kova::Scale(head.mX), Kova::Scale(head.mY),
+                                      head.mRotation, head.mScaleX, head.mScaleY);
+}
+
+bool Zombie::InitializeByType(Zombie* parent, int& renderLayer, int& renderOffset)
+{
+    Reanimation* body = BodyReanim();
+    const bool onBoard = IsOnBoard();
+    switch (mZombieType) {
+    case ZOMBIE_NORMAL:
+    case ZOMBIE_DUCKY_TUBE:
+        LoadPlainZombieReanim();
+        break;
+    case ZOMBIE_FLAG: {
+        mPosX = 900;
+        mHasObject = true;
+        LoadPlainZombieReanim();
+        Reanimation* flag = AttachBodyAnimation(116, "zombie_flag", 15, "zombie_flaghand");
+        mSpecialHeadReanimID = ObjectReanimationGetID(flag);
+        break;
+    }
+    case ZOMBIE_CONEHEAD:
+        mHelmType = HELMTYPE_TRAFFIC_CONE;
+        mHelmHealth = 370;
+        LoadPlainZombieReanim();
+        ReanimShowPrefix("anim_cone", 0);
+        ReanimShowPrefix("anim_hair", -1);
+        break;
+    case ZOMBIE_POLE_VAULTING:
+        mBodyHealth = 500;
+        mPosX = float(900 + 70 + Kova::Rand(10));
+        mZombieAttackRect = mApp != nullptr && mApp->IsWallnutBowlingLevel()
+                                ? Kova::TRect<int>(-229, 0, 270, 115)
+                                : Kova::TRect<int>(-29, 0, 70, 115);
+        mZombiePhase = 11;
+        mAnimTicksPerFrame = 6;
+        mHasObject = true;
+        mVariant = false;
+        if (onBoard) {
+            PlayZombieReanim(TrackId("anim_run"), REANIM_LOOP, 0, 0);
+            PickRandomSpeed();
+        }
+        break;
+    case ZOMBIE_BUCKETHEAD:
+        mHelmType = HELMTYPE_BUCKET;
+        mHelmHealth = 1100;
+        LoadPlainZombieReanim();
+        ReanimShowPrefix("anim_bucket", 0);
+        ReanimShowPrefix("anim_hair", -1);
+        break;
+    case ZOMBIE_NEWSPAPER:
+        mShieldType = SHIELDTYPE_NEWSPAPER;
+        mShieldHealth = 150;
+        mZombieAttackRect = Kova::TRect<int>(20, 0, 50, 115);
+        mZombiePhase = 29;
+        mVariant = false;
+        AttachShield();
+        break;
+    case ZOMBIE_SCREEN_DOOR:
+        mShieldType = SHIELDTYPE_DOOR;
+        mShieldHealth = 1100;
+        mPosX += 60;
+        LoadPlainZombieReanim();
+        AttachShield();
+        break;
+    case ZOMBIE_FOOTBALL:
+        mHelmType = HELMTYPE_FOOTBALL;
+        mHelmHealth = 1400;
+        mZombieRect = Kova::TRect<int>(50, 0, 57, 115);
+        mAnimTicksPerFrame = 6;
+        mVariant = false;
+        ReanimShowPrefix("anim_hair", -1);
+        break;
+    case ZOMBIE_DANCING:
+        mBodyHealth = 500;
+        mVariant = false;
+        if (onBoard) {
+            mZombiePhase = 40;
+            mPhaseCounter = 325 + Kova::Rand(12);
+            mVelX = 0.5f;
+        }
+        PlayZombieReanim(TrackId("anim_moonwalk"), REANIM_LOOP, 0, onBoard ? 24.0f : 12.0f);
+        ReanimShowPrefix("Zombie_disco_outerarm_upper_bone", -1);
+        break;
+    case ZOMBIE_BACKUP_DANCER:
+        mZombiePhase = 44;
+        mVariant = false;
+        if (!onBoard)
+            PlayZombieReanim(TrackId("anim_armraise"), REANIM_LOOP, 0, 12);
+        ReanimShowPrefix("Zombie_disco_outerarm_upper_bone", -1);
+        break;
+    case ZOMBIE_SNORKEL:
+        mZombieRect = Kova::TRect<int>(12, 0, 62, 115);
+        mZombieAttackRect = Kova::TRect<int>(-5, 0, 55, 115);
+        mZombiePhase = 57;
+        mVariant = false;
+        SetupWaterTrack(TrackId("zombie_snorkle_whitewater"));
+        SetupWaterTrack(TrackId("zombie_snorkle_whitewater2"));
+        break;
+    case ZOMBIE_FROSTCART:
+        mBodyHealth = 1350;
+        mPosX = float(Kova::Rand(10) + 900 + 20);
+        mZombieRect = Kova::TRect<int>(0, -13, 153, 140);
+        mZombieAttackRect = Kova::TRect<int>(10, -13, 133, 140);
+        mAnimFrames = 2;
+        mAnimTicksPerFrame = 8;
+        mVariant = false;
+        renderOffset = 8;
+        PlayZombieReanim(TrackId("anim_drive"), REANIM_LOOP, 0, 12);
+        break;
+    case ZOMBIE_BOBSLED_TEAM:
+        InitializeBobsledMember(parent, renderOffset);
+        break;
+    case ZOMBIE_DOLPHIN_RIDER:
+        mBodyHealth = 500;
+        mZombiePhase = 51;
+        mAnimTicksPerFrame = 6;
+        mVariant = false;
+        if (onBoard) {
+            PlayZombieReanim(TrackId("anim_walkdolphin"), REANIM_LOOP, 0, 0);
+            PickRandomSpeed();
+        }
+        SetupWaterTrack(TrackId("zombie_dolphinrider_whitewater"));
+        SetupWaterTrack(TrackId("zombie_dolphinrider_dolphininwater"));
+        break;
+    case ZOMBIE_JACK_IN_THE_BOX: {
+        mBodyHealth = 500;
+        mZombieAttackRect = Kova::TRect<int>(20, 0, 50, 115);
+        mAnimTicksPerFrame = 6;
+        int fuse = Kova::Rand(300) + 450;
+        if (Kova::Rand(20) == 0)
+            fuse /= 3;
+        mPhaseCounter = int(float(fuse) / mVelX) * 2;
+        if (mApp != nullptr && mApp->IsScaryPotterLevel())
+            mPhaseCounter = 10;
+        if (onBoard)
+            mZombiePhase = 15;
+        break;
+    }
+    case ZOMBIE_BALLOON: {
+        mFlyingHealth = 20;
+        mZombieRect = Kova::TRect<int>(36, 30, 42, 115);
+        mZombieAttackRect = Kova::TRect<int>(20, 30, 50, 115);
+        mVariant = false;
+        SetTruncateAll(body, false);
+        if (onBoard) {
+            mZombiePhase = 73;
+            mAltitude = 25;
+            if (body != nullptr)
+                PlayZombieReanim(TrackId("anim_idle"), REANIM_LOOP, 0, body->mAnimRate);
+        } else {
+            SetAnimRate(RandRangeFloat(8, 10));
+        }
+        Reanimation* balloon = AttachBodyAnimation(55, nullptr, 0, "hat");
+        if (balloon != nullptr) {
+            balloon->SetFramesForLayer(TrackId("propeller"));
+            balloon->mLoopType = REANIM_LOOP_FULL_LAST_FRAME;
+        }
+        break;
+    }
+    case ZOMBIE_DIGGER:
+        mHelmType = HELMTYPE_DIGGER;
+        mHelmHealth = 100;
+        mZombieRect = Kova::TRect<int>(50, 0, 28, 115);
+        mHasObject = true;
+        mVariant = false;
+        SetTruncateAll(body, false);
+        if (onBoard) {
+            mZombiePhase = 32;
+            AddAttachedParticle(60, 100, 32);
+            renderOffset = 7;
+            PlayZombieReanim(TrackId("anim_dig"), REANIM_LOOP_FULL_LAST_FRAME, 0, 12);
+            PickRandomSpeed();
+        } else {
+            mZombiePhase = 39;
+        }
+        break;
+    case ZOMBIE_POGO:
+        mBodyHealth = 500;
+        mZombieAttackRect = Kova::TRect<int>(10, 0, 30, 115);
+        mZombiePhase = 20;
+        mPhaseCounter = Kova::Rand(80) + 1;
+        mHasObject = true;
+        mVariant = false;
+        PlayZombieReanim(TrackId("anim_pogo"), REANIM_PLAY_ONCE_AND_HOLD, 0, 40);
+        if (body != nullptr)
+            body->mAnimTime = 1.0f;
+        break;
+    case ZOMBIE_YETI:
+        mBodyHealth = 1350;
+        mPosX += 60;
+        mZombieAttackRect = Kova::TRect<int>(20, 0, 50, 115);
+        mPhaseCounter = RandRangeInt(1500, 2000);
+        mHasObject = true;
+        break;
+    case ZOMBIE_BUNGEE:
+        mBodyHealth = 450;
+        mAltitude = float(3000 + RandRangeInt(0, 150));
+        mZombieRect = Kova::TRect<int>(-20, 22, 110, 94);
+        mZombieAttackRect = Kova::TRect<int>(0, 0, 0, 0);
+        mAnimFrames = 4;
+        mVelX = 0;
+        mVariant = false;
+        if (onBoard) {
+            if (!PickBungeeZombieTarget(-1)) {
+                mDead = true;
+                return false;
+            }
+            mZombiePhase = 4;
+        } else {
+            mZombiePhase = 10;
+            mPhaseCounter = RandRangeInt(0, 200);
+        }
+        PlayZombieReanim(TrackId("anim_drop"), REANIM_LOOP, 0, 24);
+        for (const char* prefix : {"Zombie_bungi_rightarm_lower2", "Zombie_bungi_rightarm_hand2",
+                                   "Zombie_bungi_leftarm_lower2", "Zombie_bungi_leftarm_hand2"})
+            ReanimShowPrefix(prefix, 2);
+        SetTruncateAll(body, false);
+        renderLayer = 301000;
+        renderOffset = 7;
+        break;
+    case ZOMBIE_LADDER:
+        mBodyHealth = 500;
+        mShieldType = SHIELDTYPE_LADDER;
+        mShieldHealth = 500;
+        mZombieAttackRect = Kova::TRect<int>(10, 0, 50, 115);
+        if (onBoard) {
+            mZombiePhase = 76;
+            StartWalkAnim(0);
+        }
+        AttachShield();
+        break;
+    case ZOMBIE_CATAPULT:
+        mBodyHealth = 850;
+        mPosX = float(900 + 25 + Kova::Rand(10));
+        mZombieRect = Kova::TRect<int>(0, -13, 153, 140);
+        mZombieAttackRect = Kova::TRect<int>(10, -13, 133, 140);
+        mSummonCounter = 20;
+        mVariant = false;
+        if (onBoard)
+            PlayZombieReanim(TrackId("anim_walk"), REANIM_LOOP, 0, 5.5f);
+        else
+            PlayZombieReanim(TrackId("anim_idle"), REANIM_LOOP, 0, 8);
+        break;
+    case ZOMBIE_GARGANTUAR:
+    case ZOMBIE_REDEYED_GARGANTUAR: {
+        mBodyHealth = mZombieType == ZOMBIE_GARGANTUAR ? 3000 : 6000;
+        mPosX = float(900 + 45 + Kova::Rand(10));
+        mWidth = 180;
+        mHeight = 180;
+        mZombieRect = Kova::TRect<int>(-17, -38, 125, 154);
+        mZombieAttackRect = Kova::TRect<int>(-30, -38, 89, 154);
+        mAnimFrames = 24;
+        mAnimTicksPerFrame = 8;
+        mHasObject = true;
+        mVariant = false;
+        renderOffset = 8;
+        const int look = Kova::Rand(100);
+        if (body != nullptr && onBoard && mBoard != nullptr && mBoard->mLevel != 48) {
+            const char* pole = TrackId("zombie_gargantuar_telephonepole");
+            if (look < 10)
+                body->SetImageOverride(pole, Kova::IMAGE_REANIM_ZOMBIE_GARGANTUAR_ZOMBIE);
+            else if (look < 35)
+                body->SetImageOverride(pole, Kova::IMAGE_REANIM_ZOMBIE_GARGANTUAR_DUCKXING);
+        }
+        if (body != nullptr && mZombieType == ZOMBIE_REDEYED_GARGANTUAR)
+            body->SetImageOverride(TrackId("anim_head1"),
+                                   Kova::IMAGE_REANIM_ZOMBIE_GARGANTUAR_HEAD_REDEYE);
+        break;
+    }
+    case ZOMBIE_IMP:
+        if (mApp != nullptr && mApp->IsIZombieLevel())
+            mBodyHealth = 70;
+        if (!onBoard)
+            PlayZombieReanim(TrackId("anim_walk"), REANIM_LOOP, 0, 12);
+        break;
+    case ZOMBIE_BOSS:
+        mBodyHealth =
+            mApp != nullptr && (mApp->IsAdventureMode() || mApp->IsQuickPlayMode()) ? 40000 : 60000;
+        mPosX = float(Kova::BOARD_EXTRA_ROOM);
+        mPosY = 0;
+        mZombieRect = Kova::TRect<int>(700, 80, 90, 430);
+        mZombieAttackRect = Kova::TRect<int>(0, 0, 0, 0);
+        if (onBoard) {
+            mSummonCounter = 500;
+            mBossHeadCounter = 5000;
+            mZombiePhase = 78;
+            PlayZombieReanim(TrackId("anim_enter"), REANIM_PLAY_ONCE_AND_HOLD, 0, 12);
+        } else {
+            PlayZombieReanim(TrackId("anim_head_idle"), REANIM_LOOP, 0, 12);
+        }
+        renderLayer = 400000;
+        BossSetupReanim();
+        break;
+    case ZOMBIE_PEASHOOTER_HEAD:
+    case ZOMBIE_GATLING_HEAD:
+        mPhaseCounter = 150;
+        mVariant = false;
+        InitializePlantHead();
+        break;
+    case ZOMBIE_WALLNUT_HEAD:
+        mHelmType = HELMTYPE_WALLNUT;
+        mHelmHealth = 1100;
+        mVariant = false;
+        InitializePlantHead();
+        break;
+    case ZOMBIE_JALAPENO_HEAD:
+        mBodyHealth = 500;
+        mPhaseCounter = int(float(275 + Kova::Rand(175)) / mVelX) * 2;
+        mVariant = false;
+        InitializePlantHead();
+        break;
+    case ZOMBIE_SQUASH_HEAD:
+        mZombiePhase = 92;
+        mVariant = false;
+        InitializePlantHead();
+        break;
+    case ZOMBIE_TALLNUT_HEAD:
+        mHelmType = HELMTYPE_TALLNUT;
+        mHelmHealth = 2200;
+        mPosX += 30;
+        mVariant = false;
+        InitializePlantHead();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void Zombie::InitializeBobsledMember(Zombie* leader, int& renderOffset)
+{
+    mVelX = 0.6f;
+    mZombiePhase = 17;
+    mPhaseCounter = 500;
+    mVariant = false;
+    if (leader == nullptr) {
+        mHelmType = HELMTYPE_BOBSLED;
+        mHelmHealth = 300;
+        mPosX = 900 + 80;
+        mZombieRect = Kova::TRect<int>(-50, 0, 275, 115);
+        renderOffset = 3;
+        mAltitude = -10;
+    } else {
+        int slot = 0;
+        while (slot < 3 && leader->mFollowerZombieID[slot] != 0)
+            ++slot;
+        const ZombieID self = mBoard != nullptr ? mBoard->ZombieGetID(this) : 0;
+        leader->mFollowerZombieID[slot] = self;
+        mRelatedZombieID = mBoard != nullptr ? mBoard->ZombieGetID(leader) : 0;
+        mPosX = leader->mPosX + float(slot + 1) * 50;
+        renderOffset = slot == 0 ? 1 : slot == 1 ? 2 : 0;
+        mAltitude = slot == 1 ? -7.0f : 9.0f;
+    }
+    if (mFromWave == kFromWaveStreet) {
+        PlayZombieReanim(TrackId("anim_jump"), REANIM_PLAY_ONCE_AND_HOLD, 0, 20);
+        if (Reanimation* body = BodyReanim())
+            body->mAnimTime = 1.0f;
+        mAltitude = 18;
+    } else {
+        PlayZombieReanim(TrackId("anim_push"), REANIM_LOOP, 0, 30);
+    }
 }
 
 bool Zombie::IsOnHighGround() const

@@ -305,11 +305,10 @@ protected:
     PoolEffect mPool;
 };
 
-TEST_F(BoardPixelTest, DayBoardShowsBackdropPlantZombieAndProgressMeter)
+TEST_F(BoardPixelTest, DayBoardShowsBackdropPlantAndProgressMeter)
 {
     BoundImage lawn(Kova::IMAGE_BACKGROUND1, 747, 320, kLawn);
     BoundImage plantImage(Kova::IMAGE_CACHED_PLANT_00, 20, 20, kPlant);
-    BoundImage zombieImage(Kova::IMAGE_CACHED_ZOMBIE_00, 20, 30, kZombie);
     // The meter's two rows: empty above, filled below.
     std::vector<unsigned char> meterPixels =
         testsupport::QuadrantPixels(100, 20, kMeterEmpty, kMeterEmpty, kMeterFull, kMeterFull);
@@ -342,10 +341,7 @@ TEST_F(BoardPixelTest, DayBoardShowsBackdropPlantZombieAndProgressMeter)
         for (int x = std::max(0, p.mX - 10); x < std::min(f.width, p.mX + 60) && !plantSeen; ++x)
             plantSeen = PixelIs(f, x, y, kPlant);
     EXPECT_TRUE(plantSeen) << p.mX << "," << p.mY;
-    const Kova::TPoint<int> z = Origin(zombie);
-    const int zombieX = z.mX + int(Kova::Scale(20.0f)) + 10;
-    const int zombieY = z.mY + int(Kova::Scale(40.0f)) + 15;
-    EXPECT_TRUE(PixelIs(f, zombieX, zombieY, kZombie)) << zombieX << "," << zombieY;
+    // The zombie draws only its body animation, which this board has no definitions for.
 
     const int mx = Kova::UIProgressMeterPosition.mX, my = Kova::UIProgressMeterPosition.mY;
     const int fill = ZelAnimateCurve(0, 150, 75, 0, Kova::UIProgressMeterBarEnd, CURVE_LINEAR);

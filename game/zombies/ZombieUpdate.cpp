@@ -1,0 +1,177 @@
+// One game step of a zombie: when it updates at all, its timers and groans, the dispatch of its
+// per-type behaviour by phase and type, its movement and terrain checks, and the health drain
+// of a headless zombie; and the animation pass after the step.
+#include "framework/util/MTRand.h"
+#include "game/app/TurvApp.h"
+#include "game/board/Board.h"
+#include "game/effects/Attachment.h"
+#include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
+#include "game/effects/ZelRandom.h"
+#include "game/screens/CutScene.h"
+#include "game/zombies/Zombie.h"
+
+namespace {
+
+constexpr unsigned kDrainDamageFlags = 9; // skip the shield, silent
+constexpr int kParticleIceTrapRelease = 58;
+
+int Frames(TurvApp* app) { return app != nullptr ? app->GetAdaptiveFrames(1) : 1; }
+
+} // namespace
+
+bool Zombie::UpdateGateOpen() const
+{
+    const int scene = mApp != nullptr ? int(mApp->mGameScene) : int(SCENE_PLAYING);
+    if (scene == SCENE_LEVEL_INTRO && mZombieType == ZOMBIE_BOSS)
+        return true;
+    if (IsOnBoard() && mBoard != nullptr && mBoard->mCutScene != nullptr &&
+        mBoard->mCutScene->ShouldRunIntroBoard())
+        return true;
+    return scene == SCENE_PLAYING || !IsOnBoard() || mFromWave == kFromWaveIntoHouse;
+}
+
+void Zombie::Update()
+{
+    const int f = Frames(mApp);
+    mZombieAge += f;
+    if (!UpdateGateOpen())
+        return;
+    switch (mZombiePhase) {
+    case 2:
+        UpdateBurn();
+        break;
+    case 3:
+        UpdateMowered();
+        break;
+    case 1:
+        UpdateDeath();
+        UpdateZombieWalking();
+        break;
+    default:
+        if (mPhaseCounter >= 1 && !IsImmobilizied())
+            mPhaseCounter -= f;
+        if (mApp != nullptr && mApp->mGameScene == SCENE_ZOMBIES_WON) {
+            if (mFromWave == kFromWaveIntoHouse) {
+                UpdateZombieChimney();
+                UpdateZombieWalkingIntoHouse();
+            }
+        } else if (IsOnBoard()) {
+            UpdatePlaying();
+        }
+        if (mZombieType == ZOMBIE_BUNGEE)
+            UpdateZombieBungee();
+        else if (mZombieType == ZOMBIE_POGO)
+            UpdateZombiePogo();
+        Animate();
+        break;
+    }
+    mJustGotShotCounter -= f;
+    if (mShieldJustGotShotCounter > 0)
+        mShieldJustGotShotCounter -= f;
+    if (mShieldRecoilCounter > 0)
+        mShieldRecoilCounter -= f;
+    if (mZombieFade > 0) {
+        mZombieFade -= f;
+        if (mZombieFade < 1)
+            DieNoLoot();
+    }
+    mX = int(mPosX);
+    mY = int(mPosY);
+    AttachmentUpdateAndMove(mAttachmentID, mPosX, mPosY);
+}
+
+void Zombie::UpdatePlaying()
+{
+    const int f = Frames(mApp);
+    mGroanCounter -= f;
+    if (mGroanCounter < 1 && mBoard != nullptr) {
+        const int count = int(mBoard->mZombies.mLiveCount);
+        if (count > 0 && Kova::Rand(count) == 0 && mHasHead && mZombieType != ZOMBIE_BOSS &&
+            !mBoard->mLevelAwardSpawned && mApp != nullptr && mApp->mFoley != nullptr) {
+            const float pitch = mApp->IsLittleTroubleLevel() ? RandRangeFloat(40, 50) : 0.0f;
+            if (mZombieType == ZOMBIE_GARGANTUAR)
+                mApp->mFoley->PlayFoley(FoleyType(69));
+            else
+                mApp->mFoley->PlayFoleyPitch(FoleyType(mVariant ? 12 : 11), pitch);
+            mGroanCounter = 500 + Kova::Rand(1000);
+        }
+    }
+    if (mIceTrapCounter > 0) {
+        mIceTrapCounter -= f;
+        if (mIceTrapCounter < 1) {
+            RemoveIceTrap();
+            AddAttachedParticle(75, 106, kParticleIceTrapRelease);
+        }
+    }
+    if (mChilledCounter > 0) {
+        mChilledCounter -= f;
+        if (mChilledCounter < 1)
+            UpdateAnimSpeed();
+    }
+    if (mButteredCounter > 0) {
+        mButteredCounter -= f;
+        if (mButteredCounter < 1)
+            RemoveButter();
+    }
+    if (mZombiePhase == 14) {
+        UpdateZombieRiseFromGrave();
+        return;
+    }
+    if (!IsImmobilizied()) {
+        UpdateActions();
+        UpdateZombiePosition();
+        CheckIfPreyCaught();
+        CheckForPool();
+        CheckForHighGround();
+        CheckForBoardEdge();
+    }
+    if (mZombieType == ZOMBIE_BOSS)
+        UpdateBoss();
+    if (IsDeadOrDying() || mFromWave == kFromWaveIntoHouse)
+        return;
+    const bool wrecked =
+        (mZombieType == ZOMBIE_FROSTCART || mZombieType == ZOMBIE_CATAPULT) && mBodyHealth < 200;
+    if (!mHasHead || wrecked) {
+        int amount = mZombieType == ZOMBIE_YETI ? 10 : 1;
+        if (mBodyMaxHealth > 499)
+            amount = 3;
+        if (Kova::Rand(5) == 0)
+            TakeDamage(amount, kDrainDamageFlags);
+    }
+}
+
+void Zombie::UpdateActions()
+{
+    switch (mZombieHeight) {
+    case 6:
+        UpdateClimbingLadder();
+        break;
+    case 10:
+        UpdateFishgrave();
+        break;
+    default:
+        break;
+    }
+    if (mZombieHeight == 1 || mZombieHeight == 2 || mInPool)
+        UpdateZombiePool();
+    if (mZombieHeight == 4 || mZombieHeight == 5)
+        UpdateZombieHighGround();
+    if (mZombieHeight == 7)
+        UpdateZombieFalling();
+    if (mZombieHeight == 8)
+        UpdateZombieChimney();
+    const int runs =
+        mZombieType == ZOMBIE_IMP && mApp != nullptr && mApp->UseAdaptiveFrameRate() ? 3 : 1;
+    for (int i = 0; i < runs; ++i)
+        UpdateTypeBehaviour();
+}
+
+void Zombie::PostUpdate(int frames)
+{
+    if (!UpdateGateOpen())
+        return;
+    UpdateReanim(frames);
+    if (Reanimation* body = BodyReanim())
+        body->mTriggerBudget = 1;
+}
