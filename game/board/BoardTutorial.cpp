@@ -19,3 +19,11 @@ void Board::DisplayAdvice(const KovaString& text, MessageStyle style, AdviceType
     mAdvice->SetOffsetY(offsetY);
     mAdviceType = type;
 }
+
+void Board::ClearAdvice(AdviceType type)
+{
+    if (type != ADVICE_NONE && type != mAdviceType)
+        return;
+    mAdvice->ClearLabel();
+    mAdviceType = ADVICE_NONE;
+}

@@ -2,8 +2,15 @@
 // the board asks: the state fields it reads and hooks that leave the board's own rules in charge.
 #pragma once
 
+#include <cstdint>
+
+#include "framework/util/Rect.h"
+
 class TurvApp;
 class Board;
+class Plant;
+struct HitResult;
+enum SeedType : int32_t;
 
 class Challenge {
 public:
@@ -24,4 +31,16 @@ public:
     // True when the board must not run its own wave timing this step.
     bool UpdateZombieSpawning();
     void WhackAZombiePlaceGraves(int count);
+
+    // Touch and planting hooks: a code other than 0, or true, means the mode rules decided.
+    int CanPlantAt(int column, int row, SeedType seed);
+    static bool IsZombieSeedType(SeedType seed);
+    bool MouseDown(int x, int y, int clickCount, HitResult* hit);
+    bool MouseMove(int x, int y);
+    bool MouseUp(int x, int y);
+    void ClearCursor();
+    void PlantAdded(Plant* plant);
+    void IZombieMouseDownWithZombie(int x, int y, int clickCount);
+    SeedType GetArtChallengeSeed(int column, int row);
+    Kova::TRect<int> SlotMachineGetHandleRect();
 };

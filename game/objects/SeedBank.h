@@ -6,6 +6,7 @@
 
 class Board;
 class TurvApp;
+struct HitResult;
 
 class SeedPacket {
 public:
@@ -17,9 +18,20 @@ public:
     int32_t mPacketType = -1;
     int32_t mImitaterType = -1;
     int mUpdates = 0;
+    int32_t mRefreshCounter = 0;
+    int32_t mRefreshTime = 0;
+    int32_t mTimesUsed = 0;
+    bool mActive = true;
+    bool mRefreshing = false;
 
     void SetPacketType(int32_t seed, int32_t imitater);
     void Update();
+    // The least a touch needs: take the seed into the cursor, give it back, recharge once planted.
+    void MouseDown(int x, int y, int clickCount);
+    bool CanPickUp();
+    void Activate();
+    void Deactivate();
+    void WasPlanted();
 };
 
 class SeedBank {
@@ -35,4 +47,6 @@ public:
     SeedBank();
     // Re-reads the number of packets from the board.
     void UpdateHeight();
+    // The packet nearest the touch in the bank's column, within one packet height of its centre.
+    bool MouseHitTest(int x, int y, HitResult* out);
 };
