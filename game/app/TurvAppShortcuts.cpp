@@ -90,7 +90,8 @@ void TurvApp::RemoveParticle(ParticleSystemID id)
 
 void TurvApp::PlayFoley(FoleyType type)
 {
-    if (!mMuteSoundsForCutscene)
+    // Headless boards made before the foley player exists play nothing.
+    if (mFoley && !mMuteSoundsForCutscene)
         mFoley->PlayFoley(type);
 }
 

@@ -112,6 +112,99 @@ enum TutorialState : int32_t {
     TUTORIAL_STEP_WHACK_HINT_3 = 30,
 };
 
+// What a touch point hit.
+enum GameObjectType : int32_t {
+    OBJECT_TYPE_NONE = 0,
+    OBJECT_TYPE_PLANT = 1,
+    OBJECT_TYPE_PROJECTILE = 2,
+    OBJECT_TYPE_COIN = 3,
+    OBJECT_TYPE_SEEDPACKET = 4,
+    OBJECT_TYPE_SHOVEL = 5,
+    OBJECT_TYPE_WATERING_CAN = 6,
+    OBJECT_TYPE_FERTILIZER = 7,
+    OBJECT_TYPE_BUG_SPRAY = 8,
+    OBJECT_TYPE_PHONOGRAPH = 9,
+    OBJECT_TYPE_CHOCOLATE = 10,
+    OBJECT_TYPE_GLOVE = 11,
+    OBJECT_TYPE_MONEY_SIGN = 12,
+    OBJECT_TYPE_WHEELBARROW = 13,
+    OBJECT_TYPE_TREE_FOOD = 14,
+    OBJECT_TYPE_NEXT_GARDEN = 15,
+    OBJECT_TYPE_MENU_BUTTON = 16,
+    OBJECT_TYPE_STORE_BUTTON = 17,
+    OBJECT_TYPE_SLOT_MACHINE_HANDLE = 18,
+    OBJECT_TYPE_SCARY_POT = 19,
+    OBJECT_TYPE_DUVUDU = 20,
+};
+
+struct HitResult {
+    void* mObject;
+    GameObjectType mObjectType;
+};
+
+// What the cursor object holds; 1 to 5 hold a plant.
+using CursorType = int32_t;
+inline constexpr CursorType CURSOR_TYPE_NORMAL = 0;
+inline constexpr CursorType CURSOR_TYPE_PLANT_FROM_BANK = 1;
+inline constexpr CursorType CURSOR_TYPE_PLANT_FROM_USABLE_COIN = 2;
+inline constexpr CursorType CURSOR_TYPE_PLANT_FROM_GLOVE = 3;
+inline constexpr CursorType CURSOR_TYPE_PLANT_FROM_DUPLICATOR = 4;
+inline constexpr CursorType CURSOR_TYPE_PLANT_FROM_WHEEL_BARROW = 5;
+inline constexpr CursorType CURSOR_TYPE_SHOVEL = 6;
+inline constexpr CursorType CURSOR_TYPE_HAMMER = 7;
+inline constexpr CursorType CURSOR_TYPE_COBCANNON_TARGET = 8;
+inline constexpr CursorType CURSOR_TYPE_WATERING_CAN = 9;
+inline constexpr CursorType CURSOR_TYPE_FERTILIZER = 10;
+inline constexpr CursorType CURSOR_TYPE_BUG_SPRAY = 11;
+inline constexpr CursorType CURSOR_TYPE_PHONOGRAPH = 12;
+inline constexpr CursorType CURSOR_TYPE_CHOCOLATE = 13;
+inline constexpr CursorType CURSOR_TYPE_GLOVE = 14;
+inline constexpr CursorType CURSOR_TYPE_MONEY_SIGN = 15;
+inline constexpr CursorType CURSOR_TYPE_WHEEELBARROW = 16;
+inline constexpr CursorType CURSOR_TYPE_TREE_FOOD = 17;
+
+// The plants of one cell by role.
+struct PlantsOnDozi {
+    Plant* mUnderPlant;
+    Plant* mPumpkinPlant;
+    Plant* mFlyingPlant;
+    Plant* mNormalPlant;
+};
+
+// Which plant of a cell GetTopPlantAt means.
+enum PlantPriority : int32_t {
+    TOPPLANT_EATING_ORDER = 0,
+    TOPPLANT_DIGGING_ORDER = 1,
+    TOPPLANT_BUNGEE_ORDER = 2,
+    TOPPLANT_CATAPULT_ORDER = 3,
+    TOPPLANT_ANY = 4,
+    TOPPLANT_ZEN_TOOL_ORDER = 5,
+    TOPPLANT_ONLY_NORMAL_POSITION = 6,
+    TOPPLANT_ONLY_FLYING = 7,
+    TOPPLANT_ONLY_PUMPKIN = 8,
+    TOPPLANT_ONLY_UNDER_PLANT = 9,
+};
+
+// Why a seed may not go into a cell; 0 allows it.
+enum PlantingReason : int32_t {
+    PLANTING_OK = 0,
+    PLANTING_NOT_HERE = 1,
+    PLANTING_ONLY_ON_GRAVES = 2,
+    PLANTING_ONLY_IN_POOL = 3,
+    PLANTING_NOT_ON_LILY = 4,
+    PLANTING_NEEDS_POT = 5,
+    PLANTING_NOT_ON_ART = 6,
+    PLANTING_NOT_PASSED_LINE = 7,
+    PLANTING_NEEDS_UPGRADE = 8,
+    PLANTING_NOT_ON_GRAVE = 9,
+    PLANTING_NOT_ON_CRATER = 10,
+    PLANTING_NOT_ON_WATER = 11,
+    PLANTING_NEEDS_GROUND = 12,
+    PLANTING_NEEDS_SLEEPING = 13,
+};
+
+enum ProjectileType : int32_t;
+
 // -1 marks a message that may repeat; every other value is shown once per board.
 enum AdviceType : int32_t {
     ADVICE_NONE = -1,
@@ -504,7 +597,44 @@ public:
     bool HasLevelAwardDropped();
     // Touch, planting and tools.
     bool CanInteractWithBoardButtons();
+    // Planting rules and the plants of a cell.
+    void GetPlantsOnDozi(int column, int row, PlantsOnDozi* out);
+    Plant* GetTopPlantAt(int column, int row, PlantPriority priority);
+    int CanPlantAt(int column, int row, SeedType seed);
+    bool IsValidCobCannonSpotHelper(int column, int row);
+    bool IsValidCobCannonSpot(int column, int row);
+    bool HasValidCobCannonSpot();
+    bool PlantingRequirementsMet(SeedType seed);
+    int CountEmptyPotsOrLilies(SeedType seed);
+    void OffsetYForPlanting(int& y, SeedType seed);
+    int PlantingPixelToGridX(int x, int y, SeedType seed);
+    int PlantingPixelToGridY(int x, int y, SeedType seed);
+    Plant* NewPlant(int column, int row, SeedType seed, SeedType imitater);
     Plant* AddPlant(int column, int row, SeedType seed, SeedType imitater);
+    void DoPlantingEffects(int column, int row, Plant* plant);
+    Plant* FindUmbrellaPlant(int column, int row);
+    Plant* GetFlowerPotAt(int column, int row);
+    Plant* GetPumpkinAt(int column, int row);
+    void KillAllPlantsInRadius(int x, int y, int radius);
+    int CountSunFlowers();
+    bool IsPlantInGoldWateringCanRange(int x, int y, Plant* plant);
+    Projectile* AddProjectile(int x, int y, int renderOrder, int row, ProjectileType type);
+    // Touch input and hit testing.
+    bool MouseHitTest(int x, int y, HitResult* out);
+    bool MouseHitTestPlant(int x, int y, HitResult* out);
+    Plant* SpecialPlantHitTest(int x, int y);
+    HitResult ToolHitTest(int x, int y);
+    void HighlightPlantsForCursor(int x, int y);
+    static GameObjectType GetGameObjectFromCursor(CursorType cursor);
+    bool IsPlantInCursor();
+    SeedType GetSeedTypeInCursor();
+    bool CanUseGameObject(GameObjectType type);
+    // Planting by touch, tools and the cursor.
+    void MouseUpWithPlant(int x, int y, int clickCount);
+    void MouseDownWithTool(int x, int y, int clickCount, CursorType tool);
+    void MouseDownCobcannonFire(int x, int y, int clickCount);
+    void PickUpTool(GameObjectType tool);
+    void ClearCursor();
     void RefreshSeedPacketFromCursor();
     // Level win and loss.
     void UpdateLevelEndSequence();

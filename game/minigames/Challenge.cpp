@@ -2,6 +2,7 @@
 #include "game/minigames/Challenge.h"
 
 #include "game/app/TurvApp.h"
+#include "game/objects/PlantDefinitions.h"
 
 Challenge::Challenge()
     : mApp(gTurvApp)
@@ -17,3 +18,14 @@ bool Challenge::UpdateZombieSpawning() { return false; }
 void Challenge::WhackAZombiePlaceGraves(int) {}
 void Challenge::SpawnZombieWave() {}
 float Challenge::PortalCombatRowSpawnWeight(int) { return 1.0f; }
+
+int Challenge::CanPlantAt(int, int, SeedType) { return 0; }
+bool Challenge::IsZombieSeedType(SeedType seed) { return seed >= 60 && seed <= 74; }
+bool Challenge::MouseDown(int, int, int, HitResult*) { return false; }
+bool Challenge::MouseMove(int, int) { return false; }
+bool Challenge::MouseUp(int, int) { return false; }
+void Challenge::ClearCursor() {}
+void Challenge::PlantAdded(Plant*) {}
+void Challenge::IZombieMouseDownWithZombie(int, int, int) {}
+SeedType Challenge::GetArtChallengeSeed(int, int) { return SEED_NONE; }
+Kova::TRect<int> Challenge::SlotMachineGetHandleRect() { return Kova::TRect<int>(0, 0, 0, 0); }

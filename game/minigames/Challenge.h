@@ -2,11 +2,18 @@
 // the board asks: the state fields it reads and hooks that leave the board's own rules in charge.
 #pragma once
 
+#include <cstdint>
+
+#include "framework/util/Rect.h"
+
 class TurvApp;
 class Board;
 namespace Kova {
 class Graphics;
 }
+class Plant;
+struct HitResult;
+enum SeedType : int32_t;
 
 class Challenge {
 public:
@@ -35,4 +42,16 @@ public:
     void DrawWeather(Kova::Graphics* g);
     void DrawBackdrop(Kova::Graphics* g);
     void DrawSlotMachine(Kova::Graphics* g);
+
+    // Touch and planting hooks: a code other than 0, or true, means the mode rules decided.
+    int CanPlantAt(int column, int row, SeedType seed);
+    static bool IsZombieSeedType(SeedType seed);
+    bool MouseDown(int x, int y, int clickCount, HitResult* hit);
+    bool MouseMove(int x, int y);
+    bool MouseUp(int x, int y);
+    void ClearCursor();
+    void PlantAdded(Plant* plant);
+    void IZombieMouseDownWithZombie(int x, int y, int clickCount);
+    SeedType GetArtChallengeSeed(int column, int row);
+    Kova::TRect<int> SlotMachineGetHandleRect();
 };

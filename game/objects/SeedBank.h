@@ -9,6 +9,7 @@ namespace Kova {
 class Graphics;
 }
 class TurvApp;
+struct HitResult;
 
 class SeedPacket {
 public:
@@ -20,9 +21,20 @@ public:
     int32_t mPacketType = -1;
     int32_t mImitaterType = -1;
     int mUpdates = 0;
+    int32_t mRefreshCounter = 0;
+    int32_t mRefreshTime = 0;
+    int32_t mTimesUsed = 0;
+    bool mActive = true;
+    bool mRefreshing = false;
 
     void SetPacketType(int32_t seed, int32_t imitater);
     void Update();
+    // The least a touch needs: take the seed into the cursor, give it back, recharge once planted.
+    void MouseDown(int x, int y, int clickCount);
+    bool CanPickUp();
+    void Activate();
+    void Deactivate();
+    void WasPlanted();
 };
 
 class SeedBank {
@@ -40,4 +52,6 @@ public:
     void UpdateHeight();
     void Draw(Kova::Graphics* g);
     void DrawSun(Kova::Graphics* g);
+    // The packet nearest the touch in the bank's column, within one packet height of its centre.
+    bool MouseHitTest(int x, int y, HitResult* out);
 };
