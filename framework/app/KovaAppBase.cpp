@@ -9,6 +9,7 @@
 #include "framework/ios/ContentUpdateDriver.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/sound/CoreAudioSoundManager.h"
+#include "framework/sound/FMODSoundManager.h"
 #include "framework/sound/MusicInterface.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/util/Win32Emulation.h"
@@ -122,7 +123,8 @@ void KovaAppBase::Init()
     mWidgetManager->Resize(mWidth, mHeight);
 
     if (!mSoundManager)
-        mSoundManager = new CoreAudioSoundManager();
+        mSoundManager = mUseAlternateAudio ? static_cast<SoundManager*>(new FMODSoundManager())
+                                           : new CoreAudioSoundManager();
     SetSfxVolume(mSfxVolume);
     if (!mMusicInterface)
         mMusicInterface = CreateMusicInterface();

@@ -2,6 +2,7 @@
 // and the audio session following the focus.
 #include "framework/app/KovaAppBase.h"
 #include "framework/sound/CoreAudioMusicInterface.h"
+#include "framework/sound/FMODMusicInterface.h"
 #include "framework/sound/MusicInterface.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/StatusCheckedCall.h"
@@ -94,7 +95,9 @@ void KovaAppBase::Unmute(bool)
 
 MusicInterface* KovaAppBase::CreateMusicInterface()
 {
-    // The alternative back end is never built: nothing sets mUseAlternateAudio.
+    // The game never sets mUseAlternateAudio; tests of the audio-kit back ends do.
+    if (mUseAlternateAudio)
+        return new FMODMusicInterface();
     return new CoreAudioMusicInterface();
 }
 

@@ -1,6 +1,7 @@
 // The effect system: creates the holders, updates free-standing effects, frees dead ones.
 #include "game/effects/EffectSystem.h"
 
+#include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/Trail.h"
 #include "game/effects/ZelParticle.h"
@@ -18,6 +19,15 @@ template<typename Holder> void ReleaseHolder(Holder*& holder)
     holder = nullptr;
 }
 
+template<typename T> void FreeDead(ZelLib::DataArray<T>& pool)
+{
+    T* item = nullptr;
+    while (pool.IterateNext(item)) {
+        if (item->mDead)
+            pool.DataArrayFree(item);
+    }
+}
+
 } // namespace
 
 EffectSystem::~EffectSystem()
@@ -25,6 +35,7 @@ EffectSystem::~EffectSystem()
     ReleaseHolder(mParticleHolder);
     ReleaseHolder(mTrailHolder);
     ReleaseHolder(mReanimationHolder);
+    ReleaseHolder(mAttachmentHolder);
     if (gEffectSystem == this)
         gEffectSystem = nullptr;
 }
@@ -35,9 +46,11 @@ void EffectSystem::EffectSystemInitialize()
     mParticleHolder = new ZelParticleHolder();
     mTrailHolder = new TrailHolder();
     mReanimationHolder = new ReanimationHolder();
+    mAttachmentHolder = new AttachmentHolder();
     mParticleHolder->InitializeHolder();
     mTrailHolder->InitializeHolder();
     mReanimationHolder->InitializeHolder();
+    mAttachmentHolder->InitializeHolder();
 }
 
 void EffectSystem::Update()
@@ -61,24 +74,10 @@ void EffectSystem::Update()
 
 void EffectSystem::ProcessDeleteQueue()
 {
-    ZelLib::DataArray<ZelParticleSystem>& systems = mParticleHolder->mParticleSystems;
-    ZelParticleSystem* system = nullptr;
-    while (systems.IterateNext(system)) {
-        if (system->mDead)
-            systems.DataArrayFree(system);
-    }
-    ZelLib::DataArray<Reanimation>& reanims = mReanimationHolder->mReanimations;
-    Reanimation* reanim = nullptr;
-    while (reanims.IterateNext(reanim)) {
-        if (reanim->mDead)
-            reanims.DataArrayFree(reanim);
-    }
-    ZelLib::DataArray<Trail>& trails = mTrailHolder->mTrails;
-    Trail* trail = nullptr;
-    while (trails.IterateNext(trail)) {
-        if (trail->mDead)
-            trails.DataArrayFree(trail);
-    }
+    FreeDead(mParticleHolder->mParticleSystems);
+    FreeDead(mReanimationHolder->mReanimations);
+    FreeDead(mTrailHolder->mTrails);
+    FreeDead(mAttachmentHolder->mAttachments);
 }
 
 void EffectSystem::EffectSystemFreeAll()
@@ -90,6 +89,7 @@ void EffectSystem::EffectSystemFreeAll()
     mParticleHolder->mEmitterListAllocator.FreeAll();
     mTrailHolder->mTrails.DataArrayFreeAll();
     mReanimationHolder->mReanimations.DataArrayFreeAll();
+    mAttachmentHolder->mAttachments.DataArrayFreeAll();
 }
 
 void EffectSystem::EffectSystemDispose()
@@ -97,5 +97,6 @@ void EffectSystem::EffectSystemDispose()
     ReleaseHolder(mParticleHolder);
     ReleaseHolder(mTrailHolder);
     ReleaseHolder(mReanimationHolder);
+    ReleaseHolder(mAttachmentHolder);
     gEffectSystem = nullptr;
 }

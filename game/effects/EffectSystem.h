@@ -9,8 +9,7 @@ class AttachmentHolder;
 
 class EffectSystem {
 public:
-    // Owning; null until EffectSystemInitialize. The attachment holder is made by its own
-    // module's code once it exists; until then it stays null.
+    // Owning; null until EffectSystemInitialize.
     ZelParticleHolder* mParticleHolder = nullptr;
     TrailHolder* mTrailHolder = nullptr;
     ReanimationHolder* mReanimationHolder = nullptr;

@@ -13,8 +13,6 @@
 #include <new>
 #include <strings.h>
 
-ReanimAttachmentCalls gReanimAttachmentCalls;
-
 namespace {
 
 constexpr uint32_t kReanimationPoolSize = 1024;
@@ -108,10 +106,8 @@ void Reanimation::ReanimationInitialize(float x, float y, ReanimatorDefinition* 
 
 void Reanimation::KillTrackAttachments()
 {
-    if (gReanimAttachmentCalls.mDie == nullptr)
-        return;
     for (int i = 0; i < TrackCount(); ++i)
-        gReanimAttachmentCalls.mDie(mTrackInstances[i].mAttachmentID);
+        AttachmentDie(mTrackInstances[i].mAttachmentID);
 }
 
 void Reanimation::ReanimationDie()
@@ -182,10 +178,10 @@ void Reanimation::Update(int frames)
             instance.mShakeX = RandRangeFloat(-instance.mShakeOverride, instance.mShakeOverride);
             instance.mShakeY = RandRangeFloat(-instance.mShakeOverride, instance.mShakeOverride);
         }
-        if (instance.mAttachmentID != 0 && gReanimAttachmentCalls.mUpdateAndSetMatrix != nullptr) {
+        if (instance.mAttachmentID != 0) {
             Kova::KovaTransform2D matrix;
             GetAttachmentOverlayMatrix(i, matrix);
-            gReanimAttachmentCalls.mUpdateAndSetMatrix(instance.mAttachmentID, matrix, frames);
+            AttachmentUpdateAndSetMatrix(instance.mAttachmentID, matrix, frames);
         }
     }
     // The end of a play-once run only sets the flag, after which dying does nothing: the

@@ -5,6 +5,7 @@
 #include "framework/graphics/Color.h"
 #include "framework/util/KovaMatrix3.h"
 #include "framework/util/Rect.h"
+#include "game/effects/Attachment.h"
 #include "game/effects/DataArray.h"
 #include "game/effects/ReanimatorDefinition.h"
 
@@ -18,10 +19,8 @@ class Image;
 class Reanimation;
 class ReanimationHolder;
 class ZelParticleSystem;
-class AttachEffect;
 
 using ReanimationID = uint32_t;
-using AttachmentID = uint32_t;
 
 enum ReanimLoopType : int32_t {
     REANIM_LOOP = 0,
@@ -31,23 +30,6 @@ enum ReanimLoopType : int32_t {
     REANIM_PLAY_ONCE_FULL_LAST_FRAME = 4,
     REANIM_PLAY_ONCE_FULL_LAST_FRAME_AND_HOLD = 5,
 };
-
-// The calls into the attachment pools that follow tracks. Until the attachment code installs
-// them they are null and a track's attachment id stays 0, so nothing follows a track.
-struct ReanimAttachmentCalls {
-    void (*mDie)(AttachmentID& id) = nullptr;
-    void (*mUpdateAndSetMatrix)(AttachmentID& id, const Kova::KovaTransform2D& matrix,
-                                int frames) = nullptr;
-    void (*mDraw)(AttachmentID id, Kova::Graphics* g, bool parentHidden, bool doScale) = nullptr;
-    void (*mPropogateColor)(AttachmentID id, const Kova::Color& color, bool enableAdditive,
-                            const Kova::Color& additiveColor, bool enableOverlay,
-                            const Kova::Color& overlayColor) = nullptr;
-    void (*mAttachReanim)(AttachmentID& id, Reanimation* reanim, float offsetX,
-                          float offsetY) = nullptr;
-    AttachEffect* (*mAttachParticle)(AttachmentID& id, ZelParticleSystem* system, float offsetX,
-                                     float offsetY) = nullptr;
-};
-extern ReanimAttachmentCalls gReanimAttachmentCalls;
 
 struct ReanimatorFrameTime {
     float mFraction;

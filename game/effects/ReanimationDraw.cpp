@@ -44,8 +44,8 @@ void Reanimation::DrawRenderGroup(Kova::Graphics* g, int group)
         if (instance.mRenderGroup != group)
             continue;
         const bool drawn = DrawTrack(g, i, group);
-        if (instance.mAttachmentID != 0 && gReanimAttachmentCalls.mDraw != nullptr)
-            gReanimAttachmentCalls.mDraw(instance.mAttachmentID, g, !drawn, false);
+        if (instance.mAttachmentID != 0)
+            AttachmentDraw(instance.mAttachmentID, g, !drawn, false);
     }
 }
 
@@ -150,32 +150,27 @@ void Reanimation::AttachToAnotherReanimation(Reanimation* parent, const char* tr
         return;
     if (parent->mFrameBasePose == -1)
         parent->mFrameBasePose = parent->mFrameStart;
-    if (gReanimAttachmentCalls.mAttachReanim == nullptr)
-        return;
     ReanimatorTrackInstance& instance = parent->mTrackInstances[parent->FindTrackIndex(track)];
-    gReanimAttachmentCalls.mAttachReanim(instance.mAttachmentID, this, 0, 0);
+    AttachReanim(instance.mAttachmentID, this, 0, 0);
 }
 
 AttachEffect* Reanimation::AttachParticleToTrack(const char* track, ZelParticleSystem* system,
                                                  float offsetX, float offsetY)
 {
-    if (system == nullptr || TrackCount() == 0 || gReanimAttachmentCalls.mAttachParticle == nullptr)
+    if (system == nullptr || TrackCount() == 0)
         return nullptr;
     const int i = FindTrackIndex(track);
     Kova::KovaTransform2D basePose;
     GetTrackBasePoseMatrix(i, basePose);
     const Kova::KovaVector2 p = basePose * Kova::KovaVector2(offsetX, offsetY);
-    return gReanimAttachmentCalls.mAttachParticle(mTrackInstances[i].mAttachmentID, system, p.mX,
-                                                  p.mY);
+    return AttachParticle(mTrackInstances[i].mAttachmentID, system, p.mX, p.mY);
 }
 
 void Reanimation::PropogateColorToAttachments()
 {
-    if (gReanimAttachmentCalls.mPropogateColor == nullptr)
-        return;
     for (int i = 0; i < TrackCount(); ++i) {
-        gReanimAttachmentCalls.mPropogateColor(mTrackInstances[i].mAttachmentID, mColorOverride,
-                                               mEnableExtraAdditiveDraw, mExtraAdditiveColor,
-                                               mEnableExtraOverlayDraw, mExtraOverlayColor);
+        AttachmentPropogateColor(mTrackInstances[i].mAttachmentID, mColorOverride,
+                                 mEnableExtraAdditiveDraw, mExtraAdditiveColor,
+                                 mEnableExtraOverlayDraw, mExtraOverlayColor);
     }
 }

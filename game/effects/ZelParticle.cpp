@@ -369,11 +369,10 @@ void ZelParticleSystem::Update()
 {
     if (mFrozen)
         return;
-    const bool adaptive = AdaptiveRateOn();
     bool alive = false;
     ForEachEmitter([&](ZelParticleEmitter* emitter) {
         emitter->Update();
-        if (adaptive) {
+        if (AdaptiveRateOn()) {
             emitter->Update();
             emitter->Update();
         }

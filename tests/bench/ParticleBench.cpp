@@ -3,23 +3,14 @@
 // blitted straight through the drawing context. The two are timed frame by frame in
 // alternation; the median of the per-frame ratios is reported.
 // bench-links: game
-#include <GLES/gl.h>
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
-#include "framework/graphics/Graphics.h"
-#include "framework/graphics/Image.h"
-#include "framework/graphics/VertexBatch.h"
-#include "framework/util/CritSect.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/ZelMath.h"
+#include "tests/bench/FramePairs.h"
 #include "tests/game/effects/ParticleFixture.h"
-#include "tests/support/GLTestContext.h"
 
 namespace {
 
@@ -28,19 +19,13 @@ constexpr int kParticles = 1000;
 constexpr int kCel = 16;
 constexpr int kCels = 4;
 
-struct Quad {
-    Kova::KovaMatrix3 matrix;
-    Kova::TRect<int> src;
-    Kova::Color color;
-};
-
 struct Scene {
     std::vector<unsigned char> pixels;
     std::unique_ptr<Kova::Image> image;
     particletest::TestParticleDef defs[kSystems];
     EffectSystem effects;
     std::vector<ZelParticleSystem*> systems;
-    std::vector<Quad> quads;
+    std::vector<bench::Quad> quads;
 };
 
 // Each system keeps its share of the particles alive: they rise from a ring, spin, grow and
@@ -49,14 +34,8 @@ Scene& TheScene()
 {
     static Scene* scene = [] {
         auto* s = new Scene;
-        const testsupport::RGBA colours[kCels] = {
-            {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 160}};
-        for (int y = 0; y < kCel; ++y)
-            for (int x = 0; x < kCel * kCels; ++x) {
-                const testsupport::RGBA& c = colours[x / kCel];
-                s->pixels.insert(s->pixels.end(), {(unsigned char)c.r, (unsigned char)c.g,
-                                                   (unsigned char)c.b, (unsigned char)c.a});
-            }
+        s->pixels = testsupport::StripPixels(
+            kCel, {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 160}});
         s->image = std::make_unique<Kova::Image>(PixelFormat_RGBA8888, kCel * kCels, kCel,
                                                  s->pixels.data());
         s->image->mNumCols = kCels;
@@ -106,7 +85,8 @@ void CaptureQuads(Scene& s)
                     holder.mParticles.DataArrayGet(emitter->mParticleList.GetNextIter(i));
                 ParticleRenderParams r;
                 ZelParticleEmitter::GetRenderParams(p, &r);
-                Quad q;
+                bench::Quad q;
+                q.image = s.image.get();
                 ZelScaleRotateTransformMatrix(q.matrix, r.mPosX, r.mPosY, r.mSpinAngle, r.mScale,
                                               r.mScale * r.mStretch);
                 q.src = Kova::TRect<int>(emitter->mDefinition->mImageCol * kCel, 0, kCel, kCel);
@@ -130,34 +110,7 @@ void DrawParticles(Scene& s, bool update)
     glFinish();
 }
 
-void DrawQuads(Scene& s)
-{
-    Kova::BeginFrame();
-    Kova::Graphics g;
-    {
-        Kova::AutoCrit lock(Kova::GraphicsCritSect);
-        g.SetupDestContext();
-        for (const Quad& q : s.quads)
-            s.image->BltMatrix(0, 0, q.matrix, g.mClipRect, q.color, 0, q.src, false);
-    }
-    Kova::EndFrame();
-    glFinish();
-}
-
-double Seconds(const std::chrono::steady_clock::time_point& from)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
-
-std::vector<double> gParticleTimes, gQuadTimes, gRatios;
-
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+bench::FramePairs gPairs;
 
 // Each iteration is one pair of frames: the particle systems, then the same quads. The
 // benchmark's own time is the particle frame's.
@@ -170,24 +123,9 @@ void BM_ParticleFrame(benchmark::State& state)
     }
     Scene& s = TheScene();
     Kova::InitGraphics();
-    for (int i = 0; i < 5; ++i) { // warm the driver's caches for both paths
-        DrawParticles(s, true);
-        CaptureQuads(s);
-        DrawQuads(s);
-    }
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        DrawParticles(s, true);
-        const double particles = Seconds(start);
-        CaptureQuads(s);
-        start = std::chrono::steady_clock::now();
-        DrawQuads(s);
-        const double quads = Seconds(start);
-        state.SetIterationTime(particles);
-        gParticleTimes.push_back(particles);
-        gQuadTimes.push_back(quads);
-        gRatios.push_back(particles / quads);
-    }
+    gPairs.Run(
+        state, [&] { DrawParticles(s, true); }, [&] { CaptureQuads(s); },
+        [&] { bench::DrawQuads(s.quads); });
     state.SetItemsProcessed(state.iterations() * kParticles);
 }
 
@@ -206,19 +144,12 @@ bool SameFrames()
         return true;
     Scene& s = TheScene();
     Kova::InitGraphics();
-    DrawParticles(s, false);
-    const testsupport::Frame a = ctx.ReadScreen();
-    CaptureQuads(s);
-    DrawQuads(s);
-    const testsupport::Frame b = ctx.ReadScreen();
-    size_t differing = 0;
-    for (size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i)
-        if (std::abs(a.rgba[i] - b.rgba[i]) > 2)
-            ++differing;
-    if (differing != 0 || a.rgba.empty() || s.quads.size() != size_t(kParticles))
-        std::printf("warning: the two paths differ in %zu channel values (%zu quads)\n", differing,
-                    s.quads.size());
-    return differing == 0 && !a.rgba.empty() && s.quads.size() == size_t(kParticles);
+    const bool alike = bench::DrawAlike(
+        ctx, [&] { DrawParticles(s, false); }, [&] { CaptureQuads(s); },
+        [&] { bench::DrawQuads(s.quads); });
+    if (s.quads.size() != size_t(kParticles))
+        std::printf("warning: %zu particles live, not %d\n", s.quads.size(), kParticles);
+    return alike && s.quads.size() == size_t(kParticles);
 }
 
 } // namespace
@@ -230,13 +161,14 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!gRatios.empty()) {
+    if (!gPairs.mRatios.empty()) {
+        const double ratio = bench::Median(gPairs.mRatios);
         std::printf("frame of %d particle systems with %d particles: systems %.2f ms, the same %d "
                     "quads straight %.2f ms, median ratio %.2f over %zu alternating pairs (target "
                     "at most 1.5: %s)\n",
-                    kSystems, kParticles, Median(gParticleTimes) * 1000, kParticles,
-                    Median(gQuadTimes) * 1000, Median(gRatios), gRatios.size(),
-                    Median(gRatios) <= 1.5 ? "met" : "missed");
+                    kSystems, kParticles, bench::Median(gPairs.mSubject) * 1000, kParticles,
+                    bench::Median(gPairs.mBaseline) * 1000, ratio, gPairs.mRatios.size(),
+                    ratio <= 1.5 ? "met" : "missed");
     }
     return 0;
 }

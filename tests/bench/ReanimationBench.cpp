@@ -3,26 +3,17 @@
 // the drawing context. The two are timed frame by frame in alternation; the median of the
 // per-frame ratios is reported.
 // bench-links: game
-#include <GLES/gl.h>
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "framework/graphics/Graphics.h"
-#include "framework/graphics/Image.h"
-#include "framework/graphics/VertexBatch.h"
-#include "framework/util/CritSect.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelMath.h"
-#include "tests/support/GLTestContext.h"
+#include "tests/bench/FramePairs.h"
 
 namespace {
 
@@ -32,12 +23,7 @@ constexpr int kKeyFrames = 24;
 constexpr int kSize = 16;
 constexpr int kColumns = 15; // reanimations per row of the grid
 
-struct Quad {
-    Kova::Image* image;
-    Kova::KovaMatrix3 matrix;
-    Kova::TRect<int> src;
-    Kova::Color color;
-};
+using bench::Quad;
 
 struct Scene {
     std::array<std::unique_ptr<Kova::Image>, 4> images;
@@ -130,34 +116,7 @@ void DrawReanimations(Scene& s, bool update)
     glFinish();
 }
 
-void DrawQuads(Scene& s)
-{
-    Kova::BeginFrame();
-    Kova::Graphics g;
-    {
-        Kova::AutoCrit lock(Kova::GraphicsCritSect);
-        g.SetupDestContext();
-        for (const Quad& q : s.quads)
-            q.image->BltMatrix(0, 0, q.matrix, g.mClipRect, q.color, 0, q.src, false);
-    }
-    Kova::EndFrame();
-    glFinish();
-}
-
-double Seconds(const std::chrono::steady_clock::time_point& from)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
-
-std::vector<double> gReanimTimes, gQuadTimes, gRatios;
-
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+bench::FramePairs gPairs;
 
 // Each iteration is one pair of frames: the animations, then the same quads. The benchmark's
 // own time is the animation frame's.
@@ -170,24 +129,9 @@ void BM_ReanimationFrame(benchmark::State& state)
     }
     Scene& s = TheScene();
     Kova::InitGraphics();
-    for (int i = 0; i < 5; ++i) { // warm the driver's caches for both paths
-        DrawReanimations(s, true);
-        CaptureQuads(s);
-        DrawQuads(s);
-    }
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        DrawReanimations(s, true);
-        const double reanim = Seconds(start);
-        CaptureQuads(s);
-        start = std::chrono::steady_clock::now();
-        DrawQuads(s);
-        const double quads = Seconds(start);
-        state.SetIterationTime(reanim);
-        gReanimTimes.push_back(reanim);
-        gQuadTimes.push_back(quads);
-        gRatios.push_back(reanim / quads);
-    }
+    gPairs.Run(
+        state, [&] { DrawReanimations(s, true); }, [&] { CaptureQuads(s); },
+        [&] { bench::DrawQuads(s.quads); });
     state.SetItemsProcessed(state.iterations() * kReanims * kTracks);
 }
 
@@ -205,18 +149,9 @@ bool SameFrames()
         return true;
     Scene& s = TheScene();
     Kova::InitGraphics();
-    DrawReanimations(s, false);
-    const testsupport::Frame a = ctx.ReadScreen();
-    CaptureQuads(s);
-    DrawQuads(s);
-    const testsupport::Frame b = ctx.ReadScreen();
-    size_t differing = 0;
-    for (size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i)
-        if (std::abs(a.rgba[i] - b.rgba[i]) > 2)
-            ++differing;
-    if (differing != 0 || a.rgba.empty())
-        std::printf("warning: the two paths differ in %zu channel values\n", differing);
-    return differing == 0 && !a.rgba.empty();
+    return bench::DrawAlike(
+        ctx, [&] { DrawReanimations(s, false); }, [&] { CaptureQuads(s); },
+        [&] { bench::DrawQuads(s.quads); });
 }
 
 } // namespace
@@ -228,13 +163,14 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!gRatios.empty()) {
-        const double reanim = Median(gReanimTimes) * 1000;
+    if (!gPairs.mRatios.empty()) {
+        const double reanim = bench::Median(gPairs.mSubject) * 1000;
         std::printf("frame of %d animations x %d tracks: reanimations %.2f ms, the same %d quads "
                     "straight %.2f ms, median ratio %.2f over %zu alternating pairs (30 fps "
                     "budget 33.33 ms: %s)\n",
-                    kReanims, kTracks, reanim, kReanims * kTracks, Median(gQuadTimes) * 1000,
-                    Median(gRatios), gRatios.size(), reanim <= 1000.0 / 30 ? "inside" : "over");
+                    kReanims, kTracks, reanim, kReanims * kTracks,
+                    bench::Median(gPairs.mBaseline) * 1000, bench::Median(gPairs.mRatios),
+                    gPairs.mRatios.size(), reanim <= 1000.0 / 30 ? "inside" : "over");
     }
     return 0;
 }

@@ -31,4 +31,32 @@ void FontTest::WriteText(const std::string& name, const std::string& text)
     ASSERT_TRUE(Writers::WriteWholeFile(Bundle(name), text.data(), text.size()));
 }
 
+std::string FontTest::WriteBlockFont(const std::string& name, int w, int h, int advance,
+                                     const std::function<void(Writers::FontDesc&)>& edit)
+{
+    Writers::FontGlyph block;
+    block.ch = 'a';
+    block.w = w;
+    block.h = h;
+    block.width = advance;
+    Writers::FontGlyph space;
+    space.ch = ' ';
+    space.x = w;
+    space.width = advance;
+    Writers::FontLayerDesc main;
+    main.name = "MAIN";
+    main.glyphs = {block, space};
+    main.image = name + ".png";
+    main.ascent = h;
+    Writers::FontDesc desc;
+    desc.defaultPointSize = h;
+    desc.layers = {main};
+    if (edit)
+        edit(desc);
+    WriteGlyphImage(main.image, w + 1, h, {{0, 0, w, h}});
+    const std::string script = Bundle(name + ".txt");
+    EXPECT_TRUE(Writers::WriteFontScript(script, desc));
+    return script;
+}
+
 } // namespace testsupport

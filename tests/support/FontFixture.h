@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/support/GLTestContext.h"
 #include "tests/support/TestApp.h"
+#include "tools/writers/FontWriter.h"
 
 namespace testsupport {
 
@@ -26,6 +28,12 @@ protected:
     void WriteGlyphImage(const std::string& name, int width, int height,
                          const std::vector<std::vector<int>>& cells);
     void WriteText(const std::string& name, const std::string& text);
+    // A font of one layer "MAIN" whose 'a' is a white block w x h with its top on the ascent line,
+    // and whose space draws nothing; both advance by `advance`. Writes "<name>.png" and the
+    // script "<name>.txt", after `edit` (when given) changed the description; returns the
+    // script's path.
+    std::string WriteBlockFont(const std::string& name, int w, int h, int advance,
+                               const std::function<void(Writers::FontDesc&)>& edit = {});
     // Runs the function with standard output captured and returns what it printed.
     template<typename F> std::string Printed(F f)
     {

@@ -50,6 +50,20 @@ std::vector<unsigned char> QuadrantPixels(int width, int height, RGBA tl, RGBA t
     return px;
 }
 
+std::vector<unsigned char> StripPixels(int cel, const std::vector<RGBA>& colours)
+{
+    const int width = cel * static_cast<int>(colours.size());
+    std::vector<unsigned char> px;
+    px.reserve(static_cast<size_t>(width) * cel * 4);
+    for (int y = 0; y < cel; ++y)
+        for (int x = 0; x < width; ++x) {
+            const RGBA& c = colours[static_cast<size_t>(x / cel)];
+            px.insert(px.end(), {static_cast<unsigned char>(c.r), static_cast<unsigned char>(c.g),
+                                 static_cast<unsigned char>(c.b), static_cast<unsigned char>(c.a)});
+        }
+    return px;
+}
+
 ::testing::AssertionResult RegionIs(const Frame& frame, int x, int y, int width, int height, RGBA e,
                                     int tolerance, bool checkAlpha)
 {

@@ -32,6 +32,8 @@ struct Frame {
 std::vector<unsigned char> SolidPixels(int width, int height, RGBA color);
 std::vector<unsigned char> QuadrantPixels(int width, int height, RGBA tl, RGBA tr, RGBA bl,
                                           RGBA br);
+// Square cels of cel x cel pixels side by side, one colour each.
+std::vector<unsigned char> StripPixels(int cel, const std::vector<RGBA>& colours);
 
 // Every pixel of the rectangle within `tolerance` of the colour in each of r, g, b (and a
 // when checkAlpha); the message names the first pixel that is not.

@@ -4,10 +4,11 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/text/ImageFont.h"
+#include "game/effects/Attachment.h"
+#include "game/effects/EffectSystem.h"
 #include "game/effects/Reanimation.h"
 #include "tests/game/effects/ReanimationFixture.h"
 #include "tests/support/FontFixture.h"
-#include "tools/writers/FontWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -47,29 +48,12 @@ std::unique_ptr<Kova::Image> Strip(int cel, const std::vector<RGBA>& colours)
     return image;
 }
 
-struct HiddenDraw {
-    AttachmentID id;
-    bool parentHidden;
-};
-std::vector<HiddenDraw>* gDraws = nullptr;
-
 class ReanimationDrawTest : public testsupport::FontTest {
 protected:
     void SetUp() override
     {
         FontTest::SetUp();
         mG.ClearClipRect();
-        mSaved = gReanimAttachmentCalls;
-        gDraws = &mDraws;
-        gReanimAttachmentCalls.mDraw = [](AttachmentID id, Kova::Graphics*, bool hidden, bool) {
-            gDraws->push_back({id, hidden});
-        };
-    }
-    void TearDown() override
-    {
-        gReanimAttachmentCalls = mSaved;
-        gDraws = nullptr;
-        FontTest::TearDown();
     }
     Reanimation& Start(std::vector<ReanimatorTransform> frames, Kova::Image* image,
                        const char* name = "track")
@@ -90,8 +74,6 @@ protected:
     Kova::Graphics mG;
     TestDefinition mDef;
     Reanimation mReanim;
-    ReanimAttachmentCalls mSaved;
-    std::vector<HiddenDraw> mDraws;
 };
 
 TEST_F(ReanimationDrawTest, TrackDrawsAtItsKeyFramePositionScaleAndRotation)
@@ -128,20 +110,31 @@ TEST_F(ReanimationDrawTest, AlphaMultipliesTrackColourAndAZeroAlphaHidesTheTrack
     auto image = Strip(8, {kWhite});
     Reanimation& r = Start({Key(20, 20, 0, 0.5f)}, image.get());
     r.mTrackInstances[0].mTrackColor = Kova::Color(255, 255, 255, 200);
-    r.mTrackInstances[0].mAttachmentID = 0x10001;
     r.mColorOverride = Kova::Color(255, 0, 0, 255);
+    // A green square follows the track and hides with it.
+    EffectSystem system;
+    system.EffectSystemInitialize();
+    auto green = Strip(4, {kGreen});
+    TestDefinition childDef;
+    childDef.Track("child", {Key(60, 20)});
+    childDef.Frames(0)[0].mImage = green.get();
+    Reanimation* child = system.mReanimationHolder->mReanimations.DataArrayAlloc();
+    child->ReanimationInitialize(0, 0, childDef.Get());
+    AttachReanim(r.mTrackInstances[0].mAttachmentID, child, 0, 0)->mDontDrawIfParentHidden = true;
     r.Draw(&mG);
     mDef.Frames(0)[0].mAlpha = 0.001f;
+    mG.Translate(0, 40);
+    r.Draw(&mG);
+    r.mDead = true; // a dead reanimation draws nothing, its attachments included
+    mDef.Frames(0)[0].mAlpha = 1;
+    mG.Translate(0, 40);
     r.Draw(&mG);
     testsupport::Frame f = Show("ReanimationDrawTest.Alpha");
     EXPECT_TRUE(RegionIs(f, 20, 20, 8, 8, RGBA{100, 0, 0, 100}, 3, true));
-    ASSERT_EQ(mDraws.size(), 2u);
-    EXPECT_FALSE(mDraws[0].parentHidden);
-    EXPECT_TRUE(mDraws[1].parentHidden);
-
-    r.mDead = true; // a dead reanimation draws nothing, its attachments included
-    r.Draw(&mG);
-    EXPECT_EQ(mDraws.size(), 2u);
+    EXPECT_TRUE(RegionIs(f, 60, 20, 4, 4, kGreen));
+    EXPECT_TRUE(RegionIs(f, 60, 60, 4, 4, kNone, 2, true));
+    EXPECT_TRUE(RegionIs(f, 60, 100, 4, 4, kNone, 2, true));
+    system.EffectSystemDispose();
 }
 
 TEST_F(ReanimationDrawTest, FrameNumbersPickCelColumnsOfTheFirstRow)
@@ -227,29 +220,9 @@ TEST_F(ReanimationDrawTest, RenderGroupsAndClipping)
     EXPECT_TRUE(RegionIs(f, 100, 140, 4, 4, kGreen));
 }
 
-Writers::FontDesc OneLayerFont()
-{
-    Writers::FontGlyph glyph;
-    glyph.ch = 'a';
-    glyph.w = 4;
-    glyph.h = 8;
-    glyph.width = 5;
-    Writers::FontLayerDesc main;
-    main.name = "MAIN";
-    main.glyphs = {glyph};
-    main.image = "glyphs.png";
-    main.ascent = 8;
-    Writers::FontDesc desc;
-    desc.defaultPointSize = 8;
-    desc.layers = {main};
-    return desc;
-}
-
 TEST_F(ReanimationDrawTest, TextTracksCentreOnTheTrackOriginBelowIt)
 {
-    WriteGlyphImage("glyphs.png", 8, 8, {{0, 0, 4, 8}});
-    ASSERT_TRUE(Writers::WriteFontScript(Bundle("glyphs.txt"), OneLayerFont()));
-    Kova::ImageFont font(&mApp, Bundle("glyphs.txt"));
+    Kova::ImageFont font(&mApp, WriteBlockFont("glyphs", 4, 8, 5));
     ASSERT_TRUE(font.mFontData->mInitialized);
     std::vector<ReanimatorTransform> text = {Key(100, 200)};
     text[0].mFont = &font;

@@ -326,61 +326,56 @@ TEST_F(ReanimationTest, TrackVelocityIsHorizontalMovementPerStep)
     EXPECT_FLOAT_EQ(r.GetTrackVelocity(Id("body")), 10.0f * 12.0f * 0.01f);
 }
 
-// Records what playback asks of the attachment pools.
-struct AttachmentLog {
-    std::vector<AttachmentID> died;
-    std::vector<AttachmentID> updated;
-};
-AttachmentLog* gLog = nullptr;
-
+// Track attachments carrying pooled child animations.
 class ReanimationAttachmentTest : public ReanimationTest {
 protected:
     void SetUp() override
     {
-        mSaved = gReanimAttachmentCalls;
-        gLog = &mLog;
-        gReanimAttachmentCalls.mDie = [](AttachmentID& id) {
-            gLog->died.push_back(id);
-            id = 0;
-        };
-        gReanimAttachmentCalls.mUpdateAndSetMatrix = [](AttachmentID& id,
-                                                        const Kova::KovaTransform2D&,
-                                                        int) { gLog->updated.push_back(id); };
+        mSystem.EffectSystemInitialize();
+        mChildDef.Track("child", Frames(12));
     }
-    void TearDown() override
+    void TearDown() override { mSystem.EffectSystemDispose(); }
+    Reanimation* AttachChild(int track)
     {
-        gReanimAttachmentCalls = mSaved;
-        gLog = nullptr;
+        Reanimation* child = mSystem.mReanimationHolder->mReanimations.DataArrayAlloc();
+        child->ReanimationInitialize(0, 0, mChildDef.Get());
+        child->mLoopType = REANIM_LOOP;
+        AttachReanim(mReanim.mTrackInstances[track].mAttachmentID, child, 0, 0);
+        return child;
     }
-    ReanimAttachmentCalls mSaved;
-    AttachmentLog mLog;
+    EffectSystem mSystem;
+    TestDefinition mChildDef;
 };
 
 TEST_F(ReanimationAttachmentTest, PlayOnceEndKillsTrackAttachmentsAfterTheirLastUpdate)
 {
     mDef.Track("a", Frames(2)).Track("b", Frames(2));
     mReanim.ReanimationInitialize(0, 0, mDef.Get());
-    mReanim.mTrackInstances[0].mAttachmentID = 0x10001;
-    mReanim.mTrackInstances[1].mAttachmentID = 0x20002;
+    Reanimation* a = AttachChild(0);
+    Reanimation* b = AttachChild(1);
+    EXPECT_TRUE(a->mIsAttachment);
     mReanim.PlayReanim(Id("a"), REANIM_PLAY_ONCE, 0, 300); // ends in the first update
     mReanim.Update(1);
     EXPECT_TRUE(mReanim.mDead);
-    EXPECT_EQ(mLog.updated, (std::vector<AttachmentID>{0x10001, 0x20002}));
-    EXPECT_EQ(mLog.died, (std::vector<AttachmentID>{0x10001, 0x20002}));
+    EXPECT_FLOAT_EQ(a->mAnimTime, 0.01f);
+    EXPECT_FLOAT_EQ(b->mAnimTime, 0.01f);
+    EXPECT_TRUE(a->mDead);
+    EXPECT_TRUE(b->mDead);
     EXPECT_EQ(mReanim.mTrackInstances[0].mAttachmentID, 0u);
-    mReanim.ReanimationDie(); // already dead: nothing more
-    EXPECT_EQ(mLog.died.size(), 2u);
+    mSystem.ProcessDeleteQueue();
+    EXPECT_EQ(mSystem.mReanimationHolder->mReanimations.mLiveCount, 0u);
+    EXPECT_EQ(mSystem.mAttachmentHolder->mAttachments.mLiveCount, 0u);
 }
 
 TEST_F(ReanimationAttachmentTest, HoldAndOwnerDeathKillAttachmentsOnlyOnDying)
 {
     Reanimation& r = Start(2, REANIM_PLAY_ONCE_AND_HOLD, 100);
-    r.mTrackInstances[0].mAttachmentID = 0x30003;
+    Reanimation* child = AttachChild(0);
     r.Update(1);
     EXPECT_FALSE(r.mDead);
-    EXPECT_TRUE(mLog.died.empty());
+    EXPECT_FALSE(child->mDead);
     r.ReanimationDie();
-    EXPECT_EQ(mLog.died, (std::vector<AttachmentID>{0x30003}));
+    EXPECT_TRUE(child->mDead);
 }
 
 TEST(EffectSystemTest, UpdatesFreeStandingReanimationsAndFreesDeadOnes)

@@ -6,7 +6,6 @@
 #include "framework/text/ImageFont.h"
 #include "game/effects/ZelMath.h"
 #include "tests/support/FontFixture.h"
-#include "tools/writers/FontWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -82,23 +81,10 @@ TEST_F(ZelDrawingTest, CelSizesRoundAwayFromZero)
 
 TEST_F(ZelDrawingTest, MatrixTextIgnoresTheTranslationAndRestoresColourAndMode)
 {
-    Writers::FontGlyph glyph;
-    glyph.ch = 'a';
-    glyph.w = 4;
-    glyph.h = 8;
-    glyph.width = 5;
-    Writers::FontLayerDesc main;
-    main.name = "MAIN";
-    main.glyphs = {glyph};
-    main.image = "glyphs.png";
-    main.ascent = 8;
-    main.colorAdd[2] = 200; // blue pushed past 255 stops there
-    Writers::FontDesc desc;
-    desc.defaultPointSize = 8;
-    desc.layers = {main};
-    WriteGlyphImage("glyphs.png", 8, 8, {{0, 0, 4, 8}});
-    ASSERT_TRUE(Writers::WriteFontScript(Bundle("glyphs.txt"), desc));
-    Kova::ImageFont font(&mApp, Bundle("glyphs.txt"));
+    // Blue pushed past 255 stops there.
+    Kova::ImageFont font(&mApp, WriteBlockFont("glyphs", 4, 8, 5, [](Writers::FontDesc& desc) {
+        desc.layers[0].colorAdd[2] = 200;
+    }));
 
     Kova::KovaMatrix3 m;
     ZelScaleTransformMatrix(m, 50, 50, 2, 1);

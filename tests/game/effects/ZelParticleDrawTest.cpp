@@ -1,6 +1,7 @@
 // Particle drawing on the headless screen: a cel at the particle's place, tint, scale, frames
 // beyond the image, zero-frame emitters, clipping, additive twins, the replacement drawn with
-// its source's image, scaled positions and the full-screen fill; render values and the blend rule.
+// its source's image, scaled positions, pixel alignment and the full-screen fill; render values
+// and the blend rule.
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "game/app/LayoutConstants.h"
@@ -22,18 +23,12 @@ const RGBA kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
 
 // Square cels of one colour each, side by side.
 struct CelStrip {
-    CelStrip(int cel, std::vector<RGBA> colours)
+    CelStrip(int cel, const std::vector<RGBA>& colours)
+        : pixels(testsupport::StripPixels(cel, colours))
+        , image(std::make_unique<Kova::Image>(PixelFormat_RGBA8888, cel * int(colours.size()), cel,
+                                              pixels.data()))
     {
-        const int count = int(colours.size());
-        for (int y = 0; y < cel; ++y)
-            for (int x = 0; x < cel * count; ++x) {
-                const RGBA& c = colours[size_t(x / cel)];
-                pixels.insert(pixels.end(), {(unsigned char)c.r, (unsigned char)c.g,
-                                             (unsigned char)c.b, (unsigned char)c.a});
-            }
-        image =
-            std::make_unique<Kova::Image>(PixelFormat_RGBA8888, cel * count, cel, pixels.data());
-        image->mNumCols = count;
+        image->mNumCols = int(colours.size());
     }
     std::vector<unsigned char> pixels;
     std::unique_ptr<Kova::Image> image;
@@ -99,9 +94,11 @@ TEST_F(ParticleDrawTest, ParticlesDrawTheirCelAtTheirPlace)
     mDef.Set(clipped.mClipLeft, 0.25f);
     ZelEmitterDefinition& invisible = Still(mImage);
     mDef.Set(invisible.mParticleAlpha, 0.001f);
+    mDef.Flag(Still(mImage), PARTICLE_ALIGN_TO_PIXELS);
 
     ZelParticleSystem* system = Make();
-    const float places[][2] = {{40, 40}, {80, 40}, {120, 40}, {160, 40}, {200, 40}};
+    const float places[][2] = {{40, 40},  {80, 40},  {120, 40},
+                               {160, 40}, {200, 40}, {240.5f, 40.5f}};
     std::vector<ZelParticleEmitter*> emitters = Emitters(system);
     for (size_t i = 0; i < emitters.size(); ++i) {
         ZelParticle* p = Particles(emitters[i])[0];
@@ -120,6 +117,10 @@ TEST_F(ParticleDrawTest, ParticlesDrawTheirCelAtTheirPlace)
     EXPECT_TRUE(RegionIs(f, 159, 56, 6, 8, kRed));
     EXPECT_TRUE(PixelIs(f, 166, 60, kNone, 2, true));
     EXPECT_TRUE(RegionIs(f, 196, 56, 8, 8, kNone, 2, true));
+    // 240.5 and 60.5 rounded to whole pixels: 237 to 244 and 57 to 64, nothing half covered.
+    EXPECT_TRUE(RegionIs(f, 237, 57, 8, 8, kRed));
+    EXPECT_TRUE(PixelIs(f, 236, 60, kNone, 2, true));
+    EXPECT_TRUE(PixelIs(f, 240, 56, kNone, 2, true));
 }
 
 TEST_F(ParticleDrawTest, OverridesScaledPositionsAndTwins)
