@@ -4,6 +4,7 @@
 
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
 #include "game/objects/ObjectImage.h"
 
@@ -15,8 +16,8 @@ Zombie::Zombie()
 
 Zombie::~Zombie()
 {
-    if (mAttachmentID != 0 && gReanimAttachmentCalls.mDie != nullptr)
-        gReanimAttachmentCalls.mDie(mAttachmentID);
+    if (mAttachmentID != 0)
+        AttachmentDie(mAttachmentID);
     StopZombieSound();
 }
 
