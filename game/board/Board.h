@@ -289,6 +289,10 @@ public:
     Challenge* mChallenge = nullptr;
     int mNextDebugZombieType = 0;
     int mOverlapZombiesSkipped = 0;
+    // The touch belongs to a button or a coin, not to the dozi.
+    bool mTouchNotForBoard = false;
+    // Set once the first coin of first-time level 11 has dropped.
+    bool mFirstCoinDropped = false;
 
     static constexpr int kZombiePoolSize = 1024;
     static constexpr int kPlantPoolSize = 1024;
@@ -426,12 +430,21 @@ public:
     void UpdateSunSpawning();
     Coin* AddCoin(int x, int y, CoinType type, CoinMotion motion);
     void ShowCoinBank();
+    // Sun money and the sun in flight to its counter.
+    bool CanTakeSunMoney(int cost);
+    void AddSunMoney(int amount);
+    int CountSunBeingCollected();
     // Touch, planting and tools.
     bool CanInteractWithBoardButtons();
     Plant* AddPlant(int column, int row, SeedType seed, SeedType imitater);
     void RefreshSeedPacketFromCursor();
+    // False for an upgrade plant whose base plant is missing on the dozi.
+    bool PlantingRequirementsMet(SeedType seed);
+    void ClearCursor();
     // Level win and loss.
     void UpdateLevelEndSequence();
+    void FadeOutLevel();
+    bool GrantAchievement(int achievement, bool announce);
     bool CheckForPostGameAchievements();
     bool LoadGame(const std::string& fileName);
     // Board interface drawing.
@@ -441,6 +454,8 @@ public:
     void SetTutorialState(TutorialState state);
     void DisplayAdvice(const KovaString& text, MessageStyle style, AdviceType type,
                        Kova::Image* image = nullptr, int offsetY = 0);
+    // Clears the advice when it shows that type (ADVICE_NONE: any).
+    void ClearAdvice(AdviceType type);
     // Progress meter.
     void UpdateProgressMeter();
     // Developer keys.

@@ -15,3 +15,7 @@ void Challenge::Update() {}
 void Challenge::InitZombieWaves() {}
 bool Challenge::UpdateZombieSpawning() { return false; }
 void Challenge::WhackAZombiePlaceGraves(int) {}
+
+void Challenge::JumblixPacketClicked(SeedPacket*) {}
+
+void Challenge::FishgravePacketClicked(SeedPacket*) {}

@@ -4,6 +4,7 @@
 
 class TurvApp;
 class Board;
+class SeedPacket;
 
 class Challenge {
 public:
@@ -13,6 +14,8 @@ public:
     int mChallengeStateCounter = 0;
     int mChallengeScore = 0;
     int mSurvivalStage = 0;
+    // Handle pulls of the slot machine; below 3 it shows its pull hint.
+    int mSlotMachineRollCount = 0;
 
     // Takes the application and its current board, which is being built.
     Challenge();
@@ -24,4 +27,7 @@ public:
     // True when the board must not run its own wave timing this step.
     bool UpdateZombieSpawning();
     void WhackAZombiePlaceGraves(int count);
+    // The packet purchases of the match-three and Fishgrave mini-games.
+    void JumblixPacketClicked(SeedPacket* packet);
+    void FishgravePacketClicked(SeedPacket* packet);
 };

@@ -1,17 +1,83 @@
-// What the touch holds over the board, and the preview of a planting spot. Until their own code
-// exists they are the least the board asks: visibility and a step.
+// What the touch holds over the board (a seed, a tool, a garden plant) with its two drawing
+// layers, and the preview object that does nothing visible. Both laid out in screen units.
 #pragma once
 
-class CursorObject {
-public:
-    bool mVisible = true;
-    int mUpdates = 0;
-    void Update();
+#include <cstdint>
+
+#include "game/objects/GameObject.h"
+
+using ReanimationID = uint32_t;
+
+enum CursorType : int32_t {
+    CURSOR_TYPE_NORMAL = 0,
+    CURSOR_TYPE_PLANT_FROM_BANK = 1,
+    CURSOR_TYPE_PLANT_FROM_USABLE_COIN = 2,
+    CURSOR_TYPE_PLANT_FROM_GLOVE = 3,
+    CURSOR_TYPE_PLANT_FROM_DUPLICATOR = 4,
+    CURSOR_TYPE_PLANT_FROM_WHEEL_BARROW = 5,
+    CURSOR_TYPE_SHOVEL = 6,
+    CURSOR_TYPE_HAMMER = 7,
+    CURSOR_TYPE_COBCANNON_TARGET = 8,
+    CURSOR_TYPE_WATERING_CAN = 9,
+    CURSOR_TYPE_FERTILIZER = 10,
+    CURSOR_TYPE_BUG_SPRAY = 11,
+    CURSOR_TYPE_PHONOGRAPH = 12,
+    CURSOR_TYPE_CHOCOLATE = 13,
+    CURSOR_TYPE_GLOVE = 14,
+    CURSOR_TYPE_MONEY_SIGN = 15,
+    CURSOR_TYPE_WHEEELBARROW = 16,
 };
 
-class CursorPreview {
+// What a touch hit: the object and its kind (0 nothing, 3 coin, 4 seed packet).
+enum GameObjectType : int32_t {
+    OBJECT_TYPE_NONE = 0,
+    OBJECT_TYPE_PLANT = 1,
+    OBJECT_TYPE_PROJECTILE = 2,
+    OBJECT_TYPE_COIN = 3,
+    OBJECT_TYPE_SEEDPACKET = 4,
+};
+
+struct HitResult {
+    void* mObject = nullptr;
+    GameObjectType mObjectType = OBJECT_TYPE_NONE;
+};
+
+class CursorObject : public GameObject {
 public:
-    bool mVisible = true;
-    int mUpdates = 0;
+    static constexpr int kStoredSize = 88;
+
+    int32_t mSeedBankIndex;
+    int32_t mType;
+    int32_t mImitaterType;
+    CursorType mCursorType;
+    CoinID mCoinID;
+    PlantID mGlovePlantID;
+    int32_t mReserved72;
+    PlantID mCobCannonPlantID;
+    int32_t mReserved80;
+    ReanimationID mHammerReanimID;
+
+    CursorObject();
     void Update();
+    void DrawGroundLayer(Kova::Graphics* g);
+    void DrawTopLayer(Kova::Graphics* g);
+
+    void SyncStoredImage(ObjectImageSync& sync);
+
+private:
+    bool IsOverDozi() const;
+};
+
+class CursorPreview : public GameObject {
+public:
+    static constexpr int kStoredSize = 56;
+
+    int32_t mGridX;
+    int32_t mGridY;
+
+    CursorPreview();
+    void Update();
+    void Draw(Kova::Graphics* g);
+
+    void SyncStoredImage(ObjectImageSync& sync);
 };

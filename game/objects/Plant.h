@@ -18,7 +18,7 @@ class ZelParticleSystem;
 class ObjectImageSync;
 
 using ReanimationID = uint32_t;
-using CursorType = int32_t;
+enum CursorType : int32_t;
 
 // One item a magnet holds (kind 0: none).
 struct MagnetItem {
