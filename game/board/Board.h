@@ -12,6 +12,7 @@
 #include "framework/widgets/Widget.h"
 #include "game/effects/DataArray.h"
 #include "game/effects/ZelRandom.h"
+#include "game/objects/CursorObject.h"
 
 class TurvApp;
 class Zombie;
@@ -111,57 +112,6 @@ enum TutorialState : int32_t {
     TUTORIAL_STEP_WHACK_HINT_2 = 29,
     TUTORIAL_STEP_WHACK_HINT_3 = 30,
 };
-
-// What a touch point hit.
-enum GameObjectType : int32_t {
-    OBJECT_TYPE_NONE = 0,
-    OBJECT_TYPE_PLANT = 1,
-    OBJECT_TYPE_PROJECTILE = 2,
-    OBJECT_TYPE_COIN = 3,
-    OBJECT_TYPE_SEEDPACKET = 4,
-    OBJECT_TYPE_SHOVEL = 5,
-    OBJECT_TYPE_WATERING_CAN = 6,
-    OBJECT_TYPE_FERTILIZER = 7,
-    OBJECT_TYPE_BUG_SPRAY = 8,
-    OBJECT_TYPE_PHONOGRAPH = 9,
-    OBJECT_TYPE_CHOCOLATE = 10,
-    OBJECT_TYPE_GLOVE = 11,
-    OBJECT_TYPE_MONEY_SIGN = 12,
-    OBJECT_TYPE_WHEELBARROW = 13,
-    OBJECT_TYPE_TREE_FOOD = 14,
-    OBJECT_TYPE_NEXT_GARDEN = 15,
-    OBJECT_TYPE_MENU_BUTTON = 16,
-    OBJECT_TYPE_STORE_BUTTON = 17,
-    OBJECT_TYPE_SLOT_MACHINE_HANDLE = 18,
-    OBJECT_TYPE_SCARY_POT = 19,
-    OBJECT_TYPE_DUVUDU = 20,
-};
-
-struct HitResult {
-    void* mObject;
-    GameObjectType mObjectType;
-};
-
-// What the cursor object holds; 1 to 5 hold a plant.
-using CursorType = int32_t;
-inline constexpr CursorType CURSOR_TYPE_NORMAL = 0;
-inline constexpr CursorType CURSOR_TYPE_PLANT_FROM_BANK = 1;
-inline constexpr CursorType CURSOR_TYPE_PLANT_FROM_USABLE_COIN = 2;
-inline constexpr CursorType CURSOR_TYPE_PLANT_FROM_GLOVE = 3;
-inline constexpr CursorType CURSOR_TYPE_PLANT_FROM_DUPLICATOR = 4;
-inline constexpr CursorType CURSOR_TYPE_PLANT_FROM_WHEEL_BARROW = 5;
-inline constexpr CursorType CURSOR_TYPE_SHOVEL = 6;
-inline constexpr CursorType CURSOR_TYPE_HAMMER = 7;
-inline constexpr CursorType CURSOR_TYPE_COBCANNON_TARGET = 8;
-inline constexpr CursorType CURSOR_TYPE_WATERING_CAN = 9;
-inline constexpr CursorType CURSOR_TYPE_FERTILIZER = 10;
-inline constexpr CursorType CURSOR_TYPE_BUG_SPRAY = 11;
-inline constexpr CursorType CURSOR_TYPE_PHONOGRAPH = 12;
-inline constexpr CursorType CURSOR_TYPE_CHOCOLATE = 13;
-inline constexpr CursorType CURSOR_TYPE_GLOVE = 14;
-inline constexpr CursorType CURSOR_TYPE_MONEY_SIGN = 15;
-inline constexpr CursorType CURSOR_TYPE_WHEEELBARROW = 16;
-inline constexpr CursorType CURSOR_TYPE_TREE_FOOD = 17;
 
 // The plants of one cell by role.
 struct PlantsOnDozi {
@@ -404,6 +354,10 @@ public:
     Challenge* mChallenge = nullptr;
     int mNextDebugZombieType = 0;
     int mOverlapZombiesSkipped = 0;
+    // The touch belongs to a button or a coin, not to the dozi.
+    bool mTouchNotForBoard = false;
+    // Set once the first coin of first-time level 11 has dropped.
+    bool mFirstCoinDropped = false;
 
     static constexpr int kZombiePoolSize = 1024;
     static constexpr int kPlantPoolSize = 1024;
@@ -595,6 +549,7 @@ public:
     bool CanDropLoot();
     void DropLootPiece(int x, int y, int dropFactor);
     bool HasLevelAwardDropped();
+    // Sun money and the sun in flight to its counter.
     // Touch, planting and tools.
     bool CanInteractWithBoardButtons();
     // Planting rules and the plants of a cell.
@@ -636,6 +591,7 @@ public:
     void PickUpTool(GameObjectType tool);
     void ClearCursor();
     void RefreshSeedPacketFromCursor();
+    // False for an upgrade plant whose base plant is missing on the dozi.
     // Level win and loss.
     void UpdateLevelEndSequence();
     void FadeOutLevel();
@@ -674,6 +630,7 @@ public:
     void DisplayAdviceAgain(const KovaString& text, MessageStyle style, AdviceType type);
     void ClearAdvice(AdviceType type);
     void ClearAdviceImmediately();
+    // Clears the advice when it shows that type (ADVICE_NONE: any).
     // Progress meter.
     void UpdateProgressMeter();
     bool HasProgressMeter();

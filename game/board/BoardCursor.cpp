@@ -374,7 +374,7 @@ void Board::ClearCursor()
     cursor->mSeedBankIndex = -1;
     cursor->mCoinID = 0;
     cursor->mGlovePlantID = 0;
-    cursor->mReserved = 0;
+    cursor->mReserved72 = 0;
     cursor->mCobCannonPlantID = 0;
     if (mChallenge)
         mChallenge->ClearCursor();

@@ -18,11 +18,6 @@ void Zombie::DrawBossPart(Kova::Graphics*, int) {}
 void Projectile::DrawShadow(Kova::Graphics*) {}
 void GridItem::DrawGridItem(Kova::Graphics* g) { Draw(g); }
 void GridItem::DrawGridItemOverlay(Kova::Graphics*) {}
-void CursorObject::DrawGroundLayer(Kova::Graphics*) {}
-void CursorObject::DrawTopLayer(Kova::Graphics*) {}
-void CursorPreview::Draw(Kova::Graphics*) {}
-void SeedBank::Draw(Kova::Graphics*) {}
-void SeedBank::DrawSun(Kova::Graphics*) {}
 void ZenGarden::DrawPlantOverlay(Kova::Graphics*, Plant*) {}
 bool Challenge::IsStormyNightPitchBlack() { return false; }
 void Challenge::DrawWeather(Kova::Graphics*) {}

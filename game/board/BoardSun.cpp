@@ -79,7 +79,7 @@ int Board::CountSunBeingCollected()
     int sun = 0;
     Coin* coin = nullptr;
     while (IterateCoins(coin)) {
-        if (coin->IsSun() && coin->mCollected)
+        if (Coin::IsSun(coin->mType) && coin->mCollected)
             sun += coin->GetSunValue();
     }
     return sun;
@@ -90,7 +90,7 @@ int Board::CountCoinsBeingCollected()
     int coins = 0;
     Coin* coin = nullptr;
     while (IterateCoins(coin)) {
-        if (coin->IsMoney() && coin->mCollected)
+        if (Coin::IsMoney(coin->mType) && coin->mCollected)
             coins += Coin::GetCoinValue(coin->mType);
     }
     return coins;

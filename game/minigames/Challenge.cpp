@@ -29,3 +29,7 @@ void Challenge::PlantAdded(Plant*) {}
 void Challenge::IZombieMouseDownWithZombie(int, int, int) {}
 SeedType Challenge::GetArtChallengeSeed(int, int) { return SEED_NONE; }
 Kova::TRect<int> Challenge::SlotMachineGetHandleRect() { return Kova::TRect<int>(0, 0, 0, 0); }
+
+void Challenge::JumblixPacketClicked(SeedPacket*) {}
+
+void Challenge::FishgravePacketClicked(SeedPacket*) {}

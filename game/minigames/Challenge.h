@@ -14,6 +14,7 @@ class Graphics;
 class Plant;
 struct HitResult;
 enum SeedType : int32_t;
+class SeedPacket;
 
 class Challenge {
 public:
@@ -23,6 +24,8 @@ public:
     int mChallengeStateCounter = 0;
     int mChallengeScore = 0;
     int mSurvivalStage = 0;
+    // Handle pulls of the slot machine; below 3 it shows its pull hint.
+    int mSlotMachineRollCount = 0;
 
     // Takes the application and its current board, which is being built.
     Challenge();
@@ -54,4 +57,7 @@ public:
     void IZombieMouseDownWithZombie(int x, int y, int clickCount);
     SeedType GetArtChallengeSeed(int column, int row);
     Kova::TRect<int> SlotMachineGetHandleRect();
+    // The packet purchases of the match-three and Fishgrave mini-games.
+    void JumblixPacketClicked(SeedPacket* packet);
+    void FishgravePacketClicked(SeedPacket* packet);
 };

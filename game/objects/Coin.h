@@ -1,14 +1,20 @@
 // A pickup on or over the board (sun, money, level awards, presents, chocolate, seed packets to
 // pick up): its kinds and entry motions and its fields in the order of its stored image.
-// Creation, motion, collection and drawing are added by the coin behaviour code.
 #pragma once
 
 #include <cstdint>
 
+#include "framework/graphics/Color.h"
+#include "framework/util/Point.h"
 #include "game/app/PlayerInfo.h"
 #include "game/objects/GameObject.h"
 
 class ObjectImageSync;
+struct HitResult;
+enum SeedType : int32_t;
+namespace Kova {
+class MemoryImage;
+}
 using AttachmentID = uint32_t;
 
 enum CoinType : int32_t {
@@ -81,20 +87,59 @@ public:
     int32_t mDropCount;
 
     Coin() {}
+    // Kills the effects that follow the coin.
+    ~Coin();
 
-    // Behaviour, filled in by the coin code.
+    static bool IsMoney(CoinType type);
+    static bool IsSun(CoinType type);
+    static bool IsPresentWithAdvice(CoinType type);
+    static bool IsLevelAward(CoinType type);
+    static int GetCoinValue(CoinType type);
+    int GetSunValue() const;
+    float GetSunScale() const;
+
     void CoinInitialize(int x, int y, CoinType type, CoinMotion motion);
     void Update();
-    void Draw(Kova::Graphics* g);
+    void UpdateFall();
+    void UpdateFade();
+    void UpdateCollected();
+    void StartFade();
     void Die();
-    void Loaded();
+    int GetDisappearTime() const;
+    bool CoinGetsBouncyArrow() const;
+    void PlayLaunchSound();
+    void PlayGroundSound();
+    void PlayCollectSound();
+    void FanOutCoins(CoinType type, int count);
+    void DroppedUsableSeed();
 
-    // Kinds and worth of a pickup.
-    bool IsSun() const;
-    bool IsMoney() const;
-    int GetSunValue() const;
-    static int GetCoinValue(CoinType type);
+    // Collection.
+    bool MouseHitTest(int x, int y, HitResult* out);
+    void MouseDown(int x, int y, int clickCount);
+    void Collect();
+    void ScoreCoin();
+    void TryAutoCollectAfterLevelAward();
+
+    // Drawing.
+    void Draw(Kova::Graphics* g);
+    Kova::Color GetColor() const;
+    SeedType GetFinalSeedPacketType() const;
+    void Loaded();
 
     void SyncStoredImage(ObjectImageSync& sync);
     bool StoredImageValid() const;
+
+private:
+    int Frames(int n) const;
+    SeedType PickPresentSeed() const;
+    void AttachArrow();
+    bool IsEndlessAwardMode() const;
+    void AddPickupEffect(int dx, int dy);
+    void CollectLevelAward(bool endlessAward);
+    Kova::TPoint<float> CollectTarget() const;
 };
+
+// The picture of the seed packet the current level awards, drawn once off screen.
+extern Kova::MemoryImage* gSeedPacketImage;
+void LoadSeedPacketImage(SeedType seed);
+void CoinFreeTextures();

@@ -20,7 +20,7 @@ class Zombie;
 enum ReanimLoopType : int32_t;
 
 using ReanimationID = uint32_t;
-using CursorType = int32_t;
+enum CursorType : int32_t;
 
 // One item a magnet holds (kind 0: none).
 struct MagnetItem {

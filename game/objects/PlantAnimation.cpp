@@ -397,7 +397,7 @@ void Plant::UpdateReanimColor()
     // What the finger holds; nothing until the cursor object carries its seed and tool, and the
     // upgrade pulse then also asks the planting rules whether the held seed fits this cell.
     const SeedType cursorSeed = SEED_NONE;
-    const CursorType cursorType = 0;
+    const CursorType cursorType = CURSOR_TYPE_NORMAL;
 
     if (IsPartOfUpgradableTo(cursorSeed))
         body->mColorOverride = GetFlashingColor(mBoard->mMainCounter, 90);

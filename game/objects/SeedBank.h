@@ -1,57 +1,45 @@
-// The seed bank and its packets. Until the packets' own code exists they are the least the board
-// asks: the slots with their index, position and seed, and the bank's packet count.
+// The column of seed packets at the left edge of the battle screen with the sun counter: the
+// packets the level uses, the hit test of a touch, and the conveyor belt of belt levels.
 #pragma once
 
 #include <cstdint>
 
-class Board;
-namespace Kova {
-class Graphics;
-}
-class TurvApp;
+#include "game/objects/GameObject.h"
+#include "game/objects/SeedPacket.h"
+
 struct HitResult;
+enum SeedType : int32_t;
 
-class SeedPacket {
-public:
-    TurvApp* mApp = nullptr;
-    Board* mBoard = nullptr;
-    int mIndex = 0;
-    int mX = 0;
-    int mY = 0;
-    int32_t mPacketType = -1;
-    int32_t mImitaterType = -1;
-    int mUpdates = 0;
-    int32_t mRefreshCounter = 0;
-    int32_t mRefreshTime = 0;
-    int32_t mTimesUsed = 0;
-    bool mActive = true;
-    bool mRefreshing = false;
-
-    void SetPacketType(int32_t seed, int32_t imitater);
-    void Update();
-    // The least a touch needs: take the seed into the cursor, give it back, recharge once planted.
-    void MouseDown(int x, int y, int clickCount);
-    bool CanPickUp();
-    void Activate();
-    void Deactivate();
-    void WasPlanted();
-};
-
-class SeedBank {
+class SeedBank : public GameObject {
 public:
     static constexpr int kNumSlots = 9;
+    static constexpr int kStoredSize = 896;
+    // The bank block of saved battles older than save version 65 lacks the last field.
+    static constexpr int kOldStoredSize = 892;
 
-    TurvApp* mApp;
-    Board* mBoard;
-    int mNumPackets = 0;
+    int32_t mNumPackets;
     SeedPacket mSeedPackets[kNumSlots];
+    int32_t mCutSceneGrayness;
+    int32_t mConveyorBeltCounter;
+    int32_t mReserved;
+    int32_t mConveyorStepFrames;
 
     // Takes the application and its current board, which is being built.
     SeedBank();
-    // Re-reads the number of packets from the board.
+    // Re-reads the number of packets from the board and lays them out.
     void UpdateHeight();
+    void Move(int x, int y);
+    bool ContainsPoint(int x, int y) const;
+    bool MouseHitTest(int x, int y, HitResult* out);
+    int GetNumSeedsOnConveyorBelt() const;
+    int CountOfTypeOnConveyorBelt(SeedType type) const;
+    // Null on a full belt.
+    SeedPacket* AddSeed(SeedType type);
+    void RemoveSeed(int index);
+    void UpdateConveyorBelt();
+    void RefreshAllPackets();
     void Draw(Kova::Graphics* g);
     void DrawSun(Kova::Graphics* g);
-    // The packet nearest the touch in the bank's column, within one packet height of its centre.
-    bool MouseHitTest(int x, int y, HitResult* out);
+
+    void SyncStoredImage(ObjectImageSync& sync);
 };
