@@ -1,4 +1,5 @@
-// The main menu. Until the menus stand, a plain screen that shows the game reached it.
+// The main menu. Until the menus stand, a plain screen that shows the game reached it; a tap
+// starts the adventure, as the menu's adventure button will.
 #pragma once
 
 #include "framework/widgets/Widget.h"
@@ -16,6 +17,7 @@ public:
 
     explicit GameSelector(TurvApp* app);
     void Draw(Kova::Graphics* g) override;
+    void MouseDown(int x, int y, int clickCount) override;
     void MoveToQuickplay(bool fadeIn);
     void ToggleGameButton(int id);
 };
