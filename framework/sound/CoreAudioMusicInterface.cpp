@@ -1,5 +1,6 @@
 // The music player on one output audio queue, with sequential cross-fades stepped by Update.
 #include "framework/sound/CoreAudioMusicInterface.h"
+#include "framework/sound/MusicFade.h"
 
 #include "framework/sound/StatusCheckedCall.h"
 
@@ -218,22 +219,15 @@ void CoreAudioMusicInterface::Update()
     if (!mEnabled)
         return;
     if (mCurrentStream.load()) {
-        double gain = mGain + mGainStep;
-        if (mGainStep > 0) {
-            if (gain > mTargetGain) {
-                gain = mTargetGain;
-                mGainStep = 0;
-            }
-            mGain = gain;
+        switch (StepMusicFade(mGain, mGainStep, mTargetGain)) {
+        case MusicFadeStep::Apply:
             ApplyGain();
-        } else if (mGainStep < 0) {
-            if (gain < mTargetGain) {
-                mGainStep = 0;
-                StopNow();
-            } else {
-                mGain = gain;
-                ApplyGain();
-            }
+            break;
+        case MusicFadeStep::Stop:
+            StopNow();
+            break;
+        case MusicFadeStep::None:
+            break;
         }
         if (mCurrentStream.load())
             return;

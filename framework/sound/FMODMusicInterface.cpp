@@ -1,5 +1,6 @@
 // The audio-kit music player. Fades are counted in updates, 100 to the second.
 #include "framework/sound/FMODMusicInterface.h"
+#include "framework/sound/MusicFade.h"
 
 #include "framework/sound/FMODUtility.h"
 
@@ -231,22 +232,15 @@ void FMODMusicInterface::Update()
     if (!mEnabled)
         return;
     if (mCurrentSound) {
-        double gain = mGain + mGainStep;
-        if (mGainStep > 0) {
-            if (gain > mTargetGain) {
-                gain = mTargetGain;
-                mGainStep = 0;
-            }
-            mGain = gain;
+        switch (StepMusicFade(mGain, mGainStep, mTargetGain)) {
+        case MusicFadeStep::Apply:
             ApplyGain();
-        } else if (mGainStep < 0) {
-            if (gain < mTargetGain) {
-                mGainStep = 0;
-                StopNow();
-            } else {
-                mGain = gain;
-                ApplyGain();
-            }
+            break;
+        case MusicFadeStep::Stop:
+            StopNow();
+            break;
+        case MusicFadeStep::None:
+            break;
         }
         if (mCurrentSound)
             return;
