@@ -13,11 +13,6 @@
 #include "game/objects/SeedBank.h"
 #include "game/zombies/Zombie.h"
 
-void Zombie::DrawBungeeTarget(Kova::Graphics*) {}
-void Zombie::DrawBossPart(Kova::Graphics*, int) {}
-void Projectile::DrawShadow(Kova::Graphics*) {}
-void GridItem::DrawGridItem(Kova::Graphics* g) { Draw(g); }
-void GridItem::DrawGridItemOverlay(Kova::Graphics*) {}
 void ZenGarden::DrawPlantOverlay(Kova::Graphics*, Plant*) {}
 bool Challenge::IsStormyNightPitchBlack() { return false; }
 void Challenge::DrawWeather(Kova::Graphics*) {}

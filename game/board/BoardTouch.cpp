@@ -42,7 +42,8 @@ GameObjectType Board::GetGameObjectFromCursor(CursorType cursor)
     if (cursor == CURSOR_TYPE_SHOVEL)
         return OBJECT_TYPE_SHOVEL;
     if (cursor >= CURSOR_TYPE_WATERING_CAN && cursor <= CURSOR_TYPE_WHEEELBARROW)
-        return GameObjectType(OBJECT_TYPE_WATERING_CAN + cursor - CURSOR_TYPE_WATERING_CAN);
+        return GameObjectType(int(OBJECT_TYPE_WATERING_CAN) +
+                              (int(cursor) - int(CURSOR_TYPE_WATERING_CAN)));
     return OBJECT_TYPE_NONE;
 }
 

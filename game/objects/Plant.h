@@ -134,12 +134,14 @@ public:
     void ImitaterMorph();
     void UpdateImitater();
 
-    // Behaviours of single plant families; until each family's own code exists they do nothing.
+    // Targeting, shooting and firing.
     void UpdateShooting();
     void UpdateShooter();
+
+    // Instant effects, sun makers and support plants, contact attackers, magnets, bowling.
+    void UpdateTypeBehaviour();
     void UpdateBowling();
     void DoSpecial(Zombie* zombie);
-    void UpdateTypeBehaviour();
 
     // Animation: the per-step looks, the post-update advance and the body's tracks.
     void Animate();

@@ -112,26 +112,6 @@ void Plant::UpdateAbilities()
     }
 }
 
-void Plant::UpdateTypeBehaviour()
-{
-    switch (mSeedType) {
-    case SEED_IMITATER:
-        UpdateImitater();
-        break;
-    default:
-        // The other families act through their own code, which comes with their behaviours.
-        break;
-    }
-}
-
-void Plant::UpdateShooting() {}
-
-void Plant::UpdateShooter() {}
-
-void Plant::UpdateBowling() {}
-
-void Plant::DoSpecial(Zombie*) {}
-
 void Plant::PostUpdate(int frames)
 {
     if (!RunsThisStep(*this))

@@ -51,3 +51,4 @@ bool Projectile::StoredImageValid() const
                        mMotionType != 3 && mMotionType != 4 && mMotionType != 8;
     return mProjectileType >= 0 && mProjectileType < NUM_PROJECTILES && motionKnown;
 }
+void Projectile::DrawShadow(Kova::Graphics*) {}

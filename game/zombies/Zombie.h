@@ -232,58 +232,83 @@ public:
     void DrawButter(Kova::Graphics* g, ZombieDrawPosition& pos);
     bool SetupDrawZombieWon(Kova::Graphics* g);
 
-    // Hooks of the behaviours built elsewhere (special types, cold, eating, damage, death);
-    // empty until those land.
+    // Dispatch to the behaviour of each special type.
+    void UpdateTypeBehaviour();
+
+    // Cold, freezing, butter and mind control.
     bool IsMovingAtChilledSpeed();
-    bool IsBouncingPogo() const;
     void ApplyChill(bool isIceTrap);
     void RemoveIceTrap();
     void RemoveButter();
-    void StopEating();
+
+    // Damage and losing body parts.
     void TakeDamage(int damage, unsigned damageFlags);
-    void DieWithLoot();
+
+    // Targets and eating.
+    void StopEating();
     void CheckIfPreyCaught();
-    void CheckSquish(int attackType);
     void AnimateChewSound();
     void AnimateChewEffect();
-    static void SetupDoorArms(Reanimation* reanim, bool hasDoor);
-    void ShowDoorArms(bool show);
-    bool PickBungeeZombieTarget(int column);
-    void BossSetupReanim();
+
+    // Death, burning, mowing, loot and the house.
+    void DieWithLoot();
+    void CheckSquish(int attackType);
     void UpdateBurn();
     void UpdateMowered();
     void UpdateDeath();
-    void UpdateBoss();
-    void UpdateZombieBungee();
-    void UpdateZombiePogo();
-    void UpdateClimbingLadder();
-    void UpdateFishgrave();
-    void UpdateTypeBehaviour();
     // A zombie with its head reached the house.
     void ReachHouse();
+
+    // Pole vaulter, newspaper, screen door and ladder.
     void UpdateZombiePolevaulter();
-    void UpdateZombieCatapult();
-    void UpdateZombieDolphinRider();
-    void UpdateZombieSnorkel();
-    void UpdateZombieFlyer();
     void UpdateZombieNewspaper();
-    void UpdateZombieDigger();
-    void UpdateZombieJackInTheBox();
-    void UpdateZombieGargantuar();
-    void UpdateZombieBobsled();
-    void UpdateFrostcart();
     void UpdateLadder();
-    void UpdateYeti();
+    void UpdateClimbingLadder();
+    static void SetupDoorArms(Reanimation* reanim, bool hasDoor);
+    void ShowDoorArms(bool show);
+
+    // Dancer and backup dancers.
     void UpdateZombieDancer();
     void UpdateZombieBackupDancer();
+    void DrawDancerReanim(Kova::Graphics* g, ZombieDrawPosition& pos);
+
+    // Bobsled team and frostcart.
+    void UpdateZombieBobsled();
+    void UpdateFrostcart();
+    void DrawBobsledReanim(Kova::Graphics* g, ZombieDrawPosition& pos, bool beforeBody);
+
+    // Dolphin rider, snorkel and Fishgrave swimmers.
+    void UpdateZombieDolphinRider();
+    void UpdateZombieSnorkel();
+    void UpdateFishgrave();
+
+    // Digger, pogo, balloon and jack-in-the-box.
+    void UpdateZombieDigger();
+    void UpdateZombiePogo();
+    bool IsBouncingPogo() const;
+    void UpdateZombieFlyer();
+    void UpdateZombieJackInTheBox();
+
+    // Bungee zombie.
+    void UpdateZombieBungee();
+    bool PickBungeeZombieTarget(int column);
+    void DrawBungeeReanim(Kova::Graphics* g, ZombieDrawPosition& pos);
+
+    // Catapult, gargantuar, imp and yeti.
+    void UpdateZombieCatapult();
+    void UpdateZombieGargantuar();
     void UpdateZombieImp();
+    void UpdateYeti();
+
+    // Plant-headed zombies.
     void UpdateZombiePeaHead();
     void UpdateZombieJalapenoHead();
     void UpdateZombieGatlingHead();
     void UpdateZombieSquashHead();
-    void DrawBobsledReanim(Kova::Graphics* g, ZombieDrawPosition& pos, bool beforeBody);
-    void DrawBungeeReanim(Kova::Graphics* g, ZombieDrawPosition& pos);
-    void DrawDancerReanim(Kova::Graphics* g, ZombieDrawPosition& pos);
+
+    // The boss.
+    void UpdateBoss();
+    void BossSetupReanim();
 
     void SyncStoredImage(ObjectImageSync& sync);
     bool StoredImageValid() const;

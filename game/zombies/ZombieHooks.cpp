@@ -1,6 +1,4 @@
-// The hooks through which the zombie core reaches behaviours built elsewhere: the special types,
-// cold and butter, eating, damage, death and the boss. Each does nothing until its behaviour
-// lands; the core calls them where the behaviour belongs.
+// The dispatch from the zombie core to the behaviour of each special type.
 #include "game/effects/Reanimation.h"
 #include "game/zombies/Zombie.h"
 
@@ -71,71 +69,4 @@ void Zombie::UpdateTypeBehaviour()
     default:
         break;
     }
-}
-
-void Zombie::UpdateZombiePolevaulter() {}
-void Zombie::UpdateZombieCatapult() {}
-void Zombie::UpdateZombieDolphinRider() {}
-void Zombie::UpdateZombieSnorkel() {}
-void Zombie::UpdateZombieFlyer() {}
-void Zombie::UpdateZombieNewspaper() {}
-void Zombie::UpdateZombieDigger() {}
-void Zombie::UpdateZombieJackInTheBox() {}
-void Zombie::UpdateZombieGargantuar() {}
-void Zombie::UpdateZombieBobsled() {}
-void Zombie::UpdateFrostcart() {}
-void Zombie::UpdateLadder() {}
-void Zombie::UpdateYeti() {}
-void Zombie::UpdateZombieDancer() {}
-void Zombie::UpdateZombieBackupDancer() {}
-void Zombie::UpdateZombieImp() {}
-void Zombie::UpdateZombiePeaHead() {}
-void Zombie::UpdateZombieJalapenoHead() {}
-void Zombie::UpdateZombieGatlingHead() {}
-void Zombie::UpdateZombieSquashHead() {}
-
-bool Zombie::IsMovingAtChilledSpeed() { return mChilledCounter > 0; }
-bool Zombie::IsBouncingPogo() const { return mZombiePhase >= 20 && mZombiePhase <= 28; }
-void Zombie::ApplyChill(bool) {}
-void Zombie::RemoveIceTrap()
-{
-    mIceTrapCounter = 0;
-    UpdateAnimSpeed();
-    StartZombieSound();
-}
-void Zombie::RemoveButter()
-{
-    UpdateAnimSpeed();
-    StartZombieSound();
-}
-void Zombie::StopEating() { mIsEating = false; }
-void Zombie::TakeDamage(int, unsigned) {}
-void Zombie::DieWithLoot() { DieNoLoot(); }
-void Zombie::CheckIfPreyCaught() {}
-void Zombie::ReachHouse() {}
-void Zombie::CheckSquish(int) {}
-void Zombie::AnimateChewSound() {}
-void Zombie::AnimateChewEffect() {}
-void Zombie::SetupDoorArms(Reanimation*, bool) {}
-void Zombie::ShowDoorArms(bool) {}
-bool Zombie::PickBungeeZombieTarget(int) { return true; }
-void Zombie::BossSetupReanim() {}
-void Zombie::UpdateBurn() {}
-void Zombie::UpdateMowered() {}
-void Zombie::UpdateDeath() {}
-void Zombie::UpdateBoss() {}
-void Zombie::UpdateZombieBungee() {}
-void Zombie::UpdateZombiePogo() {}
-void Zombie::UpdateClimbingLadder() {}
-void Zombie::UpdateFishgrave() {}
-void Zombie::DrawBobsledReanim(Kova::Graphics*, ZombieDrawPosition&, bool) {}
-void Zombie::DrawBungeeReanim(Kova::Graphics* g, ZombieDrawPosition&)
-{
-    if (Reanimation* body = BodyReanim())
-        body->DrawRenderGroup(g, 0);
-}
-void Zombie::DrawDancerReanim(Kova::Graphics* g, ZombieDrawPosition&)
-{
-    if (Reanimation* body = BodyReanim())
-        body->DrawRenderGroup(g, 0);
 }

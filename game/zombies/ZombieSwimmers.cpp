@@ -1,0 +1,6 @@
+// The dolphin rider, the snorkel zombie and the Fishgrave swimmers.
+#include "game/zombies/Zombie.h"
+
+void Zombie::UpdateZombieDolphinRider() {}
+void Zombie::UpdateZombieSnorkel() {}
+void Zombie::UpdateFishgrave() {}
