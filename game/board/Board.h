@@ -648,6 +648,18 @@ public:
     void SetDaisyMode(bool on);
     void SetVarnelMode(bool on);
 
+    // Combat: hit tests, damage by area, the projectiles' targets.
+
+    // Eating, death, mowers and grid items.
+
+    // Plant behaviours: explosions, sun makers, support plants, contact attackers, magnets.
+
+    // Special zombies: vaulters, dancers, bobsleds, swimmers, hoppers, bungees.
+
+    // Catapult, gargantuar, imp, yeti, plant heads and the boss.
+
+    // Level win and loss, tutorial and advice, the saved battle.
+
 private:
     bool IsZenGardenGrid();
     int FrameStep();
