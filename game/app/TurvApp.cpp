@@ -2,6 +2,8 @@
 // thread's work and progress counts, the hand-over from the title screen, and the orderly stop.
 #include "game/app/TurvApp.h"
 
+#include "framework/widgets/HyperlinkWidget.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -136,6 +138,12 @@ TurvApp::~TurvApp()
         mWidgetManager->RemoveWidget(mTitleScreen);
         delete mTitleScreen;
         mTitleScreen = nullptr;
+    }
+    for (Kova::HyperlinkWidget** button : {&mRezuvZeduYesButton, &mRezuvZeduNoButton}) {
+        if (*button != nullptr && mWidgetManager != nullptr)
+            mWidgetManager->RemoveWidget(*button);
+        delete *button;
+        *button = nullptr;
     }
     delete mFoley;
     mFoley = nullptr;

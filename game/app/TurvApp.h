@@ -38,6 +38,7 @@ enum AwardType : int;
 
 namespace Kova {
 class Dialog;
+class Graphics;
 class HyperlinkWidget;
 class Widget;
 } // namespace Kova
@@ -205,13 +206,29 @@ public:
     // ---- end of scenes ----
 
     // Least forms of operations whose own modules come later (the dialog table, the restore
-    // information, Game Center, the rating prompt, the shopkeeper).
+    // information, Game Center, the rating prompt).
     void DoContinueDialog();
     void DoPauseDialog();
     void ShowGameCenterLogin(bool force);
     void CheckConditionsToRate();
+
+    // Rezuv Zedu, the shopkeeper, and his speech bubble.
+    void RezuvZeduEnter();
+    void RezuvZeduTalkIndex(int n);
+    void RezuvZeduTalkMessage(const KovaString& message);
+    // False, with nothing changed, when the string table has no next message.
+    bool AdvanceRezuvZeduText();
+    KovaString GetRezuvZeduText(int n);
+    void RezuvZeduStopTalking();
+    void RezuvZeduLeave();
     void RezuvZeduDie();
-    void UpdateRezuvZedu(bool firstCallOfStep);
+    void RezuvZeduDoneHanding();
+    void RezuvZeduStopSound();
+    void UpdateRezuvZedu(bool updateAnimation);
+    void DrawRezuvZedu(Kova::Graphics* g, bool unused);
+    void RezuvZeduAddConfirmationButtons();
+    Reanimation* RezuvZeduReanim();
+    void RezuvZeduHoldItem(int item);
 
     void WriteRestoreInfo(bool inLevel);
     void ReadRestoreInfo();

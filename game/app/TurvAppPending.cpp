@@ -3,5 +3,3 @@
 #include "game/app/TurvApp.h"
 
 void TurvApp::DoContinueDialog() {}
-void TurvApp::RezuvZeduDie() {}
-void TurvApp::UpdateRezuvZedu(bool) {}

@@ -76,6 +76,14 @@ void Board::DrawUITop(Kova::Graphics* g)
         }
         mCutScene->DrawIntro(g);
     }
+    if (mApp->mGameScene == SCENE_LEVEL_INTRO || mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN ||
+        IsScaryPotterZeduTalking()) {
+        // He stands still while the dozi pans under him.
+        Kova::Graphics still(*g);
+        still.mTransX -= float(mX);
+        still.mTransY -= float(mY);
+        mApp->DrawRezuvZedu(&still, true);
+    }
     if (mAdvice)
         mAdvice->Draw(g);
 }

@@ -8,6 +8,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/board/BoardIds.h"
+#include "game/menus/StoreScreen.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
 #include "game/objects/ObjectEffects.h"
@@ -22,13 +23,6 @@ constexpr int kSkySunY = -60;
 constexpr int kOutOfSunFlashSteps = 70;
 constexpr int kAchievementSunnyDays = 9;
 constexpr int kFoleyLoot = 4;
-
-// The coin shop's price of the next extra seed slot, in coin units.
-int PacketUpgradeCost(int purchased)
-{
-    constexpr int kCosts[] = {75, 500, 2000, 8000};
-    return kCosts[std::clamp(purchased, 0, 3)];
-}
 
 } // namespace
 
@@ -195,7 +189,7 @@ void Board::DropLootPiece(int x, int y, int dropFactor)
     if (firstTime && mLevel == 11 && profile) {
         const int wealth = profile->mCoins + CountCoinsBeingCollected() + Coin::GetCoinValue(kind) +
                            int(mDoziMowers.mLiveCount) * Coin::GetCoinValue(COIN_GOLD);
-        if (wealth >= PacketUpgradeCost(profile->mPurchases[boardids::kStoreItemPacketUpgrade]))
+        if (wealth >= StoreScreen::GetItemCost(StoreItem(boardids::kStoreItemPacketUpgrade)))
             return;
     }
 

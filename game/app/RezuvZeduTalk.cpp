@@ -1,0 +1,68 @@
+// The choice of how Rezuv Zedu says a message.
+#include "game/app/RezuvZeduTalk.h"
+
+#include <string_view>
+
+namespace {
+
+bool Has(const KovaString& text, std::wstring_view tag)
+{
+    return text.find(tag) != KovaString::npos;
+}
+
+} // namespace
+
+// Characters outside braces: the tags do not count towards the length of what he says.
+int RezuvZeduVisibleLength(const KovaString& text)
+{
+    int count = 0;
+    bool inTag = false;
+    for (wchar_t c : text) {
+        if (c == L'{')
+            inTag = true;
+        else if (c == L'}')
+            inTag = false;
+        else if (!inTag)
+            ++count;
+    }
+    return count;
+}
+
+// The first rule of the table that matches the message decides.
+RezuvZeduTalk ChooseRezuvZeduTalk(const KovaString& message)
+{
+    constexpr ReanimLoopType once = REANIM_PLAY_ONCE_AND_HOLD;
+    if (Has(message, L"{HANDING}")) {
+        const FoleyType sound = Has(message, L"{SHORT_SOUND}") ? kFoleyShortTalk
+                                : Has(message, L"{SCREAM}")    ? kFoleyScream
+                                                               : kFoleyLongTalk;
+        return {"anim_talk_handing", REANIM_LOOP, sound, 5, RezuvZeduHeldItem::None};
+    }
+    if (Has(message, L"{SHAKE}"))
+        return {"anim_crazy", once, kFoleyCrazy, 4, RezuvZeduHeldItem::None};
+    if (Has(message, L"{SCREAM}"))
+        return {"anim_smalltalk", once, kFoleyScream, 4, RezuvZeduHeldItem::None};
+    if (Has(message, L"{SCREAM2}"))
+        return {"anim_mediumtalk", once, kFoleyScream2, 4, RezuvZeduHeldItem::None};
+    const struct {
+        const wchar_t* tag;
+        RezuvZeduHeldItem item;
+        FoleyType sound;
+    } shows[] = {
+        {L"{SHOW_WALLNUT}", RezuvZeduHeldItem::Wallnut, kFoleyScream2},
+        {L"{SHOW_HAMMER}", RezuvZeduHeldItem::Hammer, kFoleyLongTalk},
+        {L"{SHOW_FERTILIZER}", RezuvZeduHeldItem::Fertilizer, kFoleyLongTalk},
+        {L"{SHOW_MONEYBAG}", RezuvZeduHeldItem::MoneyBag, kFoleyLongTalk},
+        {L"{SHOW_KEY}", RezuvZeduHeldItem::CarKeys, kFoleyLongTalk},
+    };
+    for (const auto& show : shows) {
+        if (Has(message, show.tag))
+            return {"anim_talk_handing", REANIM_LOOP, show.sound, 5, show.item};
+    }
+    const int length = RezuvZeduVisibleLength(message);
+    if (length < 23)
+        return {"anim_smalltalk", once, kFoleyShortTalk, 4, RezuvZeduHeldItem::None};
+    if (length < 52)
+        return {"anim_mediumtalk", once, kFoleyLongTalk, 4, RezuvZeduHeldItem::None};
+    return {"anim_blahblah", once, kFoleyExtraLongTalk, 4, RezuvZeduHeldItem::None};
+}

@@ -1,0 +1,28 @@
+// How Rezuv Zedu says a message: the animation, sound, state and held item its tags and its
+// length pick.
+#pragma once
+
+#include "framework/util/Common.h"
+#include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
+
+enum class RezuvZeduHeldItem { None, Wallnut, Hammer, Fertilizer, MoneyBag, CarKeys };
+
+inline constexpr FoleyType kFoleyShortTalk = FoleyType(94);
+inline constexpr FoleyType kFoleyLongTalk = FoleyType(95);
+inline constexpr FoleyType kFoleyExtraLongTalk = FoleyType(96);
+inline constexpr FoleyType kFoleyCrazy = FoleyType(97);
+inline constexpr FoleyType kFoleyScream = FoleyType(101);
+inline constexpr FoleyType kFoleyScream2 = FoleyType(102);
+
+struct RezuvZeduTalk {
+    const char* track;
+    ReanimLoopType loop;
+    FoleyType sound;
+    int state; // 4 talking, 5 talking while handing
+    RezuvZeduHeldItem item;
+};
+
+// Characters outside braces.
+int RezuvZeduVisibleLength(const KovaString& text);
+RezuvZeduTalk ChooseRezuvZeduTalk(const KovaString& message);
