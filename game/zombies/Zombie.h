@@ -240,6 +240,9 @@ public:
     bool CanBeChilled();
     bool CanBeFrozen();
     bool IsMovingAtChilledSpeed();
+    // Whether the test holds for the leader or a follower of this dancer's troupe; false for
+    // other zombies.
+    bool AnyTroupeMember(bool (*test)(const Zombie&));
     void ApplyChill(bool isIceTrap);
     // Freezes the zombie (it is chilled even when it cannot be frozen); whether it froze.
     bool HitIceTrap();

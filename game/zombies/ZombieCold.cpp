@@ -65,25 +65,30 @@ bool Zombie::CanBeFrozen()
     return mZombieType != ZOMBIE_BUNGEE || mZombiePhase == 6;
 }
 
-bool Zombie::IsMovingAtChilledSpeed()
+bool Zombie::AnyTroupeMember(bool (*test)(const Zombie&))
 {
-    if (mChilledCounter > 0)
-        return true;
     if (!IsDancer(mZombieType) || mBoard == nullptr)
         return false;
-    // The troupe keeps step: one chilled member slows all of them.
+    // Members are looked up by id; a missing one is skipped.
     Zombie* leader =
         mZombieType == ZOMBIE_DANCING ? this : mBoard->ZombieTryToGet(mRelatedZombieID);
     if (leader == nullptr)
         return false;
-    if (leader->mChilledCounter > 0)
+    if (test(*leader))
         return true;
     for (ZombieID id : leader->mFollowerZombieID) {
         Zombie* follower = mBoard->ZombieTryToGet(id);
-        if (follower != nullptr && follower->mChilledCounter > 0)
+        if (follower != nullptr && test(*follower))
             return true;
     }
     return false;
+}
+
+bool Zombie::IsMovingAtChilledSpeed()
+{
+    // The troupe keeps step: one chilled member slows all of them.
+    return mChilledCounter > 0 ||
+           AnyTroupeMember([](const Zombie& z) { return z.mChilledCounter > 0; });
 }
 
 void Zombie::ApplyChill(bool isIceTrap)
