@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
@@ -238,6 +239,14 @@ const FieldTable<Board>& BoardFields()
         {"coins", [](Board& o) { return Show(o.mCoins.mLiveCount); }},
         {"mowers", [](Board& o) { return Show(o.mDoziMowers.mLiveCount); }},
         {"griditems", [](Board& o) { return Show(o.mGridItems.mLiveCount); }},
+        FIELD(Board, mLevelAwardSpawned),
+        FIELD(Board, mTriggeredDoziMowers),
+        FIELD(Board, mPlantsEaten),
+        {"award",
+         [](Board& o) {
+             return Show(o.mApp->mPlayerInfo ? o.mApp->mPlayerInfo->mLevelAwardCoinType : 0);
+         }},
+        {"scene", [](Board& o) { return Show(o.mApp->mGameScene); }},
     };
     return fields;
 }
@@ -314,6 +323,8 @@ private:
             return Hit(words);
         if (verb == "print")
             return Print(words);
+        if (verb == "wave")
+            return SetWave(words);
         return Fail("unknown command '" + verb + "'");
     }
 
@@ -363,9 +374,33 @@ private:
         mBoard = new Board(mApp.get());
         mBoard->InitLevel();
         if (mowers)
-            mBoard->InitDoziMowers();
+            PlaceMowers();
         if (options.count("sun"))
             mBoard->mSunMoney = options["sun"];
+        return true;
+    }
+
+    // The level's mowers where the level intro leaves them: shown, waiting at the house.
+    void PlaceMowers()
+    {
+        mBoard->InitDoziMowers();
+        DoziMower* mower = nullptr;
+        while (mBoard->IterateDoziMowers(mower)) {
+            mower->mVisible = true;
+            mower->mPosX = float(Kova::BOARD_EXTRA_ROOM - 21);
+        }
+    }
+
+    // wave N|last: the current wave; "last" is the level's number of waves.
+    bool SetWave(const std::vector<std::string>& words)
+    {
+        int wave = 0;
+        if (words.size() == 2 && words[1] == "last")
+            wave = mBoard->mNumWaves;
+        else if (words.size() != 2 || !Number(words[1], wave) || wave < 0 ||
+                 wave > mBoard->mNumWaves)
+            return Fail("wave N|last (N up to the level's number of waves)");
+        mBoard->mCurrentWave = wave;
         return true;
     }
 
@@ -423,6 +458,8 @@ private:
         for (int i = 0; i < steps; ++i) {
             mBoard->Update();
             mBoard->PostUpdate(0.01, 1);
+            // As the application's frame does: the board's dead objects go first.
+            mBoard->ProcessDeleteQueue();
             if (mApp->mEffectSystem != nullptr)
                 mApp->mEffectSystem->ProcessDeleteQueue();
         }

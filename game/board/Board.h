@@ -667,6 +667,7 @@ public:
     // Catapult, gargantuar, imp, yeti, plant heads and the boss.
 
     // Level win and loss, tutorial and advice, the saved battle.
+    void ZombiesWon(Zombie* zombie);
 
 private:
     bool IsZenGardenGrid();

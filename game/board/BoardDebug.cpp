@@ -7,6 +7,7 @@
 #include "game/app/TypingCheck.h"
 #include "game/board/Board.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/objects/DoziMower.h"
 #include "game/res/Resources.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieDefinitions.h"
@@ -34,6 +35,9 @@ void Board::SetSuperMowerMode(bool on)
 {
     mApp->PlayFoley(FoleyType(15));
     SetMode(*this, &TurvApp::mSuperMowerMode, &Board::mSuperMowerMode, on);
+    DoziMower* mower = nullptr;
+    while (IterateDoziMowers(mower))
+        mower->EnableSuperMower(on);
 }
 
 void Board::SetFutureMode(bool on)

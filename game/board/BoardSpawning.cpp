@@ -325,7 +325,7 @@ void Board::SpawnZombiesFromGraves()
         Zombie* zombie = AddZombie(type, mCurrentWave);
         if (zombie == nullptr)
             return;
-        // Rising out of the grave is the zombie's own behaviour, still to come.
+        zombie->RiseFromGrave(item->mGridX, item->mGridY);
         points = std::max(points - GetZombieDefinition(type).mZombieValue, 1);
     }
 }
@@ -351,6 +351,7 @@ void Board::SpawnZombiesFromPool()
         Zombie* zombie = AddZombieInRow(type, cell->mY, mCurrentWave);
         if (zombie == nullptr)
             return;
+        zombie->RiseFromGrave(cell->mX, cell->mY);
         points = std::max(points - GetZombieDefinition(type).mZombieValue, 1);
     }
 }

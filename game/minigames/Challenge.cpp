@@ -33,3 +33,10 @@ Kova::TRect<int> Challenge::SlotMachineGetHandleRect() { return Kova::TRect<int>
 void Challenge::JumblixPacketClicked(SeedPacket*) {}
 
 void Challenge::FishgravePacketClicked(SeedPacket*) {}
+
+GridItem* Challenge::IZombieGetBrainTarget(Zombie*) { return nullptr; }
+bool Challenge::IZombieEatBrain(Zombie*) { return false; }
+void Challenge::IZombieSquishBrain(GridItem*) {}
+void Challenge::ZombieAtePlant(Zombie*, Plant*) {}
+bool Challenge::ScaryPotterIsCompleted() { return false; }
+void Challenge::PuzzlePhaseComplete(int, int) {}

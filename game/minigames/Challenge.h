@@ -15,6 +15,8 @@ class Plant;
 struct HitResult;
 enum SeedType : int32_t;
 class SeedPacket;
+class Zombie;
+class GridItem;
 
 class Challenge {
 public:
@@ -60,4 +62,16 @@ public:
     // The packet purchases of the match-three and Fishgrave mini-games.
     void JumblixPacketClicked(SeedPacket* packet);
     void FishgravePacketClicked(SeedPacket* packet);
+
+    // What zombies eating, crushing and dying ask of the mode rules.
+    // The brain in the zombie's row that its attack reaches, or null.
+    GridItem* IZombieGetBrainTarget(Zombie* zombie);
+    // True when the zombie bit a brain.
+    bool IZombieEatBrain(Zombie* zombie);
+    void IZombieSquishBrain(GridItem* brain);
+    // The zombie may be null.
+    void ZombieAtePlant(Zombie* zombie, Plant* plant);
+    // No vase and no enemy zombie left.
+    bool ScaryPotterIsCompleted();
+    void PuzzlePhaseComplete(int column, int row);
 };

@@ -5,7 +5,10 @@
 
 #include <cstdint>
 
+#include "framework/util/Rect.h"
+
 class TurvApp;
+class Zombie;
 class Board;
 class ObjectImageSync;
 
@@ -66,6 +69,13 @@ public:
     void Update();
     void Draw(Kova::Graphics* g);
     void Die();
+    Kova::TRect<int> GetDoziMowerAttackRect() const;
+    void StartMower();
+    void MowZombie(Zombie* zombie);
+    void UpdatePool();
+    // Run over by the boss's rolling ball.
+    void SquishMower();
+    void EnableSuperMower(bool enable);
 
     void SyncStoredImage(ObjectImageSync& sync);
     bool StoredImageValid() const;

@@ -7,6 +7,7 @@
 
 class TurvApp;
 class Board;
+class Zombie;
 class ObjectImageSync;
 
 namespace Kova {
@@ -92,6 +93,18 @@ public:
     // Sets the pointers from the application and marks the vase contents empty.
     GridItem();
     ~GridItem() {}
+
+    // Portals, rakes, vases and brains; the board creates and places the items.
+    void OpenPortal();
+    void ClosePortal();
+    // The dirt of a grave stone rising.
+    void AddGraveStoneParticles();
+    // The zombie the rake touches, or null.
+    Zombie* RakeFindZombie();
+    void UpdatePortal();
+    void UpdateScaryPot();
+    void UpdateRake();
+    void UpdateBrain();
 
     // Behaviour, filled in by the grid item code.
     void Update();

@@ -159,8 +159,6 @@ bool Zombie::IsBobsledTeamWithSled() const
            (mRelatedZombieID != 0 || mFollowerZombieID[0] != 0);
 }
 
-void Zombie::DieNoLoot() { mDead = true; }
-
 void Zombie::SyncStoredImage(ObjectImageSync& sync)
 {
     SyncGameObjectImage(sync);

@@ -292,10 +292,23 @@ public:
     Kova::TRect<int> GetZombieAttackRect();
 
     // Targets and eating.
+    // How a zombie reaches a plant.
+    enum ZombieAttackType : int32_t {
+        ZOMBIE_ATTACK_EAT = 0,
+        ZOMBIE_ATTACK_CRUSH = 1,
+        ZOMBIE_ATTACK_JUMP = 2,
+        ZOMBIE_ATTACK_LADDER = 3,
+    };
     void StopEating();
     void CheckIfPreyCaught();
     void AnimateChewSound();
     void AnimateChewEffect();
+    class Plant* FindPlantTarget(ZombieAttackType type);
+    bool CanTargetPlant(class Plant* plant, ZombieAttackType type);
+    void EatPlant(class Plant* plant);
+    void EatZombie(Zombie* target);
+    void StartEating();
+    void SquishAllInSquare(int col, int row, ZombieAttackType type);
 
     // Death, burning, mowing, loot and the house.
     void DieWithLoot();
@@ -305,6 +318,12 @@ public:
     void UpdateDeath();
     // A zombie with its head reached the house.
     void ReachHouse();
+    void MowDown();
+    void DoDaisies();
+    // True when this zombie dropped the level award or ended the stage.
+    bool TrySpawnLevelAward();
+    void AddCharredReanim();
+    bool VanishesUnderMower() const;
 
     // Pole vaulter, newspaper, screen door and ladder.
     void UpdateZombiePolevaulter();

@@ -1,9 +1,509 @@
-// A zombie's death in every form (falling, charred, mowed, squashed), its loot and the house reached.
+// A zombie leaving the board: its death animation and fade, burning (a charred animation or
+// burnt in place), being run over by a mower, the daisies of the daisy mode, removal with or
+// without loot, and reaching the house.
+#include "framework/util/MTRand.h"
+#include "game/app/LayoutConstants.h"
+#include "game/app/TurvApp.h"
+#include "game/board/Board.h"
+#include "game/effects/Attachment.h"
+#include "game/effects/Reanimation.h"
+#include "game/effects/ZelRandom.h"
+#include "game/objects/ObjectEffects.h"
+#include "game/res/Resources.h"
+#include "game/zombies/DamageFlags.h"
 #include "game/zombies/Zombie.h"
 
-void Zombie::DieWithLoot() { DieNoLoot(); }
-void Zombie::ReachHouse() {}
-void Zombie::CheckSquish(int) {}
-void Zombie::UpdateBurn() {}
-void Zombie::UpdateMowered() {}
-void Zombie::UpdateDeath() {}
+namespace {
+
+constexpr int kParticleIceTrapRelease = 58;
+constexpr int kParticleFrostcartSmoke = 59;
+constexpr int kParticleFrostcartExplosion = 63;
+constexpr int kParticleFrostcartExplosion2 = 64;
+constexpr int kParticleCatapultExplosion = 65;
+constexpr int kParticleMowerCloud = 66;
+constexpr int kParticleDaisy = 99;
+constexpr int kReanimCharred = 36;
+constexpr int kReanimCharredImp = 37;
+constexpr int kReanimCharredDigger = 38;
+constexpr int kReanimCharredFrostcart = 39;
+constexpr int kReanimCharredCatapult = 40;
+constexpr int kReanimCharredGargantuar = 41;
+constexpr int kReanimPuff = 69;
+constexpr int kReanimMowered = 96;
+constexpr int kReanimSurprise = 114;
+constexpr int kFoleyExplosion = 22;
+constexpr int kFoleyZombieFalling = 27;
+constexpr int kFoleyGargantuarThump = 39;
+constexpr int kFoleyGargantuarDeath = 90;
+constexpr int kAchievementBornSurvivor = 13;
+constexpr unsigned kBurnHitFlags = DAMAGE_SPLASH | DAMAGE_NO_REMAINS;
+
+bool IsPlainBodied(ZombieType type)
+{
+    switch (type) {
+    case ZOMBIE_NORMAL:
+    case ZOMBIE_FLAG:
+    case ZOMBIE_CONEHEAD:
+    case ZOMBIE_BUCKETHEAD:
+    case ZOMBIE_SCREEN_DOOR:
+    case ZOMBIE_DUCKY_TUBE:
+    case ZOMBIE_PEASHOOTER_HEAD:
+    case ZOMBIE_WALLNUT_HEAD:
+    case ZOMBIE_JALAPENO_HEAD:
+    case ZOMBIE_GATLING_HEAD:
+    case ZOMBIE_SQUASH_HEAD:
+    case ZOMBIE_TALLNUT_HEAD:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsPlantHead(ZombieType type)
+{
+    return type >= ZOMBIE_PEASHOOTER_HEAD && type <= ZOMBIE_TALLNUT_HEAD;
+}
+
+void RemoveReanim(ReanimationID& id)
+{
+    RemoveObjectReanimation(id);
+    id = 0;
+}
+
+} // namespace
+
+// The fraction of the death animation at which the body hits the ground, or -1 for none.
+static float GroundHitTime(const Zombie& zombie, Reanimation* body)
+{
+    if (zombie.mInPool)
+        return -1;
+    const ZombieType type = zombie.mZombieType;
+    if (IsPlainBodied(type)) {
+        if (body->IsAnimPlaying(TrackId("anim_superlongdeath")))
+            return 0.788f;
+        if (body->IsAnimPlaying(TrackId("anim_death2")))
+            return 0.71f;
+        return 0.77f;
+    }
+    switch (type) {
+    case ZOMBIE_POLE_VAULTING:
+    case ZOMBIE_BALLOON:
+    case ZOMBIE_YETI:
+        return 0.68f;
+    case ZOMBIE_NEWSPAPER:
+        return 0.63f;
+    case ZOMBIE_FOOTBALL:
+        return 0.52f;
+    case ZOMBIE_DANCING:
+    case ZOMBIE_BACKUP_DANCER:
+        return 0.76f;
+    case ZOMBIE_BOBSLED_TEAM:
+        return 0.81f;
+    case ZOMBIE_JACK_IN_THE_BOX:
+        return 0.64f;
+    case ZOMBIE_DIGGER:
+        return 0.85f;
+    case ZOMBIE_POGO:
+        return 0.84f;
+    case ZOMBIE_LADDER:
+        return 0.62f;
+    case ZOMBIE_GARGANTUAR:
+    case ZOMBIE_REDEYED_GARGANTUAR:
+        return 0.86f;
+    default:
+        return -1;
+    }
+}
+
+void Zombie::PlayDeathAnim(unsigned damageFlags)
+{
+    if (IsDeadOrDying())
+        return;
+    Reanimation* body = BodyReanim();
+    if (body == nullptr || !body->TrackExists(TrackId("anim_death")) ||
+        (mZombieType == ZOMBIE_DOLPHIN_RIDER && mZombiePhase != 55) || mZombiePhase == 57 ||
+        mZombiePhase == 58) {
+        DieNoLoot();
+        return;
+    }
+    if (mIceTrapCounter > 0) {
+        AddAttachedParticle(75, 106, kParticleIceTrapRelease);
+        mIceTrapCounter = 0;
+    }
+    mButteredCounter = 0;
+    ShowYuckyFace(false);
+    mYuckyFace = false;
+    mYuckyFaceCounter = 0;
+    const bool giant = Board::IsGargantuar(mZombieType);
+    if ((damageFlags & DAMAGE_NO_REMAINS) && mZombieType != ZOMBIE_BOSS && !giant) {
+        DieNoLoot();
+        return;
+    }
+    if (mZombieType == ZOMBIE_POGO)
+        mAltitude = 0;
+    AttachmentReanimTypeDie(mAttachmentID, kReanimSurprise);
+    StopEating();
+    DropShield(DAMAGE_SKIP_SHIELD);
+    if (mZombieType == ZOMBIE_SQUASH_HEAD && !mHasHead)
+        RemoveReanim(mSpecialHeadReanimID);
+    mZombiePhase = 1;
+    mVelX = 0;
+    if (mZombieHeight == 10) {
+        PlayZombieReanim(TrackId("anim_aquarium_death"), REANIM_PLAY_ONCE_AND_HOLD, 20, 14);
+        return;
+    }
+    if (mZombieHeight == 6)
+        mZombieHeight = 7;
+
+    float rate;
+    switch (mZombieType) {
+    case ZOMBIE_FOOTBALL:
+        rate = 24;
+        break;
+    case ZOMBIE_GARGANTUAR:
+    case ZOMBIE_REDEYED_GARGANTUAR:
+        rate = 14;
+        PlayObjectFoley(kFoleyGargantuarDeath);
+        break;
+    case ZOMBIE_SNORKEL:
+    case ZOMBIE_YETI:
+        rate = 14;
+        break;
+    case ZOMBIE_DIGGER:
+        rate = 18;
+        break;
+    case ZOMBIE_BOSS:
+        rate = 18;
+        if (Reanimation* driver = ObjectReanimationTryToGet(mSpecialHeadReanimID))
+            driver->PlayReanim(TrackId("anim_death"), REANIM_PLAY_ONCE_AND_HOLD, 20, 18);
+        break;
+    default:
+        rate = RandRangeFloat(24, 30);
+        break;
+    }
+
+    const char* track = "anim_death";
+    const int r = Kova::Rand(100);
+    if (mInPool && body->TrackExists(TrackId("anim_waterdeath"))) {
+        track = "anim_waterdeath";
+        ReanimIgnoreClipRect(TrackId("Zombie_duckytube"), false);
+    } else if (r == 99 && body->TrackExists(TrackId("anim_superlongdeath")) &&
+               (mApp->HasFinishedAdventure() || mBoard->mLevel >= 6) && mChilledCounter <= 0 &&
+               mBoard->CountZombiesOnScreen() <= 5) {
+        track = "anim_superlongdeath";
+        rate = 14;
+    } else if (r > 50 && body->TrackExists(TrackId("anim_death2"))) {
+        track = "anim_death2";
+    }
+    PlayZombieReanim(TrackId(track), REANIM_PLAY_ONCE_AND_HOLD, 20, rate);
+    ReanimShowPrefix("anim_tongue", -1);
+}
+
+void Zombie::UpdateDeath()
+{
+    Reanimation* body = BodyReanim();
+    if (body == nullptr) {
+        DieNoLoot();
+        return;
+    }
+    if (mZombieHeight == 7)
+        UpdateZombieFalling();
+    const bool giant = Board::IsGargantuar(mZombieType);
+    if (giant) {
+        if (body->ShouldTriggerTimedEvent(0.89f))
+            mBoard->ShakeBoard(0, 3);
+        if (body->ShouldTriggerTimedEvent(0.98f))
+            mBoard->ShakeBoard(0, 1);
+    }
+    const float groundHit = GroundHitTime(*this, body);
+    if (groundHit >= 0 && body->ShouldTriggerTimedEvent(groundHit)) {
+        PlayObjectFoley(kFoleyZombieFalling);
+        if (giant) {
+            PlayObjectFoley(kFoleyGargantuarThump);
+            mApp->Vibrate();
+        }
+        if (mBoard->mDaisyMode)
+            DoDaisies();
+    }
+    const bool wreck = mZombieType == ZOMBIE_FROSTCART || mZombieType == ZOMBIE_CATAPULT;
+    if (wreck && mPhaseCounter > 0) {
+        mPhaseCounter -= mApp->GetAdaptiveFrames(1);
+        if (mPhaseCounter < 1) {
+            int effect = kParticleCatapultExplosion;
+            if (mZombieType == ZOMBIE_FROSTCART)
+                effect = body->IsTrackShowing(TrackId("anim_wheelie2"))
+                             ? kParticleFrostcartExplosion2
+                             : kParticleFrostcartExplosion;
+            mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1, effect);
+            DieWithLoot();
+            PlayObjectFoley(kFoleyExplosion);
+        }
+        return;
+    }
+    if (body->mLoopCount > 0 && mZombieFade == -1 && mZombieType != ZOMBIE_BOSS)
+        mZombieFade = mInPool ? 10 : 100;
+}
+
+void Zombie::ApplyBurn()
+{
+    if (mDead || mZombiePhase == 2)
+        return;
+    if (mBodyHealth >= 1800 || mZombieType == ZOMBIE_BOSS) {
+        TakeDamage(1800, kBurnHitFlags, true);
+        return;
+    }
+    if (mZombieType == ZOMBIE_DANCING || mZombieType == ZOMBIE_BACKUP_DANCER)
+        mScaleZombie = 1.1f;
+    if (mZombieType == ZOMBIE_SQUASH_HEAD && !mHasHead)
+        RemoveReanim(mSpecialHeadReanimID);
+    RemoveIceTrap();
+    mButteredCounter = 0;
+    RemoveButter();
+    AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleFrostcartSmoke, nullptr);
+
+    switch (mZombiePhase) {
+    case 1:
+    case 3:
+    case 12:
+    case 14:
+    case 32:
+    case 33:
+    case 34:
+    case 35:
+    case 50:
+    case 52:
+    case 53:
+    case 54:
+    case 58:
+    case 71:
+        DieWithLoot();
+        return;
+    default:
+        break;
+    }
+    if (mInPool) {
+        DieWithLoot();
+        return;
+    }
+    if (mZombieType == ZOMBIE_BUNGEE || mZombieType == ZOMBIE_YETI || IsPlantHead(mZombieType) ||
+        IsBobsledTeamWithSled() || IsFlying() || !mHasHead) {
+        SetAnimRate(0);
+        if (Reanimation* head = ObjectReanimationTryToGet(mSpecialHeadReanimID))
+            head->mAnimRate = 0;
+        mZombiePhase = 2;
+        mPhaseCounter = 300;
+        mJustGotShotCounter = 0;
+        DropLoot();
+        if (mZombieType == ZOMBIE_BALLOON) {
+            Reanimation* body = BodyReanim();
+            ReanimatorTrackInstance* hat =
+                body != nullptr ? body->GetTrackInstanceByName(TrackId("hat")) : nullptr;
+            if (Reanimation* balloon =
+                    hat != nullptr ? FindReanimAttachment(hat->mAttachmentID) : nullptr)
+                balloon->mAnimRate = 0;
+        }
+        return;
+    }
+    AddCharredReanim();
+    DieWithLoot();
+}
+
+// The charred stand-in that plays on after a burnt zombie is removed.
+void Zombie::AddCharredReanim()
+{
+    float x = mPosX + 22;
+    float y = mPosY - 10;
+    ReanimationType type = kReanimCharred;
+    const bool backwards = IsWalkingBackwards();
+    switch (mZombieType) {
+    case ZOMBIE_BALLOON:
+        y += 31;
+        break;
+    case ZOMBIE_IMP:
+        x -= 6;
+        type = kReanimCharredImp;
+        break;
+    case ZOMBIE_DIGGER:
+        type = kReanimCharredDigger;
+        if (backwards)
+            x += 14;
+        break;
+    case ZOMBIE_FROSTCART:
+        x += 61;
+        y -= 16;
+        type = kReanimCharredFrostcart;
+        break;
+    case ZOMBIE_CATAPULT:
+        x -= 36;
+        y -= 20;
+        type = kReanimCharredCatapult;
+        break;
+    case ZOMBIE_GARGANTUAR:
+    case ZOMBIE_REDEYED_GARGANTUAR:
+        x -= 15;
+        y -= 10;
+        type = kReanimCharredGargantuar;
+        break;
+    default:
+        break;
+    }
+    Reanimation* charred = mApp->AddReanimation(x, y, mRenderOrder, type, true);
+    if (charred == nullptr)
+        return;
+    charred->mAnimRate *= RandRangeFloat(0.9f, 1.1f);
+    if (mZombieType == ZOMBIE_DIGGER)
+        charred->SetFramesForLayer(
+            TrackId(mZombiePhase == 38 ? "anim_crumble_noaxe" : "anim_crumble"));
+    if (Board::IsGargantuar(mZombieType) && !mHasObject) {
+        charred->SetImageOverride(TrackId("impblink"), Kova::IMAGE_BLANK);
+        charred->SetImageOverride(TrackId("imphead"), Kova::IMAGE_BLANK);
+    }
+    const float s = mScaleZombie;
+    if (s != 1) {
+        charred->OverrideScale(s, s);
+        charred->mOverlayMatrix.m02 += Kova::Scale(20 - 20 * s);
+        charred->mOverlayMatrix.m12 += Kova::Scale(120 - 120 * s);
+    }
+    if (backwards) {
+        charred->OverrideScale(-s, s);
+        charred->mOverlayMatrix.m02 += Kova::Scale(60 * s);
+    }
+}
+
+void Zombie::UpdateBurn()
+{
+    mPhaseCounter -= mApp->GetAdaptiveFrames(1);
+    if (mPhaseCounter <= 0)
+        DieWithLoot();
+}
+
+void Zombie::MowDown()
+{
+    if (mDead || mZombiePhase == 3 || mZombieType == ZOMBIE_BOSS)
+        return;
+    if (mZombieType == ZOMBIE_CATAPULT || mZombieType == ZOMBIE_FROSTCART) {
+        const int effect = mZombieType == ZOMBIE_CATAPULT ? kParticleCatapultExplosion
+                                                          : kParticleFrostcartExplosion;
+        mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1, effect);
+        PlayObjectFoley(kFoleyExplosion);
+        DieWithLoot();
+    } else if (VanishesUnderMower()) {
+        if (Reanimation* puff =
+                mApp->AddReanimation(mPosX - 73, mPosY - 56, mRenderOrder + 2, kReanimPuff, true))
+            puff->SetFramesForLayer(TrackId("anim_puff"));
+        mApp->AddZelParticle(mPosX + 110, mPosY, mRenderOrder + 1, kParticleMowerCloud);
+        if (mBoard->mPlantRow[mRow] != PLANTROW_POOL) {
+            DropHead(0);
+            DropArm(0);
+            DropHelm(0);
+            DropShield(0);
+        }
+        DieWithLoot();
+    } else {
+        RemoveIceTrap();
+        mButteredCounter = 0;
+        RemoveButter();
+        DropShield(0);
+        DropHelm(0);
+        if (mZombieType == ZOMBIE_FLAG)
+            DropFlag();
+        if (mZombieType == ZOMBIE_POLE_VAULTING)
+            DropPole();
+        if (mZombieType == ZOMBIE_NEWSPAPER || mZombieType == ZOMBIE_BALLOON)
+            DropHead(0);
+        if (mZombieType == ZOMBIE_POGO) {
+            DropHead(0);
+            mAltitude = 0;
+        }
+        if (Reanimation* mowed = mApp->AddReanimation(0, 0, mRenderOrder, kReanimMowered, true)) {
+            mowed->mLoopType = REANIM_PLAY_ONCE_AND_HOLD;
+            mowed->mAnimRate = 8;
+            mMoweredReanimID = ObjectReanimationGetID(mowed);
+        }
+        mZombiePhase = 3;
+        DropLoot();
+    }
+    if (!mBoard->AreEnemyZombiesOnScreen() && mBoard->mCurrentWave == mBoard->mNumWaves)
+        mBoard->GrantAchievement(kAchievementBornSurvivor, true);
+}
+
+// Zombies a mower cannot run over whole: they go in a puff.
+bool Zombie::VanishesUnderMower() const
+{
+    switch (mZombiePhase) {
+    case 1:
+    case 2:
+    case 12:
+    case 14:
+    case 50:
+    case 58:
+        return true;
+    default:
+        break;
+    }
+    switch (mZombieType) {
+    case ZOMBIE_GARGANTUAR:
+    case ZOMBIE_REDEYED_GARGANTUAR:
+    case ZOMBIE_BUNGEE:
+    case ZOMBIE_DIGGER:
+    case ZOMBIE_IMP:
+    case ZOMBIE_YETI:
+    case ZOMBIE_DOLPHIN_RIDER:
+        return true;
+    default:
+        break;
+    }
+    return IsBobsledTeamWithSled() || IsFlying() || mInPool;
+}
+
+void Zombie::UpdateMowered()
+{
+    Reanimation* mowed = ObjectReanimationTryToGet(mMoweredReanimID);
+    if (mowed != nullptr && mowed->mLoopCount <= 0)
+        return;
+    DropHead(0);
+    DropArm(0);
+    DieWithLoot();
+}
+
+void Zombie::DieNoLoot()
+{
+    StopZombieSound();
+    AttachmentDie(mAttachmentID);
+    RemoveReanim(mBodyReanimID);
+    RemoveReanim(mMoweredReanimID);
+    RemoveReanim(mSpecialHeadReanimID);
+    mDead = true;
+    TrySpawnLevelAward();
+}
+
+void Zombie::DieWithLoot()
+{
+    DieNoLoot();
+    DropLoot();
+}
+
+void Zombie::DoDaisies()
+{
+    if (IsWalkingBackwards() || mBoard->mPlantRow[mRow] == PLANTROW_POOL ||
+        mZombieType == ZOMBIE_BOBSLED_TEAM || mZombieType == ZOMBIE_FROSTCART ||
+        mZombieType == ZOMBIE_CATAPULT || mBoard->StageHasRoof())
+        return;
+    int dx = 20;
+    int dy = 100;
+    if (mZombieType == ZOMBIE_FOOTBALL || mZombieType == ZOMBIE_DANCING ||
+        mZombieType == ZOMBIE_BACKUP_DANCER)
+        dx = 180;
+    if (mZombieType == ZOMBIE_POGO)
+        dy = 120;
+    if (mZombieType == ZOMBIE_BALLOON) {
+        dx += 110;
+        dy += 30;
+    }
+    if (mBoard->StageHasGraveStones())
+        dy += 15;
+    mApp->AddZelParticle(float(mX + dx), float(mY + dy), Board::MakeRenderOrder(301000, mRow, 5),
+                         kParticleDaisy);
+}
+
+void Zombie::ReachHouse() { mBoard->ZombiesWon(this); }

@@ -194,7 +194,7 @@ void Zombie::UpdateZombiePosition()
 void Zombie::CheckForZombieStep()
 {
     if ((mZombieType == ZOMBIE_FROSTCART || mZombieType == ZOMBIE_CATAPULT) && !mFlatTires)
-        CheckSquish(2);
+        CheckSquish(ZOMBIE_ATTACK_CRUSH);
 }
 
 void Zombie::CheckForPool()

@@ -47,6 +47,8 @@ TEST_F(BoardZombieQueries, AnExplosionReachesTheRowsOfItsRange)
 
 TEST_F(BoardZombieQueries, TheZombieThatSetItOffIsHitOutsideTheCircleAndArmourIsBlownAway)
 {
+    // Before the last wave: killing the last enemy would end the level and remove every zombie.
+    mBoard->mNumWaves = 10;
     Zombie* trigger = AddZombie(ZOMBIE_BUCKETHEAD, 2, 700);
     Zombie* turned = AddZombie(ZOMBIE_NORMAL, 2, 300);
     turned->mMindControlled = true;

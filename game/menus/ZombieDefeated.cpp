@@ -1,0 +1,10 @@
+// The almanac's defeated-zombie flags; they live in memory only.
+#include "game/menus/ZombieDefeated.h"
+
+bool gZombieDefeated[NUM_ZOMBIE_TYPES] = {};
+
+void AlmanacPlayerDefeatedZombie(ZombieType type)
+{
+    if (IsZombieTypeInTable(type))
+        gZombieDefeated[type] = true;
+}
