@@ -103,21 +103,8 @@ bool Zombie::ZombieNotWalking()
     if (mZombieHeight == 8 || mZombieHeight == 9 || mZombieHeight == 10 ||
         mZombieType == ZOMBIE_BUNGEE || mZombieType == ZOMBIE_BOSS)
         return true;
-    if (!IsDancer(mZombieType) || mBoard == nullptr)
-        return false;
-    // The troupe stops together; members are looked up by id and a missing one is skipped.
-    Zombie* leader =
-        mZombieType == ZOMBIE_DANCING ? this : mBoard->ZombieTryToGet(mRelatedZombieID);
-    if (leader == nullptr)
-        return false;
-    if (leader->mIsEating || leader->IsImmobilizied())
-        return true;
-    for (ZombieID id : leader->mFollowerZombieID) {
-        Zombie* follower = mBoard->ZombieTryToGet(id);
-        if (follower != nullptr && (follower->mIsEating || follower->IsImmobilizied()))
-            return true;
-    }
-    return false;
+    // The troupe stops together.
+    return AnyTroupeMember([](const Zombie& z) { return z.mIsEating || z.IsImmobilizied(); });
 }
 
 void Zombie::UpdateZombieWalking()
@@ -409,7 +396,7 @@ void Zombie::CheckForBoardEdge()
         return;
     }
     if (!mHasHead && mX <= houseLine + 70)
-        TakeDamage(1800, kSilentSkipShield);
+        TakeDamage(1800, kSilentSkipShield, false);
 }
 
 void Zombie::PoolSplash(bool entering)
