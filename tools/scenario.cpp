@@ -229,6 +229,27 @@ const FieldTable<Zombie>& ZombieFields()
     return fields;
 }
 
+const FieldTable<Projectile>& ProjectileFields()
+{
+    static const FieldTable<Projectile> fields = {
+        FIELD(Projectile, mX),
+        FIELD(Projectile, mY),
+        FIELD(Projectile, mRow),
+        FIELD(Projectile, mPosX),
+        FIELD(Projectile, mPosY),
+        FIELD(Projectile, mPosZ),
+        FIELD(Projectile, mVelX),
+        FIELD(Projectile, mVelZ),
+        FIELD(Projectile, mShadowY),
+        FIELD(Projectile, mMotionType),
+        FIELD(Projectile, mProjectileType),
+        FIELD(Projectile, mProjectileAge),
+        FIELD(Projectile, mDamageRangeFlags),
+        FIELD(Projectile, mHitTorchwoodGridX),
+    };
+    return fields;
+}
+
 const FieldTable<Board>& BoardFields()
 {
     static const FieldTable<Board> fields = {
@@ -567,7 +588,7 @@ private:
             return PrintFields<Board>("board", mBoard, BoardFields(), words, 2);
         int index = 0;
         if (words.size() < 3 || !Number(words[2], index) || index < 0)
-            return Fail("print board|plant I|zombie I FIELD...");
+            return Fail("print board|plant I|zombie I|projectile I FIELD...");
         if (words[1] == "plant") {
             if (size_t(index) >= mPlants.size())
                 return Fail("no plant " + words[2]);
@@ -582,7 +603,21 @@ private:
                                        mBoard->mZombies.DataArrayTryToGet(mZombies[index]),
                                        ZombieFields(), words, 3);
         }
-        return Fail("print board|plant I|zombie I FIELD...");
+        if (words[1] == "projectile")
+            return PrintProjectile(index, words);
+        return Fail("print board|plant I|zombie I|projectile I FIELD...");
+    }
+
+    // print projectile I FIELD...: the live projectiles numbered in pool order.
+    bool PrintProjectile(int index, const std::vector<std::string>& words)
+    {
+        Projectile* projectile = nullptr;
+        Projectile* found = nullptr;
+        for (int i = 0; found == nullptr && mBoard->IterateProjectiles(projectile); ++i)
+            if (i == index)
+                found = projectile;
+        return PrintFields<Projectile>("projectile " + words[2], found, ProjectileFields(), words,
+                                       3);
     }
 
     // set board FIELD VALUE | set plant I FIELD VALUE | set zombie I FIELD VALUE

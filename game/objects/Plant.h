@@ -137,6 +137,25 @@ public:
     // Targeting, shooting and firing.
     void UpdateShooting();
     void UpdateShooter();
+    Kova::TRect<int> GetPlantAttackRect(PlantWeapon weapon);
+    // Null when no zombie is in reach.
+    Zombie* FindTargetZombie(int row, PlantWeapon weapon);
+    // 0..1000; 1000 when no zombie of the row is in reach.
+    int DistanceToClosestZombie();
+    bool FindTargetAndFire(int row, PlantWeapon weapon);
+    // The target may be null.
+    void Fire(Zombie* target, int row, PlantWeapon weapon);
+    void LaunchThreepeater();
+    void LaunchStarFruit();
+    bool FindStarFruitTarget();
+    void StarFruitFire();
+    void UpdateCactus();
+    void UpdateCobCannon();
+    void CobCannonFire(int x, int y);
+    void MouseDown(int x, int y, int clickCount);
+    // The shot at the release point of the shooting animation, and the return to the idle look.
+    void ReleaseShot();
+    void EndShootingAnimation();
 
     // Instant effects, sun makers and support plants, contact attackers, magnets, bowling.
     void UpdateTypeBehaviour();
