@@ -17,6 +17,7 @@ class Reanimation;
 class ZelParticleSystem;
 class ObjectImageSync;
 class Zombie;
+class Coin;
 enum ReanimLoopType : int32_t;
 
 using ReanimationID = uint32_t;
@@ -161,6 +162,40 @@ public:
     void UpdateTypeBehaviour();
     void UpdateBowling();
     void DoSpecial(Zombie* zombie);
+    void BurnRow(int row);
+    void IceZombies();
+    void KillAllPlantsNearDoom();
+    void BlowAwayFliers(int x, int row);
+    void UpdateDoomShroom();
+    void UpdateIceShroom();
+    void UpdatePotato();
+    void UpdateBlover();
+    void UpdateCoffeeBean();
+    void UpdateProductionPlant();
+    void UpdateSunShroom();
+    void UpdateScaredyShroom();
+    void UpdateUmbrella();
+    void UpdateTorchwood();
+    void UpdateFlowerPot();
+    void UpdateLilypad();
+    void UpdateNeedsFood();
+    void UpdateSquash();
+    Zombie* FindSquashTarget();
+    void DoSquashDamage();
+    void UpdateChomper();
+    void UpdateTanglekelp();
+    void UpdateSpikeweed();
+    void SpikeweedAttack();
+    void SpikeRockTakeDamage();
+    void DoRowAreaDamage(int damage, unsigned int damageFlags);
+    void UpdateGraveBuster();
+    void UpdateMagnetShroom();
+    void MagnetShroomAttactItem(Zombie* zombie);
+    void UpdateGoldMagnetShroom();
+    void GoldMagnetFindTargets();
+    Coin* FindGoldMagnetTarget();
+    bool IsAGoldMagnetAboutToSuck();
+    MagnetItem* GetFreeMagnetItem();
 
     // Animation: the per-step looks, the post-update advance and the body's tracks.
     void Animate();
