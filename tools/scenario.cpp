@@ -162,6 +162,13 @@ const FieldTable<Plant>& PlantFields()
         FIELD(Plant, mIsAsleep),
         FIELD(Plant, mIsOnBoard),
         {"body", [](Plant& o) { return Show(o.mBodyReanimID != 0); }},
+        {"magnets",
+         [](Plant& o) {
+             std::string kinds;
+             for (const MagnetItem& item : o.mMagnetItems)
+                 kinds += (kinds.empty() ? "" : ",") + Show(item.mItemType);
+             return kinds;
+         }},
         {"heads",
          [](Plant& o) {
              return Show((o.mHeadReanimID != 0) + (o.mHeadReanimID2 != 0) +
@@ -217,7 +224,29 @@ const FieldTable<Zombie>& ZombieFields()
         FIELD(Zombie, mDead),
         FIELD(Zombie, mScaleZombie),
         FIELD(Zombie, mTargetRow),
+        FIELD(Zombie, mBlowingAway),
         {"body", [](Zombie& o) { return Show(o.mBodyReanimID != 0); }},
+    };
+    return fields;
+}
+
+const FieldTable<Projectile>& ProjectileFields()
+{
+    static const FieldTable<Projectile> fields = {
+        FIELD(Projectile, mX),
+        FIELD(Projectile, mY),
+        FIELD(Projectile, mRow),
+        FIELD(Projectile, mPosX),
+        FIELD(Projectile, mPosY),
+        FIELD(Projectile, mPosZ),
+        FIELD(Projectile, mVelX),
+        FIELD(Projectile, mVelZ),
+        FIELD(Projectile, mShadowY),
+        FIELD(Projectile, mMotionType),
+        FIELD(Projectile, mProjectileType),
+        FIELD(Projectile, mProjectileAge),
+        FIELD(Projectile, mDamageRangeFlags),
+        FIELD(Projectile, mHitTorchwoodGridX),
     };
     return fields;
 }
@@ -233,6 +262,23 @@ const FieldTable<Board>& BoardFields()
         FIELD(Board, mNumWaves),
         FIELD(Board, mSunflowersPlanted),
         FIELD(Board, mPaused),
+        FIELD(Board, mFogBlownCountDown),
+        FIELD(Board, mIceTrapCounter),
+        FIELD(Board, mGravesCleared),
+        FIELD(Board, mCoinsCollected),
+        FIELD(Board, mRowBurnKills),
+        FIELD(Board, mNoMowerOrChomperKills),
+        {"mIceTimer",
+         [](Board& o) {
+             std::string rows;
+             for (int t : o.mIceTimer)
+                 rows += (rows.empty() ? "" : ",") + Show(t);
+             return rows;
+         }},
+        {"suns", [](Board& o) { return Show(o.CountCoinByType(COIN_SUN)); }},
+        {"small_suns", [](Board& o) { return Show(o.CountCoinByType(COIN_SMALL_SUN)); }},
+        {"silver", [](Board& o) { return Show(o.CountCoinByType(COIN_SILVER)); }},
+        {"gold", [](Board& o) { return Show(o.CountCoinByType(COIN_GOLD)); }},
         {"plants", [](Board& o) { return Show(o.mPlants.mLiveCount); }},
         {"zombies", [](Board& o) { return Show(o.mZombies.mLiveCount); }},
         {"projectiles", [](Board& o) { return Show(o.mProjectiles.mLiveCount); }},
@@ -252,6 +298,59 @@ const FieldTable<Board>& BoardFields()
 }
 
 #undef FIELD
+
+// ---- Fields that can be set ----
+
+template<typename T> using SetterTable = std::map<std::string, std::function<void(T&, int)>>;
+
+#define SETTER(Type, name)                                                                         \
+    {                                                                                              \
+#name, [](Type & o, int v) { o.name = decltype(o.name)(v); }                               \
+    }
+
+const SetterTable<Plant>& PlantSetters()
+{
+    static const SetterTable<Plant> setters = {
+        SETTER(Plant, mX),
+        SETTER(Plant, mY),
+        SETTER(Plant, mState),
+        SETTER(Plant, mPlantHealth),
+        SETTER(Plant, mStateCountdown),
+        SETTER(Plant, mDoSpecialCountdown),
+        SETTER(Plant, mLaunchCounter),
+        SETTER(Plant, mIsAsleep),
+    };
+    return setters;
+}
+
+const SetterTable<Zombie>& ZombieSetters()
+{
+    static const SetterTable<Zombie> setters = {
+        SETTER(Zombie, mPosX),
+        SETTER(Zombie, mPosY),
+        SETTER(Zombie, mVelX),
+        SETTER(Zombie, mZombiePhase),
+        SETTER(Zombie, mIsEating),
+        SETTER(Zombie, mMindControlled),
+        SETTER(Zombie, mBodyHealth),
+        SETTER(Zombie, mIceTrapCounter),
+        SETTER(Zombie, mButteredCounter),
+    };
+    return setters;
+}
+
+const SetterTable<Board>& BoardSetters()
+{
+    static const SetterTable<Board> setters = {
+        SETTER(Board, mCurrentWave),
+        SETTER(Board, mNumWaves),
+        SETTER(Board, mSunMoney),
+        SETTER(Board, mLevelAwardSpawned),
+    };
+    return setters;
+}
+
+#undef SETTER
 
 // ---- The script ----
 
@@ -325,10 +424,12 @@ private:
             return Print(words);
         if (verb == "wave")
             return SetWave(words);
+        if (verb == "set")
+            return Set(words);
         return Fail("unknown command '" + verb + "'");
     }
 
-    // board [mode N] [level N] [background N] [sun N] [mowers on|off]
+    // board [mode N] [level N] [background N] [sun N] [mowers on|off] [adaptive on|off]
     // The board is set up as the game sets up a level: background, rows and graves follow from
     // the adventure level (or the mode); a background picks the first level that has it. The
     // player has finished the adventure once, so no level is a first-time tutorial.
@@ -348,6 +449,10 @@ private:
                 if (value != "on" && value != "off")
                     return Fail("mowers is 'on' or 'off'");
                 mowers = value == "on";
+            } else if (name == "adaptive") {
+                if (value != "on" && value != "off")
+                    return Fail("adaptive is 'on' or 'off'");
+                mApp->mAdaptiveFrameRate = value == "on";
             } else if (name != "mode" && name != "level" && name != "background" && name != "sun") {
                 return Fail("unknown board option '" + name + "'");
             } else if (!Number(value, number)) {
@@ -520,7 +625,7 @@ private:
             return PrintFields<Board>("board", mBoard, BoardFields(), words, 2);
         int index = 0;
         if (words.size() < 3 || !Number(words[2], index) || index < 0)
-            return Fail("print board|plant I|zombie I FIELD...");
+            return Fail("print board|plant I|zombie I|projectile I FIELD...");
         if (words[1] == "plant") {
             if (size_t(index) >= mPlants.size())
                 return Fail("no plant " + words[2]);
@@ -535,7 +640,55 @@ private:
                                        mBoard->mZombies.DataArrayTryToGet(mZombies[index]),
                                        ZombieFields(), words, 3);
         }
-        return Fail("print board|plant I|zombie I FIELD...");
+        if (words[1] == "projectile")
+            return PrintProjectile(index, words);
+        return Fail("print board|plant I|zombie I|projectile I FIELD...");
+    }
+
+    // print projectile I FIELD...: the live projectiles numbered in pool order.
+    bool PrintProjectile(int index, const std::vector<std::string>& words)
+    {
+        Projectile* projectile = nullptr;
+        Projectile* found = nullptr;
+        for (int i = 0; found == nullptr && mBoard->IterateProjectiles(projectile); ++i)
+            if (i == index)
+                found = projectile;
+        return PrintFields<Projectile>("projectile " + words[2], found, ProjectileFields(), words,
+                                       3);
+    }
+
+    // set board FIELD VALUE | set plant I FIELD VALUE | set zombie I FIELD VALUE
+    bool Set(const std::vector<std::string>& words)
+    {
+        const bool onBoard = words.size() == 4 && words[1] == "board";
+        int index = 0;
+        int value = 0;
+        if (!onBoard && (words.size() != 5 || !Number(words[2], index) || index < 0))
+            return Fail("set board FIELD VALUE | set plant|zombie I FIELD VALUE");
+        const std::string& field = words[words.size() - 2];
+        if (!Number(words.back(), value))
+            return Fail("set needs a whole number");
+        if (onBoard)
+            return SetField<Board>(mBoard, BoardSetters(), field, value);
+        if (words[1] == "plant" && size_t(index) < mPlants.size())
+            return SetField<Plant>(mBoard->mPlants.DataArrayTryToGet(mPlants[index]),
+                                   PlantSetters(), field, value);
+        if (words[1] == "zombie" && size_t(index) < mZombies.size())
+            return SetField<Zombie>(mBoard->mZombies.DataArrayTryToGet(mZombies[index]),
+                                    ZombieSetters(), field, value);
+        return Fail("no such object");
+    }
+
+    template<typename T>
+    bool SetField(T* object, const SetterTable<T>& table, const std::string& field, int value)
+    {
+        auto it = table.find(field);
+        if (it == table.end())
+            return Fail("unknown field '" + field + "'");
+        if (object == nullptr)
+            return Fail("the object is gone");
+        it->second(*object, value);
+        return true;
     }
 
     void Teardown()

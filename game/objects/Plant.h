@@ -17,6 +17,7 @@ class Reanimation;
 class ZelParticleSystem;
 class ObjectImageSync;
 class Zombie;
+class Coin;
 enum ReanimLoopType : int32_t;
 
 using ReanimationID = uint32_t;
@@ -137,11 +138,64 @@ public:
     // Targeting, shooting and firing.
     void UpdateShooting();
     void UpdateShooter();
+    Kova::TRect<int> GetPlantAttackRect(PlantWeapon weapon);
+    // Null when no zombie is in reach.
+    Zombie* FindTargetZombie(int row, PlantWeapon weapon);
+    // 0..1000; 1000 when no zombie of the row is in reach.
+    int DistanceToClosestZombie();
+    bool FindTargetAndFire(int row, PlantWeapon weapon);
+    // The target may be null.
+    void Fire(Zombie* target, int row, PlantWeapon weapon);
+    void LaunchThreepeater();
+    void LaunchStarFruit();
+    bool FindStarFruitTarget();
+    void StarFruitFire();
+    void UpdateCactus();
+    void UpdateCobCannon();
+    void CobCannonFire(int x, int y);
+    void MouseDown(int x, int y, int clickCount);
+    // The shot at the release point of the shooting animation, and the return to the idle look.
+    void ReleaseShot();
+    void EndShootingAnimation();
 
     // Instant effects, sun makers and support plants, contact attackers, magnets, bowling.
     void UpdateTypeBehaviour();
     void UpdateBowling();
     void DoSpecial(Zombie* zombie);
+    void BurnRow(int row);
+    void IceZombies();
+    void KillAllPlantsNearDoom();
+    void BlowAwayFliers(int x, int row);
+    void UpdateDoomShroom();
+    void UpdateIceShroom();
+    void UpdatePotato();
+    void UpdateBlover();
+    void UpdateCoffeeBean();
+    void UpdateProductionPlant();
+    void UpdateSunShroom();
+    void UpdateScaredyShroom();
+    void UpdateUmbrella();
+    void UpdateTorchwood();
+    void UpdateFlowerPot();
+    void UpdateLilypad();
+    void UpdateNeedsFood();
+    void UpdateSquash();
+    Zombie* FindSquashTarget();
+    void DoSquashDamage();
+    void UpdateChomper();
+    void UpdateTanglekelp();
+    void UpdateSpikeweed();
+    void SpikeweedAttack();
+    void SpikeRockTakeDamage();
+    void DoRowAreaDamage(int damage, unsigned int damageFlags);
+    void UpdateGraveBuster();
+    void UpdateMagnetShroom();
+    void MagnetShroomAttactItem(Zombie* zombie);
+    void UpdateGoldMagnetShroom();
+    void GoldMagnetFindTargets();
+    Coin* FindGoldMagnetTarget();
+    bool IsAGoldMagnetAboutToSuck();
+    MagnetItem* GetFreeMagnetItem();
 
     // Animation: the per-step looks, the post-update advance and the body's tracks.
     void Animate();

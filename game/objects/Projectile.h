@@ -4,9 +4,12 @@
 
 #include <cstdint>
 
+#include "framework/util/Rect.h"
 #include "game/objects/GameObject.h"
 
 class ObjectImageSync;
+class Plant;
+class Zombie;
 using AttachmentID = uint32_t;
 
 enum ProjectileType : int32_t {
@@ -37,6 +40,15 @@ enum ProjectileMotion : int32_t {
     MOTION_STAR = 7,
     MOTION_HOMING = 9,
 };
+
+// One row of the projectile table, indexed by type.
+struct ProjectileDefinition {
+    ProjectileType mProjectileType;
+    int32_t mImageRow;
+    int32_t mDamage;
+};
+
+extern const ProjectileDefinition gProjectileDefinition[NUM_PROJECTILES];
 
 class Projectile : public GameObject {
 public:
@@ -71,13 +83,39 @@ public:
     int32_t mLastPortalX;
 
     Projectile() {}
+    // Kills whatever is still attached.
+    ~Projectile();
 
-    // Behaviour, filled in by the projectile code.
+    // Launch, motion and collision.
     void ProjectileInitialize(int x, int y, int renderOrder, int row, ProjectileType type);
     void Update();
+    void UpdateMotion();
+    void UpdateNormalMotion();
+    void UpdateLobMotion();
+    void CheckForCollision();
+    void CheckForHighGround();
+    Zombie* FindCollisionTarget();
+    Plant* FindCollisionTargetPlant();
+    Zombie* FindCollisionMindControlledTarget();
+    bool PeaAboutToHitTorchwood();
+    bool CantHitHighGround();
+    Kova::TRect<int> GetProjectileRect() const;
+    const ProjectileDefinition& GetProjectileDef() const;
+
+    // Impact (a null zombie is the ground), splash and the torchwood's conversions.
+    void DoImpact(Zombie* zombie);
+    bool IsSplashDamage(Zombie* zombie);
+    bool IsZombieHitBySplash(Zombie* zombie);
+    void DoSplashDamage(Zombie* target);
+    unsigned GetDamageFlags(Zombie* zombie);
+    void PlayImpactSound(Zombie* zombie);
+    void ConvertToPea(int torchwoodColumn);
+    void ConvertToFireball(int torchwoodColumn);
+    void Die();
+
+    // Drawing in the projectile's own frame.
     void Draw(Kova::Graphics* g);
     void DrawShadow(Kova::Graphics* g);
-    void Die();
 
     void SyncStoredImage(ObjectImageSync& sync);
     bool StoredImageValid() const;

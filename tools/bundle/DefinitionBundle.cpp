@@ -34,6 +34,9 @@ int ImageId(const ResourceList& resources, const std::vector<std::string>& prefi
 // The part before the first underscore.
 std::string FirstWord(const std::string& text) { return text.substr(0, text.find('_')); }
 
+// In screen units of the 480 x 320 layout: about 37 logic units below the plant's top.
+constexpr float kStemHeadY = 22.0f;
+
 Writers::CompiledReanim PlaceholderReanim(int imageId)
 {
     using Writers::CompiledTransform;
@@ -64,6 +67,10 @@ Writers::CompiledReanim PlaceholderReanim(int imageId)
     for (const std::string& name : ReanimTrackNames()) {
         Writers::CompiledReanimTrack track{name, std::vector<CompiledTransform>(kReanimFrames)};
         track.mFrames[0].mFrame = 0.0f;
+        // A shooter's head sits on its stem at a height from which its peas reach the zombies.
+        if (name == "anim_stem")
+            for (CompiledTransform& frame : track.mFrames)
+                frame.mY = kStemHeadY;
         reanim.mTracks.push_back(track);
     }
     return reanim;

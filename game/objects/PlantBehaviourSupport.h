@@ -1,0 +1,84 @@
+// Small helpers the plant behaviour files share: the step's frame count, countdown events, the
+// body animation, row distances and the numbers of the sounds and effects they start.
+#pragma once
+
+#include "game/app/TurvApp.h"
+#include "game/effects/Reanimation.h"
+#include "game/objects/ObjectEffects.h"
+#include "game/objects/Plant.h"
+#include "game/zombies/DamageFlags.h"
+#include "game/zombies/Zombie.h"
+
+namespace plantbehaviour {
+
+// Sound-effect families.
+inline constexpr int kFoleySplat = 1;
+inline constexpr int kFoleyThrow = 4;
+inline constexpr int kFoleyFrozen = 17;
+inline constexpr int kFoleyBowlingImpact = 19;
+inline constexpr int kFoleyChomp = 20;
+inline constexpr int kFoleyCoin = 30;
+inline constexpr int kFoleyGargantuarThump = 39;
+inline constexpr int kFoleySquashHmm = 40;
+inline constexpr int kFoleyMagnetShroom = 41;
+inline constexpr int kFoleyShieldHit = 45;
+inline constexpr int kFoleyZombieEnteringWater = 52;
+inline constexpr int kFoleyCherryBomb = 54;
+inline constexpr int kFoleyJalapeno = 55;
+inline constexpr int kFoleyReverseExplosion = 56;
+inline constexpr int kFoleyPlasticHit = 57;
+inline constexpr int kFoleyBigChomp = 60;
+inline constexpr int kFoleyPlantGrow = 62;
+inline constexpr int kFoleyJuicy = 64;
+inline constexpr int kFoleyFloop = 67;
+inline constexpr int kFoleyCoffee = 68;
+inline constexpr int kFoleyDirtRise = 79;
+
+// Game modes the behaviours test.
+inline constexpr int kGameModeLastStand = 31;
+inline constexpr int kGameModeBigTime = 39;
+inline constexpr int kGameModeIntro = 71;
+
+// Achievements.
+inline constexpr int kAchievementPotatoMine = 1;
+inline constexpr int kAchievementCherryTen = 2;
+inline constexpr int kAchievementBowlingGold = 5;
+inline constexpr int kAchievementIceTwenty = 14;
+inline constexpr int kAchievementBobsledsBurned = 18;
+inline constexpr int kAchievementSquashFive = 20;
+
+inline constexpr int kExplosionRenderOrder = 400000;
+
+inline int StepFrames(TurvApp* app) { return app != nullptr ? app->GetAdaptiveFrames(1) : 1; }
+
+inline bool UsesAdaptiveRate(TurvApp* app) { return app != nullptr && app->UseAdaptiveFrameRate(); }
+
+// Whether a countdown lowered by `frames` this step went past `value`. At the adaptive rate the
+// countdown falls by 3 and may step over the value itself, so the event takes the step that
+// crossed it.
+inline bool CountdownPassed(int countdown, int value, int frames)
+{
+    return countdown <= value && value < countdown + frames;
+}
+
+inline bool IsIZombie(TurvApp* app) { return app != nullptr && app->IsIZombieLevel(); }
+
+inline Reanimation* Body(const Plant& plant)
+{
+    return ObjectReanimationTryToGet(plant.mBodyReanimID);
+}
+
+// The body animation started to play once has played through.
+inline bool BodyLoopDone(const Plant& plant)
+{
+    Reanimation* body = Body(plant);
+    return body != nullptr && body->mLoopCount > 0;
+}
+
+// A zombie's row less the plant's; the boss stands in every row.
+inline int RowDistance(const Zombie& zombie, const Plant& plant)
+{
+    return zombie.mZombieType == ZOMBIE_BOSS ? 0 : zombie.mRow - plant.mRow;
+}
+
+} // namespace plantbehaviour

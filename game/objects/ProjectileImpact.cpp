@@ -1,0 +1,277 @@
+// What a projectile does when it strikes a zombie or the ground: damage and its flags, the splash
+// of melons and fireballs, the impact sound and splat, its death; and the torchwood's changes.
+#include <algorithm>
+
+#include "game/app/LayoutConstants.h"
+#include "game/app/TurvApp.h"
+#include "game/board/Board.h"
+#include "game/effects/Attachment.h"
+#include "game/effects/Reanimation.h"
+#include "game/effects/ZelRandom.h"
+#include "game/objects/ObjectEffects.h"
+#include "game/objects/Projectile.h"
+#include "game/res/Resources.h"
+#include "game/zombies/DamageFlags.h"
+#include "game/zombies/Zombie.h"
+
+namespace {
+constexpr int kFoleySplat = 1;
+constexpr int kFoleyThrow = 3;
+constexpr int kFoleyKernelPult = 31;
+constexpr int kFoleyIgnite = 37;
+constexpr int kFoleyFirePea = 38;
+constexpr int kFoleyButter = 42;
+constexpr int kFoleyShieldHit = 45;
+constexpr int kFoleyPlasticHit = 57;
+constexpr int kFoleyMelonImpact = 61;
+
+constexpr int kParticleMelonImpact = 0;
+constexpr int kParticleWinterMelonImpact = 1;
+constexpr int kParticlePopcornSplash = 3;
+constexpr int kParticleBlastMark = 68;
+constexpr ReanimationType kReanimFire = 34;
+constexpr ReanimationType kReanimFirePea = 92;
+
+constexpr int kPhaseDolphinWade = 55;
+constexpr int kPhaseSnorkelSwim = 59;
+
+// The splat particle of a type and where it lands; effect -1 for none.
+struct Splat {
+    int mEffect = -1;
+    float mX = 0;
+    float mY = 0;
+};
+
+int RowDistance(const Zombie* zombie, int row)
+{
+    return zombie->mZombieType == ZOMBIE_BOSS ? 0 : zombie->mRow - row;
+}
+} // namespace
+
+bool Projectile::IsSplashDamage(Zombie* zombie)
+{
+    if (mProjectileType == PROJECTILE_FIREBALL && zombie != nullptr && zombie->IsFireResistant())
+        return false;
+    return mProjectileType == PROJECTILE_MELON || mProjectileType == PROJECTILE_WINTERMELON ||
+           mProjectileType == PROJECTILE_FIREBALL;
+}
+
+unsigned Projectile::GetDamageFlags(Zombie* zombie)
+{
+    unsigned flags = 0;
+    if (IsSplashDamage(zombie))
+        flags = DAMAGE_SPLASH;
+    else if (mMotionType == MOTION_LOBBED || mMotionType == MOTION_BACKWARDS ||
+             (mMotionType == MOTION_STAR && mVelX < 0))
+        flags = DAMAGE_SKIP_SHIELD;
+    if (mProjectileType == PROJECTILE_SNOWPEA || mProjectileType == PROJECTILE_WINTERMELON)
+        flags |= DAMAGE_CHILL;
+    return flags;
+}
+
+bool Projectile::IsZombieHitBySplash(Zombie* zombie)
+{
+    Kova::TRect<int> rect = GetProjectileRect();
+    const bool fireball = mProjectileType == PROJECTILE_FIREBALL;
+    if (fireball) {
+        rect.mWidth = 100;
+        if (zombie->IsFireResistant())
+            return false;
+    }
+    const int distance = RowDistance(zombie, mRow);
+    if (fireball ? distance != 0 : (distance < -1 || distance > 1))
+        return false;
+    return zombie->EffectedByDamage(mDamageRangeFlags) &&
+           GetRectOverlap(rect, zombie->GetZombieRect()) >= 0;
+}
+
+void Projectile::DoSplashDamage(Zombie* target)
+{
+    const int damage = GetProjectileDef().mDamage;
+    int others = 0;
+    Zombie* zombie = nullptr;
+    while (mBoard->IterateZombies(zombie))
+        if (zombie != target && IsZombieHitBySplash(zombie))
+            others++;
+    int splash = damage / 3;
+    const int cap = mProjectileType == PROJECTILE_FIREBALL ? damage : 7 * damage;
+    // A crowd shares the capped total.
+    if (others * splash > cap)
+        splash = std::max(1, (cap * damage) / (3 * others * splash));
+    zombie = nullptr;
+    while (mBoard->IterateZombies(zombie)) {
+        if (!IsZombieHitBySplash(zombie))
+            continue;
+        zombie->TakeDamage(zombie == target ? damage : splash, GetDamageFlags(zombie), false);
+    }
+}
+
+void Projectile::PlayImpactSound(Zombie* zombie)
+{
+    bool splat = true;
+    switch (mProjectileType) {
+    case PROJECTILE_KERNEL:
+        PlayObjectFoley(kFoleyKernelPult);
+        return;
+    case PROJECTILE_BUTTER:
+        PlayObjectFoley(kFoleyButter);
+        splat = false;
+        break;
+    case PROJECTILE_FIREBALL:
+        if (IsSplashDamage(zombie)) {
+            PlayObjectFoley(kFoleyIgnite);
+            return;
+        }
+        break;
+    case PROJECTILE_MELON:
+    case PROJECTILE_WINTERMELON:
+        PlayObjectFoley(kFoleyMelonImpact);
+        splat = false;
+        break;
+    default:
+        break;
+    }
+    if (zombie != nullptr) {
+        if (zombie->mHelmType == HELMTYPE_BUCKET) {
+            PlayObjectFoley(kFoleyShieldHit);
+            splat = false;
+        } else if (zombie->mHelmType == HELMTYPE_TRAFFIC_CONE ||
+                   zombie->mHelmType == HELMTYPE_FOOTBALL || zombie->mHelmType == HELMTYPE_DIGGER) {
+            PlayObjectFoley(kFoleyPlasticHit);
+        }
+    }
+    if (splat)
+        PlayObjectFoley(kFoleySplat);
+}
+
+void Projectile::DoImpact(Zombie* zombie)
+{
+    PlayImpactSound(zombie);
+    if (IsSplashDamage(zombie)) {
+        if (mProjectileType == PROJECTILE_FIREBALL && zombie != nullptr)
+            zombie->RemoveColdEffects();
+        DoSplashDamage(zombie);
+    } else if (zombie != nullptr) {
+        zombie->TakeDamage(GetProjectileDef().mDamage, GetDamageFlags(zombie), false);
+    }
+
+    const bool effects = mApp->mEffectSystem != nullptr;
+    const float prevX = mPosX - mVelX;
+    const float prevY = mPosY + mPosZ - mVelY - mVelZ;
+    Splat splat;
+    switch (mProjectileType) {
+    case PROJECTILE_MELON:
+    case PROJECTILE_WINTERMELON:
+        if (effects)
+            mApp->AddZelParticle(prevX + 30, prevY + 30, mRenderOrder + 1,
+                                 mProjectileType == PROJECTILE_MELON ? kParticleMelonImpact
+                                                                     : kParticleWinterMelonImpact);
+        break;
+    case PROJECTILE_COB: {
+        const int order = Board::MakeRenderOrder(200000, mCobTargetRow, 2);
+        if (effects) {
+            mApp->AddZelParticle(mPosX + 80, mPosY + 40, order, kParticleBlastMark);
+            mApp->AddZelParticle(mPosX + 80, mPosY + 40, order, kParticlePopcornSplash);
+        }
+        mApp->PlaySample(Kova::SOUND_DOOMSHROOM);
+        mBoard->ShakeBoard(3, -4);
+        mApp->Vibrate();
+        break;
+    }
+    case PROJECTILE_FIREBALL:
+        if (effects && IsSplashDamage(zombie)) {
+            if (Reanimation* fire = mApp->AddReanimation(mPosX + 38, mPosY - 20, mRenderOrder + 1,
+                                                         kReanimFire, true)) {
+                fire->mAnimTime = 0.25f;
+                fire->mAnimRate = 24;
+                fire->OverrideScale(0.7f, 0.4f);
+            }
+        }
+        break;
+    case PROJECTILE_PEA:
+    case PROJECTILE_ZOMBIE_PEA_MIND_CONTROL:
+        splat = {37, mPosX + 12 - 15, mPosY + 12};
+        break;
+    case PROJECTILE_SNOWPEA:
+        splat = {43, mPosX + 12 - 15, mPosY + 12};
+        break;
+    case PROJECTILE_CABBAGE:
+        splat = {39, prevX - 38, prevY + 23};
+        break;
+    case PROJECTILE_PUFF:
+        splat = {40, mPosX + 12 - 20, mPosY + 12};
+        break;
+    case PROJECTILE_STAR:
+        splat = {41, mPosX + 12, mPosY + 12};
+        break;
+    case PROJECTILE_BUTTER:
+        splat = {38, prevX - 20, prevY + 63};
+        break;
+    default:
+        break;
+    }
+
+    if (splat.mEffect >= 0 && effects) {
+        if (zombie == nullptr) {
+            mApp->AddZelParticle(splat.mX, splat.mY, mRenderOrder + 1, splat.mEffect);
+        } else {
+            float dx = splat.mX + 52 - float(zombie->mX);
+            float dy = splat.mY - float(zombie->mY);
+            if (zombie->mZombiePhase == kPhaseSnorkelSwim ||
+                zombie->mZombiePhase == kPhaseDolphinWade)
+                dy += 60;
+            if (mMotionType == MOTION_BACKWARDS)
+                dx -= 80;
+            else if (mPosX > float(zombie->mX + 40) && mMotionType != MOTION_LOBBED)
+                dx -= 60;
+            dy = std::clamp(dy, 20.0f, 100.0f);
+            zombie->AddAttachedParticle(int(dx), int(dy), splat.mEffect);
+        }
+    }
+    Die();
+}
+
+void Projectile::ConvertToPea(int torchwoodColumn)
+{
+    if (mHitTorchwoodGridX == torchwoodColumn)
+        return;
+    AttachmentDie(mAttachmentID);
+    mProjectileType = PROJECTILE_PEA;
+    mHitTorchwoodGridX = torchwoodColumn;
+    PlayObjectFoley(kFoleyThrow);
+}
+
+void Projectile::ConvertToFireball(int torchwoodColumn)
+{
+    if (mHitTorchwoodGridX == torchwoodColumn)
+        return;
+    mProjectileType = PROJECTILE_FIREBALL;
+    mHitTorchwoodGridX = torchwoodColumn;
+    PlayObjectFoley(kFoleyFirePea);
+    if (mApp->mEffectSystem == nullptr)
+        return;
+    Reanimation* fire = mApp->AddReanimation(0, 0, 0, kReanimFirePea, true);
+    if (fire == nullptr)
+        return;
+    float offsetX = -25;
+    if (mMotionType == MOTION_BACKWARDS) {
+        fire->OverrideScale(-1, 1);
+        offsetX = 55;
+    }
+    fire->SetPosition(Kova::Scale(mPosX + offsetX), Kova::Scale(mPosY - 25));
+    fire->mLoopType = REANIM_LOOP;
+    fire->mAnimRate = RandRangeFloat(50, 80);
+    AttachReanim(mAttachmentID, fire, offsetX, -25);
+}
+
+void Projectile::Die()
+{
+    mDead = true;
+    if (mProjectileType == PROJECTILE_PUFF || mProjectileType == PROJECTILE_SNOWPEA) {
+        // The trail fades out where it is.
+        AttachmentCrossFade(mAttachmentID, "FadeOut");
+        AttachmentDetach(mAttachmentID);
+    } else {
+        AttachmentDie(mAttachmentID);
+    }
+}
