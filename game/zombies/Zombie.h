@@ -312,8 +312,6 @@ public:
     void ShowDoorArms(bool show);
     void UpdatePoleRun();
     void UpdatePoleJump();
-    // Hides the pole when the vaulter loses its head or is mowed down.
-    void DropPole();
 
     // Dancer and backup dancers.
     void UpdateZombieDancer();
@@ -338,9 +336,7 @@ public:
     int GetBobsledPosition() const;
     // The leader of this zombie's team (itself for the leader); null without a sled.
     Zombie* BobsledLeader();
-    void BobsledCrash();
     void BobsledDie();
-    void FrostcartDeath(unsigned damageFlags);
 
     // Dolphin rider, snorkel and Fishgrave swimmers.
     void UpdateZombieDolphinRider();

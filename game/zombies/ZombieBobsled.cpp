@@ -15,13 +15,12 @@
 #include "game/effects/ZelParticle.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/res/Resources.h"
+#include "game/zombies/DamageFlags.h"
 #include "game/zombies/Zombie.h"
 
 namespace {
 
 constexpr int kNumSledFollowers = 3;
-constexpr unsigned kDamageSilent = 8;
-constexpr unsigned kDamageSpikes = 32;
 constexpr int kSledGrind = 6;
 constexpr int kIceKeptBySled = 500;
 constexpr int kIceLaidByCart = 3000;
@@ -97,7 +96,7 @@ void Zombie::UpdateZombieBobsled()
         return;
     mBoard->mIceTimer[mRow] = std::max(kIceKeptBySled, mBoard->mIceTimer[mRow]);
     if (float(mBoard->mIceX[mRow]) > mPosX + 10 && position == 0)
-        TakeDamage(kSledGrind, kDamageSilent);
+        TakeDamage(kSledGrind, DAMAGE_SILENT, false);
 }
 
 void Zombie::BobsledCrash()
@@ -233,7 +232,7 @@ void Zombie::UpdateFrostcart()
 
 void Zombie::FrostcartDeath(unsigned damageFlags)
 {
-    if ((damageFlags & kDamageSpikes) == 0) {
+    if ((damageFlags & DAMAGE_SPIKES) == 0) {
         if (mApp != nullptr)
             mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1, kParticleCartExplosion);
         DieWithLoot();
