@@ -336,6 +336,8 @@ public:
     int GetBobsledPosition() const;
     // The leader of this zombie's team (itself for the leader); null without a sled.
     Zombie* BobsledLeader();
+    // Burning and death of one member with the sled take the whole team.
+    void BobsledBurn();
     void BobsledDie();
 
     // Dolphin rider, snorkel and Fishgrave swimmers.

@@ -128,6 +128,20 @@ void Zombie::BobsledCrash()
     }
 }
 
+void Zombie::BobsledBurn()
+{
+    if (!IsBobsledTeamWithSled() || mBoard == nullptr)
+        return;
+    Zombie* leader = BobsledLeader();
+    if (leader == nullptr)
+        return;
+    // The team burns as one; burning a burnt zombie does nothing, which ends the round.
+    leader->ApplyBurn();
+    for (int i = 0; i < kNumSledFollowers; ++i)
+        if (Zombie* follower = mBoard->ZombieTryToGet(leader->mFollowerZombieID[i]))
+            follower->ApplyBurn();
+}
+
 void Zombie::BobsledDie()
 {
     if (!IsBobsledTeamWithSled() || !IsOnBoard() || mBoard == nullptr)

@@ -92,6 +92,16 @@ TEST_F(ZombieBobsled, OneMemberDyingWithTheSledTakesTheWholeTeam)
         EXPECT_TRUE(z->mDead);
 }
 
+TEST_F(ZombieBobsled, BurningOneMemberWithTheSledBurnsTheWholeTeam)
+{
+    Board* board = Playing();
+    const std::vector<Zombie*> team = Team(board, 3);
+    ASSERT_EQ(team.size(), 4u);
+    team[3]->BobsledBurn();
+    for (Zombie* z : team)
+        EXPECT_TRUE(z->IsDeadOrDying());
+}
+
 TEST_F(ZombieBobsled, TheFrostcartLaysIceAndSlowsAsItAdvances)
 {
     struct Case {
