@@ -114,6 +114,15 @@ template<typename T> std::string Show(const T& value)
     return out.str();
 }
 
+// A per-row array as its values joined by commas.
+template<typename T, size_t N> std::string ShowRows(const T (&values)[N])
+{
+    std::string text;
+    for (size_t i = 0; i < N; ++i)
+        text += (i == 0 ? "" : ",") + Show(values[i]);
+    return text;
+}
+
 template<typename T> using FieldTable = std::map<std::string, std::function<std::string(T&)>>;
 
 #define FIELD(Type, name)                                                                          \
@@ -225,7 +234,18 @@ const FieldTable<Zombie>& ZombieFields()
         FIELD(Zombie, mScaleZombie),
         FIELD(Zombie, mTargetRow),
         FIELD(Zombie, mBlowingAway),
+        FIELD(Zombie, mSummonCounter),
+        FIELD(Zombie, mSummonedDancers),
+        FIELD(Zombie, mFlatTires),
+        FIELD(Zombie, mUseLadderCol),
         {"body", [](Zombie& o) { return Show(o.mBodyReanimID != 0); }},
+        {"followers",
+         [](Zombie& o) {
+             int live = 0;
+             for (ZombieID id : o.mFollowerZombieID)
+                 live += o.mBoard != nullptr && o.mBoard->ZombieTryToGet(id) != nullptr;
+             return Show(live);
+         }},
     };
     return fields;
 }
@@ -293,6 +313,8 @@ const FieldTable<Board>& BoardFields()
              return Show(o.mApp->mPlayerInfo ? o.mApp->mPlayerInfo->mLevelAwardCoinType : 0);
          }},
         {"scene", [](Board& o) { return Show(o.mApp->mGameScene); }},
+        {"mIceX", [](Board& o) { return ShowRows(o.mIceX); }},
+        {"mIceTimer", [](Board& o) { return ShowRows(o.mIceTimer); }},
     };
     return fields;
 }
@@ -561,6 +583,8 @@ private:
         if (words.size() != 2 || !Number(words[1], steps) || steps < 0)
             return Fail("step N");
         for (int i = 0; i < steps; ++i) {
+            // The application's step counter, the dancers' beat.
+            ++mApp->mAppCounter;
             mBoard->Update();
             mBoard->PostUpdate(0.01, 1);
             // As the application's frame does: the board's dead objects go first.

@@ -2,6 +2,7 @@
 #include "game/minigames/Challenge.h"
 
 #include "game/app/TurvApp.h"
+#include "game/objects/GridItem.h"
 #include "game/objects/PlantDefinitions.h"
 
 Challenge::Challenge()
@@ -40,3 +41,7 @@ void Challenge::IZombieSquishBrain(GridItem*) {}
 void Challenge::ZombieAtePlant(Zombie*, Plant*) {}
 bool Challenge::ScaryPotterIsCompleted() { return false; }
 void Challenge::PuzzlePhaseComplete(int, int) {}
+int Challenge::ScaryPotterCountSunInPot(GridItem* vase)
+{
+    return vase != nullptr ? vase->mSunCount : 0;
+}

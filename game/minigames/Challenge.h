@@ -74,4 +74,6 @@ public:
     // No vase and no enemy zombie left.
     bool ScaryPotterIsCompleted();
     void PuzzlePhaseComplete(int column, int row);
+    // The suns a vase of the vase-breaker puzzles holds.
+    int ScaryPotterCountSunInPot(GridItem* vase);
 };

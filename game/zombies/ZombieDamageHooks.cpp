@@ -3,10 +3,7 @@
 #include "game/zombies/Zombie.h"
 
 int Zombie::TakeFlyingDamage(int damage, unsigned) { return damage; }
-void Zombie::BobsledCrash() {}
-void Zombie::FrostcartDeath(unsigned) { DieNoLoot(); }
 void Zombie::CatapultDeath(unsigned) { DieNoLoot(); }
 void Zombie::ApplyBossSmokeParticles(bool) {}
 void Zombie::PogoBreak(unsigned) {}
-void Zombie::DropPole() {}
 void Zombie::BalloonPropellerHatSpin(bool) {}
