@@ -299,6 +299,9 @@ public:
     void UpdateZombieGargantuar();
     void UpdateZombieImp();
     void UpdateYeti();
+    class Plant* FindCatapultTarget();
+    void ZombieCatapultFire(Plant* target);
+    void CatapultDeath(unsigned damageFlags);
 
     // Plant-headed zombies.
     void UpdateZombiePeaHead();
@@ -307,8 +310,44 @@ public:
     void UpdateZombieSquashHead();
 
     // The boss.
+    // The layers of the boss in the board's render list (the part argument of DrawBossPart).
+    enum BossPart : int32_t {
+        BOSS_PART_INNER_LEG = 0,
+        BOSS_PART_OUTER_LEG = 1,
+        BOSS_PART_MAIN = 2,
+        BOSS_PART_BACK_ARM = 3,
+        BOSS_PART_FIREBALL = 4,
+    };
     void UpdateBoss();
     void BossSetupReanim();
+    void BossPlayIdle();
+    void BossSpawnAttack();
+    void BossSpawnContact();
+    void BossStompAttack();
+    void BossStompContact();
+    bool BossCanStompRow(int row);
+    void BossBungeeAttack();
+    void BossBungeeSpawn();
+    bool BossAreBungeesDone();
+    void BossBungeeLeave();
+    void BossRVAttack();
+    void BossRVLanding();
+    void BossHeadAttack();
+    // Balls, looks and death.
+    void ApplyBossSmokeParticles(bool on);
+    void BossHeadSpit();
+    void BossHeadSpitEffect();
+    void BossHeadSpitContact();
+    void UpdateBossFireball();
+    // An ice-shroom puts out a fireball; a jalapeno melts an iceball in its row.
+    void BossDestroyFireball();
+    void BossDestroyIceballInRow(int row);
+    void BossStartDeath();
+    void BossDie();
+    // The boss's events while its death animation plays, from the dying update.
+    void UpdateBossDeath();
+    void DrawBossBackArm(Kova::Graphics* g, ZombieDrawPosition& pos);
+    void DrawBossFireBall(Kova::Graphics* g, ZombieDrawPosition& pos);
 
     void SyncStoredImage(ObjectImageSync& sync);
     bool StoredImageValid() const;

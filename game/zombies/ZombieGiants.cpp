@@ -5,3 +5,6 @@ void Zombie::UpdateZombieCatapult() {}
 void Zombie::UpdateZombieGargantuar() {}
 void Zombie::UpdateZombieImp() {}
 void Zombie::UpdateYeti() {}
+Plant* Zombie::FindCatapultTarget() { return nullptr; }
+void Zombie::ZombieCatapultFire(Plant*) {}
+void Zombie::CatapultDeath(unsigned) {}
