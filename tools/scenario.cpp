@@ -10,6 +10,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -216,7 +217,18 @@ const FieldTable<Zombie>& ZombieFields()
         FIELD(Zombie, mDead),
         FIELD(Zombie, mScaleZombie),
         FIELD(Zombie, mTargetRow),
+        FIELD(Zombie, mTargetCol),
+        FIELD(Zombie, mVelZ),
+        FIELD(Zombie, mSummonCounter),
+        FIELD(Zombie, mBossMode),
+        FIELD(Zombie, mBossBungeeCounter),
+        FIELD(Zombie, mBossStompCounter),
+        FIELD(Zombie, mBossHeadCounter),
+        FIELD(Zombie, mFireballRow),
+        FIELD(Zombie, mIsFireBall),
+        FIELD(Zombie, mDroppedLoot),
         {"body", [](Zombie& o) { return Show(o.mBodyReanimID != 0); }},
+        {"ball", [](Zombie& o) { return Show(o.mBossFireBallReanimID != 0); }},
     };
     return fields;
 }
@@ -312,6 +324,8 @@ private:
             return Tap(words);
         if (verb == "print")
             return Print(words);
+        if (verb == "hurt")
+            return Hurt(words);
         return Fail("unknown command '" + verb + "'");
     }
 
@@ -409,6 +423,7 @@ private:
             return Fail("the zombie pool is full");
         zombie->ZombieInitialize(row, ZombieType(type), false, nullptr, wave);
         mZombies.push_back(mBoard->mZombies.DataArrayGetID(zombie));
+        mKnownZombies.insert(mZombies.back());
         return true;
     }
 
@@ -423,7 +438,38 @@ private:
             mBoard->PostUpdate(0.01, 1);
             if (mApp->mEffectSystem != nullptr)
                 mApp->mEffectSystem->ProcessDeleteQueue();
+            AdoptNewZombies();
         }
+        return true;
+    }
+
+    // Zombies the game made itself (a thrown imp, the boss's drops) join the numbering after the
+    // step that made them, in pool order.
+    void AdoptNewZombies()
+    {
+        Zombie* zombie = nullptr;
+        while (mBoard->IterateZombies(zombie)) {
+            const uint32_t id = mBoard->mZombies.DataArrayGetID(zombie);
+            if (mKnownZombies.insert(id).second)
+                mZombies.push_back(id);
+        }
+    }
+
+    // hurt I DAMAGE [FLAGS]: zombie I takes a hit as a plant would deal it.
+    bool Hurt(const std::vector<std::string>& words)
+    {
+        int index = 0;
+        int damage = 0;
+        int flags = 0;
+        if (words.size() < 3 || words.size() > 4 || !Number(words[1], index) ||
+            !Number(words[2], damage) || (words.size() == 4 && !Number(words[3], flags)))
+            return Fail("hurt I DAMAGE [FLAGS]");
+        if (index < 0 || size_t(index) >= mZombies.size())
+            return Fail("no zombie " + words[1]);
+        Zombie* zombie = mBoard->mZombies.DataArrayTryToGet(mZombies[index]);
+        if (zombie == nullptr)
+            return Fail("zombie " + words[1] + " is gone");
+        zombie->TakeDamage(damage, unsigned(flags));
         return true;
     }
 
@@ -522,6 +568,7 @@ private:
     Board* mBoard = nullptr;
     std::vector<uint32_t> mPlants;
     std::vector<uint32_t> mZombies;
+    std::set<uint32_t> mKnownZombies;
 };
 
 std::string DefaultBundle(const char* argv0)

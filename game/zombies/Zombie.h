@@ -302,6 +302,7 @@ public:
     class Plant* FindCatapultTarget();
     void ZombieCatapultFire(Plant* target);
     void CatapultDeath(unsigned damageFlags);
+    void ThrowImp(float throwDistance);
 
     // Plant-headed zombies.
     void UpdateZombiePeaHead();
@@ -321,6 +322,9 @@ public:
     void UpdateBoss();
     void BossSetupReanim();
     void BossPlayIdle();
+    // The choice made when the idle time runs out.
+    void BossDecide();
+    void BossPlayAttack(int phase, const char* track, float rate);
     void BossSpawnAttack();
     void BossSpawnContact();
     void BossStompAttack();
