@@ -322,6 +322,8 @@ private:
             return Step(words);
         if (verb == "tap")
             return Tap(words);
+        if (verb == "hit")
+            return Hit(words);
         if (verb == "print")
             return Print(words);
         if (verb == "hurt")
@@ -482,6 +484,24 @@ private:
             return Fail("tap X Y");
         mBoard->MouseDown(x, y, 1);
         mBoard->MouseUp(x, y, 1);
+        return true;
+    }
+
+    // hit I DAMAGE [FLAGS]: zombie I takes a hit with those damage flags (default none).
+    bool Hit(const std::vector<std::string>& words)
+    {
+        int index = 0;
+        int damage = 0;
+        int flags = 0;
+        if (words.size() < 3 || words.size() > 4 || !Number(words[1], index) || index < 0 ||
+            !Number(words[2], damage) || (words.size() == 4 && !Number(words[3], flags)))
+            return Fail("hit I DAMAGE [FLAGS]");
+        if (size_t(index) >= mZombies.size())
+            return Fail("no zombie " + words[1]);
+        Zombie* zombie = mBoard->mZombies.DataArrayTryToGet(mZombies[index]);
+        if (zombie == nullptr)
+            return Fail("zombie " + words[1] + " is gone");
+        zombie->TakeDamage(damage, unsigned(flags), false);
         return true;
     }
 

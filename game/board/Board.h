@@ -649,6 +649,14 @@ public:
     void SetVarnelMode(bool on);
 
     // Combat: hit tests, damage by area, the projectiles' targets.
+    // The live zombie whose hit rectangle holds the point, nearest the front.
+    Zombie* ZombieHitTest(int x, int y);
+    // While the render list is built: whether a zombie looks exactly like one already drawn
+    // (drawn holds a flag per live zombie, index is this zombie's).
+    bool ZombieOccupySameSpace(Zombie* zombie, int index, bool* drawn);
+    // Burns or blasts every zombie in reach of the circle; the number killed.
+    int KillAllZombiesInRadius(int row, int x, int y, int radius, int rowRange, bool burn,
+                               int damageRangeFlags, Zombie* alwaysHit);
 
     // Eating, death, mowers and grid items.
 

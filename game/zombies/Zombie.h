@@ -7,6 +7,7 @@
 
 #include "framework/util/Rect.h"
 #include "game/objects/GameObject.h"
+#include "game/zombies/DamageFlags.h"
 #include "game/zombies/ZombieDefinitions.h"
 
 class ObjectImageSync;
@@ -236,13 +237,56 @@ public:
     void UpdateTypeBehaviour();
 
     // Cold, freezing, butter and mind control.
+    bool CanBeChilled();
+    bool CanBeFrozen();
     bool IsMovingAtChilledSpeed();
     void ApplyChill(bool isIceTrap);
+    // Freezes the zombie (it is chilled even when it cannot be frozen); whether it froze.
+    bool HitIceTrap();
     void RemoveIceTrap();
+    void ApplyButter();
     void RemoveButter();
+    // Fire thaws ice and chill.
+    void RemoveColdEffects();
+    void StartMindControlled();
+    // The zombie of the other side within biting reach, or null.
+    Zombie* FindZombieTarget();
+    // On a pool stage: dragged under, or the catch of a tangle kelp.
+    bool IsTangleKelpTarget();
 
     // Damage and losing body parts.
-    void TakeDamage(int damage, unsigned damageFlags);
+    // Whether an attack with this reach (DamageRangeFlags) can hit the zombie now.
+    bool EffectedByDamage(unsigned damageRangeFlags);
+    // The hit rectangle in board coordinates.
+    Kova::TRect<int> GetZombieRect();
+    // byExplosion keeps the board's all-kills-by-explosion flag for this kill.
+    void TakeDamage(int damage, unsigned damageFlags, bool byExplosion);
+    // These return the damage left over after the layer.
+    int TakeShieldDamage(int damage, unsigned damageFlags);
+    int TakeHelmDamage(int damage, unsigned damageFlags);
+    void TakeBodyDamage(int damage, unsigned damageFlags, bool byExplosion);
+    // Loses arm and head by body health.
+    void UpdateDamageStates(unsigned damageFlags);
+    // Removes the shield and gives back the arms that held it.
+    void DetachShield();
+    void DropShield(unsigned damageFlags);
+    void DropHelm(unsigned damageFlags);
+    void DropArm(unsigned damageFlags);
+    void DropHead(unsigned damageFlags);
+    void DropFlag();
+    // What a hit asks of other families; each family gives its own behaviour.
+    void PlayDeathAnim(unsigned damageFlags);
+    void DropLoot();
+    void ApplyBurn();
+    int TakeFlyingDamage(int damage, unsigned damageFlags);
+    void BobsledCrash();
+    void FrostcartDeath(unsigned damageFlags);
+    void CatapultDeath(unsigned damageFlags);
+    void ApplyBossSmokeParticles(bool on);
+    void PogoBreak(unsigned damageFlags);
+    void DropPole();
+    void BalloonPropellerHatSpin(bool spin);
+    Kova::TRect<int> GetZombieAttackRect();
 
     // Targets and eating.
     void StopEating();

@@ -1,16 +1,239 @@
-// A zombie slowed by cold, held in ice, stuck in butter or turned by a hypnotising plant.
+// A zombie slowed by cold, held in ice, stuck in butter or turned by a hypnotising plant, and the
+// zombie a turned zombie (or one facing it) fights.
+#include <algorithm>
+
+#include "game/app/LayoutConstants.h"
+#include "game/app/TurvApp.h"
+#include "game/board/Board.h"
+#include "game/effects/Reanimation.h"
+#include "game/effects/ZelRandom.h"
+#include "game/objects/ObjectEffects.h"
+#include "game/objects/Plant.h"
+#include "game/res/Resources.h"
 #include "game/zombies/Zombie.h"
 
-bool Zombie::IsMovingAtChilledSpeed() { return mChilledCounter > 0; }
-void Zombie::ApplyChill(bool) {}
+namespace {
+
+constexpr int kChillShort = 1000;
+constexpr int kChillLong = 2000;
+constexpr int kButter = 400;
+constexpr int kIceTrapInPool = 300;
+constexpr int kFoleyFrozen = 17;
+constexpr ParticleEffect kParticleBossFireball = 75;
+
+bool IsDancer(ZombieType type) { return type == ZOMBIE_DANCING || type == ZOMBIE_BACKUP_DANCER; }
+
+bool IsPlantHead(ZombieType type)
+{
+    return type >= ZOMBIE_PEASHOOTER_HEAD && type <= ZOMBIE_TALLNUT_HEAD;
+}
+
+} // namespace
+
+bool Zombie::CanBeChilled()
+{
+    if (mZombieType == ZOMBIE_FROSTCART || IsBobsledTeamWithSled() || IsDeadOrDying() ||
+        mMindControlled)
+        return false;
+    if (mZombiePhase == 14 || (mZombiePhase >= 32 && mZombiePhase <= 35) || mZombiePhase == 50)
+        return false;
+    if (mZombieType == ZOMBIE_BOSS)
+        return mZombiePhase >= 87 && mZombiePhase <= 89;
+    return true;
+}
+
+bool Zombie::CanBeFrozen()
+{
+    if (!CanBeChilled() || IsFlying() || IsBouncingPogo())
+        return false;
+    switch (mZombiePhase) {
+    case 12:
+    case 16:
+    case 19:
+    case 52:
+    case 54:
+    case 58:
+    case 71:
+    case 72:
+    case 93:
+    case 94:
+    case 95:
+        return false;
+    default:
+        break;
+    }
+    return mZombieType != ZOMBIE_BUNGEE || mZombiePhase == 6;
+}
+
+bool Zombie::IsMovingAtChilledSpeed()
+{
+    if (mChilledCounter > 0)
+        return true;
+    if (!IsDancer(mZombieType) || mBoard == nullptr)
+        return false;
+    // The troupe keeps step: one chilled member slows all of them.
+    Zombie* leader =
+        mZombieType == ZOMBIE_DANCING ? this : mBoard->ZombieTryToGet(mRelatedZombieID);
+    if (leader == nullptr)
+        return false;
+    if (leader->mChilledCounter > 0)
+        return true;
+    for (ZombieID id : leader->mFollowerZombieID) {
+        Zombie* follower = mBoard->ZombieTryToGet(id);
+        if (follower != nullptr && follower->mChilledCounter > 0)
+            return true;
+    }
+    return false;
+}
+
+void Zombie::ApplyChill(bool isIceTrap)
+{
+    if (!CanBeChilled())
+        return;
+    if (mChilledCounter == 0)
+        PlayObjectFoley(kFoleyFrozen);
+    mChilledCounter = std::max(isIceTrap ? kChillLong : kChillShort, mChilledCounter);
+    UpdateAnimSpeed();
+}
+
+bool Zombie::HitIceTrap()
+{
+    const bool already = mChilledCounter > 0 || mIceTrapCounter != 0;
+    ApplyChill(true);
+    if (!CanBeFrozen())
+        return false;
+    if (mInPool)
+        mIceTrapCounter = kIceTrapInPool;
+    else
+        mIceTrapCounter = already ? RandRangeInt(300, 400) : RandRangeInt(400, 600);
+    StopZombieSound();
+    if (mZombieType == ZOMBIE_BALLOON)
+        BalloonPropellerHatSpin(false);
+    if (mZombiePhase == 89 && mBoard != nullptr)
+        mBoard->RemoveParticleByType(kParticleBossFireball);
+    TakeDamage(20, DAMAGE_SKIP_SHIELD, false);
+    UpdateAnimSpeed();
+    return true;
+}
+
 void Zombie::RemoveIceTrap()
 {
     mIceTrapCounter = 0;
+    if (mZombieType == ZOMBIE_BALLOON)
+        BalloonPropellerHatSpin(true);
     UpdateAnimSpeed();
     StartZombieSound();
 }
+
+void Zombie::ApplyButter()
+{
+    if (!mHasHead || !CanBeFrozen() || mZombieType == ZOMBIE_FROSTCART ||
+        mZombieType == ZOMBIE_BOSS || IsTangleKelpTarget() || IsBobsledTeamWithSled() || IsFlying())
+        return;
+    mButteredCounter = kButter;
+    if (mBoard != nullptr) {
+        if (Zombie* partner = mBoard->ZombieTryToGet(mRelatedZombieID)) {
+            partner->mRelatedZombieID = 0;
+            mRelatedZombieID = 0;
+        }
+    }
+    if (mZombieType == ZOMBIE_POGO)
+        mAltitude = mOnHighGround ? float(Kova::HIGH_GROUND_HEIGHT) : 0.0f;
+    if (mZombieType == ZOMBIE_BALLOON)
+        BalloonPropellerHatSpin(false);
+    if (IsPlantHead(mZombieType))
+        if (Reanimation* head = ObjectReanimationTryToGet(mSpecialHeadReanimID))
+            head->mAnimRate = 0;
+    UpdateAnimSpeed();
+    StopZombieSound();
+}
+
 void Zombie::RemoveButter()
 {
+    if (mZombieType == ZOMBIE_BALLOON)
+        BalloonPropellerHatSpin(true);
+    if (IsPlantHead(mZombieType)) {
+        if (Reanimation* head = ObjectReanimationTryToGet(mSpecialHeadReanimID)) {
+            const bool shooting = head->IsAnimPlaying(TrackId("anim_shooting"));
+            if (mZombieType == ZOMBIE_PEASHOOTER_HEAD && shooting)
+                head->mAnimRate = 35;
+            else if (mZombieType == ZOMBIE_GATLING_HEAD && shooting)
+                head->mAnimRate = 38;
+            else
+                head->mAnimRate = 15;
+        }
+    }
     UpdateAnimSpeed();
     StartZombieSound();
+}
+
+void Zombie::RemoveColdEffects()
+{
+    if (mIceTrapCounter > 0)
+        RemoveIceTrap();
+    if (mChilledCounter > 0) {
+        mChilledCounter = 0;
+        UpdateAnimSpeed();
+    }
+}
+
+void Zombie::StartMindControlled()
+{
+    if (mApp != nullptr)
+        mApp->PlaySample(Kova::SOUND_MINDCONTROLLED);
+    mMindControlled = true;
+    mUnreadMark = -1;
+    if (mBoard == nullptr)
+        return;
+    const ZombieID self = mBoard->ZombieGetID(this);
+    if (mZombieType == ZOMBIE_DANCING) {
+        for (ZombieID& id : mFollowerZombieID)
+            id = 0;
+    } else if (mZombieType == ZOMBIE_BACKUP_DANCER) {
+        if (Zombie* dancer = mBoard->ZombieTryToGet(mRelatedZombieID)) {
+            ZombieID* slot = std::find(std::begin(dancer->mFollowerZombieID),
+                                       std::end(dancer->mFollowerZombieID), self);
+            if (slot != std::end(dancer->mFollowerZombieID))
+                *slot = 0;
+        }
+        mRelatedZombieID = 0;
+    } else if (Zombie* partner = mBoard->ZombieTryToGet(mRelatedZombieID)) {
+        partner->mRelatedZombieID = 0;
+        mRelatedZombieID = 0;
+    }
+}
+
+Zombie* Zombie::FindZombieTarget()
+{
+    if (mZombiePhase == 32 || mBoard == nullptr)
+        return nullptr;
+    const Kova::TRect<int> attack = GetZombieAttackRect();
+    Zombie* other = nullptr;
+    while (mBoard->IterateZombies(other)) {
+        if (other->mMindControlled == mMindControlled || other->IsFlying() ||
+            other->IsDeadOrDying() || other->mRow != mRow || other->mZombieHeight == 9)
+            continue;
+        const ZombiePhase phase = other->mZombiePhase;
+        if (phase == 4 || phase == 5 || phase == 8 || phase == 32)
+            continue;
+        const int overlap = GetRectOverlap(attack, other->GetZombieRect());
+        if (overlap >= 20 || (overlap >= 0 && other->mIsEating))
+            return other;
+    }
+    return nullptr;
+}
+
+bool Zombie::IsTangleKelpTarget()
+{
+    if (mBoard == nullptr || !mBoard->StageHasPool())
+        return false;
+    if (mZombieHeight == 3)
+        return true;
+    const ZombieID self = mBoard->ZombieGetID(this);
+    Plant* plant = nullptr;
+    while (mBoard->IteratePlants(plant)) {
+        if (plant->mSeedType == SEED_TANGLE_KELP && plant->mTargetZombieID == self)
+            return true;
+    }
+    return false;
 }

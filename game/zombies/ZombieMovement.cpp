@@ -409,7 +409,7 @@ void Zombie::CheckForBoardEdge()
         return;
     }
     if (!mHasHead && mX <= houseLine + 70)
-        TakeDamage(1800, kSilentSkipShield);
+        TakeDamage(1800, kSilentSkipShield, false);
 }
 
 void Zombie::PoolSplash(bool entering)

@@ -137,7 +137,7 @@ void Zombie::UpdatePlaying()
         if (mBodyMaxHealth > 499)
             amount = 3;
         if (Kova::Rand(5) == 0)
-            TakeDamage(amount, kDrainDamageFlags);
+            TakeDamage(amount, kDrainDamageFlags, false);
     }
 }
 
