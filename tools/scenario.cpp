@@ -227,6 +227,7 @@ const FieldTable<Zombie>& ZombieFields()
         FIELD(Zombie, mFireballRow),
         FIELD(Zombie, mIsFireBall),
         FIELD(Zombie, mDroppedLoot),
+        FIELD(Zombie, mHitUmbrella),
         {"body", [](Zombie& o) { return Show(o.mBodyReanimID != 0); }},
         {"ball", [](Zombie& o) { return Show(o.mBossFireBallReanimID != 0); }},
     };
@@ -255,6 +256,27 @@ const FieldTable<Board>& BoardFields()
 }
 
 #undef FIELD
+
+// ---- Fields that can be set ----
+
+template<typename T> using SetterTable = std::map<std::string, std::function<void(T&, double)>>;
+
+#define SETTER(Type, name)                                                                         \
+    {                                                                                              \
+#name, [](Type & o, double v) { o.name = decltype(o.name)(v); }                            \
+    }
+
+// What a script may put in place to make a case happen soon or at a known place.
+const SetterTable<Zombie>& ZombieSetters()
+{
+    static const SetterTable<Zombie> setters = {
+        SETTER(Zombie, mPosX),           SETTER(Zombie, mVelX),       SETTER(Zombie, mPhaseCounter),
+        SETTER(Zombie, mMindControlled), SETTER(Zombie, mBodyHealth), SETTER(Zombie, mAltitude),
+    };
+    return setters;
+}
+
+#undef SETTER
 
 // ---- The script ----
 
@@ -326,8 +348,8 @@ private:
             return Hit(words);
         if (verb == "print")
             return Print(words);
-        if (verb == "hurt")
-            return Hurt(words);
+        if (verb == "set")
+            return Set(words);
         return Fail("unknown command '" + verb + "'");
     }
 
@@ -457,24 +479,6 @@ private:
         }
     }
 
-    // hurt I DAMAGE [FLAGS]: zombie I takes a hit as a plant would deal it.
-    bool Hurt(const std::vector<std::string>& words)
-    {
-        int index = 0;
-        int damage = 0;
-        int flags = 0;
-        if (words.size() < 3 || words.size() > 4 || !Number(words[1], index) ||
-            !Number(words[2], damage) || (words.size() == 4 && !Number(words[3], flags)))
-            return Fail("hurt I DAMAGE [FLAGS]");
-        if (index < 0 || size_t(index) >= mZombies.size())
-            return Fail("no zombie " + words[1]);
-        Zombie* zombie = mBoard->mZombies.DataArrayTryToGet(mZombies[index]);
-        if (zombie == nullptr)
-            return Fail("zombie " + words[1] + " is gone");
-        zombie->TakeDamage(damage, unsigned(flags));
-        return true;
-    }
-
     // tap X Y: a touch down and up at a point of the 480 x 320 screen.
     bool Tap(const std::vector<std::string>& words)
     {
@@ -545,6 +549,29 @@ private:
                                        ZombieFields(), words, 3);
         }
         return Fail("print board|plant I|zombie I FIELD...");
+    }
+
+    // set zombie I FIELD VALUE
+    bool Set(const std::vector<std::string>& words)
+    {
+        int index = 0;
+        if (words.size() != 5 || words[1] != "zombie" || !Number(words[2], index) || index < 0)
+            return Fail("set zombie I FIELD VALUE");
+        if (size_t(index) >= mZombies.size())
+            return Fail("no zombie " + words[2]);
+        Zombie* zombie = mBoard->mZombies.DataArrayTryToGet(mZombies[index]);
+        if (zombie == nullptr)
+            return Fail("zombie " + words[2] + " is gone");
+        auto it = ZombieSetters().find(words[3]);
+        if (it == ZombieSetters().end())
+            return Fail("field '" + words[3] + "' cannot be set");
+        char* end = nullptr;
+        const double value = std::strtod(words[4].c_str(), &end);
+        if (words[4].empty() || *end != '\0')
+            return Fail("'" + words[3] + "' needs a number");
+        it->second(*zombie, value);
+        zombie->mX = int(zombie->mPosX);
+        return true;
     }
 
     void Teardown()

@@ -325,18 +325,46 @@ public:
     void UpdateZombieDolphinRider();
     void UpdateZombieSnorkel();
     void UpdateFishgrave();
+    // For a hungry swimmer: eats a brain in reach or turns to the nearest; true when it turned.
+    bool FishgraveFindClosestBrain();
+    // The splash of a dive into the pool, dx from the zombie's x.
+    void DiveSplash(int dx);
+    // Out of the water, into the phase, from the altitude.
+    void LeavePool(int phase, float altitude);
+    void SnorkelSink();
 
     // Digger, pogo, balloon and jack-in-the-box.
     void UpdateZombieDigger();
+    void DiggerLoseAxe();
+    void DiggerRise();
+    void DiggerSurfaceEffects();
     void UpdateZombiePogo();
+    void PogoBreak(unsigned damageFlags);
     bool IsBouncingPogo() const;
     void UpdateZombieFlyer();
+    void LandFlyer(unsigned damageFlags);
+    // The damage the balloon did not absorb.
+    int TakeFlyingDamage(int damage, unsigned damageFlags);
+    void BalloonPropellerHatSpin(bool spin);
     void UpdateZombieJackInTheBox();
 
     // Bungee zombie.
     void UpdateZombieBungee();
+    // In the column, or anywhere for -1; false when there was no cell and the zombie is gone.
     bool PickBungeeZombieTarget(int column);
+    int CountBungeesTargetingSunFlowers();
+    void BungeeLanding();
+    void BungeeStealTarget();
+    void BungeeLiftTarget();
+    void BungeeDropPlant();
+    void BungeeDie();
+    // This bungee lowers the zombie into the cell.
+    void BungeeDropZombie(Zombie* zombie, int column, int row);
+    // The plant held and the zombie being lowered, while they are live.
+    class Plant* BungeeHeldPlant();
+    Zombie* BungeeLoweredZombie();
     void DrawBungeeReanim(Kova::Graphics* g, ZombieDrawPosition& pos);
+    void DrawBungeeCord(Kova::Graphics* g, int xOffset, int yOffset);
 
     // Catapult, gargantuar, imp and yeti.
     void UpdateZombieCatapult();
