@@ -114,6 +114,15 @@ template<typename T> std::string Show(const T& value)
     return out.str();
 }
 
+// A per-row array as its values joined by commas.
+template<typename T, size_t N> std::string ShowRows(const T (&values)[N])
+{
+    std::string text;
+    for (size_t i = 0; i < N; ++i)
+        text += (i == 0 ? "" : ",") + Show(values[i]);
+    return text;
+}
+
 template<typename T> using FieldTable = std::map<std::string, std::function<std::string(T&)>>;
 
 #define FIELD(Type, name)                                                                          \
@@ -230,6 +239,16 @@ const FieldTable<Zombie>& ZombieFields()
         FIELD(Zombie, mHitUmbrella),
         {"body", [](Zombie& o) { return Show(o.mBodyReanimID != 0); }},
         {"ball", [](Zombie& o) { return Show(o.mBossFireBallReanimID != 0); }},
+        FIELD(Zombie, mSummonedDancers),
+        FIELD(Zombie, mFlatTires),
+        FIELD(Zombie, mUseLadderCol),
+        {"followers",
+         [](Zombie& o) {
+             int live = 0;
+             for (ZombieID id : o.mFollowerZombieID)
+                 live += o.mBoard != nullptr && o.mBoard->ZombieTryToGet(id) != nullptr;
+             return Show(live);
+         }},
     };
     return fields;
 }
@@ -251,6 +270,8 @@ const FieldTable<Board>& BoardFields()
         {"coins", [](Board& o) { return Show(o.mCoins.mLiveCount); }},
         {"mowers", [](Board& o) { return Show(o.mDoziMowers.mLiveCount); }},
         {"griditems", [](Board& o) { return Show(o.mGridItems.mLiveCount); }},
+        {"mIceX", [](Board& o) { return ShowRows(o.mIceX); }},
+        {"mIceTimer", [](Board& o) { return ShowRows(o.mIceTimer); }},
     };
     return fields;
 }
@@ -458,6 +479,8 @@ private:
         if (words.size() != 2 || !Number(words[1], steps) || steps < 0)
             return Fail("step N");
         for (int i = 0; i < steps; ++i) {
+            // The application's step counter, the dancers' beat.
+            ++mApp->mAppCounter;
             mBoard->Update();
             mBoard->PostUpdate(0.01, 1);
             if (mApp->mEffectSystem != nullptr)

@@ -22,6 +22,8 @@ float ClampFloat(float value, float min, float max)
     return value;
 }
 
+float PixelAligned(float value) { return float(int(value * 0.53333333333f + 0.5f)) * 1.875f; }
+
 int FloatRoundToInt(float value)
 {
     float rounded = value > 0.0f ? value + 0.5f : value - 0.5f;

@@ -11,6 +11,8 @@ float ClampFloat(float value, float min, float max);
 int FloatRoundToInt(float value);
 bool FloatApproxEqual(float a, float b);
 float DegToRad(float degrees);
+// A board x or y moved to the nearest whole pixel of the 480 x 320 screen.
+float PixelAligned(float value);
 
 // Adds a translation after the matrix (for matrices whose last row is 0, 0, 1).
 void KovaMatrix3Translation(Kova::KovaMatrix3& m, float tx, float ty);

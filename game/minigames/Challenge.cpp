@@ -2,6 +2,7 @@
 #include "game/minigames/Challenge.h"
 
 #include "game/app/TurvApp.h"
+#include "game/objects/GridItem.h"
 #include "game/objects/PlantDefinitions.h"
 
 Challenge::Challenge()
@@ -33,3 +34,7 @@ Kova::TRect<int> Challenge::SlotMachineGetHandleRect() { return Kova::TRect<int>
 void Challenge::JumblixPacketClicked(SeedPacket*) {}
 
 void Challenge::FishgravePacketClicked(SeedPacket*) {}
+int Challenge::ScaryPotterCountSunInPot(GridItem* vase)
+{
+    return vase != nullptr ? vase->mSunCount : 0;
+}

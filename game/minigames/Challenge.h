@@ -15,6 +15,7 @@ class Plant;
 struct HitResult;
 enum SeedType : int32_t;
 class SeedPacket;
+class GridItem;
 
 class Challenge {
 public:
@@ -60,4 +61,6 @@ public:
     // The packet purchases of the match-three and Fishgrave mini-games.
     void JumblixPacketClicked(SeedPacket* packet);
     void FishgravePacketClicked(SeedPacket* packet);
+    // The suns a vase of the vase-breaker puzzles holds.
+    int ScaryPotterCountSunInPot(GridItem* vase);
 };

@@ -27,3 +27,5 @@ int ZenGarden::PixelToGridY(int, int y)
 bool ZenGarden::CanDropPottedPlantLoot() { return false; }
 
 bool ZenGarden::CanDropChocolate() { return false; }
+// Duvudu gets his chocolate with the garden's own rules.
+bool ZenGarden::IsDuvuduHighOnChocolate() { return false; }

@@ -32,5 +32,6 @@ public:
     // Whether a zombie's loot may be a potted plant or chocolate for the garden.
     bool CanDropPottedPlantLoot();
     bool CanDropChocolate();
+    bool IsDuvuduHighOnChocolate();
     void DrawPlantOverlay(Kova::Graphics* g, Plant* plant);
 };

@@ -98,6 +98,16 @@ public:
     void Draw(Kova::Graphics* g);
     void DrawGridItem(Kova::Graphics* g);
     void DrawGridItemOverlay(Kova::Graphics* g);
+    // Drawing by type.
+    void DrawGraveStone(Kova::Graphics* g);
+    void DrawCrater(Kova::Graphics* g);
+    void DrawLadder(Kova::Graphics* g);
+    void DrawScaryPot(Kova::Graphics* g);
+    // What a see-through vase holds, drawn into g (a copy the call may change) at board x, y.
+    void DrawScaryPotContents(Kova::Graphics* g, int x, int y);
+    void DrawSquirrel(Kova::Graphics* g);
+    void DrawDuvudu(Kova::Graphics* g);
+    void DrawIZombieBrain(Kova::Graphics* g);
     void GridItemDie();
 
     void SyncStoredImage(ObjectImageSync& sync);

@@ -310,16 +310,33 @@ public:
     void UpdateClimbingLadder();
     static void SetupDoorArms(Reanimation* reanim, bool hasDoor);
     void ShowDoorArms(bool show);
+    void UpdatePoleRun();
+    void UpdatePoleJump();
 
     // Dancer and backup dancers.
     void UpdateZombieDancer();
     void UpdateZombieBackupDancer();
     void DrawDancerReanim(Kova::Graphics* g, ZombieDrawPosition& pos);
+    // The beat of the shared dance clock, and the dance phase it calls for.
+    int GetDancerFrame();
+    int GetDancerPhase();
+    // Whether a backup dancer could stand in a follower slot (0 above, 1 below, 2 left, 3 right).
+    bool BackupSlotUsable(int slot);
+    bool NeedsMoreBackupDancers();
+    void SummonBackupDancers();
+    // 0 when the row cannot hold one or the pool is full.
+    ZombieID SummonBackupDancer(int row, int x);
 
     // Bobsled team and frostcart.
     void UpdateZombieBobsled();
     void UpdateFrostcart();
     void DrawBobsledReanim(Kova::Graphics* g, ZombieDrawPosition& pos, bool beforeBody);
+    // -1 without a sled, 0 the leader, 1..3 a follower by slot, -666 a follower its leader
+    // no longer lists.
+    int GetBobsledPosition() const;
+    // The leader of this zombie's team (itself for the leader); null without a sled.
+    Zombie* BobsledLeader();
+    void BobsledDie();
 
     // Dolphin rider, snorkel and Fishgrave swimmers.
     void UpdateZombieDolphinRider();

@@ -14,12 +14,9 @@ void Zombie::ApplyBurn()
         DieNoLoot();
 }
 int Zombie::TakeFlyingDamage(int damage, unsigned) { return damage; }
-void Zombie::BobsledCrash() {}
-void Zombie::FrostcartDeath(unsigned) { DieNoLoot(); }
 void Zombie::CatapultDeath(unsigned) { DieNoLoot(); }
 void Zombie::ApplyBossSmokeParticles(bool) {}
 void Zombie::PogoBreak(unsigned) {}
-void Zombie::DropPole() {}
 void Zombie::BalloonPropellerHatSpin(bool) {}
 Kova::TRect<int> Zombie::GetZombieAttackRect()
 {

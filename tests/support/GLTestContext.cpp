@@ -129,6 +129,20 @@ GLTestContext& GLTestContext::Shared()
     return *shared;
 }
 
+Frame Landscape(const Frame& portrait)
+{
+    Frame land;
+    land.width = portrait.height;
+    land.height = portrait.width;
+    land.rgba.resize(portrait.rgba.size());
+    for (int y = 0; y < land.height; ++y)
+        for (int x = 0; x < land.width; ++x)
+            for (int c = 0; c < 4; ++c)
+                land.rgba[(size_t(y) * land.width + x) * 4 + c] =
+                    portrait.rgba[(size_t(x) * portrait.width + (portrait.width - 1 - y)) * 4 + c];
+    return land;
+}
+
 Frame GLTestContext::ReadScreen()
 {
     Frame f;

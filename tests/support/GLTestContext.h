@@ -27,6 +27,10 @@ struct Frame {
     bool Empty() const { return rgba.empty(); }
 };
 
+// A portrait frame drawn with the world rotated by 90 degrees, turned back to the landscape
+// screen the game draws for.
+Frame Landscape(const Frame& portrait);
+
 // RGBA8888 pixel data for test images: one colour, or four quadrants (top-left, top-right,
 // bottom-left, bottom-right).
 std::vector<unsigned char> SolidPixels(int width, int height, RGBA color);

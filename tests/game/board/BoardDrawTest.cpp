@@ -26,8 +26,10 @@
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieDefinitions.h"
 #include "tests/game/board/BoardFixture.h"
+#include "tests/support/BoundImage.h"
 #include "tests/support/GLTestContext.h"
 
+using testsupport::BoundImage;
 using testsupport::PixelIs;
 using testsupport::RGBA;
 
@@ -226,31 +228,6 @@ const RGBA kLawn{60, 140, 60, 255}, kPlant{220, 40, 40, 255}, kZombie{40, 60, 22
     kMeterEmpty{70, 70, 70, 255}, kMeterFull{240, 220, 40, 255}, kParts{200, 0, 200, 255},
     kPool{0, 200, 230, 255}, kNightPool{250, 140, 0, 255};
 
-// A test picture bound in place of a resource global for one test.
-class BoundImage {
-public:
-    BoundImage(Kova::Image*& global, int w, int h, RGBA color, int rows = 1, int cols = 1)
-        : mGlobal(global)
-        , mOld(global)
-        , mPixels(testsupport::SolidPixels(w, h, color))
-        , mImage(PixelFormat_RGBA8888, w, h, mPixels.data())
-    {
-        mImage.mNumRows = rows;
-        mImage.mNumCols = cols;
-        global = &mImage;
-    }
-    BoundImage(const BoundImage&) = delete;
-    BoundImage& operator=(const BoundImage&) = delete;
-    ~BoundImage() { mGlobal = mOld; }
-    Kova::Image& Get() { return mImage; }
-
-private:
-    Kova::Image*& mGlobal;
-    Kova::Image* mOld;
-    std::vector<unsigned char> mPixels;
-    Kova::Image mImage;
-};
-
 class BoardPixelTest : public BoardDrawTest {
 protected:
     void SetUp() override
@@ -279,17 +256,7 @@ protected:
             board->Draw(&g);
         }
         Kova::EndFrame();
-        const testsupport::Frame portrait = mCtx->ReadScreen();
-        testsupport::Frame land;
-        land.width = portrait.height;
-        land.height = portrait.width;
-        land.rgba.resize(portrait.rgba.size());
-        for (int y = 0; y < land.height; ++y)
-            for (int x = 0; x < land.width; ++x)
-                for (int c = 0; c < 4; ++c)
-                    land.rgba[(size_t(y) * land.width + x) * 4 + c] =
-                        portrait
-                            .rgba[(size_t(x) * portrait.width + (portrait.width - 1 - y)) * 4 + c];
+        const testsupport::Frame land = testsupport::Landscape(mCtx->ReadScreen());
         testsupport::GLTestContext::SavePng(land, name);
         return land;
     }
