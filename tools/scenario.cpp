@@ -16,14 +16,17 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/DefinitionTables.h"
 #include "game/effects/EffectSystem.h"
+#include "game/effects/Reanimation.h"
 #include "game/objects/Coin.h"
 #include "game/objects/DoziMower.h"
 #include "game/objects/GridItem.h"
+#include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
 #include "game/objects/Projectile.h"
 #include "game/zombies/Zombie.h"
@@ -239,6 +242,12 @@ const FieldTable<Zombie>& ZombieFields()
         FIELD(Zombie, mHitUmbrella),
         {"body", [](Zombie& o) { return Show(o.mBodyReanimID != 0); }},
         {"ball", [](Zombie& o) { return Show(o.mBossFireBallReanimID != 0); }},
+        {"ballx",
+         [](Zombie& o) {
+             Reanimation* ball = ObjectReanimationTryToGet(o.mBossFireBallReanimID);
+             return ball != nullptr ? Show(int(Kova::Inverse(ball->mOverlayMatrix.m02)))
+                                    : std::string("none");
+         }},
         FIELD(Zombie, mSummonedDancers),
         FIELD(Zombie, mFlatTires),
         FIELD(Zombie, mUseLadderCol),

@@ -66,6 +66,8 @@ public:
     void Update();
     void Draw(Kova::Graphics* g);
     void Die();
+    // Stand-in until the mower code lands with its own.
+    void SquishMower();
 
     void SyncStoredImage(ObjectImageSync& sync);
     bool StoredImageValid() const;

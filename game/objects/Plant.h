@@ -131,6 +131,8 @@ public:
     void UpdateAbilities();
     void RemoveEffects();
     void Squish();
+    // Stand-in until the contact-attack code lands with its own.
+    void SpikeRockTakeDamage();
     void ImitaterMorph();
     void UpdateImitater();
 

@@ -278,14 +278,9 @@ public:
     void PlayDeathAnim(unsigned damageFlags);
     void DropLoot();
     void ApplyBurn();
-    int TakeFlyingDamage(int damage, unsigned damageFlags);
     void BobsledCrash();
     void FrostcartDeath(unsigned damageFlags);
-    void CatapultDeath(unsigned damageFlags);
-    void ApplyBossSmokeParticles(bool on);
-    void PogoBreak(unsigned damageFlags);
     void DropPole();
-    void BalloonPropellerHatSpin(bool spin);
     Kova::TRect<int> GetZombieAttackRect();
 
     // Targets and eating.
@@ -392,6 +387,10 @@ public:
     void ZombieCatapultFire(Plant* target);
     void CatapultDeath(unsigned damageFlags);
     void ThrowImp(float throwDistance);
+    // Stand-ins until the eating code lands with its own (remove these then).
+    enum ZombieAttackType : int32_t { ZOMBIE_ATTACK_EAT = 0, ZOMBIE_ATTACK_CRUSH = 1 };
+    class Plant* FindPlantTarget(ZombieAttackType type);
+    void SquishAllInSquare(int col, int row, ZombieAttackType type);
 
     // Plant-headed zombies.
     void UpdateZombiePeaHead();

@@ -13,11 +13,6 @@ void Zombie::ApplyBurn()
     if (!IsDeadOrDying())
         DieNoLoot();
 }
-int Zombie::TakeFlyingDamage(int damage, unsigned) { return damage; }
-void Zombie::CatapultDeath(unsigned) { DieNoLoot(); }
-void Zombie::ApplyBossSmokeParticles(bool) {}
-void Zombie::PogoBreak(unsigned) {}
-void Zombie::BalloonPropellerHatSpin(bool) {}
 Kova::TRect<int> Zombie::GetZombieAttackRect()
 {
     return Kova::TRect<int>(mX + mZombieAttackRect.mX, mY + mZombieAttackRect.mY,

@@ -166,7 +166,7 @@ void Zombie::UpdateZombieGargantuar()
         if (At(body, 0.64f)) {
             if (Plant* target = FindPlantTarget(ZombieAttackType(kAttackEat))) {
                 if (target->mSeedType == SEED_SPIKEROCK) {
-                    TakeDamage(20, kDamageSpikes);
+                    TakeDamage(20, kDamageSpikes, false);
                     target->SpikeRockTakeDamage();
                     if (target->mPlantHealth < 1)
                         SquishAllInSquare(target->mPlantCol, target->mRow,

@@ -173,7 +173,7 @@ void Zombie::UpdateZombieSquashHead()
             if (Reanimation* head = ObjectReanimationTryToGet(mSpecialHeadReanimID))
                 head->ReanimationDie();
             mSpecialHeadReanimID = 0;
-            TakeDamage(1800, kDamageSkipShieldSilent);
+            TakeDamage(1800, kDamageSkipShieldSilent, false);
         }
         break;
     default:

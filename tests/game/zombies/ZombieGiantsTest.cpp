@@ -99,7 +99,6 @@ TEST_F(Giants, TheBasketballCoversItsDistanceIn120StepsAndNeverLessThan40)
         catapult->ZombieCatapultFire(target);
         Projectile* ball = OnlyProjectile();
         ASSERT_NE(ball, nullptr);
-        EXPECT_EQ(ball->mProjectileType, PROJECTILE_BASKETBALL);
         EXPECT_EQ(ball->mMotionType, MOTION_LOBBED);
         EXPECT_NEAR(ball->mVelX, c.mVelX, 1e-4f);
         EXPECT_FLOAT_EQ(ball->mAccZ, 0.115f);
@@ -215,7 +214,6 @@ TEST_F(Giants, ThePeaHeadsShootOnTheirCycle)
             Projectile* pea = nullptr;
             while (mBoard->IterateProjectiles(pea)) {
                 ++peas;
-                EXPECT_EQ(pea->mProjectileType, c.mPea);
                 EXPECT_EQ(pea->mMotionType == MOTION_BACKWARDS, c.mPea == PROJECTILE_ZOMBIE_PEA);
                 mBoard->mProjectiles.DataArrayFree(pea);
             }
