@@ -10,6 +10,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -21,9 +22,11 @@
 #include "game/board/Board.h"
 #include "game/effects/DefinitionTables.h"
 #include "game/effects/EffectSystem.h"
+#include "game/effects/Reanimation.h"
 #include "game/objects/Coin.h"
 #include "game/objects/DoziMower.h"
 #include "game/objects/GridItem.h"
+#include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
 #include "game/objects/Projectile.h"
 #include "game/zombies/Zombie.h"
@@ -234,11 +237,28 @@ const FieldTable<Zombie>& ZombieFields()
         FIELD(Zombie, mScaleZombie),
         FIELD(Zombie, mTargetRow),
         FIELD(Zombie, mBlowingAway),
+        FIELD(Zombie, mTargetCol),
+        FIELD(Zombie, mVelZ),
         FIELD(Zombie, mSummonCounter),
+        FIELD(Zombie, mBossMode),
+        FIELD(Zombie, mBossBungeeCounter),
+        FIELD(Zombie, mBossStompCounter),
+        FIELD(Zombie, mBossHeadCounter),
+        FIELD(Zombie, mFireballRow),
+        FIELD(Zombie, mIsFireBall),
+        FIELD(Zombie, mDroppedLoot),
+        FIELD(Zombie, mHitUmbrella),
+        {"body", [](Zombie& o) { return Show(o.mBodyReanimID != 0); }},
+        {"ball", [](Zombie& o) { return Show(o.mBossFireBallReanimID != 0); }},
+        {"ballx",
+         [](Zombie& o) {
+             Reanimation* ball = ObjectReanimationTryToGet(o.mBossFireBallReanimID);
+             return ball != nullptr ? Show(int(Kova::Inverse(ball->mOverlayMatrix.m02)))
+                                    : std::string("none");
+         }},
         FIELD(Zombie, mSummonedDancers),
         FIELD(Zombie, mFlatTires),
         FIELD(Zombie, mUseLadderCol),
-        {"body", [](Zombie& o) { return Show(o.mBodyReanimID != 0); }},
         {"followers",
          [](Zombie& o) {
              int live = 0;
@@ -357,6 +377,8 @@ const SetterTable<Zombie>& ZombieSetters()
         SETTER(Zombie, mBodyHealth),
         SETTER(Zombie, mIceTrapCounter),
         SETTER(Zombie, mButteredCounter),
+        SETTER(Zombie, mPhaseCounter),
+        SETTER(Zombie, mAltitude),
     };
     return setters;
 }
@@ -573,6 +595,7 @@ private:
             return Fail("the zombie pool is full");
         zombie->ZombieInitialize(row, ZombieType(type), false, nullptr, wave);
         mZombies.push_back(mBoard->mZombies.DataArrayGetID(zombie));
+        mKnownZombies.insert(mZombies.back());
         return true;
     }
 
@@ -591,8 +614,21 @@ private:
             mBoard->ProcessDeleteQueue();
             if (mApp->mEffectSystem != nullptr)
                 mApp->mEffectSystem->ProcessDeleteQueue();
+            AdoptNewZombies();
         }
         return true;
+    }
+
+    // Zombies the game made itself (a thrown imp, the boss's drops) join the numbering after the
+    // step that made them, in pool order.
+    void AdoptNewZombies()
+    {
+        Zombie* zombie = nullptr;
+        while (mBoard->IterateZombies(zombie)) {
+            const uint32_t id = mBoard->mZombies.DataArrayGetID(zombie);
+            if (mKnownZombies.insert(id).second)
+                mZombies.push_back(id);
+        }
     }
 
     // tap X Y: a touch down and up at a point of the 480 x 320 screen.
@@ -697,9 +733,13 @@ private:
         if (words[1] == "plant" && size_t(index) < mPlants.size())
             return SetField<Plant>(mBoard->mPlants.DataArrayTryToGet(mPlants[index]),
                                    PlantSetters(), field, value);
-        if (words[1] == "zombie" && size_t(index) < mZombies.size())
-            return SetField<Zombie>(mBoard->mZombies.DataArrayTryToGet(mZombies[index]),
-                                    ZombieSetters(), field, value);
+        if (words[1] == "zombie" && size_t(index) < mZombies.size()) {
+            Zombie* zombie = mBoard->mZombies.DataArrayTryToGet(mZombies[index]);
+            if (!SetField<Zombie>(zombie, ZombieSetters(), field, value))
+                return false;
+            zombie->mX = int(zombie->mPosX); // a placed zombie is drawn and hit where it stands
+            return true;
+        }
         return Fail("no such object");
     }
 
@@ -756,6 +796,7 @@ private:
     Board* mBoard = nullptr;
     std::vector<uint32_t> mPlants;
     std::vector<uint32_t> mZombies;
+    std::set<uint32_t> mKnownZombies;
 };
 
 std::string DefaultBundle(const char* argv0)

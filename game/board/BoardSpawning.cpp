@@ -276,11 +276,10 @@ void Board::BungeeDropZombie(BungeeDropGrid* grid, ZombieType type)
     cell->mWeight = 1;
     Zombie* bungee = AddZombie(ZOMBIE_BUNGEE, mCurrentWave);
     Zombie* cargo = AddZombie(type, mCurrentWave);
-    if (bungee == nullptr || cargo == nullptr)
+    // A bungee that found no cell of its own is gone; the zombie then walks in from its row.
+    if (bungee == nullptr || cargo == nullptr || bungee->mDead)
         return;
-    // The lowering itself belongs to the bungee zombie's behaviour; until that exists the
-    // cargo walks in from its row like any other zombie of the wave.
-    bungee->mTargetCol = cell->mX;
+    bungee->BungeeDropZombie(cargo, cell->mX, cell->mY);
 }
 
 bool Board::BungeeIsTargetingCell(int column, int row)

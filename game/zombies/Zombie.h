@@ -281,14 +281,9 @@ public:
     void PlayDeathAnim(unsigned damageFlags);
     void DropLoot();
     void ApplyBurn();
-    int TakeFlyingDamage(int damage, unsigned damageFlags);
     void BobsledCrash();
     void FrostcartDeath(unsigned damageFlags);
-    void CatapultDeath(unsigned damageFlags);
-    void ApplyBossSmokeParticles(bool on);
-    void PogoBreak(unsigned damageFlags);
     void DropPole();
-    void BalloonPropellerHatSpin(bool spin);
     Kova::TRect<int> GetZombieAttackRect();
 
     // Targets and eating.
@@ -366,24 +361,56 @@ public:
     void UpdateZombieDolphinRider();
     void UpdateZombieSnorkel();
     void UpdateFishgrave();
+    // For a hungry swimmer: eats a brain in reach or turns to the nearest; true when it turned.
+    bool FishgraveFindClosestBrain();
+    // The splash of a dive into the pool, dx from the zombie's x.
+    void DiveSplash(int dx);
+    // Out of the water, into the phase, from the altitude.
+    void LeavePool(int phase, float altitude);
+    void SnorkelSink();
 
     // Digger, pogo, balloon and jack-in-the-box.
     void UpdateZombieDigger();
+    void DiggerLoseAxe();
+    void DiggerRise();
+    void DiggerSurfaceEffects();
     void UpdateZombiePogo();
+    void PogoBreak(unsigned damageFlags);
     bool IsBouncingPogo() const;
     void UpdateZombieFlyer();
+    void LandFlyer(unsigned damageFlags);
+    // The damage the balloon did not absorb.
+    int TakeFlyingDamage(int damage, unsigned damageFlags);
+    void BalloonPropellerHatSpin(bool spin);
     void UpdateZombieJackInTheBox();
 
     // Bungee zombie.
     void UpdateZombieBungee();
+    // In the column, or anywhere for -1; false when there was no cell and the zombie is gone.
     bool PickBungeeZombieTarget(int column);
+    int CountBungeesTargetingSunFlowers();
+    void BungeeLanding();
+    void BungeeStealTarget();
+    void BungeeLiftTarget();
+    void BungeeDropPlant();
+    void BungeeDie();
+    // This bungee lowers the zombie into the cell.
+    void BungeeDropZombie(Zombie* zombie, int column, int row);
+    // The plant held and the zombie being lowered, while they are live.
+    class Plant* BungeeHeldPlant();
+    Zombie* BungeeLoweredZombie();
     void DrawBungeeReanim(Kova::Graphics* g, ZombieDrawPosition& pos);
+    void DrawBungeeCord(Kova::Graphics* g, int xOffset, int yOffset);
 
     // Catapult, gargantuar, imp and yeti.
     void UpdateZombieCatapult();
     void UpdateZombieGargantuar();
     void UpdateZombieImp();
     void UpdateYeti();
+    class Plant* FindCatapultTarget();
+    void ZombieCatapultFire(Plant* target);
+    void CatapultDeath(unsigned damageFlags);
+    void ThrowImp(float throwDistance);
 
     // Plant-headed zombies.
     void UpdateZombiePeaHead();
@@ -392,8 +419,47 @@ public:
     void UpdateZombieSquashHead();
 
     // The boss.
+    // The layers of the boss in the board's render list (the part argument of DrawBossPart).
+    enum BossPart : int32_t {
+        BOSS_PART_INNER_LEG = 0,
+        BOSS_PART_OUTER_LEG = 1,
+        BOSS_PART_MAIN = 2,
+        BOSS_PART_BACK_ARM = 3,
+        BOSS_PART_FIREBALL = 4,
+    };
     void UpdateBoss();
     void BossSetupReanim();
+    void BossPlayIdle();
+    // The choice made when the idle time runs out.
+    void BossDecide();
+    void BossPlayAttack(int phase, const char* track, float rate);
+    void BossSpawnAttack();
+    void BossSpawnContact();
+    void BossStompAttack();
+    void BossStompContact();
+    bool BossCanStompRow(int row);
+    void BossBungeeAttack();
+    void BossBungeeSpawn();
+    bool BossAreBungeesDone();
+    void BossBungeeLeave();
+    void BossRVAttack();
+    void BossRVLanding();
+    void BossHeadAttack();
+    // Balls, looks and death.
+    void ApplyBossSmokeParticles(bool on);
+    void BossHeadSpit();
+    void BossHeadSpitEffect();
+    void BossHeadSpitContact();
+    void UpdateBossFireball();
+    // An ice-shroom puts out a fireball; a jalapeno melts an iceball in its row.
+    void BossDestroyFireball();
+    void BossDestroyIceballInRow(int row);
+    void BossStartDeath();
+    void BossDie();
+    // The boss's events while its death animation plays, from the dying update.
+    void UpdateBossDeath();
+    void DrawBossBackArm(Kova::Graphics* g, ZombieDrawPosition& pos);
+    void DrawBossFireBall(Kova::Graphics* g, ZombieDrawPosition& pos);
 
     void SyncStoredImage(ObjectImageSync& sync);
     bool StoredImageValid() const;

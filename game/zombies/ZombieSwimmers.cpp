@@ -4,3 +4,7 @@
 void Zombie::UpdateZombieDolphinRider() {}
 void Zombie::UpdateZombieSnorkel() {}
 void Zombie::UpdateFishgrave() {}
+bool Zombie::FishgraveFindClosestBrain() { return false; }
+void Zombie::DiveSplash(int) {}
+void Zombie::LeavePool(int, float) {}
+void Zombie::SnorkelSink() {}

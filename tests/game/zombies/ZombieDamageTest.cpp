@@ -212,7 +212,8 @@ TEST_F(ZombieDamage, TheBossStopsAtOneAndExplodesOnceBelowATenth)
     const int max = boss->mBodyMaxHealth;
     NewPieces();
     boss->TakeDamage(max - max / 10 + 1, DAMAGE_SILENT, false);
-    EXPECT_EQ(NewPieces(), std::vector<int>{80});
+    // The explosion, and the head's smoke with its third plume below a tenth.
+    EXPECT_EQ(NewPieces(), (std::vector<int>{80, 59, 59, 59}));
     boss->TakeDamage(max, DAMAGE_SILENT, false);
     EXPECT_EQ(boss->mBodyHealth, 1);
     EXPECT_TRUE(NewPieces().empty());
