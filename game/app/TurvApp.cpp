@@ -16,6 +16,7 @@
 #include "game/app/ProfileMgr.h"
 #include "game/app/ReanimatorCache.h"
 #include "game/app/TypingCheck.h"
+#include "game/board/Board.h"
 #include "game/effects/DefinitionTables.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/FilterEffect.h"
@@ -405,6 +406,7 @@ void TurvApp::Shutdown()
     for (int id = 0; id <= 61; ++id)
         KillDialog(id);
     if (mBoard) {
+        mBoard->TryToSaveGame();
         mBoardResult = BOARDRESULT_QUIT_APP;
         KillBoard();
         WriteCurrentUserConfig();

@@ -320,9 +320,10 @@ int TurvApp::GetNumTrophies(ChallengePage page)
     return count;
 }
 
+// Counted against the trophies that exist: a fixed number above them could never be reached.
 int TurvApp::TrophiesNeedForGoldSunflower()
 {
-    return 20 - GetNumTrophies(CHALLENGE_PAGE_CHALLENGE);
+    return GetMaxTrophies(CHALLENGE_PAGE_CHALLENGE) - GetNumTrophies(CHALLENGE_PAGE_CHALLENGE);
 }
 
 bool TurvApp::EarnedGoldTrophy()

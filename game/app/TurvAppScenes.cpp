@@ -228,11 +228,10 @@ bool TurvApp::RestoreGame()
     if (!FileExists(file))
         return false;
     mGameMode = mRestoreGameMode;
+    // The file stays until a newer save replaces it or the level ends, so a restored battle
+    // survives a second stop that saves nothing.
     if (!LoadBoardFromFile(this, file))
         return false;
-    // A battle saved at the hand-over to the next survival stage is kept for the next restart.
-    if (mBoard->mNextSurvivalStageCounter != 1)
-        EraseFile(file);
     mBoard->Pause(false);
     DoPauseDialog();
     return true;
@@ -293,8 +292,12 @@ void TurvApp::CheckForGameEnd()
 {
     if (mBoard == nullptr || !mBoard->mLevelComplete)
         return;
-    const bool achievements = mBoard->CheckForPostGameAchievements();
-    const bool newlyBeaten = UpdatePlayerProfileForFinishingLevel();
+    // A win booked when the application stopped during the level-end sequence is not booked again.
+    const bool booked = mBoard->mWinBooked;
+    const bool achievements =
+        booked ? mBoard->mWinBookedAchievements : mBoard->CheckForPostGameAchievements();
+    const bool newlyBeaten =
+        booked ? mBoard->mWinBookedNewlyBeaten : UpdatePlayerProfileForFinishingLevel();
     EraseCurrentLevelProgress();
 
     if (IsAdventureMode()) {

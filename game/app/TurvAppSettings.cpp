@@ -77,6 +77,7 @@ void TurvApp::AppEnteredBackground()
     }
     WriteRestoreInfo(true);
     if (mBoard) {
+        mBoard->TryToSaveGame();
         if (mGameMode == 43 && mPlayerInfo && mPlayerInfo->mZenTutorialDone) {
             mPlayerInfo->mZenClockStamp = static_cast<int>(platform::WallClockSeconds());
             mPlayerInfo->mResetClock = GetOSTimerSeconds();

@@ -668,6 +668,22 @@ public:
 
     // Level win and loss, tutorial and advice, the saved battle.
     void ZombiesWon(Zombie* zombie);
+    void CompleteEndLevelSequenceForSaving();
+    void PuzzleSaveStreak();
+    void SurvivalSaveScore();
+    bool NeedSaveGame();
+    // Writes the battle, or during the level-end sequence books the win and leaves no file.
+    void TryToSaveGame();
+    // False (and a warning) when the file could not be written.
+    bool SaveGame(const std::string& fileName);
+    // Arrow positions are screen pixels.
+    void TutorialArrowShow(int x, int y);
+    void TutorialArrowRemove();
+    // Set once the win was booked by a stop during the level-end sequence, with what the
+    // booking found, so the level's end does not book it again.
+    bool mWinBooked = false;
+    bool mWinBookedAchievements = false;
+    bool mWinBookedNewlyBeaten = false;
 
 private:
     bool IsZenGardenGrid();

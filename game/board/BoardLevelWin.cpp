@@ -1,30 +1,115 @@
-// The start of a won level or stage and the granting of achievements, in the least form the
-// wave timing and the sun purse ask of them: the level-end and stage-transition countdowns
-// start, and an achievement is booked in the profile once.
+// The start of a won level or stage, the records of survival and endless puzzles, and the
+// achievements: those granted as they happen and those judged when a level is won.
 #include <algorithm>
 
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/effects/ZelStringFile.h"
+#include "game/minigames/Challenge.h"
+#include "game/objects/Coin.h"
 #include "game/res/Resources.h"
+
+namespace {
+
+constexpr int kStageTransition = 500;
+
+bool IsShortEndLevel(int level)
+{
+    return level == 9 || level == 19 || level == 29 || level == 39 || level == 49;
+}
+
+} // namespace
 
 void Board::FadeOutLevel()
 {
     if (mApp->mGameScene != SCENE_PLAYING) {
         RefreshSeedPacketFromCursor();
+        if (mApp->mLastLevelStats != nullptr)
+            mApp->mLastLevelStats->mUnusedDoziMowers = 0;
         mLevelComplete = true;
         return;
     }
-    if (IsSurvivalStageWithRepick()) {
-        mNextSurvivalStageCounter = 500;
+    const GameMode mode = mApp->mGameMode;
+    const bool scaryPotterStage = mApp->IsScaryPotterLevel() && !IsFinalScaryPotterStage();
+    if (!scaryPotterStage && !IsSurvivalStageWithRepick() && !IsLastStandStageWithRepick() &&
+        mode != GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS) {
+        if (mApp->mMusic != nullptr)
+            mApp->mMusic->StopAllMusic();
+        const bool fanfare =
+            (mApp->IsAdventureMode() && mLevel == 50) || mApp->TrophiesNeedForGoldSunflower() == 1;
+        mApp->PlayFoley(FoleyType(fanfare ? 100 : 58));
+    }
+    const int stage = mChallenge != nullptr ? mChallenge->mSurvivalStage : 0;
+    if (mode == GAMEMODE_SCARY_POTTER_ENDLESS || (scaryPotterStage && !mApp->IsAdventureMode())) {
+        mLevelAwardSpawned = true;
+        mNextSurvivalStageCounter = kStageTransition;
+        PuzzleSaveStreak();
+        ClearAdvice(ADVICE_NONE);
+        const wchar_t* key = mode == GAMEMODE_SCARY_POTTER_ENDLESS ? L"[ADVICE_MORE_SCARY_POTS]"
+                                                                   : L"[ADVICE_3_IN_A_ROW]";
+        DisplayAdvice(ZelReplaceNumberString(ZelStringTranslate(key), L"{STREAK}", stage + 1), 12,
+                      ADVICE_NONE);
+    } else if (scaryPotterStage) {
+        mNextSurvivalStageCounter = kStageTransition;
+        ClearAdvice(ADVICE_NONE);
+    } else if (mode == GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS) {
+        mNextSurvivalStageCounter = kStageTransition;
+        PuzzleSaveStreak();
+        DisplayAdvice(ZelReplaceNumberString(ZelStringTranslate(L"[ADVICE_MORE_IZOMBIE]"),
+                                             L"{STREAK}", stage + 1),
+                      12, ADVICE_NONE);
+    } else if (IsLastStandStageWithRepick()) {
+        mNextSurvivalStageCounter = kStageTransition;
+    } else if (IsSurvivalStageWithRepick()) {
+        mNextSurvivalStageCounter = kStageTransition;
         DisplayAdvice(L"[ADVICE_MORE_ZOMBIES]", 12, ADVICE_NONE);
+        if (mApp->mMusic != nullptr)
+            mApp->mMusic->FadeOut(500);
         mApp->PlaySample(Kova::SOUND_HUGE_WAVE);
         for (int& timer : mIceTimer)
             timer = std::min(timer, 500);
-        return;
+    } else {
+        RefreshSeedPacketFromCursor();
+        if (mApp->mLastLevelStats != nullptr)
+            mApp->mLastLevelStats->mUnusedDoziMowers = CountUntriggerDoziMowers();
+        mLevelEndCountdown = IsShortEndLevel(mLevel) ? 500 : 600;
+        if (CanDropLoot())
+            mDoziMowerCoinCountdown = 200;
+        Coin* coin = nullptr;
+        while (IterateCoins(coin))
+            coin->TryAutoCollectAfterLevelAward();
     }
-    RefreshSeedPacketFromCursor();
-    mLevelEndCountdown = mLevel % 10 == 9 ? 500 : 600;
+}
+
+void Board::PuzzleSaveStreak()
+{
+    const GameMode mode = mApp->mGameMode;
+    PlayerInfo* profile = mApp->mPlayerInfo;
+    if ((mode != GAMEMODE_SCARY_POTTER_ENDLESS && mode != GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS) ||
+        profile == nullptr || mChallenge == nullptr)
+        return;
+    const int index = mApp->GetCurrentChallengeIndex();
+    const int streak = mChallenge->mSurvivalStage + 1;
+    if (index < 0 || index >= PlayerInfo::kNumChallengeRecords ||
+        streak <= profile->mChallengeRecords[index])
+        return;
+    profile->mChallengeRecords[index] = streak;
+    mApp->WriteCurrentUserConfig();
+}
+
+void Board::SurvivalSaveScore()
+{
+    PlayerInfo* profile = mApp->mPlayerInfo;
+    if (!mApp->IsSurvivalMode() || profile == nullptr)
+        return;
+    const int index = mApp->GetCurrentChallengeIndex();
+    const int flags = GetSurvivalFlagsCompleted();
+    if (index < 0 || index >= PlayerInfo::kNumChallengeRecords ||
+        flags <= profile->mChallengeRecords[index])
+        return;
+    profile->mChallengeRecords[index] = flags;
+    mApp->WriteCurrentUserConfig();
 }
 
 bool Board::GrantAchievement(int achievement, bool showMessage)
@@ -36,7 +121,43 @@ bool Board::GrantAchievement(int achievement, bool showMessage)
     profile->mAchievementEarned[achievement] = true;
     if (showMessage) {
         profile->mAchievementShown[achievement] = true;
+        DisplayAdvice(ZelReplaceString(ZelStringTranslate(L"[ACHIEVEMENT_GRANTED]"),
+                                       L"{ACHIEVEMENT}", TurvApp::GetAchievementName(achievement)),
+                      18, ADVICE_NONE);
         mApp->PlaySample(Kova::SOUND_ACHIEVEMENT);
     }
     return true;
+}
+
+bool Board::CheckForPostGameAchievements()
+{
+    PlayerInfo* profile = mApp->mPlayerInfo;
+    const GameMode mode = mApp->mGameMode;
+    if (profile == nullptr || mApp->IsWhackAZombieLevel() || mApp->IsScaryPotterLevel() ||
+        mApp->IsWallnutBowlingLevel() || mode == 22 || mode == 23)
+        return false;
+    const bool adventure = mApp->IsAdventureMode();
+    const bool pool = mBackground == BACKGROUND_3_POOL;
+    // In the order they are judged: the achievement and whether this level earned it.
+    const struct {
+        int achievement;
+        bool earned;
+    } checks[] = {
+        {0, adventure && mLevel == 50 && profile->mFinishedAdventure < 1},
+        {24, adventure && mLevel == 50 && profile->mFinishedAdventure >= 1},
+        {4, pool && !mPeaPlantUsed},
+        {6, !pool && StageHasRoof() && !HasConveyorBeltSeedBank() && !mLobbedPlantUsed},
+        {21, StageHasFog() && mLevel > 36 && !mFogClearerUsed},
+        {12, StageIsNight() && !mMushroomUsed && mode != 26 && mLevel != 15},
+        {11, !StageIsNight() && mOnlyMushrooms && mLevel != 15},
+        {16, mNoMowerOrChomperKills && mLevel != 15},
+        {22, StageHasPool() && !mPoolPlantUsed},
+        {26, mode == 27 && !mSeed20Planted},
+        {30, mode == 16 && !mNutPlantUsed},
+    };
+    bool any = false;
+    for (const auto& check : checks)
+        if (check.earned && GrantAchievement(check.achievement, false))
+            any = true;
+    return any;
 }

@@ -302,16 +302,21 @@ TEST_F(TurvAppModesTest, Trophies)
     mApp.mPlayerInfo = &mProfile;
     mProfile.mFinishedAdventure = 1;
     EXPECT_EQ(mApp.GetMaxTrophies(CHALLENGE_PAGE_SURVIVAL), 7);
-    EXPECT_EQ(mApp.TrophiesNeedForGoldSunflower(), 20);
-    for (int mode : {16, 23, 19, 27, 18, 20, 26})
+    EXPECT_EQ(mApp.TrophiesNeedForGoldSunflower(), 7);
+    for (int mode : {16, 23, 19, 27, 18, 20}) {
+        EXPECT_FALSE(mApp.EarnedGoldTrophy());
         mProfile.mChallengeRecords[mode - 1] = 1;
+    }
+    EXPECT_EQ(mApp.TrophiesNeedForGoldSunflower(), 1);
+    mProfile.mChallengeRecords[26 - 1] = 1;
     mProfile.mChallengeRecords[21 - 1] = 1; // in no pack
     EXPECT_EQ(mApp.GetNumTrophies(CHALLENGE_PAGE_CHALLENGE), 7);
     for (ChallengePage page :
          {CHALLENGE_PAGE_SURVIVAL, CHALLENGE_PAGE_LIMBO, CHALLENGE_PAGE_PUZZLE})
         EXPECT_EQ(mApp.GetNumTrophies(page), 0);
-    EXPECT_EQ(mApp.TrophiesNeedForGoldSunflower(), 13);
-    EXPECT_FALSE(mApp.EarnedGoldTrophy());
+    // Every trophy that exists earns the gold one.
+    EXPECT_EQ(mApp.TrophiesNeedForGoldSunflower(), 0);
+    EXPECT_TRUE(mApp.EarnedGoldTrophy());
 }
 
 TEST_F(TurvAppModesTest, AwardedAndOwnedSeeds)

@@ -1,8 +1,10 @@
 // Pool ids: key sequence of fresh pools, reuse after free, stale lookups, iteration and restore.
+#include "game/board/SavedGame.h"
 #include "game/effects/DataArraySync.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 using ZelLib::DataArray;
@@ -284,7 +286,24 @@ TEST(DataArrayTest, StoredFormRoundTripAndRejection)
     }
 }
 
-TEST(DataArrayTest, SyncRoundTripThroughDataSync)
+// Plain's stored fields: its two ints, little-endian.
+void WritePlain(Plain& item, std::vector<unsigned char>& out)
+{
+    for (int v : {item.mA, item.mB})
+        for (int i = 0; i < 4; ++i)
+            out.push_back((unsigned char)(uint32_t(v) >> (8 * i)));
+}
+
+bool ReadPlain(Plain& item, const unsigned char* data, size_t size)
+{
+    if (size != 8)
+        return false;
+    std::memcpy(&item.mA, data, 4);
+    std::memcpy(&item.mB, data + 4, 4);
+    return item.mB >= 0;
+}
+
+TEST(DataArrayTest, StoredFormHoldsEachItemsFieldsAndItsId)
 {
     DataArray<Plain> source;
     source.DataArrayInitialize(1024, "projectiles");
@@ -294,23 +313,26 @@ TEST(DataArrayTest, SyncRoundTripThroughDataSync)
     source.DataArrayFree(source.DataArrayGet(0));
     uint32_t id5 = source.DataArrayGetID(source.DataArrayGet(5));
 
-    Kova::DataWriter writer;
-    writer.OpenMemory(64);
-    Kova::DataSync out(writer);
-    ASSERT_TRUE(ZelLib::DataArraySync(source, out));
-    const size_t slot = sizeof(DataArray<Plain>::DataArrayItem);
-    ASSERT_EQ(writer.GetDataLen(), 16 + 6 * slot);
-    std::vector<unsigned char> file(writer.GetDataPtr(), writer.GetDataPtr() + writer.GetDataLen());
-    EXPECT_EQ(file[0], 0); // free-list head: slot 0, freed last
-    EXPECT_EQ(file[4], 6); // high-water mark
-    EXPECT_EQ(file[8], 4); // live count
+    SaveGameContext out;
+    ZelLib::DataArraySyncWrite(source, out, 8, WritePlain);
+    const std::vector<unsigned char>& file = out.mBuffer;
+    ASSERT_EQ(file.size(), 16 + 6 * (8 + 4u));
+    EXPECT_EQ(file[0], 0);                // free-list head: slot 0, freed last
+    EXPECT_EQ(file[4], 6);                // used count
+    EXPECT_EQ(file[8], 4);                // live count
+    EXPECT_EQ(file[12], 72);              // the block's length
+    EXPECT_EQ(file[16 + 5 * 12 + 4], 50); // slot 5: its mB, then its id
+    EXPECT_EQ(file[16 + 5 * 12 + 8], id5 & 0xFF);
 
+    auto read = [&](DataArray<Plain>& pool, std::vector<unsigned char> bytes) {
+        SaveGameContext in(std::move(bytes));
+        ZelLib::DataArrayImage<Plain> image;
+        return ZelLib::DataArraySyncRead(pool.mSlotCount, in, 8, ReadPlain, image) && !in.mFailed &&
+               ZelLib::DataArrayTake(pool, image);
+    };
     DataArray<Plain> restored;
     restored.DataArrayInitialize(1024, "projectiles");
-    Kova::DataReader reader;
-    reader.OpenMemory(file.data(), file.size(), false);
-    Kova::DataSync in(reader);
-    ASSERT_TRUE(ZelLib::DataArraySync(restored, in));
+    ASSERT_TRUE(read(restored, file));
     ASSERT_NE(restored.DataArrayTryToGet(id5), nullptr);
     EXPECT_EQ(restored.DataArrayTryToGet(id5)->mB, 50);
     EXPECT_EQ(restored.mLiveCount, 4u);
@@ -318,20 +340,20 @@ TEST(DataArrayTest, SyncRoundTripThroughDataSync)
     EXPECT_EQ(Index(restored.DataArrayGetID(restored.DataArrayAlloc())), 4u);
     EXPECT_EQ(Index(restored.DataArrayGetID(restored.DataArrayAlloc())), 6u);
 
-    // Truncated anywhere, or read into a smaller pool: refused, pool untouched.
-    for (size_t cut : {size_t(0), size_t(7), size_t(15), file.size() - 1}) {
+    // Truncated anywhere, an item out of range, or read into a smaller pool: refused, pool
+    // untouched.
+    std::vector<unsigned char> negative = file;
+    negative[16 + 12 + 7] = 0x80;
+    for (const std::vector<unsigned char>& bad :
+         {std::vector<unsigned char>(), std::vector<unsigned char>(file.begin(), file.begin() + 7),
+          std::vector<unsigned char>(file.begin(), file.begin() + 15),
+          std::vector<unsigned char>(file.begin(), file.end() - 1), negative}) {
         DataArray<Plain> target;
         target.DataArrayInitialize(1024, "projectiles");
-        Kova::DataReader shortReader;
-        shortReader.OpenMemory(file.data(), cut, false);
-        Kova::DataSync shortIn(shortReader);
-        EXPECT_FALSE(ZelLib::DataArraySync(target, shortIn)) << cut;
-        EXPECT_EQ(target.mHighWaterMark, 0u) << cut;
+        EXPECT_FALSE(read(target, bad)) << bad.size();
+        EXPECT_EQ(target.mHighWaterMark, 0u) << bad.size();
     }
     DataArray<Plain> small;
     small.DataArrayInitialize(4, "projectiles");
-    Kova::DataReader again;
-    again.OpenMemory(file.data(), file.size(), false);
-    Kova::DataSync smallIn(again);
-    EXPECT_FALSE(ZelLib::DataArraySync(small, smallIn));
+    EXPECT_FALSE(read(small, file));
 }

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/board/SavedGame.h"
 #include "game/effects/DataArray.h"
 #include "game/objects/Coin.h"
 #include "game/objects/DoziMower.h"
@@ -356,20 +357,18 @@ namespace {
 
 std::vector<unsigned char> StorePool(ZelLib::DataArray<Zombie>& pool)
 {
-    Kova::DataWriter writer;
-    writer.OpenMemory(64);
-    Kova::DataSync sync(writer);
-    EXPECT_TRUE(ObjectPoolSync(pool, sync));
-    return std::vector<unsigned char>(writer.GetDataPtr(),
-                                      writer.GetDataPtr() + writer.GetDataLen());
+    SaveGameContext context;
+    ObjectPoolSyncWrite(pool, context);
+    return context.mBuffer;
 }
 
+// Reads and, when the block is good, takes it; the pool is untouched otherwise.
 bool RestorePool(ZelLib::DataArray<Zombie>& pool, const std::vector<unsigned char>& bytes)
 {
-    Kova::DataReader reader;
-    reader.OpenMemory(bytes.data(), bytes.size(), false);
-    Kova::DataSync sync(reader);
-    return ObjectPoolSync(pool, sync);
+    SaveGameContext context(bytes);
+    ZelLib::DataArrayImage<Zombie> image;
+    return ObjectPoolSyncRead(pool, context, image) && !context.mFailed &&
+           context.ByteLeftToRead() == 0 && ZelLib::DataArrayTake(pool, image);
 }
 
 Zombie* LiveZombie(ZelLib::DataArray<Zombie>& pool, ZombieType type, int row)
