@@ -379,6 +379,7 @@ const SetterTable<Zombie>& ZombieSetters()
         SETTER(Zombie, mButteredCounter),
         SETTER(Zombie, mPhaseCounter),
         SETTER(Zombie, mAltitude),
+        SETTER(Zombie, mBossHeadCounter),
     };
     return setters;
 }

@@ -50,6 +50,13 @@ TEST_F(BoardSpawning, AFirstAdventureLevelFromTheFirstWaveToTheLast)
         const int huge = board->mHugeWaveCountdown;
         const int finalSound = board->mFinalWaveSoundCounter;
         Step();
+        // Nothing defends this dozi: walkers are sent back before they reach the house, so the
+        // level runs its waves to the end instead of being lost.
+        Zombie* walker = nullptr;
+        while (board->IterateZombies(walker)) {
+            if (walker->mPosX < 300)
+                walker->mPosX = 700;
+        }
         if (sunStep < 0 && board->mNumSunsFallen == 1)
             sunStep = step;
         if (board->mHugeWaveCountdown == 750 && huge == 0)

@@ -43,6 +43,8 @@ protected:
     Board* MakeBoard()
     {
         mBoard = std::make_unique<Board>(mApp.get());
+        // Mid-level: no zombie's death is the last of the last wave, which would end the level.
+        mBoard->mNumWaves = 10;
         return mBoard.get();
     }
 

@@ -166,7 +166,9 @@ TEST_F(ZombieDamage, AnExplosionLeavesNoPiecesAndKeepsTheAllByExplosionFlag)
     cone->TakeDamage(1800, DAMAGE_EXPLOSION, true);
     EXPECT_TRUE(cone->IsDeadOrDying());
     EXPECT_FALSE(cone->mHasHead);
-    EXPECT_EQ(Group(cone, "anim_cone"), -1);
+    // The charred death may already have replaced the body; a body still there shows no cone.
+    if (Reanim(cone->mBodyReanimID) != nullptr)
+        EXPECT_EQ(Group(cone, "anim_cone"), -1);
     EXPECT_TRUE(NewPieces().empty());
     EXPECT_TRUE(mBoard->mNoMowerOrChomperKills);
 
