@@ -14,6 +14,9 @@ CutScene::~CutScene() = default;
 
 void CutScene::StartLevelIntro()
 {
+    // Made by the board's constructor, before the application holds the board.
+    if (mBoard == nullptr && mApp != nullptr)
+        mBoard = mApp->mBoard;
     mCutsceneTime = 0;
     mIntroRunning = true;
 }
