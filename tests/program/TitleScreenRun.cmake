@@ -1,4 +1,5 @@
-# Runs the game headless at one screen size through its title screen into the main menu, and
+# Runs the game headless at one screen size through its title screen into the main menu (at the
+# small size on into the first level, where a packet is planted), and
 # then once more stopped while it is still loading. Both runs must end cleanly (the sanitizers
 # fail the exit code on a leak), print no error or warning, and the first must report loading
 # finished at 100 % and the main menu reached; the screenshots must show the company logo, the
@@ -100,4 +101,35 @@ if(at GREATER -1)
 endif()
 if(EXISTS "${WORK_DIR}/stopped/docs/userdata/users.dat")
   message(FATAL_ERROR "a stop during loading wrote the profile list")
+endif()
+
+# Into the first level at the small size (the script's touches are in its points): a packet taken
+# and planted shows a plant where the grass was, and the rest of the dozi stays as it was.
+if(F EQUAL 1)
+  get_filename_component(script_dir "${SCRIPT}" DIRECTORY)
+  run(level --frames 3200 --script "${script_dir}/level.script")
+  foreach(shot before.png planted.png)
+    if(NOT EXISTS "${WORK_DIR}/level/${shot}")
+      message(FATAL_ERROR "the level run wrote no ${shot}")
+    endif()
+  endforeach()
+  execute_process(COMMAND "${PROBE}" "${WORK_DIR}/level/before.png" 170 160 100 100
+                  OUTPUT_VARIABLE before RESULT_VARIABLE rc1)
+  execute_process(COMMAND "${PROBE}" "${WORK_DIR}/level/planted.png" 170 160 100 100
+                  OUTPUT_VARIABLE planted RESULT_VARIABLE rc2)
+  if(NOT rc1 EQUAL 0 OR NOT rc2 EQUAL 0)
+    message(FATAL_ERROR "cannot read the level's screenshots")
+  endif()
+  string(REPLACE "\n" ";" before "${before}")
+  string(REPLACE "\n" ";" planted "${planted}")
+  list(GET before 0 cellBefore)
+  list(GET planted 0 cellPlanted)
+  list(GET before 1 grassBefore)
+  list(GET planted 1 grassPlanted)
+  if(cellBefore STREQUAL cellPlanted)
+    message(FATAL_ERROR "no plant in the tapped cell: ${cellPlanted} as before")
+  endif()
+  if(NOT grassBefore STREQUAL grassPlanted)
+    message(FATAL_ERROR "the dozi changed away from the plant: ${grassBefore} -> ${grassPlanted}")
+  endif()
 endif()
