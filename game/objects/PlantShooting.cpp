@@ -351,9 +351,11 @@ void Plant::Fire(Zombie* target, int row, PlantWeapon weapon)
 {
     switch (mSeedType) {
     case SEED_FUME_SHROOM:
+        DoRowAreaDamage(20, 2);
         PlayObjectFoley(kFoleyFume);
         return;
     case SEED_GLOOM_SHROOM:
+        DoRowAreaDamage(20, 2);
         return;
     case SEED_STARFRUIT:
         StarFruitFire();
