@@ -262,6 +262,9 @@ public:
     bool EffectedByDamage(unsigned damageRangeFlags);
     // The hit rectangle in board coordinates.
     Kova::TRect<int> GetZombieRect();
+    // A rectangle of the zombie's own frame, mirrored when it walks backwards, placed where it
+    // stands and cut at its clip line.
+    Kova::TRect<int> PlaceOnScreen(Kova::TRect<int> rect);
     // byExplosion keeps the board's all-kills-by-explosion flag for this kill.
     void TakeDamage(int damage, unsigned damageFlags, bool byExplosion);
     // These return the damage left over after the layer.

@@ -120,9 +120,10 @@ bool IsJumpingPhase(ZombiePhase phase)
 
 } // namespace
 
-Kova::TRect<int> Zombie::GetZombieRect()
+Kova::TRect<int> Zombie::GetZombieRect() { return PlaceOnScreen(mZombieRect); }
+
+Kova::TRect<int> Zombie::PlaceOnScreen(Kova::TRect<int> rect)
 {
-    Kova::TRect<int> rect = mZombieRect;
     if (IsWalkingBackwards())
         rect.mX = mWidth - rect.mX - rect.mWidth;
     ZombieDrawPosition pos;

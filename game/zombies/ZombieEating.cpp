@@ -53,15 +53,7 @@ Kova::TRect<int> Zombie::GetZombieAttackRect()
     Kova::TRect<int> rect = mZombieAttackRect;
     if (mZombiePhase == 12 || mZombiePhase == 54)
         rect = Kova::TRect<int>(-40, 0, 100, 115);
-    if (IsWalkingBackwards())
-        rect.mX = mWidth - rect.mX - rect.mWidth;
-    ZombieDrawPosition pos;
-    GetDrawPos(pos);
-    rect.mX += mX;
-    rect.mY += mY + int(pos.mBodyY);
-    if (pos.mClipHeight > -100)
-        rect.mHeight -= int(pos.mClipHeight);
-    return rect;
+    return PlaceOnScreen(rect);
 }
 
 Plant* Zombie::FindPlantTarget(ZombieAttackType type)

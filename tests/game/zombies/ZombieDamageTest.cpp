@@ -167,8 +167,9 @@ TEST_F(ZombieDamage, AnExplosionLeavesNoPiecesAndKeepsTheAllByExplosionFlag)
     EXPECT_TRUE(cone->IsDeadOrDying());
     EXPECT_FALSE(cone->mHasHead);
     // The charred death may already have replaced the body; a body still there shows no cone.
-    if (Reanim(cone->mBodyReanimID) != nullptr)
+    if (Reanim(cone->mBodyReanimID) != nullptr) {
         EXPECT_EQ(Group(cone, "anim_cone"), -1);
+    }
     EXPECT_TRUE(NewPieces().empty());
     EXPECT_TRUE(mBoard->mNoMowerOrChomperKills);
 
