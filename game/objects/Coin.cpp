@@ -17,6 +17,7 @@
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
+#include "game/objects/CoinEffectIds.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/ObjectImage.h"
@@ -31,15 +32,7 @@ constexpr ReanimationType kReanimSun = ReanimationType(22);
 constexpr ReanimationType kReanimCoinSilver = ReanimationType(35);
 constexpr ReanimationType kReanimCoinGold = ReanimationType(115);
 constexpr ReanimationType kReanimDiamond = ReanimationType(109);
-constexpr ParticleEffect kParticleSeedPacketArrow = 28;
-constexpr ParticleEffect kParticleCoinArrow = 69;
-constexpr ParticleEffect kParticleAwardArrow = 92;
-constexpr ParticleEffect kParticlePresentPickup = 70;
-constexpr ParticleEffect kParticleStarburst = 100;
-constexpr ParticleEffect kParticleAward = 47;
-constexpr int kFoleyPoints = 0;
-constexpr int kFoleyCoin = 30;
-constexpr int kFoleyPrize = 70;
+using namespace coineffects;
 constexpr int kFoleyMoneyFalls = 86;
 constexpr int kFoleyChime = 93;
 constexpr int kModeLastStand = 31;

@@ -14,6 +14,7 @@
 #include "game/effects/ZelMath.h"
 #include "game/effects/ZelParticle.h"
 #include "game/objects/Coin.h"
+#include "game/objects/CoinEffectIds.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/SeedBank.h"
@@ -21,15 +22,7 @@
 
 namespace {
 
-constexpr ParticleEffect kParticleSeedPacketArrow = 28;
-constexpr ParticleEffect kParticleCoinArrow = 69;
-constexpr ParticleEffect kParticleAwardArrow = 92;
-constexpr ParticleEffect kParticlePresentPickup = 70;
-constexpr ParticleEffect kParticleStarburst = 100;
-constexpr ParticleEffect kParticleAward = 47;
-constexpr int kFoleyPoints = 0;
-constexpr int kFoleyCoin = 30;
-constexpr int kFoleyPrize = 70;
+using namespace coineffects;
 constexpr int kModeZenGarden = 43;
 constexpr int kCoinShopDialog = 4;
 constexpr int kAchievementPennyPincher = 8;
