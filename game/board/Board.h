@@ -607,6 +607,11 @@ public:
     void DrawTopRightUI(Kova::Graphics* g);
     void DrawShovel(Kova::Graphics* g);
     Kova::TRect<int> GetShovelButtonRect();
+    // The Zen garden's tool bar.
+    void DrawZenButtons(Kova::Graphics* g);
+    void DrawZenWheelBarrowButton(Kova::Graphics* g, int yOffset);
+    Kova::TRect<int> GetZenUIRect();
+    Kova::TRect<int> GetZenButtonRect(GameObjectType tool);
     // The render list: built and sorted into list (kRenderListSize entries), its count returned.
     int MakeRenderList(RenderItem* list);
     void DrawGameObjects(Kova::Graphics* g);
