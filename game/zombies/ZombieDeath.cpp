@@ -174,6 +174,7 @@ void Zombie::PlayDeathAnim(unsigned damageFlags)
         break;
     case ZOMBIE_BOSS:
         rate = 18;
+        BossDie();
         if (Reanimation* driver = ObjectReanimationTryToGet(mSpecialHeadReanimID))
             driver->PlayReanim(TrackId("anim_death"), REANIM_PLAY_ONCE_AND_HOLD, 20, 18);
         break;
@@ -225,6 +226,8 @@ void Zombie::UpdateDeath()
         if (mBoard->mDaisyMode)
             DoDaisies();
     }
+    if (mZombieType == ZOMBIE_BOSS)
+        UpdateBossDeath();
     const bool wreck = mZombieType == ZOMBIE_FROSTCART || mZombieType == ZOMBIE_CATAPULT;
     if (wreck && mPhaseCounter > 0) {
         mPhaseCounter -= mApp->GetAdaptiveFrames(1);
@@ -252,6 +255,15 @@ void Zombie::ApplyBurn()
         TakeDamage(1800, kBurnHitFlags, true);
         return;
     }
+    // A bobsled team burns as one, whichever way this member went.
+    struct BurnTeam {
+        Zombie* member;
+        ~BurnTeam()
+        {
+            if (member != nullptr)
+                member->BobsledBurn();
+        }
+    } team{mZombieType == ZOMBIE_BOBSLED_TEAM ? this : nullptr};
     if (mZombieType == ZOMBIE_DANCING || mZombieType == ZOMBIE_BACKUP_DANCER)
         mScaleZombie = 1.1f;
     if (mZombieType == ZOMBIE_SQUASH_HEAD && !mHasHead)
@@ -260,6 +272,7 @@ void Zombie::ApplyBurn()
     mButteredCounter = 0;
     RemoveButter();
     AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleFrostcartSmoke, nullptr);
+    BungeeDropPlant();
 
     switch (mZombiePhase) {
     case 1:
@@ -475,6 +488,12 @@ void Zombie::DieNoLoot()
     RemoveReanim(mSpecialHeadReanimID);
     mDead = true;
     TrySpawnLevelAward();
+    if (mZombieType == ZOMBIE_BOBSLED_TEAM)
+        BobsledDie();
+    else if (mZombieType == ZOMBIE_BUNGEE)
+        BungeeDie();
+    else if (mZombieType == ZOMBIE_BOSS)
+        BossDie();
 }
 
 void Zombie::DieWithLoot()
