@@ -345,6 +345,16 @@ const FieldTable<Board>& BoardFields()
         {"mIceX", [](Board& o) { return ShowRows(o.mIceX); }},
         {"ladders", [](Board& o) { return Show(CountGridItems(o, GRIDITEM_LADDER)); }},
         {"craters", [](Board& o) { return Show(CountGridItems(o, GRIDITEM_CRATER)); }},
+        {"graves",
+         [](Board& o) {
+             std::string cells;
+             GridItem* item = nullptr;
+             while (o.IterateGridItems(item))
+                 if (item->mGridItemType == GRIDITEM_GRAVESTONE)
+                     cells +=
+                         (cells.empty() ? "" : ",") + Show(item->mGridX) + ":" + Show(item->mGridY);
+             return cells.empty() ? std::string("none") : cells;
+         }},
         {"mIceTimer", [](Board& o) { return ShowRows(o.mIceTimer); }},
     };
     return fields;
