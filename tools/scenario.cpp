@@ -818,6 +818,8 @@ public:
         platform::SetPreferencesFile(std::string());
         ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
         mApp = std::make_unique<TurvApp>();
+        // The clock seeds the levels' grave stones; a script lays the same graves every run.
+        mApp->mAppRandSeed = 0;
         mEffects.EffectSystemInitialize();
         mApp->mEffectSystem = &mEffects;
     }

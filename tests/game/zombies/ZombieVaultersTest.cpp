@@ -112,10 +112,10 @@ TEST_F(ZombieVaulters, OnBowlingLevelsTheVaultCoversNoDistanceAndLandsOnTheBoard
     ASSERT_TRUE(mApp->IsWallnutBowlingLevel());
     Plant* nut = NewPlant(board, 0, SEED_WALL_NUT);
     Zombie* vaulter = Walker(board, ZOMBIE_POLE_VAULTING, float(nut->mX) + 60);
-    if (vaulter->FindPlantTarget(Zombie::ZOMBIE_ATTACK_JUMP) != nullptr) {
-        vaulter->UpdateZombiePolevaulter();
-        EXPECT_FLOAT_EQ(vaulter->mVelX, 0);
-    }
+    ASSERT_EQ(vaulter->FindPlantTarget(Zombie::ZOMBIE_ATTACK_JUMP), nut);
+    vaulter->UpdateZombiePolevaulter();
+    ASSERT_EQ(vaulter->mZombiePhase, 12);
+    EXPECT_FLOAT_EQ(vaulter->mVelX, 0);
     vaulter->mZombiePhase = 12;
     vaulter->PlayZombieReanim(TrackId("anim_jump"), REANIM_PLAY_ONCE_AND_HOLD, 0, 24);
     vaulter->BodyReanim()->mLoopCount = 1;
