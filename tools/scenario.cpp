@@ -291,6 +291,15 @@ const FieldTable<Projectile>& ProjectileFields()
     return fields;
 }
 
+int CountGridItems(Board& board, GridItemType type)
+{
+    int count = 0;
+    GridItem* item = nullptr;
+    while (board.IterateGridItems(item))
+        count += item->mGridItemType == type;
+    return count;
+}
+
 const FieldTable<Board>& BoardFields()
 {
     static const FieldTable<Board> fields = {
@@ -334,6 +343,18 @@ const FieldTable<Board>& BoardFields()
          }},
         {"scene", [](Board& o) { return Show(o.mApp->mGameScene); }},
         {"mIceX", [](Board& o) { return ShowRows(o.mIceX); }},
+        {"ladders", [](Board& o) { return Show(CountGridItems(o, GRIDITEM_LADDER)); }},
+        {"craters", [](Board& o) { return Show(CountGridItems(o, GRIDITEM_CRATER)); }},
+        {"graves",
+         [](Board& o) {
+             std::string cells;
+             GridItem* item = nullptr;
+             while (o.IterateGridItems(item))
+                 if (item->mGridItemType == GRIDITEM_GRAVESTONE)
+                     cells +=
+                         (cells.empty() ? "" : ",") + Show(item->mGridX) + ":" + Show(item->mGridY);
+             return cells.empty() ? std::string("none") : cells;
+         }},
         {"mIceTimer", [](Board& o) { return ShowRows(o.mIceTimer); }},
     };
     return fields;
@@ -459,6 +480,8 @@ private:
             return PlacePlant(words);
         if (verb == "zombie")
             return PlaceZombie(words);
+        if (verb == "spawn")
+            return SpawnZombie(words);
         if (verb == "step")
             return Step(words);
         if (verb == "tap")
@@ -597,6 +620,26 @@ private:
         zombie->ZombieInitialize(row, ZombieType(type), false, nullptr, wave);
         mZombies.push_back(mBoard->mZombies.DataArrayGetID(zombie));
         mKnownZombies.insert(mZombies.back());
+        return true;
+    }
+
+    // spawn KIND ROW [WAVE]: a zombie as the level's spawning adds it, with the company it brings
+    // (a bobsled team's three followers), numbered in pool order.
+    bool SpawnZombie(const std::vector<std::string>& words)
+    {
+        int row = 0;
+        int wave = 0;
+        if (words.size() < 3 || words.size() > 4 || !Number(words[2], row) ||
+            (words.size() == 4 && !Number(words[3], wave)))
+            return Fail("spawn KIND ROW [WAVE]");
+        int type = KindByName(words[1], kZombieNames, NUM_ZOMBIE_TYPES);
+        if (type < 0)
+            return Fail("unknown zombie kind");
+        if (row < 0 || row >= kMaxGridSizeY)
+            return Fail("no such row");
+        if (mBoard->AddZombieInRow(ZombieType(type), row, wave) == nullptr)
+            return Fail("the zombie pool is full");
+        AdoptNewZombies();
         return true;
     }
 
@@ -775,6 +818,8 @@ public:
         platform::SetPreferencesFile(std::string());
         ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
         mApp = std::make_unique<TurvApp>();
+        // The clock seeds the levels' grave stones; a script lays the same graves every run.
+        mApp->mAppRandSeed = 0;
         mEffects.EffectSystemInitialize();
         mApp->mEffectSystem = &mEffects;
     }
