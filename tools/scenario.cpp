@@ -446,6 +446,8 @@ private:
         for (int i = 0; i < steps; ++i) {
             mBoard->Update();
             mBoard->PostUpdate(0.01, 1);
+            // Objects that died are freed between steps, as the application frees them.
+            mBoard->ProcessDeleteQueue();
             if (mApp->mEffectSystem != nullptr)
                 mApp->mEffectSystem->ProcessDeleteQueue();
         }
