@@ -153,8 +153,7 @@ void Zombie::UpdateZombieBungee()
 
 void Zombie::BungeeLanding()
 {
-    if (mZombiePhase == 4 && mAltitude < 1500 &&
-        (mApp == nullptr || !mApp->IsFinalBossLevel())) {
+    if (mZombiePhase == 4 && mAltitude < 1500 && (mApp == nullptr || !mApp->IsFinalBossLevel())) {
         PlayObjectFoley(kFoleyBungeeScream);
         mZombiePhase = 5;
     }

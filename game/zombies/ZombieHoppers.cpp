@@ -189,8 +189,8 @@ void Zombie::UpdateZombiePogo()
         if (plant != nullptr && plant->mSeedType == SEED_TALL_NUT) {
             PlayObjectFoley(kFoleyBonk);
             if (mApp != nullptr)
-                mApp->AddZelParticle(float(plant->mX + 60), float(plant->mY - 20),
-                                     mRenderOrder + 1, kParticleTallnutBlock);
+                mApp->AddZelParticle(float(plant->mX + 60), float(plant->mY - 20), mRenderOrder + 1,
+                                     kParticleTallnutBlock);
             PogoBreak(0);
             return;
         }
@@ -220,7 +220,8 @@ void Zombie::PogoBreak(unsigned damageFlags)
     if ((damageFlags & kDamageNoRemains) == 0 && mApp != nullptr) {
         float x = 0, y = 0;
         GetTrackPosition(TrackId("zombie_pogo_stick"), x, y);
-        OverrideParticleScale(mApp->AddZelParticle(x, y + 30, mRenderOrder + 1, kParticlePogoStick));
+        OverrideParticleScale(
+            mApp->AddZelParticle(x, y + 30, mRenderOrder + 1, kParticlePogoStick));
     }
     mZombieHeight = 7;
     mZombiePhase = 0;

@@ -91,7 +91,7 @@ void Zombie::UpdateZombieDolphinRider()
             LeavePool(51, -40);
             PlayZombieReanim(TrackId("anim_walkdolphin"), REANIM_LOOP, 0, 0);
             PickRandomSpeed();
-        } else if (mHasHead && !IsTanglekelpTarget() &&
+        } else if (mHasHead && !IsTangleKelpTarget() &&
                    FindPlantTarget(ZOMBIE_ATTACK_JUMP) != nullptr) {
             PlayObjectFoley(kFoleyDolphinBeforeJump);
             PlayObjectFoley(kFoleyPlantWater);
@@ -159,8 +159,8 @@ void Zombie::UpdateZombieSnorkel()
         break;
     case 58:
         if (body != nullptr)
-            mAltitude = ZelAnimateCurveFloat(0, 1000, int(body->mAnimTime * 1000), 0, 10,
-                                             CURVE_LINEAR);
+            mAltitude =
+                ZelAnimateCurveFloat(0, 1000, int(body->mAnimTime * 1000), 0, 10, CURVE_LINEAR);
         if (AtTime(body, 0.83f))
             DiveSplash(-47);
         if (Finished(body)) {
@@ -218,8 +218,7 @@ void Zombie::UpdateFishgrave()
         return;
     if (mZombiePhase == 66) {
         if (Finished(BodyReanim())) {
-            PlayZombieReanim(TrackId("anim_aquarium_swim"), REANIM_LOOP, 20,
-                             RandRangeFloat(8, 10));
+            PlayZombieReanim(TrackId("anim_aquarium_swim"), REANIM_LOOP, 20, RandRangeFloat(8, 10));
             mZombiePhase = 64;
             mPhaseCounter = 100;
         }
