@@ -387,10 +387,9 @@ const SetterTable<Zombie>& ZombieSetters()
 const SetterTable<Board>& BoardSetters()
 {
     static const SetterTable<Board> setters = {
-        SETTER(Board, mCurrentWave),
-        SETTER(Board, mNumWaves),
-        SETTER(Board, mSunMoney),
-        SETTER(Board, mLevelAwardSpawned),
+        SETTER(Board, mCurrentWave),     SETTER(Board, mNumWaves),
+        SETTER(Board, mSunMoney),        SETTER(Board, mLevelAwardSpawned),
+        SETTER(Board, mZombieCountdown),
     };
     return setters;
 }
