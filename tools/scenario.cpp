@@ -387,8 +387,11 @@ const SetterTable<Zombie>& ZombieSetters()
 const SetterTable<Board>& BoardSetters()
 {
     static const SetterTable<Board> setters = {
-        SETTER(Board, mCurrentWave),     SETTER(Board, mNumWaves),
-        SETTER(Board, mSunMoney),        SETTER(Board, mLevelAwardSpawned),
+        SETTER(Board, mCurrentWave),
+        SETTER(Board, mNumWaves),
+        SETTER(Board, mSunMoney),
+        SETTER(Board, mLevelAwardSpawned),
+        // A large value holds back the board's own waves.
         SETTER(Board, mZombieCountdown),
     };
     return setters;
