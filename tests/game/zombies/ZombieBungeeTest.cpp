@@ -5,7 +5,20 @@
 
 #include "tests/game/zombies/ZombieFixture.h"
 
-using ZombieBungee = ZombieFixture;
+class ZombieBungee : public ZombieFixture {
+protected:
+    // The board lowers a plain zombie with a bungee on a level-1 lawn.
+    void DropZombie(Zombie*& bungee, Zombie*& cargo)
+    {
+        Board* board = Level(1);
+        BungeeDropGrid grid;
+        board->SetupBungeeDrop(&grid);
+        board->BungeeDropZombie(&grid, ZOMBIE_NORMAL);
+        Zombie* zombie = nullptr;
+        while (board->IterateZombies(zombie))
+            (zombie->mZombieType == ZOMBIE_BUNGEE ? bungee : cargo) = zombie;
+    }
+};
 
 TEST_F(ZombieBungee, BungeesTakeEveryFreeCellOnceAndThenVanish)
 {
@@ -86,13 +99,14 @@ TEST_F(ZombieBungee, BurntWhileGrabbingItLetsGoKilledWhileRisingThePlantIsLost)
         ASSERT_TRUE(StepUntil([&] { return bungee->mZombiePhase == (rising ? 8 : 7); }, 1200));
         const int eaten = board->mPlantsEaten;
         if (rising) {
-            bungee->BungeeDie();
+            bungee->DieNoLoot();
             board->ProcessDeleteQueue();
             EXPECT_EQ(LivePlant(id), nullptr);
             EXPECT_EQ(board->mPlantsEaten, eaten + 1);
         } else {
             EXPECT_EQ(plant->mBungeeState, PLANT_BUNGEE_GRABBED);
-            bungee->BungeeDropPlant();
+            bungee->ApplyBurn();
+            EXPECT_EQ(bungee->mZombiePhase, 2); // it burns where it hangs
             EXPECT_EQ(plant->mBungeeState, PLANT_BUNGEE_NONE);
             EXPECT_EQ(bungee->mTargetPlantID, 0u);
             EXPECT_FALSE(plant->mDead);
@@ -114,15 +128,9 @@ TEST_F(ZombieBungee, APlantGoneBeforeTheGrabIsNotTaken)
 
 TEST_F(ZombieBungee, TheBoardsDropLowersAZombieIntoACellAndSetsItDown)
 {
-    Board* board = Level(1);
-    BungeeDropGrid grid;
-    board->SetupBungeeDrop(&grid);
-    board->BungeeDropZombie(&grid, ZOMBIE_NORMAL);
     Zombie* bungee = nullptr;
     Zombie* cargo = nullptr;
-    Zombie* zombie = nullptr;
-    while (board->IterateZombies(zombie))
-        (zombie->mZombieType == ZOMBIE_BUNGEE ? bungee : cargo) = zombie;
+    DropZombie(bungee, cargo);
     ASSERT_NE(bungee, nullptr);
     ASSERT_NE(cargo, nullptr);
     EXPECT_EQ(bungee->BungeeLoweredZombie(), cargo);
@@ -140,4 +148,16 @@ TEST_F(ZombieBungee, TheBoardsDropLowersAZombieIntoACellAndSetsItDown)
     EXPECT_EQ(cargo->mZombieHeight, 0);
     Step(200);
     EXPECT_LT(cargo->mPosX, x);
+}
+
+TEST_F(ZombieBungee, KillingABungeeThatLowersAZombieKillsThatZombieToo)
+{
+    Zombie* bungee = nullptr;
+    Zombie* cargo = nullptr;
+    DropZombie(bungee, cargo);
+    ASSERT_NE(cargo, nullptr);
+    Step(10);
+    bungee->DieNoLoot();
+    EXPECT_TRUE(cargo->mDead);
+    EXPECT_FALSE(cargo->mDroppedLoot);
 }

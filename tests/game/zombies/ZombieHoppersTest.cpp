@@ -112,3 +112,30 @@ TEST_F(ZombieHoppers, TheJackInTheBoxKillsPlantsInItsRadiusUnlessHypnotisedOrHea
         mApp->KillBoard();
     }
 }
+
+TEST_F(ZombieHoppers, AMagnetShroomTakesTheDiggersAxeOnlyWhileItTunnelsIsDizzyOrWalksRight)
+{
+    struct Case {
+        int mPhase;
+        bool mHasAxe;
+        bool mTaken;
+        int mPhaseAfter;
+    };
+    for (Case c : {Case{32, true, true, 34}, Case{36, true, true, 36}, Case{37, true, true, 37},
+                   Case{33, true, false, 33}, Case{35, true, false, 35}, Case{37, false, false, 37},
+                   Case{38, false, false, 38}}) {
+        SCOPED_TRACE(testing::Message() << "phase " << c.mPhase << " axe " << c.mHasAxe);
+        Level(1);
+        Plant* magnet = AddPlant(4, 1, SEED_MAGNET_SHROOM);
+        magnet->mIsAsleep = false;
+        Zombie* digger = AddZombie(ZOMBIE_DIGGER, 1, 560);
+        digger->mZombiePhase = c.mPhase;
+        digger->mPhaseCounter = 100;
+        digger->mHasObject = c.mHasAxe;
+        magnet->Update();
+        EXPECT_EQ(magnet->mMagnetItems[0].mItemType == MAGNET_ITEM_PICK_AXE, c.mTaken);
+        EXPECT_EQ(digger->mZombiePhase, c.mPhaseAfter);
+        EXPECT_FALSE(digger->mHasObject && c.mTaken);
+        mApp->KillBoard();
+    }
+}
