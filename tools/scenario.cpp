@@ -412,6 +412,8 @@ const SetterTable<Board>& BoardSetters()
         SETTER(Board, mNumWaves),
         SETTER(Board, mSunMoney),
         SETTER(Board, mLevelAwardSpawned),
+        // A large value holds back the board's own waves.
+        SETTER(Board, mZombieCountdown),
     };
     return setters;
 }
