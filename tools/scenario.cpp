@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -126,6 +127,22 @@ template<typename T, size_t N> std::string ShowRows(const T (&values)[N])
     return text;
 }
 
+// The one "anim_" track whose frames an animation is playing; "-" when none or several are.
+std::string PlayingTrack(ReanimationID id)
+{
+    Reanimation* reanim = ObjectReanimationTryToGet(id);
+    std::string found = "-";
+    int matches = 0;
+    for (int i = 0; reanim != nullptr && i < reanim->TrackCount(); ++i) {
+        const char* name = reanim->mDefinition->mTracks[i].mName;
+        if (std::strncmp(name, "anim_", 5) == 0 && reanim->IsAnimPlaying(name)) {
+            found = name;
+            ++matches;
+        }
+    }
+    return matches == 1 ? found : "-";
+}
+
 template<typename T> using FieldTable = std::map<std::string, std::function<std::string(T&)>>;
 
 #define FIELD(Type, name)                                                                          \
@@ -174,6 +191,8 @@ const FieldTable<Plant>& PlantFields()
         FIELD(Plant, mIsAsleep),
         FIELD(Plant, mIsOnBoard),
         {"body", [](Plant& o) { return Show(o.mBodyReanimID != 0); }},
+        {"anim", [](Plant& o) { return PlayingTrack(o.mBodyReanimID); }},
+        {"headanim", [](Plant& o) { return PlayingTrack(o.mHeadReanimID); }},
         {"magnets",
          [](Plant& o) {
              std::string kinds;
@@ -249,6 +268,7 @@ const FieldTable<Zombie>& ZombieFields()
         FIELD(Zombie, mDroppedLoot),
         FIELD(Zombie, mHitUmbrella),
         {"body", [](Zombie& o) { return Show(o.mBodyReanimID != 0); }},
+        {"anim", [](Zombie& o) { return PlayingTrack(o.mBodyReanimID); }},
         {"ball", [](Zombie& o) { return Show(o.mBossFireBallReanimID != 0); }},
         {"ballx",
          [](Zombie& o) {
