@@ -244,17 +244,21 @@ TEST_F(SavedGame, ShortenedOrScrambledFilesReadNothingOutOfRange)
     const Bytes good = TurvSaveGameBytes(Battle());
     Board* target = FreshBoard();
     const std::vector<uint32_t> before = Counts();
+    // The cut grows in place: copying the file afresh for every length made this test quadratic.
+    Bytes cut;
+    cut.reserve(good.size());
     for (size_t size = 0; size < good.size(); size += 101) {
-        EXPECT_FALSE(TurvLoadGameBytes(target, Bytes(good.begin(), good.begin() + long(size))))
-            << size;
+        cut.insert(cut.end(), good.begin() + long(cut.size()), good.begin() + long(size));
+        EXPECT_FALSE(TurvLoadGameBytes(target, cut)) << size;
         ASSERT_EQ(Counts(), before) << size;
     }
     // Flipped bytes anywhere: either refused or taken, never read out of range.
+    Bytes bytes = good;
     for (size_t at = 0; at < good.size(); at += 211) {
-        Bytes bytes = good;
         bytes[at] ^= 0xA5;
         if (TurvLoadGameBytes(target, bytes))
             target = FreshBoard();
+        bytes[at] ^= 0xA5;
     }
 }
 
