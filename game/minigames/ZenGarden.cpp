@@ -3,7 +3,7 @@
 
 #include "game/app/LayoutConstants.h"
 
-void ZenGarden::ZenGardenUpdate(bool) {}
+void ZenGarden::ZenGardenUpdate(bool) { ++mGardenTimer; }
 
 void ZenGarden::LeaveGarden(bool) { mBoardState = false; }
 
@@ -29,3 +29,26 @@ bool ZenGarden::CanDropPottedPlantLoot() { return false; }
 bool ZenGarden::CanDropChocolate() { return false; }
 // Duvudu gets his chocolate with the garden's own rules.
 bool ZenGarden::IsDuvuduHighOnChocolate() { return false; }
+
+// The garden's own tools, wheelbarrow, snail, shop and garden switching do the work of these; until
+// then a touch routed here changes nothing.
+// Switching gardens starts the tool buttons' wait again.
+void ZenGarden::GotoNextGarden() { mGardenTimer = 0; }
+
+void ZenGarden::OpenStore() {}
+
+void ZenGarden::MovePlant(Plant*, int, int) {}
+
+void ZenGarden::MouseDownWithFullWheelBarrow(int, int) {}
+
+void ZenGarden::MouseDownWithTool(int, int, CursorType) {}
+
+PottedPlant* ZenGarden::GetPottedPlantInWheelbarrow() { return nullptr; }
+
+GridItem* ZenGarden::GetDuvudu() { return nullptr; }
+
+bool ZenGarden::IsDuvuduSleeping() { return false; }
+
+bool ZenGarden::PlantCanBeWatered(Plant*) { return false; }
+
+bool ZenGarden::PlantCanHaveChocolate(Plant*) { return false; }
