@@ -5,6 +5,7 @@
 
 class Board;
 class Plant;
+struct PottedPlant;
 namespace Kova {
 class Graphics;
 }
@@ -34,4 +35,11 @@ public:
     bool CanDropChocolate();
     bool IsDuvuduHighOnChocolate();
     void DrawPlantOverlay(Kova::Graphics* g, Plant* plant);
+    // The profile's plant carried in the wheelbarrow, or null.
+    PottedPlant* GetPottedPlantInWheelbarrow();
+    // A plant of the profile in its pot at (x, y); smallPot draws the pot at half scale.
+    void DrawPottedPlant(Kova::Graphics* g, float x, float y, PottedPlant* plant, float scale,
+                         bool withPot, bool smallPot, bool unused);
+    // The plant in its pot at the size of shop tiles and presents.
+    void DrawPottedPlantIcon(Kova::Graphics* g, float x, float y, PottedPlant* plant, bool unused);
 };

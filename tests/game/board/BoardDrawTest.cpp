@@ -406,6 +406,53 @@ TEST_F(BoardBundleScreenshot, DayAndPoolBoardsWithPlantsZombiesAndMeter)
     EXPECT_NE(day.rgba, pool.rgba);
 }
 
+// The seed bank with its packets and the sun counter over a day board, for a person to look at:
+// build-test/test-frames/BoardDrawTest.BundleBankAndPackets.png. Packet 2 is the held one (bright
+// with its frame), packet 3 recharges half way, packet 4 costs more than the sun there is.
+TEST_F(BoardBundleScreenshot, BankAndPacketsWithSunCounter)
+{
+    LoadGroups({"LoadingImages", "LoadingFonts", "SeedPackets", "DelayLoad_Background1"});
+    Board* board = Playing();
+    SeedBank* bank = board->mSeedBank;
+    const SeedType seeds[] = {SEED_PEASHOOTER, SEED_SUNFLOWER, SEED_CHERRY_BOMB,
+                              SEED_WALL_NUT,   SEED_SNOW_PEA,  SEED_REPEATER};
+    bank->mNumPackets = int(std::size(seeds));
+    for (int i = 0; i < bank->mNumPackets; ++i) {
+        SeedPacket& packet = bank->mSeedPackets[i];
+        packet.SetPacketType(seeds[i], SEED_NONE);
+        packet.mY = board->GetSeedPacketPositionY(i);
+        packet.mActive = true;
+    }
+    bank->mSeedPackets[3].mActive = false;
+    bank->mSeedPackets[3].mRefreshing = true;
+    bank->mSeedPackets[3].mRefreshTime = 750;
+    bank->mSeedPackets[3].mRefreshCounter = 375;
+    board->mSunMoney = 150;
+    board->mCursorObject->mCursorType = CURSOR_TYPE_PLANT_FROM_BANK;
+    board->mCursorObject->mSeedBankIndex = 2;
+    board->mCursorObject->mType = SEED_CHERRY_BOMB;
+    ASSERT_NE(Kova::IMAGE_SEEDPACKETS, nullptr);
+
+    const testsupport::Frame f = DrawBoard(board, "BoardDrawTest.BundleBankAndPackets");
+    const testsupport::Frame again = DrawBoard(board, "BoardDrawTest.BundleBankAndPacketsAgain");
+    EXPECT_EQ(f.rgba, again.rgba); // repeatable to the pixel
+    // The recharging packet is shaded at its top, the usable one above it is not.
+    auto brightness = [&](int index) {
+        const int x = bank->mX + Kova::SMALL_SEEDPACKET_WIDTH / 2;
+        const int y = bank->mY + board->GetSeedPacketPositionY(index) + 4;
+        const RGBA p = f.At(x, y);
+        return p.r + p.g + p.b;
+    };
+    EXPECT_LT(brightness(3), brightness(1));
+    // An unaffordable packet is grey: darker than the same picture when it can be paid.
+    const int before = brightness(4);
+    board->mSunMoney = 500;
+    const testsupport::Frame paid = DrawBoard(board, "BoardDrawTest.BundleBankAllPaid");
+    const RGBA p = paid.At(bank->mX + Kova::SMALL_SEEDPACKET_WIDTH / 2,
+                           bank->mY + board->GetSeedPacketPositionY(4) + 4);
+    EXPECT_LT(before, p.r + p.g + p.b);
+}
+
 } // namespace
 
 namespace {
