@@ -170,7 +170,7 @@ void Board::DrawZenButtons(Kova::Graphics* g)
             else
                 g->DrawImage(icon.mImage, x, y);
         }
-        if (icon.mStockItem < 0)
+        if (icon.mStockItem < 0 || FONT_VAVOZAVEVEVADED15 == nullptr)
             continue;
         const KovaString count =
             icon.mCountFormat

@@ -354,6 +354,7 @@ protected:
     void LoadGroups(std::initializer_list<const char*> groups)
     {
         Kova::KovaAppBase::mResPathPrefix = "480x320/";
+        mApp->mLocale = "zh-Hans"; // the generated bundle's game fonts live in its folder
         Kova::ResourceManager* manager = mApp->mResourceManager;
         manager->ReadAllMaps();
         gExtractResourcesByName = Kova::ExtractResourcesByName;
@@ -382,8 +383,8 @@ protected:
 
 TEST_F(BoardBundleScreenshot, DayAndPoolBoardsWithPlantsZombiesAndMeter)
 {
-    LoadGroups({"LoadingImages", "DelayLoad_Background1", "DelayLoad_Background3"});
-    Board* board = Playing();
+    LoadGroups({"LoadingImages", "LoadingFonts", "DelayLoad_Background1", "DelayLoad_Background3"});
+    Board* board = Playing(4); // a day level with the seed bank, not the conveyor belt
     for (int row = 0; row < 5; ++row) {
         board->AddPlant(row % 3, row, SeedType(row), SeedType(-1));
         Zombie* zombie = board->AddZombieInRow(ZombieType(row % 4), row, 0);
@@ -412,7 +413,8 @@ TEST_F(BoardBundleScreenshot, DayAndPoolBoardsWithPlantsZombiesAndMeter)
 TEST_F(BoardBundleScreenshot, BankAndPacketsWithSunCounter)
 {
     LoadGroups({"LoadingImages", "LoadingFonts", "SeedPackets", "DelayLoad_Background1"});
-    Board* board = Playing();
+    Board* board = Playing(4);
+    ASSERT_FALSE(board->HasConveyorBeltSeedBank());
     SeedBank* bank = board->mSeedBank;
     const SeedType seeds[] = {SEED_PEASHOOTER, SEED_SUNFLOWER, SEED_CHERRY_BOMB,
                               SEED_WALL_NUT,   SEED_SNOW_PEA,  SEED_REPEATER};
@@ -436,21 +438,20 @@ TEST_F(BoardBundleScreenshot, BankAndPacketsWithSunCounter)
     const testsupport::Frame f = DrawBoard(board, "BoardDrawTest.BundleBankAndPackets");
     const testsupport::Frame again = DrawBoard(board, "BoardDrawTest.BundleBankAndPacketsAgain");
     EXPECT_EQ(f.rgba, again.rgba); // repeatable to the pixel
-    // The recharging packet is shaded at its top, the usable one above it is not.
-    auto brightness = [&](int index) {
-        const int x = bank->mX + Kova::SMALL_SEEDPACKET_WIDTH / 2;
-        const int y = bank->mY + board->GetSeedPacketPositionY(index) + 4;
-        const RGBA p = f.At(x, y);
+    // Brightness of a packet's pixel (dx, dy) from its slot's corner.
+    auto brightness = [&](const testsupport::Frame& frame, int index, int dx, int dy) {
+        const RGBA p =
+            frame.At(bank->mX + dx, bank->mY + board->GetSeedPacketPositionY(index) + dy);
         return p.r + p.g + p.b;
     };
-    EXPECT_LT(brightness(3), brightness(1));
-    // An unaffordable packet is grey: darker than the same picture when it can be paid.
-    const int before = brightness(4);
+    // The recharging packet is shaded at its top, the usable one above it is not.
+    EXPECT_LT(brightness(f, 3, 4, 4), brightness(f, 1, 4, 4));
+    // An unaffordable packet is grey: its tab darker than once it can be paid.
+    const int tabX = Kova::InvertAndScale(29) + 3, tabY = Kova::InvertAndScale(18) + 2;
     board->mSunMoney = 500;
     const testsupport::Frame paid = DrawBoard(board, "BoardDrawTest.BundleBankAllPaid");
-    const RGBA p = paid.At(bank->mX + Kova::SMALL_SEEDPACKET_WIDTH / 2,
-                           bank->mY + board->GetSeedPacketPositionY(4) + 4);
-    EXPECT_LT(before, p.r + p.g + p.b);
+    EXPECT_LT(brightness(f, 4, tabX, tabY), brightness(paid, 4, tabX, tabY));
+    EXPECT_EQ(brightness(f, 1, tabX, tabY), brightness(paid, 1, tabX, tabY));
 }
 
 } // namespace

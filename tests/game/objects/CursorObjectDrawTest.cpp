@@ -1,11 +1,10 @@
 // What the finger's held item draws on the headless screen: the cross of highlighted cells under
-// a seed or the shovel (and when there is none), a Zen garden tool at the finger but not over the
+// a seed or the shovel (and where there is none), a Zen garden tool at the finger but not over the
 // tool bar, and a slot-machine reel rolling in its window.
 #include <cmath>
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/VertexBatch.h"
-#include "game/objects/Coin.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
@@ -39,7 +38,7 @@ protected:
     }
     Board* Playing()
     {
-        Board* board = BoardFixture::SetUp(GAMEMODE_ADVENTURE, 5, 1);
+        Board* board = BoardFixture::SetUp(GAMEMODE_ADVENTURE, 4, 1);
         mApp->mGameScene = SCENE_PLAYING;
         return board;
     }
@@ -75,30 +74,27 @@ TEST_F(CursorObjectDraw, GroundLayerCrossesTheTargetCellOnlyWhereTheHeldItemCanA
     struct Case {
         const char* name;
         CursorType cursor;
-        bool plantThere, coinThere, touchNotForBoard;
+        SeedType plant; // standing in the cell, or none
+        bool touchNotForBoard;
         bool lit;
     };
     const Case cases[] = {
-        {"seed over an empty cell", CURSOR_TYPE_PLANT_FROM_BANK, false, false, false, true},
-        {"seed over a planted cell", CURSOR_TYPE_PLANT_FROM_BANK, true, false, false, false},
-        {"seed while a button has the touch", CURSOR_TYPE_PLANT_FROM_BANK, false, false, true,
-         false},
-        {"shovel over an empty cell", CURSOR_TYPE_SHOVEL, false, false, false, true},
-        {"shovel over a plant", CURSOR_TYPE_SHOVEL, true, false, false, true},
-        {"shovel over a coin", CURSOR_TYPE_SHOVEL, false, true, false, false},
-        {"nothing held", CURSOR_TYPE_NORMAL, false, false, false, false},
+        {"seed over an empty cell", CURSOR_TYPE_PLANT_FROM_BANK, SEED_NONE, false, true},
+        {"seed over a planted cell", CURSOR_TYPE_PLANT_FROM_BANK, SEED_PEASHOOTER, false, false},
+        {"seed while a button has the touch", CURSOR_TYPE_PLANT_FROM_BANK, SEED_NONE, true, false},
+        {"shovel over an empty cell", CURSOR_TYPE_SHOVEL, SEED_NONE, false, true},
+        {"shovel over a plant", CURSOR_TYPE_SHOVEL, SEED_PEASHOOTER, false, true},
+        {"shovel over a grave buster", CURSOR_TYPE_SHOVEL, SEED_GRAVE_BUSTER, false, false},
+        {"shovel while a button has the touch", CURSOR_TYPE_SHOVEL, SEED_NONE, true, false},
+        {"nothing held", CURSOR_TYPE_NORMAL, SEED_NONE, false, false},
     };
     const int col = 3, row = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Board* board = Playing();
         const Kova::TPoint<int> target = CellMiddle(board, col, row);
-        if (c.plantThere)
-            ASSERT_NE(board->AddPlant(col, row, SEED_PEASHOOTER, SeedType(-1)), nullptr);
-        if (c.coinThere) {
-            Coin* coin = board->AddCoin(Kova::Inverse(target.mX) - 20,
-                                        Kova::Inverse(target.mY) - 20, CoinType(1), CoinMotion(0));
-            ASSERT_NE(coin, nullptr);
+        if (c.plant != SEED_NONE) {
+            ASSERT_NE(board->AddPlant(col, row, c.plant, SEED_NONE), nullptr);
         }
         CursorObject* cursor = board->mCursorObject;
         cursor->mCursorType = c.cursor;
@@ -116,9 +112,10 @@ TEST_F(CursorObjectDraw, GroundLayerCrossesTheTargetCellOnlyWhereTheHeldItemCanA
         EXPECT_EQ(Lit(f, CellMiddle(board, col, 4)), c.lit);
         EXPECT_FALSE(Lit(f, CellMiddle(board, 0, 0)));
         EXPECT_FALSE(Lit(f, CellMiddle(board, 8, 4)));
-        if (c.lit) // the target cell is drawn once, as bright as the others
+        if (c.lit) { // the target cell is drawn once, as bright as the others
             EXPECT_EQ(f.At(target.mX, target.mY).r,
                       f.At(CellMiddle(board, 0, row).mX, CellMiddle(board, 0, row).mY).r);
+        }
     }
 }
 
@@ -152,8 +149,8 @@ TEST_F(CursorObjectDraw, ZenToolFollowsTheFingerOverTheGardenButNotOverTheToolBa
             g.Translate(c.x, c.y);
             cursor->DrawTopLayer(&g);
         });
-        if (c.x + dx >= 0 && c.y + dy >= 0)
-            EXPECT_EQ(f.At(c.x + dx, c.y + dy).g > 150, c.drawn) << int(f.At(c.x + dx, c.y + dy).g);
+        ASSERT_GE(c.y + dy, 0);
+        EXPECT_EQ(f.At(c.x + dx, c.y + dy).g > 150, c.drawn) << int(f.At(c.x + dx, c.y + dy).g);
     }
 }
 
