@@ -41,6 +41,11 @@ public:
     bool CanDropChocolate();
     bool IsDuvuduHighOnChocolate();
     void DrawPlantOverlay(Kova::Graphics* g, Plant* plant);
+    // A plant of the profile in its pot at (x, y); smallPot draws the pot at half scale.
+    void DrawPottedPlant(Kova::Graphics* g, float x, float y, PottedPlant* plant, float scale,
+                         bool withPot, bool smallPot, bool unused);
+    // The plant in its pot at the size of shop tiles and presents.
+    void DrawPottedPlantIcon(Kova::Graphics* g, float x, float y, PottedPlant* plant, bool unused);
 
     // What the board's touches ask of the garden. Virtual, so that the board's routing can be
     // followed without a garden behind it.

@@ -690,4 +690,27 @@ TEST_F(BoardTouchMore, TheGoldenWateringCanIsDroppedOutsideTheGarden)
     EXPECT_EQ(mGarden->mCalls.size(), 1u);
 }
 
+TEST_F(BoardTouchMore, TheGardensToolButtonsAnswerAfterThirtySteps)
+{
+    Board* board = Garden();
+    const Kova::TRect<int> can = board->GetZenButtonRect(OBJECT_TYPE_WATERING_CAN);
+    const int x = can.mX + can.mWidth / 2;
+    const int y = can.mY + can.mHeight / 2;
+    HitResult hit;
+    mGarden->mGardenTimer = 30;
+    board->MouseHitTest(x, y, &hit);
+    EXPECT_NE(hit.mObjectType, OBJECT_TYPE_WATERING_CAN) << "too soon after entering";
+    mGarden->mGardenTimer = 31;
+    ASSERT_TRUE(board->MouseHitTest(x, y, &hit));
+    EXPECT_EQ(hit.mObjectType, OBJECT_TYPE_WATERING_CAN);
+
+    // Tapped, the can is taken; released on its own button it stays held.
+    Tap(x, y);
+    EXPECT_EQ(Cursor()->mCursorType, CURSOR_TYPE_WATERING_CAN);
+    EXPECT_TRUE(mGarden->mCalls.empty());
+    // Tapped again, it is put back.
+    Tap(x, y);
+    EXPECT_EQ(Cursor()->mCursorType, CURSOR_TYPE_NORMAL);
+}
+
 } // namespace
