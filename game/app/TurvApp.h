@@ -209,6 +209,8 @@ public:
     // information, Game Center, the rating prompt).
     void DoContinueDialog();
     void DoPauseDialog();
+    // The options dialog (2): the options page from the main menu, the pause menu in a level.
+    void DoNewOptions(bool fromMainMenu);
     void ShowGameCenterLogin(bool force);
     void CheckConditionsToRate();
 

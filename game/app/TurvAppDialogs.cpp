@@ -11,6 +11,7 @@
 #include "game/app/TurvApp.h"
 #include "game/app/TurvMessageBoxListener.h"
 #include "game/board/Board.h"
+#include "game/dialogs/NewOptionsDialog.h"
 #include "game/dialogs/TurvDialog.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/menus/GameSelector.h"
@@ -222,6 +223,15 @@ void TurvApp::DoPauseDialog()
     if (turv)
         turv->CalcSize(Scaled(20), Scaled(10), Scaled(125));
     CenterDialog(dialog, dialog->mWidth, dialog->mHeight);
+}
+
+void TurvApp::DoNewOptions(bool fromMainMenu)
+{
+    NewOptionsDialog* dialog = new NewOptionsDialog(this, fromMainMenu);
+    const int width = Scaled(420);
+    CenterDialog(dialog, width, dialog->GetPreferredHeight(width));
+    AddDialog(2, dialog);
+    mWidgetManager->SetFocus(dialog);
 }
 
 // The developer level dialog's own form (reading a level from typed text) is the dialogs'

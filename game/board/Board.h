@@ -584,6 +584,14 @@ public:
     bool IsPlantInCursor();
     SeedType GetSeedTypeInCursor();
     bool CanUseGameObject(GameObjectType type);
+    // The pickup under a point, the one drawn on top; null when none.
+    Coin* CoinHitTest(int x, int y);
+    // The garden's snail and tool buttons under a point (usable: the board's buttons may be
+    // pressed); none when neither.
+    GameObjectType ZenGardenHitTest(int x, int y, bool usable);
+    void MouseDownOnCoin(Coin* coin, int x, int y, int clickCount);
+    // A release in the garden with a plant or tool held; false when it does not take it.
+    bool ZenGardenMouseUp(int x, int y, int clickCount, bool usable);
     // Planting by touch, tools and the cursor.
     void MouseUpWithPlant(int x, int y, int clickCount);
     void MouseDownWithTool(int x, int y, int clickCount, CursorType tool);

@@ -7,6 +7,7 @@
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/minigames/Challenge.h"
+#include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/Plant.h"
@@ -199,8 +200,16 @@ void Board::MouseUpWithPlant(int x, int y, int clickCount)
         if (cursor->mSeedBankIndex >= 0 && cursor->mSeedBankIndex < SeedBank::kNumSlots)
             mSeedBank->mSeedPackets[cursor->mSeedBankIndex].WasPlanted();
         break;
+    case CURSOR_TYPE_PLANT_FROM_GLOVE:
+        if (Plant* moved = mPlants.DataArrayTryToGet(cursor->mGlovePlantID);
+            moved && mApp->mZenGarden)
+            mApp->mZenGarden->MovePlant(moved, column, row);
+        break;
+    case CURSOR_TYPE_PLANT_FROM_WHEEL_BARROW:
+        if (mApp->mZenGarden)
+            mApp->mZenGarden->MouseDownWithFullWheelBarrow(x, y);
+        break;
     default:
-        // The glove and the wheelbarrow move Zen-garden plants, which the garden does.
         break;
     }
 
@@ -257,8 +266,11 @@ void Board::MouseDownWithTool(int x, int y, int clickCount, CursorType tool)
         mApp->PlayFoley(kFoleyDropBack);
         return;
     }
-    if (int(mApp->mGameMode) == kZenGardenMode)
-        return; // the garden's own tools are the garden's
+    if (int(mApp->mGameMode) == kZenGardenMode) {
+        if (mApp->mZenGarden)
+            mApp->mZenGarden->MouseDownWithTool(x, y, tool);
+        return;
+    }
     HitResult hit = ToolHitTest(x, y);
     if (hit.mObjectType == OBJECT_TYPE_PLANT) {
         Plant* plant = static_cast<Plant*>(hit.mObject);
@@ -296,7 +308,10 @@ void Board::MouseDownCobcannonFire(int x, int y, int clickCount)
     // The tap that armed the cannon does not fire it.
     if (mCobCannonCursorDelay >= 1 && dx * dx + dy * dy < 50 * 50)
         return;
-    // The shot itself is the cob cannon's; without it the release only disarms.
+    // A cannon that died while armed is not found; the release then only disarms.
+    Plant* cannon = mPlants.DataArrayTryToGet(mCursorObject->mCobCannonPlantID);
+    if (cannon && !cannon->mDead)
+        cannon->CobCannonFire(Kova::Inverse(x), Kova::Inverse(y));
     ClearCursor();
 }
 
@@ -408,5 +423,9 @@ void Board::RefreshSeedPacketFromCursor()
     if (cursor->mCursorType == CURSOR_TYPE_PLANT_FROM_BANK && cursor->mSeedBankIndex >= 0 &&
         cursor->mSeedBankIndex < SeedBank::kNumSlots)
         mSeedBank->mSeedPackets[cursor->mSeedBankIndex].Activate();
+    if (cursor->mCursorType == CURSOR_TYPE_PLANT_FROM_USABLE_COIN) {
+        if (Coin* coin = mCoins.DataArrayTryToGet(cursor->mCoinID))
+            coin->DroppedUsableSeed();
+    }
     ClearCursor();
 }

@@ -163,8 +163,11 @@ void Board::DrawTopRightUI(Kova::Graphics* g)
 
 void Board::DrawShovel(Kova::Graphics* g)
 {
-    // The Zen garden shows its tool bar here; it comes with the garden's tools.
-    if (mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN || !mShowShovel || !Kova::IMAGE_SHOVELBANK)
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN) {
+        DrawZenButtons(g);
+        return;
+    }
+    if (!mShowShovel || !Kova::IMAGE_SHOVELBANK)
         return;
     const Kova::TRect<int> r = GetShovelButtonRect();
     g->DrawImage(Kova::IMAGE_SHOVELBANK, r.mX, r.mY);

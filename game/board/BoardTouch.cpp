@@ -9,7 +9,9 @@
 #include "game/dialogs/GameButton.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
+#include "game/objects/Coin.h"
 #include "game/objects/CursorObject.h"
+#include "game/objects/GridItem.h"
 #include "game/objects/Plant.h"
 #include "game/objects/SeedBank.h"
 #include "game/res/Resources.h"
@@ -24,6 +26,13 @@ constexpr int kDialogGameOver = 17;
 bool Hovered(GameButton* button) { return button != nullptr && button->mIsOver; }
 
 bool IsPlantCursor(CursorType cursor) { return cursor >= 1 && cursor <= 5; }
+
+// Where the garden's plants stand, in screen pixels.
+Kova::TRect<int> ZenArea()
+{
+    return Kova::TRect<int>(Kova::ZEN_XMIN, Kova::ZEN_YMIN, Kova::ZEN_XMAX - Kova::ZEN_XMIN,
+                            Kova::ZEN_YMAX - Kova::ZEN_YMIN);
+}
 } // namespace
 
 bool Board::CanInteractWithBoardButtons()
@@ -51,6 +60,10 @@ bool Board::IsPlantInCursor() { return IsPlantCursor(mCursorObject->mCursorType)
 
 SeedType Board::GetSeedTypeInCursor()
 {
+    if (mCursorObject->mCursorType == CURSOR_TYPE_WHEEELBARROW && mApp->mZenGarden) {
+        if (const PottedPlant* potted = mApp->mZenGarden->GetPottedPlantInWheelbarrow())
+            return SeedType(potted->mSeedType);
+    }
     if (!IsPlantInCursor())
         return SEED_NONE;
     const SeedType seed = SeedType(mCursorObject->mType);
@@ -79,7 +92,9 @@ bool Board::CanUseGameObject(GameObjectType type)
     case OBJECT_TYPE_WHEELBARROW:
         return owns(24);
     case OBJECT_TYPE_MONEY_SIGN:
-        return mTutorialState < TUTORIAL_STEP_ZEN_SHOW_CAN && mApp->HasFinishedAdventure();
+        return !(mApp->mZenGarden &&
+                 (mApp->mZenGarden->mIsTutorial || mApp->mZenGarden->mTutorialFromMenu)) &&
+               mApp->HasFinishedAdventure();
     case OBJECT_TYPE_NEXT_GARDEN:
         return owns(23) || owns(26);
     default:
@@ -125,6 +140,10 @@ void Board::MouseDown(int x, int y, int clickCount)
         mCutScene->MouseDown(x, y);
 
     switch (hit.mObjectType) {
+    case OBJECT_TYPE_COIN:
+        if (clickCount >= 0)
+            MouseDownOnCoin(static_cast<Coin*>(hit.mObject), x, y, clickCount);
+        break;
     case OBJECT_TYPE_SEEDPACKET:
         RefreshSeedPacketFromCursor();
         static_cast<SeedPacket*>(hit.mObject)->MouseDown(x, y, clickCount);
@@ -147,10 +166,41 @@ void Board::MouseDown(int x, int y, int clickCount)
         RefreshSeedPacketFromCursor();
         PickUpTool(hit.mObjectType);
         break;
+    case OBJECT_TYPE_NEXT_GARDEN:
+        if (zen && mApp->mZenGarden)
+            mApp->mZenGarden->GotoNextGarden();
+        break;
+    case OBJECT_TYPE_PLANT:
+        // A ready cob cannon arms the cursor with its target.
+        static_cast<Plant*>(hit.mObject)->MouseDown(x, y, clickCount);
+        break;
     default:
         break;
     }
     UpdateCursor();
+}
+
+void Board::MouseDownOnCoin(Coin* coin, int x, int y, int clickCount)
+{
+    if (mApp->IsPlantsFromCoinsLevel() &&
+        mCursorObject->mCursorType == CURSOR_TYPE_PLANT_FROM_USABLE_COIN) {
+        // Touching a seed pickup while another's seed is held gives the held one back.
+        bool releasedThis = false;
+        Coin* other = nullptr;
+        while (IterateCoins(other)) {
+            if (other->mType != COIN_USABLE_SEED_PACKET || !other->mCollected)
+                continue;
+            other->DroppedUsableSeed();
+            ClearCursor();
+            releasedThis = releasedThis || other == coin;
+        }
+        if (releasedThis) {
+            mTouchHandled = true;
+            return;
+        }
+    }
+    coin->MouseDown(x, y, clickCount);
+    mTouchHandled = true;
 }
 
 bool Board::MouseHitTest(int x, int y, HitResult* out)
@@ -193,6 +243,22 @@ bool Board::MouseHitTest(int x, int y, HitResult* out)
             return true;
         }
     }
+    if (mShowShovel && usable && GetShovelButtonRect().Contains(x, y)) {
+        out->mObjectType = OBJECT_TYPE_SHOVEL;
+        return true;
+    }
+    if (Coin* coin = CoinHitTest(x, y)) {
+        out->mObject = coin;
+        out->mObjectType = OBJECT_TYPE_COIN;
+        return true;
+    }
+    if (int(mApp->mGameMode) == kZenGardenMode && mApp->mZenGarden) {
+        const GameObjectType zenHit = ZenGardenHitTest(x, y, usable);
+        if (zenHit != OBJECT_TYPE_NONE) {
+            out->mObjectType = zenHit;
+            return true;
+        }
+    }
     if (MouseHitTestPlant(x, y, out))
         return true;
     const CursorType now = mCursorObject->mCursorType;
@@ -216,6 +282,44 @@ bool Board::MouseHitTest(int x, int y, HitResult* out)
     return false;
 }
 
+Coin* Board::CoinHitTest(int x, int y)
+{
+    // The pickup drawn on top; of equal render orders the later one in the pool.
+    Coin* top = nullptr;
+    Coin* coin = nullptr;
+    while (IterateCoins(coin)) {
+        HitResult hit;
+        if (coin->MouseHitTest(x, y, &hit) &&
+            (top == nullptr || coin->mRenderOrder >= top->mRenderOrder))
+            top = coin;
+    }
+    return top;
+}
+
+GameObjectType Board::ZenGardenHitTest(int x, int y, bool usable)
+{
+    ZenGarden* garden = mApp->mZenGarden;
+    const CursorType cursor = mCursorObject->mCursorType;
+    if ((cursor == CURSOR_TYPE_CHOCOLATE && !garden->IsDuvuduHighOnChocolate()) ||
+        (cursor == CURSOR_TYPE_NORMAL && garden->IsDuvuduSleeping())) {
+        if (GridItem* duvudu = garden->GetDuvudu()) {
+            const Kova::TRect<int> body(int(duvudu->mPosX) - 6, int(duvudu->mPosY) - 10, 84, 90);
+            if (body.Contains(x, y))
+                return OBJECT_TYPE_DUVUDU;
+        }
+    }
+    // The garden's widget covers the screen.
+    const Kova::TRect<int> screen(0, 0, mApp->mWidth, mApp->mHeight);
+    if (!usable || !screen.Contains(x, y) || garden->mGardenTimer <= 30)
+        return OBJECT_TYPE_NONE;
+    for (int t = OBJECT_TYPE_WATERING_CAN; t <= OBJECT_TYPE_NEXT_GARDEN; ++t) {
+        const GameObjectType tool = GameObjectType(t);
+        if (CanUseGameObject(tool) && GetZenButtonRect(tool).Contains(x, y))
+            return tool;
+    }
+    return OBJECT_TYPE_NONE;
+}
+
 bool Board::MouseHitTestPlant(int x, int y, HitResult* out)
 {
     const CursorType cursor = mCursorObject->mCursorType;
@@ -235,8 +339,21 @@ bool Board::MouseHitTestPlant(int x, int y, HitResult* out)
                 plant = nullptr;
         } else {
             plant = GetTopPlantAt(column, row, TOPPLANT_ZEN_TOOL_ORDER);
+            ZenGarden* garden = mApp->mZenGarden;
+            if (cursor == CURSOR_TYPE_WATERING_CAN && garden &&
+                (plant == nullptr || !garden->PlantCanBeWatered(plant))) {
+                // The can's spout is up and to the left of the finger.
+                Plant* thirsty =
+                    GetTopPlantAt(PixelToGridX(lx - 30, ly - 20), PixelToGridY(lx - 30, ly - 20),
+                                  TOPPLANT_ZEN_TOOL_ORDER);
+                if (thirsty && garden->PlantCanBeWatered(thirsty))
+                    plant = thirsty;
+            }
         }
     }
+    if (plant && cursor == CURSOR_TYPE_CHOCOLATE && mApp->mZenGarden &&
+        !mApp->mZenGarden->PlantCanHaveChocolate(plant))
+        plant = nullptr;
     if (plant == nullptr)
         return false;
     out->mObject = plant;
@@ -296,9 +413,7 @@ void Board::MouseDrag(int x, int y)
         return;
     const bool goldCan = mApp->mPlayerInfo && mApp->mPlayerInfo->mPurchases[18] != 0;
     if (mCursorObject->mCursorType == CURSOR_TYPE_WATERING_CAN && goldCan) {
-        const Kova::TRect<int> zen(Kova::ZEN_XMIN, Kova::ZEN_YMIN, Kova::ZEN_XMAX - Kova::ZEN_XMIN,
-                                   Kova::ZEN_YMAX - Kova::ZEN_YMIN);
-        if (!zen.Contains(x, y))
+        if (!ZenArea().Contains(x, y))
             ClearCursor();
     }
 }
@@ -327,12 +442,19 @@ void Board::MouseUp(int x, int y, int clickCount)
             return;
         }
         if (!zen) {
-            // The in-level options dialog opens here once the dialogs exist.
             mApp->PlaySample(Kova::SOUND_PAUSE);
+            mApp->DoNewOptions(false);
         } else {
             mApp->mBoardResult = BOARDRESULT_QUIT;
             mApp->DoBackToMain(false);
         }
+        return;
+    }
+    ZenGarden* garden = mApp->mZenGarden;
+    if (zen && garden && Hovered(mStoreButton) && usable && clickCount > 0) {
+        ClearAdviceImmediately();
+        garden->OpenStore();
+        clearTouch();
         return;
     }
     const CursorType cursor = mCursorObject->mCursorType;
@@ -342,7 +464,9 @@ void Board::MouseUp(int x, int y, int clickCount)
         return;
     }
     if (cursor == CURSOR_TYPE_SHOVEL) {
-        MouseDownWithTool(mTouchX, mTouchY, clickCount, CURSOR_TYPE_SHOVEL);
+        // Released on its own button, the shovel stays held.
+        if (!GetShovelButtonRect().Contains(mTouchX, mTouchY))
+            MouseDownWithTool(mTouchX, mTouchY, clickCount, CURSOR_TYPE_SHOVEL);
         return;
     }
     if (cursor == CURSOR_TYPE_COBCANNON_TARGET && mTouchX >= Kova::Scale(Kova::DOZI_XMIN) &&
@@ -351,11 +475,8 @@ void Board::MouseUp(int x, int y, int clickCount)
         clearTouch();
         return;
     }
-    if (zen && (IsPlantCursor(cursor) || cursor == CURSOR_TYPE_SHOVEL ||
-                (cursor >= CURSOR_TYPE_WATERING_CAN && cursor <= CURSOR_TYPE_TREE_FOOD))) {
-        MouseDownWithTool(x, y, clickCount, cursor);
+    if (zen && ZenGardenMouseUp(x, y, clickCount, usable))
         return;
-    }
     if (mChallenge && mChallenge->MouseUp(mTouchX, mTouchY) && clickCount > 0)
         return;
     if (int(mApp->mGameMode) == kLastStandMode && Hovered(mStoreButton) && usable &&
@@ -367,4 +488,31 @@ void Board::MouseUp(int x, int y, int clickCount)
         mZombieCountdownStart = 10;
     }
     clearTouch();
+}
+
+bool Board::ZenGardenMouseUp(int x, int y, int clickCount, bool usable)
+{
+    const CursorType cursor = mCursorObject->mCursorType;
+    const bool goldCan = mApp->mPlayerInfo && mApp->mPlayerInfo->mPurchases[18] != 0;
+    if (cursor == CURSOR_TYPE_WATERING_CAN && goldCan) {
+        if (GetZenButtonRect(OBJECT_TYPE_WATERING_CAN).Contains(x, y))
+            return true;
+        if (ZenArea().Contains(x, y))
+            MouseDownWithTool(x, y, clickCount, CURSOR_TYPE_WATERING_CAN);
+        else
+            ClearCursor();
+        return true;
+    }
+    if (!IsPlantCursor(cursor) && cursor != CURSOR_TYPE_SHOVEL &&
+        !(cursor >= CURSOR_TYPE_WATERING_CAN && cursor <= CURSOR_TYPE_TREE_FOOD))
+        return false;
+    // Released on its own button, a tool stays held.
+    if (GetZenButtonRect(GetGameObjectFromCursor(cursor)).Contains(x, y))
+        return true;
+    MouseDownWithTool(x, y, clickCount, cursor);
+    if (Hovered(mStoreButton) && usable && mApp->mZenGarden) {
+        ClearAdviceImmediately();
+        mApp->mZenGarden->OpenStore();
+    }
+    return true;
 }

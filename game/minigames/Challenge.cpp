@@ -1,6 +1,7 @@
 // The least mode rules: every hook leaves the board's own rules in charge.
 #include "game/minigames/Challenge.h"
 
+#include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/objects/Coin.h"
@@ -32,7 +33,13 @@ void Challenge::ClearCursor() {}
 void Challenge::PlantAdded(Plant*) {}
 void Challenge::IZombieMouseDownWithZombie(int, int, int) {}
 SeedType Challenge::GetArtChallengeSeed(int, int) { return SEED_NONE; }
-Kova::TRect<int> Challenge::SlotMachineGetHandleRect() { return Kova::TRect<int>(0, 0, 0, 0); }
+// The machine's frame on the seed bank's lower bar.
+Kova::TRect<int> Challenge::SlotMachineGetHandleRect()
+{
+    const int bar = (mApp ? mApp->mHeight : 0) - Kova::InvertAndScale(37);
+    return Kova::TRect<int>(Kova::Challenge_Slot_Machine_X, bar, Kova::Challenge_Slot_Machine_W,
+                            Kova::Challenge_Slot_Machine_H);
+}
 
 void Challenge::JumblixPacketClicked(SeedPacket*) {}
 

@@ -3,8 +3,13 @@
 // cell geometry on the garden backgrounds and its link to the board.
 #pragma once
 
+#include <cstdint>
+
 class Board;
 class Plant;
+class GridItem;
+struct PottedPlant;
+enum CursorType : int32_t;
 namespace Kova {
 class Graphics;
 }
@@ -16,6 +21,8 @@ public:
     int mGardenType = 0;
     bool mIsTutorial = false;
     bool mTutorialFromMenu = false;
+    // Steps since the garden was entered or last switched; its tool buttons wait for 30.
+    int mGardenTimer = 0;
 
     ZenGarden() = default;
     virtual ~ZenGarden() = default;
@@ -34,4 +41,24 @@ public:
     bool CanDropChocolate();
     bool IsDuvuduHighOnChocolate();
     void DrawPlantOverlay(Kova::Graphics* g, Plant* plant);
+    // A plant of the profile in its pot at (x, y); smallPot draws the pot at half scale.
+    void DrawPottedPlant(Kova::Graphics* g, float x, float y, PottedPlant* plant, float scale,
+                         bool withPot, bool smallPot, bool unused);
+    // The plant in its pot at the size of shop tiles and presents.
+    void DrawPottedPlantIcon(Kova::Graphics* g, float x, float y, PottedPlant* plant, bool unused);
+
+    // What the board's touches ask of the garden. Virtual, so that the board's routing can be
+    // followed without a garden behind it.
+    virtual void GotoNextGarden();
+    virtual void OpenStore();
+    virtual void MovePlant(Plant* plant, int column, int row);
+    virtual void MouseDownWithFullWheelBarrow(int x, int y);
+    virtual void MouseDownWithTool(int x, int y, CursorType tool);
+    // The potted plant carried in the wheelbarrow, or null.
+    virtual PottedPlant* GetPottedPlantInWheelbarrow();
+    // The snail's grid item, or null.
+    virtual GridItem* GetDuvudu();
+    virtual bool IsDuvuduSleeping();
+    virtual bool PlantCanBeWatered(Plant* plant);
+    virtual bool PlantCanHaveChocolate(Plant* plant);
 };

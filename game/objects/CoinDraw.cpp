@@ -13,6 +13,7 @@
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelDrawing.h"
 #include "game/effects/ZelMath.h"
+#include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
 #include "game/objects/PlantDefinitions.h"
 #include "game/objects/SeedPacket.h"
@@ -143,9 +144,13 @@ void Coin::Draw(Kova::Graphics* g)
         break;
     case COIN_PLANT_PRESENT:
     case COIN_AWARD_PLANT_PRESENT:
-        // A collected present shows its potted plant, which the Zen garden draws.
+        // A collected present shows its potted plant.
         if (!mCollected)
             DrawPicture(g, Kova::IMAGE_PRESENT, mPosX, mPosY - present, s);
+        else if (mApp->mZenGarden)
+            mApp->mZenGarden->DrawPottedPlantIcon(
+                g, Kova::Scale(mPosX) + Kova::InvertAndScale(19.0f),
+                Kova::Scale(mPosY) + Kova::InvertAndScale(25.0f), &mPottedPlant, true);
         break;
     case COIN_AWARD_MINIGAMES_PRESENT:
         DrawPicture(g, mCollected ? Kova::IMAGE_PRESENTOPEN : Kova::IMAGE_PRESENT,

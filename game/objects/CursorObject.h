@@ -7,6 +7,8 @@
 #include "game/objects/GameObject.h"
 
 using ReanimationID = uint32_t;
+class Plant;
+struct PottedPlant;
 
 enum CursorType : int32_t {
     CURSOR_TYPE_NORMAL = 0,
@@ -83,6 +85,11 @@ public:
 
 private:
     bool IsOverDozi() const;
+    // The Zen garden's held tools and plants, drawn over the garden but not over its tool bar.
+    bool IsOverZenGarden();
+    void DrawZenTool(Kova::Graphics* g);
+    void DrawGlovePlant(Kova::Graphics* g, Plant* plant, PottedPlant* potted);
+    bool ShovelHasTarget();
 };
 
 class CursorPreview : public GameObject {

@@ -55,6 +55,7 @@ private:
     bool IsEmpty() const { return mPacketType == -1; }
     bool IsSelected() const;
     bool IsFirstLevelAdvice() const;
+    void DrawSlotWindow(Kova::Graphics* g, int grayness);
 };
 
 // One packet picture with its top-left corner at (x, y); the last flag is not read.

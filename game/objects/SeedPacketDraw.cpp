@@ -7,12 +7,14 @@
 #include "framework/graphics/Image.h"
 #include "framework/util/Common.h"
 #include "game/app/LayoutConstants.h"
+#include "game/app/ReanimatorCache.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/ZelColor.h"
 #include "game/effects/ZelDrawing.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/effects/ZelWrappedText.h"
+#include "game/minigames/Challenge.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/Plant.h"
 #include "game/objects/SeedBank.h"
@@ -36,6 +38,7 @@ constexpr Offset kZombieOffsets[33] = {
 
 constexpr int kZombieForSeed[] = {0, 2, 3, 4, 21, 17, 20, 7, 16, 6, 12, 18, 8, 23, 24};
 constexpr int kFirstZombieSeed = 60;
+constexpr float kSlotScale = 0.9f;
 
 SeedType DrawnType(SeedType type, SeedType imitaterType)
 {
@@ -89,9 +92,14 @@ void DrawIZombieSeedPacket(TurvApp* app, Kova::Graphics* g, float x, float y, Se
     g->SetScale(0.75f, 0.5f, 0.0f, 0.0f);
     if (Kova::IMAGE_ALMANAC_ZOMBIEWINDOW)
         g->DrawImage(Kova::IMAGE_ALMANAC_ZOMBIEWINDOW, int(x + 5), int(y + 6));
-    // The picture cache has no zombie pictures yet; the window is drawn empty until it has.
-    (void)app;
-    (void)kZombieOffsets;
+    if (app && app->mReanimatorCache) {
+        Kova::Graphics window(*g);
+        window.ClipRect(int(x + 2), int(y + 2), 70, 34);
+        const Offset at = kZombieOffsets[zombie];
+        app->mReanimatorCache->DrawCachedZombie(&window, float(at.mX) * 0.75f + x,
+                                                float(at.mY) * 0.5f + y, ZombieType(zombie));
+        window.SetColorizeImages(false);
+    }
     if (Kova::IMAGE_ALMANAC_ZOMBIEWINDOW2)
         g->DrawImage(Kova::IMAGE_ALMANAC_ZOMBIEWINDOW2, int(x), int(y));
     g->SetScale(1.0f, 1.0f, 0.0f, 0.0f);
@@ -242,11 +250,36 @@ void SeedPacket::DrawBackground(Kova::Graphics* g)
     if (!IsSelected())
         GetGraynessAndDarkness(&gray, &dark);
     if (mApp->IsSlotMachineLevel()) {
-        // The slot window is laid out from the mode rules' handle, which they draw themselves.
+        DrawSlotWindow(g, gray);
         return;
     }
     DrawSmallSeedPacket(g, 0.0f, float(mOffsetY), SeedType(mPacketType), SeedType(mImitaterType),
                         0.0f, gray, false, true, true, !mBoard->HasConveyorBeltSeedBank(), false);
+}
+
+// The packet's reel in the slot machine's frame, in screen coordinates: the current symbol rolls
+// up out of the window as the position grows while the next one rolls in from below.
+void SeedPacket::DrawSlotWindow(Kova::Graphics* g, int grayness)
+{
+    Kova::Image* strip = Kova::IMAGE_SEEDPACKETS;
+    if (strip == nullptr || mBoard->mChallenge == nullptr)
+        return;
+    const Kova::TRect<int> handle = mBoard->mChallenge->SlotMachineGetHandleRect();
+    const int top = handle.mY + Kova::InvertAndScale(3);
+    const float ch = float(strip->GetCelHeight()) * kSlotScale;
+    const float cw = float(strip->GetCelWidth()) * kSlotScale;
+    const int x = handle.mX + Kova::InvertAndScale(62) +
+                  int(std::lround(float(mIndex) * (float(Kova::InvertAndScale(9)) + cw)));
+    const int y = top + int(std::lround(mSlotMachinePosition * -ch));
+    Kova::Graphics window(*g);
+    window.mTransX = 0;
+    window.mTransY = 0;
+    window.SetClipRect(x, top, int(cw), int(ch));
+    DrawSeedPacketSlotMachine(&window, float(x), float(y), SeedType(mPacketType), SEED_NONE,
+                              grayness, kSlotScale);
+    if (mSlotMachineCountdown > 0)
+        DrawSeedPacketSlotMachine(&window, float(x), float(y) + ch - 3.0f,
+                                  SeedType(mNextSlotMachineSeed), SEED_NONE, grayness, kSlotScale);
 }
 
 void SeedPacket::Draw(Kova::Graphics* g)

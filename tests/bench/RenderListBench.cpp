@@ -110,25 +110,39 @@ void DrawList(Scene& s)
     glFinish();
 }
 
-// The same pictures at the same places, straight.
+// The same frame's pictures drawn straight, kind by kind, without building or sorting a list:
+// the backdrop, the shadows, plants, zombies, projectiles, coins and the interface.
+template<typename T, typename Iterate, typename Draw>
+void DrawEach(Kova::Graphics& g, Iterate&& iterate, Draw&& draw)
+{
+    T* object = nullptr;
+    while (iterate(object))
+        if (object->BeginDraw(&g)) {
+            draw(object);
+            object->EndDraw(&g);
+        }
+}
+
 void DrawStraight(Scene& s)
 {
+    Board* b = s.board;
+    auto plants = [b](Plant*& p) { return b->IteratePlants(p); };
+    auto zombies = [b](Zombie*& z) { return b->IterateZombies(z); };
+    auto projectiles = [b](Projectile*& p) { return b->IterateProjectiles(p); };
+    auto coins = [b](Coin*& c) { return b->IterateCoins(c); };
     Kova::BeginFrame();
     {
         Kova::Graphics g;
-        g.DrawImage(Kova::IMAGE_BACKGROUND1, -Kova::Scale(Kova::BOARD_OFFSET), 0);
-        Plant* plant = nullptr;
-        while (s.board->IteratePlants(plant))
-            if (plant->BeginDraw(&g)) {
-                plant->Draw(&g);
-                plant->EndDraw(&g);
-            }
-        Zombie* zombie = nullptr;
-        while (s.board->IterateZombies(zombie))
-            if (zombie->BeginDraw(&g)) {
-                zombie->Draw(&g);
-                zombie->EndDraw(&g);
-            }
+        b->DrawBackdrop(&g);
+        b->DrawUIBottom(&g);
+        DrawEach<Zombie>(g, zombies, [&](Zombie* z) { z->DrawShadow(&g); });
+        DrawEach<Projectile>(g, projectiles, [&](Projectile* p) { p->DrawShadow(&g); });
+        DrawEach<Plant>(g, plants, [&](Plant* p) { p->Draw(&g); });
+        DrawEach<Zombie>(g, zombies, [&](Zombie* z) { z->Draw(&g); });
+        DrawEach<Projectile>(g, projectiles, [&](Projectile* p) { p->Draw(&g); });
+        DrawEach<Coin>(g, coins, [&](Coin* c) { c->Draw(&g); });
+        b->DrawUICoinBank(&g);
+        b->DrawUITop(&g);
     }
     Kova::EndFrame();
     glFinish();

@@ -354,6 +354,7 @@ protected:
     void LoadGroups(std::initializer_list<const char*> groups)
     {
         Kova::KovaAppBase::mResPathPrefix = "480x320/";
+        mApp->mLocale = "zh-Hans"; // the generated bundle's game fonts live in its folder
         Kova::ResourceManager* manager = mApp->mResourceManager;
         manager->ReadAllMaps();
         gExtractResourcesByName = Kova::ExtractResourcesByName;
@@ -382,8 +383,8 @@ protected:
 
 TEST_F(BoardBundleScreenshot, DayAndPoolBoardsWithPlantsZombiesAndMeter)
 {
-    LoadGroups({"LoadingImages", "DelayLoad_Background1", "DelayLoad_Background3"});
-    Board* board = Playing();
+    LoadGroups({"LoadingImages", "LoadingFonts", "DelayLoad_Background1", "DelayLoad_Background3"});
+    Board* board = Playing(4); // a day level with the seed bank, not the conveyor belt
     for (int row = 0; row < 5; ++row) {
         board->AddPlant(row % 3, row, SeedType(row), SeedType(-1));
         Zombie* zombie = board->AddZombieInRow(ZombieType(row % 4), row, 0);
@@ -404,6 +405,53 @@ TEST_F(BoardBundleScreenshot, DayAndPoolBoardsWithPlantsZombiesAndMeter)
     const testsupport::Frame pool = DrawBoard(board, "BoardDrawTest.BundlePoolBoard");
     ASSERT_NE(Kova::IMAGE_POOL, nullptr);
     EXPECT_NE(day.rgba, pool.rgba);
+}
+
+// The seed bank with its packets and the sun counter over a day board, for a person to look at:
+// build-test/test-frames/BoardDrawTest.BundleBankAndPackets.png. Packet 2 is the held one (bright
+// with its frame), packet 3 recharges half way, packet 4 costs more than the sun there is.
+TEST_F(BoardBundleScreenshot, BankAndPacketsWithSunCounter)
+{
+    LoadGroups({"LoadingImages", "LoadingFonts", "SeedPackets", "DelayLoad_Background1"});
+    Board* board = Playing(4);
+    ASSERT_FALSE(board->HasConveyorBeltSeedBank());
+    SeedBank* bank = board->mSeedBank;
+    const SeedType seeds[] = {SEED_PEASHOOTER, SEED_SUNFLOWER, SEED_CHERRY_BOMB,
+                              SEED_WALL_NUT,   SEED_SNOW_PEA,  SEED_REPEATER};
+    bank->mNumPackets = int(std::size(seeds));
+    for (int i = 0; i < bank->mNumPackets; ++i) {
+        SeedPacket& packet = bank->mSeedPackets[i];
+        packet.SetPacketType(seeds[i], SEED_NONE);
+        packet.mY = board->GetSeedPacketPositionY(i);
+        packet.mActive = true;
+    }
+    bank->mSeedPackets[3].mActive = false;
+    bank->mSeedPackets[3].mRefreshing = true;
+    bank->mSeedPackets[3].mRefreshTime = 750;
+    bank->mSeedPackets[3].mRefreshCounter = 375;
+    board->mSunMoney = 150;
+    board->mCursorObject->mCursorType = CURSOR_TYPE_PLANT_FROM_BANK;
+    board->mCursorObject->mSeedBankIndex = 2;
+    board->mCursorObject->mType = SEED_CHERRY_BOMB;
+    ASSERT_NE(Kova::IMAGE_SEEDPACKETS, nullptr);
+
+    const testsupport::Frame f = DrawBoard(board, "BoardDrawTest.BundleBankAndPackets");
+    const testsupport::Frame again = DrawBoard(board, "BoardDrawTest.BundleBankAndPacketsAgain");
+    EXPECT_EQ(f.rgba, again.rgba); // repeatable to the pixel
+    // Brightness of a packet's pixel (dx, dy) from its slot's corner.
+    auto brightness = [&](const testsupport::Frame& frame, int index, int dx, int dy) {
+        const RGBA p =
+            frame.At(bank->mX + dx, bank->mY + board->GetSeedPacketPositionY(index) + dy);
+        return p.r + p.g + p.b;
+    };
+    // The recharging packet is shaded at its top, the usable one above it is not.
+    EXPECT_LT(brightness(f, 3, 4, 4), brightness(f, 1, 4, 4));
+    // An unaffordable packet is grey: its tab darker than once it can be paid.
+    const int tabX = Kova::InvertAndScale(29) + 3, tabY = Kova::InvertAndScale(18) + 2;
+    board->mSunMoney = 500;
+    const testsupport::Frame paid = DrawBoard(board, "BoardDrawTest.BundleBankAllPaid");
+    EXPECT_LT(brightness(f, 4, tabX, tabY), brightness(paid, 4, tabX, tabY));
+    EXPECT_EQ(brightness(f, 1, tabX, tabY), brightness(paid, 1, tabX, tabY));
 }
 
 } // namespace
