@@ -30,6 +30,7 @@
 #include "game/minigames/ZenGarden.h"
 #include "game/res/Resources.h"
 #include "game/res/ZelResourceManager.h"
+#include "game/screens/AwardScreen.h"
 #include "game/screens/TitleScreen.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -154,11 +155,16 @@ TurvApp::~TurvApp()
         delete check;
         check = nullptr;
     }
-    if (mGameSelector) {
-        mWidgetManager->RemoveWidget(mGameSelector);
-        delete mGameSelector;
-        mGameSelector = nullptr;
-    }
+    // The award screen outlives its kill, kept for the next award; it goes here.
+    auto dropScreen = [this](auto*& screen) {
+        if (screen == nullptr)
+            return;
+        mWidgetManager->RemoveWidget(screen);
+        delete screen;
+        screen = nullptr;
+    };
+    dropScreen(mGameSelector);
+    dropScreen(mAwardScreen);
     // A stop during loading freed nothing; what the loading thread made goes here.
     FreeLoadedContent();
     delete mProfileMgr;

@@ -9,6 +9,7 @@
 #include "game/dialogs/GameButton.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
+#include "game/objects/Coin.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/Plant.h"
 #include "game/objects/SeedBank.h"
@@ -24,6 +25,20 @@ constexpr int kDialogGameOver = 17;
 bool Hovered(GameButton* button) { return button != nullptr && button->mIsOver; }
 
 bool IsPlantCursor(CursorType cursor) { return cursor >= 1 && cursor <= 5; }
+
+// The pickup under a finger: the one drawn on top, the later in the pool among equals.
+Coin* PickupAt(Board& board, int x, int y)
+{
+    Coin* found = nullptr;
+    Coin* coin = nullptr;
+    while (board.IterateCoins(coin)) {
+        HitResult hit;
+        if (coin->MouseHitTest(x, y, &hit) &&
+            (found == nullptr || coin->mRenderOrder >= found->mRenderOrder))
+            found = coin;
+    }
+    return found;
+}
 } // namespace
 
 bool Board::CanInteractWithBoardButtons()
@@ -125,6 +140,30 @@ void Board::MouseDown(int x, int y, int clickCount)
         mCutScene->MouseDown(x, y);
 
     switch (hit.mObjectType) {
+    case OBJECT_TYPE_COIN: {
+        if (clickCount < 0)
+            break;
+        Coin* tapped = static_cast<Coin*>(hit.mObject);
+        if (mApp->IsPlantsFromCoinsLevel() &&
+            mCursorObject->mCursorType == CURSOR_TYPE_PLANT_FROM_USABLE_COIN) {
+            bool releasedTapped = false;
+            Coin* coin = nullptr;
+            while (IterateCoins(coin)) {
+                if (coin->mType == COIN_USABLE_SEED_PACKET && coin->mCollected) {
+                    coin->DroppedUsableSeed();
+                    ClearCursor();
+                    releasedTapped = releasedTapped || coin == tapped;
+                }
+            }
+            if (releasedTapped) {
+                mTouchHandled = true;
+                break;
+            }
+        }
+        tapped->MouseDown(x, y, clickCount);
+        mTouchHandled = true;
+        break;
+    }
     case OBJECT_TYPE_SEEDPACKET:
         RefreshSeedPacketFromCursor();
         static_cast<SeedPacket*>(hit.mObject)->MouseDown(x, y, clickCount);
@@ -192,6 +231,11 @@ bool Board::MouseHitTest(int x, int y, HitResult* out)
             *out = packet;
             return true;
         }
+    }
+    if (Coin* pickup = PickupAt(*this, x, y)) {
+        out->mObject = pickup;
+        out->mObjectType = OBJECT_TYPE_COIN;
+        return true;
     }
     if (MouseHitTestPlant(x, y, out))
         return true;
