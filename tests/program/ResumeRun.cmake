@@ -52,6 +52,10 @@ expect_pixels(restore/resumed.png 142 94 "${sun}" 470 140 "${zombie}" 455 200 "$
 if(NOT EXISTS "${battle}")
   message(FATAL_ERROR "the restored battle was not saved again")
 endif()
+setting_int("${state}/prefs.plist" RestoreLocation location)
+if(NOT location EQUAL 1)
+  message(FATAL_ERROR "back in the background the settings say location ${location}, not 1")
+endif()
 # Byte for byte, but for the board's frame statistics: a restore resets them and every frame
 # drawn counts, so they tell how long each process ran, not the battle. They lie in the board's
 # block, which follows the 12-byte header and the blocks' length prefixes: the draw count (4
