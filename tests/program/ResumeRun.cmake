@@ -46,7 +46,8 @@ set(sun "168 228 50")
 set(zombie "132 192 210")
 set(plant "228 120 130")
 set(dialog "80 80 80")
-expect_pixels(save/saved.png 142 94 "${sun}" 470 140 "${zombie}" 455 200 "${plant}" 240 160 "${lawn}")
+expect_pixels(save/saved.png 142 94 "${sun}" 470 140 "${zombie}" 455 200 "${plant}"
+              240 160 "${lawn}")
 expect_pixels(restore/resumed.png 142 94 "${sun}" 470 140 "${zombie}" 455 200 "${plant}"
               240 160 "${dialog}")
 if(NOT EXISTS "${battle}")
@@ -78,7 +79,8 @@ battle_without_frame_statistics("${WORK_DIR}/saved.dat" first)
 battle_without_frame_statistics("${battle}" second)
 if(NOT first STREQUAL second)
   file(SIZE "${battle}" again)
-  message(FATAL_ERROR "saved again after the restore the battle differs (${size} then ${again} bytes)")
+  message(FATAL_ERROR
+          "saved again after the restore the battle differs (${size} then ${again} bytes)")
 endif()
 
 # Cut to half its length, the battle file is refused whole: the start falls back to the main
