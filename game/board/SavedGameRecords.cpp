@@ -469,8 +469,9 @@ bool TrackInstanceRecordValid(const ReanimatorTrackInstance& track)
                     t.mAlpha, track.mShakeOverride, track.mShakeX, track.mShakeY})
         if (!Finite(f))
             return false;
-    return track.mBlendCounter >= 0 && track.mBlendTime >= 0 &&
-           track.mBlendCounter <= track.mBlendTime && ColorValid(track.mTrackColor);
+    // A finished blend may have stepped below 0; only a positive count blends.
+    return track.mBlendTime >= 0 && track.mBlendCounter <= track.mBlendTime &&
+           ColorValid(track.mTrackColor);
 }
 
 namespace {

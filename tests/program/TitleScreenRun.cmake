@@ -5,73 +5,10 @@
 # finished at 100 % and the main menu reached; the screenshots must show the company logo, the
 # title with its full loading bar, and the menu.
 # Variables: PROGRAM, PROBE (prints pixels of a PNG), SCRIPT, BUNDLE, WORK_DIR, SIZE.
-string(REPLACE "x" ";" wh "${SIZE}")
-list(GET wh 0 W)
-math(EXPR F "${W} / 480") # the layout factor
-
-# run(NAME ARGS...): one headless run in its own folder; its log in NAME_log.
-function(run name)
-  set(dir "${WORK_DIR}/${name}")
-  file(REMOVE_RECURSE "${dir}")
-  file(MAKE_DIRECTORY "${dir}/docs")
-  execute_process(
-    COMMAND "${PROGRAM}" --headless --size ${SIZE} --bundle "${BUNDLE}" --documents "${dir}/docs"
-            --prefs "${dir}/prefs.plist" ${ARGN}
-    WORKING_DIRECTORY "${dir}"
-    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(log "${out}${err}")
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the ${name} run exited with ${result}:\n${log}")
-  endif()
-  string(REGEX MATCH "[^\n]*([Ee]rror|[Ww]arning|[Ff]ail|[Ss]anitizer)[^\n]*" bad "${log}")
-  if(bad)
-    message(FATAL_ERROR "the ${name} run printed: ${bad}\n${log}")
-  endif()
-  set(${name}_log "${log}" PARENT_SCOPE)
-endfunction()
-
-# expect_pixels(SHOT X Y "R G B" ...): points in 480x320 layout units, each colour within 3.
-function(expect_pixels shot)
-  set(points)
-  set(colours)
-  set(args ${ARGN})
-  while(args)
-    list(POP_FRONT args x y colour)
-    math(EXPR sx "${x} * ${F}")
-    math(EXPR sy "${y} * ${F}")
-    list(APPEND points ${sx} ${sy})
-    list(APPEND colours "${colour}")
-  endwhile()
-  execute_process(COMMAND "${PROBE}" "${WORK_DIR}/full/${shot}" ${points}
-                  OUTPUT_VARIABLE out RESULT_VARIABLE rc ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "cannot read ${shot}: ${err}")
-  endif()
-  string(STRIP "${out}" out)
-  string(REPLACE "\n" ";" got "${out}")
-  foreach(colour IN LISTS colours)
-    list(POP_FRONT got actual)
-    list(POP_FRONT points x y)
-    string(REPLACE " " ";" e "${colour}")
-    string(REPLACE " " ";" a "${actual}")
-    foreach(i 0 1 2)
-      list(GET e ${i} ev)
-      list(GET a ${i} av)
-      math(EXPR d "${ev} - ${av}")
-      if(d GREATER 3 OR d LESS -3)
-        message(FATAL_ERROR "${shot} at ${x},${y} is ${actual}, not ${colour}")
-      endif()
-    endforeach()
-  endforeach()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 
 run(full --frames 1300 --script "${SCRIPT}")
-foreach(line "loading finished at 100 %" "main menu reached")
-  string(FIND "${full_log}" "${line}" at)
-  if(at LESS 0)
-    message(FATAL_ERROR "the run never printed \"${line}\":\n${full_log}")
-  endif()
-endforeach()
+expect_log(full "loading finished at 100 %" "main menu reached")
 foreach(shot logo.png title.png menu.png)
   if(NOT EXISTS "${WORK_DIR}/full/${shot}")
     message(FATAL_ERROR "the run wrote no ${shot}")
@@ -87,10 +24,10 @@ set(gameLogo "96 228 210")    # IMAGE_WEX_LOGO, dropped in at the top
 set(dirt "216 108 230")       # IMAGE_LOADBAR_DIRT under the bar
 set(grass "108 120 150")      # IMAGE_LOADBAR_GRASS, whole once the bar is full
 set(menu "20 70 30")
-expect_pixels(logo.png 5 5 "${black}" 240 160 "${logo}" 470 310 "${black}")
-expect_pixels(title.png 1 1 "${border}" 60 150 "${title}" 240 40 "${gameLogo}" 240 300 "${dirt}"
+expect_pixels(full/logo.png 5 5 "${black}" 240 160 "${logo}" 470 310 "${black}")
+expect_pixels(full/title.png 1 1 "${border}" 60 150 "${title}" 240 40 "${gameLogo}" 240 300 "${dirt}"
               150 262 "${grass}" 330 262 "${grass}" 400 262 "${title}")
-expect_pixels(menu.png 5 5 "${menu}" 470 310 "${menu}")
+expect_pixels(full/menu.png 5 5 "${menu}" 470 310 "${menu}")
 
 # Stopped a few frames in, while the loading thread runs: the stop waits for it and saves
 # nothing.

@@ -41,12 +41,6 @@ protected:
     ~BoardFixture() override
     {
         mApp->KillBoard();
-        // The award screen stays allocated for reuse; the application does not free it.
-        if (mApp->mAwardScreen) {
-            mApp->KillAwardScreen();
-            delete mApp->mAwardScreen;
-            mApp->mAwardScreen = nullptr;
-        }
         mApp->ProcessSafeDeleteList();
         mEffects.EffectSystemDispose();
         mApp->mEffectSystem = nullptr;

@@ -714,3 +714,27 @@ TEST_F(BoardTouchMore, TheGardensToolButtonsAnswerAfterThirtySteps)
 }
 
 } // namespace
+
+TEST_F(BoardTouch, ATappedPickupIsCollectedBeforeThePlantUnderIt)
+{
+    Board* board = Playing();
+    Plant* pea = board->NewPlant(4, 2, SEED_PEASHOOTER, SEED_NONE);
+    ASSERT_NE(pea, nullptr);
+    // Two suns over the plant: the one drawn on top takes the tap.
+    Coin* under = board->AddCoin(pea->mX, pea->mY, COIN_SUN, COIN_MOTION_FROM_PLANT);
+    Coin* over = board->AddCoin(pea->mX, pea->mY, COIN_SUN, COIN_MOTION_FROM_PLANT);
+    ASSERT_NE(under, nullptr);
+    ASSERT_NE(over, nullptr);
+    over->mRenderOrder = under->mRenderOrder + 1;
+    const int x = Kova::Scale(int(over->mPosX) + over->mWidth / 2);
+    const int y = Kova::Scale(int(over->mPosY) + over->mHeight / 2);
+    HitResult hit;
+    ASSERT_TRUE(board->MouseHitTest(x, y, &hit));
+    EXPECT_EQ(hit.mObjectType, OBJECT_TYPE_COIN);
+    EXPECT_EQ(hit.mObject, over);
+
+    Tap(x, y);
+    EXPECT_TRUE(over->mCollected);
+    EXPECT_FALSE(under->mCollected);
+    EXPECT_EQ(Cursor()->mCursorType, CURSOR_TYPE_NORMAL);
+}

@@ -9,7 +9,9 @@
 
 #include "game/app/TurvCommon.h"
 #include "game/board/SavedGame.h"
+#include "game/board/SavedGameRecords.h"
 #include "game/dialogs/MessageWidget.h"
+#include "game/effects/Reanimation.h"
 #include "game/effects/Trail.h"
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelParticleDefinition.h"
@@ -275,3 +277,19 @@ TEST_F(SavedGame, TheFileIsReplacedWholeAndAFailedWriteIsReported)
 }
 
 } // namespace
+
+// A blend steps its counter down by more than one under the adaptive rate, so a finished blend
+// may be stored below 0; the reader takes it, and refuses only counts no blend can reach.
+TEST(SavedGameTracks, AFinishedBlendBelowZeroIsRestored)
+{
+    struct Case {
+        int counter, time;
+        bool valid;
+    } cases[] = {{-2, 10, true}, {0, 0, true}, {10, 10, true}, {11, 10, false}, {0, -1, false}};
+    for (const Case& c : cases) {
+        ReanimatorTrackInstance track;
+        track.mBlendCounter = c.counter;
+        track.mBlendTime = c.time;
+        EXPECT_EQ(TrackInstanceRecordValid(track), c.valid) << c.counter << " of " << c.time;
+    }
+}

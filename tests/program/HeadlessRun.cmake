@@ -1,0 +1,115 @@
+# What the whole-program drivers share: a headless run of the game checked for a clean end, and
+# pixel checks on its screenshots.
+# Variables: PROGRAM, PROBE (prints pixels of a PNG), BUNDLE, WORK_DIR, SIZE (default 480x320).
+if(NOT SIZE)
+  set(SIZE 480x320)
+endif()
+string(REPLACE "x" ";" wh "${SIZE}")
+list(GET wh 0 W)
+math(EXPR F "${W} / 480") # the layout factor
+
+# run(NAME [DOCS FOLDER] ARGS...): one headless run in the fresh folder WORK_DIR/NAME (its
+# screenshots land there); the Documents folder and preferences are FOLDER's, kept from run to
+# run, or else the run's own. The run must exit 0 (the sanitizers fail it on a leak) and print
+# no error or warning; its log goes to NAME_log.
+function(run name)
+  set(dir "${WORK_DIR}/${name}")
+  file(REMOVE_RECURSE "${dir}")
+  file(MAKE_DIRECTORY "${dir}")
+  set(args ${ARGN})
+  set(state "${dir}")
+  list(LENGTH args n)
+  if(n GREATER 1)
+    list(GET args 0 first)
+    if(first STREQUAL "DOCS")
+      list(POP_FRONT args first state)
+    endif()
+  endif()
+  file(MAKE_DIRECTORY "${state}/docs")
+  execute_process(
+    COMMAND "${PROGRAM}" --headless --size ${SIZE} --bundle "${BUNDLE}" --documents "${state}/docs"
+            --prefs "${state}/prefs.plist" ${args}
+    WORKING_DIRECTORY "${dir}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(log "${out}${err}")
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the ${name} run exited with ${result}:\n${log}")
+  endif()
+  string(REGEX MATCH "[^\n]*([Ee]rror|[Ww]arning|[Ff]ail|[Ss]anitizer)[^\n]*" bad "${log}")
+  if(bad)
+    message(FATAL_ERROR "the ${name} run printed: ${bad}\n${log}")
+  endif()
+  set(${name}_log "${log}" PARENT_SCOPE)
+endfunction()
+
+# expect_pixels(SHOT X Y "R G B" ...): SHOT relative to WORK_DIR, points in 480x320 layout
+# units, each colour within 3.
+function(expect_pixels shot)
+  set(points)
+  set(colours)
+  set(args ${ARGN})
+  while(args)
+    list(POP_FRONT args x y colour)
+    math(EXPR sx "${x} * ${F}")
+    math(EXPR sy "${y} * ${F}")
+    list(APPEND points ${sx} ${sy})
+    list(APPEND colours "${colour}")
+  endwhile()
+  execute_process(COMMAND "${PROBE}" "${WORK_DIR}/${shot}" ${points}
+                  OUTPUT_VARIABLE out RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cannot read ${shot}: ${err}")
+  endif()
+  string(STRIP "${out}" out)
+  string(REPLACE "\n" ";" got "${out}")
+  foreach(colour IN LISTS colours)
+    list(POP_FRONT got actual)
+    list(POP_FRONT points x y)
+    string(REPLACE " " ";" e "${colour}")
+    string(REPLACE " " ";" a "${actual}")
+    foreach(i 0 1 2)
+      list(GET e ${i} ev)
+      list(GET a ${i} av)
+      math(EXPR d "${ev} - ${av}")
+      if(d GREATER 3 OR d LESS -3)
+        message(FATAL_ERROR "${shot} at ${x},${y} is ${actual}, not ${colour}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# expect_log(NAME LINE...): the run NAME printed every LINE.
+function(expect_log name)
+  foreach(line IN LISTS ARGN)
+    string(FIND "${${name}_log}" "${line}" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "the ${name} run never printed \"${line}\":\n${${name}_log}")
+    endif()
+  endforeach()
+endfunction()
+
+# profile_field(FILE OFFSET VAR): the little-endian 32-bit field at OFFSET of a profile file.
+function(profile_field file offset var)
+  if(NOT EXISTS "${file}")
+    message(FATAL_ERROR "no profile file ${file}")
+  endif()
+  file(READ "${file}" hex OFFSET ${offset} LIMIT 4 HEX)
+  string(REGEX REPLACE "(..)(..)(..)(..)" "\\4\\3\\2\\1" hex "${hex}")
+  math(EXPR value "0x${hex}")
+  set(${var} ${value} PARENT_SCOPE)
+endfunction()
+
+# setting_int(PREFS KEY VAR): the integer setting KEY of a preferences file (a type byte, the
+# key's length and bytes, then the value's length and its four little-endian bytes), or "none".
+function(setting_int prefs key var)
+  file(READ "${prefs}" hex HEX)
+  string(HEX "${key}" keyHex)
+  string(REGEX MATCH "${keyHex}04000000(........)" found "${hex}")
+  if(NOT found)
+    set(${var} none PARENT_SCOPE)
+    return()
+  endif()
+  string(REGEX REPLACE "(..)(..)(..)(..)" "\\4\\3\\2\\1" value "${CMAKE_MATCH_1}")
+  math(EXPR value "0x${value}")
+  set(${var} ${value} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,71 @@
+# Adventure level 1 played headless to a win or to a loss (PART). The win (two peashooters, the
+# sun after the first one tapped, the award tapped) must end in the award screen with the profile
+# on level 2 and no saved battle left, also when the application stops during the level-end
+# sequence; the loss (a player who has finished the adventure, so no tutorial holds the zombies
+# back, and nothing planted) must end in the zombies-won scene with the level not advanced and
+# nothing saved when the application goes to the background there.
+# Variables: PROGRAM, PROBE, BUNDLE, WORK_DIR, SCRIPT_DIR, PART (win or loss).
+include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
+
+# The profile file: its version, then the level reached, the coins and the adventures finished.
+set(levelAt 4)
+set(finishedAt 12)
+set(lawn "168 84 170")   # the one-row lawn of the first adventure level
+set(plant "228 120 130") # a peashooter
+set(day "216 60 90")     # the day lawn of a level played again
+set(houseMask "192 72 130") # the house's door as the zombies walk in
+set(sun "168 228 50")      # a sun
+set(award "101 101 235")   # the level award
+
+# expect_outcome(STATE LEVEL WHAT): after WHAT, the profile in STATE's Documents folder is on
+# LEVEL and no saved battle is left there.
+function(expect_outcome state expected what)
+  profile_field("${state}/docs/userdata/user1.dat" ${levelAt} level)
+  if(NOT level EQUAL expected)
+    message(FATAL_ERROR "after ${what} the profile is on level ${level}, not ${expected}")
+  endif()
+  if(EXISTS "${state}/docs/userdata/game1_0.dat")
+    message(FATAL_ERROR "a saved battle is left after ${what}")
+  endif()
+endfunction()
+
+if(PART STREQUAL "win")
+  run(win --frames 5720 --script "${SCRIPT_DIR}/level1_win.script")
+  expect_pixels(win/sun.png 193 152 "${sun}" 300 100 "${lawn}")
+  # Both peashooters stand, the second bought with the two suns tapped.
+  expect_pixels(win/planted.png 170 190 "${plant}" 85 190 "${plant}")
+  expect_pixels(win/award.png 381 196 "${award}")
+  expect_pixels(win/won.png 256 165 "${award}")
+  expect_pixels(win/awardscreen.png 240 160 "0 0 0" 60 200 "0 0 0")
+  expect_outcome("${WORK_DIR}/win" 2 "the win")
+
+  # The same win with the application sent to the background during the level-end sequence and
+  # brought back: the stop books the win at once and erases the battle, and the sequence still
+  # ends in the award screen without booking it again.
+  file(READ "${SCRIPT_DIR}/level1_win.script" script)
+  string(REPLACE "5710 background" "5450 background\n5460 foreground" script "${script}")
+  file(WRITE "${WORK_DIR}/level1_win_stopped.script" "${script}")
+  run(stopped --frames 5720 --script "${WORK_DIR}/level1_win_stopped.script")
+  expect_pixels(stopped/award.png 381 196 "${award}")
+  expect_pixels(stopped/awardscreen.png 240 160 "0 0 0")
+  expect_outcome("${WORK_DIR}/stopped" 2 "a stop during the level-end sequence")
+else()
+  # The loss: a first short run makes the profile, which is then marked as having finished the
+  # adventure once (still on level 1), and the battle that run saved on its way out is dropped.
+  run(profile --frames 1300 --script "${SCRIPT_DIR}/level1_loss.script")
+  set(profile "${WORK_DIR}/profile/docs/userdata/user1.dat")
+  execute_process(COMMAND printf "\\001"
+                  COMMAND dd "of=${profile}" bs=1 seek=${finishedAt} conv=notrunc
+                  RESULT_VARIABLE rc ERROR_QUIET)
+  profile_field("${profile}" ${finishedAt} finished)
+  if(NOT rc EQUAL 0 OR NOT finished EQUAL 1)
+    message(FATAL_ERROR "cannot mark the profile as having finished the adventure")
+  endif()
+  file(REMOVE "${WORK_DIR}/profile/docs/userdata/game1_0.dat" "${WORK_DIR}/profile/prefs.plist")
+  file(REMOVE_RECURSE "${WORK_DIR}/loss_state")
+  file(COPY "${WORK_DIR}/profile/docs" DESTINATION "${WORK_DIR}/loss_state")
+  run(loss DOCS "${WORK_DIR}/loss_state" --frames 3620 --script "${SCRIPT_DIR}/level1_loss.script")
+  expect_pixels(loss/playing.png 60 200 "${day}")
+  expect_pixels(loss/lost.png 60 200 "${houseMask}")
+  expect_outcome("${WORK_DIR}/loss_state" 1 "the loss and a background in the zombies-won scene")
+endif()
