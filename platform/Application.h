@@ -60,6 +60,13 @@ public:
 
     // The device turned to a new orientation; the view controller decides whether to follow.
     virtual void DeviceTurned(Orientation /*orientation*/) {}
+
+    // Keys while no text field holds the keyboard: a press is KeyDown, then for a typed
+    // character KeyChar, then KeyUp. A typed character's key code is its character code; the
+    // named keys have the codes of NamedKeyCode (HostEvents.h).
+    virtual void KeyDown(int /*keyCode*/) {}
+    virtual void KeyChar(char32_t /*ch*/) {}
+    virtual void KeyUp(int /*keyCode*/) {}
 };
 
 // Runs the application until the host quits; returns the process exit code.

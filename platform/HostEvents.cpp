@@ -137,15 +137,64 @@ void HostEvents::Touch(TouchPhase phase, float x, float y)
     }
 }
 
-void HostEvents::Type(const std::string& utf8)
+int NamedKeyCode(const std::string& name)
 {
-    for (char32_t c : DecodeUtf8(utf8))
-        mHost.InputText(EncodeUtf8(std::u32string(1, c)), false);
+    static const struct {
+        const char* name;
+        int code;
+    } kKeys[] = {
+        {"return", 13}, {"backspace", 8}, {"tab", 9},    {"escape", 27}, {"space", 32},
+        {"left", 37},   {"up", 38},       {"right", 39}, {"down", 40},   {"delete", 46},
+    };
+    for (const auto& key : kKeys) {
+        if (name == key.name)
+            return key.code;
+    }
+    return 0;
 }
 
-void HostEvents::Paste(const std::string& utf8) { mHost.InputText(utf8, false); }
+bool HostEvents::TextFieldTakesKeys() { return TextField::Shared().IsFirstResponder(); }
 
-void HostEvents::Key(const std::string& key) { mHost.InputText(key, true); }
+void HostEvents::PressKey(int keyCode, char32_t ch)
+{
+    if (!mDelegate)
+        return;
+    mDelegate->KeyDown(keyCode);
+    if (ch != 0)
+        mDelegate->KeyChar(ch);
+    mDelegate->KeyUp(keyCode);
+}
+
+void HostEvents::Type(const std::string& utf8)
+{
+    for (char32_t c : DecodeUtf8(utf8)) {
+        if (TextFieldTakesKeys())
+            mHost.InputText(EncodeUtf8(std::u32string(1, c)), false);
+        else
+            PressKey(int(c), c);
+    }
+}
+
+void HostEvents::Paste(const std::string& utf8)
+{
+    if (TextFieldTakesKeys())
+        mHost.InputText(utf8, false);
+    else
+        Type(utf8);
+}
+
+void HostEvents::Key(const std::string& key)
+{
+    const int code = NamedKeyCode(key);
+    if (TextFieldTakesKeys()) {
+        if (key == "return" || key == "backspace")
+            mHost.InputText(key, true);
+        else if (key == "space")
+            mHost.InputText(" ", false);
+    } else if (code != 0) {
+        PressKey(code, code == 32 ? U' ' : 0);
+    }
+}
 
 void HostEvents::Turn()
 {

@@ -17,6 +17,14 @@
 //  5. WidgetManager::TouchBegan/Moved/Ended: hit test in screen pixels (whole pixels, clamped),
 //     then the touch is made local (the widget's absolute position subtracted): the widget's
 //     own pixels in Widget::TouchBegan and its MouseDown/MouseDrag/MouseUp.
+// The route of a key:
+//  1. The host: a typed character (SDL's text input, a script's text) or a named key (SDL's key
+//     events for keys that type nothing, a script's key line) to HostEvents::Type / Key.
+//  2. HostEvents: while the shared text field holds the keyboard, to the host's text input
+//     (the field); otherwise ApplicationDelegate::KeyDown, KeyChar (typed characters only) and
+//     KeyUp.
+//  3. Kova::AppController to KovaAppBridge_KeyDown/KeyChar/KeyUp, the application object, and
+//     WidgetManager::KeyDown/KeyChar/KeyUp, which hand the key to the focus widget.
 // The route of a turn:
 //  1. The host (Ctrl+R, a script's rotate) calls HostEvents::Turn: the device flips between
 //     LandscapeRight and LandscapeLeft, and touches map by the new orientation at once;
@@ -36,6 +44,10 @@
 namespace platform {
 
 class Host;
+
+// The key code of a named key: "return" 13, "backspace" 8, "tab" 9, "escape" 27, "space" 32,
+// "left" 37, "up" 38, "right" 39, "down" 40, "delete" 46; 0 for any other name.
+int NamedKeyCode(const std::string& name);
 
 class HostEvents {
 public:
@@ -65,7 +77,7 @@ public:
     void Type(const std::string& utf8);
     // Text pasted or committed at once (an input method's result): one edit.
     void Paste(const std::string& utf8);
-    // "return" or "backspace".
+    // A named key (NamedKeyCode); the text field takes "return" and "backspace" only.
     void Key(const std::string& key);
     // The device turned to the other landscape.
     void Turn();
@@ -89,6 +101,10 @@ private:
     bool mBackground = false;
     bool mFingerDown = false;
     float mPrevX = 0, mPrevY = 0; // the finger's last view point
+
+    // Whether text goes to the shared text field rather than to the delegate as keys.
+    static bool TextFieldTakesKeys();
+    void PressKey(int keyCode, char32_t ch);
 };
 
 } // namespace platform

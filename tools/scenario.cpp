@@ -332,6 +332,7 @@ const FieldTable<Board>& BoardFields()
         FIELD(Board, mSunflowersPlanted),
         FIELD(Board, mPaused),
         FIELD(Board, mFogBlownCountDown),
+        FIELD(Board, mZombieCountdown),
         FIELD(Board, mIceTrapCounter),
         FIELD(Board, mGravesCleared),
         FIELD(Board, mCoinsCollected),
@@ -510,6 +511,8 @@ private:
             return Tap(words);
         if (verb == "hit")
             return Hit(words);
+        if (verb == "keys")
+            return Keys(words);
         if (verb == "print")
             return Print(words);
         if (verb == "wave")
@@ -706,6 +709,19 @@ private:
             return Fail("tap X Y");
         mBoard->MouseDown(x, y, 1);
         mBoard->MouseUp(x, y, 1);
+        return true;
+    }
+
+    // keys TEXT: each character pressed on the board as a host delivers a typed character.
+    bool Keys(const std::vector<std::string>& words)
+    {
+        if (words.size() != 2)
+            return Fail("keys TEXT");
+        for (char c : words[1]) {
+            mBoard->KeyDown(static_cast<Kova::KeyCode>(c));
+            mBoard->KeyChar(static_cast<wchar_t>(c));
+            mBoard->KeyUp(static_cast<Kova::KeyCode>(c));
+        }
         return true;
     }
 

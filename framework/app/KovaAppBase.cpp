@@ -257,6 +257,10 @@ void KovaAppBase::TouchEnded(_Touch* touch)
 
 void KovaAppBase::TouchesCanceled() { mWidgetManager->TouchesCanceled(); }
 
+void KovaAppBase::KeyDown(KeyCode key) { mWidgetManager->KeyDown(key); }
+void KovaAppBase::KeyChar(wchar_t ch) { mWidgetManager->KeyChar(ch); }
+void KovaAppBase::KeyUp(KeyCode key) { mWidgetManager->KeyUp(key); }
+
 void KovaAppBase::MapLogicalPointToScreenPoint(float x, float y, float* screenX, float* screenY)
 {
     switch (mInterfaceOrientation) {

@@ -17,6 +17,7 @@
 #include "framework/util/Rect.h"
 #include "framework/widgets/ButtonListener.h"
 #include "framework/widgets/DialogListener.h"
+#include "framework/widgets/KeyCodes.h"
 
 namespace DynamicContent {
 class ContentUpdateDriver;
@@ -205,6 +206,10 @@ public:
     virtual void TouchMoved(_Touch* touch);
     virtual void TouchEnded(_Touch* touch);
     virtual void TouchesCanceled();
+    // Keys a host delivers, handed to the widget manager.
+    virtual void KeyDown(KeyCode key);
+    virtual void KeyChar(wchar_t ch);
+    virtual void KeyUp(KeyCode key);
     virtual void ShakeBegan(double timestamp);
     virtual void ShakeEnded(double timestamp);
     virtual void ShakeCancelled(double timestamp);

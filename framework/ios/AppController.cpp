@@ -250,6 +250,24 @@ void AppController::TouchesCancelled()
         KovaAppBridge_TouchesCancelled();
 }
 
+void AppController::KeyDown(int keyCode)
+{
+    if (mAppFinishedLoading)
+        KovaAppBridge_KeyDown(keyCode);
+}
+
+void AppController::KeyChar(char32_t ch)
+{
+    if (mAppFinishedLoading)
+        KovaAppBridge_KeyChar(static_cast<wchar_t>(ch));
+}
+
+void AppController::KeyUp(int keyCode)
+{
+    if (mAppFinishedLoading)
+        KovaAppBridge_KeyUp(keyCode);
+}
+
 void AppController::MotionBegan(int subtype, double time)
 {
     if (mAppFinishedLoading && subtype == 1)

@@ -46,6 +46,9 @@ public:
     void MotionEnded(int subtype, double timestamp) override;
     void MotionCancelled(int subtype, double timestamp) override;
     void DeviceTurned(platform::Orientation orientation) override;
+    void KeyDown(int keyCode) override;
+    void KeyChar(char32_t ch) override;
+    void KeyUp(int keyCode) override;
 
     // Start-up thread body.
     void loadGame();

@@ -48,6 +48,10 @@ void KovaAppBridge_ShakeBegan(double timestamp) { gKovaAppBase->ShakeBegan(times
 void KovaAppBridge_ShakeEnded(double timestamp) { gKovaAppBase->ShakeEnded(timestamp); }
 void KovaAppBridge_ShakeCancelled(double timestamp) { gKovaAppBase->ShakeCancelled(timestamp); }
 
+void KovaAppBridge_KeyDown(int keyCode) { gKovaAppBase->KeyDown(Kova::KeyCode(keyCode)); }
+void KovaAppBridge_KeyChar(wchar_t ch) { gKovaAppBase->KeyChar(ch); }
+void KovaAppBridge_KeyUp(int keyCode) { gKovaAppBase->KeyUp(Kova::KeyCode(keyCode)); }
+
 void KovaAppBridge_AccelerometerDidAccelerate(double timestamp, double x, double y, double z)
 {
     gKovaAppBase->AccelerometerDidAccelerate(timestamp, x, y, z);

@@ -48,6 +48,11 @@ void KovaAppBridge_ShakeEnded(double timestamp);
 void KovaAppBridge_ShakeCancelled(double timestamp);
 void KovaAppBridge_AccelerometerDidAccelerate(double timestamp, double x, double y, double z);
 
+// Keys from a host that has a keyboard: key codes are Kova::KeyCode values.
+void KovaAppBridge_KeyDown(int keyCode);
+void KovaAppBridge_KeyChar(wchar_t ch);
+void KovaAppBridge_KeyUp(int keyCode);
+
 // Keyboard and text field; a rectangle is four floats x, y, width, height in points.
 void KovaAppBridge_KeyboardWillShow(const float* rect);
 void KovaAppBridge_KeyboardDidShow(const float* rect);

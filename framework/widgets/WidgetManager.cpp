@@ -301,6 +301,28 @@ void WidgetManager::ReleaseTouchWidget()
 // The system took the touches away: nothing was tapped, but the widget must not stay pressed
 // and capture the next touch wherever it lands. The hover ends first so that buttons see the
 // release as a finger lifted elsewhere and report no click.
+void WidgetManager::KeyDown(KeyCode key)
+{
+    if (key > 0 && key < 255)
+        mKeyDown[key] = true;
+    if (mFocusWidget != nullptr)
+        mFocusWidget->KeyDown(key);
+}
+
+void WidgetManager::KeyChar(wchar_t ch)
+{
+    if (mFocusWidget != nullptr)
+        mFocusWidget->KeyChar(ch);
+}
+
+void WidgetManager::KeyUp(KeyCode key)
+{
+    if (key > 0 && key < 255)
+        mKeyDown[key] = false;
+    if (mFocusWidget != nullptr)
+        mFocusWidget->KeyUp(key);
+}
+
 void WidgetManager::TouchesCanceled()
 {
     EndHover();

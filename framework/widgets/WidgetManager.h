@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/widgets/KeyCodes.h"
 #include "framework/widgets/WidgetContainer.h"
 
 namespace Kova {
@@ -58,6 +59,10 @@ public:
     void TouchMoved(_Touch* touch);
     void TouchEnded(_Touch* touch);
     void TouchesCanceled();
+    // Keys go to the focus widget; mKeyDown follows the codes below 255 that are held.
+    void KeyDown(KeyCode key);
+    void KeyChar(wchar_t ch);
+    void KeyUp(KeyCode key);
 
     void AddBaseModal(Widget* w, const FlagsMod& belowFlagsMod);
     void AddBaseModal(Widget* w);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "framework/util/Rect.h"
@@ -660,6 +661,17 @@ public:
     void SetDanceMode(bool on);
     void SetDaisyMode(bool on);
     void SetVarnelMode(bool on);
+    // The three stages of KeyChar: the Zen garden's keys, the keys of every scene, the keys
+    // while playing; the first two say whether the key's handling ends.
+    bool ZenGardenDebugKey(wchar_t ch);
+    bool AnySceneDebugKey(wchar_t ch);
+    void PlayingDebugKey(wchar_t ch);
+    bool BossDebugKey(wchar_t ch);
+    ZombieType DebugZombieKeyType(wchar_t ch);
+    bool DebugSkipLevel(bool toEnd);
+    void DebugWinLevel(bool lastWave, bool removeZombies);
+    bool DebugPlant(int column, int row, std::initializer_list<SeedType> seeds);
+    void DebugFillDozi();
 
     // Combat: hit tests, damage by area, the projectiles' targets.
     // The live zombie whose hit rectangle holds the point, nearest the front.

@@ -3,18 +3,37 @@
 #include <algorithm>
 
 #include "framework/util/MTRand.h"
+#include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/app/TypingCheck.h"
 #include "game/board/Board.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/minigames/Challenge.h"
+#include "game/objects/CursorObject.h"
 #include "game/objects/DoziMower.h"
+#include "game/objects/Plant.h"
 #include "game/res/Resources.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieDefinitions.h"
 
 namespace {
 
-constexpr int kMaxSun = 9990;
+constexpr int kZenGarden = GAMEMODE_CHALLENGE_ZEN_GARDEN;
+constexpr int kChocolatePurchase = 27;
+
+struct DebugKeyZombie {
+    wchar_t key;
+    ZombieType type;
+};
+
+template<size_t N> ZombieType KeyZombie(const DebugKeyZombie (&table)[N], wchar_t ch)
+{
+    for (const DebugKeyZombie& row : table) {
+        if (row.key == ch)
+            return row.type;
+    }
+    return ZOMBIE_NONE;
+}
 
 // Sets one hidden mode in the board and the application, after its sound.
 void SetMode(Board& board, bool TurvApp::*appFlag, bool Board::*boardFlag, bool on)
@@ -29,6 +48,9 @@ void Board::SetMustacheMode(bool on)
 {
     mApp->PlayFoley(FoleyType(77));
     SetMode(*this, &TurvApp::mMustacheMode, &Board::mMustacheMode, on);
+    Zombie* zombie = nullptr;
+    while (IterateZombies(zombie))
+        zombie->EnableMustache(on);
 }
 
 void Board::SetSuperMowerMode(bool on)
@@ -44,6 +66,9 @@ void Board::SetFutureMode(bool on)
 {
     mApp->PlaySample(Kova::SOUND_BOING);
     SetMode(*this, &TurvApp::mFutureMode, &Board::mFutureMode, on);
+    Zombie* zombie = nullptr;
+    while (IterateZombies(zombie))
+        zombie->EnableFuture(on);
 }
 
 void Board::SetPinataMode(bool on)
@@ -56,6 +81,9 @@ void Board::SetDanceMode(bool on)
 {
     mApp->PlayFoley(FoleyType(99));
     SetMode(*this, &TurvApp::mDanceMode, &Board::mDanceMode, on);
+    Zombie* zombie = nullptr;
+    while (IterateZombies(zombie))
+        zombie->EnableDanceMode(on);
 }
 
 void Board::SetDaisyMode(bool on)
@@ -125,27 +153,141 @@ void Board::DoTypingCheck(Kova::KeyCode key)
 void Board::KeyDown(Kova::KeyCode key)
 {
     DoTypingCheck(key);
+    const int mode = mApp->mGameMode;
+    if (key == Kova::KEYCODE_SPACE || key == Kova::KEYCODE_RETURN) {
+        // His lines advance by the mode rules of the vase breakers and the garden.
+        if (IsScaryPotterZeduTalking() && mApp->mRezuvZeduMessageIndex != -1)
+            return;
+        if (mode == kZenGarden)
+            return;
+    }
     if (key == Kova::KEYCODE_SPACE && mApp->CanPauseNow()) {
         mApp->PlaySample(Kova::SOUND_PAUSE);
         mApp->DoPauseDialog();
     }
+    if (key == Kova::KEYCODE_ESCAPE && mCursorObject && mCursorObject->mCursorType != 0)
+        RefreshSeedPacketFromCursor();
 }
 
-void Board::KeyChar(wchar_t ch)
+// Stage 1 of the developer keys, the Zen garden's; true when the key's handling ends here.
+bool Board::ZenGardenDebugKey(wchar_t ch)
+{
+    PlayerInfo* profile = mApp->mPlayerInfo;
+    switch (ch) {
+    case L'b':
+        if (profile) {
+            const int count =
+                std::clamp(profile->mNumPottedPlants, 0, PlayerInfo::kMaxPottedPlants);
+            for (int i = 0; i < count; ++i) {
+                int& age = profile->mPottedPlants[i].mAge;
+                if (age >= 1 && age <= 3)
+                    age = age == 3 ? 1 : age + 1;
+            }
+        }
+        return true;
+    case L'c':
+        if (profile) {
+            int& chocolate = profile->mPurchases[kChocolatePurchase];
+            chocolate = chocolate < 1000 ? 1001 : chocolate + 1;
+        }
+        return true;
+    case L'B':
+        return false;
+    case L'm':
+    case L'+':
+    case L'a':
+    case L'F':
+    case L'r':
+    case L's':
+    case L']':
+        // These tend the garden's own plants and Duvudu, which the garden's rules keep.
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every level-skip key ends the level as won: the zombies go and the board fades out.
+void Board::DebugWinLevel(bool lastWave, bool removeZombies)
+{
+    if (lastWave)
+        mCurrentWave = mNumWaves;
+    if (removeZombies)
+        RemoveAllZombies();
+    FadeOutLevel();
+}
+
+// Keys ! (toEnd false) and +: the steps both share, in their order; false when the key does
+// nothing here.
+bool Board::DebugSkipLevel(bool toEnd)
+{
+    mApp->mBoardResult = BOARDRESULT_CHEAT;
+    const GameMode mode = mApp->mGameMode;
+    if (IsLastStandStageWithRepick()) {
+        if (mNextSurvivalStageCounter == 0)
+            DebugWinLevel(true, true);
+        return true;
+    }
+    if ((mApp->IsScaryPotterLevel() && !IsFinalScaryPotterStage()) ||
+        TurvApp::IsEndlessIZombie(mode)) {
+        if (mNextSurvivalStageCounter == 0)
+            DebugWinLevel(false, true);
+        return true;
+    }
+    const bool intro = mApp->mGameScene == SCENE_LEVEL_INTRO;
+    if (!mApp->IsSurvivalMode()) {
+        DebugWinLevel(false, true);
+        mLevelEndCountdown = 200;
+    } else if (!toEnd) {
+        if (intro)
+            return false;
+        DebugWinLevel(true, !IsSurvivalStageWithRepick());
+    } else if (TurvApp::IsSurvivalEndless(mode)) {
+        if (intro)
+            return false;
+        DebugWinLevel(true, true);
+    } else {
+        if (mChallenge)
+            mChallenge->mSurvivalStage = 5;
+        DebugWinLevel(false, true);
+        mLevelEndCountdown = 200;
+    }
+    return true;
+}
+
+// Stage 2, in every scene; true when the key was one of this stage's.
+bool Board::AnySceneDebugKey(wchar_t ch)
 {
     switch (ch) {
     case L'l':
         mApp->DoCheatDialog();
-        break;
+        return true;
+    case L'#':
+        if (!mApp->IsSurvivalMode()) {
+            Zombie* boss = GetBossZombie();
+            if (boss && !boss->IsDeadOrDying())
+                boss->ApplyBossSmokeParticles(true);
+        } else if (mApp->mGameScene != SCENE_LEVEL_INTRO) {
+            if (mChallenge)
+                mChallenge->mSurvivalStage += 5;
+            DebugWinLevel(true, true);
+        }
+        return true;
+    case L'!':
+        DebugSkipLevel(false);
+        return true;
+    case L'+':
+        DebugSkipLevel(true);
+        return true;
     case L'8':
         mApp->mEasyPlantingCheat = !mApp->mEasyPlantingCheat;
-        break;
+        return true;
     case L'7':
         mApp->ToggleSlowMo();
-        break;
+        return true;
     case L'6':
         mApp->ToggleFastMo();
-        break;
+        return true;
     case L'z':
         // The burst starts again from the first type once the last one has been made.
         if (mNextDebugZombieType >= NUM_ZOMBIE_TYPES)
@@ -157,15 +299,179 @@ void Board::KeyChar(wchar_t ch)
                 zombie->mPosX -= static_cast<float>(Kova::Rand(400));
         }
         mNextDebugZombieType += 5;
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
-    if (mApp->mGameScene != SCENE_PLAYING)
+}
+
+// Plants the first seed of the list that the cell allows; true when one was planted.
+bool Board::DebugPlant(int column, int row, std::initializer_list<SeedType> seeds)
+{
+    for (SeedType seed : seeds) {
+        if (CanPlantAt(column, row, seed) == PLANTING_OK) {
+            AddPlant(column, row, seed, SEED_NONE);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Key q: fills the dozi for the mode at hand and, outside the endless modes, sends the waves.
+void Board::DebugFillDozi()
+{
+    mApp->mEasyPlantingCheat = true;
+    const GameMode mode = mApp->mGameMode;
+    if (TurvApp::IsSurvivalEndless(mode)) {
+        for (int row = 0; row < kMaxGridSizeY; ++row) {
+            for (int column = 0; column < kMaxGridSizeX; ++column) {
+                DebugPlant(column, row, {SEED_LILY_PAD});
+                if (column <= 6 || IsPoolSquare(column, row))
+                    DebugPlant(column, row, {SEED_PUMPKIN});
+                if (CanPlantAt(column, row, SEED_GATLING_PEA) != PLANTING_OK)
+                    continue;
+                if (column <= 4)
+                    DebugPlant(column, row, {SEED_GATLING_PEA});
+                else if (column == 5)
+                    DebugPlant(column, row, {SEED_TORCHWOOD});
+                else if (column == 6)
+                    DebugPlant(column, row, {SEED_SPLIT_PEA});
+                else if (row == 2 || row == 3) {
+                    DebugPlant(column, row, {SEED_GLOOM_SHROOM});
+                    DebugPlant(column, row, {SEED_COFFEE_BEAN});
+                }
+            }
+        }
         return;
+    }
+    if (mApp->IsIZombieLevel())
+        return; // the mode rules place the zombies of an I, Zombie level
+    for (int row = 0; row < kMaxGridSizeY; ++row) {
+        for (int column = 0; column < kMaxGridSizeX; ++column) {
+            if (StageHasRoof())
+                DebugPlant(column, row, {SEED_FLOWER_POT});
+            DebugPlant(column, row, {SEED_LILY_PAD});
+            DebugPlant(column, row, {SEED_THREEPEATER});
+        }
+    }
+    if (mChallenge && mChallenge->UpdateZombieSpawning())
+        return;
+    const int waves = std::min(20, mNumWaves - mCurrentWave);
+    for (int i = 0; i < waves; ++i)
+        SpawnZombieWave();
+}
+
+// Stage 3's keys that act on a live boss; true when the key was one of them.
+bool Board::BossDebugKey(wchar_t ch)
+{
+    Zombie* boss = GetBossZombie();
+    if (!boss || boss->IsDeadOrDying())
+        return false;
     switch (ch) {
+    case L'b':
+        boss->mBossBungeeCounter = 0;
+        return true;
+    case L'u':
+        boss->mSummonCounter = 0;
+        return true;
+    case L's':
+        boss->mBossStompCounter = 0;
+        return true;
+    case L'r':
+        boss->BossRVAttack();
+        return true;
+    case L'h':
+        boss->mBossHeadCounter = 0;
+        return true;
+    case L'D':
+        boss->TakeDamage(10000, 0, false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The zombie type each plain spawning key of stage 3 adds; ZOMBIE_NONE for other keys.
+ZombieType Board::DebugZombieKeyType(wchar_t ch)
+{
+    const int mode = mApp->mGameMode;
+    if (ch == L'b')
+        return mode == GAMEMODE_CHALLENGE_JUMBLIX || mode == GAMEMODE_CHALLENGE_JUMBLIX_TWIST
+                   ? ZOMBIE_NONE
+                   : ZOMBIE_BUNGEE;
+    if ((ch == L'n' || ch == L'R') && !StageHasPool())
+        return ZOMBIE_NONE;
+    static const DebugKeyZombie kZombies[] = {
+        {L's', ZOMBIE_SCREEN_DOOR},
+        {L'L', ZOMBIE_LADDER},
+        {L'y', ZOMBIE_YETI},
+        {L'a', ZOMBIE_FLAG},
+        {L'w', ZOMBIE_NEWSPAPER},
+        {L'F', ZOMBIE_BALLOON},
+        {L'n', ZOMBIE_SNORKEL},
+        {L'c', ZOMBIE_CONEHEAD},
+        {L'm', ZOMBIE_DANCING},
+        {L'h', ZOMBIE_BUCKETHEAD},
+        {L'D', ZOMBIE_DIGGER},
+        {L'p', ZOMBIE_POLE_VAULTING},
+        {L'P', ZOMBIE_POGO},
+        {L'R', ZOMBIE_DOLPHIN_RIDER},
+        {L'j', ZOMBIE_JACK_IN_THE_BOX},
+        {L'g', ZOMBIE_REDEYED_GARGANTUAR},
+        {L'i', ZOMBIE_FROSTCART},
+        {L'C', ZOMBIE_CATAPULT},
+    };
+    return KeyZombie(kZombies, ch);
+}
+
+// Stage 3, while playing.
+void Board::PlayingDebugKey(wchar_t ch)
+{
+    if (BossDebugKey(ch))
+        return;
+    const int mode = mApp->mGameMode;
+    if (mode == GAMEMODE_CHALLENGE_WAR_AND_PEAS || mode == 32) {
+        static const DebugKeyZombie kHeads[] = {
+            {L'w', ZOMBIE_WALLNUT_HEAD}, {L't', ZOMBIE_TALLNUT_HEAD}, {L'j', ZOMBIE_JALAPENO_HEAD},
+            {L'g', ZOMBIE_GATLING_HEAD}, {L's', ZOMBIE_SQUASH_HEAD},
+        };
+        const ZombieType head = KeyZombie(kHeads, ch);
+        if (head != ZOMBIE_NONE) {
+            AddZombie(head, -1);
+            return;
+        }
+    }
+    const ZombieType type = DebugZombieKeyType(ch);
+    if (type != ZOMBIE_NONE) {
+        AddZombie(type, -1);
+        if (ch == L'p' || ch == L'P')
+            mDebugPresentLoot = !mDebugPresentLoot;
+        return;
+    }
+    PlayerInfo* profile = mApp->mPlayerInfo;
+    switch (ch) {
+    case L'q':
+        DebugFillDozi();
+        break;
+    case L']':
+        mApp->mEasyPlantingCheat = true;
+        for (int row = 0; row < kMaxGridSizeY; ++row) {
+            DebugPlant(0, row, {SEED_SUNFLOWER});
+            DebugPlant(1, row, {SEED_PEASHOOTER});
+            DebugPlant(2, row, {SEED_PEASHOOTER});
+            DebugPlant(3, row, {SEED_TORCHWOOD});
+            DebugPlant(4, row, {SEED_TALL_NUT});
+        }
+        break;
     case L'[':
         mApp->mAdaptiveFrameRate = !mApp->mAdaptiveFrameRate;
+        break;
+    case L'O':
+        mApp->mEasyPlantingCheat = true;
+        for (int row = 0; row < kMaxGridSizeY; ++row) {
+            for (int column = 0; column <= 2; ++column)
+                DebugPlant(column, row, {SEED_FLOWER_POT});
+        }
         break;
     case L'?':
     case L'/':
@@ -174,27 +480,84 @@ void Board::KeyChar(wchar_t ch)
         else
             mZombieCountdown = 6;
         break;
+    case L'o':
+        AddZombieInRow(ZOMBIE_FOOTBALL, 2, -1);
+        break;
+    case L'*':
+        if (profile && mode >= 16 && mode <= 35) {
+            int risen = 0;
+            for (int record = 16; record <= 35 && risen < 4; ++record) {
+                if (profile->mChallengeRecords[record] < 1) {
+                    ++profile->mChallengeRecords[record];
+                    ++risen;
+                }
+            }
+        }
+        break;
     case L' ':
         mApp->DoPauseDialog();
         break;
-    case L'o':
-        AddZombieInRow(ZOMBIE_FOOTBALL, 2, -1);
+    case L'H':
+        for (int i = 0; i < 5; ++i)
+            AddZombie(ZOMBIE_BUCKETHEAD, -1);
+        break;
+    case L'1':
+        if (Plant* plant = GetTopPlantAt(0, 0, TOPPLANT_ZEN_TOOL_ORDER)) {
+            plant->Die();
+            if (mChallenge)
+                mChallenge->ZombieAtePlant(nullptr, plant);
+        }
         break;
     case L'B':
         mFogBlownCountDown = 2200;
         break;
+    case L't':
+        if (!CanAddBobSled()) {
+            const int row = StageHasPool() ? Kova::Rand(2) : Kova::Rand(5);
+            mIceX[row] = StageHasRoof() ? 500 : 400;
+            mIceTimer[row] = 3000;
+        }
+        AddZombie(ZOMBIE_BOBSLED_TEAM, -1);
+        break;
+    case L'r':
+        SpawnZombiesFromGraves();
+        break;
     case L'0':
-        mSunMoney = std::min(mSunMoney + 100, kMaxSun);
+        AddSunMoney(100);
         mApp->PlaySample(Kova::SOUND_BUTTONCLICK);
         break;
     case L'9':
-        mSunMoney = std::min(mSunMoney + 999999, kMaxSun);
+        AddSunMoney(999999);
         mApp->PlaySample(Kova::SOUND_BUTTONCLICK);
+        break;
+    case L'$':
+        if (profile)
+            profile->AddCoins(5000);
+        mApp->PlaySample(Kova::SOUND_BUTTONCLICK);
+        ShowCoinBank();
         break;
     case L'-':
         mSunMoney = std::max(mSunMoney - 100, 0);
         break;
+    case L'M': {
+        // The mowers' animations go with them.
+        DoziMower* mower = nullptr;
+        while (IterateDoziMowers(mower))
+            mApp->RemoveReanimation(mower->mReanimID);
+        mDoziMowers.DataArrayFreeAll();
+        break;
+    }
     default:
         break;
     }
+}
+
+void Board::KeyChar(wchar_t ch)
+{
+    if (mApp->mGameMode == kZenGarden && ZenGardenDebugKey(ch))
+        return;
+    if (AnySceneDebugKey(ch))
+        return;
+    if (mApp->mGameScene == SCENE_PLAYING)
+        PlayingDebugKey(ch);
 }

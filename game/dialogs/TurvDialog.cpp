@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "game/app/TurvApp.h"
+#include "game/board/Board.h"
+
 TurvDialog::TurvDialog(TurvApp* app, Kova::Image* buttonImage, int id, bool isModal,
                        const KovaString& header, const KovaString& lines, const KovaString& footer,
                        int buttonMode)
@@ -27,4 +30,16 @@ NewUserDialog::NewUserDialog(TurvApp* app, bool isRename)
                  Kova::Dialog::BUTTONS_OK_CANCEL)
     , mIsRename(isRename)
 {
+}
+
+void TurvDialog::KeyDown(Kova::KeyCode key)
+{
+    if (mId == 19 && mApp && mApp->mBoard)
+        mApp->mBoard->DoTypingCheck(key);
+    if (mId == 3)
+        return;
+    if (key == Kova::KEYCODE_SPACE || key == Kova::KEYCODE_RETURN || key == 121 || key == 89)
+        ButtonDepress(ID_YES);
+    else if (mNoButton && (key == Kova::KEYCODE_ESCAPE || key == 110 || key == 78))
+        ButtonDepress(ID_NO);
 }

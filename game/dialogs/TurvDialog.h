@@ -15,6 +15,9 @@ public:
     // At least minWidth wide (and the extra width over the present one), tall enough for its
     // text at that width plus the extra height.
     void CalcSize(int extraX, int extraY, int minWidth);
+    // The pause dialog hands keys to the board's typed codes first; in every dialog but dialog
+    // 3, Space, Return and y press yes, and Escape and n press no where there is a no button.
+    void KeyDown(Kova::KeyCode key) override;
 
     TurvApp* mApp;
 };

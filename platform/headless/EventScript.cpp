@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/HostEvents.h"
+
 namespace platform {
 namespace {
 
@@ -74,8 +76,9 @@ bool ParseEventScript(const std::string& source, int width, int height,
                 e.text.erase(0, 1);
             e.kind = cmd == "text" ? ScriptEventKind::Text : ScriptEventKind::Paste;
         } else if (cmd == "key") {
-            if (!(in >> e.text) || (e.text != "return" && e.text != "backspace"))
-                return fail("key takes return or backspace");
+            if (!(in >> e.text) || NamedKeyCode(e.text) == 0)
+                return fail("key takes return, backspace, tab, escape, space, left, up, right, "
+                            "down or delete");
             e.kind = ScriptEventKind::Key;
         } else if (cmd == "shot") {
             if (!(in >> e.text))

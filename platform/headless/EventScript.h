@@ -13,7 +13,7 @@ enum class ScriptEventKind {
     TouchUp,
     Text,   // text: typed characters (UTF-8 in the script), one edit each
     Paste,  // text: pasted at once, one edit
-    Key,    // text: "return" or "backspace"
+    Key,    // text: a named key (NamedKeyCode in HostEvents.h)
     Rotate, // turn to the other landscape orientation
     ResignActive,
     Activate,   // become active again after resign
@@ -31,7 +31,8 @@ struct ScriptEvent {
 };
 
 // One line per event: "FRAME COMMAND [ARGS]"; '#' starts a comment. Commands: down X Y, move X Y,
-// up X Y, text WORDS..., paste WORDS..., key return|backspace, rotate, resign, activate, background,
+// up X Y, text WORDS..., paste WORDS..., key return|backspace|tab|escape|space|left|up|right|
+// down|delete, rotate, resign, activate, background,
 // foreground, shot FILE, quit. Points must lie on the width x height logical screen (edges
 // included). Events come back sorted by frame, keeping the file's order within a frame.
 bool ParseEventScript(const std::string& source, int width, int height,

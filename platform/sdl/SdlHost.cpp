@@ -286,6 +286,38 @@ void SdlHost::Touch(TouchPhase phase, float x, float y)
     mEvents.Touch(phase, x * float(mOptions.screenWidth), y * float(mOptions.screenHeight));
 }
 
+namespace {
+
+// The name HostEvents knows a key by that types no character, or null.
+const char* NamedKey(SDL_Keycode sym)
+{
+    switch (sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return "return";
+    case SDLK_BACKSPACE:
+        return "backspace";
+    case SDLK_TAB:
+        return "tab";
+    case SDLK_ESCAPE:
+        return "escape";
+    case SDLK_LEFT:
+        return "left";
+    case SDLK_UP:
+        return "up";
+    case SDLK_RIGHT:
+        return "right";
+    case SDLK_DOWN:
+        return "down";
+    case SDLK_DELETE:
+        return "delete";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
 void SdlHost::HandleEvent(const void* raw)
 {
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
@@ -320,10 +352,8 @@ void SdlHost::HandleEvent(const void* raw)
     case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_r && (e.key.keysym.mod & KMOD_CTRL))
             mEvents.Turn();
-        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
-            mEvents.Key("return");
-        else if (e.key.keysym.sym == SDLK_BACKSPACE)
-            mEvents.Key("backspace");
+        else if (const char* name = NamedKey(e.key.keysym.sym))
+            mEvents.Key(name); // keys that type a character arrive as text input
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {

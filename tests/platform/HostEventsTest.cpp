@@ -7,6 +7,7 @@
 
 #include "platform/HostEvents.h"
 #include "platform/RunLoop.h"
+#include "platform/TextField.h"
 #include "platform/headless/HeadlessGLHost.h"
 
 namespace {
@@ -37,6 +38,9 @@ struct Recorder : platform::ApplicationDelegate {
     void TouchesEnded(const platform::TouchPoint* t, int, double) override { Touch("ended", t); }
     void TouchesCancelled() override { Add("cancelled"); }
     void DeviceTurned(Orientation o) override { Add(("turn" + std::to_string(int(o))).c_str()); }
+    void KeyDown(int code) override { Add(("down" + std::to_string(code)).c_str()); }
+    void KeyChar(char32_t ch) override { Add(("char" + std::to_string(int(ch))).c_str()); }
+    void KeyUp(int code) override { Add(("up" + std::to_string(code)).c_str()); }
     void Touch(const char* what, const platform::TouchPoint* t)
     {
         Add(what);
@@ -125,16 +129,59 @@ TEST(HostEvents, OneFingerInViewPointsAndTurnsBetweenTheLandscapes)
 
 TEST(HostEvents, TypingSendsOneEditPerCharacterPastingOneForAll)
 {
+    platform::TextField::Shared().Reset();
+    platform::TextField::Shared().Show(); // the field holds the keyboard
     StubHost host;
     std::vector<std::string> got;
     host.SetTextInput(
         [&](const std::string& text, bool isKey) { got.push_back((isKey ? "key:" : "") + text); });
     HostEvents events(host, 480, 320, Orientation::LandscapeRight);
+    Recorder rec;
+    events.Launch(rec);
+    rec.calls.clear();
     events.Type("a\xC3\xA9z");
     events.Paste("hello you");
     events.Key("return");
-    const std::vector<std::string> expected = {"a", "\xC3\xA9", "z", "hello you", "key:return"};
+    events.Key("space");
+    events.Key("escape"); // the field has no use for it
+    const std::vector<std::string> expected = {"a",         "\xC3\xA9",   "z",
+                                               "hello you", "key:return", " "};
     EXPECT_EQ(got, expected);
+    EXPECT_EQ(rec.calls, ""); // the delegate hears no keys while the field has them
+    platform::TextField::Shared().Reset();
+}
+
+TEST(HostEvents, WithoutATextFieldKeysReachTheDelegateAsPresses)
+{
+    platform::TextField::Shared().Reset();
+    StubHost host;
+    std::vector<std::string> got;
+    host.SetTextInput([&](const std::string& text, bool) { got.push_back(text); });
+    HostEvents events(host, 480, 320, Orientation::LandscapeRight);
+    events.Type("aB"); // before launch: nobody hears it
+    Recorder rec;
+    events.Launch(rec);
+    rec.calls.clear();
+    struct Case {
+        void (HostEvents::*call)(const std::string&);
+        const char* arg;
+        const char* calls;
+    };
+    const Case cases[] = {
+        {&HostEvents::Type, "aB", "down97 char97 up97 down66 char66 up66"},
+        {&HostEvents::Paste, "\xC3\xA9", "down233 char233 up233"},
+        {&HostEvents::Key, "escape", "down27 up27"},
+        {&HostEvents::Key, "up", "down38 up38"},
+        {&HostEvents::Key, "return", "down13 up13"},
+        {&HostEvents::Key, "space", "down32 char32 up32"}, // a space types a character
+        {&HostEvents::Key, "f1", ""},
+    };
+    for (const Case& c : cases) {
+        rec.calls.clear();
+        (events.*c.call)(c.arg);
+        EXPECT_EQ(rec.calls, c.calls) << c.arg;
+    }
+    EXPECT_TRUE(got.empty());
 }
 
 TEST(HostEvents, ClosedEndsTheRunLoop)

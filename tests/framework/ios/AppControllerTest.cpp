@@ -25,6 +25,7 @@ namespace {
 struct Seen {
     std::vector<std::string> events;
     std::vector<std::pair<float, float>> touches;
+    std::string keys;
     std::vector<int> orientations;
     int framesAtGotFocus = -1;
     int appMains = 0, appExits = 0;
@@ -75,6 +76,9 @@ public:
         gSeen.events.push_back(ok ? "MovieLoaded" : "MovieFailed");
     }
     void MoviePlayerPlaybackDidFinish() override { gSeen.events.push_back("MovieFinished"); }
+    void KeyDown(Kova::KeyCode key) override { gSeen.keys += "d" + std::to_string(key) + " "; }
+    void KeyChar(wchar_t ch) override { gSeen.keys += "c" + std::to_string(int(ch)) + " "; }
+    void KeyUp(Kova::KeyCode key) override { gSeen.keys += "u" + std::to_string(key) + " "; }
 };
 
 class AppControllerTest : public ::testing::Test {
@@ -163,6 +167,12 @@ TEST_F(AppControllerTest, TouchesReachTheApplicationAsLogicalPointsInBothOrienta
         EXPECT_FLOAT_EQ(gSeen.touches[0].first, 100.0f);
         EXPECT_FLOAT_EQ(gSeen.touches[0].second, 50.0f);
     }
+}
+
+TEST_F(AppControllerTest, ScriptedKeysReachTheApplicationWhileNoTextFieldIsUp)
+{
+    Run("2 text a\n3 key escape\n4 key space\n", 5);
+    EXPECT_EQ(gSeen.keys, "d97 c97 u97 d27 u27 d32 c32 u32 ");
 }
 
 TEST_F(AppControllerTest, RotationTurnsTheWorldAndSwitchesHalfWay)

@@ -394,3 +394,37 @@ TEST_F(WidgetManagerTest, DeferredOverlaysDrawByPriority)
     mManager.DrawScreen();
     EXPECT_EQ(mLog, (std::vector<std::string>{"a:Draw", "late:Draw"}));
 }
+
+TEST_F(WidgetManagerTest, KeysGoToTheFocusWidgetWhichTabMoves)
+{
+    struct KeyWidget : Widget {
+        std::string keys;
+        void KeyDown(Kova::KeyCode key) override
+        {
+            keys += "d" + std::to_string(key) + " ";
+            Widget::KeyDown(key);
+        }
+        void KeyChar(wchar_t ch) override { keys += "c" + std::to_string(int(ch)) + " "; }
+        void KeyUp(Kova::KeyCode key) override { keys += "u" + std::to_string(key) + " "; }
+    };
+    KeyWidget a, b;
+    a.mTabNext = &b;
+    mManager.AddWidget(&a);
+    mManager.AddWidget(&b);
+    mManager.KeyDown(Kova::KEYCODE_SPACE); // no focus: nobody hears it
+    mManager.KeyUp(Kova::KEYCODE_SPACE);
+    mManager.SetFocus(&a);
+    mManager.KeyDown(Kova::KeyCode('q'));
+    EXPECT_TRUE(mManager.mKeyDown['q']);
+    mManager.KeyChar(L'q');
+    mManager.KeyUp(Kova::KeyCode('q'));
+    EXPECT_FALSE(mManager.mKeyDown['q']);
+    mManager.KeyDown(Kova::KEYCODE_TAB);
+    EXPECT_EQ(mManager.mFocusWidget, &b);
+    mManager.KeyUp(Kova::KEYCODE_TAB);       // to the new focus
+    mManager.KeyDown(Kova::KeyCode(0x263A)); // a code past the table is handed on all the same
+    EXPECT_EQ(a.keys, "d113 c113 u113 d9 ");
+    EXPECT_EQ(b.keys, "u9 d9786 ");
+    mManager.RemoveWidget(&a);
+    mManager.RemoveWidget(&b);
+}

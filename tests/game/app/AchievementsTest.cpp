@@ -14,6 +14,7 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "platform/Device.h"
+#include "platform/Folders.h"
 #include "platform/GameCenter.h"
 #include "tests/support/TestApp.h"
 
@@ -83,6 +84,39 @@ TEST_F(AchievementsTest, SecondOpinionIsEarnedAtStartAfterTheSecondAdventureOnly
     shown.mAchievementShown[ACHIEVEMENT_SECOND_OPINION] = true;
     mApp->mPlayerInfo = &shown;
     EXPECT_FALSE(mApp->CheckAchievementsAppStart());
+}
+
+// Every profile write and sync reports each earned achievement again; the service keeps one
+// entry per identifier, and takes over for the profile what it holds already.
+TEST_F(AchievementsTest, EarnedAchievementsAreReportedOnceEachUnderTheirIdentifiers)
+{
+    {
+        std::ofstream(mStore) << "ACHIEVEMENT_SPUDOW_ZOND 100\n";
+    }
+    platform::GameCenter::Shared().SetStoreFile(mStore);
+    ASSERT_TRUE(Kova::GameCenter_IsGameCenterAvailable());
+    platform::MakeDirs(Kova::GetDocumentsDir()); // where the sign-in marker is kept
+    mApp->ShowGameCenterLogin(false);            // the first start only leaves the marker
+    EXPECT_FALSE(platform::GameCenter::Shared().IsAuthenticated());
+    mApp->ShowGameCenterLogin(true); // as after a new profile
+    ASSERT_TRUE(platform::GameCenter::Shared().IsAuthenticated());
+
+    mProfile.mAchievementEarned[ACHIEVEMENT_HOME_SECURITY] = true;
+    mProfile.mAchievementEarned[ACHIEVEMENT_WALL_NUT_ATTACK] = true;
+    mApp->WriteCurrentUserConfig();
+    mApp->WriteCurrentUserConfig();
+    mApp->SyncGameCenterAchievements();
+    EXPECT_EQ(Store(), "ACHIEVEMENT_HOME_SECURITY_ZOND 100\n"
+                       "ACHIEVEMENT_SPUDOW_ZOND 100\n"
+                       "ACHIEVEMENT_WALL_NUT_ATTACK_ZOND 100\n");
+    EXPECT_TRUE(mProfile.mAchievementEarned[ACHIEVEMENT_SPUDOW]);
+    EXPECT_TRUE(mProfile.mAchievementShown[ACHIEVEMENT_SPUDOW]);
+    EXPECT_FALSE(mProfile.mAchievementShown[ACHIEVEMENT_HOME_SECURITY]);
+    for (int i = 0; i < NUM_ACHIEVEMENTS; ++i) {
+        const bool expected = i == ACHIEVEMENT_HOME_SECURITY || i == ACHIEVEMENT_SPUDOW ||
+                              i == ACHIEVEMENT_WALL_NUT_ATTACK;
+        EXPECT_EQ(mProfile.mAchievementEarned[i], expected) << i;
+    }
 }
 
 } // namespace

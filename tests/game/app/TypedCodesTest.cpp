@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "framework/widgets/Dialog.h"
 #include "game/app/TypingCheck.h"
 #include "game/zombies/Zombie.h"
 #include "tests/game/board/BoardFixture.h"
@@ -55,6 +56,97 @@ TEST_F(TypedCodesTest, CodesToggleTheirModesInTheBoardAndTheApplication)
     board = SetUp(1);
     EXPECT_TRUE(board->mSuperMowerMode);
     EXPECT_TRUE(board->mFutureMode);
+}
+
+// Key downs reach the codes through the application, which hands them to the focused board.
+TEST_F(TypedCodesTest, EachCodeTypedTwiceTurnsItsModeOnAndOffAgain)
+{
+    MakeTypingChecks(mApp->mTypingChecks);
+    Board* board = SetUp(1);
+    ASSERT_EQ(mApp->mWidgetManager->mFocusWidget, board);
+    mApp->mGameScene = SCENE_PLAYING;
+    struct Case {
+        const char* code;
+        bool Board::*boardFlag;
+        bool TurvApp::*appFlag;
+        bool allowed; // the pinata, dance and daisy gates refuse in every state
+    };
+    const Case cases[] = {
+        {"pendulor", &Board::mMustacheMode, &TurvApp::mMustacheMode, true},
+        {"lanternly", &Board::mMustacheMode, &TurvApp::mMustacheMode, true},
+        {"wobblestep", &Board::mSuperMowerMode, &TurvApp::mSuperMowerMode, true},
+        {"wobble step", &Board::mSuperMowerMode, &TurvApp::mSuperMowerMode, true},
+        {"quarto", &Board::mFutureMode, &TurvApp::mFutureMode, true},
+        {"gromet", &Board::mPinataMode, &TurvApp::mPinataMode, false},
+        {"plume", &Board::mDanceMode, &TurvApp::mDanceMode, false},
+        {"thimble", &Board::mDaisyMode, &TurvApp::mDaisyMode, false},
+        {"corvant", &Board::mVarnelMode, &TurvApp::mVarnelMode, true},
+    };
+    for (const Case& c : cases) {
+        for (bool expected : {c.allowed, false}) {
+            for (const char* k = c.code; *k; ++k)
+                mApp->KeyDown(static_cast<Kova::KeyCode>(*k));
+            EXPECT_EQ(board->*c.boardFlag, expected) << c.code;
+            EXPECT_EQ(mApp.get()->*c.appFlag, expected) << c.code;
+        }
+    }
+}
+
+// Whole presses, as a host delivers them: each character is a key code and a developer key too.
+TEST_F(TypedCodesTest, PressesTypeTheCodesAndTheDeveloperKeysTogether)
+{
+    MakeTypingChecks(mApp->mTypingChecks);
+    Board* board = SetUp(1);
+    mApp->mGameScene = SCENE_LEVEL_INTRO; // outside play only the developer keys of every scene
+    auto press = [this](const char* keys) {
+        for (const char* k = keys; *k; ++k) {
+            mApp->KeyDown(static_cast<Kova::KeyCode>(*k));
+            mApp->KeyChar(static_cast<wchar_t>(*k));
+            mApp->KeyUp(static_cast<Kova::KeyCode>(*k));
+        }
+    };
+    press("quarto");
+    press("corvant");
+    EXPECT_TRUE(board->mFutureMode);
+    EXPECT_TRUE(board->mVarnelMode);
+    EXPECT_FALSE(mApp->mWidgetManager->mKeyDown['t']); // every key was let go
+    // The l of a code opens the developer level dialog, which takes the keys that follow.
+    press("pendulor");
+    EXPECT_NE(mApp->GetDialog(35), nullptr);
+    EXPECT_FALSE(board->mMustacheMode);
+}
+
+TEST_F(TypedCodesTest, ThePauseDialogHearsTheCodesAndSpaceResumes)
+{
+    MakeTypingChecks(mApp->mTypingChecks);
+    Board* board = SetUp(1);
+    mApp->mGameScene = SCENE_PLAYING;
+    mApp->KeyDown(Kova::KEYCODE_SPACE);
+    Kova::Dialog* pause = mApp->GetDialog(19);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(mApp->mWidgetManager->mFocusWidget, pause);
+    for (char c : std::string("quarto"))
+        mApp->KeyDown(static_cast<Kova::KeyCode>(c));
+    EXPECT_TRUE(board->mFutureMode);
+    mApp->KeyDown(Kova::KEYCODE_SPACE);
+    EXPECT_EQ(mApp->GetDialog(19), nullptr);
+    EXPECT_EQ(mApp->mWidgetManager->mFocusWidget, board);
+}
+
+TEST_F(TypedCodesTest, TheKeyThatCompletesACodeIsNotOfferedToTheCodesAfterIt)
+{
+    MakeTypingChecks(mApp->mTypingChecks);
+    Board* board = SetUp(1);
+    Type(board, "pendulo");
+    for (int entry = 2; entry < TurvApp::kNumTypingChecks; ++entry)
+        EXPECT_EQ(mApp->mTypingChecks[entry]->mRecentTyping.back(), 'o') << entry;
+    Type(board, "r");
+    EXPECT_TRUE(board->mMustacheMode);
+    for (int entry = 2; entry < TurvApp::kNumTypingChecks; ++entry)
+        EXPECT_EQ(mApp->mTypingChecks[entry]->mRecentTyping.back(), 'o') << entry;
+    Type(board, "x"); // completes nothing: every code hears it
+    for (int entry = 0; entry < TurvApp::kNumTypingChecks; ++entry)
+        EXPECT_EQ(mApp->mTypingChecks[entry]->mRecentTyping.back(), 'x') << entry;
 }
 
 TEST_F(TypedCodesTest, GatedModesAreRefusedWhereNotAllowed)

@@ -39,7 +39,7 @@ TEST(EventScript, ParsesCommandsAndSortsByFrameKeepingOrder)
 
 TEST(EventScript, ReportsTheBadLine)
 {
-    const char* bad[] = {"x down 1 2",    "5",           "5 down 1",      "5 key tab",
+    const char* bad[] = {"x down 1 2",    "5",           "5 down 1",      "5 key f1",
                          "5 jump",        "-1 quit",     "5 down nan 2",  "5 shot",
                          "5 down 1e30 2", "5 move 2 -1", "5 up 480.5 10", "5 down 10 321"};
     for (const char* line : bad) {
@@ -49,6 +49,21 @@ TEST(EventScript, ReportsTheBadLine)
             platform::ParseEventScript(std::string("1 quit\n") + line + "\n", 480, 320, ev, err))
             << line;
         EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+    }
+}
+
+TEST(EventScript, KeyTakesEveryNamedKey)
+{
+    for (const char* name : {"return", "backspace", "tab", "escape", "space", "left", "up", "right",
+                             "down", "delete"}) {
+        std::vector<platform::ScriptEvent> ev;
+        std::string err;
+        ASSERT_TRUE(
+            platform::ParseEventScript(std::string("3 key ") + name + "\n", 480, 320, ev, err))
+            << err;
+        ASSERT_EQ(ev.size(), 1u);
+        EXPECT_EQ(ev[0].kind, ScriptEventKind::Key);
+        EXPECT_EQ(ev[0].text, name);
     }
 }
 
