@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -143,6 +144,22 @@ int CountParticles(Board& board, ParticleEffect effect)
     return count;
 }
 
+// The one "anim_" track whose frames an animation is playing; "-" when none or several are.
+std::string PlayingTrack(ReanimationID id)
+{
+    Reanimation* reanim = ObjectReanimationTryToGet(id);
+    std::string found = "-";
+    int matches = 0;
+    for (int i = 0; reanim != nullptr && i < reanim->TrackCount(); ++i) {
+        const char* name = reanim->mDefinition->mTracks[i].mName;
+        if (std::strncmp(name, "anim_", 5) == 0 && reanim->IsAnimPlaying(name)) {
+            found = name;
+            ++matches;
+        }
+    }
+    return matches == 1 ? found : "-";
+}
+
 template<typename T> using FieldTable = std::map<std::string, std::function<std::string(T&)>>;
 
 #define FIELD(Type, name)                                                                          \
@@ -191,6 +208,8 @@ const FieldTable<Plant>& PlantFields()
         FIELD(Plant, mIsAsleep),
         FIELD(Plant, mIsOnBoard),
         {"body", [](Plant& o) { return Show(o.mBodyReanimID != 0); }},
+        {"anim", [](Plant& o) { return PlayingTrack(o.mBodyReanimID); }},
+        {"headanim", [](Plant& o) { return PlayingTrack(o.mHeadReanimID); }},
         {"magnets",
          [](Plant& o) {
              std::string kinds;
@@ -266,6 +285,7 @@ const FieldTable<Zombie>& ZombieFields()
         FIELD(Zombie, mDroppedLoot),
         FIELD(Zombie, mHitUmbrella),
         {"body", [](Zombie& o) { return Show(o.mBodyReanimID != 0); }},
+        {"anim", [](Zombie& o) { return PlayingTrack(o.mBodyReanimID); }},
         {"ball", [](Zombie& o) { return Show(o.mBossFireBallReanimID != 0); }},
         {"ballx",
          [](Zombie& o) {
@@ -306,6 +326,15 @@ const FieldTable<Projectile>& ProjectileFields()
         FIELD(Projectile, mHitTorchwoodGridX),
     };
     return fields;
+}
+
+int CountGridItems(Board& board, GridItemType type)
+{
+    int count = 0;
+    GridItem* item = nullptr;
+    while (board.IterateGridItems(item))
+        count += item->mGridItemType == type;
+    return count;
 }
 
 const FieldTable<Board>& BoardFields()
@@ -355,6 +384,18 @@ const FieldTable<Board>& BoardFields()
          }},
         {"scene", [](Board& o) { return Show(o.mApp->mGameScene); }},
         {"mIceX", [](Board& o) { return ShowRows(o.mIceX); }},
+        {"ladders", [](Board& o) { return Show(CountGridItems(o, GRIDITEM_LADDER)); }},
+        {"craters", [](Board& o) { return Show(CountGridItems(o, GRIDITEM_CRATER)); }},
+        {"graves",
+         [](Board& o) {
+             std::string cells;
+             GridItem* item = nullptr;
+             while (o.IterateGridItems(item))
+                 if (item->mGridItemType == GRIDITEM_GRAVESTONE)
+                     cells +=
+                         (cells.empty() ? "" : ",") + Show(item->mGridX) + ":" + Show(item->mGridY);
+             return cells.empty() ? std::string("none") : cells;
+         }},
         {"mIceTimer", [](Board& o) { return ShowRows(o.mIceTimer); }},
     };
     return fields;
@@ -416,6 +457,8 @@ const SetterTable<Board>& BoardSetters()
         SETTER(Board, mNumWaves),
         SETTER(Board, mSunMoney),
         SETTER(Board, mLevelAwardSpawned),
+        // A large value holds back the board's own waves.
+        SETTER(Board, mZombieCountdown),
     };
     return setters;
 }
@@ -484,6 +527,8 @@ private:
             return PlacePlant(words);
         if (verb == "zombie")
             return PlaceZombie(words);
+        if (verb == "spawn")
+            return SpawnZombie(words);
         if (verb == "step")
             return Step(words);
         if (verb == "tap")
@@ -633,6 +678,26 @@ private:
         zombie->ZombieInitialize(row, ZombieType(type), false, nullptr, wave);
         mZombies.push_back(mBoard->mZombies.DataArrayGetID(zombie));
         mKnownZombies.insert(mZombies.back());
+        return true;
+    }
+
+    // spawn KIND ROW [WAVE]: a zombie as the level's spawning adds it, with the company it brings
+    // (a bobsled team's three followers), numbered in pool order.
+    bool SpawnZombie(const std::vector<std::string>& words)
+    {
+        int row = 0;
+        int wave = 0;
+        if (words.size() < 3 || words.size() > 4 || !Number(words[2], row) ||
+            (words.size() == 4 && !Number(words[3], wave)))
+            return Fail("spawn KIND ROW [WAVE]");
+        int type = KindByName(words[1], kZombieNames, NUM_ZOMBIE_TYPES);
+        if (type < 0)
+            return Fail("unknown zombie kind");
+        if (row < 0 || row >= kMaxGridSizeY)
+            return Fail("no such row");
+        if (mBoard->AddZombieInRow(ZombieType(type), row, wave) == nullptr)
+            return Fail("the zombie pool is full");
+        AdoptNewZombies();
         return true;
     }
 
@@ -903,6 +968,8 @@ public:
         platform::SetPreferencesFile(std::string());
         ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
         mApp = std::make_unique<TurvApp>();
+        // The clock seeds the levels' grave stones; a script lays the same graves every run.
+        mApp->mAppRandSeed = 0;
         mEffects.EffectSystemInitialize();
         mApp->mEffectSystem = &mEffects;
     }

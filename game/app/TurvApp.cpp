@@ -30,6 +30,8 @@
 #include "game/minigames/ZenGarden.h"
 #include "game/res/Resources.h"
 #include "game/res/ZelResourceManager.h"
+#include "game/screens/AwardScreen.h"
+#include "game/screens/CreditScreen.h"
 #include "game/screens/TitleScreen.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -135,11 +137,15 @@ TurvApp::~TurvApp()
         mBoardResult = BOARDRESULT_QUIT_APP;
         KillBoard();
     }
-    if (mTitleScreen) {
-        mWidgetManager->RemoveWidget(mTitleScreen);
-        delete mTitleScreen;
-        mTitleScreen = nullptr;
-    }
+    auto dropScreen = [this](auto*& screen) {
+        if (screen != nullptr)
+            mWidgetManager->RemoveWidget(screen);
+        delete screen;
+        screen = nullptr;
+    };
+    dropScreen(mTitleScreen);
+    dropScreen(mAwardScreen);
+    dropScreen(mCreditScreen);
     for (Kova::HyperlinkWidget** button : {&mRezuvZeduYesButton, &mRezuvZeduNoButton}) {
         if (*button != nullptr && mWidgetManager != nullptr)
             mWidgetManager->RemoveWidget(*button);
@@ -154,11 +160,7 @@ TurvApp::~TurvApp()
         delete check;
         check = nullptr;
     }
-    if (mGameSelector) {
-        mWidgetManager->RemoveWidget(mGameSelector);
-        delete mGameSelector;
-        mGameSelector = nullptr;
-    }
+    dropScreen(mGameSelector);
     // A stop during loading freed nothing; what the loading thread made goes here.
     FreeLoadedContent();
     delete mProfileMgr;

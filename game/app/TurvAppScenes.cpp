@@ -321,8 +321,7 @@ void TurvApp::CheckForGameEnd()
             ShowAwardScreen(AWARD_ACHIEVEMENTS, true, false);
         else
             ShowGameSelectorQuickPlay(true);
-    } else if (IsSurvivalMode()) {
-        // No stage is the last one: a won stage always leads to the next.
+    } else if (mBoard->IsSurvivalStageWithRepick()) {
         mBoard->mChallenge->mSurvivalStage += 1;
         KillSeedChooserScreen();
         mBoard->InitSurvivalStage();

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kNumAdventureLevels = 50;
+constexpr int kFinalSurvivalStage = 4; // the fifth stage
 
 // Waves of adventure levels 1 to 50 in a first adventure.
 constexpr int gZombieWaves[kNumAdventureLevels] = {
@@ -274,7 +275,14 @@ bool Board::IsLastStandStageWithRepick()
     return mApp->mGameMode == 31 && !IsLastStandFinalStage();
 }
 
-bool Board::IsFinalSurvivalStage() { return false; }
+// Normal and hard survival end after their fifth stage, like the last stand; only the endless
+// modes go on for ever (otherwise no survival run could ever be won).
+bool Board::IsFinalSurvivalStage()
+{
+    const GameMode mode = mApp->mGameMode;
+    return (TurvApp::IsSurvivalNormal(mode) || TurvApp::IsSurvivalHard(mode)) &&
+           mChallenge != nullptr && mChallenge->mSurvivalStage >= kFinalSurvivalStage;
+}
 
 bool Board::IsSurvivalStageWithRepick()
 {

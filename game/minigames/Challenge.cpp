@@ -2,7 +2,10 @@
 #include "game/minigames/Challenge.h"
 
 #include "game/app/TurvApp.h"
+#include "game/board/Board.h"
+#include "game/objects/Coin.h"
 #include "game/objects/GridItem.h"
+#include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
 
 Challenge::Challenge()
@@ -44,4 +47,17 @@ void Challenge::PuzzlePhaseComplete(int, int) {}
 int Challenge::ScaryPotterCountSunInPot(GridItem* vase)
 {
     return vase != nullptr ? vase->mSunCount : 0;
+}
+
+// Until the vase-breaker rules exist no vase is broken from outside.
+void Challenge::ScaryPotterJackExplode(int, int) {}
+
+void Challenge::IZombiePlantDropRemainingSun(Plant* plant)
+{
+    if (plant == nullptr || plant->mSeedType != SEED_SUNFLOWER || mBoard == nullptr)
+        return;
+    // A fresh sunflower holds eight suns; each 40 health lost costs one.
+    const int suns = plant->mPlantHealth / 40 + 1;
+    for (int i = 0; i < suns; ++i)
+        mBoard->AddCoin(plant->mX + 5 * i, plant->mY, COIN_SUN, COIN_MOTION_FROM_PLANT);
 }

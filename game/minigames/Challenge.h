@@ -76,4 +76,8 @@ public:
     void PuzzlePhaseComplete(int column, int row);
     // The suns a vase of the vase-breaker puzzles holds.
     int ScaryPotterCountSunInPot(GridItem* vase);
+    // Breaks the vases in the 3 x 3 cells around a jack-in-the-box's explosion at a point.
+    void ScaryPotterJackExplode(int x, int y);
+    // The sun that a squashed or lifted sunflower of an I, Zombie puzzle still holds drops.
+    void IZombiePlantDropRemainingSun(Plant* plant);
 };

@@ -23,6 +23,9 @@ constexpr int kMagnetReachEating = 320;
 constexpr int kGridItemLadder = 3;
 constexpr int kPhaseRising = 14;
 constexpr int kPhaseJackWinding = 15;
+constexpr int kPhaseDiggerTunnelling = 32;
+constexpr int kPhaseDiggerDizzy = 36;
+constexpr int kPhaseDiggerWalking = 37;
 constexpr int kItemArrivedDistance = 20;
 constexpr int kCoinMinAge = 50;
 
@@ -33,12 +36,14 @@ float Distance2D(float x1, float y1, float x2, float y2)
 
 float Spread() { return RandRangeFloat(-10, 10); }
 
-// What a magnet-shroom can take off this zombie. A digger's pick axe waits for the digger's own
-// code to let go of it.
+// What a magnet-shroom can take off this zombie. A digger's pick axe only while it tunnels, is
+// dizzy or walks with it, not while it climbs out of the ground.
 bool CarriesMetal(const Zombie& zombie)
 {
     if (zombie.mZombieType == ZOMBIE_DIGGER)
-        return false;
+        return zombie.mHasObject && (zombie.mZombiePhase == kPhaseDiggerTunnelling ||
+                                     zombie.mZombiePhase == kPhaseDiggerDizzy ||
+                                     zombie.mZombiePhase == kPhaseDiggerWalking);
     if (zombie.mZombieType == ZOMBIE_POGO)
         return zombie.mHasObject;
     return zombie.mHelmType == HELMTYPE_BUCKET || zombie.mHelmType == HELMTYPE_FOOTBALL ||
@@ -238,6 +243,12 @@ void Plant::MagnetShroomAttactItem(Zombie* zombie)
         zombie->ReanimShowTrack(TrackId("zombie_jackbox_box"), -1);
         zombie->ReanimShowTrack(TrackId("zombie_jackbox_handle"), -1);
         destX = Spread() + 20;
+        destY = Spread() + 15;
+    } else if (zombie->mZombieType == ZOMBIE_DIGGER) {
+        type = MAGNET_ITEM_PICK_AXE;
+        TrackCorner(*zombie, "zombie_digger_pickaxe", IMAGE_REANIM_ZOMBIE_DIGGER_PICKAXE, x, y);
+        zombie->DiggerLoseAxe();
+        destX = Spread() + 45;
         destY = Spread() + 15;
     }
     slot->mPosX = x;

@@ -94,6 +94,9 @@ void Zombie::ZombieInitialize(int row, ZombieType type, bool variant, Zombie* pa
     mUnreadMark = -1;
     mHasGroundTrack = false;
     mSummonedDancers = false;
+    // The zombies of a flag wave start further off.
+    if (mBoard != nullptr && mBoard->IsFlagWave(mFromWave))
+        mPosX += 40;
     PickRandomSpeed();
     mBodyHealth = 270;
     int renderLayer = kRenderLayerZombie;

@@ -1,10 +1,326 @@
 // The dolphin rider, the snorkel zombie and the Fishgrave swimmers.
+#include <algorithm>
+#include <cmath>
+
+#include "framework/util/MTRand.h"
+#include "game/app/LayoutConstants.h"
+#include "game/app/TurvApp.h"
+#include "game/board/Board.h"
+#include "game/effects/Reanimation.h"
+#include "game/effects/Trail.h"
+#include "game/effects/ZelCurves.h"
+#include "game/effects/ZelRandom.h"
+#include "game/objects/GridItem.h"
+#include "game/objects/ObjectEffects.h"
+#include "game/objects/Plant.h"
+#include "game/res/Resources.h"
 #include "game/zombies/Zombie.h"
 
-void Zombie::UpdateZombieDolphinRider() {}
-void Zombie::UpdateZombieSnorkel() {}
-void Zombie::UpdateFishgrave() {}
-bool Zombie::FishgraveFindClosestBrain() { return false; }
-void Zombie::DiveSplash(int) {}
-void Zombie::LeavePool(int, float) {}
-void Zombie::SnorkelSink() {}
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr int kReanimSplash = 32;
+constexpr int kParticlePlantingPool = 22;
+constexpr int kParticleTallnutBlock = 29;
+constexpr int kFoleyEnteringWater = 52;
+constexpr int kFoleyBonk = 47;
+constexpr int kFoleyDolphinBeforeJump = 49;
+constexpr int kFoleyPlantWater = 51;
+constexpr int kFoleySlurp = 23;
+constexpr int kFoleyThrow = 4;
+constexpr unsigned kDamageSilent = 8;
+constexpr unsigned kDamageSilentSkipShield = 9;
+constexpr int kGridItemAquariumBrain = 6;
+constexpr int kCoinSun = 4;
+constexpr int kCoinMotionFromPlant = 2;
+
+bool Finished(const Reanimation* body) { return body != nullptr && body->mLoopCount > 0; }
+
+bool AtTime(Reanimation* body, float time)
+{
+    return body != nullptr && body->ShouldTriggerTimedEvent(time);
+}
+
+} // namespace
+
+void Zombie::DiveSplash(int dx)
+{
+    if (Reanimation* splash = AddObjectReanimation(float(mX + dx), float(mY + 73), mRenderOrder + 1,
+                                                   kReanimSplash, true))
+        splash->OverrideScale(1.2f, 0.8f);
+    if (mApp != nullptr)
+        mApp->AddZelParticle(float(mX + dx + 37), float(mY + 115), mRenderOrder + 1,
+                             kParticlePlantingPool);
+    PlayObjectFoley(kFoleyEnteringWater);
+}
+
+void Zombie::LeavePool(int phase, float altitude)
+{
+    mZombieHeight = 2;
+    mZombiePhase = phase;
+    mAltitude = altitude;
+    PoolSplash(false);
+}
+
+void Zombie::UpdateZombieDolphinRider()
+{
+    if (IsTangleKelpTarget())
+        return;
+    const bool back = IsWalkingBackwards();
+    Reanimation* body = BodyReanim();
+    switch (mZombiePhase) {
+    case 51:
+        if (!back && mX > 800 && mX < 821) {
+            mZombiePhase = 52;
+            PlayZombieReanim(TrackId("anim_jumpinpool"), REANIM_PLAY_ONCE_AND_HOLD, 20, 16);
+        }
+        break;
+    case 52:
+        if (AtTime(body, 0.56f))
+            DiveSplash(-83);
+        if (Finished(body)) {
+            mZombiePhase = 53;
+            mInPool = true;
+            mPosX -= 70;
+            mZombieAttackRect = Kova::TRect<int>(-29, 0, 70, 115);
+            PlayZombieReanim(TrackId("anim_ride"), REANIM_LOOP_FULL_LAST_FRAME, 0, 12);
+        }
+        break;
+    case 53:
+        if (mX < 121) {
+            LeavePool(51, -40);
+            PlayZombieReanim(TrackId("anim_walkdolphin"), REANIM_LOOP, 0, 0);
+            PickRandomSpeed();
+        } else if (mHasHead && !IsTangleKelpTarget() &&
+                   FindPlantTarget(ZOMBIE_ATTACK_JUMP) != nullptr) {
+            PlayObjectFoley(kFoleyDolphinBeforeJump);
+            PlayObjectFoley(kFoleyPlantWater);
+            mZombiePhase = 54;
+            mPhaseCounter = 120;
+            mVelX = 0.5f;
+            PlayZombieReanim(TrackId("anim_dolphinjump"), REANIM_PLAY_ONCE_AND_HOLD, 0, 10);
+        }
+        break;
+    case 54: {
+        mAltitude = ZelAnimateCurveFloat(120, 0, mPhaseCounter, 0, 10, CURVE_LINEAR);
+        bool ended = false;
+        if (AtTime(body, 0.3f)) {
+            Plant* plant = FindPlantTarget(ZOMBIE_ATTACK_JUMP);
+            if (plant != nullptr && plant->mSeedType == SEED_TALL_NUT) {
+                // The tall-nut stops the dolphin in mid-air: it drops at the nut's face.
+                PlayObjectFoley(kFoleyBonk);
+                if (mApp != nullptr)
+                    mApp->AddZelParticle(float(plant->mX + 60), float(plant->mY - 20),
+                                         mRenderOrder + 1, kParticleTallnutBlock);
+                mPosX = float(plant->mX + 25);
+                mAltitude = 30;
+                mZombieHeight = 7;
+                ended = true;
+            }
+        } else if (AtTime(body, 0.49f)) {
+            DiveSplash(-63);
+            mVelX = 0;
+        } else if (Finished(body)) {
+            mPosX -= 94;
+            mAltitude = 0;
+            ended = true;
+        }
+        if (ended) {
+            mZombiePhase = 55;
+            mZombieAttackRect = Kova::TRect<int>(30, 0, 30, 115);
+            mZombieRect = Kova::TRect<int>(20, 0, 42, 115);
+            StartWalkAnim(0);
+        }
+        break;
+    }
+    case 55:
+        if ((mX < 121 && !back) || (mX > 770 && back)) {
+            LeavePool(56, -40);
+            PlayZombieReanim(TrackId("anim_walk"), REANIM_LOOP, 0, 0);
+            PickRandomSpeed();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Zombie::UpdateZombieSnorkel()
+{
+    const bool back = IsWalkingBackwards();
+    Reanimation* body = BodyReanim();
+    switch (mZombiePhase) {
+    case 57:
+        if (!back && mX > 770 && mX < 801) {
+            mZombiePhase = 58;
+            mVelX = 0.2f;
+            PlayZombieReanim(TrackId("anim_jumpinpool"), REANIM_PLAY_ONCE_AND_HOLD, 20, 16);
+        }
+        break;
+    case 58:
+        if (body != nullptr)
+            mAltitude =
+                ZelAnimateCurveFloat(0, 1000, int(body->mAnimTime * 1000), 0, 10, CURVE_LINEAR);
+        if (AtTime(body, 0.83f))
+            DiveSplash(-47);
+        if (Finished(body)) {
+            mZombiePhase = 59;
+            mInPool = true;
+            PlayZombieReanim(TrackId("anim_swim"), REANIM_LOOP_FULL_LAST_FRAME, 0, 12);
+        }
+        break;
+    case 59:
+        if (!mHasHead) {
+            TakeDamage(1800, kDamageSilentSkipShield, false);
+        } else if ((mX < 141 && !back) || (mX > 730 && back)) {
+            LeavePool(57, -90);
+            mPosX += back ? 15 : -15;
+            StartWalkAnim(0);
+        } else if (mIsEating) {
+            mZombiePhase = 60;
+            PlayZombieReanim(TrackId("anim_uptoeat"), REANIM_PLAY_ONCE_AND_HOLD, 0, 24);
+        }
+        break;
+    case 60:
+        if (!mIsEating) {
+            SnorkelSink();
+        } else if (Finished(body)) {
+            mZombiePhase = 61;
+            PlayZombieReanim(TrackId("anim_eat"), REANIM_LOOP, 0, 0);
+        }
+        break;
+    case 61:
+        if (!mIsEating)
+            SnorkelSink();
+        break;
+    case 62:
+        if (Finished(body)) {
+            mZombiePhase = 59;
+            PlayZombieReanim(TrackId("anim_swim"), REANIM_LOOP_FULL_LAST_FRAME, 0, 0);
+            PickRandomSpeed();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Zombie::SnorkelSink()
+{
+    // The rise to the surface runs backwards.
+    mZombiePhase = 62;
+    PlayZombieReanim(TrackId("anim_uptoeat"), REANIM_PLAY_ONCE_AND_HOLD, 0, -24);
+}
+
+void Zombie::UpdateFishgrave()
+{
+    if (IsDeadOrDying())
+        return;
+    if (mZombiePhase == 66) {
+        if (Finished(BodyReanim())) {
+            PlayZombieReanim(TrackId("anim_aquarium_swim"), REANIM_LOOP, 20, RandRangeFloat(8, 10));
+            mZombiePhase = 64;
+            mPhaseCounter = 100;
+        }
+    } else if (!FishgraveFindClosestBrain() && mPhaseCounter == 0) {
+        float rate = RandRangeFloat(15, 20);
+        switch (Kova::Rand(7)) {
+        case 4:
+            mZombiePhase = 64;
+            mVelZ = 3 * kPi / 2;
+            rate = RandRangeFloat(8, 10);
+            break;
+        case 5:
+            mZombiePhase = 65;
+            mVelZ = 0;
+            break;
+        case 6:
+            mZombiePhase = 65;
+            mVelZ = kPi;
+            break;
+        default:
+            mZombiePhase = 63;
+            mVelZ = RandRangeFloat(0, 2 * kPi);
+            break;
+        }
+        SetAnimRate(rate);
+        mPhaseCounter = RandRangeInt(300, 1000);
+    }
+
+    const bool left = std::cos(mVelZ) < 0;
+    const bool right = std::cos(mVelZ) > 0;
+    const bool up = std::sin(mVelZ) < 0;
+    const bool down = std::sin(mVelZ) > 0;
+    const bool wall = (mPosX < 0 && left) || (mPosX > Kova::PC_BOARD_WIDTH && right) ||
+                      (mPosY < 100 && up) || (mPosY > 400 && down);
+    float limit = 0.05f;
+    if (wall) {
+        limit = mVelX * 0.3f;
+        mPhaseCounter = std::min(100, mPhaseCounter);
+    } else if (mZombiePhase == 63) {
+        limit = 0.5f;
+    } else if (mZombiePhase == 65) {
+        limit = 0.3f;
+        if (mPosX < 200 && left)
+            mVelZ = 0;
+        else if (mPosX > 550 && right)
+            mVelZ = kPi;
+    }
+    mVelX = std::min(limit, mVelX + 0.01f);
+    mPosX += std::cos(mVelZ) * mVelX;
+    mPosY += std::sin(mVelZ) * mVelX;
+
+    if (mBoard == nullptr || mBoard->HasLevelAwardDropped())
+        return;
+    if (mSummonCounter > 0) {
+        mSummonCounter -= mApp != nullptr ? mApp->GetAdaptiveFrames(1) : 1;
+        if (mSummonCounter == 0) {
+            PlayObjectFoley(kFoleyThrow);
+            mBoard->AddCoin(mX + 50, mY + 40, CoinType(kCoinSun), CoinMotion(kCoinMotionFromPlant));
+            mSummonCounter = RandRangeInt(1000, 1500);
+        }
+    }
+    if (mZombieAge % 100 == 0) {
+        TakeDamage(10, kDamageSilent, false);
+        if (IsDeadOrDying() && mApp != nullptr)
+            mApp->PlaySample(Kova::SOUND_FISHGRAVE_DIE);
+    }
+}
+
+bool Zombie::FishgraveFindClosestBrain()
+{
+    if (mBoard == nullptr || mBoard->HasLevelAwardDropped() || mBodyHealth >= 151)
+        return false;
+    const float x = mPosX + 50;
+    const float y = mPosY + 40;
+    GridItem* closest = nullptr;
+    float closestDistance = 0;
+    GridItem* item = nullptr;
+    while (mBoard->IterateGridItems(item)) {
+        if (item->mGridItemType != GridItemType(kGridItemAquariumBrain) ||
+            item->mGridItemCounter <= 14)
+            continue;
+        const float distance = Distance2D(item->mPosX + 15, item->mPosY + 15, x, y);
+        if (closest == nullptr || distance < closestDistance) {
+            closest = item;
+            closestDistance = distance;
+        }
+    }
+    if (closest == nullptr)
+        return false;
+    if (closestDistance < 50) {
+        closest->GridItemDie();
+        PlayObjectFoley(kFoleySlurp);
+        mBodyHealth = std::min(mBodyMaxHealth, mBodyHealth + 200);
+        PlayZombieReanim(TrackId("anim_aquarium_bite"), REANIM_PLAY_ONCE_AND_HOLD, 10, 24);
+        mZombiePhase = 66;
+        mPhaseCounter = 200;
+        return false;
+    }
+    float heading = std::atan2(closest->mPosY + 15 - y, closest->mPosX + 15 - x);
+    if (heading < 0)
+        heading += 2 * kPi;
+    mVelZ = heading;
+    mZombiePhase = 63;
+    return true;
+}

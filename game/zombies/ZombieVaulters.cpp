@@ -14,8 +14,13 @@
 
 namespace {
 
+constexpr int kFoleyBonk = 47;
 constexpr int kFoleyNewspaperRarrgh = 65;
+constexpr int kFoleyGrassStep = 73;
+constexpr int kFoleyPolevault = 77;
+constexpr int kParticleTallnutBlock = 29;
 constexpr int kNewspaperCryLimit = 11;
+constexpr float kVaultDistance = 150;
 constexpr float kLadderTop = 90;
 constexpr float kLadderTopHighGround = 120;
 
@@ -26,9 +31,94 @@ const char* const kNormalArmPrefixes[] = {"Zombie_outerarm_hand", "Zombie_outera
 const char* const kDoorArmPrefixes[] = {"Zombie_outerarm_screendoor", "Zombie_innerarm_screendoor",
                                         "Zombie_innerarm_screendoor_hand"};
 
+bool WallnutBowling(TurvApp* app) { return app != nullptr && app->IsWallnutBowlingLevel(); }
+
 } // namespace
 
-void Zombie::UpdateZombiePolevaulter() {}
+void Zombie::UpdateZombiePolevaulter()
+{
+    if (mBoard == nullptr)
+        return;
+    if (mZombiePhase == 11 && mHasHead && mZombieHeight == 0)
+        UpdatePoleRun();
+    else if (mZombiePhase == 12)
+        UpdatePoleJump();
+}
+
+void Zombie::UpdatePoleRun()
+{
+    Plant* target = FindPlantTarget(ZOMBIE_ATTACK_JUMP);
+    if (target != nullptr && mBoard->GetLadderAt(target->mPlantCol, target->mRow) != nullptr) {
+        // A plant with a ladder is climbed, not vaulted.
+        const int col = target->mPlantCol;
+        if (mPosX < float(mBoard->GridToPixelX(col, target->mRow) + 40) && mZombieHeight == 0 &&
+            mUseLadderCol != col) {
+            mZombieHeight = 6;
+            mUseLadderCol = col;
+        }
+        return;
+    }
+    if (target != nullptr) {
+        mZombiePhase = 12;
+        PlayZombieReanim(TrackId("anim_jump"), REANIM_PLAY_ONCE_AND_HOLD, 20, 24);
+        Reanimation* body = BodyReanim();
+        const float distance = WallnutBowling(mApp) ? 0.0f : float(mX - target->mX - 80);
+        if (body != nullptr && body->mAnimRate != 0) {
+            const float steps = float(body->mFrameCount) / body->mAnimRate * 100;
+            mVelX = steps > 0 ? distance / steps : 0;
+        }
+        mHasObject = false;
+    }
+    if (mApp != nullptr && mApp->IsIZombieLevel() && mBoard->mChallenge != nullptr &&
+        mBoard->mChallenge->IZombieGetBrainTarget(this) != nullptr) {
+        mZombiePhase = 13;
+        StartWalkAnim(0);
+    }
+}
+
+void Zombie::UpdatePoleJump()
+{
+    Reanimation* body = BodyReanim();
+    if (body == nullptr)
+        return;
+    bool landed = false;
+    if (body->mAnimTime > 0.6f && body->mAnimTime <= 0.7f) {
+        Plant* plant = FindPlantTarget(ZOMBIE_ATTACK_JUMP);
+        if (plant != nullptr && plant->mSeedType == SEED_TALL_NUT) {
+            PlayObjectFoley(kFoleyBonk);
+            if (mApp != nullptr)
+                mApp->AddZelParticle(float(plant->mX + 60), float(plant->mY - 20), mRenderOrder + 1,
+                                     kParticleTallnutBlock);
+            mPosX = float(plant->mX);
+            mPosY -= 30;
+            mZombieHeight = 7;
+            landed = true;
+        }
+    }
+    if (body->mLoopCount > 0) {
+        landed = true;
+        mPosX -= kVaultDistance;
+        if (WallnutBowling(mApp))
+            mPosX = std::max(mPosX, float(Kova::BOARD_EXTRA_ROOM - 21));
+    }
+    if (body->ShouldTriggerTimedEvent(0.2f))
+        PlayObjectFoley(kFoleyGrassStep);
+    if (body->ShouldTriggerTimedEvent(0.4f))
+        PlayObjectFoley(kFoleyPolevault);
+    if (landed) {
+        mX = int(mPosX);
+        mZombiePhase = 13;
+        mZombieAttackRect = Kova::TRect<int>(50, 0, 20, 115);
+        StartWalkAnim(0);
+        return;
+    }
+    // The height follows the ground under the body drawn in the air.
+    const float posX = mPosX;
+    mPosX -= kVaultDistance * body->mAnimTime;
+    const float y = GetPosYBasedOnRow(mRow);
+    mPosX = posX;
+    mPosY = y;
+}
 
 void Zombie::DropPole()
 {
@@ -75,7 +165,37 @@ void Zombie::ShowDoorArms(bool show)
     }
 }
 
-void Zombie::UpdateLadder() {}
+void Zombie::UpdateLadder()
+{
+    if (mMindControlled || !mHasHead || IsDeadOrDying() || mBoard == nullptr)
+        return;
+    if (mZombiePhase == 76 && mZombieHeight == 0) {
+        if (FindPlantTarget(ZOMBIE_ATTACK_LADDER) == nullptr)
+            return;
+        StopEating();
+        mZombiePhase = 77;
+        PlayZombieReanim(TrackId("anim_placeladder"), REANIM_PLAY_ONCE_AND_HOLD, 10, 24);
+        return;
+    }
+    if (mZombiePhase != 77)
+        return;
+    Reanimation* body = BodyReanim();
+    if (body == nullptr || body->mLoopCount <= 0)
+        return;
+    Plant* plant = FindPlantTarget(ZOMBIE_ATTACK_LADDER);
+    if (plant == nullptr) {
+        // The plant went away while the ladder was being placed.
+        mZombiePhase = 76;
+        StartWalkAnim(0);
+        return;
+    }
+    mBoard->AddALadder(plant->mPlantCol, plant->mRow);
+    if (mApp != nullptr)
+        mApp->PlaySample(Kova::SOUND_LADDER_ZOMBIE);
+    mZombieHeight = 6;
+    mUseLadderCol = plant->mPlantCol;
+    DetachShield();
+}
 
 void Zombie::UpdateClimbingLadder()
 {

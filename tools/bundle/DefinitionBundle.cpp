@@ -1,9 +1,11 @@
 // Placeholder definitions: each animation moves a visible body layer and carries every track
-// name the game looks up; each particle effect bursts a few fading particles and has the
-// "FadeOut" emitter the game cross-fades to; the ice trail is a tapering, fading ribbon.
+// name the game looks up, the animations it tells apart on frame ranges of their own; each
+// particle effect bursts a few fading particles and has the "FadeOut" emitter the game
+// cross-fades to; the ice trail is a tapering, fading ribbon.
 #include "tools/bundle/DefinitionBundle.h"
 
 #include "framework/util/Common.h"
+#include "tools/bundle/ReanimAnimations.h"
 #include "tools/bundle/ReanimTrackNames.h"
 #include "tools/bundle/ResourceList.h"
 #include "tools/bundle/StringTableKeys.h"
@@ -16,7 +18,6 @@ namespace Bundle {
 
 namespace {
 
-constexpr int kReanimFrames = 12;
 constexpr float kTwoPi = 6.2831853f;
 
 // The id of the first image (by id) whose name begins with the earliest prefix that any image
@@ -37,16 +38,23 @@ std::string FirstWord(const std::string& text) { return text.substr(0, text.find
 // In screen units of the 480 x 320 layout: about 37 logic units below the plant's top.
 constexpr float kStemHeadY = 22.0f;
 
-Writers::CompiledReanim PlaceholderReanim(int imageId)
+// A file's ranges laid end to end, then one range more that every other range track of the
+// game shares, so a track a file does not own still plays kDefaultRangeFrames frames.
+Writers::CompiledReanim PlaceholderReanim(int imageId, std::vector<AnimRange> ranges)
 {
     using Writers::CompiledTransform;
+    ranges.push_back({"", kDefaultRangeFrames});
+    int frames = 0;
+    for (const AnimRange& range : ranges)
+        frames += range.mFrames;
+
     Writers::CompiledReanim reanim;
     reanim.mFps = 12.0f;
     // The ground moves steadily (a walk's speed is read from it); the body bobs and sways.
     Writers::CompiledReanimTrack ground{"_ground", {}};
     Writers::CompiledReanimTrack body{"body", {}};
-    for (int i = 0; i < kReanimFrames; ++i) {
-        const float phase = kTwoPi * float(i) / kReanimFrames;
+    for (int i = 0; i < frames; ++i) {
+        const float phase = kTwoPi * float(i % kDefaultRangeFrames) / kDefaultRangeFrames;
         CompiledTransform g;
         g.mX = 2.0f * float(i);
         g.mY = 0.0f;
@@ -63,10 +71,35 @@ Writers::CompiledReanim PlaceholderReanim(int imageId)
     }
     reanim.mTracks.push_back(ground);
     reanim.mTracks.push_back(body);
-    // Named tracks shown over every frame; later frames repeat the first.
+
+    // Where a track shows: a range track on its own range or on the shared last one, a part on
+    // every frame. The game looks names up in lower case.
+    auto rangeOf = [&](const std::string& name, int* start, int* count) {
+        *start = 0;
+        *count = frames;
+        if (!IsRangeTrack(name))
+            return;
+        const std::string lower = Kova::StringToLower(name);
+        int at = 0;
+        for (const AnimRange& range : ranges) {
+            if (range.mTrack == lower || range.mTrack.empty()) {
+                *start = at;
+                *count = range.mFrames;
+                return;
+            }
+            at += range.mFrames;
+        }
+    };
     for (const std::string& name : ReanimTrackNames()) {
-        Writers::CompiledReanimTrack track{name, std::vector<CompiledTransform>(kReanimFrames)};
-        track.mFrames[0].mFrame = 0.0f;
+        Writers::CompiledReanimTrack track{name, std::vector<CompiledTransform>(frames)};
+        int start, count;
+        rangeOf(name, &start, &count);
+        // Unset frames repeat the one before: shown from the start, hidden after the end.
+        if (start > 0)
+            track.mFrames[0].mFrame = -1.0f;
+        track.mFrames[start].mFrame = 0.0f;
+        if (start + count < frames)
+            track.mFrames[start + count].mFrame = -1.0f;
         // A shooter's head sits on its stem at a height from which its peas reach the zombies.
         if (name == "anim_stem")
             for (CompiledTransform& frame : track.mFrames)
@@ -140,7 +173,9 @@ bool WriteDefinitions(const std::string& bundle, const DefinitionPaths& paths,
         const std::string name = Kova::StringToUpper(Kova::GetFileName(path, true));
         const int image = ImageId(resources, {"IMAGE_REANIM_" + name + "_", "IMAGE_REANIM_" + name,
                                               "IMAGE_REANIM_" + FirstWord(name), "IMAGE_REANIM_"});
-        if (!WriteCompiled(bundle, path, Writers::ReanimPayload(PlaceholderReanim(image)), error))
+        const Writers::CompiledReanim reanim =
+            PlaceholderReanim(image, ReanimAnimations(Kova::StringToLower(name)));
+        if (!WriteCompiled(bundle, path, Writers::ReanimPayload(reanim), error))
             return false;
     }
     for (const std::string& path : paths.mParticles) {

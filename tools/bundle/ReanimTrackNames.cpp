@@ -58,6 +58,7 @@ const std::vector<std::string>& ReanimTrackNames()
         "anim_enter",
         "anim_enterup",
         "anim_explode",
+        "anim_eye",
         "anim_face",
         "anim_face1",
         "anim_face2",

@@ -147,6 +147,35 @@ TEST_F(BoardLevelEnd, AStopDuringTheLevelEndBooksTheWinOnceAndLeavesNoFile)
     EXPECT_EQ(mProfile.mCoins - coins, mowers * Coin::GetCoinValue(COIN_GOLD));
 }
 
+// A survival run's last zombie: stages before the fifth hand over to the next stage on the same
+// board; the fifth drops a trophy and its end leaves the board.
+TEST_F(BoardLevelEnd, TheFifthNormalSurvivalStageEndsTheRunWithATrophy)
+{
+    for (int stage : {3, 4}) {
+        Board* board = Playing(GAMEMODE_SURVIVAL_NORMAL_STAGE_1, 1, 1);
+        board->mChallenge->mSurvivalStage = stage;
+        board->mCurrentWave = board->mNumWaves;
+        Zombie* last = board->AddZombieInRow(ZOMBIE_NORMAL, 2, 0);
+        last->mPosX = 500;
+        last->DieWithLoot();
+        bool trophy = false;
+        Coin* coin = nullptr;
+        while (board->IterateCoins(coin))
+            trophy = trophy || coin->mType == COIN_TROPHY;
+        EXPECT_EQ(trophy, stage == 4) << stage;
+        EXPECT_EQ(board->mNextSurvivalStageCounter > 0, stage == 3) << stage;
+        board->mLevelComplete = true;
+        mApp->CheckForGameEnd();
+        if (stage == 3) {
+            ASSERT_EQ(mApp->mBoard, board);
+            EXPECT_EQ(board->mChallenge->mSurvivalStage, 4);
+        } else {
+            EXPECT_EQ(mApp->mBoard, nullptr);
+        }
+        mApp->ProcessSafeDeleteList();
+    }
+}
+
 TEST_F(BoardLevelEnd, SavingNeedsAPlayedLevelOutsideTheGardenAndTheIntroShow)
 {
     Board* board = Playing(GAMEMODE_ADVENTURE, 3, 1);

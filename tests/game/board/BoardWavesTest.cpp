@@ -332,6 +332,34 @@ TEST_F(BoardWaves, StagePredicates)
     EXPECT_FALSE(Board::IsGargantuar(ZOMBIE_IMP));
 }
 
+// Normal and hard survival runs end with their fifth stage; endless ones never do.
+TEST_F(BoardWaves, OnlyTheFifthStageOfANormalOrHardSurvivalIsFinal)
+{
+    struct Case {
+        int mode;
+        int stage;
+        bool final;
+    };
+    const Case cases[] = {
+        {GAMEMODE_SURVIVAL_NORMAL_STAGE_1, 0, false},
+        {GAMEMODE_SURVIVAL_NORMAL_STAGE_1, 3, false},
+        {GAMEMODE_SURVIVAL_NORMAL_STAGE_1, 4, true},
+        {GAMEMODE_SURVIVAL_NORMAL_STAGE_5, 4, true},
+        {GAMEMODE_SURVIVAL_HARD_STAGE_1, 3, false},
+        {GAMEMODE_SURVIVAL_HARD_STAGE_5, 4, true},
+        {GAMEMODE_SURVIVAL_ENDLESS_STAGE_1, 4, false},
+        {GAMEMODE_SURVIVAL_ENDLESS_STAGE_5, 40, false},
+        {31, 4, false},
+    };
+    for (const Case& c : cases) {
+        Board* board = Mode(c.mode);
+        board->mChallenge->mSurvivalStage = c.stage;
+        EXPECT_EQ(board->IsFinalSurvivalStage(), c.final) << c.mode << " stage " << c.stage;
+        EXPECT_EQ(board->IsSurvivalStageWithRepick(), mApp->IsSurvivalMode() && !c.final)
+            << c.mode << " stage " << c.stage;
+    }
+}
+
 TEST_F(BoardWaves, APlanAfterTheYetiWasBeatenLeavesItOut)
 {
     mApp->mKilledYetiAndRestarted = true;

@@ -5,10 +5,12 @@
 #include "game/res/ResourceBinding.h"
 #include "tests/game/effects/DefinitionFixture.h"
 #include "tests/support/GeneratedBundle.h"
+#include "tools/bundle/ReanimAnimations.h"
 #include "tools/bundle/ReanimTrackNames.h"
 #include "tools/bundle/StringTableKeys.h"
 
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -87,6 +89,62 @@ TEST_F(DefinitionBundleTest, EveryDefinitionAndStringOfTheGeneratedBundleLoads)
 
     ZelParticleFreeDefinitions();
     TrailFreeDefinitions();
+    ReanimatorFreeDefinitions();
+}
+
+// The first frame a track shows and how many follow it, or (-1, 0) when it shows on none or
+// on frames apart.
+std::pair<int, int> ShownFrames(const ReanimatorDefinition& def, const char* name)
+{
+    const char* id = ReanimatorTrackNameToId(name);
+    for (int i = 0; i < def.mTrackCount; ++i) {
+        if (def.mTracks[i].mName != id)
+            continue;
+        const ReanimatorTrack& track = def.mTracks[i];
+        int first = -1, count = 0;
+        for (int f = 0; f < track.mTransformCount; ++f) {
+            if (track.mTransforms[f].mFrame < 0)
+                continue;
+            if (first < 0)
+                first = f;
+            else if (f != first + count)
+                return {-1, 0};
+            ++count;
+        }
+        return {first, count};
+    }
+    return {-1, 0};
+}
+
+TEST_F(DefinitionBundleTest, AnimationsTheGameTellsApartHaveFramesOfTheirOwn)
+{
+    platform::SetBundleDir(testsupport::GeneratedBundleDir());
+    ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+    int owners = 0;
+    for (int type = 0; type < kTurvReanimationCount; ++type) {
+        const std::string file = Kova::StringToLower(
+            Kova::GetFileName(gTurvReanimationArray[type].mReanimFileName, true));
+        SCOPED_TRACE(file);
+        ReanimatorEnsureDefinitionLoaded(type, true);
+        const ReanimatorDefinition& def = gReanimatorDefArray[type];
+        const int frames = def.mTracks[0].mTransformCount;
+        const std::vector<Bundle::AnimRange> ranges = Bundle::ReanimAnimations(file);
+        owners += !ranges.empty();
+        // Each range the file owns follows the one before, with its own length; the tracks it
+        // does not own share one more range at the end; parts show on every frame.
+        int at = 0;
+        for (const Bundle::AnimRange& range : ranges) {
+            EXPECT_EQ(ShownFrames(def, range.mTrack.c_str()), std::make_pair(at, range.mFrames))
+                << range.mTrack;
+            at += range.mFrames;
+        }
+        EXPECT_EQ(frames, at + Bundle::kDefaultRangeFrames);
+        for (const char* unowned : {"anim_dig", "anim_flag_loop", "anim_zengarden"})
+            EXPECT_EQ(ShownFrames(def, unowned), std::make_pair(at, Bundle::kDefaultRangeFrames));
+        for (const char* part : {"anim_stem", "anim_face", "anim_eye", "Zombie_body", "_ground"})
+            EXPECT_EQ(ShownFrames(def, part), std::make_pair(0, frames)) << part;
+    }
+    EXPECT_GT(owners, 60);
     ReanimatorFreeDefinitions();
 }
 

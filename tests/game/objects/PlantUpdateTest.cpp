@@ -1,5 +1,6 @@
 // A plant's life on the board: mushrooms asleep by day and woken, death and its effects, the
 // health threshold, and blinking, including a blink whose target is missing.
+#include "game/effects/ReanimatorDefinition.h"
 #include "tests/game/objects/BoardObjectsFixture.h"
 
 using PlantUpdate = BoardObjectsFixture;
@@ -62,19 +63,44 @@ TEST_F(PlantUpdate, SquishedPlantIsRemovedAfter500Steps)
     EXPECT_TRUE(sun->mDead);
 }
 
+namespace {
+// The render group of a body's open-eye track.
+int EyesGroup(Reanimation* body)
+{
+    ReanimatorTrackInstance* eyes =
+        body->GetTrackInstanceByName(ReanimatorTrackNameToId("anim_eye"));
+    return eyes != nullptr ? eyes->mRenderGroup : -100;
+}
+} // namespace
+
 TEST_F(PlantUpdate, BlinkRunsAndEndsWithTheEyesShown)
 {
     MakeBoard();
     mApp->mGameScene = SCENE_PLAYING;
     Plant* sun = NewPlant(1, 1, SEED_SUNFLOWER);
+    Reanimation* body = Reanim(sun->mBodyReanimID);
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->IsAnimPlaying(ReanimatorTrackNameToId("anim_idle")));
+    EXPECT_FALSE(body->IsAnimPlaying(ReanimatorTrackNameToId("anim_blink")));
+    EXPECT_EQ(EyesGroup(body), 0);
     sun->mBlinkCountdown = 1;
     sun->Update();
     ASSERT_NE(sun->mBlinkReanimID, 0u);
     EXPECT_GE(sun->mBlinkCountdown, 400);
     EXPECT_LT(sun->mBlinkCountdown, 800);
-    Reanim(sun->mBlinkReanimID)->mLoopCount = 1;
-    sun->Update();
+    // The blink plays its own frames over the idle body, whose open eyes it hides meanwhile.
+    Reanimation* blink = Reanim(sun->mBlinkReanimID);
+    EXPECT_TRUE(blink->IsAnimPlaying(ReanimatorTrackNameToId("anim_blink")));
+    EXPECT_FALSE(blink->IsAnimPlaying(ReanimatorTrackNameToId("anim_idle")));
+    EXPECT_TRUE(body->IsAnimPlaying(ReanimatorTrackNameToId("anim_idle")));
+    EXPECT_EQ(EyesGroup(body), -1);
+    // At rate 15 the blink's frames have played within 100 steps, and the eyes open again.
+    for (int i = 0; i < 100 && sun->mBlinkReanimID != 0; ++i) {
+        sun->Update();
+        sun->PostUpdate(1);
+    }
     EXPECT_EQ(sun->mBlinkReanimID, 0u);
+    EXPECT_EQ(EyesGroup(body), 0);
 }
 
 TEST_F(PlantUpdate, BlinkWithoutATargetLeavesTheEyesOpen)
@@ -87,6 +113,7 @@ TEST_F(PlantUpdate, BlinkWithoutATargetLeavesTheEyesOpen)
     split->mHeadReanimID = split->mHeadReanimID2 = 0;
     Reanimation* body = Reanim(split->mBodyReanimID);
     ASSERT_NE(body, nullptr);
+    ASSERT_EQ(EyesGroup(body), 0); // the eyes the blink would hide are there
     split->DoBlink();
     EXPECT_EQ(split->mBlinkReanimID, 0u);
     for (int i = 0; i < body->TrackCount(); ++i)

@@ -65,6 +65,28 @@ TEST_F(ZombieSetUp, PlainTypesOnTheBoardTakeTheCommonValues)
     }
 }
 
+TEST_F(ZombieSetUp, AFlagWavesZombiesStartFurtherOffButTheFlagBearerAtItsPost)
+{
+    Board* board = MakeBoard();
+    ASSERT_TRUE(board->IsFlagWave(9));
+    struct Case {
+        ZombieType type;
+        int wave;
+        float low, high;
+    };
+    for (const Case& c : {Case{ZOMBIE_NORMAL, 8, 900, 940}, Case{ZOMBIE_NORMAL, 9, 940, 980},
+                          Case{ZOMBIE_NORMAL, 19, 940, 980}, Case{ZOMBIE_NORMAL, -2, 900, 940},
+                          Case{ZOMBIE_FLAG, 9, 900, 900.5f}}) {
+        SCOPED_TRACE(testing::Message() << gZombieDefs[c.type].mZombieName << " wave " << c.wave);
+        for (int i = 0; i < 20; ++i) {
+            Zombie* zombie = board->mZombies.DataArrayAlloc();
+            zombie->ZombieInitialize(1, c.type, false, nullptr, c.wave);
+            EXPECT_GE(zombie->mPosX, c.low);
+            EXPECT_LT(zombie->mPosX, c.high);
+        }
+    }
+}
+
 TEST_F(ZombieSetUp, SpeedsByTypeAndTheAlmanacsZombie)
 {
     MakeBoard();
