@@ -2,6 +2,7 @@
 // zombies, steps the game, taps, and prints chosen fields of objects, so that behaviour can be
 // checked without drawing. The script language is described in the README.
 // Usage: scenario [--bundle DIR] SCRIPT   (SCRIPT "-" reads standard input)
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -24,12 +25,15 @@
 #include "game/effects/DefinitionTables.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/Coin.h"
 #include "game/objects/DoziMower.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
 #include "game/objects/Projectile.h"
+#include "game/objects/SeedBank.h"
 #include "game/zombies/Zombie.h"
 #include "platform/Folders.h"
 #include "platform/Preferences.h"
@@ -125,6 +129,19 @@ template<typename T, size_t N> std::string ShowRows(const T (&values)[N])
     for (size_t i = 0; i < N; ++i)
         text += (i == 0 ? "" : ",") + Show(values[i]);
     return text;
+}
+
+// The live particle systems of one effect.
+constexpr ParticleEffect kParticleBossExplosion = 80;
+constexpr int kColumnWidth = 80;
+constexpr int kCellMiddleY = 45;
+int CountParticles(Board& board, ParticleEffect effect)
+{
+    int count = 0;
+    ZelParticleSystem* system = nullptr;
+    while (board.IterateParticles(system))
+        count += system->mEffectType == effect;
+    return count;
 }
 
 // The one "anim_" track whose frames an animation is playing; "-" when none or several are.
@@ -356,6 +373,10 @@ const FieldTable<Board>& BoardFields()
         {"mowers", [](Board& o) { return Show(o.mDoziMowers.mLiveCount); }},
         {"griditems", [](Board& o) { return Show(o.mGridItems.mLiveCount); }},
         FIELD(Board, mLevelAwardSpawned),
+        FIELD(Board, mLevelComplete),
+        FIELD(Board, mLevelEndCountdown),
+        {"explosions", [](Board& o) { return Show(CountParticles(o, kParticleBossExplosion)); }},
+        {"packets", [](Board& o) { return Show(o.mSeedBank->GetNumSeedsOnConveyorBelt()); }},
         FIELD(Board, mTriggeredDoziMowers),
         FIELD(Board, mPlantsEaten),
         {"award",
@@ -422,6 +443,10 @@ const SetterTable<Zombie>& ZombieSetters()
         SETTER(Zombie, mPhaseCounter),
         SETTER(Zombie, mAltitude),
         SETTER(Zombie, mBossHeadCounter),
+        SETTER(Zombie, mSummonCounter),
+        SETTER(Zombie, mBossBungeeCounter),
+        SETTER(Zombie, mFireballRow),
+        SETTER(Zombie, mIsFireBall),
     };
     return setters;
 }
@@ -519,10 +544,15 @@ private:
             return SetWave(words);
         if (verb == "set")
             return Set(words);
+        if (verb == "seeds")
+            return AddSeeds(words);
+        if (verb == "sow")
+            return Sow(words);
         return Fail("unknown command '" + verb + "'");
     }
 
     // board [mode N] [level N] [background N] [sun N] [mowers on|off] [adaptive on|off]
+    //       [particles on|off]
     // The board is set up as the game sets up a level: background, rows and graves follow from
     // the adventure level (or the mode); a background picks the first level that has it. The
     // player has finished the adventure once, so no level is a first-time tutorial.
@@ -542,6 +572,12 @@ private:
                 if (value != "on" && value != "off")
                     return Fail("mowers is 'on' or 'off'");
                 mowers = value == "on";
+            } else if (name == "particles") {
+                if (value != "on" && value != "off")
+                    return Fail("particles is 'on' or 'off'");
+                mParticles = value == "on";
+                if (mParticles)
+                    ZelParticleLoadDefinitions(gTurvParticleArray, kTurvParticleCount);
             } else if (name == "adaptive") {
                 if (value != "on" && value != "off")
                     return Fail("adaptive is 'on' or 'off'");
@@ -668,13 +704,24 @@ private:
         return true;
     }
 
-    // step N: N update steps of the board, each followed by its post-update.
+    // step N [until award|complete]: N update steps of the board, each followed by its
+    // post-update; with "until", fewer once a level award coin has landed or the level is
+    // complete (and a failure when that never happens).
     bool Step(const std::vector<std::string>& words)
     {
         int steps = 0;
-        if (words.size() != 2 || !Number(words[1], steps) || steps < 0)
-            return Fail("step N");
+        const bool until = words.size() == 4 && words[2] == "until";
+        if ((words.size() != 2 && !until) || !Number(words[1], steps) || steps < 0 ||
+            (until && words[3] != "award" && words[3] != "complete"))
+            return Fail("step N [until award|complete]");
+        auto reached = [&] {
+            if (words[3] == "complete")
+                return mBoard->mLevelComplete;
+            return LandedAward() != nullptr;
+        };
         for (int i = 0; i < steps; ++i) {
+            if (until && reached())
+                return true;
             // The application's step counter, the dancers' beat.
             ++mApp->mAppCounter;
             mBoard->Update();
@@ -685,7 +732,81 @@ private:
                 mApp->mEffectSystem->ProcessDeleteQueue();
             AdoptNewZombies();
         }
+        if (until && !reached())
+            return Fail("not reached in " + words[1] + " steps");
         return true;
+    }
+
+    // The level award coin once it has come to rest, where a player can tap it.
+    Coin* LandedAward()
+    {
+        Coin* coin = nullptr;
+        while (mBoard->IterateCoins(coin)) {
+            if (Coin::IsLevelAward(coin->mType) && coin->mLanded && !coin->mCollected)
+                return coin;
+        }
+        return nullptr;
+    }
+
+    // seeds KIND...: the conveyor belt brings these packets, each at its place on the belt.
+    bool AddSeeds(const std::vector<std::string>& words)
+    {
+        if (words.size() < 2)
+            return Fail("seeds KIND...");
+        for (size_t i = 1; i < words.size(); ++i) {
+            const int seed = KindByName(words[i], kSeedNames, NUM_SEED_TYPES);
+            if (seed < 0)
+                return Fail("unknown plant kind '" + words[i] + "'");
+            SeedPacket* packet = mBoard->mSeedBank->AddSeed(SeedType(seed));
+            if (packet == nullptr)
+                return Fail("the seed bank is full");
+            packet->mOffsetY = 0;
+        }
+        mBoard->mSeedBank->Move(0, 0); // where the level intro leaves the bank
+        return true;
+    }
+
+    // sow I COL ROW: as a player plants: a tap on packet I of the bank, then one on the middle
+    // of the cell.
+    bool Sow(const std::vector<std::string>& words)
+    {
+        int index = 0;
+        int col = 0;
+        int row = 0;
+        if (words.size() != 4 || !Number(words[1], index) || !Number(words[2], col) ||
+            !Number(words[3], row))
+            return Fail("sow I COL ROW");
+        SeedBank* bank = mBoard->mSeedBank;
+        if (index < 0 || index >= bank->mNumPackets || bank->mSeedPackets[index].mPacketType < 0)
+            return Fail("no packet " + words[1]);
+        if (col < 0 || col >= kMaxGridSizeX || row < 0 || row >= kMaxGridSizeY)
+            return Fail("no such cell");
+        const SeedPacket& packet = bank->mSeedPackets[index];
+        const int before = int(mBoard->mPlants.mLiveCount);
+        TapAt(bank->mX + packet.mX + packet.mWidth / 2, bank->mY + packet.CenterY());
+        TapAt(Kova::Scale(mBoard->GridToPixelX(col, row) + kColumnWidth / 2),
+              Kova::Scale(mBoard->GridToPixelY(col, row) + kCellMiddleY));
+        if (int(mBoard->mPlants.mLiveCount) == before)
+            return Fail("nothing was planted");
+        AdoptNewPlants();
+        return true;
+    }
+
+    void TapAt(int x, int y)
+    {
+        mBoard->MouseDown(x, y, 1);
+        mBoard->MouseUp(x, y, 1);
+    }
+
+    // Plants the board planted itself join the numbering in pool order.
+    void AdoptNewPlants()
+    {
+        Plant* plant = nullptr;
+        while (mBoard->IteratePlants(plant)) {
+            const uint32_t id = mBoard->mPlants.DataArrayGetID(plant);
+            if (std::find(mPlants.begin(), mPlants.end(), id) == mPlants.end())
+                mPlants.push_back(id);
+        }
     }
 
     // Zombies the game made itself (a thrown imp, the boss's drops) join the numbering after the
@@ -700,15 +821,22 @@ private:
         }
     }
 
-    // tap X Y: a touch down and up at a point of the 480 x 320 screen.
+    // tap X Y | tap award: a touch down and up at a point of the 480 x 320 screen, or a touch
+    // handed to the landed level award itself (the board does not pass touches to coins yet).
     bool Tap(const std::vector<std::string>& words)
     {
         int x = 0;
         int y = 0;
+        if (words.size() == 2 && words[1] == "award") {
+            Coin* award = LandedAward();
+            if (award == nullptr)
+                return Fail("no level award has landed");
+            award->MouseDown(Kova::Scale(int(award->mPosX)), Kova::Scale(int(award->mPosY)), 1);
+            return true;
+        }
         if (words.size() != 3 || !Number(words[1], x) || !Number(words[2], y))
-            return Fail("tap X Y");
-        mBoard->MouseDown(x, y, 1);
-        mBoard->MouseUp(x, y, 1);
+            return Fail("tap X Y | tap award");
+        TapAt(x, y);
         return true;
     }
 
@@ -868,6 +996,8 @@ public:
         if (mApp != nullptr)
             mApp->mEffectSystem = nullptr;
         mApp.reset();
+        if (mParticles)
+            ZelParticleFreeDefinitions();
         ReanimatorFreeDefinitions();
     }
 
@@ -881,6 +1011,7 @@ private:
     std::vector<uint32_t> mPlants;
     std::vector<uint32_t> mZombies;
     std::set<uint32_t> mKnownZombies;
+    bool mParticles = false;
 };
 
 std::string DefaultBundle(const char* argv0)

@@ -155,6 +155,8 @@ void Plant::BurnRow(int row)
         if (item->mGridItemType == kGridItemLadder && item->mGridY == row)
             item->GridItemDie();
     }
+    if (Zombie* boss = mBoard->GetBossZombie())
+        boss->BossDestroyIceballInRow(row);
 }
 
 void Plant::IceZombies()
@@ -172,6 +174,8 @@ void Plant::IceZombies()
         if (ZelParticleSystem* sparkle = mApp->ParticleTryToGet(mBoard->mPoolSparklyID))
             sparkle->mFrozen = true;
     }
+    if (Zombie* boss = mBoard->GetBossZombie())
+        boss->BossDestroyFireball();
 }
 
 void Plant::KillAllPlantsNearDoom()

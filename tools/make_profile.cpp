@@ -1,0 +1,34 @@
+// Writes a Documents folder whose one player profile has reached an adventure level, so that a
+// headless run of the game can start at that level. The files are written by the game's own
+// profile code.
+// Usage: make_profile DOCUMENTS LEVEL [NAME]   (NAME defaults to "Player")
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "game/app/PlayerInfo.h"
+#include "game/app/ProfileMgr.h"
+#include "platform/Folders.h"
+
+int main(int argc, char** argv)
+{
+    if (argc < 3 || argc > 4) {
+        std::fprintf(stderr, "usage: make_profile DOCUMENTS LEVEL [NAME]\n");
+        return 2;
+    }
+    char* end = nullptr;
+    const long level = std::strtol(argv[2], &end, 10);
+    if (*end != '\0' || level < 1 || level > 50) {
+        std::fprintf(stderr, "make_profile: the level is 1..50\n");
+        return 2;
+    }
+    platform::SetDocumentsDir(platform::WithTrailingSlash(argv[1]));
+    ProfileMgr profiles;
+    PlayerInfo* profile = profiles.AddProfile(argc == 4 ? argv[3] : "Player");
+    if (profile == nullptr) {
+        std::fprintf(stderr, "make_profile: cannot add the profile\n");
+        return 1;
+    }
+    profile->SetLevel(int(level));
+    return profile->SaveDetails() && profiles.Save() ? 0 : 1;
+}
