@@ -139,3 +139,18 @@ TEST_F(ZombieHoppers, AMagnetShroomTakesTheDiggersAxeOnlyWhileItTunnelsIsDizzyOr
         mApp->KillBoard();
     }
 }
+
+TEST_F(ZombieHoppers, UnderHighGravityABalloonSinksLeftOfTheLawnsEdgeUntilItPops)
+{
+    Level(1);
+    mApp->mGameMode = GameMode(44);
+    Zombie* high = AddZombie(ZOMBIE_BALLOON, 2, 830);
+    Zombie* low = AddZombie(ZOMBIE_BALLOON, 3, 700);
+    low->mAltitude = -34.95f;
+    high->UpdateZombieFlyer();
+    low->UpdateZombieFlyer();
+    EXPECT_FLOAT_EQ(high->mAltitude, 25); // not over the lawn yet
+    EXPECT_EQ(high->mZombiePhase, 73);
+    EXPECT_EQ(low->mZombiePhase, 74);
+    EXPECT_EQ(low->mZombieHeight, 7);
+}
