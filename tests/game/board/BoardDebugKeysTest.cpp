@@ -95,11 +95,12 @@ TEST_F(BoardDebugKeys, EachZombieKeyAddsItsTypeWhilePlaying)
 TEST_F(BoardDebugKeys, ZombieBurstsStepThroughTheTypesInTheirRows)
 {
     Board* board = Playing();
-    board->mNextDebugZombieType = 20;
+    // Plain walkers in row type % 5: a bungee would go where its own target is.
+    board->mNextDebugZombieType = 1;
     board->KeyChar(L'z');
-    const std::vector<std::pair<int, int>> expected = {{20, 0}, {21, 1}, {22, 2}, {23, 3}, {24, 4}};
+    const std::vector<std::pair<int, int>> expected = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 0}};
     EXPECT_EQ(Zombies(), expected);
-    EXPECT_EQ(board->mNextDebugZombieType, 25);
+    EXPECT_EQ(board->mNextDebugZombieType, 6);
 }
 
 TEST_F(BoardDebugKeys, SkippingALevelWinsItAsTheDevelopersDoing)
