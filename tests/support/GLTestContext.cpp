@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
+#include "framework/graphics/Graphics.h"
 #include "framework/graphics/VertexBatch.h"
 #include "platform/Application.h"
 #include "platform/GLExtensions.h"
@@ -210,6 +211,34 @@ Frame RendererTest::Finish()
 {
     Kova::EndFrame();
     return mCtx->ReadScreen();
+}
+
+::testing::AssertionResult LandscapeScreen::Start()
+{
+    mCtx = &GLTestContext::Shared();
+    ::testing::AssertionResult available = GLAvailable(*mCtx);
+    if (!available)
+        return available;
+    Kova::SetWorldRotation(90);
+    Kova::InitGraphics();
+    return ::testing::AssertionSuccess();
+}
+
+void LandscapeScreen::Stop()
+{
+    Kova::SetWorldRotation(0);
+    Kova::InitGraphics();
+}
+
+Frame LandscapeScreen::Draw(const std::function<void(Kova::Graphics&)>& draw)
+{
+    Kova::BeginFrame();
+    {
+        Kova::Graphics g;
+        draw(g);
+    }
+    Kova::EndFrame();
+    return Landscape(mCtx->ReadScreen());
 }
 
 } // namespace testsupport

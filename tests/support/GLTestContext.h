@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/headless/HeadlessGLHost.h"
+
+namespace Kova {
+class Graphics;
+}
 
 namespace testsupport {
 
@@ -91,6 +96,17 @@ protected:
     void SetUp() override;
     void TearDown() override;
     Frame Finish();
+    GLTestContext* mCtx = nullptr;
+};
+
+// The game's landscape screen on the shared context, for tests that draw as the game does:
+// Start turns the world as the device is held (a failure without a context), Stop turns it
+// back, Draw draws one frame with a fresh Graphics and reads it back as the landscape screen.
+class LandscapeScreen {
+public:
+    ::testing::AssertionResult Start();
+    void Stop();
+    Frame Draw(const std::function<void(Kova::Graphics&)>& draw);
     GLTestContext* mCtx = nullptr;
 };
 

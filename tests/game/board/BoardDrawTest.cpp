@@ -232,10 +232,7 @@ class BoardPixelTest : public BoardDrawTest {
 protected:
     void SetUp() override
     {
-        mCtx = &testsupport::GLTestContext::Shared();
-        ASSERT_TRUE(testsupport::GLAvailable(*mCtx));
-        Kova::SetWorldRotation(90);
-        Kova::InitGraphics();
+        ASSERT_TRUE(mScreen.Start());
         mApp->mReanimatorCache = &mCache;
         mApp->mPoolEffect = &mPool;
         mPool.mApp = mApp.get();
@@ -244,19 +241,12 @@ protected:
     {
         mApp->mReanimatorCache = nullptr;
         mApp->mPoolEffect = nullptr;
-        Kova::SetWorldRotation(0);
-        Kova::InitGraphics();
+        mScreen.Stop();
     }
     // The board drawn as the widget manager draws it; the frame turned back to landscape.
     testsupport::Frame DrawBoard(Board* board, const std::string& name)
     {
-        Kova::BeginFrame();
-        {
-            Kova::Graphics g;
-            board->Draw(&g);
-        }
-        Kova::EndFrame();
-        const testsupport::Frame land = testsupport::Landscape(mCtx->ReadScreen());
+        const testsupport::Frame land = mScreen.Draw([&](Kova::Graphics& g) { board->Draw(&g); });
         testsupport::GLTestContext::SavePng(land, name);
         return land;
     }
@@ -267,7 +257,7 @@ protected:
                              : Kova::TPoint<int>(o->mX, o->mY);
     }
 
-    testsupport::GLTestContext* mCtx = nullptr;
+    testsupport::LandscapeScreen mScreen;
     ReanimatorCache mCache;
     PoolEffect mPool;
 };

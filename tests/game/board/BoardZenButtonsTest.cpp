@@ -98,30 +98,16 @@ const RGBA kFrame{90, 90, 90, 255}, kCan{230, 30, 30, 255}, kBag{0, 220, 0, 255}
 
 class BoardZenButtonsDraw : public BoardZenButtons {
 protected:
-    void SetUp() override
-    {
-        mCtx = &testsupport::GLTestContext::Shared();
-        ASSERT_TRUE(testsupport::GLAvailable(*mCtx));
-        Kova::SetWorldRotation(90);
-        Kova::InitGraphics();
-    }
-    void TearDown() override
-    {
-        Kova::SetWorldRotation(0);
-        Kova::InitGraphics();
-    }
+    void SetUp() override { ASSERT_TRUE(mScreen.Start()); }
+    void TearDown() override { mScreen.Stop(); }
     testsupport::Frame DrawBar(Board* board)
     {
-        Kova::BeginFrame();
-        {
-            Kova::Graphics g;
+        return mScreen.Draw([&](Kova::Graphics& g) {
             g.Clear();
             board->DrawShovel(&g);
-        }
-        Kova::EndFrame();
-        return testsupport::Landscape(mCtx->ReadScreen());
+        });
     }
-    testsupport::GLTestContext* mCtx = nullptr;
+    testsupport::LandscapeScreen mScreen;
 };
 
 TEST_F(BoardZenButtonsDraw, IconsSitInTheirFramesUsedUpStockIsGreyAndTheBarSlidesAway)

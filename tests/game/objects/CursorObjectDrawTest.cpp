@@ -24,18 +24,8 @@ const RGBA kBlack{0, 0, 0, 255};
 
 class CursorObjectDraw : public BoardFixture {
 protected:
-    void SetUp() override
-    {
-        mCtx = &testsupport::GLTestContext::Shared();
-        ASSERT_TRUE(testsupport::GLAvailable(*mCtx));
-        Kova::SetWorldRotation(90);
-        Kova::InitGraphics();
-    }
-    void TearDown() override
-    {
-        Kova::SetWorldRotation(0);
-        Kova::InitGraphics();
-    }
+    void SetUp() override { ASSERT_TRUE(mScreen.Start()); }
+    void TearDown() override { mScreen.Stop(); }
     Board* Playing()
     {
         Board* board = BoardFixture::SetUp(GAMEMODE_ADVENTURE, 4, 1);
@@ -44,15 +34,11 @@ protected:
     }
     template<typename Draw> testsupport::Frame OnBlack(Draw&& draw)
     {
-        Kova::BeginFrame();
-        {
-            Kova::Graphics g;
+        return mScreen.Draw([&](Kova::Graphics& g) {
             g.SetColor(Kova::Color(0, 0, 0, 255));
             g.FillRect(0, 0, 480, 320);
             draw(g);
-        }
-        Kova::EndFrame();
-        return testsupport::Landscape(mCtx->ReadScreen());
+        });
     }
     // The screen point in the middle of a day-stage cell's highlight.
     static Kova::TPoint<int> CellMiddle(Board* board, int col, int row)
@@ -66,7 +52,7 @@ protected:
         return !PixelIs(f, p.mX, p.mY, kBlack, 8);
     }
 
-    testsupport::GLTestContext* mCtx = nullptr;
+    testsupport::LandscapeScreen mScreen;
 };
 
 TEST_F(CursorObjectDraw, GroundLayerCrossesTheTargetCellOnlyWhereTheHeldItemCanAct)

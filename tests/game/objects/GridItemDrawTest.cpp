@@ -21,29 +21,13 @@ const RGBA kCrater{200, 60, 20, 255}, kCraterNight{20, 60, 200, 255}, kFading{20
 class GridItemPixels : public BoardFixture {
 protected:
     using BoardFixture::SetUp;
-    void SetUp() override
-    {
-        mCtx = &testsupport::GLTestContext::Shared();
-        ASSERT_TRUE(testsupport::GLAvailable(*mCtx));
-        Kova::SetWorldRotation(90);
-        Kova::InitGraphics();
-    }
-    void TearDown() override
-    {
-        Kova::SetWorldRotation(0);
-        Kova::InitGraphics();
-    }
+    void SetUp() override { ASSERT_TRUE(mScreen.Start()); }
+    void TearDown() override { mScreen.Stop(); }
     testsupport::Frame Draw(GridItem* item)
     {
-        Kova::BeginFrame();
-        {
-            Kova::Graphics g;
-            item->DrawGridItem(&g);
-        }
-        Kova::EndFrame();
-        return testsupport::Landscape(mCtx->ReadScreen());
+        return mScreen.Draw([&](Kova::Graphics& g) { item->DrawGridItem(&g); });
     }
-    testsupport::GLTestContext* mCtx = nullptr;
+    testsupport::LandscapeScreen mScreen;
 };
 
 } // namespace

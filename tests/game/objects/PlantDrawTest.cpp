@@ -21,33 +21,19 @@ const RGBA kPot{200, 40, 40, 255}, kPad{40, 200, 40, 255}, kPlant{40, 40, 220, 2
 
 class PlantPixels : public BoardObjectsFixture {
 protected:
-    void SetUp() override
-    {
-        mCtx = &testsupport::GLTestContext::Shared();
-        ASSERT_TRUE(testsupport::GLAvailable(*mCtx));
-        Kova::SetWorldRotation(90);
-        Kova::InitGraphics();
-    }
-    void TearDown() override
-    {
-        Kova::SetWorldRotation(0);
-        Kova::InitGraphics();
-    }
+    void SetUp() override { ASSERT_TRUE(mScreen.Start()); }
+    void TearDown() override { mScreen.Stop(); }
     // The plants of the board's render list in its painter's order (the rest of the list needs
     // the interface's fonts), the frame turned back to landscape.
     testsupport::Frame Draw(Board* board, const std::string& name)
     {
         std::vector<RenderItem> list(kRenderListSize);
         const int count = board->MakeRenderList(list.data());
-        Kova::BeginFrame();
-        {
-            Kova::Graphics g;
+        const testsupport::Frame land = mScreen.Draw([&](Kova::Graphics& g) {
             for (int i = 0; i < count; ++i)
                 if (list[i].mRenderObjectType == RENDER_OBJECT_PLANT)
                     board->DrawRenderItem(&g, list[i], false);
-        }
-        Kova::EndFrame();
-        const testsupport::Frame land = testsupport::Landscape(mCtx->ReadScreen());
+        });
         testsupport::GLTestContext::SavePng(land, name);
         return land;
     }
@@ -67,7 +53,7 @@ protected:
         plant->mVisible = true;
     }
 
-    testsupport::GLTestContext* mCtx = nullptr;
+    testsupport::LandscapeScreen mScreen;
 };
 
 bool Near(RGBA a, RGBA b)
