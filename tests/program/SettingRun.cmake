@@ -5,38 +5,28 @@
 # saves at the end must hold the level it reached.
 # Variables: PROGRAM, MAKE_PROFILE, PROBE, SCRIPT, BUNDLE, WORK_DIR, LEVEL (the level started),
 # CELL ("X Y", a point in the planted cell), REACHED (the level the profile must hold at the end).
+include(${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake)
 file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${WORK_DIR}")
-execute_process(COMMAND "${MAKE_PROFILE}" "${WORK_DIR}/docs" ${LEVEL} RESULT_VARIABLE rc
+set(state "${WORK_DIR}/state")
+execute_process(COMMAND "${MAKE_PROFILE}" "${state}/docs" ${LEVEL} RESULT_VARIABLE rc
                 ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "make_profile failed (${rc}): ${err}")
 endif()
 
 # The run ends with the script's quit; the frame limit is only a backstop.
-execute_process(
-  COMMAND "${PROGRAM}" --headless --bundle "${BUNDLE}" --documents "${WORK_DIR}/docs"
-          --prefs "${WORK_DIR}/prefs.plist" --frames 20000 --script "${SCRIPT}"
-  WORKING_DIRECTORY "${WORK_DIR}"
-  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-set(log "${out}${err}")
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "the run exited with ${result}:\n${log}")
-endif()
-string(REGEX MATCH "[^\n]*([Ee]rror|[Ww]arning|[Ff]ail|[Ss]anitizer)[^\n]*" bad "${log}")
-if(bad)
-  message(FATAL_ERROR "the run printed: ${bad}\n${log}")
-endif()
+run(setting DOCS "${state}" --frames 20000 --script "${SCRIPT}")
 
+set(shots "${WORK_DIR}/setting")
 foreach(shot before.png planted.png)
-  if(NOT EXISTS "${WORK_DIR}/${shot}")
+  if(NOT EXISTS "${shots}/${shot}")
     message(FATAL_ERROR "the run wrote no ${shot}")
   endif()
 endforeach()
 string(REPLACE " " ";" cell "${CELL}")
-execute_process(COMMAND "${PROBE}" "${WORK_DIR}/before.png" ${cell} OUTPUT_VARIABLE before
+execute_process(COMMAND "${PROBE}" "${shots}/before.png" ${cell} OUTPUT_VARIABLE before
                 RESULT_VARIABLE rc1)
-execute_process(COMMAND "${PROBE}" "${WORK_DIR}/planted.png" ${cell} OUTPUT_VARIABLE planted
+execute_process(COMMAND "${PROBE}" "${shots}/planted.png" ${cell} OUTPUT_VARIABLE planted
                 RESULT_VARIABLE rc2)
 if(NOT rc1 EQUAL 0 OR NOT rc2 EQUAL 0)
   message(FATAL_ERROR "cannot read the screenshots")
@@ -45,11 +35,8 @@ if(before STREQUAL planted)
   message(FATAL_ERROR "no plant in the tapped cell at ${CELL}: ${planted}")
 endif()
 
-# The profile's details file: its version, then the level, little-endian 32-bit integers.
-file(READ "${WORK_DIR}/docs/userdata/user1.dat" head LIMIT 8 HEX)
-string(SUBSTRING "${head}" 8 8 levelHex)
-string(SUBSTRING "${levelHex}" 0 2 low)
-math(EXPR level "0x${low}")
+# The profile's details file: its version, then the level.
+profile_field("${state}/docs/userdata/user1.dat" 4 level)
 if(NOT level EQUAL REACHED)
   message(FATAL_ERROR "the profile holds level ${level}, not ${REACHED}")
 endif()
