@@ -165,8 +165,12 @@ void Board::KeyDown(Kova::KeyCode key)
         mApp->PlaySample(Kova::SOUND_PAUSE);
         mApp->DoPauseDialog();
     }
-    if (key == Kova::KEYCODE_ESCAPE && mCursorObject && mCursorObject->mCursorType != 0)
-        RefreshSeedPacketFromCursor();
+    if (key == Kova::KEYCODE_ESCAPE) {
+        if (mCursorObject && mCursorObject->mCursorType != 0)
+            RefreshSeedPacketFromCursor();
+        else if (CanInteractWithBoardButtons() && mApp->mGameScene != SCENE_ZOMBIES_WON)
+            mApp->DoNewOptions(false);
+    }
 }
 
 // Stage 1 of the developer keys, the Zen garden's; true when the key's handling ends here.

@@ -205,4 +205,20 @@ TEST_F(BoardDebugKeys, SpacePausesExceptInTheGarden)
     EXPECT_EQ(mApp->GetDialog(19), nullptr);
 }
 
+// Escape gives a held seed back first; only with nothing held does it open the options.
+TEST_F(BoardDebugKeys, EscapeGivesBackAHeldSeedElseOpensTheOptions)
+{
+    Board* board = Playing();
+    board->mCursorObject->mCursorType = CURSOR_TYPE_PLANT_FROM_BANK;
+    board->KeyDown(Kova::KEYCODE_ESCAPE);
+    EXPECT_EQ(board->mCursorObject->mCursorType, CURSOR_TYPE_NORMAL);
+    EXPECT_EQ(mApp->GetDialog(2), nullptr);
+    board->KeyDown(Kova::KEYCODE_ESCAPE);
+    EXPECT_NE(mApp->GetDialog(2), nullptr);
+    mApp->KillDialog(2);
+    mApp->mGameScene = SCENE_ZOMBIES_WON;
+    board->KeyDown(Kova::KEYCODE_ESCAPE);
+    EXPECT_EQ(mApp->GetDialog(2), nullptr) << "not once the zombies have won";
+}
+
 } // namespace
