@@ -302,6 +302,8 @@ public:
     void AnimateChewSound();
     void AnimateChewEffect();
     class Plant* FindPlantTarget(ZombieAttackType type);
+    // A jumping zombie meeting a tall-nut: the bonk and the burst are played; the nut, or null.
+    class Plant* FindTallNutBlock();
     bool CanTargetPlant(class Plant* plant, ZombieAttackType type);
     void EatPlant(class Plant* plant);
     void EatZombie(Zombie* target);

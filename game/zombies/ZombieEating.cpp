@@ -56,6 +56,20 @@ Kova::TRect<int> Zombie::GetZombieAttackRect()
     return PlaceOnScreen(rect);
 }
 
+Plant* Zombie::FindTallNutBlock()
+{
+    Plant* plant = FindPlantTarget(ZOMBIE_ATTACK_JUMP);
+    if (plant == nullptr || plant->mSeedType != SEED_TALL_NUT)
+        return nullptr;
+    constexpr int kFoleyBonk = 47;
+    constexpr int kParticleTallnutBlock = 29;
+    PlayObjectFoley(kFoleyBonk);
+    if (mApp != nullptr)
+        mApp->AddZelParticle(float(plant->mX + 60), float(plant->mY - 20), mRenderOrder + 1,
+                             kParticleTallnutBlock);
+    return plant;
+}
+
 Plant* Zombie::FindPlantTarget(ZombieAttackType type)
 {
     const Kova::TRect<int> attack = GetZombieAttackRect();

@@ -20,12 +20,10 @@ namespace {
 constexpr unsigned kDamageSilent = 8;
 constexpr unsigned kDamageNoRemains = 16;
 constexpr int kFoleyPogo = 25;
-constexpr int kFoleyBonk = 47;
 constexpr int kFoleyDirtRise = 79;
 constexpr int kFoleyWakeUp = 82;
 constexpr int kFoleyExplosion = 22;
 constexpr int kFoleyJackSurprise = 33;
-constexpr int kParticleTallnutBlock = 29;
 constexpr int kParticlePogoStick = 16;
 constexpr int kParticleDiggerRise = 31;
 constexpr int kParticleDiggerTunnel = 32;
@@ -185,12 +183,7 @@ void Zombie::UpdateZombiePogo()
     const bool bonkTime =
         adaptive ? mPhaseCounter >= 71 && mPhaseCounter <= 73 : mPhaseCounter == 70;
     if (mZombiePhase == 27 && bonkTime) {
-        Plant* plant = FindPlantTarget(ZOMBIE_ATTACK_JUMP);
-        if (plant != nullptr && plant->mSeedType == SEED_TALL_NUT) {
-            PlayObjectFoley(kFoleyBonk);
-            if (mApp != nullptr)
-                mApp->AddZelParticle(float(plant->mX + 60), float(plant->mY - 20), mRenderOrder + 1,
-                                     kParticleTallnutBlock);
+        if (FindTallNutBlock() != nullptr) {
             PogoBreak(0);
             return;
         }

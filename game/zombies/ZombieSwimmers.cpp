@@ -21,9 +21,7 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr int kReanimSplash = 32;
 constexpr int kParticlePlantingPool = 22;
-constexpr int kParticleTallnutBlock = 29;
 constexpr int kFoleyEnteringWater = 52;
-constexpr int kFoleyBonk = 47;
 constexpr int kFoleyDolphinBeforeJump = 49;
 constexpr int kFoleyPlantWater = 51;
 constexpr int kFoleySlurp = 23;
@@ -105,13 +103,8 @@ void Zombie::UpdateZombieDolphinRider()
         mAltitude = ZelAnimateCurveFloat(120, 0, mPhaseCounter, 0, 10, CURVE_LINEAR);
         bool ended = false;
         if (AtTime(body, 0.3f)) {
-            Plant* plant = FindPlantTarget(ZOMBIE_ATTACK_JUMP);
-            if (plant != nullptr && plant->mSeedType == SEED_TALL_NUT) {
+            if (Plant* plant = FindTallNutBlock()) {
                 // The tall-nut stops the dolphin in mid-air: it drops at the nut's face.
-                PlayObjectFoley(kFoleyBonk);
-                if (mApp != nullptr)
-                    mApp->AddZelParticle(float(plant->mX + 60), float(plant->mY - 20),
-                                         mRenderOrder + 1, kParticleTallnutBlock);
                 mPosX = float(plant->mX + 25);
                 mAltitude = 30;
                 mZombieHeight = 7;

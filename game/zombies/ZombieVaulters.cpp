@@ -14,11 +14,9 @@
 
 namespace {
 
-constexpr int kFoleyBonk = 47;
 constexpr int kFoleyNewspaperRarrgh = 65;
 constexpr int kFoleyGrassStep = 73;
 constexpr int kFoleyPolevault = 77;
-constexpr int kParticleTallnutBlock = 29;
 constexpr int kNewspaperCryLimit = 11;
 constexpr float kVaultDistance = 150;
 constexpr float kLadderTop = 90;
@@ -83,12 +81,7 @@ void Zombie::UpdatePoleJump()
         return;
     bool landed = false;
     if (body->mAnimTime > 0.6f && body->mAnimTime <= 0.7f) {
-        Plant* plant = FindPlantTarget(ZOMBIE_ATTACK_JUMP);
-        if (plant != nullptr && plant->mSeedType == SEED_TALL_NUT) {
-            PlayObjectFoley(kFoleyBonk);
-            if (mApp != nullptr)
-                mApp->AddZelParticle(float(plant->mX + 60), float(plant->mY - 20), mRenderOrder + 1,
-                                     kParticleTallnutBlock);
+        if (Plant* plant = FindTallNutBlock()) {
             mPosX = float(plant->mX);
             mPosY -= 30;
             mZombieHeight = 7;
