@@ -81,4 +81,11 @@ inline int RowDistance(const Zombie& zombie, const Plant& plant)
     return zombie.mZombieType == ZOMBIE_BOSS ? 0 : zombie.mRow - plant.mRow;
 }
 
+// A particle effect at a point; nothing without the effect system (tests without effects).
+inline void AddEffect(TurvApp* app, int x, int y, int renderOrder, int effect)
+{
+    if (app != nullptr && app->mEffectSystem != nullptr)
+        app->AddZelParticle(float(x), float(y), renderOrder, ParticleEffect(effect));
+}
+
 } // namespace plantbehaviour

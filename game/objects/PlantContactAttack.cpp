@@ -34,12 +34,6 @@ constexpr int kPhaseDolphinJump = 54;
 constexpr int kPhaseDolphinInJump = 55;
 constexpr int kPhaseSnorkelIntoPool = 58;
 
-void AddEffect(TurvApp* app, int x, int y, int renderOrder, int effect)
-{
-    if (app != nullptr && app->mEffectSystem != nullptr)
-        app->AddZelParticle(float(x), float(y), renderOrder, ParticleEffect(effect));
-}
-
 bool SkippedBySquash(Zombie& zombie, const Plant& squash)
 {
     const int phase = zombie.mZombiePhase;

@@ -25,12 +25,6 @@ constexpr int kFogBlownTime = 4000;
 constexpr int kGridItemLadder = 3;
 constexpr int kPhaseBalloonFalling = 74;
 
-void AddEffect(TurvApp* app, int x, int y, int renderOrder, int effect)
-{
-    if (app != nullptr && app->mEffectSystem != nullptr)
-        app->AddZelParticle(float(x), float(y), renderOrder, ParticleEffect(effect));
-}
-
 void Rumble(Plant& plant)
 {
     if (plant.mBoard != nullptr)
