@@ -9,8 +9,10 @@
 #include "game/board/Board.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/minigames/Challenge.h"
+#include "game/minigames/ZenGarden.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/DoziMower.h"
+#include "game/objects/GridItem.h"
 #include "game/objects/Plant.h"
 #include "game/res/Resources.h"
 #include "game/zombies/Zombie.h"
@@ -155,11 +157,16 @@ void Board::KeyDown(Kova::KeyCode key)
     DoTypingCheck(key);
     const int mode = mApp->mGameMode;
     if (key == Kova::KEYCODE_SPACE || key == Kova::KEYCODE_RETURN) {
-        // His lines advance by the mode rules of the vase breakers and the garden.
-        if (IsScaryPotterZeduTalking() && mApp->mRezuvZeduMessageIndex != -1)
+        if (IsScaryPotterZeduTalking() && mApp->mRezuvZeduMessageIndex != -1) {
+            if (mChallenge)
+                mChallenge->AdvanceRezuvZeduDialog();
             return;
-        if (mode == kZenGarden)
+        }
+        if (mode == kZenGarden) {
+            if (mApp->mZenGarden)
+                mApp->mZenGarden->AdvanceRezuvZeduDialog();
             return;
+        }
     }
     if (key == Kova::KEYCODE_SPACE && mApp->CanPauseNow()) {
         mApp->PlaySample(Kova::SOUND_PAUSE);
@@ -348,8 +355,12 @@ void Board::DebugFillDozi()
         }
         return;
     }
-    if (mApp->IsIZombieLevel())
-        return; // the mode rules place the zombies of an I, Zombie level
+    if (mApp->IsIZombieLevel()) {
+        for (int row = 0; row <= 4; ++row)
+            if (mChallenge)
+                mChallenge->IZombiePlaceZombie(ZOMBIE_FOOTBALL, 6, row);
+        return;
+    }
     for (int row = 0; row < kMaxGridSizeY; ++row) {
         for (int column = 0; column < kMaxGridSizeX; ++column) {
             if (StageHasRoof())
@@ -363,6 +374,12 @@ void Board::DebugFillDozi()
     const int waves = std::min(20, mNumWaves - mCurrentWave);
     for (int i = 0; i < waves; ++i)
         SpawnZombieWave();
+    if (mApp->IsScaryPotterLevel() && mChallenge) {
+        GridItem* item = nullptr;
+        while (IterateGridItems(item))
+            if (item->mGridItemType == GRIDITEM_SCARY_POT)
+                mChallenge->ScaryPotterOpenPot(item);
+    }
 }
 
 // Stage 3's keys that act on a live boss; true when the key was one of them.

@@ -31,7 +31,6 @@ bool Challenge::MouseMove(int, int) { return false; }
 bool Challenge::MouseUp(int, int) { return false; }
 void Challenge::ClearCursor() {}
 void Challenge::PlantAdded(Plant*) {}
-void Challenge::IZombieMouseDownWithZombie(int, int, int) {}
 SeedType Challenge::GetArtChallengeSeed(int, int) { return SEED_NONE; }
 // The machine's frame on the seed bank's lower bar.
 Kova::TRect<int> Challenge::SlotMachineGetHandleRect()
@@ -45,26 +44,5 @@ void Challenge::JumblixPacketClicked(SeedPacket*) {}
 
 void Challenge::FishgravePacketClicked(SeedPacket*) {}
 
-GridItem* Challenge::IZombieGetBrainTarget(Zombie*) { return nullptr; }
-bool Challenge::IZombieEatBrain(Zombie*) { return false; }
-void Challenge::IZombieSquishBrain(GridItem*) {}
 void Challenge::ZombieAtePlant(Zombie*, Plant*) {}
-bool Challenge::ScaryPotterIsCompleted() { return false; }
 void Challenge::PuzzlePhaseComplete(int, int) {}
-int Challenge::ScaryPotterCountSunInPot(GridItem* vase)
-{
-    return vase != nullptr ? vase->mSunCount : 0;
-}
-
-// Until the vase-breaker rules exist no vase is broken from outside.
-void Challenge::ScaryPotterJackExplode(int, int) {}
-
-void Challenge::IZombiePlantDropRemainingSun(Plant* plant)
-{
-    if (plant == nullptr || plant->mSeedType != SEED_SUNFLOWER || mBoard == nullptr)
-        return;
-    // A fresh sunflower holds eight suns; each 40 health lost costs one.
-    const int suns = plant->mPlantHealth / 40 + 1;
-    for (int i = 0; i < suns; ++i)
-        mBoard->AddCoin(plant->mX + 5 * i, plant->mY, COIN_SUN, COIN_MOTION_FROM_PLANT);
-}

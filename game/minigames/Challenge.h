@@ -14,6 +14,7 @@ class Graphics;
 class Plant;
 struct HitResult;
 enum SeedType : int32_t;
+enum ZombieType : int32_t;
 class SeedPacket;
 class Zombie;
 class GridItem;
@@ -80,4 +81,11 @@ public:
     void ScaryPotterJackExplode(int x, int y);
     // The sun that a squashed or lifted sunflower of an I, Zombie puzzle still holds drops.
     void IZombiePlantDropRemainingSun(Plant* plant);
+
+    // Rezuv Zedu's next line on a vase-breaker level.
+    void AdvanceRezuvZeduDialog();
+    // Breaks a vase of the vase-breaker puzzles.
+    void ScaryPotterOpenPot(GridItem* vase);
+    // Puts a zombie of the player's side on the dozi of an I, Zombie puzzle.
+    void IZombiePlaceZombie(ZombieType type, int column, int row);
 };

@@ -112,3 +112,5 @@ void ZenGarden::DrawPottedPlantIcon(Kova::Graphics* g, float x, float y, PottedP
 {
     DrawPottedPlant(g, x, y, plant, 0.8f, true, false, unused);
 }
+
+void ZenGarden::AdvanceRezuvZeduDialog() {}

@@ -61,4 +61,7 @@ public:
     virtual bool IsDuvuduSleeping();
     virtual bool PlantCanBeWatered(Plant* plant);
     virtual bool PlantCanHaveChocolate(Plant* plant);
+
+    // Rezuv Zedu's next line in the garden.
+    void AdvanceRezuvZeduDialog();
 };
