@@ -7,7 +7,10 @@
 #include "framework/sound/CoreAudioSoundManager.h"
 #include "framework/sound/FMODMusicInterface.h"
 #include "framework/sound/FMODSoundManager.h"
+#include "game/effects/ReanimatorDefinition.h"
+#include "game/effects/ZelDebug.h"
 #include "platform/Folders.h"
+#include "tests/game/res/ResourceGlobals.h"
 #include "tests/support/GLTestContext.h"
 #include "tests/support/GeneratedBundle.h"
 #include "tests/support/SoundFixture.h"
@@ -17,6 +20,25 @@
 
 namespace {
 
+// The game's start installs the framework's hooks and binds the resource globals; later tests
+// in the same process expect neither.
+struct HookGuard {
+    decltype(gAppCloseRequest) close = gAppCloseRequest;
+    decltype(gAppHasUsedCheatKeys) cheats = gAppHasUsedCheatKeys;
+    decltype(gGetCurrentLevelName) level = gGetCurrentLevelName;
+    decltype(gExtractResourcesByName) extract = gExtractResourcesByName;
+    decltype(gReanimInvertAndScale) scale = gReanimInvertAndScale;
+    ~HookGuard()
+    {
+        testsupport::ReleaseResourceGlobals();
+        gAppCloseRequest = close;
+        gAppHasUsedCheatKeys = cheats;
+        gGetCurrentLevelName = level;
+        gExtractResourcesByName = extract;
+        gReanimInvertAndScale = scale;
+    }
+};
+
 TEST(GameAudioBackEnds, TheGameLeavesTheFlagUnsetAndPlaysThroughCoreAudio)
 {
     testsupport::GLTestContext& gl = testsupport::GLTestContext::Shared();
@@ -24,6 +46,7 @@ TEST(GameAudioBackEnds, TheGameLeavesTheFlagUnsetAndPlaysThroughCoreAudio)
     testsupport::SoundFixture sounds;
     testsupport::AppEnvironment env;
     platform::SetBundleDir(testsupport::GeneratedBundleDir());
+    HookGuard hooks;
     AppMain();
     Kova::KovaAppBase* app = Kova::gKovaAppBase;
     ASSERT_NE(app, nullptr);

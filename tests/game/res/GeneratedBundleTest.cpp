@@ -9,6 +9,7 @@
 #include "game/res/Resources.h"
 #include "game/res/ZelResourceManager.h"
 #include "platform/Folders.h"
+#include "tests/game/res/ResourceGlobals.h"
 #include "tests/support/GLTestContext.h"
 #include "tests/support/TestApp.h"
 
@@ -48,6 +49,7 @@ protected:
     void TearDown() override
     {
         gExtractResourcesByName = nullptr;
+        testsupport::ReleaseResourceGlobals();
         mApp.reset();
         mEnv.reset();
         Kova::KovaAppBase::mResPathPrefix.clear();
