@@ -28,12 +28,16 @@ class ProfileMgr;
 class PlayerInfo;
 struct PottedPlant;
 enum SeedType : int32_t;
+enum ZombieType : int32_t;
 enum StoreItem : int32_t;
 class TypingCheck;
 class RateViewController;
 class Reanimation;
 class ZelParticleSystem;
 class TurvMessageBoxListener;
+class StoreListener;
+class AlmanacListener;
+class StoreScreen;
 enum AwardType : int;
 
 namespace Kova {
@@ -183,6 +187,10 @@ public:
     void KillCreditScreen();
     bool KillNewOptionsDialog();
     bool KillAlmanacDialog();
+    // The almanac (dialog 3) on a plant's page, else a zombie's, else its index; -1 for none.
+    void DoAlmanacDialog(SeedType seed, ZombieType zombie, AlmanacListener* listener);
+    // The coin shop as dialog 4; the caller may replace its back button's images.
+    StoreScreen* ShowStoreScreen(StoreListener* listener, bool mainMenuButton);
     void MakeNewBoard();
     void KillBoard();
     void PreNewGame(GameMode mode, bool tryLoad);

@@ -124,6 +124,10 @@ bool TurvApp::KillNewOptionsDialog() { return KillDialog(2); }
 
 bool TurvApp::KillAlmanacDialog() { return KillDialog(3); }
 
+// The almanac and the coin shop come with their screens; until then nothing opens.
+void TurvApp::DoAlmanacDialog(SeedType, ZombieType, AlmanacListener*) {}
+StoreScreen* TurvApp::ShowStoreScreen(StoreListener*, bool) { return nullptr; }
+
 void TurvApp::MakeNewBoard()
 {
     KillBoard();
