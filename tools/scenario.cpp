@@ -27,6 +27,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelParticleDefinition.h"
+#include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
 #include "game/objects/DoziMower.h"
 #include "game/objects/GridItem.h"
@@ -605,6 +606,7 @@ private:
         mApp->mPlayerInfo = &mProfile;
         mApp->mGameMode = GameMode(options.count("mode") ? options["mode"] : 0);
         mApp->mGameScene = SCENE_PLAYING;
+        AddZenGarden();
         mBoard = new Board(mApp.get());
         mBoard->InitLevel();
         if (mowers)
@@ -612,6 +614,16 @@ private:
         if (options.count("sun"))
             mBoard->mSunMoney = options["sun"];
         return true;
+    }
+
+    // The Zen garden's controller, which the application makes while loading, for mode 43.
+    void AddZenGarden()
+    {
+        if (mApp->mGameMode != GAMEMODE_CHALLENGE_ZEN_GARDEN || mApp->mZenGarden != nullptr)
+            return;
+        mProfile.mZenTutorialDone = true;
+        mApp->mZenGarden = new ZenGarden;
+        mApp->mZenGarden->mApp = mApp.get();
     }
 
     // The level's mowers where the level intro leaves them: shown, waiting at the house.
@@ -971,6 +983,8 @@ private:
         mBoard = nullptr;
         if (mApp != nullptr) {
             mApp->mBoard = nullptr;
+            delete mApp->mZenGarden;
+            mApp->mZenGarden = nullptr;
             mApp->mPlayerInfo = nullptr;
         }
     }

@@ -356,6 +356,7 @@ void TurvApp::LoadingThreadProc()
     mPoolEffect = new PoolEffect;
     mPoolEffect->PoolEffectInitialize();
     mZenGarden = new ZenGarden;
+    mZenGarden->mApp = this;
     mReanimatorCache = new ReanimatorCache;
     mReanimatorCache->ReanimatorCacheInitialize();
 

@@ -1,12 +1,15 @@
 // The board's keys: the typed codes of the hidden modes, the keys that play the game, and the
 // developer keys.
 #include <algorithm>
+#include <cwchar>
+#include <vector>
 
 #include "framework/util/MTRand.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/app/TypingCheck.h"
 #include "game/board/Board.h"
+#include "game/effects/ZelRandom.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
@@ -184,34 +187,126 @@ void Board::KeyDown(Kova::KeyCode key)
 bool Board::ZenGardenDebugKey(wchar_t ch)
 {
     PlayerInfo* profile = mApp->mPlayerInfo;
+    ZenGarden* garden = mApp->mZenGarden;
+    // Without a profile or a garden the garden's keys still end the handling, B aside.
+    const bool gardenKey = ch != 0 && std::wcschr(L"m+aFrsbc]", ch) != nullptr;
+    if (profile == nullptr)
+        return gardenKey;
+    if (ch == L'b') {
+        const int count = std::clamp(profile->mNumPottedPlants, 0, PlayerInfo::kMaxPottedPlants);
+        for (int i = 0; i < count; ++i) {
+            int& age = profile->mPottedPlants[i].mAge;
+            if (age >= 1 && age <= 3)
+                age = age == 3 ? 1 : age + 1;
+        }
+        return true;
+    }
+    if (ch == L'c') {
+        int& chocolate = profile->mPurchases[kChocolatePurchase];
+        chocolate = chocolate < 1000 ? 1001 : chocolate + 1;
+        return true;
+    }
+    if (garden == nullptr)
+        return gardenKey;
+    const auto addPlant = [garden](int seed, int age, int facing) {
+        PottedPlant plant;
+        plant.InitializePottedPlant(seed);
+        plant.mAge = age;
+        plant.mFacing = facing;
+        garden->AddPottedPlant(&plant);
+    };
+    // Every plant on the board that stands for a potted plant, listed first: meeting a need
+    // or removing a plant may change the board's plants.
+    const auto pottedPlants = [this, garden] {
+        std::vector<Plant*> list;
+        Plant* plant = nullptr;
+        while (IteratePlants(plant))
+            if (garden->PottedPlantOf(plant))
+                list.push_back(plant);
+        return list;
+    };
     switch (ch) {
-    case L'b':
-        if (profile) {
-            const int count =
-                std::clamp(profile->mNumPottedPlants, 0, PlayerInfo::kMaxPottedPlants);
-            for (int i = 0; i < count; ++i) {
-                int& age = profile->mPottedPlants[i].mAge;
-                if (age >= 1 && age <= 3)
-                    age = age == 3 ? 1 : age + 1;
+    case L'm':
+        if (!garden->IsZenGardenFull(true)) {
+            PottedPlant plant;
+            plant.InitializePottedPlant(SEED_MARIGOLD);
+            plant.mDrawVariation = RandRangeInt(2, 12);
+            garden->AddPottedPlant(&plant);
+        }
+        return true;
+    case L'B': {
+        for (Plant* plant : pottedPlants()) {
+            garden->RemovePottedPlant(plant);
+            profile->mNumPottedPlants = std::max(0, profile->mNumPottedPlants - 1);
+        }
+        profile->mNumPottedPlants = 0;
+        for (int i = 0; i < 32; ++i) {
+            PottedPlant plant;
+            plant.InitializePottedPlant(i);
+            plant.mAge = 1;
+            plant.mFacing = 2;
+            garden->AddPottedPlant(&plant, i % 8, i / 8);
+        }
+        return false;
+    }
+    case L'+':
+        if (!garden->IsZenGardenFull(true)) {
+            PottedPlant plant;
+            plant.InitializePottedPlant(garden->PickRandomSeedType());
+            garden->AddPottedPlant(&plant);
+        }
+        return true;
+    case L'a':
+        for (int seed = 0; seed < 40 && !garden->IsZenGardenFull(true); ++seed) {
+            if (seed == SEED_FLOWER_POT)
+                continue;
+            bool owned = false;
+            for (int i = 0; i < std::clamp(profile->mNumPottedPlants, 0, 200) && !owned; ++i)
+                owned = profile->mPottedPlants[i].mSeedType == seed;
+            if (!owned)
+                addPlant(seed, 1, 1);
+        }
+        return true;
+    case L'F': {
+        for (Plant* plant : pottedPlants()) {
+            PottedPlant* record = garden->PottedPlantOf(plant);
+            if (plant->mDead || record == nullptr)
+                continue;
+            switch (garden->GetPlantsNeed(record)) {
+            case PLANTNEED_WATER:
+                garden->PlantWatered(plant);
+                break;
+            case PLANTNEED_FERTILIZER:
+                garden->PlantFertilized(plant);
+                break;
+            case PLANTNEED_BUGSPRAY:
+            case PLANTNEED_PHONOGRAPH:
+                garden->PlantFulfillNeed(plant);
+                break;
+            default:
+                break;
             }
         }
         return true;
-    case L'c':
-        if (profile) {
-            int& chocolate = profile->mPurchases[kChocolatePurchase];
-            chocolate = chocolate < 1000 ? 1001 : chocolate + 1;
-        }
-        return true;
-    case L'B':
-        return false;
-    case L'm':
-    case L'+':
-    case L'a':
-    case L'F':
+    }
     case L'r':
-    case L's':
+        for (Plant* plant : pottedPlants())
+            garden->ResetPlantTimers(garden->PottedPlantOf(plant));
+        return true;
+    case L's': {
+        GridItem* item = nullptr;
+        while (IterateGridItems(item))
+            if (item->mGridItemType == GRIDITEM_DUVUDU)
+                garden->DuvuduStartFallingAsleep(item);
+        return true;
+    }
     case L']':
-        // These tend the garden's own plants and Duvudu, which the garden's rules keep.
+        if (PottedPlant* carried = garden->GetPottedPlantInWheelbarrow()) {
+            int seed = carried->mSeedType + 1;
+            if (seed == SEED_FLOWER_POT)
+                ++seed;
+            carried->mSeedType = seed >= 40 ? 0 : seed;
+        }
         return true;
     default:
         return false;

@@ -14,7 +14,6 @@
 #include "game/res/Resources.h"
 #include "game/zombies/Zombie.h"
 
-void ZenGarden::DrawPlantOverlay(Kova::Graphics*, Plant*) {}
 bool Challenge::IsStormyNightPitchBlack() { return false; }
 void Challenge::DrawWeather(Kova::Graphics*) {}
 void Challenge::DrawBackdrop(Kova::Graphics*) {}

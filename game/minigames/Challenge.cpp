@@ -4,6 +4,7 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/Plant.h"
@@ -15,8 +16,17 @@ Challenge::Challenge()
 {
 }
 
-void Challenge::InitLevel() {}
-void Challenge::StartLevel() {}
+// The Zen garden's rules are the garden controller's.
+void Challenge::InitLevel()
+{
+    if (mApp && mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN && mApp->mZenGarden)
+        mApp->mZenGarden->ZenGardenInitLevel(false);
+}
+void Challenge::StartLevel()
+{
+    if (mApp && mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN && mApp->mZenGarden)
+        mApp->mZenGarden->ZenGardenStart();
+}
 void Challenge::Update() {}
 void Challenge::InitZombieWaves() {}
 bool Challenge::UpdateZombieSpawning() { return false; }
@@ -26,7 +36,12 @@ float Challenge::PortalCombatRowSpawnWeight(int) { return 1.0f; }
 
 int Challenge::CanPlantAt(int, int, SeedType) { return 0; }
 bool Challenge::IsZombieSeedType(SeedType seed) { return seed >= 60 && seed <= 74; }
-bool Challenge::MouseDown(int, int, int, HitResult*) { return false; }
+bool Challenge::MouseDown(int x, int y, int clickCount, HitResult* hit)
+{
+    if (mApp && mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN && mApp->mZenGarden)
+        return mApp->mZenGarden->MouseDownZenGarden(x, y, clickCount, hit);
+    return false;
+}
 bool Challenge::MouseMove(int, int) { return false; }
 bool Challenge::MouseUp(int, int) { return false; }
 void Challenge::ClearCursor() {}
