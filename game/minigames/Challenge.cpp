@@ -4,10 +4,12 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/effects/ZelParticle.h"
 #include "game/objects/Coin.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
+#include "game/zombies/Zombie.h"
 
 Challenge::Challenge()
     : mApp(gTurvApp)
@@ -15,16 +17,34 @@ Challenge::Challenge()
 {
 }
 
-void Challenge::InitLevel() {}
-void Challenge::StartLevel() {}
-void Challenge::Update() {}
+void Challenge::InitLevel()
+{
+    if (mApp->IsIZombieLevel())
+        IZombieInitLevel();
+}
+void Challenge::StartLevel()
+{
+    if (mApp->IsIZombieLevel())
+        IZombieStart();
+}
+void Challenge::Update()
+{
+    if (mApp->mGameScene == SCENE_PLAYING && mApp->IsIZombieLevel())
+        IZombieUpdate();
+}
 void Challenge::InitZombieWaves() {}
 bool Challenge::UpdateZombieSpawning() { return false; }
 void Challenge::WhackAZombiePlaceGraves(int) {}
 void Challenge::SpawnZombieWave() {}
 float Challenge::PortalCombatRowSpawnWeight(int) { return 1.0f; }
 
-int Challenge::CanPlantAt(int, int, SeedType) { return 0; }
+int Challenge::CanPlantAt(int column, int, SeedType seed)
+{
+    // Zombies go down at or right of the line, a bungee zombie left of it.
+    if (mApp->IsIZombieLevel() && IsZombieSeedType(seed))
+        return (seed == SEED_ZOMBIE_BUNGEE) == (column >= IZombieLineColumn(mApp->mGameMode));
+    return 0;
+}
 bool Challenge::IsZombieSeedType(SeedType seed) { return seed >= 60 && seed <= 74; }
 bool Challenge::MouseDown(int, int, int, HitResult*) { return false; }
 bool Challenge::MouseMove(int, int) { return false; }
@@ -46,3 +66,40 @@ void Challenge::FishgravePacketClicked(SeedPacket*) {}
 
 void Challenge::ZombieAtePlant(Zombie*, Plant*) {}
 void Challenge::PuzzlePhaseComplete(int, int) {}
+
+bool Challenge::PuzzleIsAwardStage()
+{
+    if (mApp->IsAdventureMode() || mApp->IsQuickPlayMode())
+        return false;
+    const int period = mApp->mGameMode == 69 ? 3 : mApp->mGameMode == 59 ? 10 : 1;
+    return (mSurvivalStage + 1) % period == 0;
+}
+
+void Challenge::SpawnLevelAward(int column, int row)
+{
+    if (mBoard->mLevelAwardSpawned)
+        return;
+    const int x = mBoard->GridToPixelX(column, row) + 40;
+    const int y = mBoard->GridToPixelY(column, row) + 40;
+    CoinType award = COIN_TROPHY;
+    if (mApp->IsFirstTimeAdventureMode())
+        award = COIN_AWARD_SEED_PACKET;
+    else if (mApp->IsAdventureMode() || mApp->HasBeatenChallenge(mApp->mGameMode))
+        award = CoinType(17);
+    mBoard->mLevelAwardSpawned = true;
+    mApp->mBoardResult = BOARDRESULT_WON;
+    mApp->PlayFoley(FoleyType(4));
+    Coin* coin = mBoard->AddCoin(x, y, award, COIN_MOTION_FROM_ZOMBIE);
+    mApp->AddZelParticle(400, 300, 400000, ParticleEffect(81));
+    if (mApp->mGameMode == 23) {
+        if (coin != nullptr)
+            coin->Collect();
+        return;
+    }
+    if (mApp->IsIZombieLevel())
+        return;
+    Zombie* zombie = nullptr;
+    while (mBoard->IterateZombies(zombie))
+        if (!zombie->IsDeadOrDying())
+            zombie->TakeDamage(1800, 0, false);
+}
