@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ReanimatorDefinition.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelParticleDefinition.h"
@@ -18,6 +23,7 @@
 #include "game/objects/SeedBank.h"
 #include "game/zombies/Zombie.h"
 #include "tests/game/board/BoardFixture.h"
+#include "tests/support/GLTestContext.h"
 
 namespace {
 
@@ -572,6 +578,88 @@ TEST_F(IZombie, TheStartAsksForAllTheBrains)
     Board* board = Playing(63);
     Rules()->StartLevel();
     EXPECT_EQ(board->mAdviceType, AdviceType(56));
+}
+
+} // namespace
+
+namespace {
+
+// The defenders' look on the headless screen: every part of a plant's body is a white picture,
+// so the frame shows the colours the plant is drawn in.
+class IZombieDrawing : public IZombie {
+protected:
+    IZombieDrawing()
+        : mWhitePixels(testsupport::SolidPixels(16, 16, {255, 255, 255, 255}))
+        , mWhite(PixelFormat_RGBA8888, 16, 16, mWhitePixels.data())
+    {
+    }
+    void SetUp() override { ASSERT_TRUE(mScreen.Start()); }
+    void TearDown() override { mScreen.Stop(); }
+    // The colours of the plant drawn alone, with how many pixels show each.
+    std::map<std::tuple<int, int, int>, int> DrawPlant(Plant* plant, const std::string& name)
+    {
+        Reanimation* body = mApp->ReanimationTryToGet(plant->mBodyReanimID);
+        EXPECT_NE(body, nullptr);
+        // The definitions are this test's own: the fixture loads them afresh.
+        for (int i = 0; body != nullptr && i < body->mDefinition->mTrackCount; ++i) {
+            ReanimatorTrack& track = body->mDefinition->mTracks[i];
+            for (int j = 0; j < track.mTransformCount; ++j)
+                track.mTransforms[j].mImage = &mWhite;
+        }
+        const testsupport::Frame frame = mScreen.Draw([&](Kova::Graphics& g) {
+            g.mTransX = 200;
+            g.mTransY = 100;
+            plant->Draw(&g);
+            EXPECT_FALSE(g.GetColorizeImages()) << name;
+            EXPECT_EQ(g.GetDrawMode(), 0) << name;
+            EXPECT_FLOAT_EQ(g.mTransX, 200) << name;
+        });
+        testsupport::GLTestContext::SavePng(frame, name);
+        std::map<std::tuple<int, int, int>, int> colours;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x) {
+                const testsupport::RGBA c = frame.At(x, y);
+                if (c.r || c.g || c.b)
+                    ++colours[{c.r, c.g, c.b}];
+            }
+        return colours;
+    }
+
+    std::vector<unsigned char> mWhitePixels;
+    Kova::Image mWhite;
+    testsupport::LandscapeScreen mScreen;
+};
+
+TEST_F(IZombieDrawing, DefendersAreDrawnPinkWithADarkRedOutline)
+{
+    Board* board = Playing(60);
+    Plant* sunflower = board->GetTopPlantAt(3, 2, TOPPLANT_ONLY_NORMAL_POSITION);
+    ASSERT_NE(sunflower, nullptr);
+    const auto puzzle = DrawPlant(sunflower, "ChallengeIZombieTest.PinkDefender");
+    ASSERT_FALSE(puzzle.empty());
+    int pink = 0;
+    int outline = 0;
+    int white = 0;
+    for (const auto& [colour, count] : puzzle) {
+        const auto [r, g, b] = colour;
+        pink += (r == 255 && g == 175 && b == 175) ? count : 0;
+        outline += (r >= 125 && r <= 140 && g >= 65 && g <= 80 && b == 70) ? count : 0;
+        white += (r == 255 && g == 255 && b == 255) ? count : 0;
+    }
+    EXPECT_GT(pink, 0);
+    EXPECT_GT(outline, 0) << "the dark red copies show around the pink one";
+    EXPECT_EQ(white, 0);
+    for (ReanimationID id : {sunflower->mBodyReanimID, sunflower->mHeadReanimID})
+        if (Reanimation* reanim = mApp->ReanimationTryToGet(id)) {
+            EXPECT_EQ(reanim->mFilterEffect, -1) << "no filter left on";
+        }
+
+    mApp->mGameMode = GAMEMODE_ADVENTURE;
+    const auto plain = DrawPlant(sunflower, "ChallengeIZombieTest.PlainPlant");
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(plain.begin()->first, std::make_tuple(255, 255, 255)) << "elsewhere drawn as it is";
+    EXPECT_EQ(plain.size(), 1u);
+    mApp->mGameMode = GameMode(60);
 }
 
 } // namespace
