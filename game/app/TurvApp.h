@@ -39,6 +39,8 @@ class StoreListener;
 class AlmanacListener;
 class StoreScreen;
 enum AwardType : int;
+enum ZombieType : int32_t;
+class AlmanacListener;
 
 namespace Kova {
 class Dialog;
@@ -221,6 +223,12 @@ public:
     void DoNewOptions(bool fromMainMenu);
     void ShowGameCenterLogin(bool force);
     void CheckConditionsToRate();
+
+    // ---- Game dialogs ----
+    // The almanac (dialog 3) on its index page, a plant's page (seed not -1) or a zombie's page
+    // (zombie not -1). Until the almanac exists it opens nothing and answers null.
+    Kova::Dialog* DoAlmanacDialog(SeedType seed, ZombieType zombie, AlmanacListener* listener);
+    // ---- end of game dialogs ----
 
     // Rezuv Zedu, the shopkeeper, and his speech bubble.
     void RezuvZeduEnter();

@@ -2,6 +2,8 @@
 // modal ones, the message box, the profile dialogs, and the one dispatcher of every answer.
 #include <algorithm>
 
+#include "framework/graphics/Image.h"
+#include "framework/text/Font.h"
 #include "framework/util/Common.h"
 #include "framework/widgets/DialogButton.h"
 #include "framework/widgets/WidgetManager.h"
@@ -11,20 +13,38 @@
 #include "game/app/TurvApp.h"
 #include "game/app/TurvMessageBoxListener.h"
 #include "game/board/Board.h"
+#include "game/dialogs/CheatDialog.h"
+#include "game/dialogs/ContinueDialog.h"
 #include "game/dialogs/NewOptionsDialog.h"
+#include "game/dialogs/ReanimationWidget.h"
 #include "game/dialogs/TurvDialog.h"
+#include "game/dialogs/TurvStoneButton.h"
+#include "game/dialogs/UserDialog.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/menus/GameSelector.h"
 #include "game/minigames/ZenGarden.h"
+#include "game/res/Resources.h"
 
 namespace {
 
 int Scaled(float v) { return static_cast<int>(Kova::InvertAndScale(v)); }
 
-void Relabel(Kova::DialogButton* button, const wchar_t* label)
+// "reanim/zombie_paper.reanim", the pause dialog's reader.
+constexpr ReanimationType kNewspaperZombieReanim = 30;
+
+// The game dialog's first (yes) or second (no) button, when it has one.
+TurvStoneButton* StoneButton(Kova::Dialog* dialog, bool first)
 {
-    if (button && label)
-        button->mLabel = ZelStringTranslate(label);
+    auto* turv = dynamic_cast<TurvDialog*>(dialog);
+    if (!turv)
+        return nullptr;
+    return first ? turv->mLeftButton : turv->mRightButton;
+}
+
+void Relabel(Kova::Dialog* dialog, bool first, const wchar_t* label)
+{
+    if (TurvStoneButton* button = StoneButton(dialog, first); button && label)
+        button->SetLabel(label);
 }
 
 void CenterAtOwnSize(Kova::Dialog* dialog)
@@ -125,7 +145,7 @@ Kova::Dialog* TurvApp::NewDialog(int id, bool isModal, const KovaString& header,
     TurvDialog* dialog =
         new TurvDialog(this, nullptr, id, isModal, header, lines, footer, buttonMode);
     const int width = std::max(dialog->mWidth, Scaled(350));
-    const int height = std::min(dialog->GetPreferredHeight(width), Scaled(280));
+    const int height = std::min(dialog->mHeight, Scaled(280));
     CenterDialog(dialog, width, height);
     return dialog;
 }
@@ -171,8 +191,8 @@ void TurvApp::TurvMessageBox(int dialogId, const wchar_t* header, const wchar_t*
     mMessageBoxListener = listener;
     Kova::Dialog* dialog = DoDialog(dialogId, true, header ? header : L"", lines ? lines : L"",
                                     button1 ? button1 : L"", buttonMode);
-    Relabel(dialog->mYesButton, button1);
-    Relabel(dialog->mNoButton, button2);
+    Relabel(dialog, true, button1);
+    Relabel(dialog, false, button2);
     if (headerGap != 0)
         dialog->mHeaderGap = headerGap;
     mWidgetManager->SetFocus(dialog);
@@ -194,17 +214,17 @@ void TurvApp::ConfirmQuit()
 {
     Kova::Dialog* dialog = DoDialog(13, true, ZelStringTranslate(L"[QUIT_HEADER]"),
                                     ZelStringTranslate(L"[QUIT_MESSAGE]"), L"", 2);
-    Relabel(dialog->mYesButton, L"[QUIT_BUTTON]");
+    Relabel(dialog, true, L"[QUIT_BUTTON]");
     CenterAtOwnSize(dialog);
 }
 
 void TurvApp::DoConfirmBackToMain()
 {
     Kova::Dialog* dialog = DoDialog(22, true, L"[LEAVE_GAME_HEADER]", L"[LEAVE_GAME]", L"", 1);
-    Relabel(dialog->mYesButton, L"[LEAVE_BUTTON]");
-    Relabel(dialog->mNoButton, L"[DIALOG_BUTTON_CANCEL]");
+    Relabel(dialog, true, L"[LEAVE_BUTTON]");
+    Relabel(dialog, false, L"[DIALOG_BUTTON_CANCEL]");
     if (Scaled(1) == 2) {
-        for (Kova::DialogButton* button : {dialog->mYesButton, dialog->mNoButton}) {
+        for (Kova::DialogButton* button : {StoneButton(dialog, true), StoneButton(dialog, false)}) {
             if (button)
                 button->Resize(button->mX - Scaled(8), button->mY, button->mWidth + Scaled(16),
                                button->mHeight);
@@ -218,10 +238,20 @@ void TurvApp::DoPauseDialog()
     if (mBoard)
         mBoard->Pause(true);
     Kova::Dialog* dialog = DoDialog(19, true, L"[GAME_PAUSED]", L"", L"[RESUME_GAME]", 3);
+    Kova::Font* font = Kova::FONT_VAVOZAVEVEVADED15;
+    int w = Scaled(125);
+    if (font)
+        w = std::max({w, font->StringWidth(ZelStringTranslate(L"[GAME_PAUSED]")),
+                      font->StringWidth(ZelStringTranslate(L"[RESUME_GAME]"))});
     dialog->mHeaderGap = Scaled(110);
-    TurvDialog* turv = dynamic_cast<TurvDialog*>(dialog);
-    if (turv)
-        turv->CalcSize(Scaled(20), Scaled(10), Scaled(125));
+    if (auto* turv = dynamic_cast<TurvDialog*>(dialog)) {
+        turv->mReanimation->AddReanimation(float(w / 2 - Scaled(12)), float(Scaled(30)),
+                                           kNewspaperZombieReanim);
+        const int frame =
+            (Kova::IMAGE_DIALOG_TOPLEFT ? Kova::IMAGE_DIALOG_TOPLEFT->GetWidth() : 0) +
+            (Kova::IMAGE_DIALOG_TOPRIGHT ? Kova::IMAGE_DIALOG_TOPRIGHT->GetWidth() : 0);
+        turv->CalcSize(Scaled(20), Scaled(10), frame + w);
+    }
     CenterDialog(dialog, dialog->mWidth, dialog->mHeight);
 }
 
@@ -234,19 +264,25 @@ void TurvApp::DoNewOptions(bool fromMainMenu)
     mWidgetManager->SetFocus(dialog);
 }
 
-// The developer level dialog's own form (reading a level from typed text) is the dialogs'
-// business; the table keeps its answers.
+void TurvApp::DoContinueDialog()
+{
+    ContinueDialog* dialog = new ContinueDialog(this);
+    CenterAtOwnSize(dialog);
+    AddDialog(37, dialog);
+}
+
 void TurvApp::DoCheatDialog()
 {
-    TurvDialog* dialog = new TurvDialog(this, nullptr, 35, true, ZelStringTranslate(L"Enter Level"),
-                                        L"", L"", Kova::Dialog::BUTTONS_OK_CANCEL);
+    KillDialog(35);
+    CheatDialog* dialog = new CheatDialog(this);
     CenterAtOwnSize(dialog);
     AddDialog(35, dialog);
 }
 
 void TurvApp::FinishCheatDialog(bool ok)
 {
-    if (!GetDialog(35))
+    auto* dialog = dynamic_cast<CheatDialog*>(GetDialog(35));
+    if (!dialog || (ok && !dialog->ApplyCheat()))
         return;
     KillDialog(35);
     if (!ok)

@@ -2,4 +2,4 @@
 // modules exist: they do nothing.
 #include "game/app/TurvApp.h"
 
-void TurvApp::DoContinueDialog() {}
+Kova::Dialog* TurvApp::DoAlmanacDialog(SeedType, ZombieType, AlmanacListener*) { return nullptr; }

@@ -12,8 +12,8 @@
 #include "game/app/TurvCommon.h"
 #include "game/board/Board.h"
 #include "game/board/SavedGame.h"
+#include "game/dialogs/GameOverDialog.h"
 #include "game/dialogs/MessageWidget.h"
-#include "game/dialogs/TurvDialog.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/minigames/Challenge.h"
@@ -142,7 +142,8 @@ void Board::ZombiesWon(Zombie* zombie)
     }
 
     if (!ending.empty()) {
-        auto* dialog = new TurvDialog(mApp, nullptr, 17, true, L"", ending, L"", 3);
+        auto* dialog = new GameOverDialog(ending, false);
+        dialog->SetDialogTextOffsetY(0, 20);
         mApp->AddDialog(17, dialog);
         mApp->EraseCurrentLevelProgress();
         if (mApp->mMusic != nullptr)

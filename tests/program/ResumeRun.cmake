@@ -33,23 +33,39 @@ string(FIND "${restore_log}" "main menu reached" menu)
 if(menu GREATER -1)
   message(FATAL_ERROR "the new start showed the main menu instead of the battle:\n${restore_log}")
 endif()
-# Paused: a hundred frames later nothing on the screen has moved.
-file(SHA256 "${WORK_DIR}/restore/resumed.png" resumed)
-file(SHA256 "${WORK_DIR}/restore/later.png" later)
+# Paused: a hundred frames later nothing around the pause dialog (whose newspaper reader reads
+# on) has moved. Every tenth pixel of the screen outside the dialog's middle is compared.
+set(grid)
+foreach(y RANGE 5 315 10)
+  foreach(x RANGE 5 475 10)
+    if(x LESS 120 OR x GREATER 360 OR y LESS 20 OR y GREATER 300)
+      math(EXPR sx "${x} * ${F}")
+      math(EXPR sy "${y} * ${F}")
+      list(APPEND grid ${sx} ${sy})
+    endif()
+  endforeach()
+endforeach()
+foreach(shot resumed later)
+  execute_process(COMMAND "${PROBE}" "${WORK_DIR}/restore/${shot}.png" ${grid}
+                  OUTPUT_VARIABLE ${shot} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cannot read restore/${shot}.png")
+  endif()
+endforeach()
 if(NOT resumed STREQUAL later)
   message(FATAL_ERROR "the restored battle runs on; it should wait paused")
 endif()
 # The same battle: the sun, a zombie and the last plant where the save left them, the pause
-# dialog over the middle of the lawn.
+# dialog over the middle of the lawn (a tile of its frame's centre) and over most of the sun.
 set(lawn "168 84 170")
 set(sun "168 228 50")
 set(zombie "132 192 210")
 set(plant "228 120 130")
-set(dialog "80 80 80")
-expect_pixels(save/saved.png 142 94 "${sun}" 470 140 "${zombie}" 455 200 "${plant}"
-              240 160 "${lawn}")
-expect_pixels(restore/resumed.png 142 94 "${sun}" 470 140 "${zombie}" 455 200 "${plant}"
-              240 160 "${dialog}")
+set(dialog "168 72 130")
+expect_pixels(save/saved.png 142 94 "${sun}" 133 94 "${sun}" 470 140 "${zombie}"
+              455 200 "${plant}" 244 166 "${lawn}")
+expect_pixels(restore/resumed.png 133 94 "${sun}" 470 140 "${zombie}" 455 200 "${plant}"
+              244 166 "${dialog}")
 if(NOT EXISTS "${battle}")
   message(FATAL_ERROR "the restored battle was not saved again")
 endif()

@@ -4,7 +4,7 @@
 
 #include "game/app/ProfileMgr.h"
 #include "game/app/TurvMessageBoxListener.h"
-#include "game/dialogs/TurvDialog.h"
+#include "game/dialogs/UserDialog.h"
 #include "tests/game/board/BoardFixture.h"
 
 namespace {
