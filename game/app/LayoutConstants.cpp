@@ -243,13 +243,13 @@ TPoint<int> AlmanacImitatorPosition(80, 600);
 TPoint<int> AlmanacZombieSpace(70, 70);
 TRect<int> ZombieGalleryWidget_Window_Clip(4, 4, 62, 62);
 TPoint<int> ZombieGalleryWidget_Window_Offset(4, 4);
-int CreditScreen_LeftText_X = 30;
-int CreditScreen_RightText_X = 250;
-int CreditScreen_LeftRight_Text_Width = 200;
-TRect<int> CreditScreen_TextClip(0, 40, 480, 240);
-TRect<int> CreditScreen_MainMenu(380, 290, 90, 26);
-TRect<int> CreditScreen_ReplayButton(10, 290, 90, 26);
-TPoint<int> CreditScreen_ReplayButton_TextOffset(0, 2);
+int CreditScreen_LeftText_X = 0;
+int CreditScreen_RightText_X = 245;
+int CreditScreen_LeftRight_Text_Width = 230;
+int CreditScreen_TextClip = 250;
+TRect<int> CreditScreen_MainMenu(330, 282, 140, 30);
+TRect<int> CreditScreen_ReplayButton(10, 277, 125, 32);
+TPoint<int> CreditScreen_ReplayButton_TextOffset(15, -5);
 int ACHIEVEMENTS_ORIGIN_X = MAIN_MENU_ORIGIN_X;
 
 namespace {
@@ -521,7 +521,7 @@ void scaleLayoutConstants(int factor)
     CreditScreen_LeftText_X *= factor;
     CreditScreen_RightText_X *= factor;
     CreditScreen_LeftRight_Text_Width *= factor;
-    ScaleRect(CreditScreen_TextClip, factor);
+    CreditScreen_TextClip *= factor;
     ScaleRect(CreditScreen_MainMenu, factor);
     ScaleRect(CreditScreen_ReplayButton, factor);
     ScalePoint(CreditScreen_ReplayButton_TextOffset, factor);

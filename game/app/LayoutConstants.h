@@ -265,7 +265,7 @@ extern TPoint<int> ZombieGalleryWidget_Window_Offset;
 extern int CreditScreen_LeftText_X;
 extern int CreditScreen_RightText_X;
 extern int CreditScreen_LeftRight_Text_Width;
-extern TRect<int> CreditScreen_TextClip;
+extern int CreditScreen_TextClip;
 extern TRect<int> CreditScreen_MainMenu;
 extern TRect<int> CreditScreen_ReplayButton;
 extern TPoint<int> CreditScreen_ReplayButton_TextOffset;

@@ -37,6 +37,7 @@ class ZelParticleSystem;
 class TurvMessageBoxListener;
 class StoreListener;
 class AlmanacListener;
+class AlmanacDialog;
 class StoreScreen;
 enum AwardType : int;
 enum ZombieType : int32_t;
@@ -190,7 +191,7 @@ public:
     bool KillNewOptionsDialog();
     bool KillAlmanacDialog();
     // The almanac (dialog 3) on a plant's page, else a zombie's, else its index; -1 for none.
-    void DoAlmanacDialog(SeedType seed, ZombieType zombie, AlmanacListener* listener);
+    AlmanacDialog* DoAlmanacDialog(SeedType seed, ZombieType zombie, AlmanacListener* listener);
     // The coin shop as dialog 4; the caller may replace its back button's images.
     StoreScreen* ShowStoreScreen(StoreListener* listener, bool mainMenuButton);
     void MakeNewBoard();

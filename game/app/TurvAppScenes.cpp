@@ -12,9 +12,12 @@
 #include "game/board/Board.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/ZelFoley.h"
+#include "game/menus/AlmanacDialog.h"
 #include "game/menus/GameSelector.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
+#include "game/res/Resources.h"
+#include "game/res/ZelResourceManager.h"
 #include "game/screens/AwardScreen.h"
 #include "game/screens/CreditScreen.h"
 #include "game/screens/CutScene.h"
@@ -124,8 +127,25 @@ bool TurvApp::KillNewOptionsDialog() { return KillDialog(2); }
 
 bool TurvApp::KillAlmanacDialog() { return KillDialog(3); }
 
-// The almanac and the coin shop come with their screens; until then nothing opens.
-void TurvApp::DoAlmanacDialog(SeedType, ZombieType, AlmanacListener*) {}
+AlmanacDialog* TurvApp::DoAlmanacDialog(SeedType seed, ZombieType zombie, AlmanacListener* listener)
+{
+    if (mResourceManager != nullptr && !IsGroupLoaded("SeedPackets")) {
+        ZelLoadResources(*mResourceManager, "SeedPackets", false);
+        Kova::UnpackSeedAtlasAtlasImages(mResourceManager);
+    }
+    FinishModelessDialogs();
+    AlmanacDialog* dialog = new AlmanacDialog(this, listener);
+    dialog->Resize(0, 0, Kova::BackBufferSize.mY, Kova::BackBufferSize.mX);
+    AddDialog(3, dialog);
+    mWidgetManager->SetFocus(dialog);
+    if (seed != SEED_NONE)
+        dialog->ShowPlant(seed);
+    else if (zombie != ZOMBIE_NONE)
+        dialog->ShowZombie(zombie);
+    return dialog;
+}
+
+// The coin shop comes with its screen; until then nothing opens.
 StoreScreen* TurvApp::ShowStoreScreen(StoreListener*, bool) { return nullptr; }
 
 void TurvApp::MakeNewBoard()

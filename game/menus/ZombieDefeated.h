@@ -7,3 +7,5 @@ extern bool gZombieDefeated[NUM_ZOMBIE_TYPES];
 
 // Types outside the table are ignored.
 void AlmanacPlayerDefeatedZombie(ZombieType type);
+// Forgets every defeat; the main menu calls it when it reads the current profile again.
+void AlmanacInitForPlayer();

@@ -1,17 +1,62 @@
-// The credits screen with its movie. Until its own screen exists it only notes the movie's events.
+// The credits: for a player who has finished the adventure first the credits movie, then the
+// credits text scrolling up in two columns, with a main-menu button and, after the movie, a
+// replay button.
 #pragma once
 
+#include <vector>
+
+#include "framework/widgets/ButtonListener.h"
 #include "framework/widgets/Widget.h"
 
+namespace Kova {
+class ButtonWidget;
+}
 class TurvApp;
 
-class CreditScreen : public Kova::Widget {
+class CreditScreen : public Kova::Widget, public Kova::ButtonListener {
 public:
+    static constexpr int kMaxSections = 120;
+    enum {
+        CREDITS_BUTTON_REPLAY = 0,
+        CREDITS_BUTTON_MAIN_MENU = 1,
+    };
+
     TurvApp* mApp;
-    bool mVideoLoaded = false;
-    bool mVideoFinished = false;
+    Kova::ButtonWidget* mMainMenuButton;
+    Kova::ButtonWidget* mReplayButton;
+    // While true the credits text is not drawn.
+    bool mMovieShowing = false;
+    bool mDrawnOnce = false;
+    bool mMoviePending = false;
+    KovaString mRoles[kMaxSections];
+    KovaString mNames[kMaxSections];
+    int mSectionCount = 0;
+    int mCreditsHeight = 0;
+    // The first section's top.
+    float mScrollY = 0;
+    int mUpdatesSinceMovie = 0;
+    double mSecondsPerTick = 1e-9;
+    std::vector<int> mSectionHeights;
+    int mWholeScrollY = 0;
 
     explicit CreditScreen(TurvApp* app);
-    void VideoFinished();
+    ~CreditScreen() override;
+
+    void AddedToManager(Kova::WidgetManager* manager) override;
+    void RemovedFromManager(Kova::WidgetManager* manager) override;
+    void Update() override;
+    void Draw(Kova::Graphics* g) override;
+    using Kova::Widget::MouseUp;
+    void MouseUp(int x, int y, int clickCount) override;
+    using Kova::ButtonListener::ButtonPress;
+    void ButtonPress(int id) override;
+    void ButtonDepress(int id) override;
+
     void VideoLoaded(bool ok);
+    void VideoFinished();
+    void RestartScroll();
+    void DrawCredits(Kova::Graphics* g);
+    // Returns the y below the section; with g null only measures.
+    int DrawSection(Kova::Graphics* g, const KovaString& role, const KovaString& names, int y);
+    int GetCreditsHeight();
 };

@@ -2,11 +2,13 @@
 // description gives one, otherwise a readable form of the key with the tokens the game replaces.
 #include "tools/bundle/StringTableKeys.h"
 
+#include "tools/bundle/AlmanacStringKeys.h"
+
 namespace Bundle {
 
 const std::vector<std::pair<std::string, std::string>>& StringTableKeys()
 {
-    static const std::vector<std::pair<std::string, std::string>> keys = {
+    static std::vector<std::pair<std::string, std::string>> keys = {
         {"ACHIEVEMENT_BORN_SURVIVOR_TITLE", "Achievement born survivor title"},
         {"ACHIEVEMENT_DOZI_MOWER_MAN_TITLE", "Achievement dozi mower man title"},
         {"ACHIEVEMENT_EARNED", "Achievement earned {ACHIEVEMENT}"},
@@ -384,6 +386,12 @@ const std::vector<std::pair<std::string, std::string>>& StringTableKeys()
         {"ZOMBIES_ON_SPEED", "Zombies on speed"},
         {"ZOMBOTONY_DESC", "Zombotony desc"},
     };
+    static const bool withAlmanac = [] {
+        for (auto& entry : AlmanacStringTableKeys())
+            keys.push_back(std::move(entry));
+        return true;
+    }();
+    (void)withAlmanac;
     return keys;
 }
 

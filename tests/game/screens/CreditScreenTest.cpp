@@ -1,0 +1,97 @@
+// The credits screen: its sections from the string table, their heights, the scroll and its
+// restart, the movie for a player who has finished the adventure and the rising replay button.
+#include <gtest/gtest.h>
+
+#include "framework/widgets/ButtonWidget.h"
+#include "game/effects/ZelStringFile.h"
+#include "game/screens/CreditScreen.h"
+#include "tests/game/board/BoardFixture.h"
+
+namespace {
+
+class CreditScreenTest : public BoardFixture {
+protected:
+    CreditScreenTest()
+    {
+        // Roles for 1 to 3 only: the names key of 4 must not make a fourth section.
+        ZelStringListReadItems(L"[CREDITS_ROLES1] ^Heading\n[CREDITS_NAMES1] -\n"
+                               L"[CREDITS_ROLES2] Role\n[CREDITS_NAMES2] Someone\n"
+                               L"[CREDITS_ROLES3] -\n[CREDITS_NAMES3] -\n"
+                               L"[CREDITS_NAMES4] Nobody\n");
+    }
+};
+
+TEST_F(CreditScreenTest, SectionsRunWhileTheirRoleKeysExist)
+{
+    CreditScreen screen(mApp.get());
+    ASSERT_EQ(screen.mSectionCount, 3);
+    EXPECT_EQ(screen.mRoles[0], L"^Heading");
+    EXPECT_EQ(screen.mNames[0], L" ");
+    EXPECT_EQ(screen.mNames[1], L"Someone");
+    EXPECT_EQ(screen.mRoles[2], L" ");
+    ASSERT_EQ(screen.mSectionHeights.size(), 3u);
+    // A heading is 29 high plus the gap; the credits are the sum of their sections.
+    EXPECT_EQ(screen.mSectionHeights[0], 29 + Kova::InvertAndScale(10));
+    int sum = 0;
+    for (int height : screen.mSectionHeights) {
+        EXPECT_GE(height, Kova::InvertAndScale(10));
+        sum += height;
+    }
+    EXPECT_EQ(screen.mCreditsHeight, sum);
+}
+
+TEST_F(CreditScreenTest, TheTextScrollsUpAndStartsAgainFromBelow)
+{
+    mProfile.mFinishedAdventure = 0;
+    CreditScreen screen(mApp.get());
+    EXPECT_FALSE(screen.mMovieShowing);
+    EXPECT_FALSE(screen.mMoviePending);
+    EXPECT_TRUE(screen.mMainMenuButton->mVisible);
+    EXPECT_EQ(screen.mMainMenuButton->mX, mApp->mWidth / 2 - screen.mMainMenuButton->mWidth / 2);
+    EXPECT_FLOAT_EQ(screen.mScrollY, float(Kova::BOARD_HEIGHT));
+    for (int i = 0; i < 100; ++i)
+        screen.Update();
+    // 25 pixels per 100 updates, a second at 100 updates a second.
+    EXPECT_FLOAT_EQ(screen.mScrollY, float(Kova::BOARD_HEIGHT) - 25);
+    screen.mScrollY = -(float(screen.mCreditsHeight) + 120);
+    screen.Update();
+    EXPECT_FLOAT_EQ(screen.mScrollY, float(Kova::BOARD_HEIGHT));
+    // Without the movie no replay button ever comes.
+    screen.mDrawnOnce = true;
+    for (int i = 0; i < 60; ++i)
+        screen.Update();
+    EXPECT_FALSE(screen.mReplayButton->mVisible);
+}
+
+TEST_F(CreditScreenTest, AfterTheMovieTheReplayButtonRisesFiftyUpdatesLater)
+{
+    mProfile.mFinishedAdventure = 1;
+    CreditScreen screen(mApp.get());
+    EXPECT_TRUE(screen.mMovieShowing);
+    EXPECT_TRUE(screen.mMoviePending);
+    EXPECT_FALSE(screen.mMainMenuButton->mVisible);
+    screen.Update();
+    EXPECT_TRUE(screen.mMoviePending); // not before the first draw
+    screen.mDrawnOnce = true;
+    screen.Update();
+    EXPECT_FALSE(screen.mMoviePending);
+    // The movie fails to load: straight to the text, counting afresh.
+    screen.VideoLoaded(false);
+    EXPECT_FALSE(screen.mMovieShowing);
+    EXPECT_TRUE(screen.mMainMenuButton->mVisible);
+    EXPECT_EQ(screen.mUpdatesSinceMovie, 0);
+    for (int i = 0; i < 49; ++i)
+        screen.Update();
+    EXPECT_FALSE(screen.mReplayButton->mVisible);
+    screen.Update();
+    ASSERT_TRUE(screen.mReplayButton->mVisible);
+    EXPECT_EQ(screen.mReplayButton->mY, Kova::CreditScreen_ReplayButton.mY + 45);
+    for (int i = 0; i < 20; ++i)
+        screen.Update();
+    EXPECT_EQ(screen.mReplayButton->mY, Kova::InvertAndScale(277));
+    screen.VideoFinished();
+    EXPECT_FALSE(screen.mReplayButton->mVisible);
+    EXPECT_EQ(screen.mUpdatesSinceMovie, 0);
+}
+
+} // namespace
