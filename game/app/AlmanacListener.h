@@ -3,6 +3,8 @@
 
 class AlmanacListener {
 public:
-    virtual ~AlmanacListener() = default;
     virtual void BackFromAlmanac() = 0;
+
+protected:
+    ~AlmanacListener() = default;
 };

@@ -225,12 +225,6 @@ public:
     void ShowGameCenterLogin(bool force);
     void CheckConditionsToRate();
 
-    // ---- Game dialogs ----
-    // The almanac (dialog 3) on its index page, a plant's page (seed not -1) or a zombie's page
-    // (zombie not -1). Until the almanac exists it opens nothing and answers null.
-    Kova::Dialog* DoAlmanacDialog(SeedType seed, ZombieType zombie, AlmanacListener* listener);
-    // ---- end of game dialogs ----
-
     // Rezuv Zedu, the shopkeeper, and his speech bubble.
     void RezuvZeduEnter();
     void RezuvZeduTalkIndex(int n);

@@ -1,6 +1,8 @@
 // The owner-drawn game button: pointer polling, the stone and image looks, and the stone slab.
 #include "game/dialogs/GameButton.h"
 
+#include "game/dialogs/TurvStoneButton.h"
+
 #include <algorithm>
 
 #include "framework/app/KovaAppBase.h"
@@ -157,29 +159,4 @@ void GameButton::Draw(Kova::Graphics* g)
         g->SetDrawMode(kDrawModeNormal);
     }
     g->Translate(-mX, -mY);
-}
-
-void DrawStoneButton(Kova::Graphics* g, int x, int y, int width, int height, bool pressedLook,
-                     bool highlighted, const KovaString& label)
-{
-    (void)highlighted;
-    Kova::Image* left = pressedLook ? Kova::IMAGE_BUTTON_DOWN_LEFT : Kova::IMAGE_BUTTON_LEFT;
-    Kova::Image* middle = pressedLook ? Kova::IMAGE_BUTTON_DOWN_MIDDLE : Kova::IMAGE_BUTTON_MIDDLE;
-    Kova::Image* right = pressedLook ? Kova::IMAGE_BUTTON_DOWN_RIGHT : Kova::IMAGE_BUTTON_RIGHT;
-    const int shift = pressedLook ? 1 : 0;
-    const int px = x + shift;
-    if (left && middle && right) {
-        const int middleWidth = width - left->GetWidth() - right->GetWidth();
-        g->DrawImage(left, px, y);
-        TileImageHorizontally(g, middle, px + left->GetWidth(), y, middleWidth);
-        g->DrawImage(right, px + left->GetWidth() + middleWidth, y);
-    }
-    if (Kova::Font* font = Kova::FONT_VAVOZAVEVEVADED15) {
-        g->SetFont(font);
-        g->SetColor(Kova::Color(21, 175, 0));
-        const int labelX = x + (width - font->StringWidth(label)) / 2 + 1 + shift;
-        const int labelY = y + height - Kova::InvertAndScale(11) + shift;
-        g->DrawString(label, labelX, labelY);
-    }
-    g->SetColor(Kova::Color::White);
 }

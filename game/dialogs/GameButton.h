@@ -75,8 +75,3 @@ public:
     void DrawButtonImage(Kova::Graphics* g, Kova::Image* image, const Kova::TRect<int>& rect, int x,
                          int y);
 };
-
-// A stone slab of three pieces with a centred label; the pressed look uses the lowered pieces
-// one pixel to the right. The highlighted flag changes nothing.
-void DrawStoneButton(Kova::Graphics* g, int x, int y, int width, int height, bool pressedLook,
-                     bool highlighted, const KovaString& label);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "framework/util/Rect.h"
-#include "game/menus/StoreListener.h"
+#include "game/app/StoreListener.h"
 
 class TurvApp;
 class Board;
@@ -119,10 +119,6 @@ public:
     // No vase and no enemy zombie left.
     bool ScaryPotterIsCompleted();
     void PuzzlePhaseComplete(int column, int row);
-    // The stage now played ends with a loot coin.
-    bool PuzzleIsAwardStage();
-    // The goal of a mini-game is reached at a cell: the level award drops there, once.
-    void SpawnLevelAward(int column, int row);
     // The suns a vase of the vase-breaker puzzles holds.
     int ScaryPotterCountSunInPot(GridItem* vase);
     // Breaks the vases in the 3 x 3 cells around a jack-in-the-box's explosion at a point.
@@ -166,6 +162,27 @@ public:
     void ScaryPotterUpdate();
     int ScaryPotterCountPots();
 
+    // I, Zombie: the player drops zombies right of a line and they go for the brains left of
+    // the defenders the puzzle lays out.
+    // Brains, defenders and score of a stage (at set-up, and per stage in the endless mode).
+    void IZombieInitLevel();
+    void IZombieStart();
+    // Each step: stuck zombies re-pick their speed; no zombie and no sun for one loses.
+    void IZombieUpdate();
+    // howMany defenders of a seed at random cells left of the line; row -1 means rows 0-4.
+    void IZombiePlacePlants(SeedType seed, int howMany, int row);
+    void IZombiePlacePlantInSquare(SeedType seed, int column, int row);
+    // Defenders stand still, never blink, and a potato mine is armed from the start.
+    void IZombieSetupPlant(Plant* plant);
+    void IZombieScoreBrain(GridItem* brain);
+    // A defender in play, drawn pink with a dark red outline.
+    void IZombieDrawPlant(Kova::Graphics* g, Plant* plant);
+    void IZombieSetPlantFilterEffect(Plant* plant, int filterEffect);
+    // The zombie a packet places; ZOMBIE_NORMAL for a seed that is no zombie packet.
+    static ZombieType IZombieSeedTypeToZombieType(SeedType seed);
+    // The first column where zombies may be dropped in an I, Zombie mode.
+    static int IZombieLineColumn(int gameMode);
+
 private:
     // The rules of mini-games that come with their own code; until then these do nothing.
     void UpdateStormyNight();
@@ -192,24 +209,4 @@ private:
     void FishgraveMouseDown(int x, int y);
     void DrawArtChallenge(Kova::Graphics* g);
     void DrawJumblix(Kova::Graphics* g);
-    // I, Zombie: the player drops zombies right of a line and they go for the brains left of
-    // the defenders the puzzle lays out.
-    // Brains, defenders and score of a stage (at set-up, and per stage in the endless mode).
-    void IZombieInitLevel();
-    void IZombieStart();
-    // Each step: stuck zombies re-pick their speed; no zombie and no sun for one loses.
-    void IZombieUpdate();
-    // howMany defenders of a seed at random cells left of the line; row -1 means rows 0-4.
-    void IZombiePlacePlants(SeedType seed, int howMany, int row);
-    void IZombiePlacePlantInSquare(SeedType seed, int column, int row);
-    // Defenders stand still, never blink, and a potato mine is armed from the start.
-    void IZombieSetupPlant(Plant* plant);
-    void IZombieScoreBrain(GridItem* brain);
-    // A defender in play, drawn pink with a dark red outline.
-    void IZombieDrawPlant(Kova::Graphics* g, Plant* plant);
-    void IZombieSetPlantFilterEffect(Plant* plant, int filterEffect);
-    // The zombie a packet places; ZOMBIE_NORMAL for a seed that is no zombie packet.
-    static ZombieType IZombieSeedTypeToZombieType(SeedType seed);
-    // The first column where zombies may be dropped in an I, Zombie mode.
-    static int IZombieLineColumn(int gameMode);
 };
