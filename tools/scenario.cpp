@@ -405,6 +405,12 @@ const FieldTable<Board>& BoardFields()
         {"challenge_state", [](Board& o) { return Show(o.mChallenge->mChallengeState); }},
         {"stage", [](Board& o) { return Show(o.mChallenge->mSurvivalStage); }},
         FIELD(Board, mNextSurvivalStageCounter),
+        // The I, Zombie puzzles: brains left, brains taken, the game's result.
+        {"brains", [](Board& o) { return Show(CountGridItems(o, GRIDITEM_IZOMBIE_BRAIN)); }},
+        {"score", [](Board& o) { return Show(o.mChallenge ? o.mChallenge->mChallengeScore : 0); }},
+        {"result", [](Board& o) { return Show(o.mApp->mBoardResult); }},
+        FIELD(Board, mAdviceType),
+        FIELD(Board, mProgressMeterWidth),
     };
     return fields;
 }
@@ -555,6 +561,8 @@ private:
             return AddSeeds(words);
         if (verb == "sow")
             return Sow(words);
+        if (verb == "drop")
+            return Drop(words);
         return Fail("unknown command '" + verb + "'");
     }
 
@@ -759,7 +767,13 @@ private:
     bool AddSeeds(const std::vector<std::string>& words)
     {
         if (words.size() < 2)
-            return Fail("seeds KIND...");
+            return Fail("seeds KIND... | seeds none");
+        // The packets the level's own rules put on the belt go.
+        if (words.size() == 2 && words[1] == "none") {
+            while (mBoard->mSeedBank->GetNumSeedsOnConveyorBelt() > 0)
+                mBoard->mSeedBank->RemoveSeed(0);
+            return true;
+        }
         for (size_t i = 1; i < words.size(); ++i) {
             const int seed = KindByName(words[i], kSeedNames, NUM_SEED_TYPES);
             if (seed < 0)
@@ -773,28 +787,48 @@ private:
         return true;
     }
 
-    // sow I COL ROW: as a player plants: a tap on packet I of the bank, then one on the middle
-    // of the cell.
-    bool Sow(const std::vector<std::string>& words)
+    // VERB I COL ROW: a tap on packet I of the bank, then one on the middle of the cell, as a
+    // player plants or drops a zombie; it fails unless the pool that counts grew.
+    template<typename T>
+    bool TapPacketThenCell(const std::vector<std::string>& words, const ZelLib::DataArray<T>& pool,
+                           const char* failure)
     {
         int index = 0;
         int col = 0;
         int row = 0;
         if (words.size() != 4 || !Number(words[1], index) || !Number(words[2], col) ||
             !Number(words[3], row))
-            return Fail("sow I COL ROW");
+            return Fail(words[0] + " I COL ROW");
         SeedBank* bank = mBoard->mSeedBank;
         if (index < 0 || index >= bank->mNumPackets || bank->mSeedPackets[index].mPacketType < 0)
             return Fail("no packet " + words[1]);
         if (col < 0 || col >= kMaxGridSizeX || row < 0 || row >= kMaxGridSizeY)
             return Fail("no such cell");
         const SeedPacket& packet = bank->mSeedPackets[index];
-        const int before = int(mBoard->mPlants.mLiveCount);
+        const int before = int(pool.mLiveCount);
         TapAt(bank->mX + packet.mX + packet.mWidth / 2, bank->mY + packet.CenterY());
         TapCell(col, row);
-        if (int(mBoard->mPlants.mLiveCount) == before)
-            return Fail("nothing was planted");
+        if (int(pool.mLiveCount) == before)
+            return Fail(failure);
+        return true;
+    }
+
+    // sow I COL ROW: as a player plants; it fails when nothing is planted.
+    bool Sow(const std::vector<std::string>& words)
+    {
+        if (!TapPacketThenCell(words, mBoard->mPlants, "nothing was planted"))
+            return false;
         AdoptNewPlants();
+        return true;
+    }
+
+    // drop I COL ROW: as a player drops a zombie of an I, Zombie puzzle; it fails when no zombie
+    // came onto the dozi.
+    bool Drop(const std::vector<std::string>& words)
+    {
+        if (!TapPacketThenCell(words, mBoard->mZombies, "no zombie was dropped"))
+            return false;
+        AdoptNewZombies();
         return true;
     }
 

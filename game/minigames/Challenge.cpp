@@ -62,16 +62,6 @@ void AddBeltSeeds(Board* board, std::initializer_list<SeedType> seeds)
         board->mSeedBank->AddSeed(seed);
 }
 
-// The column of the I, Zombie line: zombies are planted at it or right of it.
-int IZombieLineColumn(int mode)
-{
-    if (InRange(mode, 60, 64))
-        return 4;
-    if (InRange(mode, 65, 67) || mode == 69)
-        return 5;
-    return 6;
-}
-
 } // namespace
 
 Challenge::Challenge()
@@ -108,7 +98,8 @@ void Challenge::InitLevel()
         AddBeltSeeds(mBoard, {SEED_PEASHOOTER, SEED_ICE_SHROOM});
         mConveyorBeltCounter = 1000;
     }
-    // The I, Zombie puzzles lay out their brains and plants with their own rules.
+    if (mApp->IsIZombieLevel())
+        IZombieInitLevel();
     if (mApp->IsScaryPotterLevel())
         ScaryPotterPopulate();
     if (mApp->IsFirstTimeAdventureMode() && mBoard->mLevel == 5) {
@@ -194,7 +185,9 @@ void Challenge::StartLevel()
         mBoard->mZombieCountdown = 5500;
     if (mode == kModeFishgrave)
         FishgraveStart();
-    // The Zen garden and the I, Zombie puzzles start with their own rules.
+    // The Zen garden starts with its own rules (mode 43).
+    if (mApp->IsIZombieLevel())
+        IZombieStart();
     if (mApp->IsSquirrelLevel())
         SquirrelStart();
 }
@@ -231,7 +224,8 @@ void Challenge::Update()
     }
     if (mApp->IsWhackAZombieLevel())
         WhackAZombieUpdate();
-    // The I, Zombie puzzles step with their own rules.
+    if (mApp->IsIZombieLevel())
+        IZombieUpdate();
     if (mApp->IsSlotMachineLevel())
         UpdateSlotMachine();
     if (mode == kModeZombiesOnSpeed)

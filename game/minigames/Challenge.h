@@ -162,6 +162,27 @@ public:
     void ScaryPotterUpdate();
     int ScaryPotterCountPots();
 
+    // I, Zombie: the player drops zombies right of a line and they go for the brains left of
+    // the defenders the puzzle lays out.
+    // Brains, defenders and score of a stage (at set-up, and per stage in the endless mode).
+    void IZombieInitLevel();
+    void IZombieStart();
+    // Each step: stuck zombies re-pick their speed; no zombie and no sun for one loses.
+    void IZombieUpdate();
+    // howMany defenders of a seed at random cells left of the line; row -1 means rows 0-4.
+    void IZombiePlacePlants(SeedType seed, int howMany, int row);
+    void IZombiePlacePlantInSquare(SeedType seed, int column, int row);
+    // Defenders stand still, never blink, and a potato mine is armed from the start.
+    void IZombieSetupPlant(Plant* plant);
+    void IZombieScoreBrain(GridItem* brain);
+    // A defender in play, drawn pink with a dark red outline.
+    void IZombieDrawPlant(Kova::Graphics* g, Plant* plant);
+    void IZombieSetPlantFilterEffect(Plant* plant, int filterEffect);
+    // The zombie a packet places; ZOMBIE_NORMAL for a seed that is no zombie packet.
+    static ZombieType IZombieSeedTypeToZombieType(SeedType seed);
+    // The first column where zombies may be dropped in an I, Zombie mode.
+    static int IZombieLineColumn(int gameMode);
+
 private:
     // The rules of mini-games that come with their own code; until then these do nothing.
     void UpdateStormyNight();

@@ -8,6 +8,7 @@
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelDrawing.h"
+#include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
@@ -159,9 +160,11 @@ void Plant::Draw(Kova::Graphics* g)
         }
     }
 
-    // On I, Zombie levels the puzzle rules draw their plants once they exist; until then the
-    // body is drawn as everywhere else.
-    if (Reanimation* body = ObjectReanimationTryToGet(mBodyReanimID))
+    // The defenders of an I, Zombie puzzle are drawn tinted by the puzzle rules.
+    if (IsInPlay() && mBoard != nullptr && mBoard->mChallenge != nullptr && mApp != nullptr &&
+        mApp->IsIZombieLevel())
+        mBoard->mChallenge->IZombieDrawPlant(g, this);
+    else if (Reanimation* body = ObjectReanimationTryToGet(mBodyReanimID))
         body->DrawRenderGroup(g, 0);
 
     if (mSeedType == SEED_MAGNET_SHROOM && !DrawMagnetItemsOnTop())

@@ -7,6 +7,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelRandom.h"
+#include "game/minigames/Challenge.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
@@ -203,6 +204,8 @@ void Plant::Squish()
 {
     if (NotOnGround())
         return;
+    if (mApp != nullptr && mApp->IsIZombieLevel() && mBoard != nullptr && mBoard->mChallenge)
+        mBoard->mChallenge->IZombiePlantDropRemainingSun(this);
     if (!mIsAsleep) {
         const bool bomb = mSeedType == SEED_CHERRY_BOMB || mSeedType == SEED_JALAPENO ||
                           mSeedType == SEED_DOOM_SHROOM || mSeedType == SEED_ICE_SHROOM;
@@ -220,7 +223,6 @@ void Plant::Squish()
     RemoveEffects();
     if (mBoard != nullptr)
         RemoveLadderAt(mBoard, mPlantCol, mRow);
-    // An I, Zombie sunflower's remaining sun is dropped by the puzzle rules when they exist.
 }
 
 void Plant::UpdateImitater()
