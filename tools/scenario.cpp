@@ -779,7 +779,13 @@ private:
     bool AddSeeds(const std::vector<std::string>& words)
     {
         if (words.size() < 2)
-            return Fail("seeds KIND...");
+            return Fail("seeds KIND... | seeds none");
+        // The packets the level's own rules put on the belt go.
+        if (words.size() == 2 && words[1] == "none") {
+            while (mBoard->mSeedBank->GetNumSeedsOnConveyorBelt() > 0)
+                mBoard->mSeedBank->RemoveSeed(0);
+            return true;
+        }
         for (size_t i = 1; i < words.size(); ++i) {
             const int seed = KindByName(words[i], kSeedNames, NUM_SEED_TYPES);
             if (seed < 0)

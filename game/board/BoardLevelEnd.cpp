@@ -67,9 +67,12 @@ void Board::UpdateLevelEndSequence()
                     mChallenge->PuzzleNextStageClear();
                     mChallenge->ScaryPotterPopulate();
                 }
+            } else if (mApp->mGameMode == GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS) {
+                mChallenge->PuzzleNextStageClear();
+                mChallenge->IZombieInitLevel();
             } else if (mApp->mGameMode == 31) {
                 ClearAdvice(ADVICE_NONE);
-            } else if (!scaryPotter && mApp->mGameMode != GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS) {
+            } else {
                 mLevelComplete = true;
                 RemoveZombiesForRepick();
             }

@@ -6,11 +6,11 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
-#include "game/minigames/ZenGarden.h"
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/GridItem.h"
@@ -62,7 +62,6 @@ void AddBeltSeeds(Board* board, std::initializer_list<SeedType> seeds)
     for (SeedType seed : seeds)
         board->mSeedBank->AddSeed(seed);
 }
-
 
 } // namespace
 

@@ -106,16 +106,36 @@ TEST_F(PuzzleStages, TheClearWipesTheBoardAndCountsTheStageOnce)
 
 TEST_F(PuzzleStages, TheEndOfTheCountdownLaysOutTheNextEndlessStage)
 {
-    Board* board = SetUp(GAMEMODE_SCARY_POTTER_ENDLESS, 1, 1);
-    mApp->mGameScene = SCENE_PLAYING;
-    RemoveVases();
-    board->mNextSurvivalStageCounter = 2;
-    board->UpdateLevelEndSequence();
-    EXPECT_TRUE(Vases().empty());
-    board->UpdateLevelEndSequence();
-    EXPECT_EQ(board->mChallenge->mSurvivalStage, 1);
-    EXPECT_EQ(Vases().size(), 35u);
-    EXPECT_FALSE(board->mLevelComplete);
+    const struct {
+        int mMode;
+        GridItemType mLaidOut;
+        int mCount;
+    } cases[] = {
+        {GAMEMODE_SCARY_POTTER_ENDLESS, GRIDITEM_SCARY_POT, 35},
+        {GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS, GRIDITEM_IZOMBIE_BRAIN, 5},
+    };
+    for (const auto& c : cases) {
+        Board* board = SetUp(c.mMode, 1, 1);
+        mApp->mGameScene = SCENE_PLAYING;
+        auto count = [&] {
+            int n = 0;
+            GridItem* item = nullptr;
+            while (board->IterateGridItems(item))
+                n += item->mGridItemType == c.mLaidOut;
+            return n;
+        };
+        GridItem* item = nullptr;
+        while (board->IterateGridItems(item))
+            item->GridItemDie();
+        board->mNextSurvivalStageCounter = 2;
+        board->UpdateLevelEndSequence();
+        EXPECT_EQ(count(), 0) << "mode " << c.mMode;
+        board->UpdateLevelEndSequence();
+        EXPECT_EQ(board->mChallenge->mSurvivalStage, 1) << "mode " << c.mMode;
+        EXPECT_EQ(count(), c.mCount) << "mode " << c.mMode;
+        EXPECT_FALSE(board->mLevelComplete) << "mode " << c.mMode;
+        mApp->KillBoard();
+    }
 }
 
 TEST_F(PuzzleStages, TheAdventureRunClearsAtThreeHundredAndWaitsForRezuvZedu)
