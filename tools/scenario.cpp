@@ -405,6 +405,12 @@ const FieldTable<Board>& BoardFields()
         {"result", [](Board& o) { return Show(o.mApp->mBoardResult); }},
         FIELD(Board, mAdviceType),
         FIELD(Board, mProgressMeterWidth),
+        // The vase breaker and its stages.
+        {"vases", [](Board& o) { return Show(CountGridItems(o, GRIDITEM_SCARY_POT)); }},
+        {"seed_coins", [](Board& o) { return Show(o.CountCoinByType(COIN_USABLE_SEED_PACKET)); }},
+        {"challenge_state", [](Board& o) { return Show(o.mChallenge->mChallengeState); }},
+        {"stage", [](Board& o) { return Show(o.mChallenge->mSurvivalStage); }},
+        FIELD(Board, mNextSurvivalStageCounter),
     };
     return fields;
 }
@@ -795,8 +801,7 @@ private:
         const SeedPacket& packet = bank->mSeedPackets[index];
         const int before = int(pool.mLiveCount);
         TapAt(bank->mX + packet.mX + packet.mWidth / 2, bank->mY + packet.CenterY());
-        TapAt(Kova::Scale(mBoard->GridToPixelX(col, row) + kColumnWidth / 2),
-              Kova::Scale(mBoard->GridToPixelY(col, row) + kCellMiddleY));
+        TapCell(col, row);
         if (int(pool.mLiveCount) == before)
             return Fail(failure);
         return true;
@@ -825,6 +830,13 @@ private:
     {
         mBoard->MouseDown(x, y, 1);
         mBoard->MouseUp(x, y, 1);
+    }
+
+    // A touch on the middle of a cell.
+    void TapCell(int col, int row)
+    {
+        TapAt(Kova::Scale(mBoard->GridToPixelX(col, row) + kColumnWidth / 2),
+              Kova::Scale(mBoard->GridToPixelY(col, row) + kCellMiddleY));
     }
 
     // Plants the board planted itself join the numbering in pool order.
@@ -863,8 +875,17 @@ private:
             award->MouseDown(Kova::Scale(int(award->mPosX)), Kova::Scale(int(award->mPosY)), 1);
             return true;
         }
+        if (words.size() == 4 && words[1] == "cell") {
+            int col = 0;
+            int row = 0;
+            if (!Number(words[2], col) || !Number(words[3], row) || col < 0 ||
+                col >= kMaxGridSizeX || row < 0 || row >= kMaxGridSizeY)
+                return Fail("tap cell COL ROW");
+            TapCell(col, row);
+            return true;
+        }
         if (words.size() != 3 || !Number(words[1], x) || !Number(words[2], y))
-            return Fail("tap X Y | tap award");
+            return Fail("tap X Y | tap award | tap cell COL ROW");
         TapAt(x, y);
         return true;
     }

@@ -52,12 +52,27 @@ void Board::UpdateLevelEndSequence()
         const bool scaryPotter = mApp->IsScaryPotterLevel();
         if (!(scaryPotter && IsScaryPotterZeduTalking()))
             --mNextSurvivalStageCounter;
+        if (scaryPotter && mApp->IsAdventureMode() && mNextSurvivalStageCounter == 300) {
+            mApp->RezuvZeduEnter();
+            mApp->RezuvZeduTalkIndex(mChallenge->mSurvivalStage == 0 ? 2700 : 2800);
+            mChallenge->PuzzleNextStageClear();
+            mNextSurvivalStageCounter = 100;
+        }
         if (mApp->IsSurvivalMode() && mNextSurvivalStageCounter == 1)
             TryToSaveGame();
         if (mNextSurvivalStageCounter == 0) {
-            if (mApp->mGameMode == 31) {
+            if (scaryPotter) {
+                // The adventure's next stage starts from Rezuv Zedu's lines instead.
+                if (!mApp->IsAdventureMode() && !IsFinalScaryPotterStage()) {
+                    mChallenge->PuzzleNextStageClear();
+                    mChallenge->ScaryPotterPopulate();
+                }
+            } else if (mApp->mGameMode == 31) {
                 ClearAdvice(ADVICE_NONE);
-            } else if (!scaryPotter && mApp->mGameMode != GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS) {
+            } else if (mApp->mGameMode == GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS) {
+                mChallenge->PuzzleNextStageClear();
+                mChallenge->IZombieInitLevel();
+            } else {
                 mLevelComplete = true;
                 RemoveZombiesForRepick();
             }

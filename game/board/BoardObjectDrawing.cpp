@@ -17,7 +17,6 @@
 void ZenGarden::DrawPlantOverlay(Kova::Graphics*, Plant*) {}
 bool Challenge::IsStormyNightPitchBlack() { return false; }
 void Challenge::DrawWeather(Kova::Graphics*) {}
-void Challenge::DrawBackdrop(Kova::Graphics*) {}
 // The machine's frame over the bank. Its handle, blinking until the third pull, is an animation
 // that comes with the slot-machine rules.
 void Challenge::DrawSlotMachine(Kova::Graphics* g)

@@ -711,6 +711,12 @@ void FixBoardAfterLoad(Board* board)
     board->mChallenge->mApp = app;
     board->mChallenge->mBoard = board;
     board->RefreshSeedPacketFromCursor();
+    // Saved between a stage's clear and the next vases: the clear and Zedu's lines run again.
+    if (app->IsScaryPotterLevel() && board->mChallenge->ScaryPotterIsCompleted() &&
+        board->mNextSurvivalStageCounter == 100) {
+        board->mNextSurvivalStageCounter = 310;
+        --board->mChallenge->mSurvivalStage;
+    }
 }
 
 } // namespace

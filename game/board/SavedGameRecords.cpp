@@ -528,17 +528,41 @@ void SyncChallengeRecord(ObjectImageSync& sync, Challenge& challenge)
     sync.SyncZeros(4);
     sync.SyncPointer(challenge.mApp);
     sync.SyncPointer(challenge.mBoard);
+    sync.SyncBool(challenge.mJumblixDragging);
+    sync.SyncZeros(3);
+    sync.SyncInt(challenge.mJumblixDragX);
+    sync.SyncInt(challenge.mJumblixDragY);
+    for (auto& column : challenge.mJumblixCraters)
+        for (bool& crater : column)
+            sync.SyncBool(crater);
+    for (bool& upgrade : challenge.mJumblixUpgrades)
+        sync.SyncBool(upgrade);
+    sync.SyncZeros(3);
+    sync.SyncInt(challenge.mJumblixChain);
     sync.SyncInt(challenge.mChallengeState);
     sync.SyncInt(challenge.mChallengeStateCounter);
+    sync.SyncInt(challenge.mConveyorBeltCounter);
     sync.SyncInt(challenge.mChallengeScore);
+    sync.SyncBool(challenge.mShowBowlingLine);
+    sync.SyncZeros(3);
+    sync.SyncInt(challenge.mLastConveyorSeedType);
     sync.SyncInt(challenge.mSurvivalStage);
     sync.SyncInt(challenge.mSlotMachineRollCount);
-    sync.SyncZeros(kStoredChallengeSize - 32);
+    sync.SyncUInt(challenge.mReanimChallenge);
+    // Six reserved words, then 24 unused bytes; neither is read back.
+    sync.SyncZeros(24 + 24);
+    sync.SyncInt(challenge.mChallengeGridX);
+    sync.SyncInt(challenge.mChallengeGridY);
+    sync.SyncInt(challenge.mScaryPotterPots);
+    sync.SyncInt(challenge.mRainCounter);
+    sync.SyncZeros(4);
 }
 
 bool ChallengeRecordValid(const Challenge& challenge)
 {
-    return In(challenge.mSurvivalStage, 0, 10000) && challenge.mSlotMachineRollCount >= 0;
+    return In(challenge.mChallengeState, STATECHALLENGE_NORMAL, STATECHALLENGE_TREE_JUST_GREW) &&
+           In(challenge.mSurvivalStage, 0, 10000) && challenge.mSlotMachineRollCount >= 0 &&
+           In(challenge.mScaryPotterPots, 0, 45);
 }
 
 void SyncMusicRecord(ObjectImageSync& sync, Music& music)

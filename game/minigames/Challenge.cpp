@@ -1,55 +1,450 @@
-// The least mode rules: every hook leaves the board's own rules in charge.
+// The mode rules object and its hooks: each hook asks which mode the level is and hands over to
+// that mode's mini-game; an adventure level without special rules passes through unchanged.
 #include "game/minigames/Challenge.h"
 
+#include "framework/graphics/Graphics.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
-#include "game/effects/ZelParticle.h"
+#include "game/dialogs/MessageWidget.h"
+#include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
+#include "game/effects/ZelStringFile.h"
 #include "game/objects/Coin.h"
+#include "game/objects/CursorObject.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
+#include "game/objects/SeedBank.h"
+#include "game/res/Resources.h"
 #include "game/zombies/Zombie.h"
+
+namespace {
+
+constexpr int kModeRainingSeeds = 19;
+constexpr int kModeJumblix = 20;
+constexpr int kModeInvisighoul = 21;
+constexpr int kModeFishgrave = 23;
+constexpr int kModeJumblixTwist = 24;
+constexpr int kModePortalCombat = 26;
+constexpr int kModeColumn = 27;
+constexpr int kModeBobsled = 28;
+constexpr int kModeZombiesOnSpeed = 29;
+constexpr int kModeLastStand = 31;
+constexpr int kModePogoParty = 34;
+constexpr int kModeAirRaid = 41;
+constexpr int kModeIceLevel = 42;
+constexpr int kModeZenGarden = 43;
+constexpr int kModeShovel = 46;
+constexpr int kModeSquirrel = 49;
+
+constexpr FoleyType kFoleyThrow = FoleyType(4);
+constexpr FoleyType kFoleyRain = FoleyType(48);
+constexpr FoleyType kFoleyFloop = FoleyType(67);
+constexpr ParticleEffect kParticleScreenFlash = 81;
+constexpr int kGridItemZenTool = 9;
+constexpr int kAdviceSurvivalStart = 63;
+constexpr int kStyleHint = 7;
+constexpr int kStyleLastStand = 13;
+
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+// The board's next-wave countdown and its recorded start value.
+void SetWaveCountdown(Board* board, int steps)
+{
+    board->mZombieCountdown = steps;
+    board->mZombieCountdownStart = steps;
+}
+
+void AddBeltSeeds(Board* board, std::initializer_list<SeedType> seeds)
+{
+    for (SeedType seed : seeds)
+        board->mSeedBank->AddSeed(seed);
+}
+
+} // namespace
 
 Challenge::Challenge()
     : mApp(gTurvApp)
     , mBoard(gTurvApp ? gTurvApp->mBoard : nullptr)
 {
+    // The slot machine's handle animation comes with the slot machine.
 }
 
 void Challenge::InitLevel()
 {
+    const int mode = mApp->mGameMode;
+    if (mode == kModeRainingSeeds) {
+        mChallengeStateCounter = 100;
+        mApp->PlayFoley(kFoleyRain);
+    }
+    if (mApp->IsStormyNightLevel()) {
+        mChallengeState = STATECHALLENGE_STORM_FLASH_2;
+        mChallengeStateCounter = 150;
+        mApp->PlayFoley(kFoleyRain);
+    }
+    if (mApp->IsFinalBossLevel()) {
+        AddBeltSeeds(mBoard,
+                     {SEED_CABBAGE_PULT, SEED_JALAPENO, SEED_CABBAGE_PULT, SEED_ICE_SHROOM});
+        mConveyorBeltCounter = 1000;
+    }
+    // The Zen garden sets itself up with its own rules (mode 43).
+    if (mode == kModeColumn) {
+        AddBeltSeeds(mBoard, {SEED_POTATO_MINE, SEED_TALL_NUT, SEED_MELON_PULT, SEED_MAGNET_SHROOM,
+                              SEED_COFFEE_BEAN, SEED_MELON_PULT});
+        mConveyorBeltCounter = 1000;
+    }
+    if (mode == kModeInvisighoul) {
+        AddBeltSeeds(mBoard, {SEED_PEASHOOTER, SEED_ICE_SHROOM});
+        mConveyorBeltCounter = 1000;
+    }
     if (mApp->IsIZombieLevel())
         IZombieInitLevel();
+    if (mApp->IsScaryPotterLevel())
+        ScaryPotterPopulate();
+    if (mApp->IsFirstTimeAdventureMode() && mBoard->mLevel == 5) {
+        mBoard->NewPlant(5, 1, SEED_PEASHOOTER, SEED_NONE);
+        mBoard->NewPlant(7, 2, SEED_PEASHOOTER, SEED_NONE);
+        mBoard->NewPlant(6, 3, SEED_PEASHOOTER, SEED_NONE);
+    }
+    if (mode == kModeJumblixTwist) {
+        mChallengeGridX = -1;
+        mChallengeGridY = -1;
+    }
 }
+
 void Challenge::StartLevel()
 {
+    const int mode = mApp->mGameMode;
+    if (mApp->IsWhackAZombieLevel()) {
+        mBoard->mCursorObject->mCursorType = CURSOR_TYPE_HAMMER;
+        SetWaveCountdown(mBoard, 200);
+    }
+    if (mApp->IsStormyNightLevel()) {
+        mChallengeState = STATECHALLENGE_STORM_FLASH_1;
+        mChallengeStateCounter = 400;
+    }
+    if (mode == kModeBobsled) {
+        for (int row = 0; row < kMaxGridSizeY; ++row) {
+            if (mBoard->mPlantRow[row] == PLANTROW_POOL)
+                continue;
+            mBoard->mIceX[row] = 400;
+            mBoard->mIceTimer[row] = 2147483647;
+        }
+    }
+    if (mApp->IsWallnutBowlingLevel()) {
+        SetWaveCountdown(mBoard, 200);
+        mBoard->mSeedBank->AddSeed(SEED_WALL_NUT);
+        mConveyorBeltCounter = 400;
+        mShowBowlingLine = true;
+    }
+    if (mode == kModeShovel || mode == kModeSquirrel)
+        ShovelAddWallnuts();
+    if (mApp->IsScaryPotterLevel())
+        ScaryPotterStart();
+    if (mApp->IsLittleTroubleLevel() || mApp->IsStormyNightLevel() || mApp->IsBungeeBlitzLevel() ||
+        mode == kModeInvisighoul) {
+        SetWaveCountdown(mBoard, 200);
+        mConveyorBeltCounter = 200;
+    }
+    if (mSurvivalStage == 0 && (mApp->IsSurvivalMode() || mode == kModeLastStand)) {
+        const GameMode gameMode = mApp->mGameMode;
+        KovaString text = ZelStringTranslate(L"[ADVICE_SURVIVE_ENDLESS]");
+        if (mode == kModeLastStand || TurvApp::IsSurvivalNormal(gameMode) ||
+            TurvApp::IsSurvivalHard(gameMode))
+            text = ZelReplaceNumberString(ZelStringTranslate(L"[ADVICE_SURVIVE_FLAGS]"), L"{FLAGS}",
+                                          TurvApp::IsSurvivalHard(gameMode) ? 10 : 5);
+        mBoard->DisplayAdvice(text, mode == kModeLastStand ? kStyleLastStand : kStyleHint,
+                              AdviceType(kAdviceSurvivalStart));
+    }
+    if (mode == 36 || mode == 40 || mode == 22) {
+        const wchar_t* key = mode == 36   ? L"[ADVICE_FILL_IN_WALLNUTS]"
+                             : mode == 40 ? L"[ADVICE_FILL_IN_SPACES]"
+                                          : L"[ADVICE_FILL_IN_STARFRUIT]";
+        mBoard->DisplayAdvice(key, kStyleHint, ADVICE_NONE);
+    }
+    if (mApp->IsSlotMachineLevel())
+        mBoard->SetTutorialState(TutorialState(13));
+    if (mode == kModeJumblix || mode == kModeJumblixTwist) {
+        SetWaveCountdown(mBoard, 200);
+        JumblixStart();
+    }
+    if (mApp->IsMiniBossLevel()) {
+        SetWaveCountdown(mBoard, 100);
+        mConveyorBeltCounter = 200;
+    }
+    if (mode == kModePortalCombat)
+        PortalStart();
+    if (mode == kModeColumn) {
+        mBoard->mCurrentWave = 9;
+        mBoard->mZombieCountdown = 2400;
+    }
+    if (mode == kModeAirRaid || mode == kModeBobsled)
+        mBoard->mZombieCountdown = 4500;
+    if (mode == kModePogoParty)
+        mBoard->mZombieCountdown = 5500;
+    if (mode == kModeFishgrave)
+        FishgraveStart();
+    // The Zen garden starts with its own rules.
     if (mApp->IsIZombieLevel())
         IZombieStart();
+    if (mApp->IsSquirrelLevel())
+        SquirrelStart();
 }
+
 void Challenge::Update()
 {
-    if (mApp->mGameScene == SCENE_PLAYING && mApp->IsIZombieLevel())
+    const int mode = mApp->mGameMode;
+    if (mApp->IsStormyNightLevel())
+        UpdateStormyNight();
+    if (mBoard->mPaused) {
+        if (mode == kModeJumblixTwist) {
+            mChallengeGridX = -1;
+            mChallengeGridY = -1;
+        }
+        return;
+    }
+    if (mode == kModeRainingSeeds || mApp->IsStormyNightLevel())
+        UpdateRain();
+    if (mApp->mGameScene != SCENE_PLAYING)
+        return;
+    if (mBoard->HasConveyorBeltSeedBank())
+        UpdateConveyorBelt();
+    if (mode == kModeJumblix || mode == kModeJumblixTwist)
+        UpdateJumblix();
+    if (mApp->IsScaryPotterLevel())
+        ScaryPotterUpdate();
+    SeedBank* bank = mBoard->mSeedBank;
+    if ((mApp->IsScaryPotterLevel() || mApp->IsWhackAZombieLevel()) && bank->mX < 0) {
+        if (mBoard->mSunMoney + mBoard->CountSunBeingCollected() > 0 || bank->mX > -bank->mWidth) {
+            bank->mX += 2;
+            if (bank->mX > 0)
+                bank->mX = 0;
+        }
+    }
+    if (mApp->IsWhackAZombieLevel())
+        WhackAZombieUpdate();
+    if (mApp->IsIZombieLevel())
         IZombieUpdate();
+    if (mApp->IsSlotMachineLevel())
+        UpdateSlotMachine();
+    if (mode == kModeZombiesOnSpeed)
+        mBoard->UpdateGame();
+    if (mode == kModeRainingSeeds)
+        UpdateRainingSeeds();
+    if (mode == kModePortalCombat)
+        UpdatePortalCombat();
+    if (mApp->IsSquirrelLevel())
+        SquirrelUpdate();
+    if (mode == kModeFishgrave)
+        FishgraveUpdate();
+    if (mode == kModeIceLevel && mBoard->mMainCounter == 3000) {
+        mApp->PlayFoley(kFoleyFloop);
+        mApp->PlaySample(Kova::SOUND_LOSEMUSIC);
+    }
+    if (mode == kModeLastStand)
+        LastStandUpate();
+    // Only the slot-machine handle is stepped here; the mallet is the effect system's.
+    if (mApp->IsSlotMachineLevel()) {
+        if (Reanimation* handle = mApp->ReanimationTryToGet(mReanimChallenge))
+            handle->Update(1);
+    }
 }
+
+bool Challenge::MouseDown(int x, int y, int clickCount, HitResult* hit)
+{
+    const int mode = mApp->mGameMode;
+    // The Zen garden answers its own touches (mode 43).
+    if (mode == kModeZenGarden || mApp->mGameScene != SCENE_PLAYING)
+        return false;
+    if (mApp->IsScaryPotterLevel() && mBoard->IsScaryPotterZeduTalking() &&
+        mApp->mRezuvZeduMessageIndex != -1) {
+        AdvanceRezuvZeduDialog();
+        return true;
+    }
+    const GameObjectType kind = hit != nullptr ? hit->mObjectType : OBJECT_TYPE_NONE;
+    if (kind == OBJECT_TYPE_COIN && clickCount > -1)
+        return false;
+    if (mode == kModeJumblix) {
+        if (mChallengeState != STATECHALLENGE_NORMAL)
+            return false;
+        if (kind == OBJECT_TYPE_PLANT) {
+            JumblixDragStart(x, y);
+            return true;
+        }
+    }
+    if (mApp->IsSlotMachineLevel() && kind == OBJECT_TYPE_SLOT_MACHINE_HANDLE &&
+        mBoard->mCursorObject->mCursorType == CURSOR_TYPE_NORMAL &&
+        mChallengeState == STATECHALLENGE_NORMAL) {
+        SlotMachinePull();
+        return true;
+    }
+    if (mApp->IsWhackAZombieLevel() && kind == OBJECT_TYPE_NONE &&
+        mBoard->mCursorObject->mCursorType == CURSOR_TYPE_HAMMER && clickCount > -1) {
+        MouseDownWhackAZombie(x, y);
+        return true;
+    }
+    if (mode == kModeFishgrave) {
+        if (clickCount < 0) {
+            mApp->PlaySample(Kova::SOUND_TAP);
+            return true;
+        }
+        if (kind == OBJECT_TYPE_NONE) {
+            FishgraveMouseDown(x, y);
+            return true;
+        }
+    }
+    if (mApp->IsScaryPotterLevel() && kind == OBJECT_TYPE_SCARY_POT) {
+        ScaryPotterMalletPot(static_cast<GridItem*>(hit->mObject));
+        return true;
+    }
+    return false;
+}
+
+bool Challenge::MouseUp(int x, int y)
+{
+    const int mode = mApp->mGameMode;
+    if (mode == kModeJumblix) {
+        if (mJumblixDragging && mBoard->mAdvice->mDuration <= 0 && mChallengeScore == 0)
+            mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_DRAG_TO_MATCH_3]", kStyleHint, AdviceType(17));
+        JumblixDragCancel();
+    }
+    if (mode == kModeJumblixTwist && mChallengeState == STATECHALLENGE_NORMAL)
+        JumblixTwistMouseDown(x, y);
+    return false;
+}
+
+bool Challenge::MouseMove(int x, int y)
+{
+    const int mode = mApp->mGameMode;
+    if (mode == kModeJumblix && !mBoard->mLevelAwardSpawned) {
+        if (mJumblixDragging) {
+            JumblixDragUpdate(x, y);
+            return true;
+        }
+        HitResult hit;
+        mBoard->MouseHitTest(x, y, &hit);
+        return hit.mObjectType == OBJECT_TYPE_PLANT;
+    }
+    if (mode == kModeZenGarden) {
+        if (mChallengeState == STATECHALLENGE_ZEN_FADING)
+            mChallengeState = STATECHALLENGE_NORMAL;
+        mChallengeStateCounter = 3000;
+    }
+    return false;
+}
+
+void Challenge::ClearCursor()
+{
+    if (mApp->mGameMode == kModeJumblix)
+        JumblixDragCancel();
+    if (mApp->IsWhackAZombieLevel() && !mBoard->mLevelAwardSpawned)
+        mBoard->mCursorObject->mCursorType = CURSOR_TYPE_HAMMER;
+}
+
+int Challenge::CanPlantAt(int column, int, SeedType seed)
+{
+    if (mApp->IsWallnutBowlingLevel())
+        return column > 2 ? 7 : 0;
+    if (mApp->IsIZombieLevel()) {
+        const int line = IZombieLineColumn(mApp->mGameMode);
+        if (seed == SEED_ZOMBIE_BUNGEE)
+            return column >= line ? 1 : 0;
+        if (IsZombieSeedType(seed))
+            return column < line ? 1 : 0;
+        return 0;
+    }
+    // The art challenges refuse wrong plants with their own rules.
+    if (mApp->IsFinalBossLevel() && column >= 8)
+        return 1;
+    return 0;
+}
+
+void Challenge::DrawBackdrop(Kova::Graphics* g)
+{
+    const int mode = mApp->mGameMode;
+    if (mApp->IsArtChallenge())
+        DrawArtChallenge(g);
+    if (mode == kModeJumblix || mode == kModeJumblixTwist)
+        DrawJumblix(g);
+    Kova::Image* stripe = Kova::IMAGE_WALLNUT_BOWLINGSTRIPE;
+    if (stripe == nullptr)
+        return;
+    if (mApp->IsWallnutBowlingLevel() && mShowBowlingLine)
+        g->DrawImage(stripe, Kova::InvertAndScale(200), Kova::Scale(77));
+    int lineX = -1;
+    if (InRange(mode, 60, 64))
+        lineX = 244;
+    else if (InRange(mode, 65, 67) || mode == 69)
+        lineX = 284;
+    else if (mode == 68)
+        lineX = 330;
+    if (lineX >= 0)
+        g->DrawImage(stripe, Kova::InvertAndScale(lineX), Kova::Scale(73));
+    // The Zen garden draws its own ground (mode 43).
+}
+
+void Challenge::SpawnLevelAward(int column, int row)
+{
+    if (mBoard->mLevelAwardSpawned)
+        return;
+    const int x = mBoard->GridToPixelX(column, row) + 40;
+    const int y = mBoard->GridToPixelY(column, row) + 40;
+    CoinType kind = COIN_TROPHY;
+    if (mApp->IsFirstTimeAdventureMode())
+        kind = COIN_AWARD_SEED_PACKET;
+    else if (mApp->IsAdventureMode() || mApp->HasBeatenChallenge(mApp->mGameMode))
+        kind = COIN_MONEY_BAG;
+    mBoard->mLevelAwardSpawned = true;
+    mApp->mBoardResult = BOARDRESULT_WON;
+    mApp->PlayFoley(kFoleyThrow);
+    Coin* award = mBoard->AddCoin(x, y, kind, COIN_MOTION_FROM_ZOMBIE);
+    mApp->AddZelParticle(400, 300, 400000, kParticleScreenFlash);
+    if (mApp->mGameMode == kModeFishgrave) {
+        if (award != nullptr)
+            award->Collect();
+        return;
+    }
+    if (mApp->IsIZombieLevel())
+        return;
+    Zombie* zombie = nullptr;
+    while (mBoard->IterateZombies(zombie)) {
+        if (!zombie->IsDeadOrDying())
+            zombie->TakeDamage(1800, 0, false);
+    }
+}
+
+void Challenge::BackFromStore() { mApp->KillDialog(4); }
+
+bool Challenge::TreeOfWisdomCanFeed()
+{
+    if (mChallengeState == STATECHALLENGE_TREE_JUST_GREW)
+        return false;
+    GridItem* item = nullptr;
+    while (mBoard->IterateGridItems(item)) {
+        if (item->mGridItemType == GridItemType(kGridItemZenTool))
+            return false;
+    }
+    return true;
+}
+
+void Challenge::ShovelAddWallnuts()
+{
+    for (int column = 0; column < kMaxGridSizeX; ++column)
+        for (int row = 0; row < 5; ++row)
+            mBoard->AddPlant(column, row, SEED_WALL_NUT, SEED_NONE);
+}
+
+void Challenge::PlayBossEnter() { mBoard->AddZombie(ZOMBIE_BOSS, 0); }
+
 void Challenge::InitZombieWaves() {}
 bool Challenge::UpdateZombieSpawning() { return false; }
 void Challenge::WhackAZombiePlaceGraves(int) {}
 void Challenge::SpawnZombieWave() {}
 float Challenge::PortalCombatRowSpawnWeight(int) { return 1.0f; }
 
-int Challenge::CanPlantAt(int column, int, SeedType seed)
-{
-    // Zombies go down at or right of the line, a bungee zombie left of it.
-    if (mApp->IsIZombieLevel() && IsZombieSeedType(seed))
-        return (seed == SEED_ZOMBIE_BUNGEE) == (column >= IZombieLineColumn(mApp->mGameMode));
-    return 0;
-}
 bool Challenge::IsZombieSeedType(SeedType seed) { return seed >= 60 && seed <= 74; }
-bool Challenge::MouseDown(int, int, int, HitResult*) { return false; }
-bool Challenge::MouseMove(int, int) { return false; }
-bool Challenge::MouseUp(int, int) { return false; }
-void Challenge::ClearCursor() {}
+// The art challenges check each new plant with their own rules.
 void Challenge::PlantAdded(Plant*) {}
 SeedType Challenge::GetArtChallengeSeed(int, int) { return SEED_NONE; }
 // The machine's frame on the seed bank's lower bar.
@@ -64,42 +459,32 @@ void Challenge::JumblixPacketClicked(SeedPacket*) {}
 
 void Challenge::FishgravePacketClicked(SeedPacket*) {}
 
+// Jumblix (modes 20 and 24) answers eaten plants with its own rules.
 void Challenge::ZombieAtePlant(Zombie*, Plant*) {}
-void Challenge::PuzzlePhaseComplete(int, int) {}
+void Challenge::LastStandCompletedStage() {}
 
-bool Challenge::PuzzleIsAwardStage()
-{
-    if (mApp->IsAdventureMode() || mApp->IsQuickPlayMode())
-        return false;
-    const int period = mApp->mGameMode == 69 ? 3 : mApp->mGameMode == 59 ? 10 : 1;
-    return (mSurvivalStage + 1) % period == 0;
-}
-
-void Challenge::SpawnLevelAward(int column, int row)
-{
-    if (mBoard->mLevelAwardSpawned)
-        return;
-    const int x = mBoard->GridToPixelX(column, row) + 40;
-    const int y = mBoard->GridToPixelY(column, row) + 40;
-    CoinType award = COIN_TROPHY;
-    if (mApp->IsFirstTimeAdventureMode())
-        award = COIN_AWARD_SEED_PACKET;
-    else if (mApp->IsAdventureMode() || mApp->HasBeatenChallenge(mApp->mGameMode))
-        award = CoinType(17);
-    mBoard->mLevelAwardSpawned = true;
-    mApp->mBoardResult = BOARDRESULT_WON;
-    mApp->PlayFoley(FoleyType(4));
-    Coin* coin = mBoard->AddCoin(x, y, award, COIN_MOTION_FROM_ZOMBIE);
-    mApp->AddZelParticle(400, 300, 400000, ParticleEffect(81));
-    if (mApp->mGameMode == 23) {
-        if (coin != nullptr)
-            coin->Collect();
-        return;
-    }
-    if (mApp->IsIZombieLevel())
-        return;
-    Zombie* zombie = nullptr;
-    while (mBoard->IterateZombies(zombie))
-        if (!zombie->IsDeadOrDying())
-            zombie->TakeDamage(1800, 0, false);
-}
+// ---- The mini-games that come with their own code: each does nothing until then. ----
+void Challenge::UpdateStormyNight() {}
+void Challenge::UpdateRain() {}
+void Challenge::UpdateConveyorBelt() {}
+void Challenge::UpdateJumblix() {}
+void Challenge::WhackAZombieUpdate() {}
+void Challenge::UpdateSlotMachine() {}
+void Challenge::UpdateRainingSeeds() {}
+void Challenge::UpdatePortalCombat() {}
+void Challenge::SquirrelUpdate() {}
+void Challenge::FishgraveUpdate() {}
+void Challenge::LastStandUpate() {}
+void Challenge::JumblixStart() {}
+void Challenge::PortalStart() {}
+void Challenge::FishgraveStart() {}
+void Challenge::SquirrelStart() {}
+void Challenge::JumblixDragStart(int, int) {}
+void Challenge::JumblixDragUpdate(int, int) {}
+void Challenge::JumblixDragCancel() { mJumblixDragging = false; }
+void Challenge::JumblixTwistMouseDown(int, int) {}
+void Challenge::SlotMachinePull() {}
+void Challenge::MouseDownWhackAZombie(int, int) {}
+void Challenge::FishgraveMouseDown(int, int) {}
+void Challenge::DrawArtChallenge(Kova::Graphics*) {}
+void Challenge::DrawJumblix(Kova::Graphics*) {}

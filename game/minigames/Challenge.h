@@ -1,10 +1,11 @@
-// The board's mode rules. Until the mini-games, puzzles and survival rules exist it is the least
-// the board asks: the state fields it reads and hooks that leave the board's own rules in charge.
+// The board's mode rules: the state a game mode adds to an ordinary level and the hooks the board
+// calls at set points of a level, each dispatching on the current game mode to its mini-game.
 #pragma once
 
 #include <cstdint>
 
 #include "framework/util/Rect.h"
+#include "game/menus/StoreListener.h"
 
 class TurvApp;
 class Board;
@@ -15,20 +16,63 @@ class Plant;
 struct HitResult;
 enum SeedType : int32_t;
 enum ZombieType : int32_t;
+enum ScaryPotType : int32_t;
+enum GridItemState : int32_t;
 class SeedPacket;
 class Zombie;
 class GridItem;
+struct ZelWeightedGridArray;
 
-class Challenge {
+using ReanimationID = uint32_t;
+
+// The mode rules' state (mChallengeState).
+enum ChallengeState : int32_t {
+    STATECHALLENGE_NORMAL = 0,
+    STATECHALLENGE_JUMBLIX_SWAPPING = 1,
+    STATECHALLENGE_JUMBLIX_FALLING = 2,
+    STATECHALLENGE_JUMBLIX_NO_MOVES = 3,
+    STATECHALLENGE_SLOT_MACHINE_ROLLING = 4,
+    STATECHALLENGE_STORM_FLASH_1 = 5,
+    STATECHALLENGE_STORM_FLASH_2 = 6,
+    STATECHALLENGE_STORM_FLASH_3 = 7,
+    STATECHALLENGE_ZEN_FADING = 8,
+    STATECHALLENGE_SCARY_POTTER_MALLETING = 9,
+    STATECHALLENGE_LAST_STAND_ONSLAUGHT = 10,
+    STATECHALLENGE_TREE_JUST_GREW = 11,
+};
+
+// Allocated by the board's constructor and stored field by field in the saved battle.
+class Challenge final : public StoreListener {
 public:
     TurvApp* mApp;
     Board* mBoard;
-    int mChallengeState = 0;
-    int mChallengeStateCounter = 0;
-    int mChallengeScore = 0;
-    int mSurvivalStage = 0;
+    bool mJumblixDragging = false;
+    int32_t mJumblixDragX = 0;
+    int32_t mJumblixDragY = 0;
+    // Indexed [column][row].
+    bool mJumblixCraters[9][6] = {};
+    // Bought upgrades: repeater, fume-shroom, tall-nut.
+    bool mJumblixUpgrades[3] = {};
+    int32_t mJumblixChain = 0;
+    // A ChallengeState; kept as a plain number, which several mini-games compare and set.
+    int32_t mChallengeState = 0;
+    int32_t mChallengeStateCounter = 0;
+    int32_t mConveyorBeltCounter = 0;
+    int32_t mChallengeScore = 0;
+    bool mShowBowlingLine = false;
+    int32_t mLastConveyorSeedType = -1;
+    int32_t mSurvivalStage = 0;
     // Handle pulls of the slot machine; below 3 it shows its pull hint.
-    int mSlotMachineRollCount = 0;
+    int32_t mSlotMachineRollCount = 0;
+    // The slot-machine handle, or the vase mallet while it swings; 0 none.
+    ReanimationID mReanimChallenge = 0;
+    int32_t mReserved[6] = {};
+    // A remembered cell: the Jumblix twist square (-1 none) or the vase under the mallet.
+    int32_t mChallengeGridX = 0;
+    int32_t mChallengeGridY = 0;
+    int32_t mScaryPotterPots = 0;
+    int32_t mRainCounter = 0;
+    int32_t mReserved2 = 0;
 
     // Takes the application and its current board, which is being built.
     Challenge();
@@ -75,10 +119,6 @@ public:
     // No vase and no enemy zombie left.
     bool ScaryPotterIsCompleted();
     void PuzzlePhaseComplete(int column, int row);
-    // The stage now played ends with a loot coin.
-    bool PuzzleIsAwardStage();
-    // The goal of a mini-game is reached at a cell: the level award drops there, once.
-    void SpawnLevelAward(int column, int row);
     // The suns a vase of the vase-breaker puzzles holds.
     int ScaryPotterCountSunInPot(GridItem* vase);
     // Breaks the vases in the 3 x 3 cells around a jack-in-the-box's explosion at a point.
@@ -92,6 +132,35 @@ public:
     void ScaryPotterOpenPot(GridItem* vase);
     // Puts a zombie of the player's side on the dozi of an I, Zombie puzzle.
     void IZombiePlaceZombie(ZombieType type, int column, int row);
+
+    // ---- Hooks and services of the mode rules object itself ----
+    // The goal of a mini-game is reached: drops the level award once.
+    void SpawnLevelAward(int column, int row);
+    void BackFromStore() override;
+    bool TreeOfWisdomCanFeed();
+    // A wall-nut on every cell of the five lawn rows.
+    void ShovelAddWallnuts();
+    void PlayBossEnter();
+    void LastStandCompletedStage();
+
+    // ---- Puzzle stages ----
+    // Whether the stage now played ends with a loot coin instead of going straight on.
+    bool PuzzleIsAwardStage();
+    // Wipes the board between two stages and advances the stage counter.
+    void PuzzleNextStageClear();
+
+    // ---- Vase breaker ----
+    void ScaryPotterStart();
+    // Lays out the vases of the current level or stage.
+    void ScaryPotterPopulate();
+    void ScaryPotterDontPlaceInCol(int column, ZelWeightedGridArray* grid, int count);
+    void ScaryPotterPlacePot(ScaryPotType kind, ZombieType zombie, SeedType seed, int howMany,
+                             ZelWeightedGridArray* grid, int count);
+    void ScaryPotterChangePotType(GridItemState look, int howMany);
+    // Swings the mallet at a vase; it breaks once the swing has played.
+    void ScaryPotterMalletPot(GridItem* vase);
+    void ScaryPotterUpdate();
+    int ScaryPotterCountPots();
 
     // I, Zombie: the player drops zombies right of a line and they go for the brains left of
     // the defenders the puzzle lays out.
@@ -113,4 +182,31 @@ public:
     static ZombieType IZombieSeedTypeToZombieType(SeedType seed);
     // The first column where zombies may be dropped in an I, Zombie mode.
     static int IZombieLineColumn(int gameMode);
+
+private:
+    // The rules of mini-games that come with their own code; until then these do nothing.
+    void UpdateStormyNight();
+    void UpdateRain();
+    void UpdateConveyorBelt();
+    void UpdateJumblix();
+    void WhackAZombieUpdate();
+    void UpdateSlotMachine();
+    void UpdateRainingSeeds();
+    void UpdatePortalCombat();
+    void SquirrelUpdate();
+    void FishgraveUpdate();
+    void LastStandUpate();
+    void JumblixStart();
+    void PortalStart();
+    void FishgraveStart();
+    void SquirrelStart();
+    void JumblixDragStart(int x, int y);
+    void JumblixDragUpdate(int x, int y);
+    void JumblixDragCancel();
+    void JumblixTwistMouseDown(int x, int y);
+    void SlotMachinePull();
+    void MouseDownWhackAZombie(int x, int y);
+    void FishgraveMouseDown(int x, int y);
+    void DrawArtChallenge(Kova::Graphics* g);
+    void DrawJumblix(Kova::Graphics* g);
 };

@@ -4,6 +4,8 @@
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelRandom.h"
+#include "game/minigames/Challenge.h"
+#include "game/objects/GridItem.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
 #include "game/objects/Projectile.h"
@@ -175,6 +177,11 @@ void Zombie::UpdateZombieGargantuar()
                     SquishAllInSquare(target->mPlantCol, target->mRow,
                                       ZombieAttackType(kAttackEat));
                 }
+            }
+            if (mApp != nullptr && mApp->IsScaryPotterLevel() && mBoard->mChallenge != nullptr) {
+                const int column = mBoard->PixelToGridX(int(mPosX), int(mPosY));
+                if (GridItem* vase = mBoard->GetScaryPotAt(column, mRow))
+                    mBoard->mChallenge->ScaryPotterOpenPot(vase);
             }
             PlayObjectFoley(kFoleyThump);
             if (mApp != nullptr)

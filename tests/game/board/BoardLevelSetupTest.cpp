@@ -142,7 +142,9 @@ TEST_F(BoardLevelSetup, FixedPacketsAndBankSizes)
     board = SetUp(21);
     EXPECT_TRUE(board->HasConveyorBeltSeedBank());
     EXPECT_EQ(board->GetNumSeedsInBank(), 9);
-    EXPECT_EQ(board->mSeedBank->mSeedPackets[0].mPacketType, -1);
+    // The belt starts with the packets the mode rules put on it.
+    EXPECT_EQ(board->mSeedBank->mSeedPackets[0].mPacketType, SEED_PEASHOOTER);
+    EXPECT_EQ(board->mSeedBank->mSeedPackets[2].mPacketType, -1);
     board = SetUp(19);
     EXPECT_EQ(board->GetNumSeedsInBank(), 0);
     EXPECT_FALSE(board->ChooseSeedsOnCurrentLevel());
@@ -214,6 +216,9 @@ TEST_F(BoardLevelSetup, TheRakeLiesLeftOfTheLeftmostVaseOrInColumnSeven)
     auto rakeColumn = [this](std::initializer_list<int> potColumns) {
         mProfile.mPurchases[16] = 2;
         Board* board = SetUp(50);
+        GridItem* laidOut = nullptr;
+        while (board->IterateGridItems(laidOut))
+            laidOut->GridItemDie();
         for (int column : potColumns) {
             GridItem* pot = board->mGridItems.DataArrayAlloc();
             pot->mGridItemType = GRIDITEM_SCARY_POT;

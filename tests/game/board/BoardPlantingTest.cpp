@@ -155,11 +155,12 @@ TEST_F(BoardPlanting, OnTheBowlingLevelEveryCellReadsEmpty)
     Board* board = SetUp(GAMEMODE_ADVENTURE, 3, 1);
     mApp->mGameMode = GAMEMODE_CHALLENGE_WALLNUT_BOWLING;
     ASSERT_TRUE(mApp->IsWallnutBowlingLevel());
-    Put(6, 2, SEED_PEASHOOTER);
-    EXPECT_EQ(board->GetTopPlantAt(6, 2, TOPPLANT_ANY), nullptr);
-    EXPECT_EQ(board->CanPlantAt(6, 2, SEED_SUNFLOWER), 0);
+    // Left of the bowling line, where the mode rules allow planting.
+    Put(2, 2, SEED_PEASHOOTER);
+    EXPECT_EQ(board->GetTopPlantAt(2, 2, TOPPLANT_ANY), nullptr);
+    EXPECT_EQ(board->CanPlantAt(2, 2, SEED_SUNFLOWER), 0);
     board->mTutorialState = TUTORIAL_STEP_SHOVEL_TAKE;
-    EXPECT_NE(board->GetTopPlantAt(6, 2, TOPPLANT_ANY), nullptr)
+    EXPECT_NE(board->GetTopPlantAt(2, 2, TOPPLANT_ANY), nullptr)
         << "the shovel tutorial reads cells";
 }
 

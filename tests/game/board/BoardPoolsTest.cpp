@@ -86,7 +86,8 @@ TEST_F(BoardPools, TheHiddenModesAndTheMenuButtonsComeFromTheApplication)
 
 TEST_F(BoardPools, IteratorsSkipFlaggedItemsAndTheDeleteQueueFreesThem)
 {
-    Board* board = SetUp(GAMEMODE_ADVENTURE, 5);
+    // Not a first adventure: its level 5 starts with three peashooters.
+    Board* board = SetUp(GAMEMODE_ADVENTURE, 5, 1);
     Plant* none = nullptr;
     EXPECT_FALSE(board->IteratePlants(none));
     Plant* a = board->AddPlant(1, 1, SEED_PEASHOOTER, SEED_NONE);

@@ -663,3 +663,46 @@ TEST_F(IZombieDrawing, DefendersAreDrawnPinkWithADarkRedOutline)
 }
 
 } // namespace
+
+namespace {
+
+// The endless mode: a stage won with the fifth brain is followed, after the board's countdown, by
+// a fresh layout one stage on; every third stage ends with a loot coin instead of a loot piece.
+TEST_F(IZombie, TheEndlessModeLaysOutTheNextStageAfterTheFifthBrain)
+{
+    Board* board = Playing(69);
+    auto takeAllBrains = [&] {
+        for (int row = 0; row < 5; ++row) {
+            Brain(row)->mGridItemCounter = 1;
+            if (row == 4)
+                board->mCoins.DataArrayFreeAll();
+            EXPECT_TRUE(Rules()->IZombieEatBrain(AtBrain(row)));
+        }
+    };
+    takeAllBrains();
+    EXPECT_EQ(Rules()->mChallengeScore, 5);
+    EXPECT_FALSE(board->mLevelAwardSpawned) << "stage 0 goes straight on";
+    EXPECT_EQ(board->mNextSurvivalStageCounter, 500);
+    for (int i = 0; i < 500; ++i)
+        board->Update();
+    EXPECT_EQ(Rules()->mSurvivalStage, 1);
+    EXPECT_EQ(Rules()->mChallengeScore, 0);
+    EXPECT_TRUE(Zombies().empty());
+    for (int row = 0; row < 5; ++row) {
+        ASSERT_NE(Brain(row), nullptr);
+        EXPECT_EQ(Brain(row)->mGridItemCounter, 70);
+    }
+    EXPECT_EQ(SeedCounts()[SEED_PUFF_SHROOM], 1);
+
+    Rules()->mSurvivalStage = 2;
+    takeAllBrains();
+    int awards = 0;
+    Coin* coin = nullptr;
+    while (board->IterateCoins(coin))
+        awards += coin->mType == CoinType(17) || coin->mType == CoinType(18) ||
+                  coin->mType == CoinType(19) || coin->mType == CoinType(21);
+    EXPECT_EQ(awards, 1) << "the third stage ends with its loot coin";
+    EXPECT_EQ(CountCoins(IsAnyCoin), 1) << "and no loot piece beside it";
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+// A board fixture with the particle definitions loaded, for the mode rules whose hooks throw
+// flashes and shatter effects, and small counts over the board's pools.
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "game/effects/DefinitionTables.h"
+#include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
+#include "game/objects/Coin.h"
+#include "game/objects/GridItem.h"
+#include "game/zombies/Zombie.h"
+#include "tests/game/board/BoardFixture.h"
+
+class MiniGameFixture : public BoardFixture {
+protected:
+    MiniGameFixture() { ZelParticleLoadDefinitions(gTurvParticleArray, kTurvParticleCount); }
+    ~MiniGameFixture() override
+    {
+        mApp->KillBoard();
+        mEffects.EffectSystemFreeAll();
+        ZelParticleFreeDefinitions();
+    }
+
+    std::vector<GridItem*> Vases()
+    {
+        std::vector<GridItem*> vases;
+        GridItem* item = nullptr;
+        while (mApp->mBoard->IterateGridItems(item))
+            if (item->mGridItemType == GRIDITEM_SCARY_POT)
+                vases.push_back(item);
+        return vases;
+    }
+
+    std::vector<Coin*> Coins(CoinType type)
+    {
+        std::vector<Coin*> coins;
+        Coin* coin = nullptr;
+        while (mApp->mBoard->IterateCoins(coin))
+            if (coin->mType == type)
+                coins.push_back(coin);
+        return coins;
+    }
+
+    std::vector<Zombie*> Zombies()
+    {
+        std::vector<Zombie*> zombies;
+        Zombie* zombie = nullptr;
+        while (mApp->mBoard->IterateZombies(zombie))
+            zombies.push_back(zombie);
+        return zombies;
+    }
+
+    GridItem* AddVase(int column, int row, ScaryPotType kind, int zombie = -1, int seed = -1)
+    {
+        GridItem* vase = mApp->mBoard->mGridItems.DataArrayAlloc();
+        vase->mGridItemType = GRIDITEM_SCARY_POT;
+        vase->mGridItemState = GRIDITEM_STATE_SCARY_POT_QUESTION;
+        vase->mGridX = column;
+        vase->mGridY = row;
+        vase->mScaryPotType = kind;
+        vase->mZombieType = zombie;
+        vase->mSeedType = seed;
+        return vase;
+    }
+
+    void RemoveVases()
+    {
+        for (GridItem* vase : Vases())
+            vase->GridItemDie();
+    }
+};
