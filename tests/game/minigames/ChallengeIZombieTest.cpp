@@ -22,21 +22,14 @@
 #include "game/objects/PlantDefinitions.h"
 #include "game/objects/SeedBank.h"
 #include "game/zombies/Zombie.h"
-#include "tests/game/board/BoardFixture.h"
+#include "tests/game/minigames/MiniGameFixture.h"
 #include "tests/support/GLTestContext.h"
 
 namespace {
 
-class IZombie : public BoardFixture {
+class IZombie : public MiniGameFixture {
 protected:
-    IZombie() { ZelParticleLoadDefinitions(gTurvParticleArray, kTurvParticleCount); }
-    ~IZombie() override
-    {
-        mApp->KillDialog(17);
-        mApp->KillBoard();
-        mEffects.EffectSystemFreeAll();
-        ZelParticleFreeDefinitions();
-    }
+    ~IZombie() override { mApp->KillDialog(17); }
 
     // A puzzle in play, laid out as its set-up leaves it.
     Board* Playing(int mode)
@@ -63,14 +56,6 @@ protected:
         for (const auto& [cell, seed] : Cells())
             ++counts[seed];
         return counts;
-    }
-    std::vector<Zombie*> Zombies()
-    {
-        std::vector<Zombie*> zombies;
-        Zombie* zombie = nullptr;
-        while (mApp->mBoard->IterateZombies(zombie))
-            zombies.push_back(zombie);
-        return zombies;
     }
     int CountCoins(bool (*kind)(CoinType))
     {
