@@ -22,21 +22,14 @@
 #include "game/objects/PlantDefinitions.h"
 #include "game/objects/SeedBank.h"
 #include "game/zombies/Zombie.h"
-#include "tests/game/board/BoardFixture.h"
+#include "tests/game/minigames/MiniGameFixture.h"
 #include "tests/support/GLTestContext.h"
 
 namespace {
 
-class IZombie : public BoardFixture {
+class IZombie : public MiniGameFixture {
 protected:
-    IZombie() { ZelParticleLoadDefinitions(gTurvParticleArray, kTurvParticleCount); }
-    ~IZombie() override
-    {
-        mApp->KillDialog(17);
-        mApp->KillBoard();
-        mEffects.EffectSystemFreeAll();
-        ZelParticleFreeDefinitions();
-    }
+    ~IZombie() override { mApp->KillDialog(17); }
 
     // A puzzle in play, laid out as its set-up leaves it.
     Board* Playing(int mode)
@@ -63,14 +56,6 @@ protected:
         for (const auto& [cell, seed] : Cells())
             ++counts[seed];
         return counts;
-    }
-    std::vector<Zombie*> Zombies()
-    {
-        std::vector<Zombie*> zombies;
-        Zombie* zombie = nullptr;
-        while (mApp->mBoard->IterateZombies(zombie))
-            zombies.push_back(zombie);
-        return zombies;
     }
     int CountCoins(bool (*kind)(CoinType))
     {
@@ -660,6 +645,49 @@ TEST_F(IZombieDrawing, DefendersAreDrawnPinkWithADarkRedOutline)
     EXPECT_EQ(plain.begin()->first, std::make_tuple(255, 255, 255)) << "elsewhere drawn as it is";
     EXPECT_EQ(plain.size(), 1u);
     mApp->mGameMode = GameMode(60);
+}
+
+} // namespace
+
+namespace {
+
+// The endless mode: a stage won with the fifth brain is followed, after the board's countdown, by
+// a fresh layout one stage on; every third stage ends with a loot coin instead of a loot piece.
+TEST_F(IZombie, TheEndlessModeLaysOutTheNextStageAfterTheFifthBrain)
+{
+    Board* board = Playing(69);
+    auto takeAllBrains = [&] {
+        for (int row = 0; row < 5; ++row) {
+            Brain(row)->mGridItemCounter = 1;
+            if (row == 4)
+                board->mCoins.DataArrayFreeAll();
+            EXPECT_TRUE(Rules()->IZombieEatBrain(AtBrain(row)));
+        }
+    };
+    takeAllBrains();
+    EXPECT_EQ(Rules()->mChallengeScore, 5);
+    EXPECT_FALSE(board->mLevelAwardSpawned) << "stage 0 goes straight on";
+    EXPECT_EQ(board->mNextSurvivalStageCounter, 500);
+    for (int i = 0; i < 500; ++i)
+        board->Update();
+    EXPECT_EQ(Rules()->mSurvivalStage, 1);
+    EXPECT_EQ(Rules()->mChallengeScore, 0);
+    EXPECT_TRUE(Zombies().empty());
+    for (int row = 0; row < 5; ++row) {
+        ASSERT_NE(Brain(row), nullptr);
+        EXPECT_EQ(Brain(row)->mGridItemCounter, 70);
+    }
+    EXPECT_EQ(SeedCounts()[SEED_PUFF_SHROOM], 1);
+
+    Rules()->mSurvivalStage = 2;
+    takeAllBrains();
+    int awards = 0;
+    Coin* coin = nullptr;
+    while (board->IterateCoins(coin))
+        awards += coin->mType == CoinType(17) || coin->mType == CoinType(18) ||
+                  coin->mType == CoinType(19) || coin->mType == CoinType(21);
+    EXPECT_EQ(awards, 1) << "the third stage ends with its loot coin";
+    EXPECT_EQ(CountCoins(IsAnyCoin), 1) << "and no loot piece beside it";
 }
 
 } // namespace
