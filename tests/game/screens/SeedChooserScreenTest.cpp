@@ -12,6 +12,7 @@
 #include "game/screens/CutScene.h"
 #include "game/screens/SeedChooserScreen.h"
 #include "tests/game/board/BoardFixture.h"
+#include "tests/game/screens/SeedChooserFixture.h"
 
 namespace {
 
@@ -29,13 +30,7 @@ protected:
     // A level's intro up to the open chooser, as a new game starts it.
     SeedChooserScreen* Open(int mode, int level, int finished = 0)
     {
-        Board* board = SetUp(mode, level, finished);
-        mApp->mGameScene = SCENE_LEVEL_INTRO;
-        mApp->ShowSeedChooserScreen();
-        board->mCutScene->StartLevelIntro();
-        board->mDrawCount = 1;
-        board->mCutScene->Update(true);
-        return mApp->mSeedChooserScreen;
+        return OpenSeedChooser(mApp.get(), SetUp(mode, level, finished));
     }
 
     void Steps(SeedChooserScreen* chooser, int n)
