@@ -3,6 +3,7 @@
 #include "game/screens/SeedChooserScreen.h"
 
 #include <algorithm>
+#include <array>
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
@@ -160,9 +161,19 @@ SeedChooserScreen::~SeedChooserScreen()
 {
     // The scroll view takes the grid with it.
     RemoveAllWidgets(true, false);
-    for (GameButton* button : {mStartButton, mViewDoziButton, mStoreButton, mAlmanacButton,
-                               mMenuButton, mImitaterButton})
+    for (GameButton* button : Buttons())
         delete button;
+}
+
+std::array<GameButton*, 6> SeedChooserScreen::Buttons() const
+{
+    return {mStartButton,   mViewDoziButton, mStoreButton,
+            mAlmanacButton, mMenuButton,     mImitaterButton};
+}
+
+bool SeedChooserScreen::IsInFlight(const ChosenSeed& seed)
+{
+    return seed.mState == SEED_FLYING_TO_BANK || seed.mState == SEED_FLYING_TO_CHOOSER;
 }
 
 bool SeedChooserScreen::IsOwnedSeed(int seed) { return mApp->HasSeedType(SeedType(seed)); }
@@ -177,8 +188,7 @@ void SeedChooserScreen::Update()
     mSeedChooserAge += mApp->GetAdaptiveFrames(1);
     for (int seed = 0; seed < kNumChooserSeeds; ++seed) {
         ChosenSeed& chosen = mChosenSeeds[seed];
-        if (!IsOwnedSeed(seed) ||
-            (chosen.mState != SEED_FLYING_TO_BANK && chosen.mState != SEED_FLYING_TO_CHOOSER))
+        if (!IsOwnedSeed(seed) || !IsInFlight(chosen))
             continue;
         chosen.mX = ZelAnimateCurve(chosen.mFlightStartTime, chosen.mFlightEndTime, mSeedChooserAge,
                                     chosen.mFlightStartX, chosen.mFlightEndX, CURVE_DOUBLE_S);
@@ -187,8 +197,7 @@ void SeedChooserScreen::Update()
         if (chosen.mFlightEndTime <= mSeedChooserAge)
             LandFlyingSeed(chosen);
     }
-    for (GameButton* button : {mStartButton, mViewDoziButton, mStoreButton, mAlmanacButton,
-                               mMenuButton, mImitaterButton})
+    for (GameButton* button : Buttons())
         button->Update();
     UpdateDoziView();
     if (mDoStartButton) {
@@ -325,7 +334,7 @@ void SeedChooserScreen::LandAllFlyingSeeds()
 {
     for (int seed = 0; seed < kNumChooserSeeds; ++seed) {
         ChosenSeed& chosen = mChosenSeeds[seed];
-        if (chosen.mState == SEED_FLYING_TO_BANK || chosen.mState == SEED_FLYING_TO_CHOOSER)
+        if (IsInFlight(chosen))
             LandFlyingSeed(chosen);
     }
 }
@@ -351,8 +360,7 @@ void SeedChooserScreen::MouseDown(int x, int y, int clickCount)
         CancelDoziView();
         return;
     }
-    for (GameButton* button : {mStartButton, mViewDoziButton, mStoreButton, mAlmanacButton,
-                               mMenuButton, mImitaterButton})
+    for (GameButton* button : Buttons())
         button->Update();
     if (mViewDoziButton->IsMouseOver()) {
         mApp->PlaySample(Kova::SOUND_TAP);
@@ -645,8 +653,7 @@ void SeedChooserScreen::DrawOverlay(Kova::Graphics* g)
     const int gridBottom = mScrollWidget->mY + mScrollWidget->mHeight;
     for (int seed = 0; seed < kNumChooserSeeds; ++seed) {
         const ChosenSeed& chosen = mChosenSeeds[seed];
-        if (!IsOwnedSeed(seed) ||
-            (chosen.mState != SEED_FLYING_TO_BANK && chosen.mState != SEED_FLYING_TO_CHOOSER))
+        if (!IsOwnedSeed(seed) || !IsInFlight(chosen))
             continue;
         g->PushState();
         g->ClipRect(0, 0, mWidth, chosen.mState == SEED_FLYING_TO_BANK ? mHeight : gridBottom);

@@ -4,6 +4,7 @@
 // between grid and bank; start runs the start checks and hands the bank to the level intro.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "framework/widgets/Widget.h"
@@ -139,6 +140,8 @@ public:
     bool Has12Rows();
 
 private:
+    std::array<GameButton*, 6> Buttons() const;
+    static bool IsInFlight(const ChosenSeed& seed);
     bool IsOwnedSeed(int seed);
     int BankSize();
     // The grid's vertical scroll offset (negative when scrolled).

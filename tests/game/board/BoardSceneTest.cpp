@@ -3,8 +3,12 @@
 // menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/menus/GameSelector.h"
 #include "game/screens/AwardScreen.h"
+#include "game/screens/CutScene.h"
+#include "game/screens/SeedChooserScreen.h"
 #include "game/screens/TitleScreen.h"
 #include "tests/game/board/BoardFixture.h"
 
@@ -16,6 +20,25 @@ protected:
     {
         for (int i = 0; i < count; ++i)
             mApp->UpdateFrames();
+    }
+    // The seed chooser of the intro filled from its first grid places and started, confirming
+    // any start warning, as a player does; the next step starts play.
+    void ChooseSeedsAndStart()
+    {
+        mApp->mBoard->mDrawCount = std::max(mApp->mBoard->mDrawCount, 1);
+        Frames(1);
+        SeedChooserScreen* chooser = mApp->mSeedChooserScreen;
+        ASSERT_NE(chooser, nullptr);
+        ASSERT_TRUE(mApp->mBoard->mCutScene->mSeedChooserOpen);
+        for (int seed = 0; seed < 6; ++seed)
+            chooser->SeedSelected(SeedType(seed));
+        chooser->LandAllFlyingSeeds();
+        chooser->OnStartButton();
+        for (int i = 0; i < 20 && mApp->GetDialog(SeedChooserScreen::kWarningDialog); ++i) {
+            mApp->ButtonDepress(2000 + SeedChooserScreen::kWarningDialog);
+            chooser->Update();
+        }
+        Frames(1);
     }
     // A level won: the board says so and the application's next step ends it.
     void WinLevel()
@@ -126,7 +149,7 @@ TEST_F(BoardScene, LevelFiftyFinishesTheAdventure)
 TEST_F(BoardScene, AWonSurvivalStageLeadsToTheNextOnTheSameBoard)
 {
     mApp->PreNewGame(static_cast<GameMode>(2), false);
-    Frames(1);
+    ChooseSeedsAndStart();
     Board* board = mApp->mBoard;
     EXPECT_EQ(mApp->mGameScene, SCENE_PLAYING);
     WinLevel();
@@ -135,7 +158,7 @@ TEST_F(BoardScene, AWonSurvivalStageLeadsToTheNextOnTheSameBoard)
     EXPECT_FALSE(board->mLevelComplete);
     EXPECT_EQ(mApp->mGameScene, SCENE_LEVEL_INTRO);
     EXPECT_NE(mApp->mSeedChooserScreen, nullptr);
-    Frames(1);
+    ChooseSeedsAndStart();
     EXPECT_EQ(mApp->mGameScene, SCENE_PLAYING);
 }
 
