@@ -213,8 +213,9 @@ void ZenGarden::MouseDownWithFeedingTool(int x, int y, CursorType tool)
     Reanimation* anim = nullptr;
     int state = kStateWatering;
     if (golden) {
-        item->mPosX = float(Kova::Inverse(x));
-        item->mPosY = float(Kova::Inverse(y));
+        // The golden can waters round the touch point, in screen units.
+        item->mPosX = float(x);
+        item->mPosY = float(y);
         anim = app->AddReanimation(float(x - 14), float(y - 14), kToolRenderOrder,
                                    ReanimationType(104), false);
         if (anim) {
@@ -375,7 +376,7 @@ void ZenGarden::UpdateZenCursor()
         plant = nullptr;
         while (mBoard->IteratePlants(plant)) {
             if (plant->mPottedPlantIndex != -1 &&
-                mBoard->IsPlantInGoldWateringCanRange(Kova::Inverse(x), Kova::Inverse(y), plant)) {
+                mBoard->IsPlantInGoldWateringCanRange(x, y, plant)) {
                 plant->mHighlighted = true;
                 if (Plant* pot = PotUnder(plant))
                     pot->mHighlighted = true;
