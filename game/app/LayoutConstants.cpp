@@ -151,7 +151,7 @@ TPoint<int> AwardScreen_Note_3_Text(92, 46);
 TPoint<int> AwardScreen_Note_4_Text(90, 52);
 TPoint<int> AwardScreen_Note_Final_Text(96, 58);
 
-int DIALOG_HEADER_OFFSET = 20;
+int DIALOG_HEADER_OFFSET = 24;
 Insets TurvDialog_Insets(25, 15, 31, 20);
 int NEW_USER_DIALOG_HEIGHT = 0;
 int NewOptionsDialog_FXLabel_X = 240;

@@ -2,6 +2,7 @@
 // thread's work and progress counts, the hand-over from the title screen, and the orderly stop.
 #include "game/app/TurvApp.h"
 
+#include "framework/widgets/Dialog.h"
 #include "framework/widgets/HyperlinkWidget.h"
 
 #include <cmath>
@@ -161,6 +162,10 @@ TurvApp::~TurvApp()
         check = nullptr;
     }
     dropScreen(mGameSelector);
+    // Dialogs play animations of the loaded definitions (the pause dialog's reader): they close
+    // before those are freed.
+    while (!mDialogList.empty())
+        Kova::KovaApp::KillDialog(mDialogList.front()->mId, true, true);
     // A stop during loading freed nothing; what the loading thread made goes here.
     FreeLoadedContent();
     delete mProfileMgr;

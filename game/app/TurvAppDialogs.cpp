@@ -257,6 +257,7 @@ void TurvApp::DoPauseDialog()
 
 void TurvApp::DoNewOptions(bool fromMainMenu)
 {
+    FinishModelessDialogs();
     NewOptionsDialog* dialog = new NewOptionsDialog(this, fromMainMenu);
     const int width = Scaled(420);
     CenterDialog(dialog, width, dialog->GetPreferredHeight(width));
