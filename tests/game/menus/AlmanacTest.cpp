@@ -264,7 +264,10 @@ TEST_F(AlmanacDialogTest, GalleriesAnswerOnlyForWhatIsOwnedOrShown)
     int y = 0;
     plants->GetSeedPosition(SEED_PEASHOOTER, x, y);
     EXPECT_EQ(plants->SeedHitTest(x, y), SEED_PEASHOOTER);
-    EXPECT_EQ(plants->SeedHitTest(x + Kova::SMALL_SEEDPACKET_WIDTH, y), SEED_NONE);
+    // Right and bottom edges belong to the neighbours.
+    EXPECT_EQ(plants->SeedHitTest(x + Kova::SMALL_SEEDPACKET_WIDTH - 1, y), SEED_PEASHOOTER);
+    EXPECT_EQ(plants->SeedHitTest(x + Kova::SMALL_SEEDPACKET_WIDTH, y), SEED_SUNFLOWER);
+    EXPECT_EQ(plants->SeedHitTest(x, y + Kova::SMALL_SEEDPACKET_HEIGHT), SEED_NONE);
     // A packet not yet owned is a blank place: its tap changes nothing.
     ASSERT_FALSE(mApp->HasSeedType(SEED_SQUASH));
     plants->GetSeedPosition(SEED_SQUASH, x, y);
