@@ -46,8 +46,10 @@ TEST(AlmanacRules, ZombiesAppearAsTheyAreMetAndDefeated)
         {ZOMBIE_PEASHOOTER_HEAD, 50, 1, false, false, false, true, false},
         {ZOMBIE_REDEYED_GARGANTUAR, 50, 2, true, false, false, true, false},
         {ZOMBIE_NONE, 50, 2, true, false, false, false, false},
-        // The yeti: hidden on the first pass, a silhouette after it until yetis can come.
-        {ZOMBIE_YETI, 45, 0, false, false, false, false, false},
+        // The yeti: hidden until its level is passed or the adventure finished, then a
+        // silhouette until yetis can come.
+        {ZOMBIE_YETI, 40, 0, false, false, false, false, false},
+        {ZOMBIE_YETI, 45, 0, false, false, true, false, true},
         {ZOMBIE_YETI, 10, 1, false, false, true, false, true},
         {ZOMBIE_YETI, 40, 1, true, false, true, false, false},
         {ZOMBIE_YETI, 40, 1, true, true, true, true, false},
@@ -227,6 +229,32 @@ TEST_F(AlmanacDialogTest, ZombiePagesHideWhatThePlayerHasNotMetAndMetalUntilTheM
         }
 }
 
+TEST_F(AlmanacDialogTest, EverySpecimenLivesAndDiesOutsideTheBoard)
+{
+    mProfile.mFinishedAdventure = 2;
+    AlmanacDialog* dialog = mApp->DoAlmanacDialog(SEED_NONE, ZOMBIE_NONE, nullptr);
+    for (int seed = 0; seed <= SEED_IMITATER; ++seed) {
+        SCOPED_TRACE(seed);
+        dialog->ShowPlant(SeedType(seed));
+        for (int step = 0; step < 3; ++step) {
+            dialog->Update();
+            dialog->PostUpdate(0.01, 1);
+        }
+        EXPECT_EQ(dialog->mPlant->mSeedType, seed);
+    }
+    for (int type = 0; type < ZombieGalleryWidget::kGalleryTypes; ++type) {
+        SCOPED_TRACE(type);
+        dialog->ShowZombie(ZombieType(type));
+        for (int step = 0; step < 3; ++step) {
+            dialog->Update();
+            dialog->PostUpdate(0.01, 1);
+        }
+        EXPECT_FALSE(dialog->mZombie->IsOnBoard());
+    }
+    dialog->SetPage(ALMANAC_PAGE_INDEX);
+    EXPECT_EQ(dialog->mPlant->mSeedType, SEED_SUNFLOWER);
+}
+
 TEST_F(AlmanacDialogTest, GalleriesAnswerOnlyForWhatIsOwnedOrShown)
 {
     mProfile.mLevel = 3;
@@ -236,7 +264,10 @@ TEST_F(AlmanacDialogTest, GalleriesAnswerOnlyForWhatIsOwnedOrShown)
     int y = 0;
     plants->GetSeedPosition(SEED_PEASHOOTER, x, y);
     EXPECT_EQ(plants->SeedHitTest(x, y), SEED_PEASHOOTER);
-    EXPECT_EQ(plants->SeedHitTest(x + Kova::SMALL_SEEDPACKET_WIDTH, y), SEED_NONE);
+    // Right and bottom edges belong to the neighbours.
+    EXPECT_EQ(plants->SeedHitTest(x + Kova::SMALL_SEEDPACKET_WIDTH - 1, y), SEED_PEASHOOTER);
+    EXPECT_EQ(plants->SeedHitTest(x + Kova::SMALL_SEEDPACKET_WIDTH, y), SEED_SUNFLOWER);
+    EXPECT_EQ(plants->SeedHitTest(x, y + Kova::SMALL_SEEDPACKET_HEIGHT), SEED_NONE);
     // A packet not yet owned is a blank place: its tap changes nothing.
     ASSERT_FALSE(mApp->HasSeedType(SEED_SQUASH));
     plants->GetSeedPosition(SEED_SQUASH, x, y);
@@ -250,10 +281,12 @@ TEST_F(AlmanacDialogTest, GalleriesAnswerOnlyForWhatIsOwnedOrShown)
     EXPECT_EQ(dialog->mPlant, before);
 
     ZombieGalleryWidget* zombies = dialog->mZombieGallery;
+    // The windows overlap; the lower type takes the shared strip.
     zombies->GetZombiePosition(ZOMBIE_CONEHEAD, x, y);
-    EXPECT_EQ(zombies->ZombieHitTest(x, y), ZOMBIE_CONEHEAD);
+    EXPECT_EQ(zombies->ZombieHitTest(x + 40, y + 40), ZOMBIE_CONEHEAD);
+    EXPECT_EQ(zombies->ZombieHitTest(x + 2, y + 2), ZOMBIE_FLAG);
     zombies->GetZombiePosition(ZOMBIE_BUCKETHEAD, x, y);
-    EXPECT_EQ(zombies->ZombieHitTest(x + 2, y + 2), ZOMBIE_NONE);
+    EXPECT_EQ(zombies->ZombieHitTest(x + 40, y + 40), ZOMBIE_NONE);
     int impX = 0;
     int impY = 0;
     zombies->GetZombiePosition(ZOMBIE_IMP, impX, impY);
@@ -261,7 +294,7 @@ TEST_F(AlmanacDialogTest, GalleriesAnswerOnlyForWhatIsOwnedOrShown)
     zombies->GetZombiePosition(ZOMBIE_POGO, x, y);
     EXPECT_EQ(x, Kova::AlmanacZombieSpace.mX * 0);
     EXPECT_EQ(y, Kova::AlmanacZombieSpace.mY * 6 + 5);
-    zombies->MouseUp(Kova::AlmanacZombieSpace.mX * 2 + 1, 6, 1);
+    zombies->MouseUp(Kova::AlmanacZombieSpace.mX * 2 + 40, 45, 1);
     EXPECT_EQ(dialog->mSelectedZombie, ZOMBIE_CONEHEAD);
 }
 
