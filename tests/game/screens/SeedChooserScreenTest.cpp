@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "framework/widgets/Dialog.h"
+#include "game/app/TypingCheck.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/objects/Plant.h"
 #include "game/objects/SeedBank.h"
@@ -307,6 +309,16 @@ TEST_F(SeedChooserTest, TheDoziLookHoldsUntilCancelledAfterItsFirstHundredSteps)
     const int street = Kova::BACKGROUND_IMAGE_WIDTH - Kova::BOARD_OFFSET - Kova::WIDE_BOARD_WIDTH;
     EXPECT_EQ(mApp->mBoard->mX, -int(street * 0.53333333333));
     EXPECT_FALSE(chooser->mMenuButton->mDisabled);
+}
+
+TEST_F(SeedChooserTest, KeysGoToTheBoardsTypedCodes)
+{
+    MakeTypingChecks(mApp->mTypingChecks);
+    mApp->mMuteSoundsForCutscene = true;
+    SeedChooserScreen* chooser = Open(GAMEMODE_ADVENTURE, 12);
+    for (char c : std::string("pendulor"))
+        chooser->KeyDown(static_cast<Kova::KeyCode>(c));
+    EXPECT_TRUE(mApp->mBoard->mMustacheMode);
 }
 
 } // namespace
