@@ -1,6 +1,6 @@
 // The level intro and the zombies-won sequence of a board. Until the intro's own scenes exist
-// it is the least the board needs: an intro that lays out the mowers and the rake and hands over
-// to play at once.
+// it is the least the board needs: on a level that chooses seeds the intro opens the seed
+// chooser and waits for it; then it lays out the mowers and the rake and hands over to play.
 #pragma once
 
 class TurvApp;
@@ -20,6 +20,10 @@ public:
     bool mBlackout = false;
     bool mIntroRunning = false;
     int mRezuvZeduNextMessage = -1;
+    // The seed chooser is up and the intro waits for it.
+    bool mSeedChooserOpen = false;
+    // The seed chooser has been opened in this intro.
+    bool mSeedChooserShown = false;
 
     // Takes the application and its current board, which is being built.
     CutScene();
@@ -32,6 +36,12 @@ public:
     void MouseDown(int x, int y);
     void DrawIntro(Kova::Graphics* g);
     bool IsSurvivalRepick();
+    // The seed chooser takes touches and the intro waits; EndSeedChooser, called when the
+    // player starts the level, lets it go on.
+    void StartSeedChooser();
+    void EndSeedChooser();
+    // In the intro before its resources are loaded: nothing that is not loaded is drawn.
+    bool IsBeforePreloading();
     bool IsAfterSeedChooser();
     bool ShouldRunIntroBoard();
     bool IsInShovelTutorial();
