@@ -220,12 +220,6 @@ public:
     // The options dialog (2): the options page from the main menu, the pause menu in a level.
     void DoNewOptions(bool fromMainMenu);
     void ShowGameCenterLogin(bool force);
-    // ---- Screens the seed chooser opens (least forms until the almanac and the shop exist) ----
-    // The almanac (3) on a seed or a zombie, or on its front page with neither.
-    void DoAlmanacDialog(SeedType seed, ZombieType zombie, AlmanacListener* listener);
-    // The coin shop (4); null while it cannot be shown.
-    StoreScreen* ShowStoreScreen(StoreListener* listener, bool fromMenu);
-    // ---- end of the seed chooser's screens ----
     void CheckConditionsToRate();
 
     // Rezuv Zedu, the shopkeeper, and his speech bubble.
@@ -386,6 +380,8 @@ public:
     void FinishRenameUserDialog(bool ok);
     void FinishConfirmDeleteUserDialog(bool yes);
     void FinishNameError(int id);
+    // The yes of the purchase dialog (59).
+    void FinishPurchaseDialog();
     // ---- end of dialogs ----
 
     // ---- Settings and life-cycle events ----

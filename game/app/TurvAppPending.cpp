@@ -3,7 +3,3 @@
 #include "game/app/TurvApp.h"
 
 void TurvApp::DoContinueDialog() {}
-
-void TurvApp::DoAlmanacDialog(SeedType, ZombieType, AlmanacListener*) {}
-
-StoreScreen* TurvApp::ShowStoreScreen(StoreListener*, bool) { return nullptr; }

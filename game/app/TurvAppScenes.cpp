@@ -13,8 +13,11 @@
 #include "game/effects/EffectSystem.h"
 #include "game/effects/ZelFoley.h"
 #include "game/menus/GameSelector.h"
+#include "game/menus/StoreScreen.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
+#include "game/res/Resources.h"
+#include "game/res/ZelResourceManager.h"
 #include "game/screens/AwardScreen.h"
 #include "game/screens/CreditScreen.h"
 #include "game/screens/CutScene.h"
@@ -124,9 +127,23 @@ bool TurvApp::KillNewOptionsDialog() { return KillDialog(2); }
 
 bool TurvApp::KillAlmanacDialog() { return KillDialog(3); }
 
-// The almanac and the coin shop come with their screens; until then nothing opens.
+// The almanac comes with its screen; until then nothing opens.
 void TurvApp::DoAlmanacDialog(SeedType, ZombieType, AlmanacListener*) {}
-StoreScreen* TurvApp::ShowStoreScreen(StoreListener*, bool) { return nullptr; }
+
+// The pack pictures come from the quick-play atlas.
+StoreScreen* TurvApp::ShowStoreScreen(StoreListener* listener, bool mainMenuButton)
+{
+    if (!IsGroupLoaded("QuickPlay_Backgrounds")) {
+        ZelLoadResources(*mResourceManager, "QuickPlay_Backgrounds", false);
+        Kova::UnpackQUICKPLAYAtlasImages(mResourceManager);
+    }
+    FinishModelessDialogs();
+    StoreScreen* store = new StoreScreen(this, listener, mainMenuButton);
+    KillDialog(4);
+    AddDialog(4, store);
+    mWidgetManager->SetFocus(store);
+    return store;
+}
 
 void TurvApp::MakeNewBoard()
 {

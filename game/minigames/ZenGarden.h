@@ -64,4 +64,14 @@ public:
 
     // Rezuv Zedu's next line in the garden.
     void AdvanceRezuvZeduDialog();
+
+    // ---- What the coin shop asks of the garden (least forms until the garden's own) ----
+    // A random seed type for a new potted plant: 0..39 but the flower pot and the marigold.
+    int PickRandomSeedType();
+    // Appends a copy of the record to the profile's plants in the main garden, on a free spot.
+    void AddPottedPlant(PottedPlant* plant);
+    // The main garden's 32 spots are all taken, counting (with countPresents) the board's
+    // presents that will become potted plants.
+    bool IsZenGardenFull(bool countPresents);
+    // ---- end of the coin shop's ----
 };
