@@ -114,8 +114,11 @@ PurchaseItemDialog::PurchaseItemDialog(TurvApp* app, const StoreItemPack* pack, 
     all = FillCoins(all, price);
     const Kova::TRect<int> area =
         ScrollRect(Kova::PURCHASE_DIALOG_RECT_WIDTH, Kova::PURCHASE_DIALOG_RECT_HEIGHT);
-    const int height = ZelDrawStringWrapped(nullptr, all, area, Kova::FONT_PELLORAZEL12,
-                                            kTextColour, DS_ALIGN_CENTER, false, false);
+    // Without its font (a bundle without fonts) the text is not drawn and never scrolls.
+    const int height = Kova::FONT_PELLORAZEL12
+                           ? ZelDrawStringWrapped(nullptr, all, area, Kova::FONT_PELLORAZEL12,
+                                                  kTextColour, DS_ALIGN_CENTER, false, false)
+                           : 0;
     if (height <= area.mHeight)
         return;
     mScrollText = all;

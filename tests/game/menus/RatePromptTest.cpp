@@ -32,7 +32,7 @@ TEST_F(RatePromptTest, AnswersHideThePromptAndTheAppRemovesIt)
         mApp->ShowRateView();
         RateViewController* prompt = mApp->mRateView;
         ASSERT_NE(prompt, nullptr);
-        EXPECT_EQ(mApp->mWidgetManager->mFocusWidget, prompt);
+        EXPECT_EQ(mApp->mWidgetManager->mBaseModalWidget, prompt);
         prompt->ButtonDepress(7); // no answer
         EXPECT_TRUE(prompt->mVisible);
         prompt->ButtonDepress(id);

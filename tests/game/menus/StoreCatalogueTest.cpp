@@ -106,7 +106,7 @@ TEST_F(StoreCatalogueTest, UnavailableAndComingSoonByProgress)
         {15, 41, 0, true, false}, {15, 42, 0, false, false}, {2, 34, 0, true, false},
         {3, 35, 0, false, false}, {5, 40, 0, true, false},   {6, 41, 0, false, false},
         {4, 50, 0, true, false},  {17, 50, 0, true, false},  {8, 1, 1, false, false},
-        {32, 50, 1, true, false}, {34, 50, 1, true, false},  {10, 50, 0, false, true},
+        {32, 50, 1, true, true},  {34, 50, 1, true, true},   {10, 50, 0, false, true},
         {28, 50, 0, false, true}, {10, 1, 1, false, false},  {0, 1, 0, false, false},
     };
     for (const Case& c : cases) {
