@@ -2,11 +2,15 @@
 // purchase dialog's tests.
 #pragma once
 
+#include <utility>
+
+#include "framework/graphics/Image.h"
 #include "framework/widgets/ButtonWidget.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/app/StoreListener.h"
 #include "game/menus/PurchaseDialog.h"
 #include "game/menus/StoreScreen.h"
+#include "game/res/ResourceBinding.h"
 #include "tests/game/board/BoardFixture.h"
 
 struct CountingStoreListener : StoreListener {
@@ -28,6 +32,18 @@ protected:
         for (int id = 0; id < 62; ++id)
             mApp->KillDialog(id);
         mApp->ProcessSafeDeleteList();
+        // The shop loads groups whose globals point into the application's resource manager,
+        // which goes with the application: no later test may find them.
+        using Kova::ResBinding::Kind;
+        for (int id = 0; id < Kova::ResBinding::kNoResource; ++id) {
+            const auto& slot = Kova::ResBinding::gResourceSlots[id];
+            if (slot.kind == Kind::Font)
+                *static_cast<Kova::Font**>(slot.var) = nullptr;
+            else if (slot.kind == Kind::SubImage) // unpacked from its atlas, owned by its global
+                delete std::exchange(*static_cast<Kova::Image**>(slot.var), nullptr);
+            else if (slot.kind != Kind::Sound)
+                *static_cast<Kova::Image**>(slot.var) = nullptr;
+        }
     }
 
     StoreScreen* Open()
