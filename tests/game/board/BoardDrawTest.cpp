@@ -26,6 +26,7 @@
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieDefinitions.h"
 #include "tests/game/board/BoardFixture.h"
+#include "tests/game/res/ResourceGlobals.h"
 #include "tests/support/BoundImage.h"
 #include "tests/support/GLTestContext.h"
 
@@ -355,16 +356,7 @@ protected:
     void TearDown() override
     {
         // The globals point into the manager, which goes with the application.
-        using Kova::ResBinding::Kind;
-        for (int id = 0; id < Kova::ResBinding::kNoResource; ++id) {
-            const auto& slot = Kova::ResBinding::gResourceSlots[id];
-            if (slot.kind == Kind::Font)
-                *static_cast<Kova::Font**>(slot.var) = nullptr;
-            else if (slot.kind == Kind::SubImage) // unpacked from its atlas, owned by its global
-                delete std::exchange(*static_cast<Kova::Image**>(slot.var), nullptr);
-            else if (slot.kind != Kind::Sound)
-                *static_cast<Kova::Image**>(slot.var) = nullptr;
-        }
+        testsupport::ClearResourceGlobals();
         gExtractResourcesByName = nullptr;
         Kova::KovaAppBase::mResPathPrefix.clear();
         BoardPixelTest::TearDown();

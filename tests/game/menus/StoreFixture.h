@@ -12,6 +12,7 @@
 #include "game/menus/StoreScreen.h"
 #include "game/res/ResourceBinding.h"
 #include "tests/game/board/BoardFixture.h"
+#include "tests/game/res/ResourceGlobals.h"
 
 struct CountingStoreListener : StoreListener {
     void BackFromStore() override { ++mBacks; }
@@ -34,16 +35,7 @@ protected:
         mApp->ProcessSafeDeleteList();
         // The shop loads groups whose globals point into the application's resource manager,
         // which goes with the application: no later test may find them.
-        using Kova::ResBinding::Kind;
-        for (int id = 0; id < Kova::ResBinding::kNoResource; ++id) {
-            const auto& slot = Kova::ResBinding::gResourceSlots[id];
-            if (slot.kind == Kind::Font)
-                *static_cast<Kova::Font**>(slot.var) = nullptr;
-            else if (slot.kind == Kind::SubImage) // unpacked from its atlas, owned by its global
-                delete std::exchange(*static_cast<Kova::Image**>(slot.var), nullptr);
-            else if (slot.kind != Kind::Sound)
-                *static_cast<Kova::Image**>(slot.var) = nullptr;
-        }
+        testsupport::ClearResourceGlobals();
     }
 
     StoreScreen* Open()
