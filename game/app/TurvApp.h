@@ -383,6 +383,8 @@ public:
     void FinishRenameUserDialog(bool ok);
     void FinishConfirmDeleteUserDialog(bool yes);
     void FinishNameError(int id);
+    // The yes of the purchase dialog (59).
+    void FinishPurchaseDialog();
     // ---- end of dialogs ----
 
     // ---- Settings and life-cycle events ----

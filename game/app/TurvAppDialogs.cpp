@@ -22,6 +22,8 @@
 #include "game/dialogs/UserDialog.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/menus/GameSelector.h"
+#include "game/menus/PurchaseDialog.h"
+#include "game/menus/StoreScreen.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/res/Resources.h"
 
@@ -130,6 +132,18 @@ void TurvApp::ButtonDepress(int id)
     case 39:
         if (yes) {
             FinishRestartConfirmDialog();
+            return;
+        }
+        break;
+    case 47:
+        if (StoreScreen* store = dynamic_cast<StoreScreen*>(GetDialog(4))) {
+            store->FinishTreeOfWisdomDialog(yes);
+            return;
+        }
+        break;
+    case 59:
+        if (yes) {
+            FinishPurchaseDialog();
             return;
         }
         break;
@@ -455,4 +469,16 @@ void TurvApp::FinishNameError(int id)
     Kova::Dialog* owner = GetDialog(id == 33 ? 30 : 32);
     if (owner)
         mWidgetManager->SetFocus(owner);
+}
+
+// The quick-play strip unlocks its entry before the money is taken.
+void TurvApp::FinishPurchaseDialog()
+{
+    PurchaseItemDialog* dialog = dynamic_cast<PurchaseItemDialog*>(GetDialog(59));
+    if (!dialog) {
+        KillDialog(59);
+        return;
+    }
+    PurchaseItemDialog::MeetRequirementsDialog(dialog->GetItem());
+    dialog->PurchasePendingItem();
 }

@@ -14,6 +14,7 @@
 #include "game/effects/ZelFoley.h"
 #include "game/menus/AlmanacDialog.h"
 #include "game/menus/GameSelector.h"
+#include "game/menus/StoreScreen.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/res/Resources.h"
@@ -145,8 +146,20 @@ AlmanacDialog* TurvApp::DoAlmanacDialog(SeedType seed, ZombieType zombie, Almana
     return dialog;
 }
 
-// The coin shop comes with its screen; until then nothing opens.
-StoreScreen* TurvApp::ShowStoreScreen(StoreListener*, bool) { return nullptr; }
+// The pack pictures come from the quick-play atlas.
+StoreScreen* TurvApp::ShowStoreScreen(StoreListener* listener, bool mainMenuButton)
+{
+    if (!IsGroupLoaded("QuickPlay_Backgrounds")) {
+        ZelLoadResources(*mResourceManager, "QuickPlay_Backgrounds", false);
+        Kova::UnpackQUICKPLAYAtlasImages(mResourceManager);
+    }
+    FinishModelessDialogs();
+    StoreScreen* store = new StoreScreen(this, listener, mainMenuButton);
+    KillDialog(4);
+    AddDialog(4, store);
+    mWidgetManager->SetFocus(store);
+    return store;
+}
 
 void TurvApp::MakeNewBoard()
 {

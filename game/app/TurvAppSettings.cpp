@@ -7,7 +7,9 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/menus/RatePrompt.h"
 #include "game/minigames/ZenGarden.h"
+#include "game/res/ZelResourceManager.h"
 #include "game/screens/SeedChooserScreen.h"
 #include "game/zombies/Zombie.h"
 #include "platform/WallClock.h"
@@ -160,12 +162,27 @@ void TurvApp::CheckConditionsToRate()
         ShowRateView();
 }
 
-// The rating view itself is the main menu's; here only its count is kept.
+// Nothing under the prompt takes touches while it is up.
 void TurvApp::ShowRateView()
 {
+    ZelLoadResources(*mResourceManager, "DelayLoad_ZombieNote", false);
+    KillRateView();
+    mRateView = new RateViewController(this);
+    mRateView->Resize(0, 0, mWidth, mHeight);
+    mWidgetManager->AddWidget(mRateView);
+    mWidgetManager->SetFocus(mRateView);
+    mWidgetManager->AddBaseModal(mRateView);
     int count = 0;
     RegistryReadInteger("ShowedAppRaterCount", &count);
     RegistryWriteInteger("ShowedAppRaterCount", count + 1);
 }
 
-void TurvApp::KillRateView() { mRateView = nullptr; }
+void TurvApp::KillRateView()
+{
+    if (!mRateView)
+        return;
+    mWidgetManager->RemoveBaseModal(mRateView);
+    mWidgetManager->RemoveWidget(mRateView);
+    SafeDeleteWidget(mRateView);
+    mRateView = nullptr;
+}

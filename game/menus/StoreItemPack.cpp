@@ -43,3 +43,23 @@ const StoreItemPack* GetStoreItemPack(StoreItem item)
 {
     return &gStoreItemPack[int(item) - kFirstStoreItemPack];
 }
+
+const StoreItemPack* GetStoreItemPack(GameMode mode)
+{
+    for (const StoreItemPack& pack : gStoreItemPack) {
+        for (GameMode m : pack.mModes) {
+            if (m != 0 && m == mode)
+                return &pack;
+        }
+    }
+    return nullptr;
+}
+
+const StoreItemPack* GetStoreItemPackAtPos(int position, int page)
+{
+    for (const StoreItemPack& pack : gStoreItemPack) {
+        if (pack.mPosition == position && pack.mPage == page)
+            return &pack;
+    }
+    return nullptr;
+}

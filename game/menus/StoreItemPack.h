@@ -29,3 +29,7 @@ extern const StoreItemPack gStoreItemPack[kNumStoreItemPacks];
 
 // The row of a pack item; only for items 29..34.
 const StoreItemPack* GetStoreItemPack(StoreItem item);
+// The first row that unlocks the mode, or null.
+const StoreItemPack* GetStoreItemPack(GameMode mode);
+// The first row shown at that position of that shop page, or null.
+const StoreItemPack* GetStoreItemPackAtPos(int position, int page);

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/minigames/Challenge.h"
+#include "game/objects/GridItem.h"
 #include "game/objects/Plant.h"
 #include "game/zombies/Zombie.h"
 #include "tests/game/board/BoardFixture.h"
@@ -222,3 +224,32 @@ TEST_F(BoardDebugKeys, EscapeGivesBackAHeldSeedElseOpensTheOptions)
 }
 
 } // namespace
+
+// Key q in the puzzles: the I, Zombie side gets a football zombie at column 6 of each lawn row,
+// and on a vase-breaker stage every vase breaks.
+TEST_F(BoardDebugKeys, FillingThePuzzlesPlacesTheirZombiesOrBreaksTheirVases)
+{
+    Board* board = Playing(GAMEMODE_PUZZLE_I_ZOMBIE_1);
+    board->KeyChar(L'q');
+    EXPECT_EQ(Zombies(), (std::vector<std::pair<int, int>>{{ZOMBIE_FOOTBALL, 0},
+                                                           {ZOMBIE_FOOTBALL, 1},
+                                                           {ZOMBIE_FOOTBALL, 2},
+                                                           {ZOMBIE_FOOTBALL, 3},
+                                                           {ZOMBIE_FOOTBALL, 4}}));
+    Zombie* zombie = nullptr;
+    while (board->IterateZombies(zombie))
+        EXPECT_EQ(zombie->mPosX, float(board->GridToPixelX(6, zombie->mRow) - 30));
+
+    board = Playing(GAMEMODE_SCARY_POTTER_1);
+    board->mChallenge->ScaryPotterPopulate();
+    auto vases = [&] {
+        int count = 0;
+        GridItem* item = nullptr;
+        while (board->IterateGridItems(item))
+            count += item->mGridItemType == GRIDITEM_SCARY_POT;
+        return count;
+    };
+    ASSERT_GT(vases(), 0);
+    board->KeyChar(L'q');
+    EXPECT_EQ(vases(), 0);
+}

@@ -1,0 +1,100 @@
+// The coin shop drawn on the headless screen: every tile of a page sits on its slot while the
+// hatchback is open and still, and none shows while it moves; the purchase dialog draws its tile.
+#include <utility>
+
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
+#include "framework/resources/ResourceManager.h"
+#include "game/effects/ZelDebug.h"
+#include "game/res/ResourceBinding.h"
+#include "game/res/Resources.h"
+#include "game/res/ZelResourceManager.h"
+#include "tests/game/menus/StoreFixture.h"
+#include "tests/support/BoundImage.h"
+#include "tests/support/GLTestContext.h"
+
+using testsupport::BoundImage;
+using testsupport::PixelIs;
+using testsupport::RGBA;
+
+namespace {
+
+const RGBA kTag{250, 20, 200, 255};
+
+class StoreDrawTest : public StoreFixture {
+protected:
+    // The generated bundle's fonts and shared pictures, as the game has them when the shop opens.
+    void SetUp() override
+    {
+        ASSERT_TRUE(mScreen.Start());
+        Kova::KovaAppBase::mResPathPrefix = "480x320/";
+        mApp->mLocale = "zh-Hans"; // the generated bundle's game fonts live in its folder
+        mApp->mResourceManager->ReadAllMaps();
+        gExtractResourcesByName = Kova::ExtractResourcesByName;
+        for (const char* group : {"LoadingFonts", "LoadingImages"})
+            ASSERT_TRUE(ZelLoadResources(*mApp->mResourceManager, group, true)) << group;
+        // Another of the game's fonts stands in for the price font, whose group is not loaded.
+        if (!Kova::FONT_PELLORAZEL12)
+            Kova::FONT_PELLORAZEL12 = Kova::FONT_DIDEDORIZAZEV14;
+        ASSERT_NE(Kova::FONT_PELLORAZEL12, nullptr);
+        ASSERT_NE(Kova::FONT_VAVOZAVEVEVADED15, nullptr);
+    }
+    void TearDown() override
+    {
+        for (int id = 0; id < 62; ++id) // the shop frees its pictures while the context lives
+            mApp->KillDialog(id);
+        mApp->ProcessSafeDeleteList();
+        gExtractResourcesByName = nullptr;
+        Kova::KovaAppBase::mResPathPrefix.clear();
+        mScreen.Stop();
+    }
+
+    testsupport::LandscapeScreen mScreen;
+};
+
+TEST_F(StoreDrawTest, TilesShowOnTheirSlotsOnlyBehindAnOpenStillHatch)
+{
+    mProfile.mLevel = 30;
+    StoreScreen* store = OpenReady();
+    ASSERT_EQ(store->mPage, 0);
+    BoundImage tag(Kova::IMAGE_STORE_PRICETAG, 40, 16, kTag);
+    auto draw = [&] {
+        return mScreen.Draw([&](Kova::Graphics& g) {
+            g.Clear();
+            store->Draw(&g);
+        });
+    };
+    auto tagCorner = [](int position) {
+        int x = 0;
+        int y = 0;
+        StoreScreen::GetStorePosition(position, x, y);
+        return std::make_pair(x + 1, y + Kova::InvertAndScale(70) + 1);
+    };
+
+    testsupport::Frame open = draw();
+    // At level 30 the roof cleaner (3) and the gloom-shroom and cattail packets (6, 7) are not
+    // offered: their slots stay empty.
+    for (int position = 0; position < 8; ++position) {
+        const auto [x, y] = tagCorner(position);
+        const bool offered = position != 3 && position != 6 && position != 7;
+        EXPECT_EQ(bool(PixelIs(open, x, y, kTag)), offered) << position;
+    }
+    store->mHatchTimer = 10; // a page turn
+    testsupport::Frame moving = draw();
+    const auto [x, y] = tagCorner(0);
+    EXPECT_FALSE(PixelIs(moving, x, y, kTag));
+
+    store->mHatchTimer = 0;
+    mProfile.mCoins = 1000;
+    store->PurchaseItem(StoreItem(14));
+    Kova::Dialog* dialog = mApp->GetDialog(59);
+    ASSERT_NE(dialog, nullptr);
+    testsupport::Frame confirm = mScreen.Draw([&](Kova::Graphics& g) {
+        g.Clear();
+        dialog->Draw(&g);
+    });
+    EXPECT_TRUE(PixelIs(confirm, Kova::InvertAndScale(42) + 1,
+                        Kova::InvertAndScale(50 + 25 + 70) + 1, kTag));
+}
+
+} // namespace
