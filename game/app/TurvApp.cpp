@@ -1,6 +1,7 @@
 // The application object's life: construction with the resolution pick, start-up, the loading
 // thread's work and progress counts, the hand-over from the title screen, and the orderly stop.
 #include "game/app/TurvApp.h"
+#include "game/menus/RatePrompt.h"
 
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/HyperlinkWidget.h"
@@ -147,6 +148,9 @@ TurvApp::~TurvApp()
     dropScreen(mTitleScreen);
     dropScreen(mAwardScreen);
     dropScreen(mCreditScreen);
+    if (mRateView != nullptr && mWidgetManager != nullptr)
+        mWidgetManager->RemoveBaseModal(mRateView);
+    dropScreen(mRateView);
     for (Kova::HyperlinkWidget** button : {&mRezuvZeduYesButton, &mRezuvZeduNoButton}) {
         if (*button != nullptr && mWidgetManager != nullptr)
             mWidgetManager->RemoveWidget(*button);

@@ -82,6 +82,7 @@ TEST_F(StoreCatalogueTest, SoldOutBySlot)
 TEST_F(StoreCatalogueTest, AFullMainGardenSellsOutEveryPottedPlant)
 {
     ZenGarden garden;
+    garden.mApp = mApp.get();
     mApp->mZenGarden = &garden;
     mProfile.mNumPottedPlants = 32;
     for (int i = 0; i < 32; ++i)
@@ -158,6 +159,7 @@ TEST_F(StoreCatalogueTest, PagesShownByProgressAndTutorial)
     // The Zen garden's tutorial shows the garden page and hides the packs.
     ZenGarden garden;
     garden.mIsTutorial = true;
+    garden.mApp = mApp.get();
     mApp->mZenGarden = &garden;
     mProfile.mShopIntroState = 3;
     EXPECT_TRUE(store->IsPageShown(2));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/app/TurvCommon.h"
+#include "game/dialogs/TurvDialog.h"
 #include "tests/game/menus/StoreFixture.h"
 
 namespace {
@@ -30,6 +31,7 @@ TEST_F(StorePurchaseTest, YesTakesThePriceAndFillsTheSlot)
 {
     const int today = GetCurrentDaysSince2000();
     ZenGarden garden;
+    garden.mApp = mApp.get();
     mApp->mZenGarden = &garden;
     mProfile.mFinishedAdventure = 1;
     struct Case {
@@ -111,7 +113,11 @@ TEST_F(StorePurchaseTest, NotEnoughMoneyOpensDialog25Instead)
     EXPECT_EQ(mApp->GetDialog(59), nullptr);
     Kova::Dialog* refusal = mApp->GetDialog(25);
     ASSERT_NE(refusal, nullptr);
-    EXPECT_EQ(refusal->mButtonMode, Kova::Dialog::BUTTONS_FOOTER);
+    // One stone button, its footer.
+    auto* box = dynamic_cast<TurvDialog*>(refusal);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->mLeftButton, nullptr);
+    EXPECT_EQ(box->mRightButton, nullptr);
     EXPECT_TRUE(store->IsWaitingForDialog());
     EXPECT_FALSE(store->CanInteractWithButtons());
     mApp->ButtonDepress(2025);
