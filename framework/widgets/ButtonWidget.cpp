@@ -149,23 +149,30 @@ void ButtonWidget::DrawBevel(Graphics* g, bool pressed)
     }
 }
 
+TPoint<int> ButtonLabelPosition(Font* font, const KovaString& label, int justify, int width,
+                                int height)
+{
+    if (font == nullptr)
+        return TPoint<int>(0, 0);
+    int x = 0;
+    const int labelWidth = font->StringWidth(label);
+    if (justify == 0)
+        x = (width - labelWidth) / 2;
+    else if (justify == 1)
+        x = width - labelWidth;
+    const int ascent = font->GetAscent();
+    return TPoint<int>(x, (height - 1 + ascent - ascent / 6) / 2);
+}
+
 void ButtonWidget::Draw(Graphics* g)
 {
     if (mNoDraw)
         return;
     bool pressedLook = mInverted != (mIsDown && mIsOver && !mDisabled);
 
-    int fontX = 0;
-    int fontY = 0;
-    if (mFont != nullptr) {
-        int labelWidth = mFont->StringWidth(mLabel);
-        if (mLabelJustify == 0)
-            fontX = (mWidth - labelWidth) / 2;
-        else if (mLabelJustify == 1)
-            fontX = mWidth - labelWidth;
-        int ascent = mFont->GetAscent();
-        fontY = (mHeight - 1 + ascent - ascent / 6) / 2;
-    }
+    const TPoint<int> label = ButtonLabelPosition(mFont, mLabel, mLabelJustify, mWidth, mHeight);
+    const int fontX = label.mX;
+    const int fontY = label.mY;
     g->SetFont(mFont);
     Color labelColor = GetColor(mIsOver ? BUTTON_COLOR_LABEL_HILITE : BUTTON_COLOR_LABEL);
 

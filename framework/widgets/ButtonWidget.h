@@ -1,6 +1,7 @@
 // Push button that reports to a listener by id and draws from state images or as a bevel.
 #pragma once
 
+#include "framework/util/Point.h"
 #include "framework/widgets/ButtonListener.h"
 #include "framework/widgets/Widget.h"
 
@@ -67,5 +68,10 @@ private:
 // Keeps a private copy of a font in *slot. The copy is made before the old font is freed, so
 // handing back the font already held is safe.
 void ReplaceFontWithCopy(Font** slot, Font* font);
+
+// Where a button's label starts, from the button's corner: justify 0 centres it, 1 aligns it
+// right, anything else left; the baseline sits a little below the middle. (0, 0) without a font.
+TPoint<int> ButtonLabelPosition(Font* font, const KovaString& label, int justify, int width,
+                                int height);
 
 } // namespace Kova

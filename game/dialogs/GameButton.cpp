@@ -1,18 +1,18 @@
 // The owner-drawn game button: pointer polling, the stone and image looks, and the stone slab.
 #include "game/dialogs/GameButton.h"
 
-#include "game/dialogs/TurvStoneButton.h"
-
 #include <algorithm>
 
 #include "framework/app/KovaAppBase.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/text/Font.h"
+#include "framework/widgets/ButtonWidget.h"
 #include "framework/widgets/Widget.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvCommon.h"
+#include "game/dialogs/TurvStoneButton.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/res/Resources.h"
 
@@ -111,18 +111,12 @@ void GameButton::Draw(Kova::Graphics* g)
         return;
     }
     g->Translate(mX, mY);
-    int labelX = mTextOffsetX;
-    int labelY = mTextOffsetY;
-    if (mFont) {
-        const int labelWidth = mFont->StringWidth(mLabel);
-        if (mLabelJustify == 0)
-            labelX += (mWidth - labelWidth) / 2;
-        else if (mLabelJustify == 1)
-            labelX += mWidth - labelWidth;
-        const int ascent = mFont->GetAscent();
-        labelY += (mHeight + ascent - ascent / 6 - 1) / 2;
+    const Kova::TPoint<int> label =
+        Kova::ButtonLabelPosition(mFont, mLabel, mLabelJustify, mWidth, mHeight);
+    const int labelX = mTextOffsetX + label.mX;
+    const int labelY = mTextOffsetY + label.mY;
+    if (mFont)
         g->SetFont(mFont);
-    }
     if (pressedLook) {
         if (HaveButtonImage(mDownImage, mDownRect))
             DrawButtonImage(g, mDownImage, mDownRect, 0, 0);

@@ -4,6 +4,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/text/Font.h"
+#include "framework/widgets/ButtonWidget.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/res/Resources.h"
 
@@ -21,17 +22,10 @@ void NewTurvButton::Draw(Kova::Graphics* g)
         return;
     const bool pressed = mIsDown && mIsOver && !mDisabled;
 
-    int labelX = mTextOffsetX + mTranslateX;
-    int labelY = mTextOffsetY + mTranslateY;
-    if (mFont) {
-        const int labelWidth = mFont->StringWidth(mLabel);
-        if (mLabelJustify == 0)
-            labelX += (mWidth - labelWidth) / 2;
-        else if (mLabelJustify == 1)
-            labelX += mWidth - labelWidth;
-        const int ascent = mFont->GetAscent();
-        labelY += (mHeight + ascent - ascent / 6 - 1) / 2;
-    }
+    const Kova::TPoint<int> label =
+        Kova::ButtonLabelPosition(mFont, mLabel, mLabelJustify, mWidth, mHeight);
+    int labelX = mTextOffsetX + mTranslateX + label.mX;
+    int labelY = mTextOffsetY + mTranslateY + label.mY;
 
     const Kova::Color tint = GetColor(Kova::BUTTON_COLOR_BACKGROUND);
     const bool colorize = g->GetColorizeImages();
