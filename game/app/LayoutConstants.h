@@ -292,3 +292,6 @@ void switchTolayoutConstants_960x640(std::string& language);
 void scaleLayoutConstants(int factor);
 
 } // namespace Kova
+
+// IAS(n): a length of the 480 x 320 layout scaled to the device, truncated toward zero.
+inline int IAS(int v) { return Kova::InvertAndScale(v); }

@@ -11,12 +11,6 @@
 #include "game/res/Resources.h"
 #include "game/screens/SeedChooserScreen.h"
 
-namespace {
-
-int IAS(int v) { return Kova::InvertAndScale(v); }
-
-} // namespace
-
 ImitaterDialog::ImitaterDialog()
     : TurvDialog(gTurvApp, nullptr, kDialogId, true, ZelStringTranslate(L"[CHOOSE_SEED_TO_COPY]"),
                  L"", ZelStringTranslate(L"[DIALOG_BUTTON_OK]"), 3)

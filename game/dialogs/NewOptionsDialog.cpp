@@ -30,8 +30,6 @@ const Kova::Color kLabelColor(107, 109, 145);
 
 constexpr GameMode kIceLevel = GameMode(42);
 
-int IAS(int v) { return Kova::InvertAndScale(v); }
-
 Kova::HyperlinkWidget* MakeLink(int id, Kova::ButtonListener* listener, const wchar_t* key)
 {
     auto* link = new Kova::HyperlinkWidget(id, listener);

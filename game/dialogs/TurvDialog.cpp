@@ -27,7 +27,6 @@ const Kova::Color kTurvDialogTextColor(224, 187, 98);
 int WidthOf(Kova::Image* image) { return image ? image->GetWidth() : 0; }
 int HeightOf(Kova::Image* image) { return image ? image->GetHeight() : 0; }
 int FontHeight(Kova::Font* font) { return font ? font->GetHeight() : 0; }
-int IAS(int v) { return Kova::InvertAndScale(v); }
 
 // One row of the frame: the left piece, the middle piece tiled, the right piece.
 void DrawFrameRow(Kova::Graphics* g, int y, int width, Kova::Image* left, Kova::Image* middle,

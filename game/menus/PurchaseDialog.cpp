@@ -23,8 +23,6 @@
 
 namespace {
 
-int Scaled(int v) { return Kova::InvertAndScale(v); }
-
 const Kova::Color kTextColour(40, 50, 90, 255);
 const Kova::Color kPaperColour(171, 159, 207, 255);
 constexpr int kMorticulturalist = 3;
@@ -150,7 +148,7 @@ void PurchaseItemDialog::RemovedFromManager(Kova::WidgetManager* manager)
     TurvDialog::RemovedFromManager(manager);
 }
 
-int PurchaseItemDialog::GetPreferredHeight(int) { return Scaled(400); }
+int PurchaseItemDialog::GetPreferredHeight(int) { return IAS(400); }
 
 StoreItem PurchaseItemDialog::GetItem() const { return mPack ? mPack->mItem : mItem; }
 
@@ -163,22 +161,21 @@ void PurchaseItemDialog::Draw(Kova::Graphics* g)
     if (IMAGE_ALMANAC_PAPER) {
         g->SetColorizeImages(true);
         g->SetColor(kPaperColour);
-        ::DrawImageBox(
-            g, TRect<int>(Scaled(26), Scaled(65), mWidth - Scaled(60), mHeight - Scaled(130)),
-            IMAGE_ALMANAC_PAPER, true);
+        ::DrawImageBox(g, TRect<int>(IAS(26), IAS(65), mWidth - IAS(60), mHeight - IAS(130)),
+                       IMAGE_ALMANAC_PAPER, true);
         g->SetColorizeImages(false);
     }
     int top = 50;
     if (mPack) {
         if (mScrollText.empty())
             ZelDrawString(g, ZelStringTranslate(mPack->mNames[0] ? mPack->mNames[0] : L""),
-                          mWidth / 2, Scaled(90), FONT_PELLORAZEL12, kTextColour, DS_ALIGN_CENTER);
+                          mWidth / 2, IAS(90), FONT_PELLORAZEL12, kTextColour, DS_ALIGN_CENTER);
         top = 70;
     }
     const StoreItem item = GetItem();
     const int price = StoreScreen::GetItemCost(item);
     PlayerInfo* profile = mApp->mPlayerInfo;
-    DrawStoreItem(g, Scaled(42), Scaled(top + 25), item, false, false,
+    DrawStoreItem(g, IAS(42), IAS(top + 25), item, false, false,
                   7 + (profile ? profile->mPurchases[13] : 0), price, false);
     if (!mScrollText.empty()) {
         const TRect<int> area = ScrollRect(mWidth, mHeight);
@@ -193,23 +190,22 @@ void PurchaseItemDialog::Draw(Kova::Graphics* g)
         g->SetColorizeImages(true);
         g->SetColor(kPaperColour);
         if (offset < 0 && IMAGE_ALMANAC_PLANTS_TOPGRADIENT)
-            g->DrawImage(IMAGE_ALMANAC_PLANTS_TOPGRADIENT, area.mX, area.mY, area.mWidth,
-                         Scaled(10));
+            g->DrawImage(IMAGE_ALMANAC_PLANTS_TOPGRADIENT, area.mX, area.mY, area.mWidth, IAS(10));
         if (mScrollView->mHeight < offset + mScrollContent->mHeight &&
             IMAGE_ALMANAC_PLANTS_BOTTOMGRADIENT)
             g->DrawImage(IMAGE_ALMANAC_PLANTS_BOTTOMGRADIENT, area.mX,
-                         area.mY + area.mHeight - Scaled(10), area.mWidth, Scaled(10));
+                         area.mY + area.mHeight - IAS(10), area.mWidth, IAS(10));
         g->SetColorizeImages(false);
     } else {
-        const TRect<int> area(Scaled(100), Scaled(top), PURCHASE_DIALOG_RECT_WIDTH - Scaled(150),
-                              PURCHASE_DIALOG_RECT_HEIGHT - Scaled(140));
+        const TRect<int> area(IAS(100), IAS(top), PURCHASE_DIALOG_RECT_WIDTH - IAS(150),
+                              PURCHASE_DIALOG_RECT_HEIGHT - IAS(140));
         ZelDrawStringWrapped(g, FillCoins(ZelStringTranslate(mText), price), area,
                              FONT_PELLORAZEL12, kTextColour, DS_ALIGN_CENTER_VERTICAL_MIDDLE, false,
                              true);
     }
     const KovaString balance =
         FillCoins(ZelStringTranslate(L"[REMAINING_BALANCE]"), profile ? profile->mCoins : 0);
-    ZelDrawString(g, balance, mWidth / 2, Scaled(225), FONT_PELLORAZEL12, kTextColour,
+    ZelDrawString(g, balance, mWidth / 2, IAS(225), FONT_PELLORAZEL12, kTextColour,
                   DS_ALIGN_CENTER);
 }
 
@@ -278,7 +274,7 @@ void PurchaseItemDialog::PurchasePendingItem()
         if (store)
             store->SetTutorialState(StoreScreen::STORE_TUTORIAL_PACK_BOUGHT);
         app->TurvMessageBox(49, L"", L"[MINI_GAME_POST_PURCHASE]", L"[DIALOG_BUTTON_OK]", nullptr,
-                            Kova::Dialog::BUTTONS_FOOTER, nullptr, Scaled(20));
+                            Kova::Dialog::BUTTONS_FOOTER, nullptr, IAS(20));
     }
     bool allSeeds = true;
     for (int seed = 0; seed <= 48 && allSeeds; ++seed)
@@ -287,7 +283,7 @@ void PurchaseItemDialog::PurchasePendingItem()
         profile->mAchievementEarned[kMorticulturalist] = true;
         profile->mAchievementShown[kMorticulturalist] = true;
         if (store) {
-            store->SetBubbleText(4000, Scaled(150), true);
+            store->SetBubbleText(4000, IAS(150), true);
             store->mBubbleAutoAdvance = true;
             store->EnableButtons(false);
         }

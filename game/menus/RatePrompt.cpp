@@ -15,8 +15,6 @@
 
 namespace {
 
-int Scaled(int v) { return Kova::InvertAndScale(v); }
-
 Kova::ButtonWidget* MakeRateButton(int id, Kova::ButtonListener* listener, const wchar_t* label,
                                    int x, int y)
 {
@@ -29,8 +27,8 @@ Kova::ButtonWidget* MakeRateButton(int id, Kova::ButtonListener* listener, const
     button->mDownImage = image;
     button->SetColor(Kova::BUTTON_COLOR_LABEL, Kova::Color(0, 0, 0, 255));
     button->SetColor(Kova::BUTTON_COLOR_LABEL_HILITE, Kova::Color(0, 0, 0, 255));
-    button->Resize(Scaled(x), Scaled(y), image ? image->GetWidth() : Scaled(80),
-                   image ? image->GetHeight() : Scaled(30));
+    button->Resize(IAS(x), IAS(y), image ? image->GetWidth() : IAS(80),
+                   image ? image->GetHeight() : IAS(30));
     return button;
 }
 
@@ -73,8 +71,8 @@ void RateViewController::RemovedFromManager(Kova::WidgetManager* manager)
 void RateViewController::Resize(int x, int y, int width, int height)
 {
     Kova::Widget::Resize(x, y, width, height);
-    mTextRect = Kova::TRect<int>(Scaled(mApp->mLanguage == "ja" ? 115 : 100), Scaled(65),
-                                 Scaled(270), Scaled(180));
+    mTextRect =
+        Kova::TRect<int>(IAS(mApp->mLanguage == "ja" ? 115 : 100), IAS(65), IAS(270), IAS(180));
 }
 
 void RateViewController::Update()
@@ -101,13 +99,13 @@ void RateViewController::Draw(Kova::Graphics* g)
     g->SetColor(Kova::Color(0, 0, 0, int(mBackdropAlpha)));
     g->FillRect(0, 0, Kova::BOARD_WIDTH, Kova::BOARD_HEIGHT);
     if (Kova::IMAGE_ZOMBIE_NOTE)
-        ZelDrawImageScaledF(g, Kova::IMAGE_ZOMBIE_NOTE, float(Scaled(65)), float(Scaled(40)),
-                            mNoteScaleX, mNoteScaleY);
+        ZelDrawImageScaledF(g, Kova::IMAGE_ZOMBIE_NOTE, float(IAS(65)), float(IAS(40)), mNoteScaleX,
+                            mNoteScaleY);
     if (mNoteScaleX <= 0.5f && mNoteScaleY <= 0.5f)
         return;
     Kova::Font* oldFont = g->GetFont();
     const Kova::Color oldColour = g->GetColor();
-    const bool large = Scaled(1) == 2;
+    const bool large = IAS(1) == 2;
     Kova::Font* font = large ? Kova::FONT_PELLORAZEL12 : Kova::FONT_DIDEDORIZAZEV14;
     if (font) {
         g->SetFont(font);

@@ -23,8 +23,6 @@
 
 namespace {
 
-int Scaled(int v) { return Kova::InvertAndScale(v); }
-
 const char* DayOrNightGroup(TurvApp* app)
 {
     return app->IsNight() ? "DelayLoad_StoreNight" : "DelayLoad_StoreDay";
@@ -39,8 +37,8 @@ Kova::ButtonWidget* MakeImageButton(int id, Kova::ButtonListener* listener, Kova
     button->mOverImage = over;
     button->mDownImage = down;
     button->mDisabledImage = disabled;
-    button->Resize(x, y, normal ? normal->GetWidth() : Scaled(40),
-                   normal ? normal->GetHeight() : Scaled(40));
+    button->Resize(x, y, normal ? normal->GetWidth() : IAS(40),
+                   normal ? normal->GetHeight() : IAS(40));
     return button;
 }
 
@@ -68,7 +66,7 @@ StoreScreenOverlay::StoreScreenOverlay(StoreScreen* store)
 {
     mMouseVisible = false;
     mHasTransparencies = true;
-    Resize(0, 0, Scaled(480), Scaled(320));
+    Resize(0, 0, IAS(480), IAS(320));
 }
 
 void StoreScreenOverlay::Draw(Kova::Graphics* g) { mStore->DrawOverlay(g); }
@@ -95,7 +93,7 @@ StoreScreen::StoreScreen(TurvApp* app, StoreListener* listener, bool mainMenuBut
     mCoins.DataArrayInitialize(1024, "coins");
 
     mBackButton = MakeImageButton(STORE_BUTTON_BACK, this, nullptr, nullptr, nullptr, nullptr,
-                                  Scaled(230), Scaled(257));
+                                  IAS(230), IAS(257));
     SetBackImages(mBackButton, mainMenuButton);
     if (mBackButton->mButtonImage)
         mBackButton->Resize(mBackButton->mX, mBackButton->mY, mBackButton->mButtonImage->GetWidth(),
@@ -397,16 +395,16 @@ void StoreScreen::AdvanceRezuvZeduDialog()
         int ticks = 0;
         switch (message) {
         case 4001:
-            ticks = Scaled(200);
+            ticks = IAS(200);
             break;
         case 4002:
-            ticks = Scaled(400);
+            ticks = IAS(400);
             break;
         case 4003:
-            ticks = Scaled(150);
+            ticks = IAS(150);
             break;
         case 4004:
-            ticks = Scaled(500);
+            ticks = IAS(500);
             break;
         default:
             break;
@@ -502,8 +500,8 @@ void StoreScreen::GetStorePosition(int position, int& x, int& y)
         x = 244 + 54 * (position - 8);
         y = 170;
     }
-    x = Scaled(x);
-    y = Scaled(y);
+    x = IAS(x);
+    y = IAS(y);
 }
 
 Kova::TRect<int> StoreScreen::GetStoreItemRectangle(int position)
@@ -512,8 +510,8 @@ Kova::TRect<int> StoreScreen::GetStoreItemRectangle(int position)
     int y = 0;
     GetStorePosition(position, x, y);
     const int tagWidth =
-        Kova::IMAGE_STORE_PRICETAG ? Kova::IMAGE_STORE_PRICETAG->GetWidth() : Scaled(54);
-    return Kova::TRect<int>(x, y + Scaled(22), tagWidth - Scaled(4), Scaled(65));
+        Kova::IMAGE_STORE_PRICETAG ? Kova::IMAGE_STORE_PRICETAG->GetWidth() : IAS(54);
+    return Kova::TRect<int>(x, y + IAS(22), tagWidth - IAS(4), IAS(65));
 }
 
 void StoreScreen::DrawItem(Kova::Graphics* g, int position, StoreItem item)
@@ -549,7 +547,7 @@ void StoreScreen::Draw(Kova::Graphics* g)
     const bool night = mApp->IsNight();
     auto at = [&](Image* image, int x, int y, int dx = 0, int dy = 0) {
         if (image)
-            g->DrawImage(image, Scaled(x) + dx, Scaled(y) + dy);
+            g->DrawImage(image, IAS(x) + dx, IAS(y) + dy);
     };
     at(night ? IMAGE_STORE_BACKGROUNDNIGHT : IMAGE_STORE_BACKGROUND, 0, 0);
     at(IMAGE_STORE_CAR, 120, 50, mShakeX, mShakeY);
@@ -566,11 +564,11 @@ void StoreScreen::Draw(Kova::Graphics* g)
         }
     }
     if (IMAGE_STORE_SIGN)
-        g->DrawImage(IMAGE_STORE_SIGN, Scaled(269),
-                     Scaled(ZelAnimateCurve(50, 110, mUpdateCount, -150, -10, CURVE_DOUBLE_S)));
+        g->DrawImage(IMAGE_STORE_SIGN, IAS(269),
+                     IAS(ZelAnimateCurve(50, 110, mUpdateCount, -150, -10, CURVE_DOUBLE_S)));
     {
         Graphics moved(*g);
-        moved.Translate(Scaled(-40), 0);
+        moved.Translate(IAS(-40), 0);
         mApp->DrawRezuvZedu(&moved, false);
     }
     if (tilesShown) {
@@ -583,7 +581,7 @@ void StoreScreen::Draw(Kova::Graphics* g)
     at(IMAGE_COINBANK, 340, 270);
     const KovaString money =
         TurvApp::GetMoneyString(mApp->mPlayerInfo ? mApp->mPlayerInfo->mCoins : 0, false);
-    ZelDrawString(g, money, Scaled(340 + 116), Scaled(270 + 24), FONT_DIDEDORIZAZEV14,
+    ZelDrawString(g, money, IAS(340 + 116), IAS(270 + 24), FONT_DIDEDORIZAZEV14,
                   Color(180, 255, 90, 255), DS_ALIGN_RIGHT);
 }
 

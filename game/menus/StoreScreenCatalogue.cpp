@@ -36,8 +36,6 @@ bool ZenTutorialRunning()
     return gTurvApp && gTurvApp->mZenGarden && gTurvApp->mZenGarden->mIsTutorial;
 }
 
-int Scaled(int v) { return Kova::InvertAndScale(v); }
-
 bool IsPack(int item)
 {
     return item >= kFirstStoreItemPack && item < kFirstStoreItemPack + kNumStoreItemPacks;
@@ -237,7 +235,7 @@ Kova::Dialog* DoCantAffordDialog()
     Kova::Dialog* dialog =
         gTurvApp->DoDialog(25, true, L"[NOT_ENOUGH_MONEY]", L"[CANNOT_AFFORD_ITEM]",
                            L"[DIALOG_BUTTON_OK]", Kova::Dialog::BUTTONS_FOOTER);
-    dialog->mHeaderGap += Scaled(25);
+    dialog->mHeaderGap += IAS(25);
     return dialog;
 }
 
@@ -245,11 +243,9 @@ void DrawStoreItemIcon(Kova::Graphics* g, int x, int y, StoreItem item, int slot
 {
     using namespace Kova;
     const int i = int(item);
-    auto at = [&](Image* image, int dx, int dy) {
-        DrawIf(g, image, x + Scaled(dx), y + Scaled(dy));
-    };
+    auto at = [&](Image* image, int dx, int dy) { DrawIf(g, image, x + IAS(dx), y + IAS(dy)); };
     if (i >= 0 && i <= 8) {
-        DrawSmallSeedPacket(g, float(x + Scaled(i == 8 ? -1 : 0)), float(y + Scaled(34)),
+        DrawSmallSeedPacket(g, float(x + IAS(i == 8 ? -1 : 0)), float(y + IAS(34)),
                             SeedType(i + 40), SeedType(-1), 0.0f, 255, false, false, true, false,
                             false);
         return;
@@ -259,8 +255,8 @@ void DrawStoreItemIcon(Kova::Graphics* g, int x, int y, StoreItem item, int slot
         plant.InitializePottedPlant(38);
         plant.mFacing = 0;
         if (gTurvApp && gTurvApp->mZenGarden)
-            gTurvApp->mZenGarden->DrawPottedPlantIcon(g, float(x + Scaled(25)),
-                                                      float(y + Scaled(67)), &plant, false);
+            gTurvApp->mZenGarden->DrawPottedPlantIcon(g, float(x + IAS(25)), float(y + IAS(67)),
+                                                      &plant, false);
         return;
     }
     const Color white(255, 255, 255, 255);
@@ -269,7 +265,7 @@ void DrawStoreItemIcon(Kova::Graphics* g, int x, int y, StoreItem item, int slot
         at(IMAGE_STORE_PACKETUPGRADE, -7, 16);
         const KovaString label = ZelReplaceNumberString(
             ZelStringTranslate(L"[STORE_UPGRADE_SLOTS]"), L"{SLOTS}", std::min(slotCount, 9));
-        ZelDrawStringWrapped(g, label, TRect<int>(x, y + Scaled(6), Scaled(55), Scaled(70)),
+        ZelDrawStringWrapped(g, label, TRect<int>(x, y + IAS(6), IAS(55), IAS(70)),
                              FONT_VAVOZAVEVEVADED15, white, DS_ALIGN_CENTER_VERTICAL_MIDDLE, false,
                              true);
         return;
@@ -289,8 +285,8 @@ void DrawStoreItemIcon(Kova::Graphics* g, int x, int y, StoreItem item, int slot
         at(i == 19 ? IMAGE_REANIM_ZENGARDEN_FERTILIZER_BAG1
                    : IMAGE_REANIM_ZENGARDEN_BUGSPRAY_BOTTLE_SHOP,
            i == 19 ? 5 : 12, 28);
-        ZelDrawString(g, L"x5", x + Scaled(i == 19 ? 50 : 47), y + Scaled(65),
-                      FONT_VAVOZAVEVEVADED15, white, DS_ALIGN_RIGHT);
+        ZelDrawString(g, L"x5", x + IAS(i == 19 ? 50 : 47), y + IAS(65), FONT_VAVOZAVEVEVADED15,
+                      white, DS_ALIGN_RIGHT);
         return;
     case 21:
         return at(IMAGE_PHONOGRAPH, 3, 28);
@@ -299,7 +295,7 @@ void DrawStoreItemIcon(Kova::Graphics* g, int x, int y, StoreItem item, int slot
     case 23:
     case 26:
         StretchIf(g, i == 23 ? IMAGE_STORE_MUSHROOMGARDENICON : IMAGE_STORE_AQUARIUMGARDENICON, x,
-                  y + Scaled(28), Scaled(50), Scaled(40));
+                  y + IAS(28), IAS(50), IAS(40));
         return;
     case 24:
         return at(IMAGE_ZEN_WHEELBARROW, 5, 28);
@@ -323,10 +319,9 @@ void DrawStoreItemIcon(Kova::Graphics* g, int x, int y, StoreItem item, int slot
         g->SetColorizeImages(true);
         g->SetColor(Color(b, b, b, 255));
     }
-    StretchIf(g, GetImageById(GetStoreItemPack(item)->mImageId), x + Scaled(2), y + Scaled(28),
-              Scaled(44), Scaled(38));
-    StretchIf(g, IMAGE_SELECTORSCREEN_QUICKPLAY_FRAME, x + Scaled(-2), y + Scaled(23), Scaled(56),
-              Scaled(48));
+    StretchIf(g, GetImageById(GetStoreItemPack(item)->mImageId), x + IAS(2), y + IAS(28), IAS(44),
+              IAS(38));
+    StretchIf(g, IMAGE_SELECTORSCREEN_QUICKPLAY_FRAME, x + IAS(-2), y + IAS(23), IAS(56), IAS(48));
     if (colourised) {
         g->SetColorizeImages(false);
         g->SetDrawMode(0);
@@ -338,20 +333,19 @@ void DrawStoreItem(Kova::Graphics* g, int x, int y, StoreItem item, bool comingS
 {
     using namespace Kova;
     DrawStoreItemIcon(g, x, y, item, slotCount, pulse);
-    DrawIf(g, IMAGE_STORE_PRICETAG, x, y + Scaled(70));
-    ZelDrawString(g, TurvApp::GetMoneyString(price, true), x + Scaled(26), y + Scaled(82) + 3,
+    DrawIf(g, IMAGE_STORE_PRICETAG, x, y + IAS(70));
+    ZelDrawString(g, TurvApp::GetMoneyString(price, true), x + IAS(26), y + IAS(82) + 3,
                   FONT_PELLORAZEL12, Color(0, 0, 0, 255), DS_ALIGN_CENTER);
     const Color red(255, 0, 0, 255);
     if (comingSoon) {
         const int shift = IsPack(int(item));
-        ZelDrawStringWrapped(
-            g, ZelStringTranslate(L"[COMING_SOON]"),
-            TRect<int>(x - shift * Scaled(4), y + shift * Scaled(8), Scaled(60), Scaled(70)),
-            FONT_VAVOZAVEVEVADED15, red, DS_ALIGN_CENTER_VERTICAL_MIDDLE, false, true);
-    } else if (soldOut) {
-        ZelDrawStringWrapped(g, ZelStringTranslate(L"[SOLD_OUT]"),
-                             TRect<int>(x, y + Scaled(25), Scaled(50), Scaled(70)),
+        ZelDrawStringWrapped(g, ZelStringTranslate(L"[COMING_SOON]"),
+                             TRect<int>(x - shift * IAS(4), y + shift * IAS(8), IAS(60), IAS(70)),
                              FONT_VAVOZAVEVEVADED15, red, DS_ALIGN_CENTER_VERTICAL_MIDDLE, false,
                              true);
+    } else if (soldOut) {
+        ZelDrawStringWrapped(g, ZelStringTranslate(L"[SOLD_OUT]"),
+                             TRect<int>(x, y + IAS(25), IAS(50), IAS(70)), FONT_VAVOZAVEVEVADED15,
+                             red, DS_ALIGN_CENTER_VERTICAL_MIDDLE, false, true);
     }
 }

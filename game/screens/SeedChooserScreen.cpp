@@ -35,8 +35,6 @@ constexpr int kSeeingStarsMode = 22;
 constexpr int kRedEyedGargantuar = 32;
 constexpr int kStreetZombieWave = -2;
 
-int IAS(int v) { return Kova::InvertAndScale(v); }
-
 int ImageWidth(Kova::Image* image) { return image ? image->GetWidth() : 0; }
 int ImageHeight(Kova::Image* image) { return image ? image->GetHeight() : 0; }
 
