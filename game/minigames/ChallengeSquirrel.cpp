@@ -1,0 +1,5 @@
+// The squirrels hidden behind plants.
+#include "game/minigames/Challenge.h"
+
+void Challenge::SquirrelUpdate() {}
+void Challenge::SquirrelStart() {}
