@@ -95,6 +95,9 @@ void TurvApp::ButtonDepress(int id)
         if (yes) {
             KillDialog(22);
             mBoardResult = BOARDRESULT_QUIT;
+            // Leaving for the menu keeps the battle to come back to.
+            if (mBoard)
+                mBoard->TryToSaveGame();
             DoBackToMain(false);
             return;
         }
