@@ -34,6 +34,7 @@
 #include "game/res/Resources.h"
 #include "game/res/ZelResourceManager.h"
 #include "game/screens/AwardScreen.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ bool Held(Kova::ButtonWidget* button) { return button && (button->mIsDown || but
 GameSelector::GameSelector(TurvApp* app)
     : mApp(app)
 {
+    platform::Log(platform::LogLevel::Info, "main menu reached");
     mStyle = new Kova::MainMenuStyle();
     InitComponents();
 

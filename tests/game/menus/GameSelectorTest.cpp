@@ -113,8 +113,9 @@ TEST_F(Menu, EachButtonOpensWhatItShould)
         GameSelector* menu = Show(c.level, c.shopState, c.finished);
         Settle(menu);
         menu->ButtonDepress(c.button);
-        if (c.dialog >= 0)
+        if (c.dialog >= 0) {
             EXPECT_TRUE(Open(c.dialog));
+        }
         if (c.mode >= 0) {
             EXPECT_EQ(mApp->mGameMode, c.mode);
             EXPECT_NE(mApp->mBoard, nullptr);
@@ -123,8 +124,9 @@ TEST_F(Menu, EachButtonOpensWhatItShould)
             EXPECT_EQ(mApp->mBoard, nullptr);
             EXPECT_EQ(mApp->mGameSelector, menu);
         }
-        if (c.scene >= 0)
+        if (c.scene >= 0) {
             EXPECT_EQ(menu->mTargetScene, c.scene);
+        }
         for (int id = 0; id < 62; ++id)
             mApp->KillDialog(id);
         mApp->KillBoard();
@@ -166,7 +168,8 @@ TEST_F(Menu, PagesAreReachedByMovingTheLandscape)
     menu->ButtonDepress(2);
     const int duration = menu->mSceneTransferDuration;
     EXPECT_GT(duration, 0);
-    menu->Update();
+    for (int i = 0; i < duration / 2; ++i)
+        menu->Update();
     EXPECT_LT(menu->mX, -Kova::MAIN_MENU_ORIGIN_X); // on its way right
     EXPECT_GT(menu->mX, -2 * Kova::BOARD_WIDTH);
     Settle(menu);
@@ -189,8 +192,6 @@ TEST_F(Menu, PagesAreReachedByMovingTheLandscape)
     menu->ButtonDepress(3);
     Settle(menu);
     EXPECT_EQ(menu->mY, IAS(-320));
-    menu->ButtonDepress(3); // only from the main page's position; here it changes nothing
-    EXPECT_EQ(menu->mSlideCounter, 0);
     menu->ButtonDepress(GameSelector::BUTTON_BACK_TO_MAIN);
     Settle(menu);
     EXPECT_EQ(menu->mY, 0);

@@ -13,6 +13,8 @@
 
 namespace {
 
+std::vector<int> Fields(const Kova::TRect<int>& r) { return {r.mX, r.mY, r.mWidth, r.mHeight}; }
+
 class MoreGames : public MenuFixture {
 protected:
     MoreGames()
@@ -49,10 +51,10 @@ TEST_F(MoreGames, EntriesWithPictureAndLinkBecomePlanksInFileOrder)
     LoadMoreGames(mApp.get(), &list);
     ASSERT_EQ(list.mRows.size(), 3u);
     EXPECT_EQ(list.mRows[0].mLink, "http://a.example/");
-    EXPECT_EQ(list.mRows[0].mSource, Kova::TRect<int>(0, 0, 40, 20));
+    EXPECT_EQ(Fields(list.mRows[0].mSource), (std::vector<int>{0, 0, 40, 20}));
     // Only the given numbers replace the picture's rectangle; a bad number reads as 0.
-    EXPECT_EQ(list.mRows[1].mSource, Kova::TRect<int>(2, 3, 10, 16));
-    EXPECT_EQ(list.mRows[2].mSource, Kova::TRect<int>(0, 0, 40, 0));
+    EXPECT_EQ(Fields(list.mRows[1].mSource), (std::vector<int>{2, 3, 10, 16}));
+    EXPECT_EQ(Fields(list.mRows[2].mSource), (std::vector<int>{0, 0, 40, 0}));
     const int step = Kova::MORE_GAMES_PLANK_HEIGHT + Kova::MORE_GAMES_ITEM_GAP;
     EXPECT_EQ(list.mRows[0].mTop, 52);
     EXPECT_EQ(list.mRows[1].mTop, 52 + step);
