@@ -816,8 +816,10 @@ void GameSelector::Draw(Kova::Graphics* g)
     PlayerInfo* profile = mApp->mPlayerInfo;
     if (sign && profile && !profile->mName.empty() &&
         (mSignState == SIGN_DOWN || mSignState == SIGN_COMING_DOWN) && Kova::FONT_DIDEDORIZAZEV14) {
-        const KovaString text = Kova::StrFormat(ZelStringTranslate(L"[WELCOME_USER_NAME]").c_str(),
-                                                Kova::StringToWString(profile->mName).c_str());
+        // The table's text is data: its one "%s" takes the name, and no other directive is read.
+        KovaString text = ZelStringTranslate(L"[WELCOME_USER_NAME]");
+        if (const size_t at = text.find(L"%s"); at != KovaString::npos)
+            text.replace(at, 2, Kova::StringToWString(profile->mName));
         const int track = sign->FindTrackIndex("woodsign1");
         Kova::KovaTransform2D attachment;
         if (track >= 0)
