@@ -364,6 +364,8 @@ void TurvApp::FinishUserDialog(bool ok)
         if (profile) {
             mPlayerInfo = profile;
             mWidgetManager->MarkAllDirty();
+            if (mGameSelector)
+                mGameSelector->SyncProfile(true);
         }
     }
     KillDialog(29);
@@ -402,6 +404,10 @@ void TurvApp::FinishCreateUserDialog(bool ok)
     KillDialog(30);
     mWidgetManager->MarkAllDirty();
     mGameMode = GAMEMODE_ADVENTURE;
+    if (mGameSelector) {
+        mGameSelector->SyncProfile(true);
+        mGameSelector->LowerSign();
+    }
     ShowGameCenterLogin(true);
 }
 
@@ -483,5 +489,7 @@ void TurvApp::FinishPurchaseDialog()
         return;
     }
     PurchaseItemDialog::MeetRequirementsDialog(dialog->GetItem());
+    if (dialog->mFromQuickPlay && dialog->mPack && mGameSelector && mGameSelector->mQuickPlayWidget)
+        mGameSelector->mQuickPlayWidget->UnlockStoreItem(dialog->mPack);
     dialog->PurchasePendingItem();
 }
