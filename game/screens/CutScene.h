@@ -86,6 +86,8 @@ public:
     bool CanGetPacketUpgrade();
     bool CanGetSecondPacketUpgrade();
     void ShowPacketUpgradeOffer();
+    // The answer to the seed-slot offer.
+    void FinishPacketUpgradeOffer(bool yes);
 
     // The intro show.
     bool ShouldRunIntroBoard();

@@ -14,6 +14,7 @@
 #include "game/effects/ZelStringFile.h"
 #include "game/menus/StoreScreen.h"
 #include "game/minigames/Challenge.h"
+#include "game/objects/SeedBank.h"
 #include "game/res/Resources.h"
 #include "game/screens/CutScene.h"
 #include "game/zombies/Zombie.h"
@@ -276,6 +277,28 @@ void CutScene::ShowPacketUpgradeOffer()
             no->Resize(no->mX, no->mY, no->mWidth + Kova::InvertAndScale(20), no->mHeight);
     }
     mBoard->mCoinBankFadeCount = 100;
+}
+
+void CutScene::FinishPacketUpgradeOffer(bool yes)
+{
+    mApp->KillDialog(kDialogPacketUpgrade);
+    PlayerInfo* profile = mApp->mPlayerInfo;
+    if (profile == nullptr)
+        return;
+    const bool second = mApp->mRezuvZeduMessageIndex == 1553;
+    if (yes) {
+        profile->mCoins -= StoreScreen::GetItemCost(kItemPacketUpgrade);
+        ++profile->mPurchases[kItemPacketUpgrade];
+        profile->SaveDetails();
+        if (SeedBank* bank = mBoard->mSeedBank) {
+            bank->mNumPackets = mBoard->GetNumSeedsInBank();
+            bank->UpdateHeight();
+        }
+        mApp->RezuvZeduTalkIndex(second ? 1560 : 1510);
+    } else {
+        ++profile->mCutScenePacketUpgrades;
+        mApp->RezuvZeduTalkIndex(second ? 1570 : 1520);
+    }
 }
 
 bool CutScene::CanGetPacketUpgrade()
