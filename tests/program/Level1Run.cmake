@@ -30,8 +30,8 @@ function(expect_outcome state expected what)
 endfunction()
 
 if(PART STREQUAL "win")
-  run(win --frames 5720 --script "${SCRIPT_DIR}/level1_win.script")
-  expect_pixels(win/sun.png 193 152 "${sun}" 300 100 "${lawn}")
+  run(win --frames 5976 --script "${SCRIPT_DIR}/level1_win.script")
+  expect_pixels(win/sun.png 107 137 "${sun}" 300 100 "${lawn}")
   # Both peashooters stand, the second bought with the two suns tapped.
   expect_pixels(win/planted.png 170 190 "${plant}" 85 190 "${plant}")
   expect_pixels(win/award.png 381 196 "${award}")
@@ -43,9 +43,9 @@ if(PART STREQUAL "win")
   # brought back: the stop books the win at once and erases the battle, and the sequence still
   # ends in the award screen without booking it again.
   file(READ "${SCRIPT_DIR}/level1_win.script" script)
-  string(REPLACE "5710 background" "5450 background\n5460 foreground" script "${script}")
+  string(REPLACE "5966 background" "5706 background\n5716 foreground" script "${script}")
   file(WRITE "${WORK_DIR}/level1_win_stopped.script" "${script}")
-  run(stopped --frames 5720 --script "${WORK_DIR}/level1_win_stopped.script")
+  run(stopped --frames 5976 --script "${WORK_DIR}/level1_win_stopped.script")
   expect_pixels(stopped/award.png 381 196 "${award}")
   expect_pixels(stopped/awardscreen.png 240 160 "0 0 0")
   expect_outcome("${WORK_DIR}/stopped" 2 "a stop during the level-end sequence")

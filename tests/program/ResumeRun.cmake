@@ -8,7 +8,7 @@ set(state "${WORK_DIR}/state")
 set(battle "${state}/docs/userdata/game1_0.dat")
 file(REMOVE_RECURSE "${state}")
 
-run(save DOCS "${state}" --frames 4410 --script "${SCRIPT_DIR}/ResumeSave.script")
+run(save DOCS "${state}" --frames 4666 --script "${SCRIPT_DIR}/ResumeSave.script")
 if(NOT EXISTS "${battle}")
   message(FATAL_ERROR "going to the background mid-level saved no battle")
 endif()

@@ -1,5 +1,5 @@
 // The road of a level through the application's update steps: from the title into a level, the
-// intro stand-in, play with its counters and tutorial, the end-of-level check, and back to the
+// intro skipped, play with its counters and tutorial, the end-of-level check, and back to the
 // menu.
 #include <gtest/gtest.h>
 
@@ -40,6 +40,19 @@ protected:
         }
         Frames(1);
     }
+    // The intro of a level without seed choice skipped after the board's first drawn frame;
+    // returns after the step that started play, counting the steps.
+    int SkipIntro()
+    {
+        mApp->mBoard->mDrawCount = std::max(mApp->mBoard->mDrawCount, 1);
+        mApp->mBoard->mCutScene->CancelIntro();
+        int steps = 0;
+        while (mApp->mGameScene == SCENE_LEVEL_INTRO && steps < 100) {
+            Frames(1);
+            ++steps;
+        }
+        return steps;
+    }
     // A level won: the board says so and the application's next step ends it.
     void WinLevel()
     {
@@ -62,8 +75,12 @@ TEST_F(BoardScene, FromTheTitleIntoTheFirstLevelAThousandStepsAndBackToTheMenu)
     Board* board = mApp->mBoard;
     EXPECT_EQ(board->mLevel, 1);
 
-    // The intro stand-in places the mowers and hands over to play at its first step.
-    Frames(1);
+    // The intro waits for the board's first drawn frame.
+    Frames(3);
+    EXPECT_EQ(mApp->mGameScene, SCENE_LEVEL_INTRO);
+    EXPECT_EQ(board->mCutScene->mClock, 0);
+    // Skipped, it places the mowers and hands over to play at its second step.
+    EXPECT_EQ(SkipIntro(), 2);
     EXPECT_EQ(mApp->mGameScene, SCENE_PLAYING);
     EXPECT_EQ(mApp->mSeedChooserScreen, nullptr);
     EXPECT_EQ(board->CountUntriggerDoziMowers(), 1);
@@ -91,7 +108,8 @@ TEST_F(BoardScene, TheSecondLevelShowsTheSunflowerAdviceAtFrame900)
 {
     mProfile.mLevel = 2;
     mApp->PreNewGame(GAMEMODE_ADVENTURE, false);
-    Frames(899);
+    SkipIntro();
+    Frames(898);
     Board* board = mApp->mBoard;
     EXPECT_EQ(board->mMainCounter, 899);
     EXPECT_EQ(board->mTutorialState, TUTORIAL_STEP_NONE);

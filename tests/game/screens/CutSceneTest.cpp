@@ -250,7 +250,7 @@ TEST_F(CutSceneTest, ASkipEndsTheIntroOrGoesStraightToTheChooser)
     cut->CancelIntro();
     EXPECT_EQ(cut->mClock, cut->IntroEndTime() - 20);
     EXPECT_EQ(cut->mBoard->mSeedBank->mX, 0);
-    EXPECT_TRUE(cut->mBoard->mShowShovel == false);
+    EXPECT_FALSE(cut->mBoard->mShowShovel) << "no shovel before level 5 of a first adventure";
     EXPECT_FALSE(cut->mBoard->mMenuButton->mBtnNoDraw);
     EXPECT_EQ(StepsToPlay(), 2);
 
