@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "framework/widgets/Dialog.h"
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelStringFile.h"
 #include "game/menus/StoreScreen.h"
 #include "game/objects/Plant.h"
 #include "game/objects/SeedBank.h"
@@ -213,6 +215,9 @@ TEST_F(CutSceneTest, RezuvZeduHoldsTheClockWhileHeTalksAndATapMovesHimOn)
 
 TEST_F(CutSceneTest, RezuvZeduOffersASeedSlotForCoinsOnceTheProfileCanPay)
 {
+    // The lines of the talk up to the offer.
+    for (int line : {1502, 1503})
+        gStringProperties.Set("REZUV_ZEDU_" + std::to_string(line), L"line");
     const int price = StoreScreen::GetItemCost(StoreItem(13));
     mProfile.mCoins = price - 1;
     EXPECT_EQ(Intro(GAMEMODE_ADVENTURE, 13)->mZeduTalkStart, -1);
@@ -269,8 +274,8 @@ TEST_F(CutSceneTest, ASkipEndsTheIntroOrGoesStraightToTheChooser)
 
 TEST_F(CutSceneTest, ANonScrollingIntroWithoutTalkIsSkippedAtOnce)
 {
-    // The vase breaker in quick play: no talk, no pan, no chooser.
-    CutScene* cut = Intro(GAMEMODE_SCARY_POTTER_1, 1, 1);
+    // Fishgrave: no talk, no pan, no chooser.
+    CutScene* cut = Intro(23, 1, 1);
     ASSERT_TRUE(cut->IsNonScrollingCutscene());
     EXPECT_FALSE(cut->IsScrolledLeftAtStart());
     EXPECT_EQ(cut->mClock, cut->IntroEndTime() - 20);
@@ -414,7 +419,7 @@ TEST_F(CutSceneTest, TheIntroShowPansOverASilentBattleAndStartsTheAdventure)
     Plant* plant = nullptr;
     while (board->IteratePlants(plant))
         ++plants;
-    EXPECT_EQ(plants, 29) << "23 places, 6 of them on lily pads";
+    EXPECT_EQ(plants, 28) << "23 places, 5 of them with a plant on a lily pad";
     Zombie* zombie = nullptr;
     EXPECT_TRUE(board->IterateZombies(zombie));
     EXPECT_EQ(board->mX, Kova::Scale(100));
