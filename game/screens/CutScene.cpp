@@ -37,6 +37,13 @@ constexpr ReanimationType kReanimReadySetPlant = 9;
 constexpr ParticleEffect kParticleSodRoll = 19;
 constexpr int kModeIntro = 71;
 
+// The length of the pan from the house to the street.
+int StreetPan()
+{
+    return Kova::BACKGROUND_IMAGE_WIDTH - Kova::WIDE_BOARD_WIDTH - Kova::BOARD_OFFSET +
+           Kova::Board_Cutscene_ExtraScroll;
+}
+
 } // namespace
 
 CutScene::CutScene()
@@ -290,8 +297,7 @@ void CutScene::AnimateBoard()
     const int D = mZeduExtra, S = mSodExtra, G = mGraveExtra, F = mFogExtra, B = mBossExtra,
               M = mMowerExtra;
     const int O = IsScrolledLeftAtStart() ? Kova::BOARD_OFFSET : 0;
-    const int P = Kova::BACKGROUND_IMAGE_WIDTH - Kova::WIDE_BOARD_WIDTH - Kova::BOARD_OFFSET +
-                  Kova::Board_Cutscene_ExtraScroll;
+    const int P = StreetPan();
     const bool seedChoice = board->ChooseSeedsOnCurrentLevel();
 
     if (D > 0) {
@@ -442,11 +448,8 @@ void CutScene::CancelIntro()
     PlaceStreetZombies();
     if (mClock < D + TimePanRightEnd) {
         mClock = D + TimeSeedChoserSlideOnEnd - 20;
-        if (!IsNonScrollingCutscene()) {
-            const int P = Kova::BACKGROUND_IMAGE_WIDTH - Kova::WIDE_BOARD_WIDTH -
-                          Kova::BOARD_OFFSET + Kova::Board_Cutscene_ExtraScroll;
-            board->Move(-Kova::Scale(P), 0);
-        }
+        if (!IsNonScrollingCutscene())
+            board->Move(-Kova::Scale(StreetPan()), 0);
         if (board->mAdvice != nullptr && board->mAdvice->mMessageStyle == kStyleHouseBanner)
             board->ClearAdvice(ADVICE_NONE);
         if (mZeduTalkStart != -1) {
