@@ -283,6 +283,28 @@ TEST_F(CutSceneTest, ANonScrollingIntroWithoutTalkIsSkippedAtOnce)
     EXPECT_EQ(StepsToPlay(), 2);
 }
 
+TEST_F(CutSceneTest, ASurvivalRepickOpensTheChooserAgainWithoutMowersOrGraves)
+{
+    Board* board = SetUp(2);
+    board->mChallenge->mSurvivalStage = 1;
+    mApp->mGameScene = SCENE_LEVEL_INTRO;
+    mApp->ShowSeedChooserScreen();
+    CutScene* cut = board->mCutScene;
+    cut->StartLevelIntro();
+    board->mDrawCount = 1;
+    ASSERT_TRUE(cut->IsSurvivalRepick());
+    EXPECT_FALSE(cut->IsScrolledLeftAtStart());
+    EXPECT_EQ(board->mX, 0);
+    EXPECT_EQ(cut->mMowerExtra, 0);
+    EXPECT_EQ(cut->mGraveExtra, 0);
+    const int mowers = board->mDoziMowers.mLiveCount;
+    StepTo(4250);
+    EXPECT_TRUE(cut->mSeedChooserOpen);
+    cut->EndSeedChooser();
+    EXPECT_EQ(StepsToPlay(), (cut->IntroEndTime() - 4260) / 10);
+    EXPECT_EQ(board->mDoziMowers.mLiveCount, mowers) << "a repick places no mowers";
+}
+
 TEST_F(CutSceneTest, TheStreetCrowdFollowsTheWaves)
 {
     Board* board = SetUp(GAMEMODE_ADVENTURE, 3, 1);
