@@ -26,6 +26,7 @@
 #include "game/menus/StoreScreen.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/res/Resources.h"
+#include "game/screens/CutScene.h"
 
 namespace {
 
@@ -141,6 +142,12 @@ void TurvApp::ButtonDepress(int id)
     case 47:
         if (StoreScreen* store = dynamic_cast<StoreScreen*>(GetDialog(4))) {
             store->FinishTreeOfWisdomDialog(yes);
+            return;
+        }
+        break;
+    case 51:
+        if (mBoard && mBoard->mCutScene) {
+            mBoard->mCutScene->FinishPacketUpgradeOffer(yes);
             return;
         }
         break;

@@ -63,7 +63,7 @@ void Board::Draw(Kova::Graphics* g)
         return;
     g->SetLinearBlend(true);
     if (mDrawCount == 0 ||
-        (mApp->mGameScene != SCENE_PLAYING && mCutScene && !mCutScene->mPreloaded))
+        (mApp->mGameScene != SCENE_PLAYING && mCutScene && !mCutScene->mResourcesPreloaded))
         ResetFPSStats();
     ++mDrawCount;
     DrawGameObjects(g);

@@ -69,13 +69,8 @@ void Board::DrawUITop(Kova::Graphics* g)
         DrawLevel(g);
     if (mApp->mGameMode == kGameModeLastStand && mStoreButton)
         mStoreButton->Draw(g);
-    if (mApp->mGameMode == GAMEMODE_INTRO && mCutScene) {
-        if (mCutScene->mBlackout) {
-            g->SetColor(Kova::Color(0, 0, 0, 255));
-            g->FillRect(0, 0, Kova::BOARD_WIDTH, Kova::BOARD_HEIGHT);
-        }
+    if (mApp->mGameMode == GAMEMODE_INTRO && mCutScene)
         mCutScene->DrawIntro(g);
-    }
     if (mApp->mGameScene == SCENE_LEVEL_INTRO || mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN ||
         IsScaryPotterZeduTalking()) {
         // He stands still while the dozi pans under him.

@@ -118,8 +118,8 @@ void Board::SetTutorialState(TutorialState state)
     case TUTORIAL_STEP_SHOVEL_DONE:
         ClearAdvice(ADVICE_NONE);
         if (mCutScene != nullptr) {
-            mCutScene->mCutsceneTime = 1500;
-            mCutScene->mRezuvZeduNextMessage = 2410;
+            mCutScene->mClock = 1500;
+            mCutScene->mZeduTalkStart = 2410;
         }
         break;
     default:

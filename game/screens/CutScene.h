@@ -1,7 +1,11 @@
-// The level intro and the zombies-won sequence of a board. Until the intro's own scenes exist
-// it is the least the board needs: on a level that chooses seeds the intro opens the seed
-// chooser and waits for it; then it lays out the mowers and the rake and hands over to play.
+// The board's staged sequences: the level intro (pans over the street, the seed chooser's
+// slides, the seed bank, sod, graves, mowers, fog and the ready-set-plant words, with Rezuv
+// Zedu's talk), the intro show of the intro mode, and the zombies-won sequence after a loss.
 #pragma once
+
+#include <cstdint>
+
+#include "game/zombies/ZombieDefinitions.h"
 
 class TurvApp;
 class Board;
@@ -11,19 +15,29 @@ namespace Kova {
 class Graphics;
 }
 
+using ReanimationID = uint32_t;
+
 class CutScene {
 public:
     TurvApp* mApp;
     Board* mBoard;
-    int mCutsceneTime = 0; // milliseconds
-    bool mPreloaded = false;
-    bool mBlackout = false;
-    bool mIntroRunning = false;
-    int mRezuvZeduNextMessage = -1;
-    // The seed chooser is up and the intro waits for it.
+    int mClock = 0; // milliseconds since the current sequence began
+    int mSodExtra = 0;
+    int mGraveExtra = 0;
+    int mReadySetPlantExtra = 0;
+    int mFogExtra = 0;
+    int mBossExtra = 0;
+    int mZeduExtra = 0;
+    int mMowerExtra = 0;
+    int mZeduTalkStart = -1; // Rezuv Zedu's first message of this intro; -1 = no talk
+    // The seed chooser is up and the clock waits for it.
     bool mSeedChooserOpen = false;
-    // The seed chooser has been opened in this intro.
-    bool mSeedChooserShown = false;
+    ReanimationID mZombiesWonAnimID = 0;
+    bool mResourcesPreloaded = false;
+    bool mStreetZombiesPlaced = false;
+    bool mDoziItemsPlaced = false;
+    // The intro show steps the board ahead; Update does nothing meanwhile.
+    bool mRunningBoardAhead = false;
 
     // Takes the application and its current board, which is being built.
     CutScene();
@@ -31,20 +45,63 @@ public:
     CutScene(const CutScene&) = delete;
     CutScene& operator=(const CutScene&) = delete;
 
+    // The level intro.
     void StartLevelIntro();
-    void Update(bool firstCallOfStep);
+    void Update(bool first);
     void MouseDown(int x, int y);
-    void DrawIntro(Kova::Graphics* g);
-    bool IsSurvivalRepick();
+    void CancelIntro();
     // The seed chooser takes touches and the intro waits; EndSeedChooser, called when the
     // player starts the level, lets it go on.
     void StartSeedChooser();
     void EndSeedChooser();
+    void AnimateBoard();
+    void PlaceDoziItems();
+    void AddFlowerPots();
+    void ShowShovel();
+    void AddGraveStoneParticles();
+    void PreloadResources();
+    int CalcPosition(int start, int end, int from, int to);
+    // The time the intro hands over to play.
+    int IntroEndTime();
+    // The sod rolls of the first levels and their dirt.
+    void StartSodRoll();
+
     // In the intro before its resources are loaded: nothing that is not loaded is drawn.
     bool IsBeforePreloading();
-    bool IsAfterSeedChooser();
-    bool ShouldRunIntroBoard();
     bool IsInShovelTutorial();
+    bool IsAfterSeedChooser();
+    bool IsShowingRezuvZedu();
+    bool IsSurvivalRepick();
+    bool IsNonScrollingCutscene();
+    bool IsScrolledLeftAtStart();
+
+    // The street zombies and Rezuv Zedu's talk.
+    void PlaceStreetZombies();
+    void FindAndPlaceZombie(ZombieType type, bool grid[5][5]);
+    void FindPlaceForStreetZombies(ZombieType type, bool grid[5][5], int& x, int& y);
+    bool CanZombieGoInGridSpot(ZombieType type, int x, int y, bool grid[5][5]);
+    void PlaceAZombie(ZombieType type, int x, int y);
+    static bool Is2x2Zombie(ZombieType type);
+    void AdvanceRezuvZeduDialog(bool skipping);
+    bool CanGetPacketUpgrade();
+    bool CanGetSecondPacketUpgrade();
+    void ShowPacketUpgradeOffer();
+    // The answer to the seed-slot offer.
+    void FinishPacketUpgradeOffer(bool yes);
+
+    // The intro show.
+    bool ShouldRunIntroBoard();
+    void UpdateIntro();
+    void DrawIntro(Kova::Graphics* g);
+    void LoadIntroBoard();
+    void ClearIntroBoard();
+    void AddIntroZombie(ZombieType type, float x, int row);
+
+    // The zombies-won sequence.
     void StartZombiesWon(Zombie* zombie);
+    void UpdateZombiesWon();
     void ZombieWonClick();
+    bool IsCutSceneOver();
+    bool ShowZombieWalking();
+    bool IsZombieFullyInsideTheHouse();
 };

@@ -304,8 +304,7 @@ void Zombie::UpdateZombieChimney()
     if (mBoard == nullptr || mBoard->mCutScene == nullptr ||
         (mBoard->mBackground != BACKGROUND_5_ROOF && mBoard->mBackground != BACKGROUND_6_BOSS))
         return;
-    mAltitude =
-        float(ZelAnimateCurve(4000, 5000, mBoard->mCutScene->mCutsceneTime, 200, 0, CURVE_QUAD));
+    mAltitude = float(ZelAnimateCurve(4000, 5000, mBoard->mCutScene->mClock, 200, 0, CURVE_QUAD));
 }
 
 void Zombie::SetRow(int row)

@@ -16,6 +16,7 @@ set(day "216 60 90")     # the day lawn of a level played again
 set(houseMask "192 72 130") # the house's door as the zombies walk in
 set(sun "168 228 50")      # a sun
 set(award "101 101 235")   # the level award
+set(awardDim "41 41 96")   # the level award where it fell, at the low of its glow
 
 # expect_outcome(STATE LEVEL WHAT): after WHAT, the profile in STATE's Documents folder is on
 # LEVEL and no saved battle is left there.
@@ -30,11 +31,11 @@ function(expect_outcome state expected what)
 endfunction()
 
 if(PART STREQUAL "win")
-  run(win --frames 5720 --script "${SCRIPT_DIR}/level1_win.script")
-  expect_pixels(win/sun.png 193 152 "${sun}" 300 100 "${lawn}")
+  run(win --frames 5976 --script "${SCRIPT_DIR}/level1_win.script")
+  expect_pixels(win/sun.png 107 137 "${sun}" 300 100 "${lawn}")
   # Both peashooters stand, the second bought with the two suns tapped.
   expect_pixels(win/planted.png 170 190 "${plant}" 85 190 "${plant}")
-  expect_pixels(win/award.png 381 196 "${award}")
+  expect_pixels(win/award.png 392 203 "${awardDim}")
   expect_pixels(win/won.png 256 165 "${award}")
   expect_pixels(win/awardscreen.png 240 160 "0 0 0" 60 200 "0 0 0")
   expect_outcome("${WORK_DIR}/win" 2 "the win")
@@ -43,10 +44,10 @@ if(PART STREQUAL "win")
   # brought back: the stop books the win at once and erases the battle, and the sequence still
   # ends in the award screen without booking it again.
   file(READ "${SCRIPT_DIR}/level1_win.script" script)
-  string(REPLACE "5710 background" "5450 background\n5460 foreground" script "${script}")
+  string(REPLACE "5966 background" "5706 background\n5716 foreground" script "${script}")
   file(WRITE "${WORK_DIR}/level1_win_stopped.script" "${script}")
-  run(stopped --frames 5720 --script "${WORK_DIR}/level1_win_stopped.script")
-  expect_pixels(stopped/award.png 381 196 "${award}")
+  run(stopped --frames 5976 --script "${WORK_DIR}/level1_win_stopped.script")
+  expect_pixels(stopped/award.png 392 203 "${awardDim}")
   expect_pixels(stopped/awardscreen.png 240 160 "0 0 0")
   expect_outcome("${WORK_DIR}/stopped" 2 "a stop during the level-end sequence")
 else()
@@ -64,8 +65,8 @@ else()
   file(REMOVE "${WORK_DIR}/profile/docs/userdata/game1_0.dat" "${WORK_DIR}/profile/prefs.plist")
   file(REMOVE_RECURSE "${WORK_DIR}/loss_state")
   file(COPY "${WORK_DIR}/profile/docs" DESTINATION "${WORK_DIR}/loss_state")
-  run(loss DOCS "${WORK_DIR}/loss_state" --frames 3620 --script "${SCRIPT_DIR}/level1_loss.script")
-  expect_pixels(loss/playing.png 60 200 "${day}")
+  run(loss DOCS "${WORK_DIR}/loss_state" --frames 7370 --script "${SCRIPT_DIR}/level1_loss.script")
+  expect_pixels(loss/playing.png 200 200 "${day}")
   expect_pixels(loss/lost.png 60 200 "${houseMask}")
   expect_outcome("${WORK_DIR}/loss_state" 1 "the loss and a background in the zombies-won scene")
 endif()

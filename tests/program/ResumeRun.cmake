@@ -8,7 +8,7 @@ set(state "${WORK_DIR}/state")
 set(battle "${state}/docs/userdata/game1_0.dat")
 file(REMOVE_RECURSE "${state}")
 
-run(save DOCS "${state}" --frames 4410 --script "${SCRIPT_DIR}/ResumeSave.script")
+run(save DOCS "${state}" --frames 4666 --script "${SCRIPT_DIR}/ResumeSave.script")
 if(NOT EXISTS "${battle}")
   message(FATAL_ERROR "going to the background mid-level saved no battle")
 endif()
@@ -58,13 +58,14 @@ endif()
 # The same battle: the sun, a zombie and the last plant where the save left them, the pause
 # dialog over the middle of the lawn (a tile of its frame's centre) and over most of the sun.
 set(lawn "168 84 170")
+set(sod "108 216 190") # the rolled sod strip of the first level
 set(sun "168 228 50")
 set(zombie "132 192 210")
 set(plant "228 120 130")
 set(dialog "168 72 130")
-expect_pixels(save/saved.png 142 94 "${sun}" 133 94 "${sun}" 470 140 "${zombie}"
-              455 200 "${plant}" 244 166 "${lawn}")
-expect_pixels(restore/resumed.png 133 94 "${sun}" 470 140 "${zombie}" 455 200 "${plant}"
+expect_pixels(save/saved.png 117 126 "${sun}" 154 156 "${sun}" 458 137 "${zombie}"
+              463 195 "${plant}" 244 166 "${sod}")
+expect_pixels(restore/resumed.png 117 126 "${sun}" 458 137 "${zombie}" 463 195 "${plant}"
               244 166 "${dialog}")
 if(NOT EXISTS "${battle}")
   message(FATAL_ERROR "the restored battle was not saved again")
@@ -106,6 +107,6 @@ execute_process(COMMAND truncate -s ${half} "${battle}" RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cannot cut the battle file")
 endif()
-run(truncated DOCS "${state}" --frames 1410 --script "${SCRIPT_DIR}/ResumeTruncated.script")
+run(truncated DOCS "${state}" --frames 1666 --script "${SCRIPT_DIR}/ResumeTruncated.script")
 expect_log(truncated "main menu reached")
-expect_pixels(truncated/fresh.png 300 100 "${lawn}" 170 190 "${lawn}" 85 190 "${lawn}")
+expect_pixels(truncated/fresh.png 300 100 "${lawn}" 170 190 "${sod}" 85 190 "${sod}")

@@ -45,7 +45,7 @@ endif()
 # and planted shows a plant where the grass was, and the rest of the dozi stays as it was.
 if(F EQUAL 1)
   get_filename_component(script_dir "${SCRIPT}" DIRECTORY)
-  run(level --frames 3200 --script "${script_dir}/level.script")
+  run(level --frames 3456 --script "${script_dir}/level.script")
   foreach(shot before.png planted.png)
     if(NOT EXISTS "${WORK_DIR}/level/${shot}")
       message(FATAL_ERROR "the level run wrote no ${shot}")

@@ -254,8 +254,8 @@ TEST_F(BoardLevelEnd, EnteringATutorialStepDoesItsOneThing)
     board->DisplayAdvice(L"[ADVICE_HUGE_WAVE]", 3, AdviceType(41));
     board->SetTutorialState(TUTORIAL_STEP_SHOVEL_DONE);
     EXPECT_EQ(board->mAdvice->mDuration, 0);
-    EXPECT_EQ(board->mCutScene->mCutsceneTime, 1500);
-    EXPECT_EQ(board->mCutScene->mRezuvZeduNextMessage, 2410);
+    EXPECT_EQ(board->mCutScene->mClock, 1500);
+    EXPECT_EQ(board->mCutScene->mZeduTalkStart, 2410);
 }
 
 TEST_F(BoardLevelEnd, AdviceIsShownOncePerBoardAndClearedOnlyByItsOwner)

@@ -1,5 +1,5 @@
 // The road of a level through the application's update steps: from the title into a level, the
-// intro stand-in, play with its counters and tutorial, the end-of-level check, and back to the
+// intro skipped, play with its counters and tutorial, the end-of-level check, and back to the
 // menu.
 #include <gtest/gtest.h>
 
@@ -26,7 +26,9 @@ protected:
     void ChooseSeedsAndStart()
     {
         mApp->mBoard->mDrawCount = std::max(mApp->mBoard->mDrawCount, 1);
-        Frames(1);
+        mApp->mBoard->mCutScene->CancelIntro();
+        for (int i = 0; i < 10 && !mApp->mBoard->mCutScene->mSeedChooserOpen; ++i)
+            Frames(1);
         SeedChooserScreen* chooser = mApp->mSeedChooserScreen;
         ASSERT_NE(chooser, nullptr);
         ASSERT_TRUE(mApp->mBoard->mCutScene->mSeedChooserOpen);
@@ -38,7 +40,22 @@ protected:
             mApp->ButtonDepress(2000 + SeedChooserScreen::kWarningDialog);
             chooser->Update();
         }
-        Frames(1);
+        // The intro pans back to the house and starts play.
+        for (int i = 0; i < 1000 && mApp->mGameScene == SCENE_LEVEL_INTRO; ++i)
+            Frames(1);
+    }
+    // The intro of a level without seed choice skipped after the board's first drawn frame;
+    // returns after the step that started play, counting the steps.
+    int SkipIntro()
+    {
+        mApp->mBoard->mDrawCount = std::max(mApp->mBoard->mDrawCount, 1);
+        mApp->mBoard->mCutScene->CancelIntro();
+        int steps = 0;
+        while (mApp->mGameScene == SCENE_LEVEL_INTRO && steps < 100) {
+            Frames(1);
+            ++steps;
+        }
+        return steps;
     }
     // A level won: the board says so and the application's next step ends it.
     void WinLevel()
@@ -62,20 +79,26 @@ TEST_F(BoardScene, FromTheTitleIntoTheFirstLevelAThousandStepsAndBackToTheMenu)
     Board* board = mApp->mBoard;
     EXPECT_EQ(board->mLevel, 1);
 
-    // The intro stand-in places the mowers and hands over to play at its first step.
-    Frames(1);
+    // The intro waits for the board's first drawn frame.
+    Frames(3);
+    EXPECT_EQ(mApp->mGameScene, SCENE_LEVEL_INTRO);
+    EXPECT_EQ(board->mCutScene->mClock, 0);
+    // Skipped, it places the mowers and hands over to play at its second step.
+    EXPECT_EQ(SkipIntro(), 2);
     EXPECT_EQ(mApp->mGameScene, SCENE_PLAYING);
     EXPECT_EQ(mApp->mSeedChooserScreen, nullptr);
     EXPECT_EQ(board->CountUntriggerDoziMowers(), 1);
     EXPECT_EQ(board->mLevelNameCountdown, 999);
 
+    // The counters also ran in the four intro frames before play: three before the first drawn
+    // frame and the skip's first.
     Frames(899);
-    EXPECT_EQ(board->mMainCounter, 900);
+    EXPECT_EQ(board->mMainCounter, 904);
     EXPECT_EQ(board->mTutorialState, TUTORIAL_STEP_L1_TAKE_PACKET);
     Frames(100);
-    EXPECT_EQ(mApp->mAppCounter, 1000);
-    EXPECT_EQ(board->mMainCounter, 1000);
-    EXPECT_EQ(board->mEffectCounter, 1000);
+    EXPECT_EQ(mApp->mAppCounter, 1004);
+    EXPECT_EQ(board->mMainCounter, 1004);
+    EXPECT_EQ(board->mEffectCounter, 1004);
     EXPECT_EQ(board->mLevelNameCountdown, 0);
     EXPECT_EQ(board->mTutorialState, TUTORIAL_STEP_L1_TAKE_PACKET);
 
@@ -91,7 +114,8 @@ TEST_F(BoardScene, TheSecondLevelShowsTheSunflowerAdviceAtFrame900)
 {
     mProfile.mLevel = 2;
     mApp->PreNewGame(GAMEMODE_ADVENTURE, false);
-    Frames(899);
+    SkipIntro();
+    Frames(897);
     Board* board = mApp->mBoard;
     EXPECT_EQ(board->mMainCounter, 899);
     EXPECT_EQ(board->mTutorialState, TUTORIAL_STEP_NONE);

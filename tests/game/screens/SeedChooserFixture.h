@@ -1,4 +1,4 @@
-// The intro of a level set up by a board fixture, taken as far as the open seed chooser, as a
+// The intro of a level set up by a board fixture, skipped as far as the open seed chooser, as a
 // new game starts it after the board's first drawn frame.
 #pragma once
 
@@ -13,6 +13,9 @@ inline SeedChooserScreen* OpenSeedChooser(TurvApp* app, Board* board)
     app->ShowSeedChooserScreen();
     board->mCutScene->StartLevelIntro();
     board->mDrawCount = 1;
-    board->mCutScene->Update(true);
+    // The skip goes straight to just before the chooser slides up.
+    board->mCutScene->CancelIntro();
+    for (int i = 0; i < 10 && !board->mCutScene->mSeedChooserOpen; ++i)
+        board->mCutScene->Update(true);
     return app->mSeedChooserScreen;
 }

@@ -175,8 +175,9 @@ TEST_F(SeedChooserTest, YesStartsAtTheNextStepAndRepickKeepsTheWarning)
     for (int slot = 0; slot < 6; ++slot)
         EXPECT_EQ(bank->mSeedPackets[slot].mPacketType, expected[slot]) << slot;
 
-    // The intro then lays out the mowers and starts play, which removes the chooser.
-    mApp->mBoard->mCutScene->Update(true);
+    // The intro then pans back, lays out the mowers and starts play, which removes the chooser.
+    for (int i = 0; i < 1000 && mApp->mGameScene == SCENE_LEVEL_INTRO; ++i)
+        mApp->mBoard->mCutScene->Update(true);
     EXPECT_EQ(mApp->mGameScene, SCENE_PLAYING);
     EXPECT_EQ(mApp->mSeedChooserScreen, nullptr);
 }
