@@ -22,6 +22,7 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/dialogs/GameButton.h"
 #include "game/effects/DefinitionTables.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/Reanimation.h"
@@ -405,6 +406,9 @@ const FieldTable<Board>& BoardFields()
         {"seed_coins", [](Board& o) { return Show(o.CountCoinByType(COIN_USABLE_SEED_PACKET)); }},
         {"challenge_state", [](Board& o) { return Show(o.mChallenge->mChallengeState); }},
         {"stage", [](Board& o) { return Show(o.mChallenge->mSurvivalStage); }},
+        // The last stand's onslaught button: 1 while it shows.
+        {"button",
+         [](Board& o) { return Show(o.mStoreButton != nullptr && !o.mStoreButton->mBtnNoDraw); }},
         FIELD(Board, mNextSurvivalStageCounter),
         // The I, Zombie puzzles: brains left, brains taken, the game's result.
         {"brains", [](Board& o) { return Show(CountGridItems(o, GRIDITEM_IZOMBIE_BRAIN)); }},
@@ -548,6 +552,8 @@ private:
             return Step(words);
         if (verb == "tap")
             return Tap(words);
+        if (verb == "press")
+            return Press(words);
         if (verb == "hit")
             return Hit(words);
         if (verb == "keys")
@@ -905,6 +911,24 @@ private:
         if (words.size() != 3 || !Number(words[1], x) || !Number(words[2], y))
             return Fail("tap X Y | tap award | tap cell COL ROW");
         TapAt(x, y);
+        return true;
+    }
+
+    // press X Y: a touch down and up at a point over the board's own buttons, which note the
+    // finger over them as a host's pointer makes them (the last stand's onslaught button).
+    bool Press(const std::vector<std::string>& words)
+    {
+        int x = 0;
+        int y = 0;
+        if (words.size() != 3 || !Number(words[1], x) || !Number(words[2], y))
+            return Fail("press X Y");
+        mBoard->MouseDown(x, y, 1);
+        for (GameButton* button : {mBoard->mMenuButton, mBoard->mStoreButton}) {
+            if (button != nullptr)
+                button->mIsOver = x >= button->mX && x < button->mX + button->mWidth &&
+                                  y >= button->mY && y < button->mY + button->mHeight;
+        }
+        mBoard->MouseUp(x, y, 1);
         return true;
     }
 

@@ -464,11 +464,12 @@ void Board::DebugFillDozi()
             DebugPlant(column, row, {SEED_THREEPEATER});
         }
     }
-    if (mChallenge && mChallenge->UpdateZombieSpawning())
-        return;
-    const int waves = std::min(20, mNumWaves - mCurrentWave);
-    for (int i = 0; i < waves; ++i)
-        SpawnZombieWave();
+    // Modes that keep the spawning to themselves get no waves; their vases still break.
+    if (!(mChallenge && mChallenge->UpdateZombieSpawning())) {
+        const int waves = std::min(20, mNumWaves - mCurrentWave);
+        for (int i = 0; i < waves; ++i)
+            SpawnZombieWave();
+    }
     if (mApp->IsScaryPotterLevel() && mChallenge) {
         GridItem* item = nullptr;
         while (IterateGridItems(item))

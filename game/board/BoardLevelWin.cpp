@@ -60,7 +60,12 @@ void Board::FadeOutLevel()
                                              L"{STREAK}", stage + 1),
                       12, ADVICE_NONE);
     } else if (IsLastStandStageWithRepick()) {
+        // A stage is won once: a second win while the transition runs (the developer key's
+        // removed zombies win it too) must not skip a stage.
+        const bool transitionRunning = mNextSurvivalStageCounter > 0;
         mNextSurvivalStageCounter = kStageTransition;
+        if (!transitionRunning)
+            mChallenge->LastStandCompletedStage();
     } else if (IsSurvivalStageWithRepick()) {
         mNextSurvivalStageCounter = kStageTransition;
         DisplayAdvice(L"[ADVICE_MORE_ZOMBIES]", 12, ADVICE_NONE);

@@ -346,7 +346,7 @@ void Challenge::ClearCursor()
         mBoard->mCursorObject->mCursorType = CURSOR_TYPE_HAMMER;
 }
 
-int Challenge::CanPlantAt(int column, int, SeedType seed)
+int Challenge::CanPlantAt(int column, int row, SeedType seed)
 {
     if (mApp->IsWallnutBowlingLevel())
         return column > 2 ? 7 : 0;
@@ -358,7 +358,8 @@ int Challenge::CanPlantAt(int column, int, SeedType seed)
             return column < line ? 1 : 0;
         return 0;
     }
-    // The art challenges refuse wrong plants with their own rules.
+    if (mApp->IsArtChallenge())
+        return CanPlantAtArtChallenge(column, row, seed);
     if (mApp->IsFinalBossLevel() && column >= 8)
         return 1;
     return 0;

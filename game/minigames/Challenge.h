@@ -22,6 +22,7 @@ class SeedPacket;
 class Zombie;
 class GridItem;
 struct ZelWeightedGridArray;
+struct ZelWeightedArray;
 
 using ReanimationID = uint32_t;
 
@@ -182,6 +183,21 @@ public:
     static ZombieType IZombieSeedTypeToZombieType(SeedType seed);
     // The first column where zombies may be dropped in an I, Zombie mode.
     static int IZombieLineColumn(int gameMode);
+
+    // ---- Per-mode waves, the conveyor belt, the last stand and the art challenges ----
+    void InitZombieWavesFromList(const ZombieType* list, int count);
+    void InitZombieWavesSurvival();
+    // A gravestone rises at a random free cell of columns 4-8, an unplanted one most likely.
+    void GraveDangerSpawnRandomGrave();
+    // The plants of the cell die under the new gravestone.
+    void GraveDangerSpawnGraveAt(int column, int row);
+    static constexpr int kMaxConveyorBeltTable = 20;
+    // The weighted choice of the next belt packet as it stands now; returns its length.
+    int BuildConveyorBeltTable(ZelWeightedArray* table);
+    // The picture's planting refusal code of a cell, 0 when the seed may go there.
+    int CanPlantAtArtChallenge(int column, int row, SeedType seed);
+    // Drops the award at the cell once every picture cell holds its plant.
+    void CheckForCompleteArtChallenge(int column, int row);
 
 private:
     // The rules of mini-games that come with their own code; until then these do nothing.

@@ -247,9 +247,12 @@ TEST_F(BoardWaves, FlagWavesOfBungeeBlitzAndModesWithoutFlagZombies)
 
 TEST_F(BoardWaves, AFillWithNothingToPickEnds)
 {
-    // The mode rules allow nothing here yet: flag waves keep their fixed zombies, the rest stay
-    // empty, and planning ends.
+    // With no type allowed, flag waves keep their fixed zombies, the rest stay empty, and
+    // planning ends.
     Board* board = Mode(22);
+    for (bool& allowed : board->mZombieAllowed)
+        allowed = false;
+    board->PickZombieWaves();
     for (int wave = 0; wave < board->mNumWaves; ++wave) {
         const std::vector<int> types = Wave(board, wave);
         if (board->IsFlagWave(wave)) {

@@ -70,4 +70,12 @@ protected:
         for (GridItem* vase : Vases())
             vase->GridItemDie();
     }
+
+    void RemoveGraves()
+    {
+        GridItem* item = nullptr;
+        while (mApp->mBoard->IterateGridItems(item))
+            if (item->mGridItemType == GRIDITEM_GRAVESTONE)
+                item->GridItemDie();
+    }
 };
