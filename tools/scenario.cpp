@@ -339,6 +339,32 @@ int CountGridItems(Board& board, GridItemType type)
     return count;
 }
 
+// The Jumblix field row by row ('/' between rows): a plant's letter, '.' empty, 'x' a crater.
+std::string JumblixField(Board& board)
+{
+    static const std::map<int, char> letters = {
+        {SEED_PUFF_SHROOM, 'u'}, {SEED_STARFRUIT, 's'},   {SEED_MAGNET_SHROOM, 'm'},
+        {SEED_SNOW_PEA, 'i'},    {SEED_WALL_NUT, 'w'},    {SEED_PEASHOOTER, 'p'},
+        {SEED_REPEATER, 'r'},    {SEED_FUME_SHROOM, 'f'}, {SEED_TALL_NUT, 't'},
+    };
+    Challenge::JumblixBoardState state;
+    board.mChallenge->LoadJumblixBoardState(&state);
+    std::string field;
+    for (int row = 0; row < 5; ++row) {
+        if (row > 0)
+            field += '/';
+        for (int col = 0; col < 8; ++col) {
+            const int seed = state.mBoard[col][row];
+            const auto letter = letters.find(seed);
+            field += board.mChallenge->mJumblixCraters[col][row] ? 'x'
+                     : seed == -1                                ? '.'
+                     : letter != letters.end()                   ? letter->second
+                                                                 : '?';
+        }
+    }
+    return field;
+}
+
 const FieldTable<Board>& BoardFields()
 {
     static const FieldTable<Board> fields = {
@@ -412,6 +438,15 @@ const FieldTable<Board>& BoardFields()
         {"result", [](Board& o) { return Show(o.mApp->mBoardResult); }},
         FIELD(Board, mAdviceType),
         FIELD(Board, mProgressMeterWidth),
+        // Jumblix and the slot machine.
+        {"field", [](Board& o) { return JumblixField(o); }},
+        {"reels",
+         [](Board& o) {
+             const SeedPacket* reels = o.mSeedBank->mSeedPackets;
+             return Show(reels[0].mPacketType) + "," + Show(reels[1].mPacketType) + "," +
+                    Show(reels[2].mPacketType);
+         }},
+        FIELD(Board, mTutorialState),
     };
     return fields;
 }
@@ -564,6 +599,10 @@ private:
             return Sow(words);
         if (verb == "drop")
             return Drop(words);
+        if (verb == "start")
+            return StartPlay(words);
+        if (verb == "drag")
+            return Drag(words);
         return Fail("unknown command '" + verb + "'");
     }
 
@@ -902,9 +941,49 @@ private:
             TapCell(col, row);
             return true;
         }
+        if (words.size() == 4 && words[1] == "square") {
+            int col = 0;
+            int row = 0;
+            if (!Number(words[2], col) || !Number(words[3], row) || col < 0 ||
+                col + 1 >= kMaxGridSizeX || row < 0 || row + 1 >= kMaxGridSizeY)
+                return Fail("tap square COL ROW");
+            // The corner the square's four cells share.
+            TapAt(Kova::Scale(mBoard->GridToPixelX(col + 1, row + 1)),
+                  Kova::Scale(mBoard->GridToPixelY(col + 1, row + 1)));
+            return true;
+        }
         if (words.size() != 3 || !Number(words[1], x) || !Number(words[2], y))
-            return Fail("tap X Y | tap award | tap cell COL ROW");
+            return Fail("tap X Y | tap award | tap cell COL ROW | tap square COL ROW");
         TapAt(x, y);
+        return true;
+    }
+
+    // start: play begins as after the seed choice (the board's start of the level).
+    bool StartPlay(const std::vector<std::string>& words)
+    {
+        if (words.size() != 1)
+            return Fail("start");
+        mBoard->StartLevel();
+        return true;
+    }
+
+    // drag COL ROW left|right|up|down: a touch down on a cell's middle, a move of 40 units that
+    // way and the touch up there.
+    bool Drag(const std::vector<std::string>& words)
+    {
+        int col = 0;
+        int row = 0;
+        static const std::map<std::string, std::pair<int, int>> ways = {
+            {"left", {-40, 0}}, {"right", {40, 0}}, {"up", {0, -40}}, {"down", {0, 40}}};
+        if (words.size() != 4 || !Number(words[1], col) || !Number(words[2], row) ||
+            ways.count(words[3]) == 0)
+            return Fail("drag COL ROW left|right|up|down");
+        const auto [dx, dy] = ways.at(words[3]);
+        const int x = mBoard->GridToPixelX(col, row) + kColumnWidth / 2;
+        const int y = mBoard->GridToPixelY(col, row) + kCellMiddleY;
+        mBoard->MouseDown(Kova::Scale(x), Kova::Scale(y), 1);
+        mBoard->MouseDrag(Kova::Scale(x + dx), Kova::Scale(y + dy));
+        mBoard->MouseUp(Kova::Scale(x + dx), Kova::Scale(y + dy), 1);
         return true;
     }
 

@@ -144,6 +144,8 @@ const std::map<std::string, Ranges>& Table()
          Join({zombie, {R("anim_ladderwalk"), R("anim_laddereat"), R("anim_placeladder")}})},
         {"zombie_jackbox", zombie},
         {"zombie_frostcart", {R("anim_drive"), R("anim_wheelie1"), R("anim_wheelie2")}},
+        // The slot machine's handle: pulled down, then back up.
+        {"slotmachine", {R("anim_pull"), R("anim_return")}},
     };
     return table;
 }
