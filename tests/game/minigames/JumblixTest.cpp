@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Image.h"
 #include "framework/util/MTRand.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/dialogs/MessageWidget.h"
@@ -17,7 +19,9 @@
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
 #include "game/objects/SeedBank.h"
+#include "game/res/Resources.h"
 #include "tests/game/minigames/MiniGameFixture.h"
+#include "tests/support/GLTestContext.h"
 
 namespace {
 
@@ -848,6 +852,73 @@ TEST_F(Jumblix, TheTwistHighlightFollowsThePointerOverFullSquaresAtRest)
     Rules()->Update();
     EXPECT_EQ(Rules()->mChallengeGridX, -1);
     B()->mPaused = false;
+}
+
+} // namespace
+
+namespace {
+
+// Craters and the twist overlay on the headless screen, drawn with pictures of the test's own.
+class JumblixDrawing : public Jumblix {
+protected:
+    JumblixDrawing()
+        : mCelPixels(testsupport::StripPixels(16, {{255, 0, 0, 255}, {255, 255, 255, 255}}))
+        , mCels(PixelFormat_RGBA8888, 32, 16, mCelPixels.data())
+        , mWhitePixels(testsupport::SolidPixels(16, 16, {255, 255, 255, 255}))
+        , mWhite(PixelFormat_RGBA8888, 16, 16, mWhitePixels.data())
+        , mOldCrater(Kova::IMAGE_CRATER)
+        , mOldOverlay(Kova::IMAGE_JUMBLIX_TWIST_OVERLAY)
+    {
+        mCels.mNumCols = 2;
+        Kova::IMAGE_CRATER = &mCels;
+        Kova::IMAGE_JUMBLIX_TWIST_OVERLAY = &mWhite;
+    }
+    ~JumblixDrawing() override
+    {
+        Kova::IMAGE_CRATER = mOldCrater;
+        Kova::IMAGE_JUMBLIX_TWIST_OVERLAY = mOldOverlay;
+    }
+    void SetUp() override { ASSERT_TRUE(mScreen.Start()); }
+    void TearDown() override { mScreen.Stop(); }
+
+    std::vector<unsigned char> mCelPixels;
+    Kova::Image mCels;
+    std::vector<unsigned char> mWhitePixels;
+    Kova::Image mWhite;
+    Kova::Image* mOldCrater;
+    Kova::Image* mOldOverlay;
+    testsupport::LandscapeScreen mScreen;
+};
+
+TEST_F(JumblixDrawing, ACraterShowsItsSecondCelAndTheOverlayMarksTheSquareHalfSeen)
+{
+    Level(24);
+    Rules()->mJumblixCraters[2][1] = true;
+    Rules()->mChallengeGridX = 3;
+    Rules()->mChallengeGridY = 2;
+    const testsupport::Frame frame =
+        mScreen.Draw([&](Kova::Graphics& g) { Rules()->DrawBackdrop(&g); });
+    testsupport::GLTestContext::SavePng(frame, "JumblixTest.CraterAndOverlay");
+    const int craterX = Kova::Scale(B()->GridToPixelX(2, 1)) - Kova::InvertAndScale(8);
+    const int craterY = Kova::Scale(B()->GridToPixelY(2, 1)) + Kova::InvertAndScale(15);
+    EXPECT_TRUE(
+        testsupport::RegionIs(frame, craterX + 2, craterY + 2, 12, 12, {255, 255, 255, 255}));
+    // The overlay's middle sits on the square's scaled corner, at half strength.
+    const int overlayX = int(B()->GridToPixelX(3, 2) * 0.53333333333 + 40);
+    const int overlayY = int(B()->GridToPixelY(3, 2) * 0.53333333333 + 50);
+    EXPECT_TRUE(
+        testsupport::RegionIs(frame, overlayX - 4, overlayY - 4, 8, 8, {128, 128, 128, 255}, 4));
+    // Nothing red: the crater's first cel is not drawn.
+    int red = 0;
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            red += frame.At(x, y).r == 255 && frame.At(x, y).g == 0 ? 1 : 0;
+    EXPECT_EQ(red, 0);
+    // Without a square under the finger no overlay is drawn.
+    Rules()->mChallengeGridX = -1;
+    const testsupport::Frame plain =
+        mScreen.Draw([&](Kova::Graphics& g) { Rules()->DrawBackdrop(&g); });
+    EXPECT_TRUE(testsupport::RegionIs(plain, overlayX - 4, overlayY - 4, 8, 8, {0, 0, 0, 255}, 4));
 }
 
 } // namespace
