@@ -1,5 +1,5 @@
 // The least drawing of the objects the render list calls, until their own drawing lands: the
-// mode rules' and the garden's entry points, and the slot machine's frame.
+// mode rules' and the garden's entry points.
 #include "framework/graphics/Graphics.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/ReanimatorCache.h"
@@ -16,12 +16,3 @@
 
 bool Challenge::IsStormyNightPitchBlack() { return false; }
 void Challenge::DrawWeather(Kova::Graphics*) {}
-// The machine's frame over the bank. Its handle, blinking until the third pull, is an animation
-// that comes with the slot-machine rules.
-void Challenge::DrawSlotMachine(Kova::Graphics* g)
-{
-    if (mApp->mGameScene == SCENE_ZOMBIES_WON || Kova::IMAGE_SLOTMACHINE_OVERLAY == nullptr)
-        return;
-    const Kova::TRect<int> r = SlotMachineGetHandleRect();
-    g->DrawImage(Kova::IMAGE_SLOTMACHINE_OVERLAY, r.mX, r.mY);
-}

@@ -69,7 +69,7 @@ Challenge::Challenge()
     : mApp(gTurvApp)
     , mBoard(gTurvApp ? gTurvApp->mBoard : nullptr)
 {
-    // The slot machine's handle animation comes with the slot machine.
+    SlotMachineCreateHandle();
 }
 
 void Challenge::InitLevel()

@@ -198,6 +198,72 @@ public:
     int CanPlantAtArtChallenge(int column, int row, SeedType seed);
     // Drops the award at the cell once every picture cell holds its plant.
     void CheckForCompleteArtChallenge(int column, int row);
+    // ---- Jumblix (modes 20 and 24) and the slot machine (mode 18) ----
+    // A snapshot of the Jumblix field by [column][row]: a seed type, or -1 for an empty cell. The
+    // play field is columns 0-7 and rows 0-4; column 8 and row 5 stay empty.
+    struct JumblixBoardState {
+        int32_t mBoard[9][6];
+    };
+    // A bought upgrade replaces its base plant, in the order of mJumblixUpgrades.
+    struct JumblixUpgrade {
+        SeedType mBase;
+        SeedType mUpgrade;
+    };
+    static const JumblixUpgrade kJumblixUpgrades[3];
+
+    // The board logic, on a snapshot.
+    void LoadJumblixBoardState(JumblixBoardState* state);
+    // -1 outside columns 0-8 and rows 0-5.
+    int JumblixGetPlantAt(int column, int row, JumblixBoardState* state);
+    // The run's length counted from its first cell only; 0 at any other cell.
+    int JumblixHorizontalMatchLength(int column, int row, JumblixBoardState* state);
+    int JumblixVerticalMatchLength(int column, int row, JumblixBoardState* state);
+    // The run from a cell on by (dc, dr), as the two above count it.
+    int JumblixRunLength(int column, int row, int dc, int dr, JumblixBoardState* state);
+    bool JumblixBoardHasMatch(JumblixBoardState* state);
+    // A swap that makes a match; the state is left as it was.
+    bool JumblixIsValidMove(int column1, int row1, int column2, int row2, JumblixBoardState* state);
+    // The 2 x 2 square with this top-left cell is on the field and holds four plants.
+    bool JumblixTwistValidMove(int column, int row, JumblixBoardState* state);
+    bool JumblixTwistMoveCausesMatch(int column, int row, JumblixBoardState* state);
+    bool JumblixCheckForPossibleMoves(JumblixBoardState* state);
+    // A base plant (or its bought upgrade) for an empty cell; unless allowMatch, one that makes
+    // no match.
+    SeedType JumblixPickSeed(int column, int row, JumblixBoardState* state, bool allowMatch);
+    void JumblixFillHoles(JumblixBoardState* state, bool allowMatch);
+    bool JumblixCanClearCrater();
+
+    // The live game: plants sliding and falling, matches scored, hints, craters and packets.
+    void JumblixMakeStartBoard();
+    void JumblixStartFalling(ChallengeState state);
+    // True when the plant moved toward its cell this step.
+    bool UpdateJumblixPlant(Plant* plant);
+    void JumblixCreatePlants(JumblixBoardState* oldState, JumblixBoardState* newState);
+    void JumblixPopulateBoard();
+    void JumblixFallIntoSquare(int column, int row, JumblixBoardState* state);
+    void JumblixMakePlantsFall(JumblixBoardState* state);
+    void JumblixRemoveMatches(JumblixBoardState* state);
+    void JumblixRemoveHorizontalMatch(int column, int row, JumblixBoardState* state);
+    void JumblixRemoveVerticalMatch(int column, int row, JumblixBoardState* state);
+    // Every plant of the run from a cell on by (dc, dr) dies.
+    void JumblixRemoveRun(int column, int row, int dc, int dr, JumblixBoardState* state);
+    void JumblixScore(int column, int row, int length, bool horizontal);
+    void JumblixCheckStuckState();
+    void JumblixShuffle();
+    void JumblixFlashAMatch();
+    bool JumblixFlashFromBoardState(JumblixBoardState* state, int column1, int row1, int column2,
+                                    int row2);
+    void JumblixFlashPlant(int column, int row, int column1, int row1, int column2, int row2);
+    bool JumblixTwistFlashMatch(JumblixBoardState* state, int column, int row);
+    void JumblixCancelMatchFlashing();
+    void JumblixUpdateCraters();
+    void JumblixClearCrater(int count);
+    // Board coordinates; false (and both -1) when no twist square lies under the point.
+    bool JumblixTwistSquareFromMouse(int x, int y, int& column, int& row);
+    // The handle animation of the slot-machine level, made with the mode rules.
+    void SlotMachineCreateHandle();
+    // The advice widget is showing a message.
+    bool AdviceIsShowing();
 
 private:
     // The rules of mini-games that come with their own code; until then these do nothing.

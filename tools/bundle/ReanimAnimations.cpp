@@ -149,6 +149,8 @@ const std::map<std::string, Ranges>& Table()
         {"main_menu", {R("anim_slide_to_more_ways_to_play", Timed(75, 30))}},
         {"foreground_tombstones", {R("anim_slide_to_more_ways_to_play", Timed(75, 30))}},
         {"woodsign", {R("anim_drop")}},
+        // The slot machine's handle: pulled down, then back up.
+        {"slotmachine", {R("anim_pull"), R("anim_return")}},
     };
     return table;
 }
