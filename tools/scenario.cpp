@@ -979,218 +979,221 @@ private:
                                   y >= button->mY && y < button->mY + button->mHeight;
         }
         mBoard->MouseUp(x, y, 1);
-        // start: play begins as after the seed choice (the board's start of the level).
-        bool StartPlay(const std::vector<std::string>& words)
-        {
-            if (words.size() != 1)
-                return Fail("start");
-            mBoard->StartLevel();
-            return true;
-        }
-
-        // drag COL ROW left|right|up|down: a touch down on a cell's middle, a move of 40 units that
-        // way and the touch up there.
-        bool Drag(const std::vector<std::string>& words)
-        {
-            int col = 0;
-            int row = 0;
-            static const std::map<std::string, std::pair<int, int>> ways = {
-                {"left", {-40, 0}}, {"right", {40, 0}}, {"up", {0, -40}}, {"down", {0, 40}}};
-            if (words.size() != 4 || !Number(words[1], col) || !Number(words[2], row) ||
-                ways.count(words[3]) == 0)
-                return Fail("drag COL ROW left|right|up|down");
-            const auto [dx, dy] = ways.at(words[3]);
-            const int x = mBoard->GridToPixelX(col, row) + kColumnWidth / 2;
-            const int y = mBoard->GridToPixelY(col, row) + kCellMiddleY;
-            mBoard->MouseDown(Kova::Scale(x), Kova::Scale(y), 1);
-            mBoard->MouseDrag(Kova::Scale(x + dx), Kova::Scale(y + dy));
-            mBoard->MouseUp(Kova::Scale(x + dx), Kova::Scale(y + dy), 1);
-            return true;
-        }
-
-        // keys TEXT: each character pressed on the board as a host delivers a typed character.
-        bool Keys(const std::vector<std::string>& words)
-        {
-            if (words.size() != 2)
-                return Fail("keys TEXT");
-            for (char c : words[1]) {
-                mBoard->KeyDown(static_cast<Kova::KeyCode>(c));
-                mBoard->KeyChar(static_cast<wchar_t>(c));
-                mBoard->KeyUp(static_cast<Kova::KeyCode>(c));
-            }
-            return true;
-        }
-
-        // hit I DAMAGE [FLAGS]: zombie I takes a hit with those damage flags (default none).
-        bool Hit(const std::vector<std::string>& words)
-        {
-            int index = 0;
-            int damage = 0;
-            int flags = 0;
-            if (words.size() < 3 || words.size() > 4 || !Number(words[1], index) || index < 0 ||
-                !Number(words[2], damage) || (words.size() == 4 && !Number(words[3], flags)))
-                return Fail("hit I DAMAGE [FLAGS]");
-            if (size_t(index) >= mZombies.size())
-                return Fail("no zombie " + words[1]);
-            Zombie* zombie = mBoard->mZombies.DataArrayTryToGet(mZombies[index]);
-            if (zombie == nullptr)
-                return Fail("zombie " + words[1] + " is gone");
-            zombie->TakeDamage(damage, unsigned(flags), false);
-            return true;
-        }
-
-        template<typename T>
-        bool PrintFields(const std::string& label, T* object, const FieldTable<T>& table,
-                         const std::vector<std::string>& words, size_t first)
-        {
-            std::string line = label + ":";
-            if (first >= words.size())
-                return Fail("print needs at least one field");
-            for (size_t i = first; i < words.size(); ++i) {
-                auto it = table.find(words[i]);
-                if (it == table.end())
-                    return Fail("unknown field '" + words[i] + "'");
-                line += " " + words[i] + "=" + (object != nullptr ? it->second(*object) : "gone");
-            }
-            mOut << line << "\n";
-            return true;
-        }
-
-        // print board FIELD... | print plant I FIELD... | print zombie I FIELD...
-        bool Print(const std::vector<std::string>& words)
-        {
-            if (words.size() >= 2 && words[1] == "board")
-                return PrintFields<Board>("board", mBoard, BoardFields(), words, 2);
-            int index = 0;
-            if (words.size() < 3 || !Number(words[2], index) || index < 0)
-                return Fail("print board|plant I|zombie I|projectile I FIELD...");
-            if (words[1] == "plant") {
-                if (size_t(index) >= mPlants.size())
-                    return Fail("no plant " + words[2]);
-                return PrintFields<Plant>("plant " + words[2],
-                                          mBoard->mPlants.DataArrayTryToGet(mPlants[index]),
-                                          PlantFields(), words, 3);
-            }
-            if (words[1] == "zombie") {
-                if (size_t(index) >= mZombies.size())
-                    return Fail("no zombie " + words[2]);
-                return PrintFields<Zombie>("zombie " + words[2],
-                                           mBoard->mZombies.DataArrayTryToGet(mZombies[index]),
-                                           ZombieFields(), words, 3);
-            }
-            if (words[1] == "projectile")
-                return PrintProjectile(index, words);
-            return Fail("print board|plant I|zombie I|projectile I FIELD...");
-        }
-
-        // print projectile I FIELD...: the live projectiles numbered in pool order.
-        bool PrintProjectile(int index, const std::vector<std::string>& words)
-        {
-            Projectile* projectile = nullptr;
-            Projectile* found = nullptr;
-            for (int i = 0; found == nullptr && mBoard->IterateProjectiles(projectile); ++i)
-                if (i == index)
-                    found = projectile;
-            return PrintFields<Projectile>("projectile " + words[2], found, ProjectileFields(),
-                                           words, 3);
-        }
-
-        // set board FIELD VALUE | set plant I FIELD VALUE | set zombie I FIELD VALUE
-        bool Set(const std::vector<std::string>& words)
-        {
-            const bool onBoard = words.size() == 4 && words[1] == "board";
-            int index = 0;
-            int value = 0;
-            if (!onBoard && (words.size() != 5 || !Number(words[2], index) || index < 0))
-                return Fail("set board FIELD VALUE | set plant|zombie I FIELD VALUE");
-            const std::string& field = words[words.size() - 2];
-            if (!Number(words.back(), value))
-                return Fail("set needs a whole number");
-            if (onBoard)
-                return SetField<Board>(mBoard, BoardSetters(), field, value);
-            if (words[1] == "plant" && size_t(index) < mPlants.size())
-                return SetField<Plant>(mBoard->mPlants.DataArrayTryToGet(mPlants[index]),
-                                       PlantSetters(), field, value);
-            if (words[1] == "zombie" && size_t(index) < mZombies.size()) {
-                Zombie* zombie = mBoard->mZombies.DataArrayTryToGet(mZombies[index]);
-                if (!SetField<Zombie>(zombie, ZombieSetters(), field, value))
-                    return false;
-                zombie->mX = int(zombie->mPosX); // a placed zombie is drawn and hit where it stands
-                return true;
-            }
-            return Fail("no such object");
-        }
-
-        template<typename T>
-        bool SetField(T * object, const SetterTable<T>& table, const std::string& field, int value)
-        {
-            auto it = table.find(field);
-            if (it == table.end())
-                return Fail("unknown field '" + field + "'");
-            if (object == nullptr)
-                return Fail("the object is gone");
-            it->second(*object, value);
-            return true;
-        }
-
-        void Teardown()
-        {
-            delete mBoard;
-            mBoard = nullptr;
-            if (mApp != nullptr) {
-                mApp->mBoard = nullptr;
-                delete mApp->mZenGarden;
-                mApp->mZenGarden = nullptr;
-                mApp->mPlayerInfo = nullptr;
-            }
-        }
-
-    public:
-        // The application object the board lives in, with its effect system and animations.
-        void Start(const std::string& bundle)
-        {
-            platform::SetBundleDir(bundle);
-            platform::SetScreenSize(480, 320);
-            platform::SetPreferencesFile(std::string());
-            ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
-            mApp = std::make_unique<TurvApp>();
-            // The clock seeds the levels' grave stones; a script lays the same graves every run.
-            mApp->mAppRandSeed = 0;
-            mEffects.EffectSystemInitialize();
-            mApp->mEffectSystem = &mEffects;
-        }
-        void Stop()
-        {
-            Teardown();
-            mEffects.EffectSystemDispose();
-            if (mApp != nullptr)
-                mApp->mEffectSystem = nullptr;
-            mApp.reset();
-            if (mParticles)
-                ZelParticleFreeDefinitions();
-            ReanimatorFreeDefinitions();
-        }
-
-    private:
-        std::ostream& mOut;
-        int mLine = 0;
-        std::unique_ptr<TurvApp> mApp;
-        EffectSystem mEffects;
-        PlayerInfo mProfile;
-        Board* mBoard = nullptr;
-        std::vector<uint32_t> mPlants;
-        std::vector<uint32_t> mZombies;
-        std::set<uint32_t> mKnownZombies;
-        bool mParticles = false;
-    };
-
-    std::string DefaultBundle(const char* argv0)
-    {
-        std::string program = argv0;
-        size_t slash = program.rfind('/');
-        std::string dir = slash == std::string::npos ? std::string(".") : program.substr(0, slash);
-        return dir + "/../bundle/";
+        return true;
     }
+
+    // start: play begins as after the seed choice (the board's start of the level).
+    bool StartPlay(const std::vector<std::string>& words)
+    {
+        if (words.size() != 1)
+            return Fail("start");
+        mBoard->StartLevel();
+        return true;
+    }
+
+    // drag COL ROW left|right|up|down: a touch down on a cell's middle, a move of 40 units that
+    // way and the touch up there.
+    bool Drag(const std::vector<std::string>& words)
+    {
+        int col = 0;
+        int row = 0;
+        static const std::map<std::string, std::pair<int, int>> ways = {
+            {"left", {-40, 0}}, {"right", {40, 0}}, {"up", {0, -40}}, {"down", {0, 40}}};
+        if (words.size() != 4 || !Number(words[1], col) || !Number(words[2], row) ||
+            ways.count(words[3]) == 0)
+            return Fail("drag COL ROW left|right|up|down");
+        const auto [dx, dy] = ways.at(words[3]);
+        const int x = mBoard->GridToPixelX(col, row) + kColumnWidth / 2;
+        const int y = mBoard->GridToPixelY(col, row) + kCellMiddleY;
+        mBoard->MouseDown(Kova::Scale(x), Kova::Scale(y), 1);
+        mBoard->MouseDrag(Kova::Scale(x + dx), Kova::Scale(y + dy));
+        mBoard->MouseUp(Kova::Scale(x + dx), Kova::Scale(y + dy), 1);
+        return true;
+    }
+
+    // keys TEXT: each character pressed on the board as a host delivers a typed character.
+    bool Keys(const std::vector<std::string>& words)
+    {
+        if (words.size() != 2)
+            return Fail("keys TEXT");
+        for (char c : words[1]) {
+            mBoard->KeyDown(static_cast<Kova::KeyCode>(c));
+            mBoard->KeyChar(static_cast<wchar_t>(c));
+            mBoard->KeyUp(static_cast<Kova::KeyCode>(c));
+        }
+        return true;
+    }
+
+    // hit I DAMAGE [FLAGS]: zombie I takes a hit with those damage flags (default none).
+    bool Hit(const std::vector<std::string>& words)
+    {
+        int index = 0;
+        int damage = 0;
+        int flags = 0;
+        if (words.size() < 3 || words.size() > 4 || !Number(words[1], index) || index < 0 ||
+            !Number(words[2], damage) || (words.size() == 4 && !Number(words[3], flags)))
+            return Fail("hit I DAMAGE [FLAGS]");
+        if (size_t(index) >= mZombies.size())
+            return Fail("no zombie " + words[1]);
+        Zombie* zombie = mBoard->mZombies.DataArrayTryToGet(mZombies[index]);
+        if (zombie == nullptr)
+            return Fail("zombie " + words[1] + " is gone");
+        zombie->TakeDamage(damage, unsigned(flags), false);
+        return true;
+    }
+
+    template<typename T>
+    bool PrintFields(const std::string& label, T* object, const FieldTable<T>& table,
+                     const std::vector<std::string>& words, size_t first)
+    {
+        std::string line = label + ":";
+        if (first >= words.size())
+            return Fail("print needs at least one field");
+        for (size_t i = first; i < words.size(); ++i) {
+            auto it = table.find(words[i]);
+            if (it == table.end())
+                return Fail("unknown field '" + words[i] + "'");
+            line += " " + words[i] + "=" + (object != nullptr ? it->second(*object) : "gone");
+        }
+        mOut << line << "\n";
+        return true;
+    }
+
+    // print board FIELD... | print plant I FIELD... | print zombie I FIELD...
+    bool Print(const std::vector<std::string>& words)
+    {
+        if (words.size() >= 2 && words[1] == "board")
+            return PrintFields<Board>("board", mBoard, BoardFields(), words, 2);
+        int index = 0;
+        if (words.size() < 3 || !Number(words[2], index) || index < 0)
+            return Fail("print board|plant I|zombie I|projectile I FIELD...");
+        if (words[1] == "plant") {
+            if (size_t(index) >= mPlants.size())
+                return Fail("no plant " + words[2]);
+            return PrintFields<Plant>("plant " + words[2],
+                                      mBoard->mPlants.DataArrayTryToGet(mPlants[index]),
+                                      PlantFields(), words, 3);
+        }
+        if (words[1] == "zombie") {
+            if (size_t(index) >= mZombies.size())
+                return Fail("no zombie " + words[2]);
+            return PrintFields<Zombie>("zombie " + words[2],
+                                       mBoard->mZombies.DataArrayTryToGet(mZombies[index]),
+                                       ZombieFields(), words, 3);
+        }
+        if (words[1] == "projectile")
+            return PrintProjectile(index, words);
+        return Fail("print board|plant I|zombie I|projectile I FIELD...");
+    }
+
+    // print projectile I FIELD...: the live projectiles numbered in pool order.
+    bool PrintProjectile(int index, const std::vector<std::string>& words)
+    {
+        Projectile* projectile = nullptr;
+        Projectile* found = nullptr;
+        for (int i = 0; found == nullptr && mBoard->IterateProjectiles(projectile); ++i)
+            if (i == index)
+                found = projectile;
+        return PrintFields<Projectile>("projectile " + words[2], found, ProjectileFields(), words,
+                                       3);
+    }
+
+    // set board FIELD VALUE | set plant I FIELD VALUE | set zombie I FIELD VALUE
+    bool Set(const std::vector<std::string>& words)
+    {
+        const bool onBoard = words.size() == 4 && words[1] == "board";
+        int index = 0;
+        int value = 0;
+        if (!onBoard && (words.size() != 5 || !Number(words[2], index) || index < 0))
+            return Fail("set board FIELD VALUE | set plant|zombie I FIELD VALUE");
+        const std::string& field = words[words.size() - 2];
+        if (!Number(words.back(), value))
+            return Fail("set needs a whole number");
+        if (onBoard)
+            return SetField<Board>(mBoard, BoardSetters(), field, value);
+        if (words[1] == "plant" && size_t(index) < mPlants.size())
+            return SetField<Plant>(mBoard->mPlants.DataArrayTryToGet(mPlants[index]),
+                                   PlantSetters(), field, value);
+        if (words[1] == "zombie" && size_t(index) < mZombies.size()) {
+            Zombie* zombie = mBoard->mZombies.DataArrayTryToGet(mZombies[index]);
+            if (!SetField<Zombie>(zombie, ZombieSetters(), field, value))
+                return false;
+            zombie->mX = int(zombie->mPosX); // a placed zombie is drawn and hit where it stands
+            return true;
+        }
+        return Fail("no such object");
+    }
+
+    template<typename T>
+    bool SetField(T* object, const SetterTable<T>& table, const std::string& field, int value)
+    {
+        auto it = table.find(field);
+        if (it == table.end())
+            return Fail("unknown field '" + field + "'");
+        if (object == nullptr)
+            return Fail("the object is gone");
+        it->second(*object, value);
+        return true;
+    }
+
+    void Teardown()
+    {
+        delete mBoard;
+        mBoard = nullptr;
+        if (mApp != nullptr) {
+            mApp->mBoard = nullptr;
+            delete mApp->mZenGarden;
+            mApp->mZenGarden = nullptr;
+            mApp->mPlayerInfo = nullptr;
+        }
+    }
+
+public:
+    // The application object the board lives in, with its effect system and animations.
+    void Start(const std::string& bundle)
+    {
+        platform::SetBundleDir(bundle);
+        platform::SetScreenSize(480, 320);
+        platform::SetPreferencesFile(std::string());
+        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+        mApp = std::make_unique<TurvApp>();
+        // The clock seeds the levels' grave stones; a script lays the same graves every run.
+        mApp->mAppRandSeed = 0;
+        mEffects.EffectSystemInitialize();
+        mApp->mEffectSystem = &mEffects;
+    }
+    void Stop()
+    {
+        Teardown();
+        mEffects.EffectSystemDispose();
+        if (mApp != nullptr)
+            mApp->mEffectSystem = nullptr;
+        mApp.reset();
+        if (mParticles)
+            ZelParticleFreeDefinitions();
+        ReanimatorFreeDefinitions();
+    }
+
+private:
+    std::ostream& mOut;
+    int mLine = 0;
+    std::unique_ptr<TurvApp> mApp;
+    EffectSystem mEffects;
+    PlayerInfo mProfile;
+    Board* mBoard = nullptr;
+    std::vector<uint32_t> mPlants;
+    std::vector<uint32_t> mZombies;
+    std::set<uint32_t> mKnownZombies;
+    bool mParticles = false;
+};
+
+std::string DefaultBundle(const char* argv0)
+{
+    std::string program = argv0;
+    size_t slash = program.rfind('/');
+    std::string dir = slash == std::string::npos ? std::string(".") : program.substr(0, slash);
+    return dir + "/../bundle/";
+}
 
 } // namespace
 
