@@ -1,30 +1,162 @@
-// The title screen's states, bar steering and drawing.
+// The title screen's states, bar steering, pop-ups, start label and drawing.
 #include "game/screens/TitleScreen.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "framework/graphics/Graphics.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/text/Font.h"
+#include "framework/widgets/HyperlinkWidget.h"
+#include "framework/widgets/WidgetManager.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
+#include "game/effects/EffectSystem.h"
+#include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelDrawing.h"
+#include "game/effects/ZelMath.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/res/Resources.h"
 #include "game/res/ZelResourceManager.h"
 #include "platform/Log.h"
 
+namespace {
+
+constexpr ReanimationType kSproutReanim = 0;
+constexpr ReanimationType kZombieHeadReanim = 1;
+constexpr float kPopUpRate = 18.0f;
+
+} // namespace
+
+Kova::Image* TitleScreen::PreflightImage(int index)
+{
+    // Pointers to the globals: they are bound while the title shows.
+    static Kova::Image** const images[kNumPreflightImages] = {
+        &Kova::IMAGE_GORSEWICK_1,
+        &Kova::IMAGE_GORSEWICK_2,
+        &Kova::IMAGE_SEEDATLAS,
+        &Kova::IMAGE_ZEDU,
+        &Kova::IMAGE_SODROWS,
+        &Kova::IMAGE_BOSS,
+        &Kova::IMAGE_DIALOG,
+        &Kova::IMAGE_PARTICLES,
+        &Kova::IMAGE_CONVEYORBELT_BACKDROP,
+        &Kova::IMAGE_CONVEYORBELT_BELT,
+        &Kova::IMAGE_QUICKPLAY,
+        &Kova::IMAGE_SPEECHBUBBLE,
+        &Kova::IMAGE_GOODIES,
+        &Kova::IMAGE_TRANSLATION_LOC,
+        &Kova::IMAGE_TRANSLATION8888_LOC,
+        &Kova::IMAGE_ZOMBIE_NOTE_SMALL,
+        &Kova::IMAGE_REANIM_ZOMBIESWON,
+        &Kova::IMAGE_SCARY_POT,
+        &Kova::IMAGE_REANIM_BG1,
+        &Kova::IMAGE_REANIM_BG2,
+        &Kova::IMAGE_REANIM_BG3,
+        &Kova::IMAGE_REANIM_BG4,
+        &Kova::IMAGE_REANIM_DARKSKY,
+        &Kova::IMAGE_REANIM_MAUSOLEUM,
+        &Kova::IMAGE_REANIM_MINIGAMES,
+        &Kova::IMAGE_REANIM_GRAVES,
+        &Kova::IMAGE_REANIM_MIDDLE,
+        &Kova::IMAGE_REANIM_FOREGROUND_TOMBSTONES,
+    };
+    return index >= 0 && index < kNumPreflightImages ? *images[index] : nullptr;
+}
+
 TitleScreen::TitleScreen(TurvApp* app)
     : mApp(app)
+    , mStartLabel(new Kova::HyperlinkWidget(0, this))
     , mTotalBarWidth(Kova::InvertAndScale(314.0f))
 {
+    mStartLabel->mColor = Kova::Color(218, 184, 33);
+    mStartLabel->mOverColor = Kova::Color(250, 90, 15);
+    mStartLabel->mUnderlineSize = 0;
+    mStartLabel->SetVisible(false);
+    mStartLabel->SetDisabled(true);
 }
 
 TitleScreen::~TitleScreen()
 {
     mApp->mResourceManager->DeleteResources("Init");
     mApp->mResourceManager->DeleteResources("LoadingBar");
+    delete mStartLabel;
+}
+
+void TitleScreen::AddedToManager(Kova::WidgetManager* manager)
+{
+    Kova::Widget::AddedToManager(manager);
+    manager->AddWidget(mStartLabel);
+}
+
+void TitleScreen::RemovedFromManager(Kova::WidgetManager* manager)
+{
+    Kova::Widget::RemovedFromManager(manager);
+    manager->RemoveWidget(mStartLabel);
+}
+
+void TitleScreen::FirstBarUpdate(float p)
+{
+    mFirstBarUpdate = false;
+    ReanimatorEnsureDefinitionLoaded(kSproutReanim, true);
+    ReanimatorEnsureDefinitionLoaded(kZombieHeadReanim, true);
+    mStartLabel->mLabel = ZelStringTranslate(L"[LOADING]");
+    mStartLabel->SetFont(Kova::FONT_PELLORAZEL12);
+    const int dirtWidth = Kova::IMAGE_LOADBAR_DIRT ? Kova::IMAGE_LOADBAR_DIRT->GetWidth() : 0;
+    const int labelHeight = Kova::InvertAndScale(mApp->mLanguage == "zh-Hans" ? 16 : 18);
+    mStartLabel->Resize(mWidth / 2 - dirtWidth / 2, mStartLabel->mY,
+                        static_cast<int>(mTotalBarWidth), labelHeight);
+    mStartLabel->SetVisible(true);
+
+    const float framesPerUnit = p > 0.000001f ? static_cast<float>(mUpdateCount) / p : 3000.0f;
+    const float remaining = std::clamp((1.0f - p) * framesPerUnit, 100.0f, 3000.0f);
+    mBarVel = mTotalBarWidth / remaining;
+    mBarStartProgress = std::min(p, 0.9f);
+}
+
+void TitleScreen::SteerBarSpeed(float f)
+{
+    const float target = ZelAnimateCurveFloatTime(0, 1, f, 0, mTotalBarWidth, CURVE_QUAD);
+    const float d = target - mCurBarWidth;
+    const float k = mLoadingFinished
+                        ? 0.0001f
+                        : ZelAnimateCurveFloatTime(0, 1, f, 0.0001f, 0.00001f, CURVE_LINEAR);
+    mBarVel += std::fabs(d) * d * k;
+    const float lowest = ZelAnimateCurveFloatTime(0, 1, f, 0.2f, 0.01f, CURVE_LINEAR);
+    mBarVel = std::clamp(mBarVel, lowest, 2.0f);
+    mPrevLoadingPercent = f;
+}
+
+void TitleScreen::AddPopUps(float previousWidth)
+{
+    for (int i = 0; i < kNumPopUps; ++i) {
+        const float t = kPopUpPoints[i] * mTotalBarWidth;
+        if (!(previousWidth < t && t <= mCurBarWidth))
+            continue;
+        const bool zombieHead = i == kNumPopUps - 1;
+        float x = static_cast<float>(Kova::TitleScreen_ReanimStart_X) + t;
+        float y = static_cast<float>(mStartLabel->mY - Kova::InvertAndScale(37));
+        Reanimation* reanim =
+            mApp->AddReanimation(x, y, 0, zombieHead ? kZombieHeadReanim : kSproutReanim, false);
+        if (reanim) {
+            reanim->mLoopType = REANIM_PLAY_ONCE_AND_HOLD;
+            reanim->mAnimRate = kPopUpRate;
+            if (i == 1 || i == 3)
+                reanim->OverrideScale(-1.0f, 1.0f);
+            if (i == 2) {
+                y -= 5.0f;
+                reanim->OverrideScale(1.1f, 1.2f);
+            }
+            if (zombieHead)
+                x -= Kova::InvertAndScale(20.0f);
+            reanim->SetPosition(x, y);
+        }
+        mApp->PlaySample(Kova::SOUND_LOADINGBAR_FLOWER);
+        if (zombieHead)
+            mApp->PlaySample(Kova::SOUND_LOADINGBAR_ZOMBIE);
+    }
 }
 
 void TitleScreen::Update()
@@ -57,59 +189,95 @@ void TitleScreen::Update()
         mNeedToUnpackLoadingAtlas = false;
     }
     const float p = static_cast<float>(mApp->GetLoadingThreadProgress());
-    if (mFirstBarUpdate) {
-        mFirstBarUpdate = false;
-        const int dirtWidth = Kova::IMAGE_LOADBAR_DIRT ? Kova::IMAGE_LOADBAR_DIRT->GetWidth() : 0;
-        mLabelX = mWidth / 2 - dirtWidth / 2;
-        mLabelVisible = true;
-        const float framesPerUnit = p > 0.000001f ? static_cast<float>(mUpdateCount) / p : 3000.0f;
-        const float remaining = std::clamp((1.0f - p) * framesPerUnit, 100.0f, 3000.0f);
-        mBarVel = mTotalBarWidth / remaining;
-        mBarStartProgress = std::min(p, 0.9f);
-    }
+    if (mFirstBarUpdate)
+        FirstBarUpdate(p);
     const float f = (p - mBarStartProgress) / (1.0f - mBarStartProgress);
-    if (mTitleStateCounter > 10)
-        mLabelY = ZelAnimateCurve(60, 10, mTitleStateCounter, Kova::InvertAndScale(390),
-                                  Kova::InvertAndScale(284), CURVE_QUAD);
-    else
-        mLabelY = ZelAnimateCurve(10, 0, mTitleStateCounter, Kova::InvertAndScale(284),
-                                  Kova::InvertAndScale(279), CURVE_BOUNCE);
+    // The label waits below the screen, rises and settles with a bounce.
+    const int labelY = mTitleStateCounter > 10
+                           ? ZelAnimateCurve(60, 10, mTitleStateCounter, Kova::InvertAndScale(390),
+                                             Kova::InvertAndScale(284), CURVE_QUAD)
+                           : ZelAnimateCurve(10, 0, mTitleStateCounter, Kova::InvertAndScale(284),
+                                             Kova::InvertAndScale(279), CURVE_BOUNCE);
+    mStartLabel->Resize(mStartLabel->mX, labelY, static_cast<int>(mTotalBarWidth),
+                        mStartLabel->mHeight);
     if (mTitleStateCounter > 0)
         return;
 
+    if (mApp->mEffectSystem)
+        mApp->mEffectSystem->Update();
+    const float previousWidth = mCurBarWidth;
     mCurBarWidth += mBarVel;
     if (mLoadingFinished && mCurBarWidth > mTotalBarWidth) {
         if (mApp->mRestoreLocation == 1) {
             mApp->LoadingCompleted();
             return;
         }
-        mClickToStart = true;
+        mStartLabel->mLabel = ZelStringTranslate(L"[CLICK_TO_START]");
         mCurBarWidth = mTotalBarWidth;
     } else if (!mLoadingFinished) {
         mCurBarWidth = std::min(mCurBarWidth, 0.99f * mTotalBarWidth);
     }
-    if (f > mPrevLoadingPercent + 0.01f || mLoadingFinished) {
-        const float target = ZelAnimateCurveFloatTime(0, 1, f, 0, mTotalBarWidth, CURVE_QUAD);
-        const float d = target - mCurBarWidth;
-        const float k = mLoadingFinished
-                            ? 0.0001f
-                            : ZelAnimateCurveFloatTime(0, 1, f, 0.0001f, 0.00001f, CURVE_LINEAR);
-        mBarVel += std::fabs(d) * d * k;
-        const float lowest = ZelAnimateCurveFloatTime(0, 1, f, 0.2f, 0.01f, CURVE_LINEAR);
-        mBarVel = std::clamp(mBarVel, lowest, 2.0f);
-        mPrevLoadingPercent = f;
-    }
+    if (f > mPrevLoadingPercent + 0.01f || mLoadingFinished)
+        SteerBarSpeed(f);
     if (!mLoadingFinished && mApp->mLoadingThreadCompleted) {
         mLoadingFinished = true;
+        mStartLabel->SetDisabled(false);
+        mStartLabel->SetVisible(true);
         platform::Log(platform::LogLevel::Info, "loading finished at %d %%",
                       static_cast<int>(mApp->GetLoadingThreadProgress() * 100.0 + 0.5));
     }
+    AddPopUps(previousWidth);
+}
+
+void TitleScreen::PreflightNextImage(Kova::Graphics* g)
+{
+    if (mPreflightIndex >= kNumPreflightImages)
+        return;
+    Kova::Image* image = PreflightImage(mPreflightIndex);
+    if (image == nullptr)
+        return;
+    g->DrawImage(image, 0, 0, Kova::TRect<int>(0, 0, 1, 1));
+    ++mPreflightIndex;
+}
+
+void TitleScreen::DrawLoadingBar(Kova::Graphics* g)
+{
+    const int x0 = mStartLabel->mX, y0 = mStartLabel->mY - Kova::InvertAndScale(30);
+    if (Kova::IMAGE_LOADBAR_DIRT)
+        g->DrawImage(Kova::IMAGE_LOADBAR_DIRT, x0, y0 + Kova::InvertAndScale(18));
+    if (Kova::IMAGE_LOADBAR_GRASS == nullptr)
+        return;
+    if (mCurBarWidth >= mTotalBarWidth) {
+        g->DrawImage(Kova::IMAGE_LOADBAR_GRASS, x0, y0);
+        return;
+    }
+    Kova::Graphics clipped(*g);
+    clipped.ClipRect(x0, y0, static_cast<int>(mCurBarWidth),
+                     Kova::IMAGE_LOADBAR_GRASS->GetHeight());
+    clipped.DrawImage(Kova::IMAGE_LOADBAR_GRASS, x0, y0);
+
+    Kova::Image* cap = Kova::IMAGE_REANIM_LOAD_SODROLLCAP;
+    if (cap == nullptr)
+        return;
+    // The cap rolls along the bar's front edge and shrinks as it goes.
+    const float a = 0.94f * mCurBarWidth;
+    const float rotation = (a / -180.0f) * 2.0f * std::numbers::pi_v<float>;
+    const float s =
+        ZelAnimateCurveFloatTime(0, mTotalBarWidth, mCurBarWidth, 1.0f, 0.5f, CURVE_LINEAR);
+    Kova::KovaMatrix3 matrix;
+    ZelScaleRotateTransformMatrix(matrix, static_cast<float>(x0) + Kova::InvertAndScale(11.0f) + a,
+                                  static_cast<float>(y0) - Kova::InvertAndScale(3.0f) -
+                                      Kova::InvertAndScale(35.0f) * s + Kova::InvertAndScale(35.0f),
+                                  rotation, s, s);
+    ZelBltMatrix(g, cap, matrix, g->mClipRect, Kova::Color::White, g->GetDrawMode(),
+                 Kova::TRect<int>(0, 0, cap->GetWidth(), cap->GetHeight()));
 }
 
 void TitleScreen::Draw(Kova::Graphics* g)
 {
     if (!ZelLoadResources("LoadingBar", false) || !ZelLoadResources("LoadingBarFonts", false))
         return;
+    g->SetLinearBlend(true);
     Kova::Widget::Draw(g);
     if (mTitleState == 1) {
         g->SetColor(Kova::Color(0, 0, 0));
@@ -132,11 +300,10 @@ void TitleScreen::Draw(Kova::Graphics* g)
         g->FillRect(0, 0, mWidth, mHeight);
         return;
     }
+    PreflightNextImage(g);
     if (Kova::IMAGE_TITLESCREEN)
         g->DrawImage(Kova::IMAGE_TITLESCREEN, 0, 0);
-    if (mFirstBarUpdate)
-        return;
-    if (Kova::IMAGE_WEX_LOGO) {
+    if (!mFirstBarUpdate && Kova::IMAGE_WEX_LOGO) {
         const int y = mTitleStateCounter > 60
                           ? ZelAnimateCurve(100, 60, mTitleStateCounter, Kova::InvertAndScale(-150),
                                             Kova::InvertAndScale(10), CURVE_QUAD)
@@ -144,27 +311,13 @@ void TitleScreen::Draw(Kova::Graphics* g)
                                             Kova::InvertAndScale(15), CURVE_BOUNCE);
         g->DrawImage(Kova::IMAGE_WEX_LOGO, mWidth / 2 - Kova::IMAGE_WEX_LOGO->GetWidth() / 2, y);
     }
-    const int x0 = mLabelX, y0 = mLabelY - Kova::InvertAndScale(30);
-    if (Kova::IMAGE_LOADBAR_DIRT)
-        g->DrawImage(Kova::IMAGE_LOADBAR_DIRT, x0, y0 + Kova::InvertAndScale(18));
-    if (Kova::IMAGE_LOADBAR_GRASS) {
-        if (mCurBarWidth >= mTotalBarWidth) {
-            g->DrawImage(Kova::IMAGE_LOADBAR_GRASS, x0, y0);
-        } else {
-            Kova::Graphics clipped(*g);
-            clipped.ClipRect(x0, y0, static_cast<int>(mCurBarWidth),
-                             Kova::IMAGE_LOADBAR_GRASS->GetHeight());
-            clipped.DrawImage(Kova::IMAGE_LOADBAR_GRASS, x0, y0);
-        }
-    }
-    if (mLabelVisible && Kova::FONT_PELLORAZEL12) {
-        const KovaString text =
-            ZelStringTranslate(mClickToStart ? L"[CLICK_TO_START]" : L"[LOADING]");
-        g->SetFont(Kova::FONT_PELLORAZEL12);
-        g->SetColor(Kova::Color(218, 184, 33));
-        const int width = Kova::FONT_PELLORAZEL12->StringWidth(text);
-        g->DrawString(text, x0 + static_cast<int>(mTotalBarWidth) / 2 - width / 2,
-                      mLabelY + Kova::FONT_PELLORAZEL12->GetAscent());
+    // The bar has no place before its first update has placed the label.
+    if (!mFirstBarUpdate)
+        DrawLoadingBar(g);
+    if (mApp->mEffectSystem && mApp->mEffectSystem->mReanimationHolder) {
+        Reanimation* reanim = nullptr;
+        while (mApp->mEffectSystem->mReanimationHolder->mReanimations.IterateNext(reanim))
+            reanim->Draw(g);
     }
 }
 
@@ -174,4 +327,12 @@ void TitleScreen::MouseDown(int, int, int)
         return;
     mApp->PlaySample(Kova::SOUND_BUTTONCLICK);
     mApp->LoadingCompleted();
+}
+
+void TitleScreen::ButtonPress(int) { mApp->PlaySample(Kova::SOUND_BUTTONCLICK); }
+
+void TitleScreen::ButtonDepress(int id)
+{
+    if (id == 0)
+        mApp->LoadingCompleted();
 }

@@ -2,13 +2,25 @@
 // with the loading thread; a touch on the full bar hands over to the rest of the game.
 #pragma once
 
+#include "framework/widgets/ButtonListener.h"
 #include "framework/widgets/Widget.h"
 
+namespace Kova {
+class HyperlinkWidget;
+class Image;
+} // namespace Kova
 class TurvApp;
 
-class TitleScreen : public Kova::Widget {
+class TitleScreen : public Kova::Widget, public Kova::ButtonListener {
 public:
+    static constexpr int kNumPreflightImages = 28;
+    static constexpr int kNumPopUps = 5;
+    // Fractions of the full bar at which a sprout (the last: a zombie head) pops up.
+    static constexpr float kPopUpPoints[kNumPopUps] = {0.11f, 0.32f, 0.52f, 0.72f, 0.906f};
+
     TurvApp* mApp;
+    // "[LOADING]", later "[CLICK_TO_START]"; a top-level widget beside this screen.
+    Kova::HyperlinkWidget* mStartLabel;
     int mTitleState = 0; // 0 not started, 1 company logo, 3 title with loading bar
     int mTitleStateCounter = 0;
     int mTitleStateDuration = 0;
@@ -23,15 +35,29 @@ public:
     // Set by the loading thread once the bar's own resources and the string table are in.
     volatile bool mLoadingBarReady = false;
     bool mNeedToUnpackLoadingAtlas = true;
-    int mLabelX = 0;
-    int mLabelY = 0;
-    bool mLabelVisible = false;
-    bool mClickToStart = false;
+    int mPreflightIndex = 0;
 
     explicit TitleScreen(TurvApp* app);
     ~TitleScreen() override;
 
+    void AddedToManager(Kova::WidgetManager* manager) override;
+    void RemovedFromManager(Kova::WidgetManager* manager) override;
     void Update() override;
     void Draw(Kova::Graphics* g) override;
+    using Kova::Widget::MouseDown;
     void MouseDown(int x, int y, int clickCount) override;
+    using Kova::ButtonListener::ButtonPress;
+    void ButtonPress(int id) override;
+    void ButtonDepress(int id) override;
+
+    // Touches one pixel of the next bound image of the game's large textures, one per frame.
+    void PreflightNextImage(Kova::Graphics* g);
+    // The images the preflight touches, in order.
+    static Kova::Image* PreflightImage(int index);
+
+private:
+    void FirstBarUpdate(float progress);
+    void SteerBarSpeed(float fraction);
+    void AddPopUps(float previousWidth);
+    void DrawLoadingBar(Kova::Graphics* g);
 };

@@ -37,7 +37,8 @@ if(PART STREQUAL "win")
   expect_pixels(win/planted.png 170 190 "${plant}" 85 190 "${plant}")
   expect_pixels(win/award.png 392 203 "${awardDim}")
   expect_pixels(win/won.png 256 165 "${award}")
-  expect_pixels(win/awardscreen.png 240 160 "0 0 0" 60 200 "0 0 0")
+  # The award screen's new plant: the paper under its text and the clay tablet beside it.
+  expect_pixels(win/awardscreen.png 215 205 "71 114 32" 40 150 "108 96 150")
   expect_outcome("${WORK_DIR}/win" 2 "the win")
 
   # The same win with the application sent to the background during the level-end sequence and
@@ -48,7 +49,7 @@ if(PART STREQUAL "win")
   file(WRITE "${WORK_DIR}/level1_win_stopped.script" "${script}")
   run(stopped --frames 5976 --script "${WORK_DIR}/level1_win_stopped.script")
   expect_pixels(stopped/award.png 392 203 "${awardDim}")
-  expect_pixels(stopped/awardscreen.png 240 160 "0 0 0")
+  expect_pixels(stopped/awardscreen.png 215 205 "71 114 32")
   expect_outcome("${WORK_DIR}/stopped" 2 "a stop during the level-end sequence")
 else()
   # The loss: a first short run makes the profile, which is then marked as having finished the

@@ -1,5 +1,5 @@
-// The almanac's string-table keys: every plant's and zombie's name and description, named after
-// the name columns of the plant and zombie tables.
+// The almanac's string-table keys: every plant's and zombie's name and description, and each
+// plant's tooltip, named after the name columns of the plant and zombie tables.
 #include "tools/bundle/AlmanacStringKeys.h"
 
 #include <cctype>
@@ -75,8 +75,11 @@ void AddEntity(std::vector<std::pair<std::string, std::string>>& keys, const std
 std::vector<std::pair<std::string, std::string>> AlmanacStringTableKeys()
 {
     std::vector<std::pair<std::string, std::string>> keys;
-    for (const char* name : kPlantNames)
+    for (const char* name : kPlantNames) {
         AddEntity(keys, name, "{FLAVOR}" + Readable(name) + " description");
+        // The short line under a new plant's name on the award screen.
+        keys.emplace_back(std::string(name) + "_TOOLTIP", Readable(name) + " tooltip");
+    }
     for (const char* name : kZombieNames)
         AddEntity(keys, name,
                   "{KEYWORD}" + Readable(name) + "{NORMAL} description{METAL} metal{NORMAL}");

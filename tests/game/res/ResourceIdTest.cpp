@@ -222,7 +222,7 @@ TEST(ResourceListTest, TheGamesListKeepsItsRules)
     ASSERT_EQ(list.entries.size(), 2450u);
     for (int id = 0; id < 2450; ++id)
         EXPECT_STREQ(list.entries[id].name.c_str(), gResourceSlots[id].name);
-    EXPECT_EQ(list.groups.size(), 31u);
+    EXPECT_EQ(list.groups.size(), 32u);
     EXPECT_EQ(list.atlases.size(), 21u);
     EXPECT_EQ(list.AtlasMembers("Gorsewick_1").size(), 1264u);
     EXPECT_EQ(list.entries[list.AtlasMembers("Gorsewick_1").front()].name, "IMAGE_BLANK");
