@@ -357,7 +357,8 @@ TEST_F(AwardScreenTest, TheStartButtonLeadsWhereTheSituationSays)
         case MAIN_MENU:
         case QUICK_PLAY:
             ASSERT_NE(mApp->mGameSelector, nullptr);
-            EXPECT_EQ(mApp->mGameSelector->mOnQuickPlayPage, c.outcome == QUICK_PLAY);
+            EXPECT_EQ(mApp->mGameSelector->mX == -Kova::QUICKPLAY_ORIGIN_X,
+                      c.outcome == QUICK_PLAY);
             break;
         }
         for (int id = 0; id < 62; ++id)
