@@ -61,7 +61,7 @@ UserDialog::UserDialog(TurvApp* app)
     const int buttonWidth =
         frame + mRenameButton->mWidth + Kova::InvertAndScale(5) + mDeleteButton->mWidth;
     CalcSize(Kova::InvertAndScale(150), Kova::InvertAndScale(180),
-             frame + std::max(nameWidth, buttonWidth - frame));
+             frame + std::max(nameWidth, buttonWidth));
     if (app && app->mLanguage == "ja")
         SetDialogTextOffsetY(5, 10);
 }
