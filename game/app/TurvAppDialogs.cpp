@@ -482,9 +482,9 @@ void TurvApp::FinishConfirmDeleteUserDialog(bool yes)
 void TurvApp::FinishNameError(int id)
 {
     KillDialog(id);
-    Kova::Dialog* owner = GetDialog(id == 33 ? 30 : 32);
+    NewUserDialog* owner = dynamic_cast<NewUserDialog*>(GetDialog(id == 33 ? 30 : 32));
     if (owner)
-        mWidgetManager->SetFocus(owner);
+        mWidgetManager->SetFocus(owner->mNameWidget);
 }
 
 // The quick-play strip unlocks its entry before the money is taken.

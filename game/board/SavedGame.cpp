@@ -783,6 +783,7 @@ bool TurvLoadGameBytes(Board* board, const std::vector<unsigned char>& bytes)
     MessageWidget& live = *board->mAdvice;
     live.mLabel = std::move(advice.mLabel);
     live.mMessageStyle = advice.mMessageStyle;
+    live.mDisplayTime = advice.mDisplayTime;
     live.mDuration = advice.mDuration;
     live.mOffsetY = advice.mOffsetY;
     live.mImage = advice.mImage;

@@ -476,27 +476,15 @@ bool TrackInstanceRecordValid(const ReanimatorTrackInstance& track)
 
 namespace {
 
-constexpr size_t kAdviceTextChars = 256;
-
-void SyncImageId(ObjectImageSync& sync, Kova::Image*& image)
-{
-    int32_t id = kSavedNoImage;
-    if (!sync.IsReading() && image != nullptr) {
-        const int found = Kova::GetIdByImage(image);
-        if (found >= 0 && found < Kova::RESOURCE_ID_MAX)
-            id = found;
-    }
-    sync.SyncInt(id);
-    if (sync.IsReading())
-        image = id >= 0 && id < Kova::RESOURCE_ID_MAX ? Kova::GetImageById(id) : nullptr;
-}
+constexpr size_t kAdviceTextChars = 128;
 
 } // namespace
 
 void SyncAdviceRecord(ObjectImageSync& sync, MessageWidget& advice)
 {
     sync.SyncPointer(advice.mApp);
-    // The text as 4-byte characters, zero-filled; a longer text keeps its first 255.
+    // The label as 4-byte characters, zero-terminated; the units after the terminator carry
+    // no meaning.
     uint32_t text[kAdviceTextChars] = {};
     for (size_t i = 0; i < advice.mLabel.size() && i + 1 < kAdviceTextChars; ++i)
         text[i] = uint32_t(advice.mLabel[i]);
@@ -507,11 +495,19 @@ void SyncAdviceRecord(ObjectImageSync& sync, MessageWidget& advice)
         for (size_t i = 0; i + 1 < kAdviceTextChars && text[i] != 0; ++i)
             advice.mLabel.push_back(wchar_t(text[i]));
     }
-    sync.SyncInt(advice.mMessageStyle);
+    sync.SyncInt(advice.mDisplayTime);
     sync.SyncInt(advice.mDuration);
+    sync.SyncInt(advice.mMessageStyle);
+    sync.SyncZeros(4 * kAdviceTextChars);
+    int32_t labelSet = -1, hundred = 100;
+    sync.SyncInt(labelSet);
+    sync.SyncInt(hundred);
+    // The image slot is a run-time reference: written as 0, and never taken from a file.
+    sync.SyncZeros(4);
+    if (sync.IsReading())
+        advice.mImage = nullptr;
+    sync.SyncZeros(4 * kAdviceTextChars + 4);
     sync.SyncInt(advice.mOffsetY);
-    SyncImageId(sync, advice.mImage);
-    sync.SyncZeros(kStoredAdviceSize - 4 - 4 * kAdviceTextChars - 16);
 }
 
 bool AdviceRecordValid(const MessageWidget& advice)
@@ -519,7 +515,9 @@ bool AdviceRecordValid(const MessageWidget& advice)
     for (wchar_t ch : advice.mLabel)
         if (uint32_t(ch) > 0x10FFFF)
             return false;
-    return In(advice.mMessageStyle, 0, 30) && advice.mDuration >= 0;
+    return In(advice.mMessageStyle, 0, MessageWidget::kNumStyles - 1) &&
+           advice.mDuration <= MessageWidget::kUntilCleared &&
+           advice.mDisplayTime <= MessageWidget::kUntilCleared;
 }
 
 void SyncChallengeRecord(ObjectImageSync& sync, Challenge& challenge)

@@ -1,30 +1,47 @@
-// The least forms of the profile dialogs that the application's dialog table needs: the profile
-// list's selected name and the new-profile and rename dialogs' name.
+// The profile list (dialog 29): one row per profile, the current one first and selected, and a
+// row that creates a new profile while there are fewer than five. OK switches to the selected
+// profile; two further buttons rename or delete it.
 #pragma once
 
+#include "framework/widgets/ListWidget.h"
+#include "game/dialogs/NewUserDialog.h"
 #include "game/dialogs/TurvDialog.h"
 
-// The profile list: the selected profile's name.
-class UserDialog : public TurvDialog {
+class TurvStoneButton;
+
+class UserDialog : public TurvDialog, public Kova::ListListener {
 public:
+    // With this many profiles the create row is gone.
+    static constexpr int kMaxListedProfiles = 5;
+    enum { RENAME_BUTTON_ID = 0, DELETE_BUTTON_ID = 1 };
+
+    Kova::ListWidget* mUserList;
+    TurvStoneButton* mRenameButton;
+    TurvStoneButton* mDeleteButton;
+    // The rows that hold profiles; the create row is not counted.
+    int mNumUsers = 0;
+
     explicit UserDialog(TurvApp* app);
+    ~UserDialog() override;
 
-    KovaString GetSelName() const { return mSelName; }
-    void SetSelName(const KovaString& name) { mSelName = name; }
-    void FinishRenameUser(const KovaString& name) { mSelName = name; }
-    void FinishDeleteUser() { mSelName.clear(); }
+    void AddedToManager(Kova::WidgetManager* manager) override;
+    void RemovedFromManager(Kova::WidgetManager* manager) override;
+    using TurvDialog::Resize;
+    void Resize(int x, int y, int width, int height) override;
+    int GetPreferredHeight(int width) override;
+    void ButtonDepress(int id) override;
+    void ListClicked(int id, int index, int clickCount) override;
 
-    KovaString mSelName;
-};
+    // The selected profile row's name; empty when nothing or the create row is selected.
+    KovaString GetSelName();
+    // Selects the profile row of that name, if there is one.
+    void SetSelName(const KovaString& name);
+    void FinishRenameUser(const KovaString& name);
+    // Removes the selected row and selects the one above it.
+    void FinishDeleteUser();
 
-// The new-profile and rename dialogs: one name field.
-class NewUserDialog : public TurvDialog {
-public:
-    NewUserDialog(TurvApp* app, bool isRename);
-
-    KovaString GetName() const { return mName; }
-    void SetName(const KovaString& name) { mName = name; }
-
-    bool mIsRename;
-    KovaString mName;
+private:
+    // The rename button over OK and the delete button over Cancel, gap pixels above them.
+    void LayoutButtons(int gap);
+    void AddCreateRow();
 };

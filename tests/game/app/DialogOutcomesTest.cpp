@@ -148,7 +148,7 @@ TEST_F(ProfileDialogsTest, CreatingRenamingAndDeletingProfiles)
     EXPECT_NE(mApp->GetDialog(30), nullptr);
     mApp->ButtonDepress(2033);
     EXPECT_EQ(mApp->GetDialog(33), nullptr);
-    EXPECT_EQ(mApp->mWidgetManager->mFocusWidget, mApp->GetDialog(30));
+    EXPECT_EQ(mApp->mWidgetManager->mFocusWidget, NameDialog(30)->mNameWidget);
 
     NameDialog(30)->SetName(L"Ada");
     mApp->mGameMode = GameMode(5);

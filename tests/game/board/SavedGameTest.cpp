@@ -220,7 +220,7 @@ TEST_F(SavedGame, DamagedFilesAreRefusedWholeAndChangeNothing)
         {"a reanimation's frame count", [&](Bytes& b) { PutU32(b, reanim + 28, 100000); }},
         {"a reanimation's time", [&](Bytes& b) { PutU32(b, reanim + 4, 0x7FC00000); }},
         {"advice block length", [&](Bytes& b) { PutU32(b, at.mAdvice, 1568); }},
-        {"advice style", [&](Bytes& b) { PutU32(b, at.mAdvice + 4 + 4 + 1024, 99); }},
+        {"advice style", [&](Bytes& b) { PutU32(b, at.mAdvice + 4 + 524, 99); }},
         {"seed bank packet count", [&](Bytes& b) { PutU32(b, at.mSeedBank + 4 + 48, 10); }},
         {"a seed packet's type", [&](Bytes& b) { PutU32(b, at.mSeedBank + 4 + 52 + 64, 200); }},
     };
