@@ -236,6 +236,7 @@ const FieldTable<Zombie>& ZombieFields()
         FIELD(Zombie, mWidth),
         FIELD(Zombie, mHeight),
         FIELD(Zombie, mRow),
+        FIELD(Zombie, mUnreadMark),
         FIELD(Zombie, mRenderOrder),
         FIELD(Zombie, mZombieType),
         FIELD(Zombie, mZombiePhase),
@@ -326,6 +327,7 @@ const FieldTable<Projectile>& ProjectileFields()
         FIELD(Projectile, mProjectileAge),
         FIELD(Projectile, mDamageRangeFlags),
         FIELD(Projectile, mHitTorchwoodGridX),
+        FIELD(Projectile, mLastPortalX),
     };
     return fields;
 }
@@ -337,6 +339,34 @@ int CountGridItems(Board& board, GridItemType type)
     while (board.IterateGridItems(item))
         count += item->mGridItemType == type;
     return count;
+}
+
+// The open portals as KIND:COL:ROW in slot order, C circle and S square.
+std::string ShowPortals(Board& board)
+{
+    std::string cells;
+    GridItem* item = nullptr;
+    while (board.IterateGridItems(item)) {
+        const bool circle = item->mGridItemType == GRIDITEM_PORTAL_CIRCLE;
+        if ((!circle && item->mGridItemType != GRIDITEM_PORTAL_SQUARE) ||
+            item->mGridItemState == GRIDITEM_STATE_PORTAL_CLOSED)
+            continue;
+        cells += std::string(cells.empty() ? "" : ",") + (circle ? "C:" : "S:") +
+                 Show(item->mGridX) + ":" + Show(item->mGridY);
+    }
+    return cells.empty() ? std::string("none") : cells;
+}
+
+// The squirrels as COL:ROW:STATE in slot order (13 the disguised zombie, 12 caught).
+std::string ShowSquirrels(Board& board)
+{
+    std::string cells;
+    GridItem* item = nullptr;
+    while (board.IterateGridItems(item))
+        if (item->mGridItemType == GRIDITEM_SQUIRREL)
+            cells += (cells.empty() ? "" : ",") + Show(item->mGridX) + ":" + Show(item->mGridY) +
+                     ":" + Show(item->mGridItemState);
+    return cells.empty() ? std::string("none") : cells;
 }
 
 const FieldTable<Board>& BoardFields()
@@ -412,6 +442,12 @@ const FieldTable<Board>& BoardFields()
         {"result", [](Board& o) { return Show(o.mApp->mBoardResult); }},
         FIELD(Board, mAdviceType),
         FIELD(Board, mProgressMeterWidth),
+        // Weather, whack-a-zombie, portals, Fishgrave and squirrels.
+        FIELD(Board, mTutorialState),
+        {"portals", [](Board& o) { return ShowPortals(o); }},
+        {"fish_brains", [](Board& o) { return Show(CountGridItems(o, GRIDITEM_BRAIN)); }},
+        {"squirrels", [](Board& o) { return ShowSquirrels(o); }},
+        {"storm", [](Board& o) { return Show(o.mChallenge->mChallengeStateCounter); }},
     };
     return fields;
 }
@@ -474,6 +510,8 @@ const SetterTable<Board>& BoardSetters()
         SETTER(Board, mLevelAwardSpawned),
         // A large value holds back the board's own waves.
         SETTER(Board, mZombieCountdown),
+        // The shovel button, which the level intro shows.
+        SETTER(Board, mShowShovel),
     };
     return setters;
 }
@@ -564,6 +602,8 @@ private:
             return Sow(words);
         if (verb == "drop")
             return Drop(words);
+        if (verb == "start")
+            return StartLevel(words);
         return Fail("unknown command '" + verb + "'");
     }
 
@@ -761,6 +801,17 @@ private:
         }
         if (until && !reached())
             return Fail("not reached in " + words[1] + " steps");
+        return true;
+    }
+
+    // start: the level starts as after its intro (the mode rules' start: portals, squirrels,
+    // the mallet, Fishgrave's zombies); zombies it makes join the numbering.
+    bool StartLevel(const std::vector<std::string>& words)
+    {
+        if (words.size() != 1)
+            return Fail("start takes nothing");
+        mBoard->StartLevel();
+        AdoptNewZombies();
         return true;
     }
 

@@ -1,5 +1,5 @@
 // The least drawing of the objects the render list calls, until their own drawing lands: the
-// mode rules' and the garden's entry points, and the slot machine's frame.
+// slot machine's frame.
 #include "framework/graphics/Graphics.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/ReanimatorCache.h"
@@ -14,8 +14,6 @@
 #include "game/res/Resources.h"
 #include "game/zombies/Zombie.h"
 
-bool Challenge::IsStormyNightPitchBlack() { return false; }
-void Challenge::DrawWeather(Kova::Graphics*) {}
 // The machine's frame over the bank. Its handle, blinking until the third pull, is an animation
 // that comes with the slot-machine rules.
 void Challenge::DrawSlotMachine(Kova::Graphics* g)
