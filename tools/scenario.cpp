@@ -443,7 +443,6 @@ const FieldTable<Board>& BoardFields()
         FIELD(Board, mAdviceType),
         FIELD(Board, mProgressMeterWidth),
         // Weather, whack-a-zombie, portals, Fishgrave and squirrels.
-        FIELD(Board, mTutorialState),
         {"portals", [](Board& o) { return ShowPortals(o); }},
         {"fish_brains", [](Board& o) { return Show(CountGridItems(o, GRIDITEM_BRAIN)); }},
         {"squirrels", [](Board& o) { return ShowSquirrels(o); }},
@@ -603,7 +602,7 @@ private:
         if (verb == "drop")
             return Drop(words);
         if (verb == "start")
-            return StartLevel(words);
+            return StartPlay(words);
         return Fail("unknown command '" + verb + "'");
     }
 
@@ -804,12 +803,12 @@ private:
         return true;
     }
 
-    // start: the level starts as after its intro (the mode rules' start: portals, squirrels,
-    // the mallet, Fishgrave's zombies); zombies it makes join the numbering.
-    bool StartLevel(const std::vector<std::string>& words)
+    // start: play begins as after the seed choice (the board's start of the level: portals,
+    // squirrels, the mallet, Fishgrave's zombies); zombies it makes join the numbering.
+    bool StartPlay(const std::vector<std::string>& words)
     {
         if (words.size() != 1)
-            return Fail("start takes nothing");
+            return Fail("start");
         mBoard->StartLevel();
         AdoptNewZombies();
         return true;
