@@ -237,6 +237,7 @@ const FieldTable<Zombie>& ZombieFields()
         FIELD(Zombie, mWidth),
         FIELD(Zombie, mHeight),
         FIELD(Zombie, mRow),
+        FIELD(Zombie, mUnreadMark),
         FIELD(Zombie, mRenderOrder),
         FIELD(Zombie, mZombieType),
         FIELD(Zombie, mZombiePhase),
@@ -327,6 +328,7 @@ const FieldTable<Projectile>& ProjectileFields()
         FIELD(Projectile, mProjectileAge),
         FIELD(Projectile, mDamageRangeFlags),
         FIELD(Projectile, mHitTorchwoodGridX),
+        FIELD(Projectile, mLastPortalX),
     };
     return fields;
 }
@@ -364,6 +366,34 @@ std::string JumblixField(Board& board)
         }
     }
     return field;
+}
+
+// The open portals as KIND:COL:ROW in slot order, C circle and S square.
+std::string ShowPortals(Board& board)
+{
+    std::string cells;
+    GridItem* item = nullptr;
+    while (board.IterateGridItems(item)) {
+        const bool circle = item->mGridItemType == GRIDITEM_PORTAL_CIRCLE;
+        if ((!circle && item->mGridItemType != GRIDITEM_PORTAL_SQUARE) ||
+            item->mGridItemState == GRIDITEM_STATE_PORTAL_CLOSED)
+            continue;
+        cells += std::string(cells.empty() ? "" : ",") + (circle ? "C:" : "S:") +
+                 Show(item->mGridX) + ":" + Show(item->mGridY);
+    }
+    return cells.empty() ? std::string("none") : cells;
+}
+
+// The squirrels as COL:ROW:STATE in slot order (13 the disguised zombie, 12 caught).
+std::string ShowSquirrels(Board& board)
+{
+    std::string cells;
+    GridItem* item = nullptr;
+    while (board.IterateGridItems(item))
+        if (item->mGridItemType == GRIDITEM_SQUIRREL)
+            cells += (cells.empty() ? "" : ",") + Show(item->mGridX) + ":" + Show(item->mGridY) +
+                     ":" + Show(item->mGridItemState);
+    return cells.empty() ? std::string("none") : cells;
 }
 
 const FieldTable<Board>& BoardFields()
@@ -451,6 +481,11 @@ const FieldTable<Board>& BoardFields()
                     Show(reels[2].mPacketType);
          }},
         FIELD(Board, mTutorialState),
+        // Weather, whack-a-zombie, portals, Fishgrave and squirrels.
+        {"portals", [](Board& o) { return ShowPortals(o); }},
+        {"fish_brains", [](Board& o) { return Show(CountGridItems(o, GRIDITEM_BRAIN)); }},
+        {"squirrels", [](Board& o) { return ShowSquirrels(o); }},
+        {"storm", [](Board& o) { return Show(o.mChallenge->mChallengeStateCounter); }},
     };
     return fields;
 }
@@ -513,6 +548,8 @@ const SetterTable<Board>& BoardSetters()
         SETTER(Board, mLevelAwardSpawned),
         // A large value holds back the board's own waves.
         SETTER(Board, mZombieCountdown),
+        // The shovel button, which the level intro shows.
+        SETTER(Board, mShowShovel),
     };
     return setters;
 }
@@ -809,6 +846,17 @@ private:
         return true;
     }
 
+    // start: play begins as after the seed choice (the board's start of the level: portals,
+    // squirrels, the mallet, Fishgrave's zombies); zombies it makes join the numbering.
+    bool StartPlay(const std::vector<std::string>& words)
+    {
+        if (words.size() != 1)
+            return Fail("start");
+        mBoard->StartLevel();
+        AdoptNewZombies();
+        return true;
+    }
+
     // The level award coin once it has come to rest, where a player can tap it.
     Coin* LandedAward()
     {
@@ -979,15 +1027,6 @@ private:
                                   y >= button->mY && y < button->mY + button->mHeight;
         }
         mBoard->MouseUp(x, y, 1);
-        return true;
-    }
-
-    // start: play begins as after the seed choice (the board's start of the level).
-    bool StartPlay(const std::vector<std::string>& words)
-    {
-        if (words.size() != 1)
-            return Fail("start");
-        mBoard->StartLevel();
         return true;
     }
 

@@ -13,6 +13,3 @@
 #include "game/objects/SeedBank.h"
 #include "game/res/Resources.h"
 #include "game/zombies/Zombie.h"
-
-bool Challenge::IsStormyNightPitchBlack() { return false; }
-void Challenge::DrawWeather(Kova::Graphics*) {}

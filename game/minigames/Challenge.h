@@ -264,6 +264,36 @@ public:
     void SlotMachineCreateHandle();
     // The advice widget is showing a message.
     bool AdviceIsShowing();
+    // ---- Weather, whack-a-zombie, portals, Fishgrave and squirrels ----
+    // The rain sheet in two layers, and one layer of it in screen units.
+    void DrawRain(Kova::Graphics* g);
+    void DrawRain(Kova::Graphics* g, float scale, float densityX, float densityY);
+    // The darkness of the stormy night, lit by the flash of the moment.
+    void DrawStormNight(Kova::Graphics* g);
+    void DrawStormFlash(Kova::Graphics* g, int time, int maxAlpha);
+    // The bursts of zombies from the graves, in place of the board's own wave timing.
+    void WhackAZombieSpawning();
+    // Carries what reaches a portal to its partner.
+    void UpdatePortal(GridItem* portal);
+    void MoveAPortal();
+    // Open portals, or null.
+    GridItem* GetPortalToRight(int column, int row);
+    GridItem* GetPortalToLeft(int column, int row);
+    GridItem* GetPortalAt(int column, int row);
+    // The other portal of the pair, closing or not; null when it is gone.
+    GridItem* GetOtherPortal(GridItem* portal);
+    // The columns a zombie entering the row walks, through portals, before it reaches the house.
+    int GetPortalDistanceToMower(int row);
+    bool CanTargetZombieWithPortals(Plant* plant, Zombie* zombie);
+    Zombie* FishgraveSpawnSnorkel();
+    // Board units.
+    void FishgraveDropBrain(int x, int y);
+    void SquirrelUpdateOne(GridItem* squirrel);
+    void SquirrelFound(GridItem* squirrel);
+    void SquirrelChew(GridItem* squirrel);
+    void SquirrelPeek(GridItem* squirrel);
+    // Squirrels not yet caught; the disguised zombie is none.
+    int SquirrelCountUncaught();
 
 private:
     // The rules of mini-games that come with their own code; until then these do nothing.

@@ -137,8 +137,10 @@ bool Challenge::UpdateZombieSpawning()
 {
     const int mode = mApp->mGameMode;
     // The whack-a-zombie level raises its zombies from its own graves instead.
-    if (mApp->IsWhackAZombieLevel())
+    if (mApp->IsWhackAZombieLevel()) {
+        WhackAZombieSpawning();
         return true;
+    }
     if (mApp->IsFinalBossLevel() || mode == kModeIceLevel || mode == kModeZenGarden ||
         mode == kModeFishgrave || mApp->IsIZombieLevel() || mApp->IsSquirrelLevel() ||
         mApp->IsScaryPotterLevel())

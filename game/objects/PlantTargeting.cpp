@@ -5,6 +5,7 @@
 
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/minigames/Challenge.h"
 #include "game/objects/Plant.h"
 #include "game/zombies/Zombie.h"
 
@@ -62,6 +63,10 @@ Zombie* Plant::FindTargetZombie(int row, PlantWeapon weapon)
     const Kova::TRect<int> attackRect = GetPlantAttackRect(weapon);
     const bool chomper = mSeedType == SEED_CHOMPER;
     const bool mine = mSeedType == SEED_POTATO_MINE;
+    // ---- Portal combat: shooters aim through the portals, in place of the row and reach ----
+    const bool throughPortals =
+        mApp != nullptr && mApp->mGameMode == 26 && mBoard->mChallenge != nullptr &&
+        (mSeedType == SEED_PEASHOOTER || mSeedType == SEED_CACTUS || mSeedType == SEED_REPEATER);
     Zombie* best = nullptr;
     int bestScore = 0;
     Zombie* zombie = nullptr;
@@ -70,7 +75,10 @@ Zombie* Plant::FindTargetZombie(int row, PlantWeapon weapon)
         if ((mine || chomper || mSeedType == SEED_TANGLE_KELP) &&
             (!zombie->mHasHead || zombie->IsTangleKelpTarget()))
             continue;
-        if (mSeedType == SEED_GLOOM_SHROOM) {
+        if (throughPortals) {
+            if (!mBoard->mChallenge->CanTargetZombieWithPortals(this, zombie))
+                continue;
+        } else if (mSeedType == SEED_GLOOM_SHROOM) {
             if (distance < -1 || distance > 1)
                 continue;
         } else if (mSeedType != SEED_CATTAIL && distance != 0) {
@@ -111,7 +119,7 @@ Zombie* Plant::FindTargetZombie(int row, PlantWeapon weapon)
             continue;
 
         const Kova::TRect<int> zombieRect = zombie->GetZombieRect();
-        if (GetRectOverlap(rect, zombieRect) < -tolerance)
+        if (!throughPortals && GetRectOverlap(rect, zombieRect) < -tolerance)
             continue;
 
         int score = -zombieRect.mX;

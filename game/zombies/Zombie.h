@@ -118,6 +118,7 @@ public:
     int32_t mFireballRow;
     bool mIsFireBall;
     ReanimationID mMoweredReanimID;
+    // The column of the portal the zombie last came out of (portal combat); -1 none.
     int32_t mUnreadMark;
     bool mHasGroundTrack;
     bool mSummonedDancers;

@@ -39,7 +39,7 @@ TEST_F(BoardLevelSetup, BackgroundRowsSunAndGravesByLevelAndMode)
         {0, 14, 0, 14, BACKGROUND_2_NIGHT, "NNNNND", 50, 7},
         {0, 17, 0, 17, BACKGROUND_2_NIGHT, "NNNNND", 50, 11},
         {0, 20, 0, 20, BACKGROUND_2_NIGHT, "NNNNND", 50, 13},
-        {0, 15, 0, 15, BACKGROUND_2_NIGHT, "NNNNND", 0, 0},
+        {0, 15, 0, 15, BACKGROUND_2_NIGHT, "NNNNND", 0, 9}, // whack-a-zombie: its own nine graves
         {0, 30, 0, 30, BACKGROUND_3_POOL, "NNPPNN", 50, 0},
         {0, 31, 0, 31, BACKGROUND_4_FOG, "NNPPNN", 50, 0},
         {0, 35, 0, 35, BACKGROUND_2_NIGHT, "NNNNND", 0, 0},

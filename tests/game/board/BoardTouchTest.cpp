@@ -16,27 +16,11 @@
 #include "game/objects/SeedBank.h"
 #include "game/res/Resources.h"
 #include "tests/game/board/BoardFixture.h"
-#include "tests/support/StubSoundManager.h"
+#include "tests/support/SampleLog.h"
 
 namespace {
 
-// Records the samples asked for; plays nothing.
-class SampleLog : public testsupport::StubSoundManager {
-public:
-    Kova::SoundInstance* GetSoundInstance(unsigned int id) override
-    {
-        mPlayed.push_back(id);
-        return nullptr;
-    }
-    int Count(unsigned id) const
-    {
-        int n = 0;
-        for (unsigned played : mPlayed)
-            n += played == id;
-        return n;
-    }
-    std::vector<unsigned> mPlayed;
-};
+using testsupport::SampleLog;
 
 constexpr int kBuzzer = 201;
 

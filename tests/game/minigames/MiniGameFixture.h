@@ -23,15 +23,30 @@ protected:
         ZelParticleFreeDefinitions();
     }
 
-    std::vector<GridItem*> Vases()
+    // The live grid items of a kind in slot order.
+    std::vector<GridItem*> Items(GridItemType type)
     {
-        std::vector<GridItem*> vases;
+        std::vector<GridItem*> items;
         GridItem* item = nullptr;
         while (mApp->mBoard->IterateGridItems(item))
-            if (item->mGridItemType == GRIDITEM_SCARY_POT)
-                vases.push_back(item);
-        return vases;
+            if (item->mGridItemType == type)
+                items.push_back(item);
+        return items;
     }
+    std::vector<GridItem*> Vases() { return Items(GRIDITEM_SCARY_POT); }
+
+    // A board of the mode in play as its set-up leaves it, after the adventure; with start, as
+    // the level's start leaves it too.
+    Board* PlayMode(int mode, bool start)
+    {
+        Board* board = SetUp(mode, 1, 1);
+        mApp->mGameScene = SCENE_PLAYING;
+        board->mLevelEndCountdown = -1;
+        if (start)
+            board->mChallenge->StartLevel();
+        return board;
+    }
+    Challenge& Rules() { return *mApp->mBoard->mChallenge; }
 
     std::vector<Coin*> Coins(CoinType type)
     {
