@@ -21,8 +21,8 @@
 //   shot NAME           write NAME.png once every planting before it is done (a moment later)
 // SEED is a plant's name as the game's table has it (SUNFLOWER, PUFF_SHROOM, LILY_PAD...);
 // COL 0..8 from the house, ROW 0.. from the top. The plantings are taken in their order: the first
-// whose plant is missing waits for its sun and recharge, and nothing after it goes first. A
-// planting the cell refuses is passed over. Suns and coins are tapped as they appear, before
+// whose plant is missing waits for its sun, and nothing after it goes first; one whose packet is
+// still recharging lets the later ones go. A planting the cell refuses is passed over. Suns and coins are tapped as they appear, before
 // any planting; the award is tapped once it has landed.
 // Screenshots always written: start.png (the board before the first plant), award.png (the award
 // on the lawn), won.png (the award taken), awardscreen.png.
@@ -54,6 +54,7 @@
 #include "game/screens/SeedChooserScreen.h"
 #include "game/screens/SeedPacketsWidget.h"
 #include "game/screens/TitleScreen.h"
+#include "game/zombies/Zombie.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "platform/headless/HeadlessHost.h"
@@ -200,6 +201,8 @@ private:
     bool TapCoins();
     bool TapNextPlanting();
     bool PlantPresent(const Planting& p);
+    // The plants and zombies on the board, to the error stream: what a lost level looked like.
+    void DescribeBoard();
 
     void Tap(int pixelX, int pixelY);
     void Drag(int fromX, int fromY, int toX, int toY);
@@ -209,8 +212,9 @@ private:
     void Fail(const std::string& why);
     // Board-local screen pixels to screen pixels.
     Kova::TPoint<int> BoardToScreen(int x, int y);
-    // A board-local point where a release plants seed in the cell; false when there is none.
-    bool CellPoint(SeedType seed, int column, int row, int& x, int& y);
+    // A board-local point where a release plants seed in the cell and no coin or packet lies
+    // over it; 0 when found, 1 when coins cover the cell now, 2 when no point maps to it.
+    int CellPoint(SeedType seed, int column, int row, int& x, int& y);
 
     Plan mPlan;
     std::deque<Step> mSteps;
@@ -283,6 +287,7 @@ void Autoplayer::Fail(const std::string& why)
     if (mFailure.empty())
         mFailure = "frame " + std::to_string(mFrame) + ": " + why;
     mSteps.clear();
+    Shot("failed.png");
     Push(ScriptEventKind::Quit);
     mDone = true;
 }
@@ -328,6 +333,8 @@ void Autoplayer::Decide(int frame)
         return;
     }
     if (app->mGameScene == SCENE_ZOMBIES_WON) {
+        if (app->mBoard != nullptr)
+            DescribeBoard();
         Fail("the zombies won");
         return;
     }
@@ -554,6 +561,25 @@ bool Autoplayer::TapCoins()
     return false;
 }
 
+void Autoplayer::DescribeBoard()
+{
+    Board* board = gTurvApp->mBoard;
+    std::fprintf(stderr, "autoplay: frame %d, wave %d of %d, sun %d\n", mFrame, board->mCurrentWave,
+                 board->mNumWaves, board->mSunMoney);
+    Plant* plant = nullptr;
+    while (board->IteratePlants(plant))
+        if (!plant->mDead)
+            std::fprintf(stderr, "  plant %s at %d,%d health %d%s\n",
+                         gPlantDefs[plant->mSeedType].mPlantName, plant->mPlantCol, plant->mRow,
+                         plant->mPlantHealth, plant->mIsAsleep ? " asleep" : "");
+    Zombie* zombie = nullptr;
+    while (board->IterateZombies(zombie))
+        if (!zombie->mDead)
+            std::fprintf(stderr, "  zombie type %d in row %d at x %.0f health %d\n",
+                         int(zombie->mZombieType), zombie->mRow, double(zombie->mPosX),
+                         zombie->mBodyHealth);
+}
+
 bool Autoplayer::PlantPresent(const Planting& p)
 {
     Board* board = gTurvApp->mBoard;
@@ -565,14 +591,14 @@ bool Autoplayer::PlantPresent(const Planting& p)
     return false;
 }
 
-bool Autoplayer::CellPoint(SeedType seed, int column, int row, int& bestX, int& bestY)
+int Autoplayer::CellPoint(SeedType seed, int column, int row, int& bestX, int& bestY)
 {
     Board* board = gTurvApp->mBoard;
     SeedBank* bank = board->mSeedBank;
     long sumX = 0, sumY = 0, count = 0;
     std::vector<std::pair<int, int>> inside;
     for (int y = 1; y < board->mHeight; y += 2) {
-        for (int x = bank->mX + bank->mWidth + 1; x < board->mWidth; x += 2) {
+        for (int x = 1; x < board->mWidth; x += 2) {
             const int lx = Kova::Inverse(x);
             const int ly = Kova::Inverse(y);
             if (board->PlantingPixelToGridX(lx, ly, seed) != column ||
@@ -583,17 +609,18 @@ bool Autoplayer::CellPoint(SeedType seed, int column, int row, int& bestX, int& 
         }
     }
     if (count == 0)
-        return false;
+        return 2;
     const int cx = int(sumX / count), cy = int(sumY / count);
     long best = -1;
     for (auto [x, y] : inside) {
-        if (board->CoinHitTest(x, y) != nullptr)
+        HitResult packet;
+        if (board->CoinHitTest(x, y) != nullptr || bank->MouseHitTest(x, y, &packet))
             continue;
         const long d = long(x - cx) * (x - cx) + long(y - cy) * (y - cy);
         if (best < 0 || d < best)
             best = d, bestX = x, bestY = y;
     }
-    return best >= 0;
+    return best >= 0 ? 0 : 1;
 }
 
 // The first planting of the plan whose plant is missing: its packet, then its cell, once the
@@ -634,18 +661,25 @@ bool Autoplayer::TapNextPlanting()
             return false;
         }
         SeedPacket& packet = bank->mSeedPackets[slot];
+        if (!packet.mActive)
+            continue; // recharging: a later planting with another packet may go first
         if (!packet.CanPickUp())
-            return false; // waits for its sun and recharge
+            return false; // waits for its sun
         int x = 0, y = 0;
-        if (!CellPoint(p.seed, p.column, p.row, x, y)) {
+        const int found = CellPoint(p.seed, p.column, p.row, x, y);
+        if (found == 2) {
             Fail("no point of the screen plants in cell " + std::to_string(p.column) + "," +
                  std::to_string(p.row));
             return false;
         }
+        if (found == 1)
+            continue; // a coin lies over the cell: the next planting goes first
         const Kova::TPoint<int> from =
             BoardToScreen(std::max(1, bank->mX + bank->mWidth / 2), packet.CenterY());
         const Kova::TPoint<int> to = BoardToScreen(x, y);
         ++p.tries;
+        std::fprintf(stderr, "autoplay: frame %d: %s at %d,%d (sun %d)\n", mFrame,
+                     gPlantDefs[p.seed].mPlantName, p.column, p.row, board->mSunMoney);
         Tap(from.mX, from.mY);
         Tap(to.mX, to.mY);
         Wait(2);
