@@ -19,6 +19,8 @@
 //   plant SEED COL ROW  plant once: as soon as sun money, recharge and the cell allow it
 //   keep SEED COL ROW   the same, and planted again whenever the plant is gone
 //   shot NAME           write NAME.png once every planting before it is done (a moment later)
+//   guard SEED COL      whenever a zombie has come onto the lawn in a row (right of COL) where
+//                       no SEED stands, SEED goes into that row's column COL before any planting
 // SEED is a plant's name as the game's table has it (SUNFLOWER, PUFF_SHROOM, LILY_PAD...);
 // COL 0..8 from the house, ROW 0.. from the top. The plantings are taken in their order: the first
 // whose plant is missing waits for its sun, and nothing after it goes first; one whose packet is
@@ -75,8 +77,14 @@ struct Planting {
     int tries = 0;
 };
 
+struct Guard {
+    SeedType seed = SEED_NONE;
+    int column = 0;
+};
+
 struct Plan {
     int level = 0;
+    std::vector<Guard> guards;
     int limit = 40000;
     std::vector<SeedType> picks;
     std::vector<Planting> plantings;
@@ -140,6 +148,16 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             if (p.column < 0 || p.column >= kMaxGridSizeX || p.row < 0 || p.row >= kMaxGridSizeY)
                 return fail("the cell is off the board");
             plan.plantings.push_back(p);
+        } else if (word == "guard") {
+            Guard g;
+            std::string name;
+            if (!(in >> name >> g.column))
+                return fail("guard takes SEED COL");
+            if (!seed(name, g.seed))
+                return fail("no seed called " + name);
+            if (g.column < 0 || g.column >= kMaxGridSizeX)
+                return fail("the column is off the board");
+            plan.guards.push_back(g);
         } else if (word == "shot") {
             Planting p;
             p.kind = Planting::Shot;
@@ -171,6 +189,8 @@ constexpr int kWonShotFrames = 100;
 constexpr int kAwardScreenFrames = 100;
 constexpr int kChooserSettleFrames = 10;
 constexpr int kMaxPlantTries = 3;
+// A zombie this far from the house (board units) has come onto the lawn, for the guards.
+constexpr int kGuardReachX = 760;
 
 class Autoplayer {
 public:
@@ -200,6 +220,11 @@ private:
     bool WonShot(int frame);
     bool TapCoins();
     bool TapNextPlanting();
+    enum class Try { Planted, Wait, Skip };
+    // Takes seed's packet and plants it in the cell: Wait while the sun is short (or on a
+    // failure), Skip while the packet recharges or coins cover the cell.
+    Try TryPlant(SeedType seed, int column, int row);
+    bool GuardWanted(const Guard& g, int row);
     bool PlantPresent(const Planting& p);
     // The plants and zombies on the board, to the error stream: what a lost level looked like.
     void DescribeBoard();
@@ -625,9 +650,78 @@ int Autoplayer::CellPoint(SeedType seed, int column, int row, int& bestX, int& b
 
 // The first planting of the plan whose plant is missing: its packet, then its cell, once the
 // packet may be taken.
+Autoplayer::Try Autoplayer::TryPlant(SeedType seed, int column, int row)
+{
+    Board* board = gTurvApp->mBoard;
+    SeedBank* bank = board->mSeedBank;
+    int slot = -1;
+    for (int s = 0; s < bank->mNumPackets; ++s)
+        if (bank->mSeedPackets[s].mPacketType == seed)
+            slot = s;
+    if (slot < 0) {
+        Fail(std::string("the seed bank has no ") + gPlantDefs[seed].mPlantName);
+        return Try::Wait;
+    }
+    SeedPacket& packet = bank->mSeedPackets[slot];
+    if (!packet.mActive)
+        return Try::Skip; // recharging: a later planting with another packet may go first
+    if (!packet.CanPickUp())
+        return Try::Wait; // waits for its sun
+    int x = 0, y = 0;
+    const int found = CellPoint(seed, column, row, x, y);
+    if (found == 2) {
+        Fail("no point of the screen plants in cell " + std::to_string(column) + "," +
+             std::to_string(row));
+        return Try::Wait;
+    }
+    if (found == 1)
+        return Try::Skip; // a coin lies over the cell: the next planting goes first
+    const Kova::TPoint<int> from =
+        BoardToScreen(std::max(1, bank->mX + bank->mWidth / 2), packet.CenterY());
+    const Kova::TPoint<int> to = BoardToScreen(x, y);
+    std::fprintf(stderr, "autoplay: frame %d: %s at %d,%d (sun %d)\n", mFrame,
+                 gPlantDefs[seed].mPlantName, column, row, board->mSunMoney);
+    Tap(from.mX, from.mY);
+    Tap(to.mX, to.mY);
+    Wait(2);
+    return Try::Planted;
+}
+
+// A guard's row: a zombie has come onto the lawn and no plant of the guard's seed stands in it.
+bool Autoplayer::GuardWanted(const Guard& g, int row)
+{
+    Board* board = gTurvApp->mBoard;
+    bool threat = false;
+    Zombie* zombie = nullptr;
+    while (board->IterateZombies(zombie))
+        if (!zombie->mDead && zombie->mRow == row && zombie->mPosX < float(kGuardReachX) &&
+            zombie->mPosX > float(board->GridToPixelX(g.column, row)))
+            threat = true;
+    if (!threat)
+        return false;
+    Plant* plant = nullptr;
+    while (board->IteratePlants(plant))
+        if (!plant->mDead && plant->mSeedType == g.seed && plant->mRow == row)
+            return false;
+    return board->CanPlantAt(g.column, row, g.seed) == PLANTING_OK;
+}
+
+// The guards first, then the first planting of the plan whose plant is missing: its packet,
+// then its cell, once the packet may be taken.
 bool Autoplayer::TapNextPlanting()
 {
     Board* board = gTurvApp->mBoard;
+    for (const Guard& g : mPlan.guards) {
+        for (int row = 0; row < kMaxGridSizeY; ++row) {
+            if (!GuardWanted(g, row))
+                continue;
+            const Try t = TryPlant(g.seed, g.column, row);
+            if (t == Try::Planted)
+                return true;
+            if (t == Try::Wait)
+                return false;
+        }
+    }
     for (size_t i = 0; i < mPlan.plantings.size(); ++i) {
         Planting& p = mPlan.plantings[i];
         if (p.kind == Planting::Shot) {
@@ -651,39 +745,11 @@ bool Autoplayer::TapNextPlanting()
             }
             continue;
         }
-        SeedBank* bank = board->mSeedBank;
-        int slot = -1;
-        for (int s = 0; s < bank->mNumPackets; ++s)
-            if (bank->mSeedPackets[s].mPacketType == p.seed)
-                slot = s;
-        if (slot < 0) {
-            Fail(std::string("the seed bank has no ") + gPlantDefs[p.seed].mPlantName);
-            return false;
-        }
-        SeedPacket& packet = bank->mSeedPackets[slot];
-        if (!packet.mActive)
-            continue; // recharging: a later planting with another packet may go first
-        if (!packet.CanPickUp())
-            return false; // waits for its sun
-        int x = 0, y = 0;
-        const int found = CellPoint(p.seed, p.column, p.row, x, y);
-        if (found == 2) {
-            Fail("no point of the screen plants in cell " + std::to_string(p.column) + "," +
-                 std::to_string(p.row));
-            return false;
-        }
-        if (found == 1)
-            continue; // a coin lies over the cell: the next planting goes first
-        const Kova::TPoint<int> from =
-            BoardToScreen(std::max(1, bank->mX + bank->mWidth / 2), packet.CenterY());
-        const Kova::TPoint<int> to = BoardToScreen(x, y);
-        ++p.tries;
-        std::fprintf(stderr, "autoplay: frame %d: %s at %d,%d (sun %d)\n", mFrame,
-                     gPlantDefs[p.seed].mPlantName, p.column, p.row, board->mSunMoney);
-        Tap(from.mX, from.mY);
-        Tap(to.mX, to.mY);
-        Wait(2);
-        return true;
+        const Try t = TryPlant(p.seed, p.column, p.row);
+        if (t == Try::Planted)
+            ++p.tries;
+        if (t != Try::Skip)
+            return t == Try::Planted;
     }
     return false;
 }
