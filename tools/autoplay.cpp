@@ -24,17 +24,19 @@
 // SEED is a plant's name as the game's table has it (SUNFLOWER, PUFF_SHROOM, LILY_PAD...);
 // COL 0..8 from the house, ROW 0.. from the top. The plantings are taken in their order: the first
 // whose plant is missing waits for its sun, and nothing after it goes first; one whose packet is
-// still recharging lets the later ones go. A planting the cell refuses is passed over. Suns and coins are tapped as they appear, before
-// any planting; the award is tapped once it has landed.
+// still recharging lets the later ones go. A planting the cell refuses is passed over. Suns and
+// coins are tapped as they appear, before any planting; the award is tapped once it has landed.
+// The menus are state-driven too: the title is tapped once it asks for it (not before frame 1200,
+// as the loading time varies), the main menu once it has stood still a moment.
 // Screenshots always written: start.png (the board before the first plant), award.png (the award
-// on the lawn), won.png (the award taken), awardscreen.png.
+// on the lawn), won.png (the award taken), awardscreen.png; failed.png when the level is lost, with
+// the plants and zombies of that moment on the error stream.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
