@@ -95,6 +95,9 @@ void TurvApp::ButtonDepress(int id)
         if (yes) {
             KillDialog(22);
             mBoardResult = BOARDRESULT_QUIT;
+            // Leaving for the menu keeps the battle to come back to.
+            if (mBoard)
+                mBoard->TryToSaveGame();
             DoBackToMain(false);
             return;
         }
@@ -361,6 +364,8 @@ void TurvApp::FinishUserDialog(bool ok)
         if (profile) {
             mPlayerInfo = profile;
             mWidgetManager->MarkAllDirty();
+            if (mGameSelector)
+                mGameSelector->SyncProfile(true);
         }
     }
     KillDialog(29);
@@ -399,6 +404,10 @@ void TurvApp::FinishCreateUserDialog(bool ok)
     KillDialog(30);
     mWidgetManager->MarkAllDirty();
     mGameMode = GAMEMODE_ADVENTURE;
+    if (mGameSelector) {
+        mGameSelector->SyncProfile(true);
+        mGameSelector->LowerSign();
+    }
     ShowGameCenterLogin(true);
 }
 
@@ -480,5 +489,7 @@ void TurvApp::FinishPurchaseDialog()
         return;
     }
     PurchaseItemDialog::MeetRequirementsDialog(dialog->GetItem());
+    if (dialog->mFromQuickPlay && dialog->mPack && mGameSelector && mGameSelector->mQuickPlayWidget)
+        mGameSelector->mQuickPlayWidget->UnlockStoreItem(dialog->mPack);
     dialog->PurchasePendingItem();
 }

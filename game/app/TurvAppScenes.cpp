@@ -27,12 +27,21 @@
 
 namespace {
 
-// The main menu's quick-play strip button of an adventure level.
-int QuickPlayButtonForLevel(int level)
+// The area button of the quick-play page that holds a quick-play adventure mode.
+int QuickPlayAreaForMode(int mode)
 {
+    const int level = mode - GAMEMODE_INTRO;
     if (level % 5 == 0)
         return 16;
-    return 11 + level / 10;
+    if (mode >= 82 && mode <= 90)
+        return 12;
+    if (mode >= 92 && mode <= 100)
+        return 13;
+    if (mode >= 102 && mode <= 110)
+        return 14;
+    if (mode >= 112 && mode <= 120)
+        return 15;
+    return 11;
 }
 
 } // namespace
@@ -48,7 +57,9 @@ void TurvApp::ShowGameSelector()
     loadMenuResources();
     mGameScene = SCENE_MENU;
     mGameSelector = new GameSelector(this);
-    mGameSelector->Resize(0, 0, mWidth, mHeight);
+    const Kova::MainMenuStyle* style = mGameSelector->mStyle;
+    mGameSelector->Resize(style->mLandscapeX, style->mLandscapeY, style->mLandscapeWidth,
+                          style->mLandscapeHeight);
     mWidgetManager->AddWidget(mGameSelector);
     mWidgetManager->BringToBack(mGameSelector);
     mWidgetManager->SetFocus(mGameSelector);
@@ -60,15 +71,14 @@ void TurvApp::ShowGameSelector()
 void TurvApp::ShowGameSelectorQuickPlay(bool fadeIn)
 {
     ShowGameSelector();
-    mGameSelector->mSignLowered = false;
+    mGameSelector->mRollInSoundPending = false;
     mGameSelector->MoveToQuickplay(fadeIn);
     if (!IsQuickPlayMode())
         return;
-    if (mGameSelector->mHighlightedQuickPlayButton != 0)
-        mGameSelector->ToggleGameButton(mGameSelector->mHighlightedQuickPlayButton);
-    const int button = QuickPlayButtonForLevel(mGameMode - GAMEMODE_INTRO);
-    mGameSelector->ToggleGameButton(button);
-    mGameSelector->mHighlightedQuickPlayButton = button;
+    mGameSelector->ToggleGameButton(mGameSelector->mQuickPlayArea);
+    const int area = QuickPlayAreaForMode(mGameMode);
+    mGameSelector->ToggleGameButton(area);
+    mGameSelector->mQuickPlayArea = area;
 }
 
 // Screens made by one operation and handed to the deferred deletion by the matching kill.

@@ -23,11 +23,12 @@ set(title "144 216 50")       # IMAGE_TITLESCREEN
 set(gameLogo "96 228 210")    # IMAGE_WEX_LOGO, dropped in at the top
 set(dirt "216 108 230")       # IMAGE_LOADBAR_DIRT under the bar
 set(grass "108 120 150")      # IMAGE_LOADBAR_GRASS, whole once the bar is full
-set(menu "20 70 30")
+set(menu "0 0 0")              # the menu's dark landscape
+set(adventure "228 180 110")  # IMAGE_REANIM_BUTTON_ADVENTURE
 expect_pixels(full/logo.png 5 5 "${black}" 240 160 "${logo}" 470 310 "${black}")
 expect_pixels(full/title.png 1 1 "${border}" 60 150 "${title}" 240 40 "${gameLogo}" 240 300 "${dirt}"
               150 262 "${grass}" 330 262 "${grass}" 400 262 "${title}")
-expect_pixels(full/menu.png 5 5 "${menu}" 470 310 "${menu}")
+expect_pixels(full/menu.png 5 5 "${menu}" 236 10 "${adventure}" 470 310 "${menu}")
 
 # Stopped a few frames in, while the loading thread runs: the stop waits for it and saves
 # nothing.

@@ -144,6 +144,11 @@ const std::map<std::string, Ranges>& Table()
          Join({zombie, {R("anim_ladderwalk"), R("anim_laddereat"), R("anim_placeladder")}})},
         {"zombie_jackbox", zombie},
         {"zombie_frostcart", {R("anim_drive"), R("anim_wheelie1"), R("anim_wheelie2")}},
+        // The main menu: its page change at rate 30 lasts the menu's 75-step default; the
+        // wood sign drops at rate 30.
+        {"main_menu", {R("anim_slide_to_more_ways_to_play", Timed(75, 30))}},
+        {"foreground_tombstones", {R("anim_slide_to_more_ways_to_play", Timed(75, 30))}},
+        {"woodsign", {R("anim_drop")}},
     };
     return table;
 }

@@ -409,7 +409,7 @@ const std::vector<std::pair<std::string, std::string>>& StringTableKeys()
         {"WAR_AND_PEAS_2", "War and peas 2"},
         {"WATERING_CAN", "Watering can"},
         {"WATERING_CAN_DESCRIPTION", "Watering can description"},
-        {"WELCOME_USER_NAME", "Welcome user name"},
+        {"WELCOME_USER_NAME", "Welcome %s"},
         {"WHACK_A_ZOMBIE", "Whack a zombie"},
         {"WHO_ARE_YOU", "Who are you"},
         {"WIN_MESSAGE1", "Win message1"},

@@ -2,7 +2,10 @@
 // the board paused under modal dialogs, and the profile dialogs' outcomes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "game/app/ProfileMgr.h"
+#include "game/app/TurvCommon.h"
 #include "game/app/TurvMessageBoxListener.h"
 #include "game/dialogs/UserDialog.h"
 #include "tests/game/board/BoardFixture.h"
@@ -111,6 +114,19 @@ TEST_F(DialogOutcomesTest, LeavingTheLevelAndTheQuitConfirmation)
     mApp->ButtonDepress(3022); // cancel
     EXPECT_EQ(mApp->GetDialog(22), nullptr);
     EXPECT_NE(mApp->mBoard, nullptr);
+    // Yes leaves for the menu with the battle saved.
+    const std::string saved =
+        GetSavedGameName(mApp->mGameMode, static_cast<int>(mApp->mPlayerInfo->mId));
+    std::remove(saved.c_str());
+    mApp->mGameScene = SCENE_PLAYING;
+    mApp->DoConfirmBackToMain();
+    mApp->ButtonDepress(2022);
+    EXPECT_EQ(mApp->mBoard, nullptr);
+    FILE* file = std::fopen(saved.c_str(), "rb");
+    EXPECT_NE(file, nullptr);
+    if (file)
+        std::fclose(file);
+    std::remove(saved.c_str());
     mApp->ConfirmQuit();
     mApp->ButtonDepress(2013);
     EXPECT_EQ(mApp->GetDialog(13), nullptr);

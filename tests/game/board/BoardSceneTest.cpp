@@ -83,7 +83,7 @@ TEST_F(BoardScene, FromTheTitleIntoTheFirstLevelAThousandStepsAndBackToTheMenu)
     EXPECT_EQ(mApp->mBoard, nullptr);
     EXPECT_EQ(mApp->mGameScene, SCENE_MENU);
     ASSERT_NE(mApp->mGameSelector, nullptr);
-    EXPECT_FALSE(mApp->mGameSelector->mOnQuickPlayPage);
+    EXPECT_EQ(mApp->mGameSelector->mX, -Kova::MAIN_MENU_ORIGIN_X);
     Frames(1);
 }
 
@@ -176,7 +176,7 @@ TEST_F(BoardScene, PuzzlesAndMiniGamesAwardOnlyTheirFirstWin)
     WinLevel();
     EXPECT_EQ(mProfile.mChallengeRecords[50], 2);
     EXPECT_EQ(mApp->mGameScene, SCENE_MENU);
-    EXPECT_TRUE(mApp->mGameSelector->mOnQuickPlayPage);
+    EXPECT_EQ(mApp->mGameSelector->mX, -Kova::QUICKPLAY_ORIGIN_X);
 
     // Before the adventure is finished puzzle 52 unlocks nothing.
     mProfile.mFinishedAdventure = 0;
@@ -191,19 +191,19 @@ TEST_F(BoardScene, QuickPlayReturnsToItsStripWithTheLevelHighlighted)
     WinLevel();
     GameSelector* menu = mApp->mGameSelector;
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(menu->mOnQuickPlayPage);
-    EXPECT_EQ(menu->mHighlightedQuickPlayButton, 16);
-    EXPECT_TRUE(menu->mGameButtonHighlighted[16]);
+    EXPECT_EQ(menu->mX, -Kova::QUICKPLAY_ORIGIN_X);
+    EXPECT_EQ(menu->mQuickPlayArea, 16);
 
     const std::pair<int, int> buttons[] = {{73, 11}, {85, 12}, {99, 13}, {110, 14}, {120, 15}};
     for (auto [mode, button] : buttons) {
         mApp->mGameMode = static_cast<GameMode>(mode);
         mApp->ShowGameSelectorQuickPlay(false);
-        EXPECT_EQ(mApp->mGameSelector->mHighlightedQuickPlayButton, button) << mode;
+        EXPECT_EQ(mApp->mGameSelector->mQuickPlayArea, button) << mode;
     }
+    // A mini-game returns to the strip of the mini-game packs.
     mApp->mGameMode = static_cast<GameMode>(20);
     mApp->ShowGameSelectorQuickPlay(false);
-    EXPECT_EQ(mApp->mGameSelector->mHighlightedQuickPlayButton, 0);
+    EXPECT_EQ(mApp->mGameSelector->mQuickPlayArea, 17);
 }
 
 TEST_F(BoardScene, SlowAndFastMotion)

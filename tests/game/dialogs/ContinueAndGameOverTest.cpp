@@ -116,7 +116,7 @@ TEST_F(ContinueAndGameOverTest, StartingOverAsksFirstAndCancellingLeavesTheSave)
         EXPECT_EQ(mApp->GetDialog(37), nullptr);
         EXPECT_EQ(mApp->mBoard, nullptr);
         ASSERT_NE(mApp->mGameSelector, nullptr);
-        EXPECT_EQ(mApp->mGameSelector->mOnQuickPlayPage, !c.toMainPage);
+        EXPECT_EQ((mApp->mGameSelector->mX == -Kova::QUICKPLAY_ORIGIN_X), !c.toMainPage);
         EXPECT_TRUE(mApp->FileExists(SaveFile()));
         mApp->ProcessSafeDeleteList();
     }
@@ -188,7 +188,7 @@ TEST_F(ContinueAndGameOverTest, GameOverButtonsTryAgainOrLeave)
         EXPECT_NE(mApp->mBoard, lost);
         if (!c.newBoard) {
             ASSERT_NE(mApp->mGameSelector, nullptr);
-            EXPECT_EQ(mApp->mGameSelector->mOnQuickPlayPage, c.quickPlayPage);
+            EXPECT_EQ((mApp->mGameSelector->mX == -Kova::QUICKPLAY_ORIGIN_X), c.quickPlayPage);
         }
         mApp->KillBoard();
         mApp->ProcessSafeDeleteList();
