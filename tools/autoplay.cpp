@@ -49,6 +49,9 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/dialogs/GameButton.h"
+#include "game/dialogs/NewTurvButton.h"
+#include "game/dialogs/TurvDialog.h"
+#include "game/dialogs/TurvStoneButton.h"
 #include "game/menus/GameSelector.h"
 #include "game/objects/Coin.h"
 #include "game/objects/CursorObject.h"
@@ -183,6 +186,8 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
 // How long the player waits: after a screen appears before tapping it, after the last planting
 // before a plan's screenshot, between the award's tap and the won shot, on the award screen.
 constexpr int kMenuSettleFrames = 30;
+// The message box the main menu may open over itself when it comes up.
+constexpr int kMenuMessageDialog = 49;
 // The title is tapped no sooner: how soon it asks for the tap depends on how fast the machine
 // loads the bundle, and the replay may load slower than the recording did.
 constexpr int kTitleTapFrame = 1200;
@@ -253,6 +258,7 @@ private:
 
     // Menus and chooser.
     int mMenuSeen = -1;
+    Kova::TPoint<int> mMenuPos{-1, -1};
     const void* mMenuTapped = nullptr;
     int mChooserStill = 0;
     Kova::TPoint<int> mChooserPos{-1, -1};
@@ -393,7 +399,7 @@ void Autoplayer::Decide(int frame)
     DecideMenus();
 }
 
-// The title: tapped once it asks for a tap. The main menu: its adventure entry, once it has
+// The title: tapped once it asks for a tap. The main menu: its adventure button, once it has
 // stood still for a moment.
 void Autoplayer::DecideMenus()
 {
@@ -411,14 +417,31 @@ void Autoplayer::DecideMenus()
         mMenuSeen = -1;
         return;
     }
-    if (mMenuSeen < 0)
+    // The adventure button, once the menu has stopped moving: its place unchanged a moment. A
+    // message the menu shows first (the garden's news) is closed by its button the same way.
+    Kova::Widget* adventure = menu->Button(0);
+    if (auto* message = dynamic_cast<TurvDialog*>(app->GetDialog(kMenuMessageDialog)))
+        adventure = message->mLeftButton;
+    else if (app->GetDialogCount() > 0)
+        return;
+    if (adventure == nullptr) {
+        Fail("the main menu has no adventure button");
+        return;
+    }
+    const Kova::TPoint<int> at = adventure->GetAbsPos();
+    if (mMenuSeen < 0 || at.mX != mMenuPos.mX || at.mY != mMenuPos.mY || menu->mSlideCounter != 0 ||
+        menu->InTransition() || adventure->mDisabled || !adventure->mVisible) {
         mMenuSeen = mFrame;
+        mMenuPos = at;
+        return;
+    }
     if (mFrame - mMenuSeen < kMenuSettleFrames)
         return;
-    mMenuTapped = menu;
-    // The menu's adventure entry is the whole screen until the menu has its buttons.
-    const Kova::TPoint<int> at = menu->GetAbsPos();
-    Tap(at.mX + menu->mWidth / 2, at.mY + menu->mHeight / 2);
+    if (adventure == menu->Button(0))
+        mMenuTapped = menu;
+    mMenuSeen = -1;
+    Tap(at.mX + adventure->mWidth / 2, at.mY + adventure->mHeight / 2);
+    Wait(kMenuSettleFrames);
 }
 
 // The seed chooser, once it has come to rest: each planned packet tapped in the grid (the grid
