@@ -30,5 +30,9 @@ int main(int argc, char** argv)
         return 1;
     }
     profile->SetLevel(int(level));
+    // A player past level 25 has been shown the shop by its keeper; a fresh profile at such a
+    // level would be sent there from the main menu's adventure button first.
+    if (level >= 25)
+        profile->mShopIntroState = 3;
     return profile->SaveDetails() && profiles.Save() ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -23,6 +24,12 @@ constexpr double kStartupLimitSeconds = 120.0;
 std::atomic<int64_t> gFakeNanos{0};
 int64_t FakeClockNanos() { return gFakeNanos.load(std::memory_order_relaxed); }
 
+HeadlessHost::FrameObserver& Observer()
+{
+    static HeadlessHost::FrameObserver observer;
+    return observer;
+}
+
 } // namespace
 
 HeadlessHost::HeadlessHost(const Options& options)
@@ -34,6 +41,8 @@ HeadlessHost::HeadlessHost(const Options& options)
 HeadlessHost::~HeadlessHost() = default;
 
 double HeadlessHost::Now() { return double(FakeClockNanos()) / 1e9; }
+
+void HeadlessHost::SetFrameObserver(FrameObserver observer) { Observer() = std::move(observer); }
 
 bool HeadlessHost::Open(std::string& error)
 {
@@ -163,16 +172,30 @@ int HeadlessHost::Run(ApplicationDelegate& delegate)
             Deliver(mScript[i]);
         }
     };
+    std::vector<ScriptEvent> observed; // the observer's events for this frame
+    auto deliverObserved = [&](bool screenshots) {
+        for (const ScriptEvent& e : observed)
+            if ((e.kind == ScriptEventKind::Screenshot) == screenshots)
+                Deliver(e);
+    };
     while (mFrame < frames && !loop.QuitRequested()) {
         ++mFrame;
         gFakeNanos.fetch_add(kFrameNanos);
         if (mSound)
             mSound->Advance(double(kFrameNanos) / 1e9);
         deliverDue(false);
+        deliverObserved(false);
         loop.RunPending();
         loop.FireClock();
         loop.RunPending();
         deliverDue(true); // screenshots show the frame just drawn
+        deliverObserved(true);
+        observed.clear();
+        if (Observer()) {
+            Observer()(mFrame, observed);
+            for (ScriptEvent& e : observed)
+                e.frame = mFrame + 1;
+        }
     }
     mEvents.Terminate();
     return 0;

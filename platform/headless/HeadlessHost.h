@@ -9,6 +9,7 @@
 // field (scripts type into it blind).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,14 @@ public:
 
     // Fake time of the run, seconds.
     static double Now();
+
+    // A watcher of the run (an autoplayer): called on the main thread after each frame has been
+    // drawn and its screenshots written, with that frame's number. The events it appends are
+    // delivered in the next frame right after that frame's script events, screenshots at the
+    // screenshot point, so the same events written to a script replay the run frame for frame.
+    // One per process, set before the run; an empty function removes it.
+    using FrameObserver = std::function<void(int frame, std::vector<ScriptEvent>& next)>;
+    static void SetFrameObserver(FrameObserver observer);
 
 private:
     void Deliver(const ScriptEvent& e);

@@ -1,32 +1,66 @@
-# Runs the game headless through one level of a setting to its win, started from a Documents
-# folder whose profile has reached the setting's level (written by the make_profile tool), with
-# the touches of the setting's script: the plants it places, the suns it taps and the award. The
-# run must end cleanly and print no error or warning; the cell CELL must show a plant in the
-# mid-level screenshot where the start screenshot showed none; the award, which drops only when
-# the last zombie is gone, must show where it flies once taken, and the award screen must follow;
-# and the profile the game saves at the end must hold the next level, with no saved battle left.
-# The script writes start.png (the level before the first plant), mid.png, award.png (the award
-# on the lawn), won.png (the award taken) and awardscreen.png, then quits.
-# Variables: PROGRAM, MAKE_PROFILE, PROBE, SCRIPT, BUNDLE, WORK_DIR, LEVEL (the level started),
-# CELL ("X Y", a point in a cell the script plants), WON ("X Y", a point of the award in
-# won.png).
+# Runs the game headless through one level of a setting to its win, twice. First the autoplayer
+# plays the setting's plan (tests/program/setting_NAME.plan) from the title on, recording every
+# touch it makes; then the game replays that recorded script, and the replay's checks follow. Both
+# start from a Documents folder whose profile has reached the plan's level (written by the
+# make_profile tool). The replay must end cleanly and print no error or warning, and write the
+# same screenshots as the recording; the cell CELL must show a plant in the mid-level screenshot
+# where the start screenshot showed none; the award, which drops only when the last zombie is
+# gone, must show where it flies once taken, and the award screen must follow; and the profile
+# the game saves at the end must hold the next level, with no saved battle left.
+# Screenshots: start.png (the level before the first plant), mid.png, award.png (the award on the
+# lawn), won.png (the award taken), awardscreen.png, and the plan's others.
+# Variables: AUTOPLAY, PLAN, PROGRAM, MAKE_PROFILE, PROBE, BUNDLE, WORK_DIR, CELL ("X Y", a point
+# in a cell the plan plants before its mid shot), WON ("X Y", a point of the award in won.png).
 include(${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake)
 set(award "101 101 235") # the level award
 file(REMOVE_RECURSE "${WORK_DIR}")
-set(state "${WORK_DIR}/state")
-execute_process(COMMAND "${MAKE_PROFILE}" "${state}/docs" ${LEVEL} RESULT_VARIABLE rc
-                ERROR_VARIABLE err)
+file(STRINGS "${PLAN}" levelLine REGEX "^level +[0-9]+")
+string(REGEX MATCH "[0-9]+" LEVEL "${levelLine}")
+if(NOT LEVEL)
+  message(FATAL_ERROR "the plan ${PLAN} names no level")
+endif()
+function(make_docs state)
+  execute_process(COMMAND "${MAKE_PROFILE}" "${state}/docs" ${LEVEL} RESULT_VARIABLE rc
+                  ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "make_profile failed (${rc}): ${err}")
+  endif()
+endfunction()
+
+# The recording: the autoplayer's own run, in its own folder.
+set(recorded "${WORK_DIR}/recorded.script")
+set(record "${WORK_DIR}/record")
+make_docs("${record}")
+execute_process(
+  COMMAND "${AUTOPLAY}" "${PLAN}" "${recorded}" --size ${SIZE} --bundle "${BUNDLE}"
+          --documents "${record}/docs" --prefs "${record}/prefs.plist"
+  WORKING_DIRECTORY "${record}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "make_profile failed (${rc}): ${err}")
+  message(FATAL_ERROR "the autoplayer did not win the level (${rc}):\n${out}${err}")
 endif()
 
-# The run ends with the script's quit; the frame limit is only a backstop.
-run(setting DOCS "${state}" --frames 40000 --script "${SCRIPT}")
+# The replay ends with the recorded quit; the frame limit is only a backstop.
+set(state "${WORK_DIR}/state")
+make_docs("${state}")
+run(setting DOCS "${state}" --frames 40000 --script "${recorded}")
 
 set(shots "${WORK_DIR}/setting")
 foreach(shot start.png mid.png award.png won.png awardscreen.png)
   if(NOT EXISTS "${shots}/${shot}")
     message(FATAL_ERROR "the run wrote no ${shot}")
+  endif()
+endforeach()
+# The replay is the recording, frame for frame: every screenshot the same to the byte.
+file(GLOB recordedShots RELATIVE "${record}" "${record}/*.png")
+foreach(shot IN LISTS recordedShots)
+  if(NOT EXISTS "${shots}/${shot}")
+    message(FATAL_ERROR "the replay wrote no ${shot}")
+  endif()
+  file(SHA256 "${record}/${shot}" a)
+  file(SHA256 "${shots}/${shot}" b)
+  if(NOT a STREQUAL b)
+    message(FATAL_ERROR "the replay differs from its recording in ${shot}")
   endif()
 endforeach()
 string(REPLACE " " ";" cell "${CELL}")

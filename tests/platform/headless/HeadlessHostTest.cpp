@@ -211,3 +211,35 @@ TEST_F(HeadlessHostTest, ScreenshotsAskedForOnTheCommandLineComeDueAmongTheScrip
 }
 
 } // namespace
+
+TEST_F(HeadlessHostTest, AnObserversEventsComeInTheNextFrameAfterThatFramesScriptEvents)
+{
+    Recorder rec;
+    std::vector<int> seen;
+    platform::HeadlessHost::SetFrameObserver(
+        [&](int frame, std::vector<platform::ScriptEvent>& next) {
+            seen.push_back(frame);
+            platform::ScriptEvent e;
+            if (frame == 2) {
+                e.kind = platform::ScriptEventKind::TouchUp;
+                e.x = e.y = 20;
+            } else if (frame == 5) {
+                e.kind = platform::ScriptEventKind::Quit;
+            } else {
+                return;
+            }
+            e.frame = -1; // the host sets the frame
+            next.push_back(e);
+        });
+    platform::Options o;
+    o.frames = 50;
+    const int frames = RunScript("3 down 10 10\n", o, rec);
+    platform::HeadlessHost::SetFrameObserver({});
+    EXPECT_EQ(frames, 6); // the quit queued after frame 5 ends frame 6
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    // The script's press of frame 3 first, then the observer's release queued after frame 2.
+    ASSERT_EQ(rec.touches.size(), 2u);
+    EXPECT_EQ(rec.touches[0].phase, platform::TouchPhase::Began);
+    EXPECT_EQ(rec.touches[1].phase, platform::TouchPhase::Ended);
+    EXPECT_EQ(rec.calls.back(), "terminate");
+}

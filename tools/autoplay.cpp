@@ -1,0 +1,834 @@
+// The recording autoplayer: runs the game headless exactly as `turv --headless` does and plays
+// one adventure level from the title to its win. After each drawn frame it reads the game's own
+// state (the title, the main menu, the seed chooser, the board's suns, coins, seed packets and
+// cursor, the award) and turns what a player would do into touches, through the game's own
+// mappings from its spaces to the screen. Every event it delivers is written to a touch script,
+// so `turv --headless --script RECORD` replays the same run frame for frame.
+//
+// Usage: autoplay PLAN RECORD [turv options...]
+//   PLAN    the plan file (below); RECORD the touch script written at the end (also on failure).
+//   The turv options (--bundle, --documents, --prefs, --size ...) go to the game unchanged;
+//   --headless and --frames (the plan's limit) are added. Screenshots land in the working folder.
+// Exit status 0 once the level is won and the award screen shown; 1 with a message when the
+// zombies win, the plan cannot be followed, or the frame limit comes first; 2 on a bad plan.
+//
+// The plan: one statement a line, '#' starts a comment.
+//   level N             the adventure level the profile has reached; the board must show it
+//   limit FRAMES        the frame limit of the run (default 40000)
+//   pick SEED...        the packets taken in the seed chooser, in order (levels with a chooser)
+//   plant SEED COL ROW  plant once: as soon as sun money, recharge and the cell allow it
+//   keep SEED COL ROW   the same, and planted again whenever the plant is gone
+//   shot NAME           write NAME.png once every planting before it is done (a moment later)
+//   guard SEED COL      whenever a zombie has come onto the lawn in a row (right of COL) where
+//                       no SEED stands, SEED goes into that row's column COL before any planting
+// SEED is a plant's name as the game's table has it (SUNFLOWER, PUFF_SHROOM, LILY_PAD...);
+// COL 0..8 from the house, ROW 0.. from the top. The plantings are taken in their order: the first
+// whose plant is missing waits for its sun, and nothing after it goes first; one whose packet is
+// still recharging lets the later ones go. A planting the cell refuses is passed over. Suns and
+// coins are tapped as they appear, before any planting; the award is tapped once it has landed.
+// The menus are state-driven too: the title is tapped once it asks for it (not before frame 1200,
+// as the loading time varies), the main menu once it has stood still a moment.
+// Screenshots always written: start.png (the board before the first plant), award.png (the award
+// on the lawn), won.png (the award taken), awardscreen.png; failed.png when the level is lost, with
+// the plants and zombies of that moment on the error stream.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/ios/AppController.h"
+#include "framework/ios/PlatformServices.h"
+#include "framework/widgets/ScrollWidget.h"
+#include "game/app/LayoutConstants.h"
+#include "game/app/TurvApp.h"
+#include "game/board/Board.h"
+#include "game/dialogs/GameButton.h"
+#include "game/dialogs/NewTurvButton.h"
+#include "game/dialogs/TurvDialog.h"
+#include "game/dialogs/TurvStoneButton.h"
+#include "game/menus/GameSelector.h"
+#include "game/objects/Coin.h"
+#include "game/objects/CursorObject.h"
+#include "game/objects/Plant.h"
+#include "game/objects/PlantDefinitions.h"
+#include "game/objects/SeedBank.h"
+#include "game/screens/SeedChooserScreen.h"
+#include "game/screens/SeedPacketsWidget.h"
+#include "game/screens/TitleScreen.h"
+#include "game/zombies/Zombie.h"
+#include "platform/Application.h"
+#include "platform/Screen.h"
+#include "platform/headless/HeadlessHost.h"
+#include "tools/writers/EventScriptWriter.h"
+
+namespace {
+
+using platform::ScriptEvent;
+using platform::ScriptEventKind;
+
+struct Planting {
+    enum Kind { Plant, Keep, Shot } kind = Plant;
+    SeedType seed = SEED_NONE;
+    int column = 0;
+    int row = 0;
+    std::string shot; // Shot: the file's name without .png
+    bool done = false;
+    int tries = 0;
+};
+
+struct Guard {
+    SeedType seed = SEED_NONE;
+    int column = 0;
+};
+
+struct Plan {
+    int level = 0;
+    std::vector<Guard> guards;
+    int limit = 40000;
+    std::vector<SeedType> picks;
+    std::vector<Planting> plantings;
+};
+
+SeedType SeedByName(const std::string& name)
+{
+    for (int i = 0; i < NUM_SEED_TYPES; ++i)
+        if (gPlantDefs[i].mPlantName != nullptr && name == gPlantDefs[i].mPlantName)
+            return SeedType(i);
+    return SEED_NONE;
+}
+
+bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
+{
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot read the plan " + path;
+        return false;
+    }
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(file, line)) {
+        ++lineNo;
+        if (const size_t hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
+        std::istringstream in(line);
+        std::string word;
+        if (!(in >> word))
+            continue;
+        auto fail = [&](const std::string& why) {
+            error = path + ":" + std::to_string(lineNo) + ": " + why;
+            return false;
+        };
+        auto seed = [&](const std::string& name, SeedType& out) {
+            out = SeedByName(name);
+            return out != SEED_NONE;
+        };
+        if (word == "level") {
+            if (!(in >> plan.level) || plan.level < 1 || plan.level > 50)
+                return fail("level takes 1..50");
+        } else if (word == "limit") {
+            if (!(in >> plan.limit) || plan.limit < 1)
+                return fail("limit takes a frame count");
+        } else if (word == "pick") {
+            std::string name;
+            while (in >> name) {
+                SeedType s;
+                if (!seed(name, s))
+                    return fail("no seed called " + name);
+                plan.picks.push_back(s);
+            }
+        } else if (word == "plant" || word == "keep") {
+            Planting p;
+            p.kind = word == "plant" ? Planting::Plant : Planting::Keep;
+            std::string name;
+            if (!(in >> name >> p.column >> p.row))
+                return fail(word + " takes SEED COL ROW");
+            if (!seed(name, p.seed))
+                return fail("no seed called " + name);
+            if (p.column < 0 || p.column >= kMaxGridSizeX || p.row < 0 || p.row >= kMaxGridSizeY)
+                return fail("the cell is off the board");
+            plan.plantings.push_back(p);
+        } else if (word == "guard") {
+            Guard g;
+            std::string name;
+            if (!(in >> name >> g.column))
+                return fail("guard takes SEED COL");
+            if (!seed(name, g.seed))
+                return fail("no seed called " + name);
+            if (g.column < 0 || g.column >= kMaxGridSizeX)
+                return fail("the column is off the board");
+            plan.guards.push_back(g);
+        } else if (word == "shot") {
+            Planting p;
+            p.kind = Planting::Shot;
+            if (!(in >> p.shot))
+                return fail("shot takes a name");
+            plan.plantings.push_back(p);
+        } else {
+            return fail("unknown statement " + word);
+        }
+        std::string rest;
+        if (in >> rest)
+            return fail("unexpected " + rest);
+    }
+    if (plan.level == 0) {
+        error = path + ": the plan names no level";
+        return false;
+    }
+    return true;
+}
+
+// How long the player waits: after a screen appears before tapping it, after the last planting
+// before a plan's screenshot, between the award's tap and the won shot, on the award screen.
+constexpr int kMenuSettleFrames = 30;
+// The message box the main menu may open over itself when it comes up.
+constexpr int kMenuMessageDialog = 49;
+// The title is tapped no sooner: how soon it asks for the tap depends on how fast the machine
+// loads the bundle, and the replay may load slower than the recording did.
+constexpr int kTitleTapFrame = 1200;
+constexpr int kShotDelayFrames = 60;
+constexpr int kWonShotFrames = 100;
+constexpr int kAwardScreenFrames = 100;
+constexpr int kChooserSettleFrames = 10;
+constexpr int kMaxPlantTries = 3;
+// A zombie this far from the house (board units) has come onto the lawn, for the guards.
+constexpr int kGuardReachX = 760;
+
+class Autoplayer {
+public:
+    explicit Autoplayer(Plan plan)
+        : mPlan(std::move(plan))
+    {
+    }
+
+    void OnFrame(int frame, std::vector<ScriptEvent>& next);
+
+    bool Won() const { return mWon; }
+    const std::string& Failure() const { return mFailure; }
+    const std::vector<ScriptEvent>& Recorded() const { return mRecorded; }
+
+private:
+    // One event a frame from the queue; an empty step is a frame of waiting.
+    struct Step {
+        std::optional<ScriptEvent> event;
+    };
+
+    void Decide(int frame);
+    void DecideMenus();
+    void DecideChooser();
+    void DecidePlaying(int frame);
+    void DecideAward(int frame);
+    // The award taken, a moment after its tap; true when the shot went now.
+    bool WonShot(int frame);
+    bool TapCoins();
+    bool TapNextPlanting();
+    enum class Try { Planted, Wait, Skip };
+    // Takes seed's packet and plants it in the cell: Wait while the sun is short (or on a
+    // failure), Skip while the packet recharges or coins cover the cell.
+    Try TryPlant(SeedType seed, int column, int row);
+    bool GuardWanted(const Guard& g, int row);
+    bool PlantPresent(const Planting& p);
+    // The plants and zombies on the board, to the error stream: what a lost level looked like.
+    void DescribeBoard();
+
+    void Tap(int pixelX, int pixelY);
+    void Drag(int fromX, int fromY, int toX, int toY);
+    void Wait(int frames);
+    void Shot(const std::string& file);
+    void Push(ScriptEventKind kind, int pixelX = 0, int pixelY = 0, const std::string& text = {});
+    void Fail(const std::string& why);
+    // Board-local screen pixels to screen pixels.
+    Kova::TPoint<int> BoardToScreen(int x, int y);
+    // A board-local point where a release plants seed in the cell and no coin or packet lies
+    // over it; 0 when found, 1 when coins cover the cell now, 2 when no point maps to it.
+    int CellPoint(SeedType seed, int column, int row, int& x, int& y);
+
+    Plan mPlan;
+    std::deque<Step> mSteps;
+    std::vector<ScriptEvent> mRecorded;
+    bool mWon = false;
+    bool mDone = false;
+    std::string mFailure;
+    int mFrame = 0;
+
+    // Menus and chooser.
+    int mMenuSeen = -1;
+    Kova::TPoint<int> mMenuPos{-1, -1};
+    const void* mMenuTapped = nullptr;
+    int mChooserStill = 0;
+    Kova::TPoint<int> mChooserPos{-1, -1};
+    int mGridY = 0;
+    bool mStartTapped = false;
+
+    // The level.
+    bool mPlaying = false;
+    int mShotDueFrame = -1;
+    size_t mShotIndex = 0;
+    int mAwardSeen = -1;
+    int mAwardTapped = -1;
+    bool mWonShot = false;
+    int mAwardScreenSeen = -1;
+};
+
+void Autoplayer::Push(ScriptEventKind kind, int pixelX, int pixelY, const std::string& text)
+{
+    ScriptEvent e;
+    e.kind = kind;
+    e.text = text;
+    // Screen pixels to the script's logical landscape points (the same at the default size).
+    const int w = std::max(platform::ScreenWidth(), platform::ScreenHeight());
+    const int h = std::min(platform::ScreenWidth(), platform::ScreenHeight());
+    const float f = float(w) / float(std::max({1, gTurvApp->mWidth, gTurvApp->mHeight}));
+    e.x = std::clamp(std::round(float(pixelX) * f), 0.0f, float(w));
+    e.y = std::clamp(std::round(float(pixelY) * f), 0.0f, float(h));
+    mSteps.push_back(Step{e});
+}
+
+void Autoplayer::Tap(int pixelX, int pixelY)
+{
+    Push(ScriptEventKind::TouchDown, pixelX, pixelY);
+    Push(ScriptEventKind::TouchUp, pixelX, pixelY);
+    Wait(1);
+}
+
+void Autoplayer::Drag(int fromX, int fromY, int toX, int toY)
+{
+    constexpr int kSteps = 8;
+    Push(ScriptEventKind::TouchDown, fromX, fromY);
+    for (int i = 1; i <= kSteps; ++i)
+        Push(ScriptEventKind::TouchMove, fromX + (toX - fromX) * i / kSteps,
+             fromY + (toY - fromY) * i / kSteps);
+    Push(ScriptEventKind::TouchUp, toX, toY);
+    Wait(1);
+}
+
+void Autoplayer::Wait(int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        mSteps.push_back(Step{});
+}
+
+void Autoplayer::Shot(const std::string& file) { Push(ScriptEventKind::Screenshot, 0, 0, file); }
+
+void Autoplayer::Fail(const std::string& why)
+{
+    if (mFailure.empty())
+        mFailure = "frame " + std::to_string(mFrame) + ": " + why;
+    mSteps.clear();
+    Shot("failed.png");
+    Push(ScriptEventKind::Quit);
+    mDone = true;
+}
+
+Kova::TPoint<int> Autoplayer::BoardToScreen(int x, int y)
+{
+    const Kova::TPoint<int> origin = gTurvApp->mBoard->GetAbsPos();
+    return Kova::TPoint<int>(origin.mX + x, origin.mY + y);
+}
+
+void Autoplayer::OnFrame(int frame, std::vector<ScriptEvent>& next)
+{
+    mFrame = frame;
+    if (mSteps.empty() && !mDone)
+        Decide(frame);
+    if (mSteps.empty())
+        return;
+    Step step = mSteps.front();
+    mSteps.pop_front();
+    if (!step.event)
+        return;
+    step.event->frame = frame + 1;
+    mRecorded.push_back(*step.event);
+    next.push_back(*step.event);
+    // A screenshot takes no frame of its own: the touch queued behind it goes with it.
+    if (step.event->kind == ScriptEventKind::Screenshot && !mSteps.empty() &&
+        mSteps.front().event && mSteps.front().event->kind != ScriptEventKind::Screenshot) {
+        ScriptEvent e = *mSteps.front().event;
+        mSteps.pop_front();
+        e.frame = frame + 1;
+        mRecorded.push_back(e);
+        next.push_back(e);
+    }
+}
+
+void Autoplayer::Decide(int frame)
+{
+    TurvApp* app = gTurvApp;
+    if (app == nullptr)
+        return;
+    if (frame >= mPlan.limit - 1) {
+        Fail("the level was not won by the frame limit " + std::to_string(mPlan.limit));
+        return;
+    }
+    if (app->mGameScene == SCENE_ZOMBIES_WON) {
+        if (app->mBoard != nullptr)
+            DescribeBoard();
+        Fail("the zombies won");
+        return;
+    }
+    if (app->mAwardScreen != nullptr || app->mGameScene == SCENE_AWARD) {
+        if (mAwardTapped >= 0 && WonShot(frame))
+            return;
+        if (mAwardScreenSeen < 0)
+            mAwardScreenSeen = frame;
+        if (frame - mAwardScreenSeen >= kAwardScreenFrames) {
+            Shot("awardscreen.png");
+            Wait(10);
+            Push(ScriptEventKind::Background);
+            Wait(10);
+            Push(ScriptEventKind::Quit);
+            mWon = mAwardTapped >= 0;
+            mDone = true;
+        }
+        return;
+    }
+    if (app->mBoard != nullptr && app->mGameScene == SCENE_PLAYING) {
+        DecidePlaying(frame);
+        return;
+    }
+    if (app->mBoard != nullptr && app->mSeedChooserScreen != nullptr &&
+        app->mGameScene == SCENE_LEVEL_INTRO) {
+        DecideChooser();
+        return;
+    }
+    DecideMenus();
+}
+
+// The title: tapped once it asks for a tap. The main menu: its adventure button, once it has
+// stood still for a moment.
+void Autoplayer::DecideMenus()
+{
+    TurvApp* app = gTurvApp;
+    if (app->mTitleScreen != nullptr && app->mTitleScreen->mClickToStart &&
+        mMenuTapped != app->mTitleScreen && mFrame >= kTitleTapFrame) {
+        mMenuTapped = app->mTitleScreen;
+        TitleScreen* title = app->mTitleScreen;
+        const Kova::TPoint<int> at = title->GetAbsPos();
+        Tap(at.mX + title->mWidth / 2, at.mY + title->mHeight / 2);
+        return;
+    }
+    GameSelector* menu = app->mGameSelector;
+    if (menu == nullptr || app->mGameScene != SCENE_MENU || mMenuTapped == menu) {
+        mMenuSeen = -1;
+        return;
+    }
+    // The adventure button, once the menu has stopped moving: its place unchanged a moment. A
+    // message the menu shows first (the garden's news) is closed by its button the same way.
+    Kova::Widget* adventure = menu->Button(0);
+    if (auto* message = dynamic_cast<TurvDialog*>(app->GetDialog(kMenuMessageDialog)))
+        adventure = message->mLeftButton;
+    else if (app->GetDialogCount() > 0)
+        return;
+    if (adventure == nullptr) {
+        Fail("the main menu has no adventure button");
+        return;
+    }
+    const Kova::TPoint<int> at = adventure->GetAbsPos();
+    if (mMenuSeen < 0 || at.mX != mMenuPos.mX || at.mY != mMenuPos.mY || menu->mSlideCounter != 0 ||
+        menu->InTransition() || adventure->mDisabled || !adventure->mVisible) {
+        mMenuSeen = mFrame;
+        mMenuPos = at;
+        return;
+    }
+    if (mFrame - mMenuSeen < kMenuSettleFrames)
+        return;
+    if (adventure == menu->Button(0))
+        mMenuTapped = menu;
+    mMenuSeen = -1;
+    Tap(at.mX + adventure->mWidth / 2, at.mY + adventure->mHeight / 2);
+    Wait(kMenuSettleFrames);
+}
+
+// The seed chooser, once it has come to rest: each planned packet tapped in the grid (the grid
+// dragged when the packet lies outside its visible part), then the start button.
+void Autoplayer::DecideChooser()
+{
+    TurvApp* app = gTurvApp;
+    SeedChooserScreen* chooser = app->mSeedChooserScreen;
+    const Kova::TPoint<int> pos = chooser->GetAbsPos();
+    const int gridY = chooser->mSeedPacketsWidget->mY;
+    if (pos.mX != mChooserPos.mX || pos.mY != mChooserPos.mY || gridY != mGridY ||
+        chooser->mSeedsInFlight > 0 || chooser->mChooseState != 0 || !chooser->mVisible) {
+        mChooserPos = pos;
+        mGridY = gridY;
+        mChooserStill = 0;
+        return;
+    }
+    if (++mChooserStill < kChooserSettleFrames)
+        return;
+    if (app->GetDialogCount() > 0) {
+        Fail("a dialog stands over the seed chooser");
+        return;
+    }
+    if (mStartTapped)
+        return;
+    for (SeedType seed : mPlan.picks) {
+        const ChosenSeed& chosen = chooser->mChosenSeeds[seed];
+        if (chosen.mState == SEED_IN_BANK)
+            continue;
+        if (chosen.mState != SEED_IN_CHOOSER) {
+            Fail(std::string("the seed chooser does not offer ") + gPlantDefs[seed].mPlantName);
+            return;
+        }
+        int x = 0, y = 0;
+        SeedPacketsWidget::GetSeedPosition(seed, x, y);
+        const Kova::TPoint<int> grid = chooser->mSeedPacketsWidget->GetAbsPos();
+        const Kova::TPoint<int> view = chooser->mScrollWidget->GetAbsPos();
+        const int viewH = chooser->mScrollWidget->mHeight;
+        const int px = grid.mX + x + Kova::SMALL_SEEDPACKET_WIDTH / 2;
+        const int py = grid.mY + y + Kova::SMALL_SEEDPACKET_HEIGHT / 2;
+        const int margin = Kova::SMALL_SEEDPACKET_HEIGHT;
+        if (py < view.mY + margin / 2 || py > view.mY + viewH - margin / 2) {
+            // Drag the grid by up to most of the view towards the packet.
+            const int want = view.mY + viewH / 2 - py;
+            const int step = std::clamp(want, -(viewH - 2 * margin), viewH - 2 * margin);
+            const int cx = view.mX + chooser->mScrollWidget->mWidth / 2;
+            const int from = step < 0 ? view.mY + viewH - margin : view.mY + margin;
+            Drag(cx, from, cx, from + step);
+            Wait(20);
+            return;
+        }
+        Tap(px, py);
+        Wait(2);
+        return;
+    }
+    GameButton* start = chooser->mStartButton;
+    if (start->mDisabled)
+        return;
+    Kova::TPoint<int> origin(0, 0);
+    if (start->mParentWidget != nullptr)
+        origin = start->mParentWidget->GetAbsPos();
+    mStartTapped = true;
+    Tap(origin.mX + start->mX + start->mWidth / 2, origin.mY + start->mY + start->mHeight / 2);
+}
+
+void Autoplayer::DecidePlaying(int frame)
+{
+    Board* board = gTurvApp->mBoard;
+    if (!mPlaying) {
+        mPlaying = true;
+        if (board->mLevel != mPlan.level) {
+            Fail("the board plays level " + std::to_string(board->mLevel) + ", the plan level " +
+                 std::to_string(mPlan.level));
+            return;
+        }
+        Shot("start.png");
+        return;
+    }
+    if (board->mPaused || gTurvApp->GetDialogCount() > 0) {
+        Fail("the battle is paused or a dialog is open");
+        return;
+    }
+    // A plant still held (a refused release) goes back to its packet.
+    if (board->mCursorObject->mCursorType == CURSOR_TYPE_PLANT_FROM_BANK) {
+        const int slot = board->mCursorObject->mSeedBankIndex;
+        SeedBank* bank = board->mSeedBank;
+        if (slot >= 0 && slot < bank->mNumPackets) {
+            const Kova::TPoint<int> at = BoardToScreen(std::max(1, bank->mX + bank->mWidth / 2),
+                                                       bank->mSeedPackets[slot].CenterY());
+            Tap(at.mX, at.mY);
+            return;
+        }
+    }
+    if (mAwardTapped >= 0) {
+        WonShot(frame);
+        return;
+    }
+    if (board->mLevelAwardSpawned || mAwardSeen >= 0) {
+        DecideAward(frame);
+        if (!mSteps.empty())
+            return;
+    }
+    if (TapCoins())
+        return;
+    if (mShotDueFrame >= 0) {
+        if (frame < mShotDueFrame)
+            return;
+        Shot(mPlan.plantings[mShotIndex].shot + ".png");
+        mPlan.plantings[mShotIndex].done = true;
+        mShotDueFrame = -1;
+        return;
+    }
+    TapNextPlanting();
+}
+
+// The award: its screenshot on the lawn once it has landed, then its tap, then the won shot.
+void Autoplayer::DecideAward(int frame)
+{
+    Board* board = gTurvApp->mBoard;
+    Coin* coin = nullptr;
+    Coin* award = nullptr;
+    while (board->IterateCoins(coin))
+        if (Coin::IsLevelAward(coin->mType) && !coin->mDead && !coin->mCollected)
+            award = coin;
+    if (award == nullptr)
+        return;
+    if (mAwardSeen < 0)
+        mAwardSeen = frame;
+    if (!award->mLanded)
+        return;
+    const int x = Kova::Scale(int(award->mPosX + award->mWidth / 2.0f));
+    const int y = Kova::Scale(int(award->mPosY + award->mHeight / 2.0f));
+    const Kova::TPoint<int> at = BoardToScreen(x, y);
+    Shot("award.png");
+    Tap(at.mX, at.mY);
+    mAwardTapped = frame + 1;
+}
+
+bool Autoplayer::WonShot(int frame)
+{
+    if (mWonShot || frame - mAwardTapped < kWonShotFrames)
+        return false;
+    mWonShot = true;
+    Shot("won.png");
+    return true;
+}
+
+// The first sun or coin not yet taken, where the game's own hit test finds it on the screen.
+bool Autoplayer::TapCoins()
+{
+    Board* board = gTurvApp->mBoard;
+    Coin* coin = nullptr;
+    while (board->IterateCoins(coin)) {
+        if (coin->mDead || coin->mCollected || Coin::IsLevelAward(coin->mType))
+            continue;
+        if (!Coin::IsSun(coin->mType) && !Coin::IsMoney(coin->mType))
+            continue;
+        const int x = Kova::Scale(int(coin->mPosX + coin->mWidth / 2.0f));
+        const int y = Kova::Scale(int(coin->mPosY + coin->mHeight / 2.0f));
+        if (x < 0 || y < 0 || x >= board->mWidth || y >= board->mHeight ||
+            board->CoinHitTest(x, y) != coin)
+            continue;
+        const Kova::TPoint<int> at = BoardToScreen(x, y);
+        Tap(at.mX, at.mY);
+        return true;
+    }
+    return false;
+}
+
+void Autoplayer::DescribeBoard()
+{
+    Board* board = gTurvApp->mBoard;
+    std::fprintf(stderr, "autoplay: frame %d, wave %d of %d, sun %d\n", mFrame, board->mCurrentWave,
+                 board->mNumWaves, board->mSunMoney);
+    Plant* plant = nullptr;
+    while (board->IteratePlants(plant))
+        if (!plant->mDead)
+            std::fprintf(stderr, "  plant %s at %d,%d health %d%s\n",
+                         gPlantDefs[plant->mSeedType].mPlantName, plant->mPlantCol, plant->mRow,
+                         plant->mPlantHealth, plant->mIsAsleep ? " asleep" : "");
+    Zombie* zombie = nullptr;
+    while (board->IterateZombies(zombie))
+        if (!zombie->mDead)
+            std::fprintf(stderr, "  zombie type %d in row %d at x %.0f health %d\n",
+                         int(zombie->mZombieType), zombie->mRow, double(zombie->mPosX),
+                         zombie->mBodyHealth);
+}
+
+bool Autoplayer::PlantPresent(const Planting& p)
+{
+    Board* board = gTurvApp->mBoard;
+    Plant* plant = nullptr;
+    while (board->IteratePlants(plant))
+        if (!plant->mDead && plant->mSeedType == p.seed && plant->mPlantCol == p.column &&
+            plant->mRow == p.row)
+            return true;
+    return false;
+}
+
+int Autoplayer::CellPoint(SeedType seed, int column, int row, int& bestX, int& bestY)
+{
+    Board* board = gTurvApp->mBoard;
+    SeedBank* bank = board->mSeedBank;
+    long sumX = 0, sumY = 0, count = 0;
+    std::vector<std::pair<int, int>> inside;
+    for (int y = 1; y < board->mHeight; y += 2) {
+        for (int x = 1; x < board->mWidth; x += 2) {
+            const int lx = Kova::Inverse(x);
+            const int ly = Kova::Inverse(y);
+            if (board->PlantingPixelToGridX(lx, ly, seed) != column ||
+                board->PlantingPixelToGridY(lx, ly, seed) != row)
+                continue;
+            inside.emplace_back(x, y);
+            sumX += x, sumY += y, ++count;
+        }
+    }
+    if (count == 0)
+        return 2;
+    const int cx = int(sumX / count), cy = int(sumY / count);
+    long best = -1;
+    for (auto [x, y] : inside) {
+        HitResult packet;
+        if (board->CoinHitTest(x, y) != nullptr || bank->MouseHitTest(x, y, &packet))
+            continue;
+        const long d = long(x - cx) * (x - cx) + long(y - cy) * (y - cy);
+        if (best < 0 || d < best)
+            best = d, bestX = x, bestY = y;
+    }
+    return best >= 0 ? 0 : 1;
+}
+
+// The first planting of the plan whose plant is missing: its packet, then its cell, once the
+// packet may be taken.
+Autoplayer::Try Autoplayer::TryPlant(SeedType seed, int column, int row)
+{
+    Board* board = gTurvApp->mBoard;
+    SeedBank* bank = board->mSeedBank;
+    int slot = -1;
+    for (int s = 0; s < bank->mNumPackets; ++s)
+        if (bank->mSeedPackets[s].mPacketType == seed)
+            slot = s;
+    if (slot < 0) {
+        Fail(std::string("the seed bank has no ") + gPlantDefs[seed].mPlantName);
+        return Try::Wait;
+    }
+    SeedPacket& packet = bank->mSeedPackets[slot];
+    if (!packet.mActive)
+        return Try::Skip; // recharging: a later planting with another packet may go first
+    if (!packet.CanPickUp())
+        return Try::Wait; // waits for its sun
+    int x = 0, y = 0;
+    const int found = CellPoint(seed, column, row, x, y);
+    if (found == 2) {
+        Fail("no point of the screen plants in cell " + std::to_string(column) + "," +
+             std::to_string(row));
+        return Try::Wait;
+    }
+    if (found == 1)
+        return Try::Skip; // a coin lies over the cell: the next planting goes first
+    const Kova::TPoint<int> from =
+        BoardToScreen(std::max(1, bank->mX + bank->mWidth / 2), packet.CenterY());
+    const Kova::TPoint<int> to = BoardToScreen(x, y);
+    std::fprintf(stderr, "autoplay: frame %d: %s at %d,%d (sun %d)\n", mFrame,
+                 gPlantDefs[seed].mPlantName, column, row, board->mSunMoney);
+    Tap(from.mX, from.mY);
+    Tap(to.mX, to.mY);
+    Wait(2);
+    return Try::Planted;
+}
+
+// A guard's row: a zombie has come onto the lawn and no plant of the guard's seed stands in it.
+bool Autoplayer::GuardWanted(const Guard& g, int row)
+{
+    Board* board = gTurvApp->mBoard;
+    bool threat = false;
+    Zombie* zombie = nullptr;
+    while (board->IterateZombies(zombie))
+        if (!zombie->mDead && zombie->mRow == row && zombie->mPosX < float(kGuardReachX) &&
+            zombie->mPosX > float(board->GridToPixelX(g.column, row)))
+            threat = true;
+    if (!threat)
+        return false;
+    Plant* plant = nullptr;
+    while (board->IteratePlants(plant))
+        if (!plant->mDead && plant->mSeedType == g.seed && plant->mRow == row)
+            return false;
+    return board->CanPlantAt(g.column, row, g.seed) == PLANTING_OK;
+}
+
+// The guards first, then the first planting of the plan whose plant is missing: its packet,
+// then its cell, once the packet may be taken.
+bool Autoplayer::TapNextPlanting()
+{
+    Board* board = gTurvApp->mBoard;
+    for (const Guard& g : mPlan.guards) {
+        for (int row = 0; row < kMaxGridSizeY; ++row) {
+            if (!GuardWanted(g, row))
+                continue;
+            const Try t = TryPlant(g.seed, g.column, row);
+            if (t == Try::Planted)
+                return true;
+            if (t == Try::Wait)
+                return false;
+        }
+    }
+    for (size_t i = 0; i < mPlan.plantings.size(); ++i) {
+        Planting& p = mPlan.plantings[i];
+        if (p.kind == Planting::Shot) {
+            if (p.done)
+                continue;
+            mShotIndex = i;
+            mShotDueFrame = mFrame + kShotDelayFrames;
+            return false;
+        }
+        const bool present = PlantPresent(p);
+        if (p.kind == Planting::Plant && present)
+            p.done = true;
+        if (p.done || (p.kind == Planting::Keep && present))
+            continue;
+        if (board->CanPlantAt(p.column, p.row, p.seed) != PLANTING_OK ||
+            p.tries >= kMaxPlantTries) {
+            if (p.kind == Planting::Plant) {
+                std::fprintf(stderr, "autoplay: frame %d: %s at %d,%d passed over\n", mFrame,
+                             gPlantDefs[p.seed].mPlantName, p.column, p.row);
+                p.done = true;
+            }
+            continue;
+        }
+        const Try t = TryPlant(p.seed, p.column, p.row);
+        if (t == Try::Planted)
+            ++p.tries;
+        if (t != Try::Skip)
+            return t == Try::Planted;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: autoplay PLAN RECORD [turv options...]\n");
+        return 2;
+    }
+    Plan plan;
+    std::string error;
+    if (!ReadPlan(argv[1], plan, error)) {
+        std::fprintf(stderr, "autoplay: %s\n", error.c_str());
+        return 2;
+    }
+    const std::string record = argv[2];
+    std::vector<std::string> args = {argv[0], "--headless", "--frames", std::to_string(plan.limit)};
+    for (int i = 3; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    std::vector<char*> argvGame;
+    for (std::string& a : args)
+        argvGame.push_back(a.data());
+    argvGame.push_back(nullptr);
+
+    Autoplayer player(plan);
+    platform::HeadlessHost::SetFrameObserver(
+        [&player](int frame, std::vector<ScriptEvent>& next) { player.OnFrame(frame, next); });
+    void* pool = Kova::CreateAutoReleasePool();
+    int result = 0;
+    {
+        Kova::AppController delegate;
+        result = platform::ApplicationMain(int(args.size()), argvGame.data(), &delegate);
+    }
+    Kova::DestroyAutoReleasePool(pool);
+    platform::HeadlessHost::SetFrameObserver({});
+
+    const std::vector<std::string> comments = {"Recorded by autoplay from " + std::string(argv[1]) +
+                                               ": replay with turv --headless --script."};
+    if (!Writers::WriteEventScript(record, player.Recorded(), comments)) {
+        std::fprintf(stderr, "autoplay: cannot write %s\n", record.c_str());
+        return 1;
+    }
+    if (result != 0) {
+        std::fprintf(stderr, "autoplay: the game exited with %d\n", result);
+        return 1;
+    }
+    if (!player.Won()) {
+        std::fprintf(stderr, "autoplay: the level was not won: %s\n",
+                     player.Failure().empty() ? "the run ended before the award screen"
+                                              : player.Failure().c_str());
+        return 1;
+    }
+    return 0;
+}
