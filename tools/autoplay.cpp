@@ -404,7 +404,7 @@ void Autoplayer::Decide(int frame)
 void Autoplayer::DecideMenus()
 {
     TurvApp* app = gTurvApp;
-    if (app->mTitleScreen != nullptr && app->mTitleScreen->mClickToStart &&
+    if (app->mTitleScreen != nullptr && app->mTitleScreen->mLoadingFinished &&
         mMenuTapped != app->mTitleScreen && mFrame >= kTitleTapFrame) {
         mMenuTapped = app->mTitleScreen;
         TitleScreen* title = app->mTitleScreen;
