@@ -16,7 +16,6 @@ set(day "216 60 90")     # the day lawn of a level played again
 set(houseMask "192 72 130") # the house's door as the zombies walk in
 set(sun "168 228 50")      # a sun
 set(award "101 101 235")   # the level award
-set(awardDim "41 41 96")   # the level award where it fell, at the low of its glow
 
 # expect_outcome(STATE LEVEL WHAT): after WHAT, the profile in STATE's Documents folder is on
 # LEVEL and no saved battle is left there.
@@ -32,10 +31,10 @@ endfunction()
 
 if(PART STREQUAL "win")
   run(win --frames 5976 --script "${SCRIPT_DIR}/level1_win.script")
-  expect_pixels(win/sun.png 107 137 "${sun}" 300 100 "${lawn}")
+  expect_pixels(win/sun.png 172 180 "${sun}" 300 100 "${lawn}")
   # Both peashooters stand, the second bought with the two suns tapped.
   expect_pixels(win/planted.png 170 190 "${plant}" 85 190 "${plant}")
-  expect_pixels(win/award.png 392 203 "${awardDim}")
+  expect_pixels(win/award.png 390 197 "${award}")
   expect_pixels(win/won.png 256 165 "${award}")
   # The award screen's new plant: the paper under its text and the clay tablet beside it.
   expect_pixels(win/awardscreen.png 215 205 "71 114 32" 40 150 "108 96 150")
@@ -48,7 +47,7 @@ if(PART STREQUAL "win")
   string(REPLACE "5966 background" "5706 background\n5716 foreground" script "${script}")
   file(WRITE "${WORK_DIR}/level1_win_stopped.script" "${script}")
   run(stopped --frames 5976 --script "${WORK_DIR}/level1_win_stopped.script")
-  expect_pixels(stopped/award.png 392 203 "${awardDim}")
+  expect_pixels(stopped/award.png 390 197 "${award}")
   expect_pixels(stopped/awardscreen.png 215 205 "71 114 32")
   expect_outcome("${WORK_DIR}/stopped" 2 "a stop during the level-end sequence")
 else()
@@ -63,10 +62,21 @@ else()
   if(NOT rc EQUAL 0 OR NOT finished EQUAL 1)
     message(FATAL_ERROR "cannot mark the profile as having finished the adventure")
   endif()
+  # It has seen the shop's keeper too, or the adventure button would open the shop first. The
+  # shop state is the third number from the end of the file.
+  file(SIZE "${profile}" size)
+  math(EXPR shopAt "${size} - 12")
+  execute_process(COMMAND printf "\\003"
+                  COMMAND dd "of=${profile}" bs=1 seek=${shopAt} conv=notrunc
+                  RESULT_VARIABLE rc ERROR_QUIET)
+  profile_field("${profile}" ${shopAt} shop)
+  if(NOT rc EQUAL 0 OR NOT shop EQUAL 3)
+    message(FATAL_ERROR "cannot mark the profile as having seen the shop")
+  endif()
   file(REMOVE "${WORK_DIR}/profile/docs/userdata/game1_0.dat" "${WORK_DIR}/profile/prefs.plist")
   file(REMOVE_RECURSE "${WORK_DIR}/loss_state")
   file(COPY "${WORK_DIR}/profile/docs" DESTINATION "${WORK_DIR}/loss_state")
-  run(loss DOCS "${WORK_DIR}/loss_state" --frames 7370 --script "${SCRIPT_DIR}/level1_loss.script")
+  run(loss DOCS "${WORK_DIR}/loss_state" --frames 8520 --script "${SCRIPT_DIR}/level1_loss.script")
   expect_pixels(loss/playing.png 200 200 "${day}")
   expect_pixels(loss/lost.png 60 200 "${houseMask}")
   expect_outcome("${WORK_DIR}/loss_state" 1 "the loss and a background in the zombies-won scene")

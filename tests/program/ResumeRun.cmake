@@ -60,12 +60,12 @@ endif()
 set(lawn "168 84 170")
 set(sod "108 216 190") # the rolled sod strip of the first level
 set(sun "168 228 50")
-set(zombie "132 192 210")
+set(zombie "216 192 130") # the arm of the zombie nearest the house
 set(plant "228 120 130")
 set(dialog "168 72 130")
-expect_pixels(save/saved.png 117 126 "${sun}" 154 156 "${sun}" 458 137 "${zombie}"
-              463 195 "${plant}" 244 166 "${sod}")
-expect_pixels(restore/resumed.png 117 126 "${sun}" 458 137 "${zombie}" 463 195 "${plant}"
+expect_pixels(save/saved.png 221 108 "${sun}" 120 194 "${sun}" 470 135 "${zombie}"
+              470 190 "${plant}" 244 166 "${sod}")
+expect_pixels(restore/resumed.png 120 194 "${sun}" 470 135 "${zombie}" 470 190 "${plant}"
               244 166 "${dialog}")
 if(NOT EXISTS "${battle}")
   message(FATAL_ERROR "the restored battle was not saved again")
