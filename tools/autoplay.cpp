@@ -58,6 +58,7 @@
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
 #include "game/objects/SeedBank.h"
+#include "game/screens/CutScene.h"
 #include "game/screens/SeedChooserScreen.h"
 #include "game/screens/SeedPacketsWidget.h"
 #include "game/screens/TitleScreen.h"
@@ -195,6 +196,8 @@ constexpr int kShotDelayFrames = 60;
 constexpr int kWonShotFrames = 100;
 constexpr int kAwardScreenFrames = 100;
 constexpr int kChooserSettleFrames = 10;
+// Frames between the taps that move Rezuv Zedu's talk on.
+constexpr int kZeduTapFrames = 30;
 constexpr int kMaxPlantTries = 3;
 // A zombie this far from the house (board units) has come onto the lawn, for the guards.
 constexpr int kGuardReachX = 760;
@@ -264,6 +267,7 @@ private:
     Kova::TPoint<int> mChooserPos{-1, -1};
     int mGridY = 0;
     bool mStartTapped = false;
+    int mZeduTapFrame = -kZeduTapFrames;
 
     // The level.
     bool mPlaying = false;
@@ -449,6 +453,16 @@ void Autoplayer::DecideMenus()
 void Autoplayer::DecideChooser()
 {
     TurvApp* app = gTurvApp;
+    // Rezuv Zedu talks before the chooser comes up, and the intro waits for him: a tap on the
+    // lawn moves his talk on.
+    Board* board = app->mBoard;
+    if (board != nullptr && board->mCutScene != nullptr && board->mCutScene->IsShowingRezuvZedu()) {
+        if (mFrame - mZeduTapFrame >= kZeduTapFrames) {
+            mZeduTapFrame = mFrame;
+            Tap(app->mWidth / 2, app->mHeight / 2);
+        }
+        return;
+    }
     SeedChooserScreen* chooser = app->mSeedChooserScreen;
     const Kova::TPoint<int> pos = chooser->GetAbsPos();
     const int gridY = chooser->mSeedPacketsWidget->mY;
