@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/util/Common.h"
+#include "tools/bundle/BundleVersion.h"
 #include "tools/bundle/GameDefinitionPaths.h"
 #include "tools/bundle/PlaceholderMusic.h"
 #include "tools/bundle/PromotionList.h"
@@ -71,8 +72,9 @@ int main(int argc, char** argv)
     const std::string resourceList = argc > 3 ? argv[3] : KOVA_RESOURCE_LIST;
     Kova::MkDir(bundle);
 
-    bool ok =
-        WriteText(bundle + "Info.txt", "CFBundleVersion=100\nCFBundleShortVersionString=1.7\n");
+    bool ok = WriteText(bundle + "Info.txt",
+                        std::string("CFBundleVersion=") + Bundle::kBundleVersion +
+                            "\nCFBundleShortVersionString=" + Bundle::kBundleShortVersion + "\n");
     ok = WritePlaceholderPng(bundle + "Default.png", 320, 480, 0xFF2A5A2A, 0xFF103010) && ok;
     ok = WritePromotionContent(bundle, 480, 320) && ok;
     ok = WritePromotionContent(bundle, 960, 640) && ok;

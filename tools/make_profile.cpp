@@ -8,7 +8,15 @@
 
 #include "game/app/PlayerInfo.h"
 #include "game/app/ProfileMgr.h"
+#include "game/app/VersionInfo.h"
 #include "platform/Folders.h"
+#include "tools/bundle/BundleVersion.h"
+
+namespace {
+// The placeholder bundle's version: a profile of an older one would load as migrated, which
+// drops the fields written after the garden's (the shop's state among them).
+int BundleRunningVersion() { return GetVersionIDForString(Bundle::kBundleShortVersionWide); }
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,6 +31,7 @@ int main(int argc, char** argv)
         return 2;
     }
     platform::SetDocumentsDir(platform::WithTrailingSlash(argv[1]));
+    gPlayerInfoHost.mRunningVersion = BundleRunningVersion;
     ProfileMgr profiles;
     PlayerInfo* profile = profiles.AddProfile(argc == 4 ? argv[3] : "Player");
     if (profile == nullptr) {
