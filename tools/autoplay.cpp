@@ -485,7 +485,7 @@ void Autoplayer::DecideChooser()
         const ChosenSeed& chosen = chooser->mChosenSeeds[seed];
         if (chosen.mState == SEED_IN_BANK)
             continue;
-        if (chosen.mState != SEED_IN_CHOOSER) {
+        if (chosen.mState != SEED_IN_CHOOSER || !gTurvApp->HasSeedType(seed)) {
             Fail(std::string("the seed chooser does not offer ") + gPlantDefs[seed].mPlantName);
             return;
         }

@@ -353,9 +353,8 @@ bool DefinitionReadPayload(const void* payload, size_t payloadSize, const DefMap
     if (payloadSize < size_t(map->mDefSize) + 4)
         return false;
     DefCursor cursor{static_cast<const uint8_t*>(payload), payloadSize, 0};
-    uint32_t stored;
-    cursor.ReadU32(stored);
-    if (stored != hash)
+    uint32_t stored = 0;
+    if (!cursor.ReadU32(stored) || stored != hash)
         return false;
     const uint8_t* image = cursor.Take(size_t(map->mDefSize));
     return DefMapReadRecord(cursor, map, image, definition) && cursor.Left() == 0;

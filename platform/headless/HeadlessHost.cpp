@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/RunLoop.h"
+#include "platform/WallClock.h"
 #include "platform/audio/SoundOutput.h"
 #include "platform/headless/HeadlessGL.h"
 #include "platform/headless/PngFile.h"
@@ -24,6 +25,15 @@ constexpr double kStartupLimitSeconds = 120.0;
 std::atomic<int64_t> gFakeNanos{0};
 int64_t FakeClockNanos() { return gFakeNanos.load(std::memory_order_relaxed); }
 
+// The date a run starts on is fixed as well (1 January 2026, 00:00 UTC), since the game seeds
+// its levels' layouts from the wall clock; from there the frames move it as they move the clock.
+constexpr int64_t kWallClockStart = 1767225600;
+std::atomic<int64_t> gFakeStartNanos{0};
+int64_t FakeWallClockSeconds()
+{
+    return kWallClockStart + (FakeClockNanos() - gFakeStartNanos.load()) / 1000000000;
+}
+
 HeadlessHost::FrameObserver& Observer()
 {
     static HeadlessHost::FrameObserver observer;
@@ -38,7 +48,7 @@ HeadlessHost::HeadlessHost(const Options& options)
 {
 }
 
-HeadlessHost::~HeadlessHost() = default;
+HeadlessHost::~HeadlessHost() { SetWallClockSource(nullptr); }
 
 double HeadlessHost::Now() { return double(FakeClockNanos()) / 1e9; }
 
@@ -62,7 +72,9 @@ bool HeadlessHost::Open(std::string& error)
     // Fake time goes on from the real clock's reading, so origins taken at program start stay
     // behind it; from here on only frames move it.
     gFakeNanos.store(SystemClockNanos());
+    gFakeStartNanos.store(gFakeNanos.load());
     SetClockSource(&FakeClockNanos);
+    SetWallClockSource(&FakeWallClockSeconds);
     // No sound card: the mixer renders into memory, stepped with the fake clock.
     mSound = SoundOutput::Open(false, nullptr);
     return true;

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/RunLoop.h"
 #include "platform/TextField.h"
+#include "platform/WallClock.h"
 #include "platform/headless/HeadlessHost.h"
 
 namespace {
@@ -18,6 +19,7 @@ struct Recorder : platform::ApplicationDelegate {
     std::vector<std::string> calls;
     std::vector<platform::TouchPoint> touches;
     std::vector<double> tickTimes;
+    std::vector<int64_t> tickDates; // wall-clock seconds
     int ticks = 0;
 
     void ApplicationDidFinishLaunching() override { calls.push_back("launch"); }
@@ -30,6 +32,7 @@ struct Recorder : platform::ApplicationDelegate {
                 platform::StartFrameClock([this] {
                     ++ticks;
                     tickTimes.push_back(platform::ClockSeconds());
+                    tickDates.push_back(platform::WallClockSeconds());
                 });
             });
     }
@@ -96,6 +99,23 @@ TEST_F(HeadlessHostTest, LifeCycleAndFramesFollowTheScript)
     EXPECT_EQ(rec.ticks, 6);
     ASSERT_GE(rec.tickTimes.size(), 2u);
     EXPECT_NEAR(rec.tickTimes[1] - rec.tickTimes[0], 1.0 / 30.0, 1e-6);
+}
+
+// The game seeds level layouts from the date, so a run starts on the same date every time.
+TEST_F(HeadlessHostTest, TheWallClockStartsOnAFixedDateAndMovesWithTheFrames)
+{
+    Recorder rec;
+    platform::Options o;
+    o.frames = 95;
+    RunScript("", o, rec);
+    ASSERT_EQ(rec.tickDates.size(), 95u);
+    const platform::LocalTime start = platform::UtcTime(rec.tickDates.front());
+    EXPECT_EQ(start.year, 2026);
+    EXPECT_EQ(start.yearDay, 0);
+    EXPECT_EQ(start.hour * 3600 + start.minute * 60 + start.second, 0);
+    EXPECT_EQ(rec.tickDates.back() - rec.tickDates.front(), 3); // 94 frames of 1/30 s
+    // Once the host is gone the system's date is back.
+    EXPECT_GT(platform::WallClockSeconds(), rec.tickDates.front() + 3600 * 24 * 300);
 }
 
 TEST_F(HeadlessHostTest, LogicalPointsBecomePortraitViewPointsForBothOrientations)
