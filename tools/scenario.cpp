@@ -396,6 +396,35 @@ std::string ShowSquirrels(Board& board)
     return cells.empty() ? std::string("none") : cells;
 }
 
+// The planned waves: the number of zombies in each, joined by commas.
+std::string ShowWaveSizes(Board& board)
+{
+    std::string sizes;
+    for (int wave = 0; wave < board.mNumWaves && wave < kMaxZombieWaves; ++wave) {
+        int count = 0;
+        while (count < kMaxZombiesInWave && board.mZombiesInWave[wave][count] != ZOMBIE_NONE)
+            ++count;
+        sizes += (wave == 0 ? "" : ",") + Show(count);
+    }
+    return sizes.empty() ? std::string("none") : sizes;
+}
+
+// The zombies of all planned waves by type, as KIND:COUNT in type order.
+std::string ShowWaveTypes(Board& board)
+{
+    int counts[NUM_ZOMBIE_TYPES] = {};
+    for (int wave = 0; wave < board.mNumWaves && wave < kMaxZombieWaves; ++wave)
+        for (int i = 0; i < kMaxZombiesInWave && board.mZombiesInWave[wave][i] != ZOMBIE_NONE; ++i)
+            if (IsZombieTypeInTable(board.mZombiesInWave[wave][i]))
+                ++counts[board.mZombiesInWave[wave][i]];
+    std::string types;
+    for (int type = 0; type < NUM_ZOMBIE_TYPES; ++type)
+        if (counts[type] > 0)
+            types += std::string(types.empty() ? "" : ",") + kZombieNames[type] + ":" +
+                     Show(counts[type]);
+    return types.empty() ? std::string("none") : types;
+}
+
 const FieldTable<Board>& BoardFields()
 {
     static const FieldTable<Board> fields = {
@@ -462,6 +491,9 @@ const FieldTable<Board>& BoardFields()
         {"seed_coins", [](Board& o) { return Show(o.CountCoinByType(COIN_USABLE_SEED_PACKET)); }},
         {"challenge_state", [](Board& o) { return Show(o.mChallenge->mChallengeState); }},
         {"stage", [](Board& o) { return Show(o.mChallenge->mSurvivalStage); }},
+        // The planned waves of the level or stage.
+        {"waves", [](Board& o) { return ShowWaveSizes(o); }},
+        {"wave_types", [](Board& o) { return ShowWaveTypes(o); }},
         // The last stand's onslaught button: 1 while it shows.
         {"button",
          [](Board& o) { return Show(o.mStoreButton != nullptr && !o.mStoreButton->mBtnNoDraw); }},
@@ -634,6 +666,8 @@ private:
             return Print(words);
         if (verb == "wave")
             return SetWave(words);
+        if (verb == "stage")
+            return SetStage(words);
         if (verb == "set")
             return Set(words);
         if (verb == "seeds")
@@ -744,6 +778,21 @@ private:
                  wave > mBoard->mNumWaves)
             return Fail("wave N|last (N up to the level's number of waves)");
         mBoard->mCurrentWave = wave;
+        return true;
+    }
+
+    // stage N: a survival or last-stand board goes on to stage N as after a won stage: every
+    // wave of the stage before has come, and the next stage's waves are planned.
+    bool SetStage(const std::vector<std::string>& words)
+    {
+        int stage = 0;
+        if (words.size() != 2 || !Number(words[1], stage) || stage < 0)
+            return Fail("stage N (0 or more)");
+        if (!mApp->IsSurvivalMode() && mApp->mGameMode != 31)
+            return Fail("stage needs a survival or last-stand board");
+        mBoard->mCurrentWave = mBoard->mNumWaves;
+        mBoard->mChallenge->mSurvivalStage = stage;
+        mBoard->InitZombieWaves();
         return true;
     }
 
