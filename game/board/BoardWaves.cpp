@@ -534,5 +534,9 @@ ZombieType Board::PickZombieType(int points, int wave, ZombiePicker*)
 ZombieType Board::PickZombieTypeSurvival(int points, int wave, ZombiePicker* picker, int, int)
 {
     // The same pick as every other wave fill; its endless-survival rules were made for this.
-    return PickZombieType(points, wave, picker);
+    // The flag waves' bungee skips the price test there, so a dear pick only skips this try.
+    const ZombieType type = PickZombieType(points, wave, picker);
+    if (type != ZOMBIE_NONE && GetZombieDefinition(type).mZombieValue > points)
+        return ZOMBIE_NONE;
+    return type;
 }

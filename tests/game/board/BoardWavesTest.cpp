@@ -350,6 +350,23 @@ TEST_F(BoardWaves, EverySurvivalStageFillsItsWavesFromTheTypesOfItsSetting)
     }
 }
 
+// The endless flag waves' bungee skips the price test of the common pick; the survival pick
+// still takes only what the points left can pay.
+TEST_F(BoardWaves, ASurvivalPickIsPaidFromThePointsLeft)
+{
+    Board* board = Mode(GAMEMODE_SURVIVAL_ENDLESS_STAGE_1);
+    for (bool& allowed : board->mZombieAllowed)
+        allowed = false;
+    board->mZombieAllowed[ZOMBIE_BUNGEE] = true;
+    ZombiePicker picker;
+    ZombiePickerInit(&picker);
+    ASSERT_TRUE(board->IsFlagWave(9));
+    EXPECT_EQ(board->PickZombieType(2, 9, &picker), ZOMBIE_BUNGEE);
+    EXPECT_EQ(board->PickZombieTypeSurvival(2, 9, &picker, 2, 0), ZOMBIE_NONE);
+    EXPECT_EQ(board->PickZombieTypeSurvival(3, 9, &picker, 3, 0), ZOMBIE_BUNGEE);
+    EXPECT_EQ(board->PickZombieTypeSurvival(3, 8, &picker, 3, 0), ZOMBIE_NONE) << "flag waves only";
+}
+
 TEST_F(BoardWaves, SurvivalFlagsCompletedCountTheFlagBeingFoughtOnlyOnceWon)
 {
     Board* board = Mode(GAMEMODE_SURVIVAL_NORMAL_STAGE_1);
