@@ -125,12 +125,20 @@ template<typename T> std::string Show(const T& value)
     return out.str();
 }
 
+// Adds an item to a comma-separated list.
+void AppendListed(std::string& list, const std::string& item)
+{
+    if (!list.empty())
+        list += ',';
+    list += item;
+}
+
 // A per-row array as its values joined by commas.
 template<typename T, size_t N> std::string ShowRows(const T (&values)[N])
 {
     std::string text;
     for (size_t i = 0; i < N; ++i)
-        text += (i == 0 ? "" : ",") + Show(values[i]);
+        AppendListed(text, Show(values[i]));
     return text;
 }
 
@@ -217,7 +225,7 @@ const FieldTable<Plant>& PlantFields()
          [](Plant& o) {
              std::string kinds;
              for (const MagnetItem& item : o.mMagnetItems)
-                 kinds += (kinds.empty() ? "" : ",") + Show(item.mItemType);
+                 AppendListed(kinds, Show(item.mItemType));
              return kinds;
          }},
         {"heads",
@@ -378,8 +386,7 @@ std::string ShowPortals(Board& board)
         if ((!circle && item->mGridItemType != GRIDITEM_PORTAL_SQUARE) ||
             item->mGridItemState == GRIDITEM_STATE_PORTAL_CLOSED)
             continue;
-        cells += std::string(cells.empty() ? "" : ",") + (circle ? "C:" : "S:") +
-                 Show(item->mGridX) + ":" + Show(item->mGridY);
+        AppendListed(cells, (circle ? "C:" : "S:") + Show(item->mGridX) + ":" + Show(item->mGridY));
     }
     return cells.empty() ? std::string("none") : cells;
 }
@@ -391,8 +398,8 @@ std::string ShowSquirrels(Board& board)
     GridItem* item = nullptr;
     while (board.IterateGridItems(item))
         if (item->mGridItemType == GRIDITEM_SQUIRREL)
-            cells += (cells.empty() ? "" : ",") + Show(item->mGridX) + ":" + Show(item->mGridY) +
-                     ":" + Show(item->mGridItemState);
+            AppendListed(cells, Show(item->mGridX) + ":" + Show(item->mGridY) + ":" +
+                                    Show(item->mGridItemState));
     return cells.empty() ? std::string("none") : cells;
 }
 
@@ -404,7 +411,7 @@ std::string ShowWaveSizes(Board& board)
         int count = 0;
         while (count < kMaxZombiesInWave && board.mZombiesInWave[wave][count] != ZOMBIE_NONE)
             ++count;
-        sizes += (wave == 0 ? "" : ",") + Show(count);
+        AppendListed(sizes, Show(count));
     }
     return sizes.empty() ? std::string("none") : sizes;
 }
@@ -420,8 +427,8 @@ std::string ShowWaveTypes(Board& board)
     std::string types;
     for (int type = 0; type < NUM_ZOMBIE_TYPES; ++type)
         if (counts[type] > 0)
-            types += std::string(types.empty() ? "" : ",") + kZombieNames[type] + ":" +
-                     Show(counts[type]);
+            AppendListed(types,
+                         std::string(kZombieNames[type]).append(":").append(Show(counts[type])));
     return types.empty() ? std::string("none") : types;
 }
 
@@ -447,7 +454,7 @@ const FieldTable<Board>& BoardFields()
          [](Board& o) {
              std::string rows;
              for (int t : o.mIceTimer)
-                 rows += (rows.empty() ? "" : ",") + Show(t);
+                 AppendListed(rows, Show(t));
              return rows;
          }},
         {"suns", [](Board& o) { return Show(o.CountCoinByType(COIN_SUN)); }},
@@ -481,8 +488,7 @@ const FieldTable<Board>& BoardFields()
              GridItem* item = nullptr;
              while (o.IterateGridItems(item))
                  if (item->mGridItemType == GRIDITEM_GRAVESTONE)
-                     cells +=
-                         (cells.empty() ? "" : ",") + Show(item->mGridX) + ":" + Show(item->mGridY);
+                     AppendListed(cells, Show(item->mGridX) + ":" + Show(item->mGridY));
              return cells.empty() ? std::string("none") : cells;
          }},
         {"mIceTimer", [](Board& o) { return ShowRows(o.mIceTimer); }},
