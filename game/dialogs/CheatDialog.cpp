@@ -1,6 +1,7 @@
 // The developer level dialog: its field, the code it starts with and the reading of a typed code.
 #include "game/dialogs/CheatDialog.h"
 
+#include <algorithm>
 #include <climits>
 #include <cwctype>
 
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int kMaxCodeLength = 12;
-constexpr int kLastGameMode = 121;
 
 int HeldInInt(long long n) { return n > INT_MAX ? INT_MAX : n < INT_MIN ? INT_MIN : int(n); }
 
@@ -124,7 +124,8 @@ bool CheatDialog::ApplyCheat()
     int value = 0;
     const wchar_t* number = at + 1;
     if ((*at == L'c' || *at == L'C') && ReadNumber(number, &value)) {
-        mApp->mGameMode = GameMode(value < 0 ? 0 : value > kLastGameMode ? kLastGameMode : value);
+        mApp->mGameMode =
+            GameMode(std::clamp(value, int(GAMEMODE_ADVENTURE), int(GAMEMODE_QUICKPLAY_50)));
         return true;
     }
     const bool finished = *at == L'f' || *at == L'F';
