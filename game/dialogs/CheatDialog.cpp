@@ -1,6 +1,7 @@
 // The developer level dialog: its field, the code it starts with and the reading of a typed code.
 #include "game/dialogs/CheatDialog.h"
 
+#include <algorithm>
 #include <climits>
 #include <cwctype>
 
@@ -10,13 +11,13 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/app/TurvCommon.h"
+#include "game/dialogs/DialogEditField.h"
 #include "game/dialogs/TurvEditWidget.h"
 #include "game/res/Resources.h"
 
 namespace {
 
 constexpr int kMaxCodeLength = 12;
-constexpr int kLastGameMode = 121;
 
 int HeldInInt(long long n) { return n > INT_MAX ? INT_MAX : n < INT_MIN ? INT_MIN : int(n); }
 
@@ -64,10 +65,7 @@ CheatDialog::CheatDialog(TurvApp* app)
     : TurvDialog(app, nullptr, 35, true, L"CHEAT", L"Enter New Level:", L"", BUTTONS_OK_CANCEL)
 {
     mVerticalCenterText = false;
-    mLevelEditWidget = CreateEditWidget(0, this, this);
-    mLevelEditWidget->mMaxChars = kMaxCodeLength;
-    if (Kova::FONT_PELLORAZEL12)
-        mLevelEditWidget->SetFont(Kova::FONT_PELLORAZEL12);
+    mLevelEditWidget = MakeDialogEditField(this, this, kMaxCodeLength, Kova::FONT_PELLORAZEL12);
 
     KovaString code;
     if (app->mGameMode != GAMEMODE_ADVENTURE)
@@ -84,8 +82,7 @@ CheatDialog::~CheatDialog() { DeleteChild(mLevelEditWidget); }
 void CheatDialog::AddedToManager(Kova::WidgetManager* manager)
 {
     TurvDialog::AddedToManager(manager);
-    AddWidget(mLevelEditWidget);
-    manager->SetFocus(mLevelEditWidget);
+    ShowDialogEditField(this, mLevelEditWidget, manager);
 }
 
 void CheatDialog::RemovedFromManager(Kova::WidgetManager* manager)
@@ -103,10 +100,8 @@ void CheatDialog::Draw(Kova::Graphics* g)
 void CheatDialog::Resize(int x, int y, int width, int height)
 {
     TurvDialog::Resize(x, y, width, height);
-    mLevelEditWidget->Resize(
-        mContentInsets.mLeft + Kova::InvertAndScale(12), height - Kova::InvertAndScale(155),
-        width - mContentInsets.mLeft - mContentInsets.mRight - Kova::InvertAndScale(24),
-        Kova::InvertAndScale(28));
+    PlaceDialogEditField(this, mLevelEditWidget, Kova::InvertAndScale(12),
+                         height - Kova::InvertAndScale(155), width);
 }
 
 int CheatDialog::GetPreferredHeight(int width)
@@ -129,7 +124,8 @@ bool CheatDialog::ApplyCheat()
     int value = 0;
     const wchar_t* number = at + 1;
     if ((*at == L'c' || *at == L'C') && ReadNumber(number, &value)) {
-        mApp->mGameMode = GameMode(value < 0 ? 0 : value > kLastGameMode ? kLastGameMode : value);
+        mApp->mGameMode =
+            GameMode(std::clamp(value, int(GAMEMODE_ADVENTURE), int(GAMEMODE_QUICKPLAY_50)));
         return true;
     }
     const bool finished = *at == L'f' || *at == L'F';

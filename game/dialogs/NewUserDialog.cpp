@@ -7,6 +7,7 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/app/TurvCommon.h"
+#include "game/dialogs/DialogEditField.h"
 #include "game/dialogs/TurvEditWidget.h"
 #include "game/res/Resources.h"
 
@@ -16,9 +17,7 @@ NewUserDialog::NewUserDialog(TurvApp* app, bool isRename)
                  BUTTONS_NONE)
 {
     mVerticalCenterText = false;
-    mNameWidget = CreateEditWidget(0, this, this);
-    mNameWidget->SetFont(Kova::FONT_DIDEDORIZAZEV14);
-    mNameWidget->mMaxChars = kMaxNameChars;
+    mNameWidget = MakeDialogEditField(this, this, kMaxNameChars, Kova::FONT_DIDEDORIZAZEV14);
     mNameWidget->mReturnKeyAlwaysEnabled = true;
     mNameWidget->mAutoCapitalizationType = Kova::AUTO_CAPITALIZATION_WORDS;
     if (app && app->mLanguage == "ja")
@@ -31,8 +30,7 @@ NewUserDialog::~NewUserDialog() { DeleteChild(mNameWidget); }
 void NewUserDialog::AddedToManager(Kova::WidgetManager* manager)
 {
     TurvDialog::AddedToManager(manager);
-    AddWidget(mNameWidget);
-    manager->SetFocus(mNameWidget);
+    ShowDialogEditField(this, mNameWidget, manager);
 }
 
 void NewUserDialog::RemovedFromManager(Kova::WidgetManager* manager)
@@ -51,10 +49,8 @@ void NewUserDialog::Resize(int x, int y, int width, int height)
 {
     TurvDialog::Resize(x, y, width,
                        Kova::NEW_USER_DIALOG_HEIGHT > 0 ? Kova::NEW_USER_DIALOG_HEIGHT : height);
-    mNameWidget->Resize(mContentInsets.mLeft + Kova::InvertAndScale(14), Kova::InvertAndScale(100),
-                        width - mContentInsets.mLeft - mContentInsets.mRight -
-                            Kova::InvertAndScale(24),
-                        Kova::InvertAndScale(28));
+    PlaceDialogEditField(this, mNameWidget, Kova::InvertAndScale(14), Kova::InvertAndScale(100),
+                         width);
 }
 
 int NewUserDialog::GetPreferredHeight(int width)

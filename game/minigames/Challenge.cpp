@@ -22,23 +22,6 @@
 
 namespace {
 
-constexpr int kModeRainingSeeds = 19;
-constexpr int kModeJumblix = 20;
-constexpr int kModeInvisighoul = 21;
-constexpr int kModeFishgrave = 23;
-constexpr int kModeJumblixTwist = 24;
-constexpr int kModePortalCombat = 26;
-constexpr int kModeColumn = 27;
-constexpr int kModeBobsled = 28;
-constexpr int kModeZombiesOnSpeed = 29;
-constexpr int kModeLastStand = 31;
-constexpr int kModePogoParty = 34;
-constexpr int kModeAirRaid = 41;
-constexpr int kModeIceLevel = 42;
-constexpr int kModeZenGarden = 43;
-constexpr int kModeShovel = 46;
-constexpr int kModeSquirrel = 49;
-
 constexpr FoleyType kFoleyThrow = FoleyType(4);
 constexpr FoleyType kFoleyRain = FoleyType(48);
 constexpr FoleyType kFoleyFloop = FoleyType(67);
@@ -75,7 +58,7 @@ Challenge::Challenge()
 void Challenge::InitLevel()
 {
     const int mode = mApp->mGameMode;
-    if (mode == kModeRainingSeeds) {
+    if (mode == GAMEMODE_CHALLENGE_RAINING_SEEDS) {
         mChallengeStateCounter = 100;
         mApp->PlayFoley(kFoleyRain);
     }
@@ -89,14 +72,14 @@ void Challenge::InitLevel()
                      {SEED_CABBAGE_PULT, SEED_JALAPENO, SEED_CABBAGE_PULT, SEED_ICE_SHROOM});
         mConveyorBeltCounter = 1000;
     }
-    if (mode == kModeZenGarden && mApp->mZenGarden)
+    if (mode == GAMEMODE_CHALLENGE_ZEN_GARDEN && mApp->mZenGarden)
         mApp->mZenGarden->ZenGardenInitLevel(false);
-    if (mode == kModeColumn) {
+    if (mode == GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM) {
         AddBeltSeeds(mBoard, {SEED_POTATO_MINE, SEED_TALL_NUT, SEED_MELON_PULT, SEED_MAGNET_SHROOM,
                               SEED_COFFEE_BEAN, SEED_MELON_PULT});
         mConveyorBeltCounter = 1000;
     }
-    if (mode == kModeInvisighoul) {
+    if (mode == GAMEMODE_CHALLENGE_INVISIGHOUL) {
         AddBeltSeeds(mBoard, {SEED_PEASHOOTER, SEED_ICE_SHROOM});
         mConveyorBeltCounter = 1000;
     }
@@ -109,7 +92,7 @@ void Challenge::InitLevel()
         mBoard->NewPlant(7, 2, SEED_PEASHOOTER, SEED_NONE);
         mBoard->NewPlant(6, 3, SEED_PEASHOOTER, SEED_NONE);
     }
-    if (mode == kModeJumblixTwist) {
+    if (mode == GAMEMODE_CHALLENGE_JUMBLIX_TWIST) {
         mChallengeGridX = -1;
         mChallengeGridY = -1;
     }
@@ -126,7 +109,7 @@ void Challenge::StartLevel()
         mChallengeState = STATECHALLENGE_STORM_FLASH_1;
         mChallengeStateCounter = 400;
     }
-    if (mode == kModeBobsled) {
+    if (mode == GAMEMODE_CHALLENGE_BOBSLED_BONANZA) {
         for (int row = 0; row < kMaxGridSizeY; ++row) {
             if (mBoard->mPlantRow[row] == PLANTROW_POOL)
                 continue;
@@ -140,34 +123,38 @@ void Challenge::StartLevel()
         mConveyorBeltCounter = 400;
         mShowBowlingLine = true;
     }
-    if (mode == kModeShovel || mode == kModeSquirrel)
+    if (mode == GAMEMODE_CHALLENGE_SHOVEL || mode == GAMEMODE_CHALLENGE_SQUIRREL)
         ShovelAddWallnuts();
     if (mApp->IsScaryPotterLevel())
         ScaryPotterStart();
     if (mApp->IsLittleTroubleLevel() || mApp->IsStormyNightLevel() || mApp->IsBungeeBlitzLevel() ||
-        mode == kModeInvisighoul) {
+        mode == GAMEMODE_CHALLENGE_INVISIGHOUL) {
         SetWaveCountdown(mBoard, 200);
         mConveyorBeltCounter = 200;
     }
-    if (mSurvivalStage == 0 && (mApp->IsSurvivalMode() || mode == kModeLastStand)) {
+    if (mSurvivalStage == 0 && (mApp->IsSurvivalMode() || mode == GAMEMODE_CHALLENGE_LAST_STAND)) {
         const GameMode gameMode = mApp->mGameMode;
         KovaString text = ZelStringTranslate(L"[ADVICE_SURVIVE_ENDLESS]");
-        if (mode == kModeLastStand || TurvApp::IsSurvivalNormal(gameMode) ||
+        if (mode == GAMEMODE_CHALLENGE_LAST_STAND || TurvApp::IsSurvivalNormal(gameMode) ||
             TurvApp::IsSurvivalHard(gameMode))
             text = ZelReplaceNumberString(ZelStringTranslate(L"[ADVICE_SURVIVE_FLAGS]"), L"{FLAGS}",
                                           TurvApp::IsSurvivalHard(gameMode) ? 10 : 5);
-        mBoard->DisplayAdvice(text, mode == kModeLastStand ? kStyleLastStand : kStyleHint,
+        mBoard->DisplayAdvice(text,
+                              mode == GAMEMODE_CHALLENGE_LAST_STAND ? kStyleLastStand : kStyleHint,
                               AdviceType(kAdviceSurvivalStart));
     }
-    if (mode == 36 || mode == 40 || mode == 22) {
-        const wchar_t* key = mode == 36   ? L"[ADVICE_FILL_IN_WALLNUTS]"
-                             : mode == 40 ? L"[ADVICE_FILL_IN_SPACES]"
-                                          : L"[ADVICE_FILL_IN_STARFRUIT]";
+    if (mode == GAMEMODE_CHALLENGE_ART_CHALLENGE_WALLNUT ||
+        mode == GAMEMODE_CHALLENGE_ART_CHALLENGE_SUNFLOWER ||
+        mode == GAMEMODE_CHALLENGE_ART_CHALLENGE_SEEING_STARS) {
+        const wchar_t* key =
+            mode == GAMEMODE_CHALLENGE_ART_CHALLENGE_WALLNUT     ? L"[ADVICE_FILL_IN_WALLNUTS]"
+            : mode == GAMEMODE_CHALLENGE_ART_CHALLENGE_SUNFLOWER ? L"[ADVICE_FILL_IN_SPACES]"
+                                                                 : L"[ADVICE_FILL_IN_STARFRUIT]";
         mBoard->DisplayAdvice(key, kStyleHint, ADVICE_NONE);
     }
     if (mApp->IsSlotMachineLevel())
         mBoard->SetTutorialState(TutorialState(13));
-    if (mode == kModeJumblix || mode == kModeJumblixTwist) {
+    if (IsJumblixMode(mode)) {
         SetWaveCountdown(mBoard, 200);
         JumblixStart();
     }
@@ -175,19 +162,19 @@ void Challenge::StartLevel()
         SetWaveCountdown(mBoard, 100);
         mConveyorBeltCounter = 200;
     }
-    if (mode == kModePortalCombat)
+    if (mode == GAMEMODE_CHALLENGE_PORTAL_COMBAT)
         PortalStart();
-    if (mode == kModeColumn) {
+    if (mode == GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM) {
         mBoard->mCurrentWave = 9;
         mBoard->mZombieCountdown = 2400;
     }
-    if (mode == kModeAirRaid || mode == kModeBobsled)
+    if (mode == GAMEMODE_CHALLENGE_AIR_RAID || mode == GAMEMODE_CHALLENGE_BOBSLED_BONANZA)
         mBoard->mZombieCountdown = 4500;
-    if (mode == kModePogoParty)
+    if (mode == GAMEMODE_CHALLENGE_POGO_PARTY)
         mBoard->mZombieCountdown = 5500;
-    if (mode == kModeFishgrave)
+    if (mode == GAMEMODE_CHALLENGE_FISHGRAVE)
         FishgraveStart();
-    if (mode == kModeZenGarden && mApp->mZenGarden)
+    if (mode == GAMEMODE_CHALLENGE_ZEN_GARDEN && mApp->mZenGarden)
         mApp->mZenGarden->ZenGardenStart();
     if (mApp->IsIZombieLevel())
         IZombieStart();
@@ -201,19 +188,19 @@ void Challenge::Update()
     if (mApp->IsStormyNightLevel())
         UpdateStormyNight();
     if (mBoard->mPaused) {
-        if (mode == kModeJumblixTwist) {
+        if (mode == GAMEMODE_CHALLENGE_JUMBLIX_TWIST) {
             mChallengeGridX = -1;
             mChallengeGridY = -1;
         }
         return;
     }
-    if (mode == kModeRainingSeeds || mApp->IsStormyNightLevel())
+    if (mode == GAMEMODE_CHALLENGE_RAINING_SEEDS || mApp->IsStormyNightLevel())
         UpdateRain();
     if (mApp->mGameScene != SCENE_PLAYING)
         return;
     if (mBoard->HasConveyorBeltSeedBank())
         UpdateConveyorBelt();
-    if (mode == kModeJumblix || mode == kModeJumblixTwist)
+    if (IsJumblixMode(mode))
         UpdateJumblix();
     if (mApp->IsScaryPotterLevel())
         ScaryPotterUpdate();
@@ -231,21 +218,21 @@ void Challenge::Update()
         IZombieUpdate();
     if (mApp->IsSlotMachineLevel())
         UpdateSlotMachine();
-    if (mode == kModeZombiesOnSpeed)
+    if (mode == GAMEMODE_CHALLENGE_ZOMBIES_ON_SPEED)
         mBoard->UpdateGame();
-    if (mode == kModeRainingSeeds)
+    if (mode == GAMEMODE_CHALLENGE_RAINING_SEEDS)
         UpdateRainingSeeds();
-    if (mode == kModePortalCombat)
+    if (mode == GAMEMODE_CHALLENGE_PORTAL_COMBAT)
         UpdatePortalCombat();
     if (mApp->IsSquirrelLevel())
         SquirrelUpdate();
-    if (mode == kModeFishgrave)
+    if (mode == GAMEMODE_CHALLENGE_FISHGRAVE)
         FishgraveUpdate();
-    if (mode == kModeIceLevel && mBoard->mMainCounter == 3000) {
+    if (mode == GAMEMODE_CHALLENGE_ICE_LEVEL && mBoard->mMainCounter == 3000) {
         mApp->PlayFoley(kFoleyFloop);
         mApp->PlaySample(Kova::SOUND_LOSEMUSIC);
     }
-    if (mode == kModeLastStand)
+    if (mode == GAMEMODE_CHALLENGE_LAST_STAND)
         LastStandUpate();
     // Only the slot-machine handle is stepped here; the mallet is the effect system's.
     if (mApp->IsSlotMachineLevel()) {
@@ -257,7 +244,7 @@ void Challenge::Update()
 bool Challenge::MouseDown(int x, int y, int clickCount, HitResult* hit)
 {
     const int mode = mApp->mGameMode;
-    if (mode == kModeZenGarden)
+    if (mode == GAMEMODE_CHALLENGE_ZEN_GARDEN)
         return mApp->mZenGarden && mApp->mZenGarden->MouseDownZenGarden(x, y, clickCount, hit);
     if (mApp->mGameScene != SCENE_PLAYING)
         return false;
@@ -269,7 +256,7 @@ bool Challenge::MouseDown(int x, int y, int clickCount, HitResult* hit)
     const GameObjectType kind = hit != nullptr ? hit->mObjectType : OBJECT_TYPE_NONE;
     if (kind == OBJECT_TYPE_COIN && clickCount > -1)
         return false;
-    if (mode == kModeJumblix) {
+    if (mode == GAMEMODE_CHALLENGE_JUMBLIX) {
         if (mChallengeState != STATECHALLENGE_NORMAL)
             return false;
         if (kind == OBJECT_TYPE_PLANT) {
@@ -288,7 +275,7 @@ bool Challenge::MouseDown(int x, int y, int clickCount, HitResult* hit)
         MouseDownWhackAZombie(x, y);
         return true;
     }
-    if (mode == kModeFishgrave) {
+    if (mode == GAMEMODE_CHALLENGE_FISHGRAVE) {
         if (clickCount < 0) {
             mApp->PlaySample(Kova::SOUND_TAP);
             return true;
@@ -308,12 +295,12 @@ bool Challenge::MouseDown(int x, int y, int clickCount, HitResult* hit)
 bool Challenge::MouseUp(int x, int y)
 {
     const int mode = mApp->mGameMode;
-    if (mode == kModeJumblix) {
+    if (mode == GAMEMODE_CHALLENGE_JUMBLIX) {
         if (mJumblixDragging && mBoard->mAdvice->mDuration <= 0 && mChallengeScore == 0)
             mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_DRAG_TO_MATCH_3]", kStyleHint, AdviceType(17));
         JumblixDragCancel();
     }
-    if (mode == kModeJumblixTwist && mChallengeState == STATECHALLENGE_NORMAL)
+    if (mode == GAMEMODE_CHALLENGE_JUMBLIX_TWIST && mChallengeState == STATECHALLENGE_NORMAL)
         JumblixTwistMouseDown(x, y);
     return false;
 }
@@ -321,7 +308,7 @@ bool Challenge::MouseUp(int x, int y)
 bool Challenge::MouseMove(int x, int y)
 {
     const int mode = mApp->mGameMode;
-    if (mode == kModeJumblix && !mBoard->mLevelAwardSpawned) {
+    if (mode == GAMEMODE_CHALLENGE_JUMBLIX && !mBoard->mLevelAwardSpawned) {
         if (mJumblixDragging) {
             JumblixDragUpdate(x, y);
             return true;
@@ -330,7 +317,7 @@ bool Challenge::MouseMove(int x, int y)
         mBoard->MouseHitTest(x, y, &hit);
         return hit.mObjectType == OBJECT_TYPE_PLANT;
     }
-    if (mode == kModeZenGarden) {
+    if (mode == GAMEMODE_CHALLENGE_ZEN_GARDEN) {
         if (mChallengeState == STATECHALLENGE_ZEN_FADING)
             mChallengeState = STATECHALLENGE_NORMAL;
         mChallengeStateCounter = 3000;
@@ -340,7 +327,7 @@ bool Challenge::MouseMove(int x, int y)
 
 void Challenge::ClearCursor()
 {
-    if (mApp->mGameMode == kModeJumblix)
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_JUMBLIX)
         JumblixDragCancel();
     if (mApp->IsWhackAZombieLevel() && !mBoard->mLevelAwardSpawned)
         mBoard->mCursorObject->mCursorType = CURSOR_TYPE_HAMMER;
@@ -370,9 +357,9 @@ void Challenge::DrawBackdrop(Kova::Graphics* g)
     const int mode = mApp->mGameMode;
     if (mApp->IsArtChallenge())
         DrawArtChallenge(g);
-    if (mode == kModeJumblix || mode == kModeJumblixTwist)
+    if (IsJumblixMode(mode))
         DrawJumblix(g);
-    if (mode == kModeZenGarden && mApp->mZenGarden)
+    if (mode == GAMEMODE_CHALLENGE_ZEN_GARDEN && mApp->mZenGarden)
         mApp->mZenGarden->DrawBackdrop(g);
     Kova::Image* stripe = Kova::IMAGE_WALLNUT_BOWLINGSTRIPE;
     if (stripe == nullptr)
@@ -380,11 +367,12 @@ void Challenge::DrawBackdrop(Kova::Graphics* g)
     if (mApp->IsWallnutBowlingLevel() && mShowBowlingLine)
         g->DrawImage(stripe, Kova::InvertAndScale(200), Kova::Scale(77));
     int lineX = -1;
-    if (InRange(mode, 60, 64))
+    if (InRange(mode, GAMEMODE_PUZZLE_I_ZOMBIE_1, GAMEMODE_PUZZLE_I_ZOMBIE_5))
         lineX = 244;
-    else if (InRange(mode, 65, 67) || mode == 69)
+    else if (InRange(mode, GAMEMODE_PUZZLE_I_ZOMBIE_6, GAMEMODE_PUZZLE_I_ZOMBIE_8) ||
+             mode == GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS)
         lineX = 284;
-    else if (mode == 68)
+    else if (mode == GAMEMODE_PUZZLE_I_ZOMBIE_9)
         lineX = 330;
     if (lineX >= 0)
         g->DrawImage(stripe, Kova::InvertAndScale(lineX), Kova::Scale(73));
@@ -406,7 +394,7 @@ void Challenge::SpawnLevelAward(int column, int row)
     mApp->PlayFoley(kFoleyThrow);
     Coin* award = mBoard->AddCoin(x, y, kind, COIN_MOTION_FROM_ZOMBIE);
     mApp->AddZelParticle(400, 300, 400000, kParticleScreenFlash);
-    if (mApp->mGameMode == kModeFishgrave) {
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_FISHGRAVE) {
         if (award != nullptr)
             award->Collect();
         return;

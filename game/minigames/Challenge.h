@@ -210,6 +210,8 @@ public:
         SeedType mUpgrade;
     };
     static const JumblixUpgrade kJumblixUpgrades[3];
+    // Either Jumblix mode.
+    static bool IsJumblixMode(int mode);
 
     // The board logic, on a snapshot.
     void LoadJumblixBoardState(JumblixBoardState* state);

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int kModeSeeingStars = 22;
-constexpr int kModeArtWallnut = 36;
-constexpr int kModeArtSunflower = 40;
 constexpr int kArtRows = 6;
 constexpr int kArtColumns = 9;
 constexpr FoleyType kFoleyDiamond = FoleyType(14);
@@ -62,11 +59,11 @@ constexpr ArtPicture gArtChallengeStarfruit = {
 const ArtPicture* PictureOfMode(int mode)
 {
     switch (mode) {
-    case kModeArtWallnut:
+    case GAMEMODE_CHALLENGE_ART_CHALLENGE_WALLNUT:
         return &gArtChallengeWallnut;
-    case kModeArtSunflower:
+    case GAMEMODE_CHALLENGE_ART_CHALLENGE_SUNFLOWER:
         return &gArtChallengeSunFlower;
-    case kModeSeeingStars:
+    case GAMEMODE_CHALLENGE_ART_CHALLENGE_SEEING_STARS:
         return &gArtChallengeStarfruit;
     default:
         return nullptr;
@@ -89,7 +86,8 @@ int Challenge::CanPlantAtArtChallenge(int column, int row, SeedType seed)
     if (wanted != SEED_NONE && seed != wanted && seed != SEED_LILY_PAD && seed != SEED_PUMPKIN)
         return PLANTING_NOT_ON_ART;
     // The two cells inside the wall-nut ring stay empty.
-    if (mApp->mGameMode == kModeArtWallnut && row == 1 && (column == 4 || column == 6))
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_ART_CHALLENGE_WALLNUT && row == 1 &&
+        (column == 4 || column == 6))
         return PLANTING_NOT_HERE;
     return PLANTING_OK;
 }

@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr int kModeInvisighoul = 21;
-constexpr int kModePortalCombat = 26;
-constexpr int kModeColumn = 27;
-constexpr int kModeWallnutBowlingExtreme = 33;
 constexpr int kBossPhaseCallingPots = 85;
 
 struct BeltEntry {
@@ -82,7 +78,7 @@ int Challenge::BuildConveyorBeltTable(ZelWeightedArray* table)
         entries = kFinalBoss;
     else if (mApp->IsShovelLevel())
         entries = kShovel;
-    else if (mode == kModeWallnutBowlingExtreme)
+    else if (mode == GAMEMODE_CHALLENGE_WALLNUT_BOWLING_EXTREME)
         entries = kBowlingExtreme;
     else if (mApp->IsWallnutBowlingLevel())
         entries = kBowling;
@@ -92,11 +88,11 @@ int Challenge::BuildConveyorBeltTable(ZelWeightedArray* table)
         entries = kStormyNight;
     else if (mApp->IsBungeeBlitzLevel())
         entries = kBungeeBlitz;
-    else if (mode == kModePortalCombat)
+    else if (mode == GAMEMODE_CHALLENGE_PORTAL_COMBAT)
         entries = kPortalCombat;
-    else if (mode == kModeColumn)
+    else if (mode == GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM)
         entries = kColumn;
-    else if (mode == kModeInvisighoul)
+    else if (mode == GAMEMODE_CHALLENGE_INVISIGHOUL)
         entries = kInvisighoul;
 
     const SeedBank* bank = board->mSeedBank;
@@ -118,7 +114,7 @@ int Challenge::BuildConveyorBeltTable(ZelWeightedArray* table)
                                      CURVE_LINEAR);
         if (seed == SEED_FLOWER_POT)
             weight =
-                ZelAnimateCurve(0, mode == kModeColumn ? 45 : 35,
+                ZelAnimateCurve(0, mode == GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM ? 45 : 35,
                                 board->CountPlantByType(seed) + onBelt, weight, 1, CURVE_LINEAR);
         if (mApp->IsFinalBossLevel()) {
             if (seed == SEED_MELON_PULT || seed == SEED_KERNEL_PULT || seed == SEED_CABBAGE_PULT) {
@@ -162,11 +158,11 @@ void Challenge::UpdateConveyorBelt()
     float rate = 1.0f;
     if (mApp->IsFinalBossLevel())
         rate = 0.875f;
-    else if (mApp->IsShovelLevel() || mode == kModePortalCombat)
+    else if (mApp->IsShovelLevel() || mode == GAMEMODE_CHALLENGE_PORTAL_COMBAT)
         rate = 1.5f;
-    else if (mode == kModeInvisighoul)
+    else if (mode == GAMEMODE_CHALLENGE_INVISIGHOUL)
         rate = 2.0f;
-    else if (mode == kModeColumn)
+    else if (mode == GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM)
         rate = 3.0f;
     const int waiting = bank->GetNumSeedsOnConveyorBelt();
     const float steps = waiting > 8   ? 1000.0f

@@ -169,9 +169,10 @@ template<typename F> void ForEachPlantReanim(TurvApp* app, Plant* plant, F&& f)
 
 int Challenge::IZombieLineColumn(int gameMode)
 {
-    if (gameMode >= 60 && gameMode <= 64)
+    if (gameMode >= GAMEMODE_PUZZLE_I_ZOMBIE_1 && gameMode <= GAMEMODE_PUZZLE_I_ZOMBIE_5)
         return 4;
-    if (gameMode == 65 || gameMode == 66 || gameMode == 67 || gameMode == 69)
+    if (gameMode == GAMEMODE_PUZZLE_I_ZOMBIE_6 || gameMode == GAMEMODE_PUZZLE_I_ZOMBIE_7 ||
+        gameMode == GAMEMODE_PUZZLE_I_ZOMBIE_8 || gameMode == GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS)
         return 5;
     return 6;
 }
@@ -207,8 +208,8 @@ void Challenge::IZombieInitLevel()
         }
     };
     const int mode = mApp->mGameMode;
-    if (mode >= 60 && mode <= 68) {
-        place(kPuzzleLayouts[mode - 60]);
+    if (mode >= GAMEMODE_PUZZLE_I_ZOMBIE_1 && mode <= GAMEMODE_PUZZLE_I_ZOMBIE_9) {
+        place(kPuzzleLayouts[mode - GAMEMODE_PUZZLE_I_ZOMBIE_1]);
     } else if (mode == GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS) {
         const int stage = mSurvivalStage;
         const int heavyRoll = RandRangeInt(0, 4);

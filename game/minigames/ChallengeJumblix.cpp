@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int kModeJumblix = 20;
-constexpr int kModeJumblixTwist = 24;
 constexpr int kFieldColumns = 8;
 constexpr int kFieldRows = 5;
 constexpr int kWinningMatches = 75;
@@ -53,8 +51,6 @@ constexpr AdviceType kAdviceAlmostThere = AdviceType(47);
 constexpr AdviceType kAdviceNoMoves = AdviceType(59);
 constexpr int kCraterPacket = 4;
 
-bool IsJumblixMode(int mode) { return mode == kModeJumblix || mode == kModeJumblixTwist; }
-
 bool IsMotion(int state)
 {
     return state == STATECHALLENGE_JUMBLIX_SWAPPING || state == STATECHALLENGE_JUMBLIX_FALLING;
@@ -72,6 +68,11 @@ void MoveToCell(Plant* plant, int column, int row)
 
 } // namespace
 
+bool Challenge::IsJumblixMode(int mode)
+{
+    return mode == GAMEMODE_CHALLENGE_JUMBLIX || mode == GAMEMODE_CHALLENGE_JUMBLIX_TWIST;
+}
+
 bool Challenge::AdviceIsShowing() { return mBoard->mAdvice && mBoard->mAdvice->mDuration > 0; }
 
 void Challenge::JumblixStart()
@@ -79,8 +80,9 @@ void Challenge::JumblixStart()
     mChallengeStateCounter = kHintSteps;
     JumblixMakeStartBoard();
     JumblixUpdateCraters();
-    mBoard->DisplayAdvice(mApp->mGameMode == kModeJumblix ? L"[ADVICE_JUMBLIX_DRAG_TO_MATCH_3]"
-                                                          : L"[ADVICE_JUMBLIX_TWIST_TO_MATCH_3]",
+    mBoard->DisplayAdvice(mApp->mGameMode == GAMEMODE_CHALLENGE_JUMBLIX
+                              ? L"[ADVICE_JUMBLIX_DRAG_TO_MATCH_3]"
+                              : L"[ADVICE_JUMBLIX_TWIST_TO_MATCH_3]",
                           kStyleHint, ADVICE_NONE);
 }
 
@@ -200,8 +202,8 @@ void Challenge::UpdateJumblix()
 
     mChallengeGridX = -1;
     mChallengeGridY = -1;
-    if (mApp->mGameMode == kModeJumblixTwist && mChallengeState == STATECHALLENGE_NORMAL &&
-        mApp->mWidgetManager) {
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_JUMBLIX_TWIST &&
+        mChallengeState == STATECHALLENGE_NORMAL && mApp->mWidgetManager) {
         const int x = Kova::Inverse(mApp->mWidgetManager->mLastMouseX - mBoard->mX);
         const int y = Kova::Inverse(mApp->mWidgetManager->mLastMouseY - mBoard->mY);
         JumblixBoardState state;
@@ -352,7 +354,7 @@ void Challenge::JumblixFlashAMatch()
 {
     JumblixBoardState state;
     LoadJumblixBoardState(&state);
-    if (mApp->mGameMode == kModeJumblixTwist) {
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_JUMBLIX_TWIST) {
         for (int row = 0; row < kFieldRows - 1; ++row)
             for (int column = 0; column < kFieldColumns - 1; ++column)
                 if (JumblixTwistFlashMatch(&state, column, row))
@@ -507,8 +509,8 @@ void Challenge::JumblixPacketClicked(SeedPacket* packet)
         JumblixStartFalling(STATECHALLENGE_JUMBLIX_FALLING);
     }
     mBoard->TakeSunMoney(price);
-    if (mApp->mGameMode == kModeJumblix && mJumblixUpgrades[0] && mJumblixUpgrades[1] &&
-        mJumblixUpgrades[2])
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_JUMBLIX && mJumblixUpgrades[0] &&
+        mJumblixUpgrades[1] && mJumblixUpgrades[2])
         mBoard->GrantAchievement(kAchievementSultan, true);
 }
 
@@ -622,7 +624,8 @@ void Challenge::DrawJumblix(Kova::Graphics* g)
             }
         }
     }
-    if (mApp->mGameMode != kModeJumblixTwist || mChallengeGridX == -1 || mChallengeGridY == -1)
+    if (mApp->mGameMode != GAMEMODE_CHALLENGE_JUMBLIX_TWIST || mChallengeGridX == -1 ||
+        mChallengeGridY == -1)
         return;
     Kova::Image* overlay = Kova::IMAGE_JUMBLIX_TWIST_OVERLAY;
     if (overlay == nullptr)

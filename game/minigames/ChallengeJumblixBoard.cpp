@@ -135,7 +135,7 @@ bool Challenge::JumblixTwistMoveCausesMatch(int column, int row, JumblixBoardSta
 
 bool Challenge::JumblixCheckForPossibleMoves(JumblixBoardState* state)
 {
-    const bool twist = mApp->mGameMode == 24;
+    const bool twist = mApp->mGameMode == GAMEMODE_CHALLENGE_JUMBLIX_TWIST;
     for (int row = 0; row < kFieldRows; ++row) {
         for (int column = 0; column < kFieldColumns; ++column) {
             if (twist) {

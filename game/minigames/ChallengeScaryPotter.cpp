@@ -170,7 +170,8 @@ PotLayout EndlessLayout(int stage)
 
 bool IsAdventureRun(TurvApp* app, Board* board)
 {
-    return (app->IsAdventureMode() && board->mLevel == 35) || app->mGameMode == 106;
+    return (app->IsAdventureMode() && board->mLevel == 35) ||
+           app->mGameMode == GAMEMODE_QUICKPLAY_35;
 }
 
 } // namespace
@@ -191,7 +192,7 @@ void Challenge::ScaryPotterPopulate()
     else if (endless)
         layout = EndlessLayout(mSurvivalStage);
     else
-        layout = FixedLayout(3 + std::clamp(mode - 50, 0, 8));
+        layout = FixedLayout(3 + std::clamp(mode - GAMEMODE_SCARY_POTTER_1, 0, 8));
 
     for (int column : layout.mFreeColumns)
         ScaryPotterDontPlaceInCol(column, grid, count);

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kModeRainingSeeds = 19;
 constexpr FoleyType kFoleyThunder = FoleyType(16);
 constexpr ReanimationType kReanimRainCircle = 112;
 constexpr ReanimationType kReanimRainSplash = 113;
@@ -147,7 +146,7 @@ bool Challenge::IsStormyNightPitchBlack()
 void Challenge::DrawWeather(Kova::Graphics* g)
 {
     const bool storm = mApp->IsStormyNightLevel();
-    if (mApp->mGameMode == kModeRainingSeeds || storm)
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_RAINING_SEEDS || storm)
         DrawRain(g);
     if (storm)
         DrawStormNight(g);

@@ -13,29 +13,6 @@
 
 namespace {
 
-constexpr int kModeWarAndPeas = 16;
-constexpr int kModeWallnutBowling = 17;
-constexpr int kModeRainingSeeds = 19;
-constexpr int kModeJumblix = 20;
-constexpr int kModeInvisighoul = 21;
-constexpr int kModeFishgrave = 23;
-constexpr int kModeJumblixTwist = 24;
-constexpr int kModePortalCombat = 26;
-constexpr int kModeColumn = 27;
-constexpr int kModeBobsled = 28;
-constexpr int kModeZombiesOnSpeed = 29;
-constexpr int kModeLastStand = 31;
-constexpr int kModeWarAndPeas2 = 32;
-constexpr int kModeWallnutBowlingExtreme = 33;
-constexpr int kModePogoParty = 34;
-constexpr int kModeSunnyDay = 37;
-constexpr int kModeBigTime = 39;
-constexpr int kModeAirRaid = 41;
-constexpr int kModeIceLevel = 42;
-constexpr int kModeZenGarden = 43;
-constexpr int kModeHighGravity = 44;
-constexpr int kModeGraveDanger = 45;
-
 constexpr BackgroundType kNightBackground = BackgroundType(1);
 constexpr int kFirstGraveDangerWave = 6;
 constexpr int kEmptyCellGraveWeight = 100000;
@@ -59,57 +36,58 @@ void Challenge::InitZombieWaves()
             Allow(this, {ZOMBIE_NORMAL, ZOMBIE_CONEHEAD});
         else
             Allow(this, {ZOMBIE_NORMAL, ZOMBIE_CONEHEAD, ZOMBIE_BUCKETHEAD});
-    } else if (mode == kModeZombiesOnSpeed) {
+    } else if (mode == GAMEMODE_CHALLENGE_ZOMBIES_ON_SPEED) {
         Allow(this, {ZOMBIE_NORMAL, ZOMBIE_CONEHEAD, ZOMBIE_DOLPHIN_RIDER, ZOMBIE_POLE_VAULTING});
-    } else if (mode == kModePogoParty) {
+    } else if (mode == GAMEMODE_CHALLENGE_POGO_PARTY) {
         Allow(this, {ZOMBIE_POGO});
     } else if (mApp->IsBungeeBlitzLevel()) {
         Allow(this, {ZOMBIE_NORMAL, ZOMBIE_BUCKETHEAD, ZOMBIE_CONEHEAD, ZOMBIE_LADDER});
-    } else if (mode == kModeSunnyDay) {
+    } else if (mode == GAMEMODE_CHALLENGE_SUNNY_DAY) {
         Allow(this, {ZOMBIE_NORMAL, ZOMBIE_BUCKETHEAD, ZOMBIE_CONEHEAD, ZOMBIE_FOOTBALL,
                      ZOMBIE_POLE_VAULTING, ZOMBIE_JACK_IN_THE_BOX});
-    } else if (mode == kModePortalCombat) {
+    } else if (mode == GAMEMODE_CHALLENGE_PORTAL_COMBAT) {
         Allow(this, {ZOMBIE_NORMAL, ZOMBIE_BUCKETHEAD, ZOMBIE_FOOTBALL, ZOMBIE_BALLOON});
     } else if (mApp->IsLittleTroubleLevel()) {
         Allow(this, {ZOMBIE_NORMAL, ZOMBIE_CONEHEAD, ZOMBIE_FOOTBALL, ZOMBIE_SNORKEL});
-    } else if (mode == kModeBigTime) {
+    } else if (mode == GAMEMODE_CHALLENGE_BIG_TIME) {
         Allow(this, {ZOMBIE_NORMAL, ZOMBIE_CONEHEAD, ZOMBIE_BUCKETHEAD, ZOMBIE_SCREEN_DOOR,
                      ZOMBIE_FOOTBALL, ZOMBIE_JACK_IN_THE_BOX});
-    } else if (mode == kModeRainingSeeds) {
+    } else if (mode == GAMEMODE_CHALLENGE_RAINING_SEEDS) {
         Allow(this, {ZOMBIE_NORMAL, ZOMBIE_CONEHEAD, ZOMBIE_BUCKETHEAD, ZOMBIE_SCREEN_DOOR,
                      ZOMBIE_FOOTBALL, ZOMBIE_NEWSPAPER, ZOMBIE_JACK_IN_THE_BOX, ZOMBIE_BUNGEE});
-    } else if (mode == kModeHighGravity) {
+    } else if (mode == GAMEMODE_CHALLENGE_HIGH_GRAVITY) {
         Allow(this, {ZOMBIE_NORMAL, ZOMBIE_CONEHEAD, ZOMBIE_BUCKETHEAD, ZOMBIE_SCREEN_DOOR,
                      ZOMBIE_BALLOON});
     } else if (mApp->IsWhackAZombieLevel()) {
         Allow(this, {ZOMBIE_NORMAL, ZOMBIE_CONEHEAD, ZOMBIE_BUCKETHEAD});
-    } else if (mode == kModeBobsled) {
+    } else if (mode == GAMEMODE_CHALLENGE_BOBSLED_BONANZA) {
         Allow(this, {ZOMBIE_BOBSLED_TEAM, ZOMBIE_FROSTCART});
-    } else if (mode == kModeAirRaid) {
+    } else if (mode == GAMEMODE_CHALLENGE_AIR_RAID) {
         Allow(this, {ZOMBIE_BALLOON});
-    } else if (mode == kModeJumblix || mode == kModeJumblixTwist) {
+    } else if (IsJumblixMode(mode)) {
         Allow(this, {ZOMBIE_NORMAL, ZOMBIE_CONEHEAD, ZOMBIE_BUCKETHEAD, ZOMBIE_SCREEN_DOOR,
                      ZOMBIE_FOOTBALL, ZOMBIE_NEWSPAPER});
-    } else if (mode == kModeLastStand) {
+    } else if (mode == GAMEMODE_CHALLENGE_LAST_STAND) {
         Allow(this, {ZOMBIE_NORMAL, ZOMBIE_CONEHEAD, ZOMBIE_BUCKETHEAD, ZOMBIE_SCREEN_DOOR,
                      ZOMBIE_FOOTBALL, ZOMBIE_NEWSPAPER, ZOMBIE_JACK_IN_THE_BOX,
                      ZOMBIE_POLE_VAULTING, ZOMBIE_DOLPHIN_RIDER, ZOMBIE_LADDER});
-    } else if (mode == kModeColumn) {
+    } else if (mode == GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM) {
         Allow(this, {ZOMBIE_NORMAL, ZOMBIE_CONEHEAD, ZOMBIE_BUCKETHEAD, ZOMBIE_FOOTBALL});
-    } else if (mode == kModeInvisighoul) {
+    } else if (mode == GAMEMODE_CHALLENGE_INVISIGHOUL) {
         Allow(this, {ZOMBIE_NORMAL, ZOMBIE_CONEHEAD, ZOMBIE_BUCKETHEAD, ZOMBIE_DOLPHIN_RIDER,
                      ZOMBIE_FROSTCART, ZOMBIE_JACK_IN_THE_BOX});
-    } else if (mode == kModeWarAndPeas) {
+    } else if (mode == GAMEMODE_CHALLENGE_WAR_AND_PEAS) {
         Allow(this, {ZOMBIE_PEASHOOTER_HEAD, ZOMBIE_WALLNUT_HEAD});
-    } else if (mode == kModeWarAndPeas2) {
+    } else if (mode == GAMEMODE_CHALLENGE_WAR_AND_PEAS_2) {
         Allow(this, {ZOMBIE_PEASHOOTER_HEAD, ZOMBIE_WALLNUT_HEAD, ZOMBIE_JALAPENO_HEAD,
                      ZOMBIE_GATLING_HEAD, ZOMBIE_SQUASH_HEAD, ZOMBIE_TALLNUT_HEAD});
     } else if (mApp->IsShovelLevel()) {
         Allow(this, {ZOMBIE_NORMAL, ZOMBIE_CONEHEAD});
-    } else if (mode == kModeWallnutBowling || mApp->IsAdventureMode() || mApp->IsQuickPlayMode()) {
+    } else if (mode == GAMEMODE_CHALLENGE_WALLNUT_BOWLING || mApp->IsAdventureMode() ||
+               mApp->IsQuickPlayMode()) {
         Allow(this, {ZOMBIE_NORMAL, ZOMBIE_CONEHEAD, ZOMBIE_BUCKETHEAD, ZOMBIE_POLE_VAULTING,
                      ZOMBIE_NEWSPAPER});
-    } else if (mode == kModeWallnutBowlingExtreme) {
+    } else if (mode == GAMEMODE_CHALLENGE_WALLNUT_BOWLING_EXTREME) {
         Allow(this, {ZOMBIE_NORMAL, ZOMBIE_CONEHEAD, ZOMBIE_BUCKETHEAD, ZOMBIE_POLE_VAULTING,
                      ZOMBIE_NEWSPAPER, ZOMBIE_DANCING, ZOMBIE_SCREEN_DOOR});
     } else if (mApp->IsStormyNightLevel()) {
@@ -141,11 +119,11 @@ bool Challenge::UpdateZombieSpawning()
         WhackAZombieSpawning();
         return true;
     }
-    if (mApp->IsFinalBossLevel() || mode == kModeIceLevel || mode == kModeZenGarden ||
-        mode == kModeFishgrave || mApp->IsIZombieLevel() || mApp->IsSquirrelLevel() ||
-        mApp->IsScaryPotterLevel())
+    if (mApp->IsFinalBossLevel() || mode == GAMEMODE_CHALLENGE_ICE_LEVEL ||
+        mode == GAMEMODE_CHALLENGE_ZEN_GARDEN || mode == GAMEMODE_CHALLENGE_FISHGRAVE ||
+        mApp->IsIZombieLevel() || mApp->IsSquirrelLevel() || mApp->IsScaryPotterLevel())
         return true;
-    if (mode == kModeLastStand)
+    if (mode == GAMEMODE_CHALLENGE_LAST_STAND)
         return mChallengeState != STATECHALLENGE_LAST_STAND_ONSLAUGHT;
     return false;
 }
@@ -169,7 +147,7 @@ void Challenge::SpawnZombieWave()
     const bool flagWave = board->IsFlagWave(board->mCurrentWave);
     const bool lastWave = board->mCurrentWave == board->mNumWaves - 1;
 
-    if (mApp->mGameMode == kModeGraveDanger && !lastWave) {
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_GRAVE_DANGER && !lastWave) {
         if (flagWave)
             board->SpawnZombiesFromGraves();
         else if (board->mCurrentWave >= kFirstGraveDangerWave)

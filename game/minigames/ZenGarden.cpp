@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kZenGardenMode = 43;
 constexpr int kStoreDialog = 4;
 constexpr int kMushroomGardenPurchase = 23;
 constexpr int kWheelbarrowPurchase = 24;
@@ -198,7 +197,7 @@ int ZenGarden::PickRandomSeedType() { return ZelPickFromArray(mPossibleSeeds, mN
 bool ZenGarden::ZenGardenShown()
 {
     return mBoard != nullptr && mBoard->mApp != nullptr &&
-           int(mBoard->mApp->mGameMode) == kZenGardenMode;
+           mBoard->mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN;
 }
 
 bool ZenGarden::StoreOpen()

@@ -357,7 +357,7 @@ void ZenGarden::MovePlant(Plant* plant, int column, int row)
 
 void ZenGarden::UpdateZenCursor()
 {
-    if (mBoard == nullptr || int(mBoard->mApp->mGameMode) != 43)
+    if (mBoard == nullptr || mBoard->mApp->mGameMode != GAMEMODE_CHALLENGE_ZEN_GARDEN)
         return;
     Plant* plant = nullptr;
     while (mBoard->IteratePlants(plant))

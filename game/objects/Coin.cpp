@@ -35,8 +35,6 @@ constexpr ReanimationType kReanimDiamond = ReanimationType(109);
 using namespace coineffects;
 constexpr int kFoleyMoneyFalls = 86;
 constexpr int kFoleyChime = 93;
-constexpr int kModeLastStand = 31;
-constexpr int kModeZenGarden = 43;
 constexpr int kCoinShopDialog = 4;
 constexpr int kAchievementPennyPincher = 8;
 
@@ -325,7 +323,7 @@ bool Coin::CoinGetsBouncyArrow() const
 
 int Coin::GetDisappearTime() const
 {
-    if (mApp && mApp->mGameMode == kModeZenGarden)
+    if (mApp && mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN)
         return 6000;
     if (mType == COIN_DIAMOND || mType == COIN_PLANT_PRESENT || mType == COIN_CHOCOLATE ||
         mHasArrow)
@@ -442,7 +440,7 @@ void Coin::UpdateFall()
         mPosY = float(mGroundY);
         mPosX = float(FloatRoundToInt(mPosX));
         const bool lastStandWaits =
-            mApp && mBoard && mApp->mGameMode == kModeLastStand &&
+            mApp && mBoard && mApp->mGameMode == GAMEMODE_CHALLENGE_LAST_STAND &&
             !(mBoard->mChallenge && mBoard->mChallenge->mChallengeState == 10);
         if (!lastStandWaits && !IsLevelAward(mType) && !IsPresentWithAdvice(mType)) {
             mDisappearCounter += Frames(1);

@@ -19,15 +19,9 @@
 
 namespace {
 
-constexpr int kModeJumblix = 20;
-constexpr int kModeFishgrave = 23;
-constexpr int kModeJumblixTwist = 24;
-constexpr int kModeLastStand = 31;
 constexpr int kLastStandPlantingPhase = 10;
 constexpr int kUpgradeRefreshTime = 5000;
 constexpr int kSlowRefreshTime = 3000;
-
-bool IsJumblixMode(int mode) { return mode == kModeJumblix || mode == kModeJumblixTwist; }
 
 struct UpgradeAdvice {
     SeedType mSeed;
@@ -88,8 +82,9 @@ void SeedPacket::SetPacketType(int32_t type, int32_t imitaterType)
 
     const int mode = mApp->mGameMode;
     const bool survival = mApp->IsSurvivalMode();
-    if (IsJumblixMode(mode) || mode == kModeFishgrave || mode == kModeLastStand ||
-        mApp->IsIZombieLevel() || mApp->IsScaryPotterLevel() || mApp->IsWhackAZombieLevel())
+    if (Challenge::IsJumblixMode(mode) || mode == GAMEMODE_CHALLENGE_FISHGRAVE ||
+        mode == GAMEMODE_CHALLENGE_LAST_STAND || mApp->IsIZombieLevel() ||
+        mApp->IsScaryPotterLevel() || mApp->IsWhackAZombieLevel())
         return;
     if (survival && mBoard && mBoard->mChallenge && mBoard->mChallenge->mSurvivalStage > 0)
         return;
@@ -194,9 +189,9 @@ void SeedPacket::MouseDown(int, int, int)
         mBoard->ClearAdvice(AdviceType(advice));
 
     const int mode = mApp->mGameMode;
-    if (IsJumblixMode(mode) || mode == kModeFishgrave) {
+    if (Challenge::IsJumblixMode(mode) || mode == GAMEMODE_CHALLENGE_FISHGRAVE) {
         if (mBoard->mChallenge) {
-            if (mode == kModeFishgrave)
+            if (mode == GAMEMODE_CHALLENGE_FISHGRAVE)
                 mBoard->mChallenge->FishgravePacketClicked(this);
             else
                 mBoard->mChallenge->JumblixPacketClicked(this);
@@ -268,7 +263,7 @@ void SeedPacket::WasPlanted()
         Deactivate();
         return;
     }
-    if (mApp->mGameMode == kModeLastStand && mBoard->mChallenge &&
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_LAST_STAND && mBoard->mChallenge &&
         mBoard->mChallenge->mChallengeState != kLastStandPlantingPhase) {
         ++mTimesUsed;
         mActive = true;

@@ -216,7 +216,7 @@ void SeedPacket::GetGraynessAndDarkness(int* grayness, float* percentDark)
     int gray = 255;
     const int mode = mApp->mGameMode;
     const int tutorial = mBoard->mTutorialState;
-    if ((mode == 20 || mode == 24) && !mActive) {
+    if (Challenge::IsJumblixMode(mode) && !mActive) {
         gray = 64;
     } else if (mApp->mGameScene != SCENE_PLAYING) {
         gray = mBoard->mSeedBank->mCutSceneGrayness;
