@@ -125,12 +125,20 @@ template<typename T> std::string Show(const T& value)
     return out.str();
 }
 
+// Adds an item to a comma-separated list.
+void AppendListed(std::string& list, const std::string& item)
+{
+    if (!list.empty())
+        list += ',';
+    list += item;
+}
+
 // A per-row array as its values joined by commas.
 template<typename T, size_t N> std::string ShowRows(const T (&values)[N])
 {
     std::string text;
     for (size_t i = 0; i < N; ++i)
-        text += (i == 0 ? "" : ",") + Show(values[i]);
+        AppendListed(text, Show(values[i]));
     return text;
 }
 
@@ -217,7 +225,7 @@ const FieldTable<Plant>& PlantFields()
          [](Plant& o) {
              std::string kinds;
              for (const MagnetItem& item : o.mMagnetItems)
-                 kinds += (kinds.empty() ? "" : ",") + Show(item.mItemType);
+                 AppendListed(kinds, Show(item.mItemType));
              return kinds;
          }},
         {"heads",
@@ -378,8 +386,7 @@ std::string ShowPortals(Board& board)
         if ((!circle && item->mGridItemType != GRIDITEM_PORTAL_SQUARE) ||
             item->mGridItemState == GRIDITEM_STATE_PORTAL_CLOSED)
             continue;
-        cells += std::string(cells.empty() ? "" : ",") + (circle ? "C:" : "S:") +
-                 Show(item->mGridX) + ":" + Show(item->mGridY);
+        AppendListed(cells, (circle ? "C:" : "S:") + Show(item->mGridX) + ":" + Show(item->mGridY));
     }
     return cells.empty() ? std::string("none") : cells;
 }
@@ -391,9 +398,38 @@ std::string ShowSquirrels(Board& board)
     GridItem* item = nullptr;
     while (board.IterateGridItems(item))
         if (item->mGridItemType == GRIDITEM_SQUIRREL)
-            cells += (cells.empty() ? "" : ",") + Show(item->mGridX) + ":" + Show(item->mGridY) +
-                     ":" + Show(item->mGridItemState);
+            AppendListed(cells, Show(item->mGridX) + ":" + Show(item->mGridY) + ":" +
+                                    Show(item->mGridItemState));
     return cells.empty() ? std::string("none") : cells;
+}
+
+// The planned waves: the number of zombies in each, joined by commas.
+std::string ShowWaveSizes(Board& board)
+{
+    std::string sizes;
+    for (int wave = 0; wave < board.mNumWaves && wave < kMaxZombieWaves; ++wave) {
+        int count = 0;
+        while (count < kMaxZombiesInWave && board.mZombiesInWave[wave][count] != ZOMBIE_NONE)
+            ++count;
+        AppendListed(sizes, Show(count));
+    }
+    return sizes.empty() ? std::string("none") : sizes;
+}
+
+// The zombies of all planned waves by type, as KIND:COUNT in type order.
+std::string ShowWaveTypes(Board& board)
+{
+    int counts[NUM_ZOMBIE_TYPES] = {};
+    for (int wave = 0; wave < board.mNumWaves && wave < kMaxZombieWaves; ++wave)
+        for (int i = 0; i < kMaxZombiesInWave && board.mZombiesInWave[wave][i] != ZOMBIE_NONE; ++i)
+            if (IsZombieTypeInTable(board.mZombiesInWave[wave][i]))
+                ++counts[board.mZombiesInWave[wave][i]];
+    std::string types;
+    for (int type = 0; type < NUM_ZOMBIE_TYPES; ++type)
+        if (counts[type] > 0)
+            AppendListed(types,
+                         std::string(kZombieNames[type]).append(":").append(Show(counts[type])));
+    return types.empty() ? std::string("none") : types;
 }
 
 const FieldTable<Board>& BoardFields()
@@ -418,7 +454,7 @@ const FieldTable<Board>& BoardFields()
          [](Board& o) {
              std::string rows;
              for (int t : o.mIceTimer)
-                 rows += (rows.empty() ? "" : ",") + Show(t);
+                 AppendListed(rows, Show(t));
              return rows;
          }},
         {"suns", [](Board& o) { return Show(o.CountCoinByType(COIN_SUN)); }},
@@ -452,8 +488,7 @@ const FieldTable<Board>& BoardFields()
              GridItem* item = nullptr;
              while (o.IterateGridItems(item))
                  if (item->mGridItemType == GRIDITEM_GRAVESTONE)
-                     cells +=
-                         (cells.empty() ? "" : ",") + Show(item->mGridX) + ":" + Show(item->mGridY);
+                     AppendListed(cells, Show(item->mGridX) + ":" + Show(item->mGridY));
              return cells.empty() ? std::string("none") : cells;
          }},
         {"mIceTimer", [](Board& o) { return ShowRows(o.mIceTimer); }},
@@ -462,6 +497,9 @@ const FieldTable<Board>& BoardFields()
         {"seed_coins", [](Board& o) { return Show(o.CountCoinByType(COIN_USABLE_SEED_PACKET)); }},
         {"challenge_state", [](Board& o) { return Show(o.mChallenge->mChallengeState); }},
         {"stage", [](Board& o) { return Show(o.mChallenge->mSurvivalStage); }},
+        // The planned waves of the level or stage.
+        {"waves", [](Board& o) { return ShowWaveSizes(o); }},
+        {"wave_types", [](Board& o) { return ShowWaveTypes(o); }},
         // The last stand's onslaught button: 1 while it shows.
         {"button",
          [](Board& o) { return Show(o.mStoreButton != nullptr && !o.mStoreButton->mBtnNoDraw); }},
@@ -634,6 +672,8 @@ private:
             return Print(words);
         if (verb == "wave")
             return SetWave(words);
+        if (verb == "stage")
+            return SetStage(words);
         if (verb == "set")
             return Set(words);
         if (verb == "seeds")
@@ -744,6 +784,21 @@ private:
                  wave > mBoard->mNumWaves)
             return Fail("wave N|last (N up to the level's number of waves)");
         mBoard->mCurrentWave = wave;
+        return true;
+    }
+
+    // stage N: a survival or last-stand board goes on to stage N as after a won stage: every
+    // wave of the stage before has come, and the next stage's waves are planned.
+    bool SetStage(const std::vector<std::string>& words)
+    {
+        int stage = 0;
+        if (words.size() != 2 || !Number(words[1], stage) || stage < 0)
+            return Fail("stage N (0 or more)");
+        if (!mApp->IsSurvivalMode() && mApp->mGameMode != 31)
+            return Fail("stage needs a survival or last-stand board");
+        mBoard->mCurrentWave = mBoard->mNumWaves;
+        mBoard->mChallenge->mSurvivalStage = stage;
+        mBoard->InitZombieWaves();
         return true;
     }
 

@@ -130,6 +130,17 @@ constexpr ZombieAllowedLevels gZombieAllowedLevels[kNumZombieTypes] = {
 };
 // clang-format on
 
+constexpr int kLevelsPerSetting = 10;
+
+// The first adventure level of a survival board's setting (day, night, pool, fog, roof).
+int SurvivalSettingFirstLevel(BackgroundType background)
+{
+    const int setting = background >= BACKGROUND_1_DAY && background <= BACKGROUND_5_ROOF
+                            ? int(background)
+                            : int(BACKGROUND_1_DAY);
+    return setting * kLevelsPerSetting + 1;
+}
+
 bool IsAdventureOrQuickPlay(TurvApp* app)
 {
     return app->IsAdventureMode() || app->IsQuickPlayMode();
@@ -442,6 +453,18 @@ void Board::PickZombieWavesSurvival()
     ZombiePickerInit(&picker);
     mNumWaves = GetNumWavesPerSurvivalStage();
     const int stage = mChallenge->mSurvivalStage;
+    // The mode rules name the first stage's types only; later stages draw every type the
+    // adventure brings on the levels of the board's setting, so that each stage finds some.
+    if (stage > 0) {
+        const int firstLevel = SurvivalSettingFirstLevel(mBackground);
+        for (int type = 0; type < kNumZombieTypes; ++type) {
+            if (type == ZOMBIE_YETI) // the mode rules' yeti rule decides on it
+                continue;
+            for (int level = firstLevel; level < firstLevel + kLevelsPerSetting; ++level)
+                if (CanZombieSpawnOnLevel(ZombieType(type), level))
+                    mZombieAllowed[type] = true;
+        }
+    }
     for (int wave = 0; wave < mNumWaves; ++wave) {
         ZombiePickerInitForWave(&picker);
         mZombiesInWave[wave][0] = ZOMBIE_NONE;
@@ -511,5 +534,9 @@ ZombieType Board::PickZombieType(int points, int wave, ZombiePicker*)
 ZombieType Board::PickZombieTypeSurvival(int points, int wave, ZombiePicker* picker, int, int)
 {
     // The same pick as every other wave fill; its endless-survival rules were made for this.
-    return PickZombieType(points, wave, picker);
+    // The flag waves' bungee skips the price test there, so a dear pick only skips this try.
+    const ZombieType type = PickZombieType(points, wave, picker);
+    if (type != ZOMBIE_NONE && GetZombieDefinition(type).mZombieValue > points)
+        return ZOMBIE_NONE;
+    return type;
 }

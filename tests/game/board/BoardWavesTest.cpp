@@ -3,6 +3,7 @@
 // waves, the same plan from the same seed, and fills that find nothing to pick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
@@ -297,6 +298,73 @@ TEST_F(BoardWaves, SurvivalWavesHoldZombiesBesidesTheFlagWave)
     board->mChallenge->mSurvivalStage = 2;
     board->PickZombieWaves();
     EXPECT_GE(Value(Wave(board, 0), Wave(board, 0).size()), (10 * 2 + 0) * 2 / 5 + 1);
+}
+
+// Every stage of a survival run is planned as the game plans it after a won stage (all waves
+// of the stage before have come); each wave must spend its points on the stage's types.
+TEST_F(BoardWaves, EverySurvivalStageFillsItsWavesFromTheTypesOfItsSetting)
+{
+    const std::set<int> day = {0, 2, 3, 4};
+    const std::set<int> night = {0, 2, 3, 4, 5, 6, 7, 8};
+    const std::set<int> pool = {0, 2, 3, 4, 5, 7, 11, 12, 13, 14};
+    const std::set<int> fog = {0, 2, 4, 7, 14, 15, 16, 17, 18};
+    const std::set<int> roof = {0, 2, 3, 4, 7, 15, 18, 20, 21, 22, 23};
+    struct Case {
+        int mode;
+        int stage;
+        std::set<int> allowed;
+    };
+    const Case cases[] = {
+        {GAMEMODE_SURVIVAL_NORMAL_STAGE_1, 0, {0, 2}},
+        {GAMEMODE_SURVIVAL_NORMAL_STAGE_1, 1, day},
+        {GAMEMODE_SURVIVAL_NORMAL_STAGE_1, 4, day},
+        {2, 2, night},
+        {GAMEMODE_SURVIVAL_HARD_STAGE_1, 0, {0, 2, 4}},
+        {8, 1, pool},
+        {9, 4, fog},
+        {GAMEMODE_SURVIVAL_HARD_STAGE_5, 2, roof},
+        {GAMEMODE_SURVIVAL_ENDLESS_STAGE_1, 0, {0, 2, 4}},
+        {GAMEMODE_SURVIVAL_ENDLESS_STAGE_1, 1, day},
+        {13, 4, pool},
+        {GAMEMODE_SURVIVAL_ENDLESS_STAGE_5, 10, roof},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " stage " << c.stage);
+        Board* board = Mode(c.mode);
+        board->mCurrentWave = board->mNumWaves;
+        board->mChallenge->mSurvivalStage = c.stage;
+        board->InitZombieWaves();
+        EXPECT_EQ(Allowed(board), c.allowed);
+        const int perStage = board->GetNumWavesPerSurvivalStage();
+        ASSERT_EQ(board->mNumWaves, perStage);
+        for (int wave = 0; wave < board->mNumWaves; ++wave) {
+            SCOPED_TRACE(wave);
+            int points = c.stage > 0 ? (perStage * c.stage + wave) * 2 / 5 + 1 : wave / 3 + 1;
+            if (board->IsFlagWave(wave))
+                points = int(float(points) * 2.5f);
+            const std::vector<int> types = Wave(board, wave);
+            EXPECT_GE(Value(types, types.size()), std::min(points, kMaxZombiesInWave));
+            for (int type : types)
+                EXPECT_TRUE(type == ZOMBIE_FLAG || c.allowed.count(type)) << type;
+        }
+    }
+}
+
+// The endless flag waves' bungee skips the price test of the common pick; the survival pick
+// still takes only what the points left can pay.
+TEST_F(BoardWaves, ASurvivalPickIsPaidFromThePointsLeft)
+{
+    Board* board = Mode(GAMEMODE_SURVIVAL_ENDLESS_STAGE_1);
+    for (bool& allowed : board->mZombieAllowed)
+        allowed = false;
+    board->mZombieAllowed[ZOMBIE_BUNGEE] = true;
+    ZombiePicker picker;
+    ZombiePickerInit(&picker);
+    ASSERT_TRUE(board->IsFlagWave(9));
+    EXPECT_EQ(board->PickZombieType(2, 9, &picker), ZOMBIE_BUNGEE);
+    EXPECT_EQ(board->PickZombieTypeSurvival(2, 9, &picker, 2, 0), ZOMBIE_NONE);
+    EXPECT_EQ(board->PickZombieTypeSurvival(3, 9, &picker, 3, 0), ZOMBIE_BUNGEE);
+    EXPECT_EQ(board->PickZombieTypeSurvival(3, 8, &picker, 3, 0), ZOMBIE_NONE) << "flag waves only";
 }
 
 TEST_F(BoardWaves, SurvivalFlagsCompletedCountTheFlagBeingFoughtOnlyOnceWon)

@@ -97,9 +97,10 @@ TEST_F(LastStand, AWonStageReturnsToPlantingAndTheNextStageContinues)
     EXPECT_FALSE(packet.mRefreshing);
     EXPECT_EQ(chomper->mStateCountdown, 200);
     EXPECT_EQ(idle->mStateCountdown, 900);
-    // One flag held: the singular.
+    // One flag held: the singular, with its count (whether or not a string table is loaded).
     EXPECT_EQ(board->mAdvice->mLabel,
-              ZelReplaceString(Text(L"[SUCCESSFULLY_DEFENDED]"), L"{FLAGS}", Text(L"[ONE_FLAG]")));
+              ZelReplaceString(Text(L"[SUCCESSFULLY_DEFENDED]"), L"{FLAGS}",
+                               ZelReplaceString(Text(L"[ONE_FLAG]"), L"{COUNT}", L"1")));
     EXPECT_TRUE(c.UpdateZombieSpawning());
     // A second win while the stages change over moves on no further.
     board->FadeOutLevel();
