@@ -59,8 +59,10 @@ Kova::TRect<int> Board::GetShovelButtonRect()
 
 void Board::DrawUITop(Kova::Graphics* g)
 {
-    if (mApp->mGameScene != SCENE_ZOMBIES_WON && mSeedBank)
+    if (mApp->mGameScene != SCENE_ZOMBIES_WON && mSeedBank && mSeedBank->BeginDraw(g)) {
         mSeedBank->Draw(g);
+        mSeedBank->EndDraw(g);
+    }
     if (mApp->IsSlotMachineLevel() && mChallenge)
         mChallenge->DrawSlotMachine(g);
     if (StageHasFog() || mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN)
@@ -95,8 +97,10 @@ void Board::DrawUIBottom(Kova::Graphics* g)
             g->DrawImageCel(wave, i * w, 40, cel);
         g->SetDrawMode(kDrawModeNormal);
     }
-    if (mApp->mGameScene != SCENE_ZOMBIES_WON && mSeedBank)
+    if (mApp->mGameScene != SCENE_ZOMBIES_WON && mSeedBank && mSeedBank->BeginDraw(g)) {
         mSeedBank->DrawSun(g);
+        mSeedBank->EndDraw(g);
+    }
     DrawShovel(g);
     if (!StageHasFog() && mApp->mGameMode != GAMEMODE_CHALLENGE_ZEN_GARDEN)
         DrawTopRightUI(g);

@@ -183,6 +183,8 @@ void Board::DisplayAdvice(const KovaString& text, MessageStyle style, AdviceType
     if (oneShot)
         mAdviceShown[type] = true;
     mAdvice->SetLabel(text, style, image);
-    mAdvice->SetOffsetY(offsetY);
+    // No offset keeps the one in force: a message that replaces a raised one stays raised.
+    if (offsetY != 0)
+        mAdvice->SetOffsetY(offsetY);
     mAdviceType = type;
 }

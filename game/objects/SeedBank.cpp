@@ -23,6 +23,12 @@ constexpr int kSlidOutLimit = 108;
 constexpr int kModeIntroShow = 71;
 // Screen units a new belt packet trails the one before it.
 constexpr int kBeltTrail = 40;
+
+// The intro's first frame comes before the pictures of the level are loaded.
+bool BeforeIntroPreload(Board* board)
+{
+    return board->mCutScene != nullptr && board->mCutScene->IsBeforePreloading();
+}
 } // namespace
 
 SeedBank::SeedBank()
@@ -162,7 +168,7 @@ void SeedBank::RefreshAllPackets()
 
 void SeedBank::Draw(Kova::Graphics* g)
 {
-    if (mBoard == nullptr || mApp == nullptr)
+    if (mBoard == nullptr || mApp == nullptr || BeforeIntroPreload(mBoard))
         return;
     const bool playing = mApp->mGameScene == SCENE_PLAYING;
     if (!playing) {
@@ -202,7 +208,7 @@ void SeedBank::DrawSun(Kova::Graphics* g)
 {
     if (mBoard == nullptr || mApp == nullptr)
         return;
-    if (mBoard->mCutScene && mApp->mGameMode == kModeIntroShow)
+    if (BeforeIntroPreload(mBoard) || (mBoard->mCutScene && mApp->mGameMode == kModeIntroShow))
         return;
     if (mBoard->HasConveyorBeltSeedBank())
         return;

@@ -26,7 +26,7 @@
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieDefinitions.h"
 #include "tests/game/board/BoardFixture.h"
-#include "tests/game/res/ResourceGlobals.h"
+#include "tests/game/res/BundleGroups.h"
 #include "tests/support/BoundImage.h"
 #include "tests/support/GLTestContext.h"
 
@@ -344,20 +344,11 @@ class BoardBundleScreenshot : public BoardPixelTest {
 protected:
     void LoadGroups(std::initializer_list<const char*> groups)
     {
-        Kova::KovaAppBase::mResPathPrefix = "480x320/";
-        mApp->mLocale = "zh-Hans"; // the generated bundle's game fonts live in its folder
-        Kova::ResourceManager* manager = mApp->mResourceManager;
-        manager->ReadAllMaps();
-        gExtractResourcesByName = Kova::ExtractResourcesByName;
-        for (const char* group : groups)
-            ASSERT_TRUE(ZelLoadResources(*manager, group, true))
-                << group << ": " << manager->GetErrorText();
+        ASSERT_TRUE(testsupport::LoadBundleGroups(*mApp, groups));
     }
     void TearDown() override
     {
-        testsupport::ReleaseResourceGlobals();
-        gExtractResourcesByName = nullptr;
-        Kova::KovaAppBase::mResPathPrefix.clear();
+        testsupport::ReleaseBundleGroups();
         BoardPixelTest::TearDown();
     }
 };

@@ -32,14 +32,16 @@ protected:
     SeedPacket& Reel(int i) { return B()->mSeedBank->mSeedPackets[i]; }
     Reanimation* Handle() { return mApp->ReanimationTryToGet(Rules()->mReanimChallenge); }
     bool Says(const wchar_t* key) { return B()->mAdvice->mLabel == ZelStringTranslate(key); }
+    void PressAt(int x, int y)
+    {
+        B()->MouseDown(x, y, 1);
+        B()->MouseUp(x, y, 1);
+    }
     // A press in the middle of the machine's frame.
     void PressHandle()
     {
         const Kova::TRect<int> rect = Rules()->SlotMachineGetHandleRect();
-        const int x = rect.mX + rect.mWidth / 2;
-        const int y = rect.mY + rect.mHeight / 2;
-        B()->MouseDown(x, y, 1);
-        B()->MouseUp(x, y, 1);
+        PressAt(rect.mX + rect.mWidth / 2, rect.mY + rect.mHeight / 2);
     }
     void Quiet()
     {
@@ -59,6 +61,9 @@ TEST_F(SlotMachine, TheHandleIsMadeWithTheRulesAndSteppedOnlyByThem)
     const Kova::TRect<int> rect = Rules()->SlotMachineGetHandleRect();
     EXPECT_EQ(rect.mX, Kova::Challenge_Slot_Machine_X);
     EXPECT_EQ(rect.mY, mApp->mHeight - Kova::InvertAndScale(37));
+    // At the frame's right end, moved by the handle's own offsets in layout units.
+    EXPECT_EQ(handle->mOverlayMatrix.m02, float(137 + 292 - 6));
+    EXPECT_EQ(handle->mOverlayMatrix.m12, float(320 - 37 + 200));
     EXPECT_EQ(B()->mTutorialState, TutorialState(13));
     // Not on other levels.
     SetUp(0);
@@ -89,6 +94,24 @@ TEST_F(SlotMachine, APaidPullSpinsTheReelsAndAPressWithoutTheSunDoesNothing)
     PressHandle();
     EXPECT_EQ(B()->mSunMoney, 100);
     EXPECT_EQ(Rules()->mSlotMachineRollCount, 1);
+}
+
+TEST_F(SlotMachine, TheHandleTakesPressesOnTheBarFromTheFrameTo50UnitsPastIt)
+{
+    // The frame is (137, 283, 292, 36) on the 320-unit screen; presses reach 50 units further.
+    const struct {
+        int x, y;
+        bool pulled;
+    } cases[] = {
+        {137, 283, true},  {136, 300, false}, {300, 282, false}, {300, 318, true},
+        {300, 319, false}, {478, 300, true},  {479, 300, false},
+    };
+    for (const auto& c : cases) {
+        Level();
+        B()->mSunMoney = 100;
+        PressAt(c.x, c.y);
+        EXPECT_EQ(Rules()->mSlotMachineRollCount, c.pulled ? 1 : 0) << c.x << "," << c.y;
+    }
 }
 
 TEST_F(SlotMachine, StoppedReelsPayForPairsAndThreeOfAKind)
