@@ -40,7 +40,8 @@ constexpr float kStemHeadY = 22.0f;
 
 // A file's ranges laid end to end, then one range more that every other range track of the
 // game shares, so a track a file does not own still plays kDefaultRangeFrames frames.
-Writers::CompiledReanim PlaceholderReanim(int imageId, std::vector<AnimRange> ranges)
+Writers::CompiledReanim PlaceholderReanim(int imageId, std::vector<AnimRange> ranges,
+                                          AnimOffset offset)
 {
     using Writers::CompiledTransform;
     ranges.push_back({"", kDefaultRangeFrames});
@@ -61,8 +62,8 @@ Writers::CompiledReanim PlaceholderReanim(int imageId, std::vector<AnimRange> ra
         g.mFrame = 0.0f;
         ground.mFrames.push_back(g);
         CompiledTransform b;
-        b.mX = 8.0f * std::sin(phase);
-        b.mY = -4.0f * std::fabs(std::cos(phase));
+        b.mX = offset.mX + 8.0f * std::sin(phase);
+        b.mY = offset.mY - 4.0f * std::fabs(std::cos(phase));
         b.mScaleX = b.mScaleY = 1.0f + 0.05f * std::sin(phase);
         b.mFrame = 0.0f;
         b.mAlpha = 1.0f;
@@ -173,8 +174,9 @@ bool WriteDefinitions(const std::string& bundle, const DefinitionPaths& paths,
         const std::string name = Kova::StringToUpper(Kova::GetFileName(path, true));
         const int image = ImageId(resources, {"IMAGE_REANIM_" + name + "_", "IMAGE_REANIM_" + name,
                                               "IMAGE_REANIM_" + FirstWord(name), "IMAGE_REANIM_"});
+        const std::string file = Kova::StringToLower(name);
         const Writers::CompiledReanim reanim =
-            PlaceholderReanim(image, ReanimAnimations(Kova::StringToLower(name)));
+            PlaceholderReanim(image, ReanimAnimations(file), ReanimPictureOffset(file));
         if (!WriteCompiled(bundle, path, Writers::ReanimPayload(reanim), error))
             return false;
     }

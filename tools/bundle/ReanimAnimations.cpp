@@ -163,6 +163,14 @@ std::vector<AnimRange> ReanimAnimations(const std::string& file)
     return found != Table().end() ? found->second : std::vector<AnimRange>{};
 }
 
+AnimOffset ReanimPictureOffset(const std::string& file)
+{
+    // The handle beside the machine's frame, clear of it however the picture sways.
+    if (file == "slotmachine")
+        return {14.0f, -200.0f};
+    return {};
+}
+
 bool IsRangeTrack(const std::string& track)
 {
     return track.compare(0, 5, "anim_") == 0 && PartTracks().count(track) == 0;

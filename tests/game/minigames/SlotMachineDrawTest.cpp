@@ -3,6 +3,7 @@
 // build-test/test-frames/SlotMachineDraw.*.png.
 #include "framework/graphics/Graphics.h"
 #include "game/app/ReanimatorCache.h"
+#include "game/effects/Reanimation.h"
 #include "game/objects/SeedBank.h"
 #include "game/res/Resources.h"
 #include "tests/game/minigames/MiniGameFixture.h"
@@ -61,6 +62,14 @@ TEST_F(SlotMachineDraw, TheFrameStandsOnTheBarWithTheReelsInIt)
     EXPECT_TRUE(testsupport::RegionIs(f, rect.mX, rect.mY, rect.mWidth, rect.mHeight, frame));
     EXPECT_FALSE(PixelIs(f, rect.mX - 1, rect.mY + 5, frame));
     EXPECT_FALSE(PixelIs(f, rect.mX + 5, rect.mY - 1, frame));
+
+    // The handle's picture stands on the screen, right of the frame: gone from there once the
+    // handle is moved off.
+    Reanimation* handle = mApp->ReanimationTryToGet(board->mChallenge->mReanimChallenge);
+    ASSERT_NE(handle, nullptr);
+    handle->SetPosition(-500.0f, -500.0f);
+    const testsupport::Frame without = Drawn(board, "WithoutHandle");
+    EXPECT_FALSE(PixelIs(bundle, 445, 292, without.At(445, 292)));
 }
 
 } // namespace
