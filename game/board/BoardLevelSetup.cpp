@@ -11,6 +11,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/board/BoardIds.h"
+#include "game/board/NewGridItem.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
@@ -398,19 +399,6 @@ void Board::AddGraveStones(int column, int count, Kova::MTRand& generator)
         if (CanAddGraveStoneAt(column, row) && AddAGraveStone(column, row))
             ++added;
     }
-}
-
-// A grid item of a type in a cell, or null when the grid-item pool is full.
-static GridItem* NewGridItem(Board* board, GridItemType type, int column, int row, int order)
-{
-    GridItem* item = board->mGridItems.DataArrayAlloc();
-    if (item == nullptr)
-        return nullptr;
-    item->mGridItemType = type;
-    item->mGridX = column;
-    item->mGridY = row;
-    item->mRenderOrder = order;
-    return item;
 }
 
 GridItem* Board::AddAGraveStone(int column, int row)

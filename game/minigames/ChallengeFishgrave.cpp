@@ -5,13 +5,13 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/board/NewGridItem.h"
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/minigames/Challenge.h"
-#include "game/minigames/MiniGameGridItems.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/PlantDefinitions.h"
 #include "game/objects/SeedBank.h"
@@ -84,7 +84,7 @@ void Challenge::FishgraveMouseDown(int x, int y)
 void Challenge::FishgraveDropBrain(int x, int y)
 {
     mBoard->ClearAdvice(kAdviceClickToFeed);
-    if (GridItem* brain = NewMiniGameGridItem(mBoard, GRIDITEM_BRAIN, 0, 0, 400000)) {
+    if (GridItem* brain = NewGridItem(mBoard, GRIDITEM_BRAIN, 0, 0, 400000)) {
         brain->mGridItemCounter = 0;
         brain->mPosX = float(x - 15);
         brain->mPosY = float(y - 15);

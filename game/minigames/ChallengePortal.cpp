@@ -9,9 +9,9 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/board/NewGridItem.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
-#include "game/minigames/MiniGameGridItems.h"
 #include "game/objects/DoziMower.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/Plant.h"
@@ -40,7 +40,7 @@ bool IsOpenPortal(const GridItem* item)
 GridItem* OpenNewPortal(Board* board, GridItemType kind, int column, int row)
 {
     GridItem* portal =
-        NewMiniGameGridItem(board, kind, column, row, Board::MakeRenderOrder(307000, row, 0));
+        NewGridItem(board, kind, column, row, Board::MakeRenderOrder(307000, row, 0));
     if (portal != nullptr)
         portal->OpenPortal();
     return portal;

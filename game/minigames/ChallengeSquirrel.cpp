@@ -4,10 +4,10 @@
 
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/board/NewGridItem.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
-#include "game/minigames/MiniGameGridItems.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/Plant.h"
 #include "game/zombies/Zombie.h"
@@ -28,8 +28,8 @@ constexpr ParticleEffect kParticleWallnutEat = 35;
 
 GridItem* AddSquirrel(Board* board, int column, int row, GridItemState state, int countdown)
 {
-    GridItem* squirrel = NewMiniGameGridItem(board, GRIDITEM_SQUIRREL, column, row,
-                                             Board::MakeRenderOrder(301000, row, 1));
+    GridItem* squirrel =
+        NewGridItem(board, GRIDITEM_SQUIRREL, column, row, Board::MakeRenderOrder(301000, row, 1));
     if (squirrel == nullptr)
         return nullptr;
     squirrel->mGridItemState = state;
