@@ -165,10 +165,9 @@ TEST_F(ImageFontTest, BinaryTwinGivesTheSameMetricsAndPixels)
 TEST_F(ImageFontTest, TrueTypeFontFromTheWriterIsReadable)
 {
     const std::string ttf = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    if (FILE* probe = fopen(ttf.c_str(), "rb"))
-        fclose(probe);
-    else
-        GTEST_SKIP() << "no " << ttf;
+    FILE* probe = fopen(ttf.c_str(), "rb");
+    ASSERT_TRUE(probe) << "no " << ttf << " (scripts/install-deps.sh installs it)";
+    fclose(probe);
     std::string error;
     ASSERT_TRUE(Writers::WriteTrueTypeFont(ttf, 16, Writers::FontAsciiChars(),
                                            Bundle("").substr(0, Bundle("").size() - 1), "sans", "",

@@ -34,8 +34,7 @@ TEST(SdlAudioDeviceTest, RendersTheOutputOnSdlsThread)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::string error;
     std::unique_ptr<SdlAudioDevice> device = SdlAudioDevice::Open(&error);
-    if (!device)
-        GTEST_SKIP() << error;
+    ASSERT_TRUE(device) << error;
     AudioDevice::Install(device.get());
     Mixer mixer;
     CycleCounter counter;
