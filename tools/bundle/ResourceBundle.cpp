@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "framework/util/Common.h"
+#include "tools/bundle/Pictures.h"
 #include "tools/writers/FontWriter.h"
 #include "tools/writers/PngWriter.h"
 #include "tools/writers/ResourceMapWriter.h"
@@ -151,9 +152,44 @@ private:
     Writers::RasterFont mFont;
 };
 
-// One picture: its colour with a darker frame, and its label.
-void Paint(Canvas& canvas, const PlacedRect& r, const ResEntry& e, const Labeller& labels)
+// Draws the picture with the painters into r; false when none claims its name.
+bool PaintDrawn(Canvas& canvas, const PlacedRect& r, const ResEntry& e, int factor)
 {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.width, r.height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_rectangle(cr, 0, 0, r.width, r.height);
+    cairo_clip(cr);
+    const bool drawn = PaintPicture(cr, {e.name, double(r.width), double(r.height), factor});
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    if (drawn) {
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < r.height; ++y) {
+            const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+            for (int x = 0; x < r.width; ++x) {
+                // cairo keeps colour premultiplied by alpha; the texture files do not.
+                const uint32_t p = row[x], a = p >> 24;
+                uint32_t argb = 0;
+                if (a) {
+                    auto un = [&](int shift) { return ((p >> shift & 0xFFu) * 255 + a / 2) / a; };
+                    argb = a << 24 | std::min(un(16), 255u) << 16 | std::min(un(8), 255u) << 8 |
+                           std::min(un(0), 255u);
+                }
+                canvas.pixels[size_t(r.y + y) * canvas.width + r.x + x] = ToPng(argb);
+            }
+        }
+    }
+    cairo_surface_destroy(surface);
+    return drawn;
+}
+
+// One picture: drawn by a painter, or else its colour with a darker frame, and its label.
+void Paint(Canvas& canvas, const PlacedRect& r, const ResEntry& e, const Labeller& labels,
+           int factor)
+{
+    if (PaintDrawn(canvas, r, e, factor))
+        return;
     const uint32_t fill = PlaceholderColor(e.id), frame = Darker(fill);
     const int edge = FrameWidth(r);
     for (int y = 0; y < r.height; ++y)
@@ -194,7 +230,7 @@ bool WriteSizedResources(const std::string& bundle, const ResourceList& list,
             PlaceholderSize(list, e, &w, &h);
             Canvas c{w * size.factor, h * size.factor, {}};
             c.pixels.assign(size_t(c.width) * c.height, 0);
-            Paint(c, {0, 0, c.width, c.height}, e, labels);
+            Paint(c, {0, 0, c.width, c.height}, e, labels, size.factor);
             if (!WritePicture(bundle + ImagePath(size, e), c, error))
                 return false;
             Writers::MapImage rec;
@@ -231,7 +267,7 @@ bool WriteSizedResources(const std::string& bundle, const ResourceList& list,
         c.pixels.assign(size_t(c.width) * c.height, 0);
         const std::vector<int> ids = list.AtlasMembers(a.name);
         for (size_t i = 0; i < ids.size(); ++i) {
-            Paint(c, rects[i], list.entries[ids[i]], labels);
+            Paint(c, rects[i], list.entries[ids[i]], labels, size.factor);
             Writers::MapAtlasImage rec;
             rec.id = list.entries[ids[i]].name;
             rec.group = a.group;

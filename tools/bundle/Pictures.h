@@ -1,0 +1,31 @@
+// The pictures the generator draws for named resources with cairo. Each painter claims the
+// names it knows; a name no painter claims keeps the placeholder (its colour and its label).
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+namespace Bundle {
+
+// One picture to draw: its resource name (as in the resource list, "IMAGE_..."), its size in
+// pixels and the layout factor (1 at 480x320, 2 at 960x640).
+struct PictureRequest {
+    const std::string& name;
+    double width, height;
+    int factor;
+};
+
+// Draws the picture into cr (origin at the picture's top left, clipped to it, on a transparent
+// ground) and answers true, or answers false and leaves it to the next painter.
+using Painter = bool (*)(cairo_t* cr, const PictureRequest& request);
+
+// The painters, each in its own file: figures (plants, zombies, projectiles, pickups and
+// effects) and screens (backgrounds, buttons, signs, dialogs, logos).
+bool PaintFigure(cairo_t* cr, const PictureRequest& request);
+bool PaintScreenPicture(cairo_t* cr, const PictureRequest& request);
+
+// Tries every painter in turn; true when one drew the picture.
+bool PaintPicture(cairo_t* cr, const PictureRequest& request);
+
+} // namespace Bundle
