@@ -137,6 +137,15 @@ enum GameMode : int {
     NUM_GAME_MODES = 122,
 };
 
+// The adventure has this many levels; quick play has one mode for each.
+inline constexpr int NUM_ADVENTURE_LEVELS = 50;
+
+// A mode the game can start: in range and not the unused mode 70.
+constexpr bool GameModeExists(int mode)
+{
+    return mode >= GAMEMODE_ADVENTURE && mode < NUM_GAME_MODES && mode != GAMEMODE_UPSELL;
+}
+
 // The menu page a mode is listed on.
 enum ChallengePage : int {
     CHALLENGE_PAGE_SURVIVAL = 0,

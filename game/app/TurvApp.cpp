@@ -324,7 +324,7 @@ void TurvApp::LoadingThreadProc()
         Kova::SetCommaSeparator(comma[0]);
     ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
     if (mTitleScreen)
-        mTitleScreen->mLoadingBarReady = true;
+        mTitleScreen->mLoadingBarReady.store(true, std::memory_order_release);
 
     for (int i = 0; i < 3; ++i)
         mNumLoadingThreadTasks +=

@@ -311,9 +311,15 @@ int TurvApp::GetMaxTrophies(ChallengePage)
 
 int TurvApp::GetNumTrophies(ChallengePage page)
 {
+    int count = 0;
+    // The survival award tells the next stage from the first by the survival stages beaten.
+    if (page == CHALLENGE_PAGE_SURVIVAL) {
+        for (const ChallengeDefinition& def : gChallengeDefs)
+            count += def.mPage == CHALLENGE_PAGE_SURVIVAL && HasBeatenChallenge(def.mChallengeMode);
+        return count;
+    }
     if (page != CHALLENGE_PAGE_CHALLENGE)
         return 0;
-    int count = 0;
     for (int item = 29; item <= 31; ++item)
         for (GameMode mode : GetStoreItemPack(StoreItem(item))->mModes)
             count += mode != GAMEMODE_ADVENTURE && HasBeatenChallenge(mode);

@@ -123,14 +123,20 @@ bool CheatDialog::ApplyCheat()
     const wchar_t* at = text.c_str();
     int value = 0;
     const wchar_t* number = at + 1;
-    if ((*at == L'c' || *at == L'C') && ReadNumber(number, &value)) {
-        mApp->mGameMode =
-            GameMode(std::clamp(value, int(GAMEMODE_ADVENTURE), int(GAMEMODE_QUICKPLAY_50)));
-        return true;
+    const bool modeCode = *at == L'c' || *at == L'C';
+    if (modeCode && ReadNumber(number, &value)) {
+        const int mode = std::clamp(value, int(GAMEMODE_ADVENTURE), int(GAMEMODE_QUICKPLAY_50));
+        if (GameModeExists(mode)) {
+            mApp->mGameMode = GameMode(mode);
+            return true;
+        }
     }
     const bool finished = *at == L'f' || *at == L'F';
     int level = 0;
-    if (ReadLevel(finished ? at + 1 : at, &level) && level > 0) {
+    // The level tables hold the adventure's levels only: a level beyond them would be saved in
+    // the profile and started against tables it overruns.
+    if (!modeCode && ReadLevel(finished ? at + 1 : at, &level) && level >= 1 &&
+        level <= NUM_ADVENTURE_LEVELS) {
         mApp->mGameMode = GAMEMODE_ADVENTURE;
         if (PlayerInfo* profile = mApp->mPlayerInfo) {
             profile->SetLevel(level);

@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cwchar>
 
 #include "framework/graphics/Graphics.h"
@@ -15,6 +17,7 @@
 #include "game/app/TurvCommon.h"
 #include "game/menus/GameSelector.h"
 #include "game/res/Resources.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -41,7 +44,52 @@ const KovaString* Attribute(const Kova::XMLElement& element, const wchar_t* name
     return it == element.mAttributes.end() ? nullptr : &it->second;
 }
 
-int Number(const KovaString& text) { return int(std::wcstol(text.c_str(), nullptr, 10)); }
+// The list is a user-writable file: it names at most this many games.
+constexpr size_t kMaxEntries = 64;
+
+// Decimal, 0 for text that is not a number; held within the int range.
+long long Number(const KovaString& text) { return std::wcstoll(text.c_str(), nullptr, 10); }
+
+// A picture name relative to the list's folder that stays inside it: not absolute, no "..".
+bool StaysInFolder(const std::string& name)
+{
+    if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find('\0') != std::string::npos)
+        return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t end = std::min(name.find_first_of("/\\", start), name.size());
+        if (name.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// Only web links are opened: another scheme could run or open anything the system handles.
+bool IsWebLink(const std::string& link)
+{
+    const size_t colon = link.find(':');
+    if (colon == std::string::npos)
+        return false;
+    std::string scheme = link.substr(0, colon);
+    for (char& c : scheme)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return (scheme == "http" || scheme == "https") && link.compare(colon, 3, "://") == 0;
+}
+
+// Replaces the field with the attribute's number when it is there; false when that number
+// lies outside 0..limit.
+bool ReadBounded(const Kova::XMLElement& element, const wchar_t* name, long long limit, int& field)
+{
+    const KovaString* text = Attribute(element, name);
+    if (text == nullptr)
+        return true;
+    const long long value = Number(*text);
+    if (value < 0 || value > limit)
+        return false;
+    field = int(value);
+    return true;
+}
 
 } // namespace
 
@@ -123,24 +171,49 @@ void LoadMoreGames(TurvApp* app, MoreGamesListWidget* list)
     while (parser.NextElement(&element)) {
         if (element.mKind != Kova::XMLKind_Start || element.mValue != L"entry")
             continue;
+        if (list->mRows.size() >= kMaxEntries) {
+            platform::Log(platform::LogLevel::Warning, "%s: only the first %zu games are listed",
+                          path.c_str(), kMaxEntries);
+            break;
+        }
         const KovaString* image = Attribute(element, L"image");
         const KovaString* link = Attribute(element, L"link");
         if (!image || !link)
             continue;
-        Kova::SharedImageRef picture = app->GetSharedImage(folder + Kova::WStringToString(*image),
-                                                           PixelFormat_RGBA4444, "", nullptr);
+        const std::string name = Kova::WStringToString(*image);
+        const std::string url = Kova::WStringToString(*link);
+        if (!StaysInFolder(name)) {
+            platform::Log(platform::LogLevel::Warning,
+                          "%s: game entry refused: picture \"%s\" lies outside its folder",
+                          path.c_str(), name.c_str());
+            continue;
+        }
+        if (!IsWebLink(url)) {
+            platform::Log(platform::LogLevel::Warning,
+                          "%s: game entry refused: link \"%s\" is not http or https", path.c_str(),
+                          url.c_str());
+            continue;
+        }
+        Kova::SharedImageRef picture =
+            app->GetSharedImage(folder + name, PixelFormat_RGBA4444, "", nullptr);
         Kova::Image* loaded = picture;
         if (!loaded)
             continue;
-        Kova::TRect<int> source(0, 0, loaded->GetWidth(), loaded->GetHeight());
-        if (const KovaString* x = Attribute(element, L"x"))
-            source.mX = Number(*x);
-        if (const KovaString* y = Attribute(element, L"y"))
-            source.mY = Number(*y);
-        if (const KovaString* w = Attribute(element, L"width"))
-            source.mWidth = Number(*w);
-        if (const KovaString* h = Attribute(element, L"height"))
-            source.mHeight = Number(*h);
-        list->AddRow(picture, source, Kova::WStringToString(*link));
+        const int width = loaded->GetWidth();
+        const int height = loaded->GetHeight();
+        Kova::TRect<int> source(0, 0, width, height);
+        // Each number given lies within the picture.
+        const bool inside = ReadBounded(element, L"x", width, source.mX) &&
+                            ReadBounded(element, L"y", height, source.mY) &&
+                            ReadBounded(element, L"width", width - source.mX, source.mWidth) &&
+                            ReadBounded(element, L"height", height - source.mY, source.mHeight);
+        if (!inside) {
+            platform::Log(
+                platform::LogLevel::Warning,
+                "%s: game entry refused: a number lies outside its picture \"%s\" (%dx%d)",
+                path.c_str(), name.c_str(), width, height);
+            continue;
+        }
+        list->AddRow(picture, source, url);
     }
 }

@@ -218,6 +218,11 @@ void PurchaseItemDialog::PurchasePendingItem()
     if (!profile)
         return;
     const StoreItem item = GetItem();
+    if (StoreScreen::IsPottedPlant(item) && app->mZenGarden &&
+        !app->mZenGarden->HasOpenZenGardenSpot()) {
+        DoZenGardenFullDialog();
+        return;
+    }
     const int price = StoreScreen::GetItemCost(item);
     profile->AddCoins(-price);
     int& slot = profile->mPurchases[item];

@@ -122,6 +122,8 @@ private:
 void GetTutorialState(int& state, int& phase);
 // Dialog 25: the player cannot pay for the item.
 Kova::Dialog* DoCantAffordDialog();
+// Dialog 25 again: a potted plant is refused because no spot of the main garden is free.
+Kova::Dialog* DoZenGardenFullDialog();
 // One item's picture at (x, y); slotCount is the seed-slot count after one more upgrade.
 void DrawStoreItemIcon(Kova::Graphics* g, int x, int y, StoreItem item, int slotCount, bool pulse);
 // The picture, the price tag and, over them, "coming soon" or "sold out".

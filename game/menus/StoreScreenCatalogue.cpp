@@ -117,7 +117,8 @@ bool StoreScreen::IsItemSoldOut(StoreItem item)
     case 28: {
         const bool full =
             gTurvApp && gTurvApp->mZenGarden && gTurvApp->mZenGarden->IsZenGardenFull(true);
-        return full || slot == GetCurrentDaysSince2000();
+        // A stamp later than today (the clock set back) still counts as today's purchase.
+        return full || slot >= GetCurrentDaysSince2000();
     }
     default:
         return slot != 0;
@@ -235,6 +236,14 @@ Kova::Dialog* DoCantAffordDialog()
     Kova::Dialog* dialog =
         gTurvApp->DoDialog(25, true, L"[NOT_ENOUGH_MONEY]", L"[CANNOT_AFFORD_ITEM]",
                            L"[DIALOG_BUTTON_OK]", Kova::Dialog::BUTTONS_FOOTER);
+    dialog->mHeaderGap += IAS(25);
+    return dialog;
+}
+
+Kova::Dialog* DoZenGardenFullDialog()
+{
+    Kova::Dialog* dialog = gTurvApp->DoDialog(25, true, L"", L"[DIALOG_ZEN_GARDEN_FULL]",
+                                              L"[DIALOG_BUTTON_OK]", Kova::Dialog::BUTTONS_FOOTER);
     dialog->mHeaderGap += IAS(25);
     return dialog;
 }

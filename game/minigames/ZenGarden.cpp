@@ -212,13 +212,14 @@ void ZenGarden::AddPottedPlant(PottedPlant* plant, int x, int y)
     PlayerInfo* profile = Profile();
     if (profile == nullptr || plant == nullptr || Clamped(profile) >= PlayerInfo::kMaxPottedPlants)
         return;
+    // Two records on one spot would draw and take touches as one plant.
+    if ((x == -1 || y == -1) && !FindOpenZenGardenSpot(x, y))
+        return;
     const int index = Clamped(profile);
     PottedPlant& record = profile->mPottedPlants[index];
     record = *plant;
     record.mGarden = GARDEN_MAIN;
     record.mWateredTime = 0;
-    if (x == -1 || y == -1)
-        FindOpenZenGardenSpot(x, y);
     record.mSpotX = x;
     record.mSpotY = y;
     profile->mNumPottedPlants = index + 1;
@@ -229,28 +230,40 @@ void ZenGarden::AddPottedPlant(PottedPlant* plant, int x, int y)
     }
 }
 
-void ZenGarden::FindOpenZenGardenSpot(int& x, int& y)
+bool ZenGarden::FindOpenZenGardenSpot(int& x, int& y)
 {
     PlayerInfo* profile = Profile();
     const bool zeduOnStage = mBoard && mBoard->mApp && mBoard->mApp->RezuvZeduReanim() != nullptr;
-    ZelWeightedGridArray spots[kMainGardenSpots];
-    int count = 0;
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 8; ++column) {
-            if (zeduOnStage && (column <= 1 || row == 0 || row == 3))
-                continue;
-            bool taken = false;
-            for (int i = 0; profile && i < Clamped(profile) && !taken; ++i) {
-                const PottedPlant& p = profile->mPottedPlants[i];
-                taken = p.mGarden == GARDEN_MAIN && p.mSpotX == column && p.mSpotY == row;
-            }
-            if (!taken)
-                spots[count++] = {column, row, 1};
+    auto taken = [profile, this](int column, int row) {
+        for (int i = 0; profile && i < Clamped(profile); ++i) {
+            const PottedPlant& p = profile->mPottedPlants[i];
+            if (p.mGarden == GARDEN_MAIN && p.mSpotX == column && p.mSpotY == row)
+                return true;
+        }
+        return false;
+    };
+    // The spots Rezuv Zedu stands in front of are the last resort while he is on stage.
+    for (const bool avoidZedu : {zeduOnStage, false}) {
+        ZelWeightedGridArray spots[kMainGardenSpots];
+        int count = 0;
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 8; ++column)
+                if (!(avoidZedu && (column <= 1 || row == 0 || row == 3)) && !taken(column, row))
+                    spots[count++] = {column, row, 1};
+        if (const ZelWeightedGridArray* pick = ZelPickFromWeightedGridArray(spots, count)) {
+            x = pick->mX;
+            y = pick->mY;
+            return true;
         }
     }
-    const ZelWeightedGridArray* pick = ZelPickFromWeightedGridArray(spots, count);
-    x = pick ? pick->mX : 0;
-    y = pick ? pick->mY : 0;
+    return false;
+}
+
+bool ZenGarden::HasOpenZenGardenSpot()
+{
+    int x = -1;
+    int y = -1;
+    return FindOpenZenGardenSpot(x, y);
 }
 
 bool ZenGarden::IsZenGardenFull(bool countPresents)

@@ -86,7 +86,9 @@ public:
     int PickRandomSeedType();
     void AddPottedPlant(PottedPlant* plant);
     void AddPottedPlant(PottedPlant* plant, int x, int y);
-    void FindOpenZenGardenSpot(int& x, int& y);
+    // A free spot of the main garden; false when every spot is taken.
+    bool FindOpenZenGardenSpot(int& x, int& y);
+    bool HasOpenZenGardenSpot();
     bool IsZenGardenFull(bool countPresents);
     // Whether a zombie's loot may be a potted plant or chocolate for the garden.
     bool CanDropPottedPlantLoot();
@@ -106,12 +108,12 @@ public:
     static float PlantPottedDrawHeightOffset(SeedType seed, float scale, bool inPot, int variation);
 
     // ---- Needs, growth and the wall clock (a time of 0 means now) ----
-    static long Now();
+    static int64_t Now();
     bool WasPlantFertilizedInLastHour(PottedPlant* plant);
-    bool WasPlantNeedFulfilledToday(PottedPlant* plant, long t);
+    bool WasPlantNeedFulfilledToday(PottedPlant* plant, int64_t t);
     bool PlantShouldRefreshNeed(PottedPlant* plant);
-    bool PlantHighOnChocolate(PottedPlant* plant, long t);
-    int PlantGetMinutesSinceHappy(Plant* plant, long t);
+    bool PlantHighOnChocolate(PottedPlant* plant, int64_t t);
+    int PlantGetMinutesSinceHappy(Plant* plant, int64_t t);
     PottedPlantNeed GetPlantsNeed(PottedPlant* plant);
     int CountPlantsNeedingFertilizer();
     bool AllPlantsHaveBeenFertilized();
@@ -121,7 +123,7 @@ public:
     void FeedChocolateToPlant(Plant* plant);
     void PottedPlantUpdate(Plant* plant);
     void PlantUpdateProduction(Plant* plant);
-    void PlantSetLaunchCounter(Plant* plant, long t);
+    void PlantSetLaunchCounter(Plant* plant, int64_t t);
     void SetPlantAnimSpeed(Plant* plant);
     void UpdatePlantEffectState(Plant* plant);
     void AddHappyEffect(Plant* plant);
@@ -135,8 +137,8 @@ public:
     void SaveGardenProductionState();
     bool CheckForCheater();
     void CollectCoinsOnResume(PlayerInfo* profile);
-    Plant* GetNextPlantToProduce(long seconds, long t);
-    void UpdatePlantLaunchCounters(int steps, long t);
+    Plant* GetNextPlantToProduce(int64_t seconds, int64_t t);
+    void UpdatePlantLaunchCounters(int steps, int64_t t);
 
     // ---- Tools, the wheelbarrow and the snail ----
     bool MouseDownZenGarden(int x, int y, int clicks, HitResult* hit);

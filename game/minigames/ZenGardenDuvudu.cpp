@@ -174,7 +174,7 @@ void ZenGarden::DuvuduUpdate(GridItem* snail)
     PlayerInfo* profile = Profile();
     if (profile == nullptr)
         return;
-    const long now = Now();
+    const int64_t now = Now();
     if (now < profile->mDuvuduChocolateTime || now < profile->mPurchases[kSnailPurchase])
         ResetDuvuduTimers();
     const bool chocolate = IsDuvuduHighOnChocolate();

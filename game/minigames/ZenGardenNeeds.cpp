@@ -1,8 +1,8 @@
 // The potted plants' needs, their growth through care, their coins, and the wall-clock rules:
 // the clock-change check, saving the garden on leaving and the snail's coins while away.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
-#include <ctime>
 
 #include "framework/graphics/Graphics.h"
 #include "framework/util/MTRand.h"
@@ -25,6 +25,7 @@
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
 #include "game/res/Resources.h"
+#include "platform/WallClock.h"
 
 namespace {
 
@@ -48,15 +49,13 @@ struct LocalDay {
     int mDay;
 };
 
-LocalDay DayOf(long t)
+LocalDay DayOf(int64_t t)
 {
-    const std::time_t time = t;
-    std::tm local{};
-    localtime_r(&time, &local);
-    return {local.tm_year, local.tm_yday};
+    const platform::LocalTime local = platform::ToLocalTime(t);
+    return {local.year, local.yearDay};
 }
 
-bool EarlierDay(long a, long b)
+bool EarlierDay(int64_t a, int64_t b)
 {
     const LocalDay da = DayOf(a);
     const LocalDay db = DayOf(b);
@@ -82,7 +81,9 @@ bool IsFastShooter(SeedType seed)
 
 } // namespace
 
-long ZenGarden::Now() { return long(std::time(nullptr)); }
+// The platform's wall clock, which the headless host and the tests set; stamps stay 64-bit here
+// and only the profile's fields are 32-bit.
+int64_t ZenGarden::Now() { return platform::WallClockSeconds(); }
 
 void ZenGarden::Foley(int foley)
 {
@@ -108,7 +109,7 @@ bool ZenGarden::WasPlantFertilizedInLastHour(PottedPlant* plant)
     return Now() - plant->mFertilizedTime < 3600;
 }
 
-bool ZenGarden::WasPlantNeedFulfilledToday(PottedPlant* plant, long t)
+bool ZenGarden::WasPlantNeedFulfilledToday(PottedPlant* plant, int64_t t)
 {
     if (t == 0)
         t = Now();
@@ -119,20 +120,20 @@ bool ZenGarden::WasPlantNeedFulfilledToday(PottedPlant* plant, long t)
 
 bool ZenGarden::PlantShouldRefreshNeed(PottedPlant* plant)
 {
-    const long now = Now();
+    const int64_t now = Now();
     if (now - plant->mWateredTime < 3600 || now - plant->mCaredTime < 86400)
         return false;
     return EarlierDay(plant->mWateredTime, now);
 }
 
-bool ZenGarden::PlantHighOnChocolate(PottedPlant* plant, long t)
+bool ZenGarden::PlantHighOnChocolate(PottedPlant* plant, int64_t t)
 {
     if (t == 0)
         t = Now();
     return t - plant->mChocolateTime < 300;
 }
 
-int ZenGarden::PlantGetMinutesSinceHappy(Plant* plant, long t)
+int ZenGarden::PlantGetMinutesSinceHappy(Plant* plant, int64_t t)
 {
     PottedPlant* record = PottedPlantOf(plant);
     if (record == nullptr)
@@ -217,9 +218,9 @@ void ZenGarden::PlantWatered(Plant* plant)
     const int tutorial = mBoard ? int(mBoard->mTutorialState) : 0;
     record->mWaterings += 1;
     record->mWateredTime =
-        long(Now()) - (tutorial == kTutorialCanHeld || tutorial == kTutorialKeepWatering
-                           ? 9
-                           : RandRangeInt(0, 8));
+        int32_t(Now() - (tutorial == kTutorialCanHeld || tutorial == kTutorialKeepWatering
+                             ? 9
+                             : RandRangeInt(0, 8)));
     Foley(kFoleySpawnSun);
     PlantCoin(plant, 40, 0, COIN_SILVER);
     if (record->mAge == PLANTAGE_FULL && record->mExtraNeed == 0)
@@ -297,7 +298,7 @@ void ZenGarden::FeedChocolateToPlant(Plant* plant)
                                      plant->mRenderOrder + 1, ParticleEffect(kParticleChocolate));
 }
 
-void ZenGarden::PlantSetLaunchCounter(Plant* plant, long t)
+void ZenGarden::PlantSetLaunchCounter(Plant* plant, int64_t t)
 {
     const int minutes = PlantGetMinutesSinceHappy(plant, t);
     plant->mLaunchCounter =
@@ -309,7 +310,7 @@ void ZenGarden::PottedPlantUpdate(Plant* plant)
     PottedPlant* record = PottedPlantOf(plant);
     if (record == nullptr)
         return;
-    const long now = Now();
+    const int64_t now = Now();
     if (record->mWateredTime > now || record->mCaredTime > now || record->mFertilizedTime > now ||
         record->mChocolateTime > now)
         ResetPlantTimers(record);
@@ -539,10 +540,10 @@ bool ZenGarden::CheckForCheater()
     PlayerInfo* profile = Profile();
     if (profile == nullptr || profile->mZenClockStamp == 0 || !profile->mZenTutorialDone)
         return false;
-    const long u = TurvApp::GetOSTimerSeconds();
-    const long du = std::labs(long(profile->mResetClock) - u);
-    const long dw = std::labs(long(profile->mZenClockStamp) - Now());
-    if (!(std::labs(dw - du) > 1500 && profile->mResetClock < u && du < 120))
+    const int64_t u = TurvApp::GetOSTimerSeconds();
+    const int64_t du = std::abs(int64_t(profile->mResetClock) - u);
+    const int64_t dw = std::abs(int64_t(profile->mZenClockStamp) - Now());
+    if (!(std::abs(dw - du) > 1500 && profile->mResetClock < u && du < 120))
         return false;
     for (int i = 0; i < std::clamp(profile->mNumPottedPlants, 0, 200); ++i)
         ResetPlantTimers(&profile->mPottedPlants[i]);
@@ -557,7 +558,7 @@ bool ZenGarden::CheckForCheater()
 namespace {
 
 // A plant the snail collects from while away: shown, awake, full-grown and happy at t.
-bool ProducesAt(ZenGarden& garden, Plant* plant, long t)
+bool ProducesAt(ZenGarden& garden, Plant* plant, int64_t t)
 {
     PottedPlant* record = garden.PottedPlantOf(plant);
     return record && record->mGarden == garden.mGardenType && !plant->mIsAsleep &&
@@ -567,7 +568,7 @@ bool ProducesAt(ZenGarden& garden, Plant* plant, long t)
 
 } // namespace
 
-Plant* ZenGarden::GetNextPlantToProduce(long seconds, long t)
+Plant* ZenGarden::GetNextPlantToProduce(int64_t seconds, int64_t t)
 {
     if (mBoard == nullptr)
         return nullptr;
@@ -594,7 +595,7 @@ Plant* ZenGarden::GetNextPlantToProduce(long seconds, long t)
     return best;
 }
 
-void ZenGarden::UpdatePlantLaunchCounters(int steps, long t)
+void ZenGarden::UpdatePlantLaunchCounters(int steps, int64_t t)
 {
     Plant* plant = nullptr;
     while (mBoard && mBoard->IteratePlants(plant))
@@ -606,11 +607,11 @@ void ZenGarden::CollectCoinsOnResume(PlayerInfo* profile)
 {
     if (profile == nullptr || !HasPurchasedDuvudu() || mGardenType != GARDEN_MAIN)
         return;
-    const long saved = profile->mZenClockStamp;
-    const long window = saved - profile->mDuvuduChocolateTime < 3600 ? 3600 : 180;
-    const long awake = window - std::labs(long(profile->mPurchases[kSnailPurchase]) - saved);
-    long s = std::min(awake, Now() - saved);
-    long t = saved;
+    const int64_t saved = profile->mZenClockStamp;
+    const int64_t window = saved - profile->mDuvuduChocolateTime < 3600 ? 3600 : 180;
+    const int64_t awake = window - std::abs(int64_t(profile->mPurchases[kSnailPurchase]) - saved);
+    int64_t s = std::min(awake, Now() - saved);
+    int64_t t = saved;
     int total = 0;
     while (Plant* plant = GetNextPlantToProduce(s, t)) {
         int c = plant->mLaunchCounter;

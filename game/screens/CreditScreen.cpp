@@ -137,9 +137,8 @@ void CreditScreen::DrawCredits(Kova::Graphics* g)
 {
     const Kova::TRect<int> visible(0, 0, Kova::InvertAndScale(480), Kova::InvertAndScale(320));
     const bool doubleLayout = Kova::InvertAndScale(1.0f) != 1.0f;
-    const int64_t start = platform::ClockNanos();
     if (doubleLayout) {
-        --mWholeScrollY;
+        mWholeScrollY -= WholePixelsDue();
         mScrollY = float(mWholeScrollY);
     }
     Kova::Graphics clipped(*g);
@@ -151,11 +150,24 @@ void CreditScreen::DrawCredits(Kova::Graphics* g)
             DrawSection(&clipped, mRoles[i], mNames[i], y);
         y += mSectionHeights[i];
     }
-    if (doubleLayout) {
-        // One pixel per frame and at least 0.02 s a frame keep the text's speed steady.
+    if (doubleLayout)
         Kova::Graphics::FlushGraphics();
-        while (double(platform::ClockNanos() - start) * 1e-9 < 0.02) {}
-    }
+}
+
+int CreditScreen::WholePixelsDue()
+{
+    // The text keeps a steady speed of one pixel per 0.02 s of the frame clock, whatever the
+    // frame rate, without holding the frame back; a stalled frame (a pause, the background)
+    // moves it at most a few pixels rather than jumping.
+    const int64_t now = platform::ClockNanos();
+    if (mLastDrawNanos < 0)
+        mLastDrawNanos = now - int64_t(kSecondsPerPixel * 1e9);
+    const double elapsed = std::clamp(double(now - mLastDrawNanos) * 1e-9, 0.0, kMaxStepSeconds);
+    mLastDrawNanos = now;
+    mPixelSeconds += elapsed;
+    const int pixels = int(mPixelSeconds / kSecondsPerPixel);
+    mPixelSeconds -= pixels * kSecondsPerPixel;
+    return pixels;
 }
 
 int CreditScreen::DrawSection(Kova::Graphics* g, const KovaString& role, const KovaString& names,

@@ -3,6 +3,7 @@
 // replay button.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "framework/widgets/ButtonListener.h"
@@ -38,6 +39,12 @@ public:
     double mSecondsPerTick = 1e-9;
     std::vector<int> mSectionHeights;
     int mWholeScrollY = 0;
+    // The frame clock at the last draw of the 960 x 640 layout (-1 before it), and the time
+    // not yet turned into a whole pixel of scroll.
+    int64_t mLastDrawNanos = -1;
+    double mPixelSeconds = 0;
+    static constexpr double kSecondsPerPixel = 0.02;
+    static constexpr double kMaxStepSeconds = 0.1;
 
     explicit CreditScreen(TurvApp* app);
     ~CreditScreen() override;
@@ -56,6 +63,8 @@ public:
     void VideoFinished();
     void RestartScroll();
     void DrawCredits(Kova::Graphics* g);
+    // Whole pixels the 960 x 640 scroll moves at this draw.
+    int WholePixelsDue();
     // Returns the y below the section; with g null only measures.
     int DrawSection(Kova::Graphics* g, const KovaString& role, const KovaString& names, int y);
     int GetCreditsHeight();

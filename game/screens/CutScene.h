@@ -33,6 +33,8 @@ public:
     // The seed chooser is up and the clock waits for it.
     bool mSeedChooserOpen = false;
     ReanimationID mZombiesWonAnimID = 0;
+    // The zombie that won, by its pool id (0 for none): it may leave the pool meanwhile.
+    uint32_t mZombieWalkingIntoHouse = 0;
     bool mResourcesPreloaded = false;
     bool mStreetZombiesPlaced = false;
     bool mDoziItemsPlaced = false;

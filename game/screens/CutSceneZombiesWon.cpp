@@ -26,7 +26,6 @@ constexpr FoleyType kFoleyScream = FoleyType(84);
 constexpr int kDialogGameOver = 17;
 
 // Only one board, and so one sequence, runs at a time.
-Zombie* ZombieWalkingIntoHouse = nullptr;
 bool LostTimeBrainGraphicStarted = false;
 // Rewritten each step while the sequence waits for the zombie to be inside.
 int LostTimeBrainGraphicStart = LostTimePanRightEnd + 3500;
@@ -52,7 +51,7 @@ void CutScene::StartZombiesWon(Zombie* zombie)
         mApp->mMusic->StopAllMusic();
     mBoard->StopAllZombieSounds();
     mApp->PlaySample(Kova::SOUND_LOSEMUSIC);
-    ZombieWalkingIntoHouse = zombie;
+    mZombieWalkingIntoHouse = zombie != nullptr ? mBoard->ZombieGetID(zombie) : 0;
     LostTimeBrainGraphicStarted = false;
     LostTimeBrainGraphicStart = LostTimePanRightEnd + 3500;
     LostTimeBrainGraphicEnd = LostTimeBrainGraphicStart + 5000;
@@ -131,9 +130,11 @@ bool CutScene::ShowZombieWalking() { return !OnRoof(mBoard) || mClock > LostTime
 
 bool CutScene::IsZombieFullyInsideTheHouse()
 {
-    Zombie* zombie = ZombieWalkingIntoHouse;
+    // A zombie that is gone (or never was) cannot walk in: the sequence goes on without it
+    // rather than waiting for ever.
+    Zombie* zombie = mBoard->ZombieTryToGet(mZombieWalkingIntoHouse);
     if (zombie == nullptr)
-        return false;
+        return true;
     if (!OnRoof(mBoard))
         return zombie->mX < -125;
     return zombie->mPosX <= -80 && zombie->mAltitude > 0 && zombie->mAltitude <= 20;

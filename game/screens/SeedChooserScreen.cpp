@@ -8,6 +8,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/resources/ResourceManager.h"
+#include "framework/widgets/ButtonWidget.h"
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/ScrollWidget.h"
 #include "framework/widgets/WidgetManager.h"
@@ -19,6 +20,7 @@
 #include "game/dialogs/GameButton.h"
 #include "game/dialogs/ImitaterDialog.h"
 #include "game/effects/ZelCurves.h"
+#include "game/menus/StoreScreen.h"
 #include "game/objects/Plant.h"
 #include "game/objects/SeedBank.h"
 #include "game/res/Resources.h"
@@ -30,6 +32,12 @@ namespace {
 constexpr int kFlightSteps = 25;
 constexpr int kShiftSteps = 15;
 constexpr int kDialogStore = 4;
+// The profile's shop-introduction states and Rezuv Zedu's opening lines of the introduction.
+constexpr int kShopIntroShowing = 1;
+constexpr int kShopIntroSeen = 2;
+constexpr int kShopIntroDone = 3;
+constexpr int kShopIntroFirstLine = 301;
+constexpr int kShopIntroLaterLine = 305;
 constexpr int kDialogAlmanac = 3;
 constexpr int kSeeingStarsMode = 22;
 constexpr int kRedEyedGargantuar = 32;
@@ -446,8 +454,7 @@ void SeedChooserScreen::ButtonDepress(int id)
         mApp->DoNewOptions(false);
         break;
     case SEED_CHOOSER_BUTTON_STORE:
-        // The coin shop shows its continue button and, once per profile, its introduction.
-        mApp->ShowStoreScreen(this, false);
+        OpenStore();
         break;
     case SEED_CHOOSER_BUTTON_START:
         if (mApp->mPlayerInfo && mApp->GetSeedsAvailable() >= BankSize())
@@ -468,6 +475,25 @@ void SeedChooserScreen::SeedSelected(SeedType seed)
         ClickedSeedInChooser(chosen);
 }
 
+void SeedChooserScreen::OpenStore()
+{
+    StoreScreen* store = mApp->ShowStoreScreen(this, false);
+    if (store == nullptr)
+        return;
+    // The shop is left for the level, not the main menu.
+    store->mBackButton->mButtonImage = Kova::IMAGE_STORE_CONTINUEBUTTON;
+    store->mBackButton->mOverImage = Kova::IMAGE_STORE_CONTINUEBUTTON;
+    store->mBackButton->mDownImage = Kova::IMAGE_STORE_CONTINUEBUTTONDOWN;
+    PlayerInfo* profile = mApp->mPlayerInfo;
+    if (profile == nullptr || profile->mShopIntroState == kShopIntroDone)
+        return;
+    // Rezuv Zedu introduces the shop once per profile; the first line depends on the progress.
+    const bool early = profile->mLevel < 26 && profile->mShopIntroState != kShopIntroSeen;
+    store->SetupForIntro(early ? kShopIntroFirstLine : kShopIntroLaterLine, false);
+    profile->mShopIntroState = kShopIntroShowing;
+    store->SetTutorialState(0);
+}
+
 void SeedChooserScreen::BackFromStore()
 {
     mApp->KillDialog(kDialogStore);
@@ -476,8 +502,8 @@ void SeedChooserScreen::BackFromStore()
     if (mApp->mMusic)
         mApp->mMusic->MakeSureMusicIsPlaying(MUSIC_TUNE_CHOOSE_YOUR_SEEDS);
     PlayerInfo* profile = mApp->mPlayerInfo;
-    if (profile && profile->mShopIntroState == 1) {
-        profile->mShopIntroState = 3;
+    if (profile && profile->mShopIntroState == kShopIntroShowing) {
+        profile->mShopIntroState = kShopIntroDone;
         mApp->WriteCurrentUserConfig();
     }
 }

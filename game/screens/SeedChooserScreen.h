@@ -106,6 +106,8 @@ public:
 
     virtual void ButtonPress(int id);
     virtual void ButtonDepress(int id);
+    // The coin shop with its continue button and, until a profile has seen it, its introduction.
+    void OpenStore();
     void BackFromStore() override;
     void BackFromAlmanac() override;
     void TurvMessageBoxDone(int result) override;

@@ -182,7 +182,7 @@ void TitleScreen::Update()
         }
         return;
     }
-    if (!mLoadingBarReady)
+    if (!mLoadingBarReady.load(std::memory_order_acquire))
         return;
     if (mNeedToUnpackLoadingAtlas) {
         Kova::UnpackLoadingAtlasImages(mApp->mResourceManager);
@@ -295,7 +295,7 @@ void TitleScreen::Draw(Kova::Graphics* g)
         }
         return;
     }
-    if (!mLoadingBarReady) {
+    if (!mLoadingBarReady.load(std::memory_order_acquire)) {
         g->SetColor(Kova::Color(0, 0, 0));
         g->FillRect(0, 0, mWidth, mHeight);
         return;

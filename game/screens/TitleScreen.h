@@ -2,6 +2,8 @@
 // with the loading thread; a touch on the full bar hands over to the rest of the game.
 #pragma once
 
+#include <atomic>
+
 #include "framework/widgets/ButtonListener.h"
 #include "framework/widgets/Widget.h"
 
@@ -32,8 +34,9 @@ public:
     float mPrevLoadingPercent = 0.0f;
     bool mLoadingFinished = false;
     bool mFirstBarUpdate = true;
-    // Set by the loading thread once the bar's own resources and the string table are in.
-    volatile bool mLoadingBarReady = false;
+    // Set by the loading thread once the bar's own resources and the string table are in; its
+    // release store publishes them to the main thread's acquire load.
+    std::atomic<bool> mLoadingBarReady{false};
     bool mNeedToUnpackLoadingAtlas = true;
     int mPreflightIndex = 0;
 

@@ -314,6 +314,14 @@ TEST_F(TurvAppModesTest, Trophies)
     for (ChallengePage page :
          {CHALLENGE_PAGE_SURVIVAL, CHALLENGE_PAGE_LIMBO, CHALLENGE_PAGE_PUZZLE})
         EXPECT_EQ(mApp.GetNumTrophies(page), 0);
+    // The survival page counts its own stages beaten: normal ones at 5 flags, hard at 10.
+    mProfile.mChallengeRecords[1 - 1] = 5;
+    mProfile.mChallengeRecords[2 - 1] = 4;
+    mProfile.mChallengeRecords[6 - 1] = 9;
+    mProfile.mChallengeRecords[7 - 1] = 10;
+    mProfile.mChallengeRecords[11 - 1] = 30; // endless: never a trophy
+    EXPECT_EQ(mApp.GetNumTrophies(CHALLENGE_PAGE_SURVIVAL), 2);
+    EXPECT_EQ(mApp.GetNumTrophies(CHALLENGE_PAGE_CHALLENGE), 7);
     // Every trophy that exists earns the gold one.
     EXPECT_EQ(mApp.TrophiesNeedForGoldSunflower(), 0);
     EXPECT_TRUE(mApp.EarnedGoldTrophy());

@@ -65,7 +65,18 @@ TEST_F(CheatDialogTest, CodesSetTheModeOrTheLevel)
         {L"C", false, 7, 9, 2},
         {L"", false, 7, 9, 2},
         {L"-", false, 7, 9, 2},
-        {L"99999999999", true, 0, 2147483647, 0},
+        {L"5-10", true, 0, 50, 0},
+        {L"F50", true, 0, 50, 1},
+        {L"1", true, 0, 1, 0},
+        {L"C71", true, 71, 9, 2},
+        // Beyond the adventure's 50 levels, and the unused mode 70: refused, nothing saved.
+        {L"99", false, 7, 9, 2},
+        {L"9-9", false, 7, 9, 2},
+        {L"6-1", false, 7, 9, 2},
+        {L"F51", false, 7, 9, 2},
+        {L"2147483647", false, 7, 9, 2},
+        {L"99999999999", false, 7, 9, 2},
+        {L"C70", false, 7, 9, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

@@ -8,6 +8,7 @@
 
 #include "game/menus/MoreGamesListWidget.h"
 #include "platform/Folders.h"
+#include "platform/Log.h"
 #include "tests/game/menus/MenuFixture.h"
 #include "tools/writers/PngWriter.h"
 
@@ -60,6 +61,52 @@ TEST_F(MoreGames, EntriesWithPictureAndLinkBecomePlanksInFileOrder)
     EXPECT_EQ(list.mRows[1].mTop, 52 + step);
     EXPECT_EQ(list.mRows[2].mTop, 52 + 2 * step);
     EXPECT_EQ(list.GetPreferredHeight(), 52 + 2 * step + Kova::MORE_GAMES_PLANK_HEIGHT);
+}
+
+TEST_F(MoreGames, EntriesReachingOutsideTheirFolderOrTheWebOrTheirPictureAreRefusedAndLogged)
+{
+    // A picture beside the Documents folder that "../" would reach.
+    Picture(platform::DocumentsDir() + "outside.png", 8, 8);
+    Picture(mDocs + "a.png", 40, 20);
+    std::filesystem::create_directories(mDocs + "sub");
+    Picture(mDocs + "sub/b.png", 8, 8);
+    const std::string good = "image=\"a.png\" link=\"https://ok.example/\"";
+    List(mDocs + "more_games.xml",
+         "<entry image=\"../outside.png\" link=\"http://a.example/\"/>\n"
+         "<entry image=\"sub/../../outside.png\" link=\"http://a.example/\"/>\n"
+         "<entry image=\"" +
+             platform::DocumentsDir() +
+             "outside.png\" link=\"http://a.example/\"/>\n"
+             "<entry image=\"a.png\" link=\"file:///etc/passwd\"/>\n"
+             "<entry image=\"a.png\" link=\"javascript:alert(1)\"/>\n"
+             "<entry image=\"a.png\" link=\"httpx://a.example/\"/>\n"
+             "<entry image=\"a.png\" link=\"http://a.example/\" x=\"41\"/>\n"
+             "<entry image=\"a.png\" link=\"http://a.example/\" y=\"-1\"/>\n"
+             "<entry image=\"a.png\" link=\"http://a.example/\" x=\"30\" width=\"11\"/>\n"
+             "<entry image=\"a.png\" link=\"http://a.example/\" height=\"99999999999\"/>\n"
+             "<entry image=\"sub/b.png\" link=\"HTTP://kept.example/\"/>\n"
+             "<entry " +
+             good + " x=\"30\" width=\"10\" y=\"20\" height=\"0\"/>\n");
+    platform::LogCapture log;
+    MoreGamesListWidget list(mApp.get());
+    LoadMoreGames(mApp.get(), &list);
+    ASSERT_EQ(list.mRows.size(), 2u);
+    EXPECT_EQ(list.mRows[0].mLink, "HTTP://kept.example/");
+    EXPECT_EQ(Fields(list.mRows[1].mSource), (std::vector<int>{30, 20, 10, 0}));
+    int refused = 0;
+    for (const auto& line : log.Lines())
+        refused += line.text.find("game entry refused") != std::string::npos;
+    EXPECT_EQ(refused, 10);
+
+    // At most 64 games: the 65th and later are not read.
+    std::string many;
+    for (int i = 0; i < 70; ++i)
+        many += "<entry " + good + "/>\n";
+    List(mDocs + "more_games.xml", many);
+    MoreGamesListWidget full(mApp.get());
+    LoadMoreGames(mApp.get(), &full);
+    EXPECT_EQ(full.mRows.size(), 64u);
+    EXPECT_TRUE(log.Contains("only the first 64 games"));
 }
 
 TEST_F(MoreGames, TheBundleListServesOnlyWithoutADocumentsList)

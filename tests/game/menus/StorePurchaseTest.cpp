@@ -5,6 +5,8 @@
 
 #include "game/app/TurvCommon.h"
 #include "game/dialogs/TurvDialog.h"
+#include "game/effects/ZelStringFile.h"
+#include "game/objects/PlantDefinitions.h"
 #include "tests/game/menus/StoreFixture.h"
 
 namespace {
@@ -66,6 +68,32 @@ TEST_F(StorePurchaseTest, YesTakesThePriceAndFillsTheSlot)
     EXPECT_EQ(marigold.mGarden, 0);
     EXPECT_NE(std::make_pair(marigold.mSpotX, marigold.mSpotY),
               std::make_pair(mProfile.mPottedPlants[0].mSpotX, mProfile.mPottedPlants[0].mSpotY));
+    mApp->mZenGarden = nullptr;
+}
+
+TEST_F(StorePurchaseTest, APottedPlantWithoutAFreeSpotIsRefusedBeforeTheCoinsAreTaken)
+{
+    ZenGarden garden;
+    garden.mApp = mApp.get();
+    mApp->mZenGarden = &garden;
+    mProfile.mFinishedAdventure = 1;
+    mProfile.mNumPottedPlants = 0;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 8; ++column) {
+            PottedPlant& plant = mProfile.mPottedPlants[mProfile.mNumPottedPlants++];
+            plant.InitializePottedPlant(SEED_MARIGOLD);
+            plant.mSpotX = column;
+            plant.mSpotY = row;
+        }
+    StoreScreen* store = OpenReady();
+    mProfile.mCoins = 9000;
+    Buy(store, 11);
+    EXPECT_EQ(mProfile.mCoins, 9000);
+    EXPECT_EQ(mProfile.mPurchases[11], 0);
+    EXPECT_EQ(mProfile.mNumPottedPlants, 32);
+    auto* refusal = dynamic_cast<TurvDialog*>(mApp->GetDialog(25));
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->mLinesText, ZelStringTranslate(L"[DIALOG_ZEN_GARDEN_FULL]"));
     mApp->mZenGarden = nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
 #include "tests/game/board/BoardFixture.h"
+#include "tests/support/FakeWallClock.h"
 
 class ZenGardenFixture : public BoardFixture {
 protected:
@@ -69,5 +70,8 @@ protected:
         return coins;
     }
 
+    // Noon on 1 January 2026 (UTC): the garden's times never follow the machine's date.
+    static constexpr int64_t kGardenStart = 1767268800;
+    testsupport::FakeWallClock mWallClock{kGardenStart};
     ZenGarden mGarden;
 };

@@ -1,9 +1,10 @@
 // What a potted plant wants and when, what each kind of care does, its coins, and the rules of
 // the wall clock: a clock moved while away, stamps from the future, the snail's coins.
-#include <ctime>
-
+#include "game/app/TurvCommon.h"
+#include "game/menus/StoreScreen.h"
 #include "game/objects/Coin.h"
 #include "tests/game/minigames/ZenGardenFixture.h"
+#include "tests/support/FakeClock.h"
 
 class ZenGardenNeeds : public ZenGardenFixture {
 protected:
@@ -22,7 +23,7 @@ protected:
 TEST_F(ZenGardenNeeds, TheFirstRuleThatAppliesGivesTheNeed)
 {
     Garden();
-    const long now = ZenGarden::Now();
+    const int64_t now = ZenGarden::Now();
     struct Case {
         const char* what;
         PottedPlant plant;
@@ -75,11 +76,9 @@ TEST_F(ZenGardenNeeds, TheFirstRuleThatAppliesGivesTheNeed)
 TEST_F(ZenGardenNeeds, ANeedRefreshesOnlyOnALaterCalendarDay)
 {
     Garden();
-    const long now = ZenGarden::Now();
-    std::tm local{};
-    const std::time_t t = now;
-    localtime_r(&t, &local);
-    const long sinceMidnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    const int64_t now = ZenGarden::Now();
+    const platform::LocalTime local = platform::ToLocalTime(now);
+    const int64_t sinceMidnight = local.hour * 3600 + local.minute * 60 + local.second;
     PottedPlant plant = Loose(SEED_SQUASH, 3);
     plant.mWaterings = 3;
     plant.mCaredTime = int(now - 25 * 3600);
@@ -179,12 +178,12 @@ TEST_F(ZenGardenNeeds, StampsFromTheFutureResetThePlantsTimers)
 
 TEST_F(ZenGardenNeeds, AClockMovedWhileAwayResetsEveryTimer)
 {
-    const long now = ZenGarden::Now();
+    const int64_t now = ZenGarden::Now();
     const int uptime = TurvApp::GetOSTimerSeconds();
     const struct {
         const char* what;
-        long savedAgo; // wall-clock seconds since the save
-        int uptimeAgo; // uptime seconds since the save
+        int64_t savedAgo; // wall-clock seconds since the save
+        int uptimeAgo;    // uptime seconds since the save
         bool changed;
     } cases[] = {
         {"an hour forward within a minute of uptime", 3660, 60, true},
@@ -213,7 +212,7 @@ TEST_F(ZenGardenNeeds, AClockMovedWhileAwayResetsEveryTimer)
 
 TEST_F(ZenGardenNeeds, TheAwakeSnailCollectsWhileAwayAndCreditsWhatItKept)
 {
-    const long now = ZenGarden::Now();
+    const int64_t now = ZenGarden::Now();
     Garden();
     PottedPlant& plant = Record(SEED_SQUASH, 3, 0, 0);
     plant.mCaredTime = int(now - 300);
@@ -237,4 +236,142 @@ TEST_F(ZenGardenNeeds, TheAwakeSnailCollectsWhileAwayAndCreditsWhatItKept)
     const int before = mProfile.mCoins;
     mGarden.CollectCoinsOnResume(&mProfile);
     EXPECT_EQ(mProfile.mCoins, before + 3);
+}
+
+TEST_F(ZenGardenNeeds, TheGardenReadsThePlatformsWallClock)
+{
+    EXPECT_EQ(ZenGarden::Now(), kGardenStart);
+    mWallClock.Advance(86400);
+    EXPECT_EQ(ZenGarden::Now(), kGardenStart + 86400);
+    // The calendar days too: a record watered yesterday by the fake clock refreshes today.
+    Garden();
+    PottedPlant plant;
+    plant.InitializePottedPlant(SEED_SQUASH);
+    plant.mAge = PLANTAGE_FULL;
+    plant.mCaredTime = int(kGardenStart - 2 * 86400);
+    plant.mWateredTime = int(kGardenStart);
+    EXPECT_TRUE(mGarden.PlantShouldRefreshNeed(&plant));
+    plant.mWateredTime = int(kGardenStart + 86400 - 3600);
+    EXPECT_FALSE(mGarden.PlantShouldRefreshNeed(&plant));
+}
+
+TEST_F(ZenGardenNeeds, WaterAfterItsWaitFertilizerAfterTheLastWateringThenAnHoursRest)
+{
+    Garden();
+    PottedPlant& plant = Record(SEED_SUNFLOWER, PLANTAGE_SPROUT, 0, 0);
+    plant.mWateringsPerStage = 3;
+    plant.mWateredTime = 0;
+    EXPECT_EQ(mGarden.GetPlantsNeed(&plant), PLANTNEED_WATER);
+    for (int watering = 1; watering <= 3; ++watering) {
+        SCOPED_TRACE(watering);
+        mGarden.PlantWatered(BoardPlantOf(0));
+        const int64_t watered = plant.mWateredTime;
+        EXPECT_LE(ZenGarden::Now() - watered, 8);
+        mWallClock.Set(watered + 15);
+        EXPECT_EQ(mGarden.GetPlantsNeed(&plant), PLANTNEED_NONE);
+        mWallClock.Set(watered + 16);
+        EXPECT_EQ(mGarden.GetPlantsNeed(&plant),
+                  watering < 3 ? PLANTNEED_WATER : PLANTNEED_FERTILIZER);
+    }
+    const int64_t fertilized = ZenGarden::Now();
+    mGarden.PlantFertilized(BoardPlantOf(0));
+    EXPECT_EQ(plant.mAge, PLANTAGE_SMALL);
+    EXPECT_EQ(plant.mFertilizedTime, fertilized);
+    mWallClock.Set(fertilized + 3599);
+    EXPECT_EQ(mGarden.GetPlantsNeed(&plant), PLANTNEED_NONE);
+    mWallClock.Set(fertilized + 3600);
+    EXPECT_EQ(mGarden.GetPlantsNeed(&plant), PLANTNEED_WATER);
+}
+
+TEST_F(ZenGardenNeeds, TheSnailWakesFor180SecondsAndAnHourOnChocolate)
+{
+    Garden();
+    mGarden.WakeDuvudu();
+    EXPECT_EQ(mProfile.mPurchases[25], kGardenStart);
+    mWallClock.Set(kGardenStart + 180);
+    EXPECT_TRUE(mGarden.ShouldDuvuduBeAwake());
+    mWallClock.Set(kGardenStart + 181);
+    EXPECT_FALSE(mGarden.ShouldDuvuduBeAwake());
+    mProfile.mDuvuduChocolateTime = int(ZenGarden::Now());
+    mWallClock.Advance(3599);
+    EXPECT_TRUE(mGarden.IsDuvuduHighOnChocolate());
+    EXPECT_TRUE(mGarden.ShouldDuvuduBeAwake());
+    mWallClock.Advance(1);
+    EXPECT_FALSE(mGarden.IsDuvuduHighOnChocolate());
+    EXPECT_FALSE(mGarden.ShouldDuvuduBeAwake());
+}
+
+// The garden's side of coming back from the background: the clock check, then the coins.
+class ZenGardenResume : public ZenGardenNeeds {
+protected:
+    // A happy full-grown plant and an awake snail, saved as the player leaves.
+    PottedPlant& LeaveWithAHappyPlant()
+    {
+        Garden();
+        PottedPlant& plant = Record(SEED_SQUASH, PLANTAGE_FULL, 0, 0);
+        mGarden.PlantFulfillNeed(BoardPlantOf(0));
+        plant.mWaterings = 2;
+        BoardPlantOf(0)->mLaunchCounter = 1000;
+        mGarden.WakeDuvudu();
+        mProfile.mPurchases[10] = GetCurrentDaysSince2000(); // today's plant bought
+        mGarden.SaveGardenProductionState();
+        return plant;
+    }
+
+    testsupport::FakeClock mUptime{5000.0};
+};
+
+TEST_F(ZenGardenResume, ADayAwayCollectsTheSnailsCoins)
+{
+    PottedPlant& plant = LeaveWithAHappyPlant();
+    mWallClock.Advance(86400);
+    mUptime.Advance(86400);
+    const int coins = mProfile.mCoins;
+    ASSERT_FALSE(mGarden.CheckForCheater());
+    mGarden.CollectCoinsOnResume(&mProfile);
+    // The snail was awake for 180 s of the day: ten seconds to the first coin, then more.
+    EXPECT_GT(mProfile.mCoins, coins);
+    EXPECT_EQ(plant.mTimersReset, 0);
+    // Yesterday's purchase of a plant is available again.
+    EXPECT_FALSE(StoreScreen::IsItemSoldOut(StoreItem(10)));
+}
+
+TEST_F(ZenGardenResume, AClockSetBackLeavesGrowthAndNeedsWhereTheyWere)
+{
+    PottedPlant& plant = LeaveWithAHappyPlant();
+    const int today = GetCurrentDaysSince2000();
+    mWallClock.Advance(-86400);
+    mUptime.Advance(60);
+    const int coins = mProfile.mCoins;
+    // Within two minutes of uptime the wall clock went back a day: a changed clock.
+    ASSERT_TRUE(mGarden.CheckForCheater());
+    EXPECT_EQ(mProfile.mCoins, coins);
+    EXPECT_EQ(plant.mAge, PLANTAGE_FULL);
+    EXPECT_EQ(plant.mWaterings, 2);
+    EXPECT_EQ(plant.mTimersReset, 1);
+    EXPECT_EQ(mGarden.GetPlantsNeed(&plant), PLANTNEED_NONE);
+    EXPECT_FALSE(mGarden.PlantShouldRefreshNeed(&plant));
+    // The once-a-day plant is not for sale again on the earlier day.
+    EXPECT_TRUE(StoreScreen::IsItemSoldOut(StoreItem(10)));
+    EXPECT_EQ(mProfile.mPurchases[10], today - 1);
+}
+
+TEST_F(ZenGardenResume, AClockSetBackAcrossARestartRefreshesNothingAndSellsNothingAgain)
+{
+    PottedPlant& plant = LeaveWithAHappyPlant();
+    mWallClock.Advance(-86400);
+    mUptime.Set(30.0); // rebooted: the check cannot tell
+    const int coins = mProfile.mCoins;
+    ASSERT_FALSE(mGarden.CheckForCheater());
+    mGarden.CollectCoinsOnResume(&mProfile);
+    EXPECT_EQ(mProfile.mCoins, coins);
+    // The stamps from the future reset the timers, and nothing more.
+    mGarden.PottedPlantUpdate(BoardPlantOf(0));
+    EXPECT_EQ(plant.mTimersReset, 1);
+    EXPECT_EQ(plant.mAge, PLANTAGE_FULL);
+    EXPECT_EQ(plant.mWaterings, 2);
+    EXPECT_EQ(mGarden.GetPlantsNeed(&plant), PLANTNEED_NONE);
+    EXPECT_FALSE(mGarden.PlantShouldRefreshNeed(&plant));
+    // Bought "tomorrow": still bought on the earlier day.
+    EXPECT_TRUE(StoreScreen::IsItemSoldOut(StoreItem(10)));
 }

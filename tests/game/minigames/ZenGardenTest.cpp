@@ -37,6 +37,27 @@ TEST_F(ZenGardenSpots, APointMapsToTheFirstSpotWhoseBoxHoldsIt)
     EXPECT_EQ(mGarden.GridToPixelY(4, 1), -1);
 }
 
+TEST_F(ZenGardenSpots, ANewPlantTakesTheFreeSpotAndNoneComesWhenEverySpotIsTaken)
+{
+    Garden();
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 8; ++column)
+            if (!(column == 5 && row == 2))
+                Record(SEED_MARIGOLD, 0, column, row);
+    PottedPlant plant;
+    plant.InitializePottedPlant(SEED_SUNFLOWER);
+    mGarden.AddPottedPlant(&plant);
+    ASSERT_EQ(mProfile.mNumPottedPlants, 32);
+    EXPECT_EQ(mProfile.mPottedPlants[31].mSpotX, 5);
+    EXPECT_EQ(mProfile.mPottedPlants[31].mSpotY, 2);
+    // Every spot taken: no spot, and no record on top of another.
+    int x = -1;
+    int y = -1;
+    EXPECT_FALSE(mGarden.FindOpenZenGardenSpot(x, y));
+    mGarden.AddPottedPlant(&plant);
+    EXPECT_EQ(mProfile.mNumPottedPlants, 32);
+}
+
 TEST_F(ZenGardenSpots, PlantsPlacedAgainContinueTheirCoinCountdown)
 {
     PottedPlant plant;

@@ -162,6 +162,17 @@ TEST_F(AwardScreenTest, EachAwardShowsItsOwnThing)
     EXPECT_EQ(content.mDescription, L"[YOU_UNLOCKED_A_SURVIVAL]");
     EXPECT_FALSE(content.mCentred);
     EXPECT_EQ(content.mPicturePos.mX, Kova::AwardScreen_Trophy.mX);
+    // With more survival stages beaten the text moves on: 8 or 9, then all ten.
+    for (int mode = 1; mode <= 8; ++mode)
+        mProfile.mChallengeRecords[mode - 1] = 10;
+    EXPECT_EQ(Show(2, 30, 1, AWARD_FORLEVEL)->GetAwardContent().mDescription,
+              L"[EARN_MORE_TROPHIES_FOR_ENDLESS_SURVIVAL]");
+    mProfile.mChallengeRecords[9 - 1] = 10;
+    mProfile.mChallengeRecords[10 - 1] = 10;
+    EXPECT_EQ(Show(2, 30, 1, AWARD_FORLEVEL)->GetAwardContent().mDescription,
+              L"[YOU_UNLOCKED_ENDLESS_SURVIVAL]");
+    for (int mode = 1; mode <= 10; ++mode)
+        mProfile.mChallengeRecords[mode - 1] = 0;
     screen = Show(51, 30, 1, AWARD_FORLEVEL);
     EXPECT_EQ(screen->GetAwardContent().mDescription, L"[UNLOCKED_VASEBREAKER_LEVEL]");
     screen = Show(60, 30, 1, AWARD_FORLEVEL);

@@ -2,10 +2,12 @@
 // restart, the movie for a player who has finished the adventure and the rising replay button.
 #include <gtest/gtest.h>
 
+#include "framework/graphics/Graphics.h"
 #include "framework/widgets/ButtonWidget.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/screens/CreditScreen.h"
 #include "tests/game/board/BoardFixture.h"
+#include "tests/support/FakeClock.h"
 
 namespace {
 
@@ -92,6 +94,33 @@ TEST_F(CreditScreenTest, AfterTheMovieTheReplayButtonRisesFiftyUpdatesLater)
     screen.VideoFinished();
     EXPECT_FALSE(screen.mReplayButton->mVisible);
     EXPECT_EQ(screen.mUpdatesSinceMovie, 0);
+}
+
+TEST_F(CreditScreenTest, TheLargeLayoutScrollsByTheFrameClockWithoutWaitingInTheDraw)
+{
+    testsupport::FakeClock clock(50.0);
+    const int oldScale = Kova::SCALEUPMULTIPLIER;
+    Kova::SCALEUPMULTIPLIER = 2;
+    mProfile.mFinishedAdventure = 0;
+    CreditScreen screen(mApp.get());
+    Kova::Graphics g;
+    // The draw reads the clock but never waits on it: the fake clock stands still meanwhile.
+    screen.Draw(&g);
+    EXPECT_EQ(clock.Now(), 50.0);
+    EXPECT_EQ(screen.mWholeScrollY, Kova::BOARD_HEIGHT - 1);
+    // One pixel per 0.02 s whatever the frame rate: a second of 30 frames moves 50 pixels.
+    for (int frame = 0; frame < 30; ++frame) {
+        clock.Advance(1.0 / 30);
+        screen.Draw(&g);
+    }
+    EXPECT_NEAR(screen.mWholeScrollY, Kova::BOARD_HEIGHT - 51, 1);
+    EXPECT_FLOAT_EQ(screen.mScrollY, float(screen.mWholeScrollY));
+    // A stalled frame does not make the text jump.
+    const int before = screen.mWholeScrollY;
+    clock.Advance(10.0);
+    screen.Draw(&g);
+    EXPECT_LE(before - screen.mWholeScrollY, 5);
+    Kova::SCALEUPMULTIPLIER = oldScale;
 }
 
 } // namespace

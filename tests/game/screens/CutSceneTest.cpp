@@ -406,6 +406,32 @@ TEST_F(CutSceneTest, TheZombiesWonSequenceWaitsForTheZombieThenShowsTheGameOverD
     EXPECT_EQ(mApp->mGameScene, SCENE_LEVEL_INTRO);
 }
 
+TEST_F(CutSceneTest, TheZombiesWonSequenceGoesOnWhenItsZombieIsGone)
+{
+    for (const bool withZombie : {true, false}) {
+        SCOPED_TRACE(withZombie);
+        Board* board = SetUp(GAMEMODE_ADVENTURE, 3, 1);
+        mApp->mGameScene = SCENE_PLAYING;
+        Zombie* zombie = board->AddZombieInRow(ZOMBIE_NORMAL, 2, 0);
+        ASSERT_NE(zombie, nullptr);
+        zombie->mX = 100;
+        board->ZombiesWon(withZombie ? zombie : nullptr);
+        CutScene* cut = board->mCutScene;
+        EXPECT_EQ(cut->IsZombieFullyInsideTheHouse(), !withZombie);
+        // The zombie leaves the pool outside the house; its slot may be reused.
+        zombie->DieNoLoot();
+        board->mZombies.DataArrayFree(zombie);
+        EXPECT_TRUE(cut->IsZombieFullyInsideTheHouse());
+        for (int i = 0; i < 2000 && mApp->GetDialog(kDialogGameOver) == nullptr; ++i)
+            cut->Update(true);
+        EXPECT_NE(mApp->GetDialog(kDialogGameOver), nullptr);
+        EXPECT_TRUE(cut->IsCutSceneOver());
+        mApp->KillDialog(kDialogGameOver);
+        mApp->KillBoard();
+        mApp->ProcessSafeDeleteList();
+    }
+}
+
 TEST_F(CutSceneTest, OnTheRoofTheZombieCountsAsInsideOnlyOnTheWayDownTheChimney)
 {
     Board* board = SetUp(GAMEMODE_ADVENTURE, 41, 1);

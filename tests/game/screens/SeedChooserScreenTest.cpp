@@ -6,14 +6,19 @@
 #include <set>
 #include <string>
 
+#include "framework/graphics/Image.h"
+#include "framework/widgets/ButtonWidget.h"
 #include "framework/widgets/Dialog.h"
 #include "game/app/TypingCheck.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/menus/StoreScreen.h"
 #include "game/objects/Plant.h"
 #include "game/objects/SeedBank.h"
+#include "game/res/Resources.h"
 #include "game/screens/CutScene.h"
 #include "game/screens/SeedChooserScreen.h"
 #include "tests/game/board/BoardFixture.h"
+#include "tests/game/res/ResourceGlobals.h"
 #include "tests/game/screens/SeedChooserFixture.h"
 
 namespace {
@@ -286,6 +291,39 @@ TEST_F(SeedChooserTest, GridTapsNameTheirPlaceAndIgnorePointsBelowTheLastRow)
     SeedPacketsWidget::GetSeedPosition(SEED_SNOW_PEA, x, y);
     EXPECT_EQ(x, w);
     EXPECT_EQ(y, h);
+}
+
+TEST_F(SeedChooserTest, TheShopButtonOpensTheShopWithItsContinueButtonAndItsIntroduction)
+{
+    struct Case {
+        int level, stateBefore, startDialog, stateAfter;
+    };
+    const Case cases[] = {{12, 0, 301, 1}, {12, 2, 305, 1}, {27, 0, 305, 1}, {12, 3, -1, 3}};
+    // The button pictures come with the translated pictures, which the test does not load.
+    Kova::Image continueUp;
+    Kova::Image continueDown;
+    Kova::IMAGE_STORE_CONTINUEBUTTON = &continueUp;
+    Kova::IMAGE_STORE_CONTINUEBUTTONDOWN = &continueDown;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " state " << c.stateBefore);
+        SeedChooserScreen* chooser = Open(GAMEMODE_ADVENTURE, c.level);
+        ASSERT_NE(chooser, nullptr);
+        mProfile.mShopIntroState = c.stateBefore;
+        chooser->ButtonDepress(SEED_CHOOSER_BUTTON_STORE);
+        auto* store = dynamic_cast<StoreScreen*>(mApp->GetDialog(4));
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->mBackButton->mButtonImage, &continueUp);
+        EXPECT_EQ(store->mBackButton->mDownImage, &continueDown);
+        EXPECT_EQ(store->mStartDialog, c.startDialog);
+        EXPECT_EQ(mProfile.mShopIntroState, c.stateAfter);
+        chooser->BackFromStore();
+        EXPECT_EQ(mProfile.mShopIntroState, 3);
+        mApp->KillBoard();
+        mApp->ProcessSafeDeleteList();
+    }
+    Kova::IMAGE_STORE_CONTINUEBUTTON = nullptr;
+    Kova::IMAGE_STORE_CONTINUEBUTTONDOWN = nullptr;
+    testsupport::ReleaseResourceGlobals();
 }
 
 TEST_F(SeedChooserTest, TheDoziLookHoldsUntilCancelledAfterItsFirstHundredSteps)

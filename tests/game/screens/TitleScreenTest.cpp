@@ -3,6 +3,9 @@
 // the main menu by a touch, by the label, or by itself for a level to restore.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <type_traits>
+
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/widgets/HyperlinkWidget.h"
@@ -59,6 +62,10 @@ protected:
 
     TitleScreen* mTitle;
 };
+
+// The loading thread writes the flag and the main thread reads it: a plain or volatile bool
+// would be a data race that publishes none of what the thread loaded before it.
+static_assert(std::is_same_v<decltype(TitleScreen::mLoadingBarReady), std::atomic<bool>>);
 
 TEST_F(TitleScreenTest, TheLogoShowsTwoSecondsThenTheTitleWaitsForTheLoader)
 {
