@@ -11,8 +11,10 @@
 #include "platform/Log.h"
 #include "platform/Options.h"
 #include "platform/Preferences.h"
+#include "platform/ReplacingFile.h"
 #include "platform/RunLoop.h"
 #include "platform/Screen.h"
+#include "platform/StopSignals.h"
 #include "platform/TextField.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/sdl/SdlHost.h"
@@ -31,7 +33,12 @@ void Configure(const Options& o)
     if (!o.documentsDir.empty())
         SetDocumentsDir(o.documentsDir);
     MakeDirs(DocumentsDir());
-    SetPreferencesFile(o.prefsFile.empty() ? DocumentsDir() + "preferences.dat" : o.prefsFile);
+    const std::string prefs =
+        o.prefsFile.empty() ? DocumentsDir() + "preferences.dat" : o.prefsFile;
+    // A run killed between a replacing writer's create and rename leaves its temporary file.
+    RemoveLeftoverTemporaries(DocumentsDir());
+    RemoveLeftoverTemporaries(prefs.substr(0, prefs.find_last_of('/') + 1));
+    SetPreferencesFile(prefs);
     SetScreenSize(o.screenWidth, o.screenHeight);
     SetStartupOrientation(int(o.orientation));
     if (!o.language.empty())
@@ -60,6 +67,7 @@ int ApplicationMain(int argc, char** argv, ApplicationDelegate* delegate)
         return 0;
     }
     Configure(options);
+    InstallStopSignals();
 
     std::unique_ptr<Host> host;
     if (!options.headless) {

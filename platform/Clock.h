@@ -16,6 +16,10 @@ double ClockSeconds();
 using ClockSource = int64_t (*)();
 void SetClockSource(ClockSource source);
 
+// The clock's reading when the source in use was installed (program start for the system
+// clock): the origin of counters that run from the start of the program.
+int64_t ClockOriginNanos();
+
 // The system's monotonic clock, whatever source is installed.
 int64_t SystemClockNanos();
 

@@ -79,6 +79,12 @@ void HostEvents::Restored()
 
 void HostEvents::Closed() { RunLoop::Main().RequestQuit(); }
 
+void HostEvents::StopSignalled()
+{
+    Minimised();
+    Closed();
+}
+
 void HostEvents::LogicalToViewPoint(Orientation orientation, float width, float height, float x,
                                     float y, float& vx, float& vy)
 {

@@ -69,6 +69,9 @@ public:
     void Restored();
     // The window was closed or the script quit: the run loop ends, then Terminate.
     void Closed();
+    // A stop signal: the application goes to the background (where it saves), then the run
+    // ends as on a close.
+    void StopSignalled();
 
     // A finger at a logical landscape point in pixels (0,0 top left of the screen as held).
     // Moves and ups without a finger down are dropped; a second down ends the first touch.

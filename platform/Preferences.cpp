@@ -1,6 +1,7 @@
 // Preferences file: "KPRF", version, entry count, entries (type, key, value), checksum.
 // The file is untrusted input: every length is checked against what remains.
 #include "platform/Preferences.h"
+#include "platform/DamagedFiles.h"
 #include "platform/Log.h"
 #include "platform/ReplacingFile.h"
 
@@ -179,12 +180,27 @@ bool Preferences::Load(const std::string& path)
     mChanged = true;
     std::string bytes;
     bool missing;
-    if (!ReadWholeFile(path, &bytes, &missing))
-        return missing;
-    if (!Decode(bytes, &mValues))
-        return false;
-    mChanged = false;
-    return true;
+    const bool read = ReadWholeFile(path, &bytes, &missing);
+    if (!read && missing)
+        return true;
+    if (read && Decode(bytes, &mValues)) {
+        mChanged = false;
+        return true;
+    }
+    // Set aside first, so the next synchronisation cannot write over what is left of it.
+    SetAsideDamaged(path, "preferences file");
+    std::string backup;
+    if (ReadWholeFile(BackupName(path), &backup, &missing) && Decode(backup, &mValues)) {
+        Log(LogLevel::Warning, "the preferences were read from the previous copy %s",
+            BackupName(path).c_str());
+        AddFileNotice("The settings file was damaged; its previous copy was restored.");
+        // Back under its own name at once, so a start after a kill still finds it.
+        WriteLocked();
+    } else {
+        mValues.clear();
+        AddFileNotice("The settings file was damaged; the settings were reset.");
+    }
+    return false;
 }
 
 std::optional<PreferenceValue> Preferences::Get(const std::string& key) const
@@ -264,7 +280,7 @@ bool Preferences::WriteLocked()
         return true;
     std::string bytes = Encode(mValues);
     MakeDirs(mPath.substr(0, mPath.find_last_of('/') + 1));
-    if (!WriteFileReplacing(mPath, bytes.data(), bytes.size()))
+    if (!WriteFileReplacing(mPath, bytes.data(), bytes.size(), KeepBackup::Yes))
         return false;
     mChanged = false;
     ++mFileWrites;

@@ -22,7 +22,8 @@ public:
     explicit Preferences(std::string path = std::string());
 
     // Forgets every value and reads the file at path. A missing file gives an empty store; a
-    // damaged one gives an empty store and false.
+    // damaged one is set aside (DamagedName) and the previous copy the writer kept (BackupName)
+    // is read instead, or, when that is damaged too, the store is empty; both give false.
     bool Load(const std::string& path);
     const std::string& Path() const { return mPath; }
 

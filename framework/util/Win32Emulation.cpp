@@ -11,8 +11,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "framework/util/Common.h"
@@ -26,11 +28,13 @@ void OutputDebugStringA(const char* text)
 
 namespace Win32Emulation {
 
-double gGenesis = platform::ClockSeconds();
+double gGenesis = std::numeric_limits<double>::quiet_NaN();
 
 uint32_t GetTickCount()
 {
-    double d = (platform::ClockSeconds() - gGenesis) * 1000.0;
+    const double origin =
+        std::isnan(gGenesis) ? double(platform::ClockOriginNanos()) / 1e9 : gGenesis;
+    double d = (platform::ClockSeconds() - origin) * 1000.0;
     if (!(d > 0))
         return 0;
     if (d >= 4294967296.0)

@@ -38,7 +38,9 @@ const uint32_t FILE_ATTRIBUTE_DIRECTORY = 0x10;
 const uint32_t FILE_ATTRIBUTE_DEVICE = 0x40;
 void* const INVALID_HANDLE_VALUE = reinterpret_cast<void*>(~uintptr_t(0));
 
-// Origin of the tick counter in clock seconds; program start until the first SetGenesis.
+// Origin of the tick counter in clock seconds, set by SetGenesis; until then (NaN) the origin of
+// the clock in use (platform::ClockOriginNanos), so a scripted run's ticks carry no real time
+// from before its clock was installed.
 extern double gGenesis;
 
 // Milliseconds since gGenesis, truncated; 0 if the clock is behind it, saturating at 2^32 - 1.

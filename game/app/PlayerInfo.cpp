@@ -15,6 +15,7 @@
 #include "game/effects/ZelMath.h"
 #include "game/effects/ZelRandom.h"
 #include "platform/Clock.h"
+#include "platform/DamagedFiles.h"
 #include "platform/Log.h"
 #include "platform/ReplacingFile.h"
 
@@ -227,26 +228,70 @@ bool PlayerInfo::SaveDetails()
     SyncDetails(sync, false);
     Kova::MkDir(Kova::GetDocumentsDir() + "userdata");
     const std::string path = GetDetailsFileName();
-    if (platform::WriteFileReplacing(path, writer.GetDataPtr(), writer.GetDataLen()))
+    if (platform::WriteFileReplacing(path, writer.GetDataPtr(), writer.GetDataLen(),
+                                     platform::KeepBackup::Yes))
         return true;
     platform::Log(platform::LogLevel::Warning, "could not write the profile file %s", path.c_str());
     return false;
 }
 
-void PlayerInfo::LoadDetails()
+namespace {
+
+// One copy of the details: false when it is there but cannot be read whole. A missing file
+// changes nothing and counts as read.
+bool ReadDetailsCopy(PlayerInfo& profile, const std::string& path, bool* missing)
 {
+    *missing = platform::FileIsMissing(path);
+    if (*missing)
+        return true;
     Kova::Buffer buffer;
-    if (!Kova::gKovaAppBase ||
-        !Kova::gKovaAppBase->ReadBufferFromFile(GetDetailsFileName(), &buffer))
-        return;
+    if (!Kova::gKovaAppBase->ReadBufferFromFile(path, &buffer))
+        return false;
     Kova::DataReader reader;
     reader.OpenMemory(buffer.GetDataPtr(), (unsigned long)buffer.GetDataLen(), false);
     Kova::DataSync sync(reader);
     try {
-        SyncDetails(sync, true);
+        profile.SyncDetails(sync, true);
     } catch (const Kova::DataReaderException&) {
-        Reset();
+        return false;
     }
+    // Bytes past the last field are as much damage as a field out of its range.
+    return !reader.CanReadBytes(1) && profile.DetailsInRange();
+}
+
+} // namespace
+
+bool PlayerInfo::DetailsInRange() const
+{
+    auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+    return mVersion > 0 && within(mLevel, 1, kNumAdventureLevels) && within(mCoins, 0, kMaxCoins) &&
+           mFinishedAdventure >= 0 && within(mNumPottedPlants, 0, kMaxPottedPlants) &&
+           within(mZenCoinsEarned, 0, kMaxCoins) && mZenCoinsWhileAway >= 0 &&
+           within(mShopIntroState, 0, kLastShopIntroState);
+}
+
+void PlayerInfo::LoadDetails()
+{
+    if (!Kova::gKovaAppBase)
+        return;
+    const std::string path = GetDetailsFileName();
+    bool missing;
+    if (ReadDetailsCopy(*this, path, &missing))
+        return;
+    platform::SetAsideDamaged(path, "profile file");
+    const std::string backup = platform::BackupName(path);
+    if (ReadDetailsCopy(*this, backup, &missing) && !missing) {
+        platform::Log(platform::LogLevel::Warning, "the profile was read from the previous copy %s",
+                      backup.c_str());
+        platform::AddFileNotice(Kova::StrFormat(
+            "The profile of %s was damaged; its previous copy was restored.", mName.c_str()));
+        // Back under its own name at once, so a start after a kill still finds it.
+        SaveDetails();
+        return;
+    }
+    Reset();
+    platform::AddFileNotice(
+        Kova::StrFormat("The profile of %s was damaged and has been reset.", mName.c_str()));
 }
 
 void PlayerInfo::SyncSummary(Kova::DataSync& sync)
@@ -262,6 +307,7 @@ void PlayerInfo::SyncSummary(Kova::DataSync& sync)
 void PlayerInfo::DeleteUserFiles()
 {
     std::remove(GetDetailsFileName().c_str());
+    std::remove(platform::BackupName(GetDetailsFileName()).c_str());
     for (int mode = 0; mode <= 122; ++mode)
         std::remove(GetSavedGameName(GameMode(mode), int(mId)).c_str());
 }

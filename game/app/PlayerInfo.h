@@ -53,6 +53,8 @@ public:
     static constexpr int kMaxPottedPlants = 200;
     static constexpr int kNumAchievements = 31;
     static constexpr int kMaxCoins = 99999;
+    static constexpr int kNumAdventureLevels = 50;
+    static constexpr int kLastShopIntroState = 3;
 
     PlayerInfo();
     ~PlayerInfo();
@@ -66,6 +68,8 @@ public:
     void SyncDetails(Kova::DataSync& sync, bool loading);
     // False (and logged) when the file could not be written; the old file then stays whole.
     bool SaveDetails();
+    // A details file that cannot be read whole, or holds a value no save writes, is set aside
+    // and the previous copy read instead; when that is damaged too, the profile is reset.
     void LoadDetails();
     void SyncSummary(Kova::DataSync& sync);
     void DeleteUserFiles();
@@ -73,6 +77,9 @@ public:
     // The details file of this profile.
     std::string GetDetailsFileName() const;
     static std::string DetailsFileName(unsigned int id);
+
+    // Whether every loaded field lies in the range the game keeps it in.
+    bool DetailsInRange() const;
 
     // The play-state int of a stored index (0..19).
     int& PlayState(int index);

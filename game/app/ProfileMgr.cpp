@@ -3,12 +3,16 @@
 
 #include <dirent.h>
 
+#include <algorithm>
+#include <set>
+
 #include "framework/app/KovaAppBase.h"
 #include "framework/ios/PlatformServices.h"
 #include "framework/util/Buffer.h"
 #include "framework/util/DataReader.h"
 #include "framework/util/DataSync.h"
 #include "framework/util/DataWriter.h"
+#include "platform/DamagedFiles.h"
 #include "platform/Log.h"
 #include "platform/ReplacingFile.h"
 #include "platform/WallClock.h"
@@ -43,6 +47,13 @@ bool ProfileIdOfFile(const std::string& name, unsigned long* id)
         return false;
     *id = std::stoul(name.substr(pos, end - pos));
     return true;
+}
+
+// The id of a details file "user<id>.dat"; false for any other name.
+bool ProfileIdOfDetailsFile(const std::string& name, unsigned long* id)
+{
+    return name.compare(0, 4, "user") == 0 && name.size() > 8 &&
+           name.compare(name.size() - 4, 4, ".dat") == 0 && ProfileIdOfFile(name, id);
 }
 
 } // namespace
@@ -199,23 +210,97 @@ bool ProfileMgr::Save()
     SyncState(sync);
     Kova::MkDir(Kova::GetDocumentsDir() + "userdata");
     const std::string path = ListFileName();
-    if (platform::WriteFileReplacing(path, writer.GetDataPtr(), writer.GetDataLen()))
+    if (platform::WriteFileReplacing(path, writer.GetDataPtr(), writer.GetDataLen(),
+                                     platform::KeepBackup::Yes))
         return true;
     platform::Log(platform::LogLevel::Warning, "could not write the profile list %s", path.c_str());
     return false;
 }
 
-void ProfileMgr::Load()
+bool ProfileMgr::ReadListCopy(const std::string& path)
 {
     Kova::Buffer buffer;
-    if (!Kova::gKovaAppBase || !Kova::gKovaAppBase->ReadBufferFromFile(ListFileName(), &buffer))
-        return;
+    if (!Kova::gKovaAppBase->ReadBufferFromFile(path, &buffer))
+        return false;
+    // Another version would leave the list as it was: with no list to keep, that loses every
+    // profile, so it counts as damage.
+    const unsigned char* bytes = static_cast<const unsigned char*>(buffer.GetDataPtr());
+    if (buffer.GetDataLen() < 4 || int(bytes[0] | bytes[1] << 8 | bytes[2] << 16 |
+                                       unsigned(bytes[3]) << 24) != gProfileVersion)
+        return false;
     Kova::DataReader reader;
     reader.OpenMemory(buffer.GetDataPtr(), (unsigned long)buffer.GetDataLen(), false);
     Kova::DataSync sync(reader);
+    bool whole = true;
     try {
         SyncState(sync);
     } catch (const Kova::DataReaderException&) {
-        Clear();
+        whole = false;
     }
+    whole = whole && !reader.CanReadBytes(1);
+    for (auto it = mProfileMap.begin(); it != mProfileMap.end();) {
+        const bool valid = !it->first.empty() && it->first.size() <= kMaxNameBytes &&
+                           it->second.mId != 0 && it->second.mId != 0xFFFFFFFFu;
+        whole = whole && valid;
+        it = valid ? std::next(it) : mProfileMap.erase(it);
+    }
+    return whole;
+}
+
+void ProfileMgr::RebuildFromFiles(const ProfileMap& salvaged)
+{
+    std::set<unsigned long> ids;
+    if (DIR* dir = opendir((Kova::GetDocumentsDir() + "userdata").c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            unsigned long id;
+            if (ProfileIdOfDetailsFile(entry->d_name, &id) && id != 0 && id < 0xFFFFFFFFul)
+                ids.insert(id);
+        }
+        closedir(dir);
+    }
+    Clear();
+    unsigned int maxUseSeq = 0;
+    for (unsigned long id : ids) {
+        PlayerInfo profile;
+        profile.mId = (unsigned int)id;
+        for (const auto& [name, known] : salvaged)
+            if (known.mId == id)
+                profile.mName = known.mName, profile.mUseSeq = known.mUseSeq;
+        if (profile.mName.empty() || mProfileMap.count(profile.mName))
+            profile.mName = Kova::StrFormat("Player %lu", id);
+        if (!mProfileMap.try_emplace(profile.mName, profile).second)
+            continue;
+        mNextProfileId = std::max(mNextProfileId, profile.mId + 1);
+        maxUseSeq = std::max(maxUseSeq, profile.mUseSeq);
+    }
+    mNextUseSeq = maxUseSeq + 1;
+}
+
+void ProfileMgr::Load()
+{
+    if (!Kova::gKovaAppBase)
+        return;
+    const std::string path = ListFileName();
+    if (platform::FileIsMissing(path) || ReadListCopy(path))
+        return;
+    ProfileMap salvaged = mProfileMap;
+    platform::SetAsideDamaged(path, "profile list");
+    const std::string backup = platform::BackupName(path);
+    if (!platform::FileIsMissing(backup)) {
+        if (ReadListCopy(backup)) {
+            platform::Log(platform::LogLevel::Warning,
+                          "the profile list was read from the previous copy %s", backup.c_str());
+            platform::AddFileNotice("The list of players was damaged; its previous copy was "
+                                    "restored.");
+            Save();
+            return;
+        }
+        salvaged.insert(mProfileMap.begin(), mProfileMap.end());
+    }
+    RebuildFromFiles(salvaged);
+    platform::Log(platform::LogLevel::Warning, "the profile list was rebuilt with %zu profiles",
+                  mProfileMap.size());
+    platform::AddFileNotice("The list of players was damaged; it was rebuilt from the profiles "
+                            "found.");
+    Save();
 }

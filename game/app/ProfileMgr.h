@@ -37,6 +37,8 @@ public:
     void SyncState(Kova::DataSync& sync);
     // False (and logged) when the file could not be written; the old file then stays whole.
     bool Save();
+    // A list file that cannot be read whole is set aside and the previous copy read instead;
+    // when that is damaged too, the list is rebuilt from the details files present.
     void Load();
 
     static std::string ListFileName();
@@ -51,4 +53,10 @@ private:
     // Keeps new ids above every profile id that still has files, so a lost list entry never
     // hands its details or saved battles to a new profile.
     void RaiseNextIdAboveFiles();
+    // One copy of the list: false when it is damaged; the entries read whole before the damage
+    // are then left in the map.
+    bool ReadListCopy(const std::string& path);
+    // The profiles whose details files are present, under the names of the salvaged entries of
+    // the same id where there are any.
+    void RebuildFromFiles(const ProfileMap& salvaged);
 };

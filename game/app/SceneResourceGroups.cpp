@@ -15,7 +15,6 @@
 #include "game/effects/ReanimatorDefinition.h"
 #include "game/res/Resources.h"
 #include "game/res/ZelResourceManager.h"
-#include "platform/WallClock.h"
 
 namespace {
 
@@ -203,7 +202,7 @@ void TurvApp::CheckToResetMoreGames()
     if (mContentUpdateDriver)
         mContentUpdateDriver->ResetToStock();
     if (mProfileMgr) {
-        mProfileMgr->mUpdateTime = int(platform::WallClockSeconds());
+        mProfileMgr->mUpdateTime = mLoadingStartTime;
         mProfileMgr->Save();
     }
 }

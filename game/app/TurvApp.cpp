@@ -37,6 +37,7 @@
 #include "game/screens/TitleScreen.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/ReplacingFile.h"
 #include "platform/WallClock.h"
 
 TurvApp* gTurvApp = nullptr;
@@ -257,6 +258,7 @@ void TurvApp::Init()
         platform::Print(platform::LogStream::Out, "\nZel Load Resource Failed\n");
         return;
     }
+    platform::RemoveLeftoverTemporaries(Kova::GetDocumentsDir() + "userdata");
     mProfileMgr->Load();
     if (!mPlayerInfo) {
         std::string name;
@@ -279,6 +281,7 @@ void TurvApp::Init()
 
 void TurvApp::Start()
 {
+    mLoadingStartTime = int(platform::WallClockSeconds());
     if (!mLoadingFailed)
         Kova::KovaApp::Start();
 }
@@ -400,9 +403,9 @@ void TurvApp::LoadingCompleted()
         mTitleScreen = nullptr;
     }
     mResourceManager->DeleteImage("IMAGE_TITLESCREEN");
-    if (mRestoreLocation == 1 && RestoreGame())
-        return;
-    ShowGameSelector();
+    if (mRestoreLocation != 1 || !RestoreGame())
+        ShowGameSelector();
+    ShowFileNotices();
 }
 
 void TurvApp::Shutdown()

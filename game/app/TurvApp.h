@@ -84,6 +84,8 @@ public:
     static constexpr int kNumTypingChecks = 10;
     // Average load times in milliseconds, the loading bar's weights.
     static constexpr int kParticleLoadingTasks = 103 * 12;
+    // The message box that tells of damaged files.
+    static constexpr int kFileNoticeDialog = 60;
 
     Board* mBoard = nullptr;
     TitleScreen* mTitleScreen = nullptr;
@@ -115,6 +117,9 @@ public:
     Kova::HyperlinkWidget* mRezuvZeduYesButton = nullptr;
     Kova::HyperlinkWidget* mRezuvZeduNoButton = nullptr;
     int mAppRandSeed = 0;
+    // The wall clock when loading began: the loading thread stamps the profile list with it, so
+    // a scripted run's list does not depend on how many frames the loading took.
+    int mLoadingStartTime = 0;
     BoardResult mBoardResult = BOARDRESULT_NONE;
     bool mKilledYetiAndRestarted = false;
     TypingCheck* mTypingChecks[kNumTypingChecks] = {};
@@ -203,6 +208,8 @@ public:
     void FastLoad(GameMode mode);
     bool TryLoadGame();
     bool RestoreGame();
+    // Tells the player, once, in a message box which damaged files were restored or lost.
+    void ShowFileNotices();
     bool SaveFileExists();
     void EraseCurrentLevelProgress();
     void DoBackToMain(bool toMainPage);

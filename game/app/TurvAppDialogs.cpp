@@ -27,6 +27,7 @@
 #include "game/minigames/ZenGarden.h"
 #include "game/res/Resources.h"
 #include "game/screens/CutScene.h"
+#include "platform/DamagedFiles.h"
 
 namespace {
 
@@ -232,6 +233,21 @@ void TurvApp::FinishTurvDialogMessageBox(bool yes)
     if (mMessageBoxFocusWidget)
         mWidgetManager->SetFocus(mMessageBoxFocusWidget);
     mMessageBoxFocusWidget = nullptr;
+}
+
+void TurvApp::ShowFileNotices()
+{
+    const std::vector<std::string> notices = platform::TakeFileNotices();
+    if (notices.empty())
+        return;
+    std::string lines;
+    for (const std::string& notice : notices)
+        lines += (lines.empty() ? "" : "\n") + notice;
+    KillDialog(kFileNoticeDialog);
+    Kova::Dialog* dialog = DoDialog(kFileNoticeDialog, true, L"Damaged files",
+                                    Kova::StringToWString(lines), L"[DIALOG_BUTTON_OK]", 3);
+    CenterAtOwnSize(dialog);
+    mWidgetManager->SetFocus(dialog);
 }
 
 void TurvApp::ConfirmQuit()

@@ -24,6 +24,7 @@
 #include "game/screens/CutScene.h"
 #include "game/screens/SeedChooserScreen.h"
 #include "game/screens/TitleScreen.h"
+#include "platform/DamagedFiles.h"
 
 namespace {
 
@@ -204,6 +205,7 @@ void TurvApp::PreNewGame(GameMode mode, bool tryLoad)
     if (mPlayerInfo)
         EraseFile(GetSavedGameName(mode, static_cast<int>(mPlayerInfo->mId)));
     NewGame();
+    ShowFileNotices();
 }
 
 void TurvApp::NewGame()
@@ -242,13 +244,16 @@ void TurvApp::FastLoad(GameMode mode)
     PreNewGame(mode, false);
 }
 
-// A new board filled from a saved battle; no board is left when the file does not load.
+// A new board filled from a saved battle; no board is left when the file does not load, and
+// the file is set aside, so the next save of the level cannot write over it.
 static bool LoadBoardFromFile(TurvApp* app, const std::string& file)
 {
     app->MakeNewBoard();
     if (app->mBoard->LoadGame(file))
         return true;
     app->KillBoard();
+    platform::SetAsideDamaged(file, "saved battle");
+    platform::AddFileNotice("The saved battle was damaged and could not be resumed.");
     return false;
 }
 

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include <ctime>
-
 #include "framework/graphics/Image.h"
 #include "framework/text/Font.h"
 #include "framework/util/Common.h"
@@ -35,6 +33,7 @@
 #include "game/screens/CutScene.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieDefinitions.h"
+#include "platform/WallClock.h"
 
 bool gShownMoreSunTutorial = false;
 
@@ -118,7 +117,7 @@ Board::Board(TurvApp* app)
     mAdviceType = ADVICE_NONE;
     mLevelEndCountdown = -1;
     mMinFPS = 1000.0f;
-    mGameStartTime = static_cast<int32_t>(std::time(nullptr));
+    mGameStartTime = static_cast<int32_t>(platform::WallClockSeconds());
     mOnlyMushrooms = true;
     mNoMowerOrChomperKills = true;
     mMustacheMode = mApp->mMustacheMode;

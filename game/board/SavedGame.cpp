@@ -311,8 +311,15 @@ std::vector<unsigned char> TurvSaveGameBytes(Board* board)
     std::memcpy(header + 8, &date, 4);
     context.SyncBytes(header, sizeof(header));
 
+    // The frame statistics tell how long this process has drawn, not the battle, and a restore
+    // starts them anew: they are stored as just reset, so the same play gives the same file.
+    BoardState state = static_cast<BoardState&>(*board);
+    state.mDrawCount = state.mDrawCount > 0 ? 1 : 0;
+    state.mStartDrawTime = 0;
+    state.mIntervalDrawTime = 0;
+    state.mIntervalDrawCountStart = 1;
     std::vector<unsigned char> block;
-    WriteRecord(static_cast<BoardState&>(*board), block, kStoredBoardStateSize, SyncBoardState);
+    WriteRecord(state, block, kStoredBoardStateSize, SyncBoardState);
     context.SyncBlock(block, kStoredBoardStateSize);
 
     ObjectPoolSyncWrite(board->mZombies, context);

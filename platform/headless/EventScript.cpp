@@ -84,6 +84,10 @@ bool ParseEventScript(const std::string& source, int width, int height,
             if (!(in >> e.text))
                 return fail("shot takes a file");
             e.kind = ScriptEventKind::Screenshot;
+        } else if (cmd == "signal") {
+            if (!(in >> e.text) || (e.text != "TERM" && e.text != "INT"))
+                return fail("signal takes TERM or INT");
+            e.kind = ScriptEventKind::Signal;
         } else if (cmd == "rotate") {
             e.kind = ScriptEventKind::Rotate;
         } else if (cmd == "resign") {

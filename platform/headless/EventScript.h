@@ -20,6 +20,7 @@ enum class ScriptEventKind {
     Background, // resign active, then enter background
     Foreground, // enter foreground, then become active
     Screenshot, // text: PNG path
+    Signal,     // text: TERM or INT, sent to the process itself as from outside
     Quit,
 };
 
@@ -33,7 +34,7 @@ struct ScriptEvent {
 // One line per event: "FRAME COMMAND [ARGS]"; '#' starts a comment. Commands: down X Y, move X Y,
 // up X Y, text WORDS..., paste WORDS..., key return|backspace|tab|escape|space|left|up|right|
 // down|delete, rotate, resign, activate, background,
-// foreground, shot FILE, quit. Points must lie on the width x height logical screen (edges
+// foreground, shot FILE, signal TERM|INT, quit. Points must lie on the width x height logical screen (edges
 // included). Events come back sorted by frame, keeping the file's order within a frame.
 bool ParseEventScript(const std::string& source, int width, int height,
                       std::vector<ScriptEvent>& events, std::string& error);

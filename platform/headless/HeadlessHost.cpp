@@ -1,6 +1,9 @@
 // Headless run: frames are counted, not timed; every frame advances the fake clock by 1/30 s.
 #include "platform/headless/HeadlessHost.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <utility>
@@ -9,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/RunLoop.h"
+#include "platform/StopSignals.h"
 #include "platform/WallClock.h"
 #include "platform/audio/SoundOutput.h"
 #include "platform/headless/HeadlessGL.h"
@@ -19,6 +23,8 @@ namespace {
 
 constexpr int64_t kFrameNanos = 1000000000LL / 30;
 constexpr int kDefaultFrames = 300;
+// The fake clock's first reading: an hour after the device started.
+constexpr int64_t kFakeClockStart = 3600LL * 1000000000LL;
 // How long the start-up thread may take before the run gives up (real time).
 constexpr double kStartupLimitSeconds = 120.0;
 
@@ -69,9 +75,10 @@ bool HeadlessHost::Open(std::string& error)
     // The run delivers events in frame order and stops looking at the first one not yet due.
     std::stable_sort(mScript.begin(), mScript.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
-    // Fake time goes on from the real clock's reading, so origins taken at program start stay
-    // behind it; from here on only frames move it.
-    gFakeNanos.store(SystemClockNanos());
+    // Fake time starts at the same reading on every run, so nothing of the real clock reaches
+    // the run's files or pixels; counters from program start take their origin from here
+    // (ClockOriginNanos). From here on only frames move it.
+    gFakeNanos.store(kFakeClockStart);
     gFakeStartNanos.store(gFakeNanos.load());
     SetClockSource(&FakeClockNanos);
     SetWallClockSource(&FakeWallClockSeconds);
@@ -124,6 +131,9 @@ void HeadlessHost::Deliver(const ScriptEvent& e)
         if (!WriteScreenshot(e.text))
             Log(LogLevel::Error, "cannot write the screenshot %s", e.text.c_str());
         break;
+    case ScriptEventKind::Signal:
+        kill(getpid(), e.text == "TERM" ? SIGTERM : SIGINT);
+        break;
     case ScriptEventKind::Quit:
         mEvents.Closed();
         break;
@@ -165,7 +175,7 @@ int HeadlessHost::Run(ApplicationDelegate& delegate)
     // The start-up thread hands back through the run loop and starts the frame clock; frames
     // are counted from then on, so a run does not depend on how long loading took.
     const int64_t started = SystemClockNanos();
-    while (!loop.ClockRunning() && !loop.QuitRequested()) {
+    while (!loop.ClockRunning() && !loop.QuitRequested() && !StopSignalled()) {
         loop.WaitForWork(0.05);
         loop.RunPending();
         if (double(SystemClockNanos() - started) / 1e9 > kStartupLimitSeconds) {
@@ -191,6 +201,10 @@ int HeadlessHost::Run(ApplicationDelegate& delegate)
                 Deliver(e);
     };
     while (mFrame < frames && !loop.QuitRequested()) {
+        if (StopSignalled()) {
+            mEvents.StopSignalled();
+            break;
+        }
         ++mFrame;
         gFakeNanos.fetch_add(kFrameNanos);
         if (mSound)

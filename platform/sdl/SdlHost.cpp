@@ -12,6 +12,7 @@
 #include "platform/GLExtensions.h"
 #include "platform/Log.h"
 #include "platform/RunLoop.h"
+#include "platform/StopSignals.h"
 #include "platform/TextField.h"
 #include "platform/audio/SoundOutput.h"
 #include "platform/sdl/SdlLibrary.h"
@@ -398,6 +399,10 @@ int SdlHost::Run(ApplicationDelegate& delegate)
         while (SDL_PollEvent(&e))
             HandleEvent(&e);
         loop.RunPending();
+        if (StopSignalled()) {
+            mEvents.StopSignalled();
+            break;
+        }
         ShowTextField();
         const int64_t now = SystemClockNanos();
         if (loop.ClockRunning() && now >= nextFrame) {

@@ -31,4 +31,17 @@ TEST(ClockTest, FakeClockReplacesAndRestores)
     EXPECT_GE(platform::ClockNanos(), system);
 }
 
+// The origin is the reading at installation, so counters from program start begin there.
+TEST(ClockTest, TheOriginIsTheReadingWhenTheSourceWasInstalled)
+{
+    const int64_t before = platform::SystemClockNanos();
+    {
+        testsupport::FakeClock clock(42.0);
+        clock.Advance(5.0);
+        EXPECT_EQ(platform::ClockOriginNanos(), 42000000000LL);
+    }
+    EXPECT_LE(platform::ClockOriginNanos(), platform::SystemClockNanos());
+    EXPECT_GE(platform::ClockOriginNanos(), before); // taken again when the system clock came back
+}
+
 } // namespace

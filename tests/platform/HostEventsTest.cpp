@@ -2,11 +2,15 @@
 // turn, and text reaching the host's input.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
 #include "platform/HostEvents.h"
 #include "platform/RunLoop.h"
+#include "platform/StopSignals.h"
 #include "platform/TextField.h"
 #include "platform/headless/HeadlessGLHost.h"
 
@@ -192,6 +196,42 @@ TEST(HostEvents, ClosedEndsTheRunLoop)
     events.Closed();
     EXPECT_TRUE(platform::RunLoop::Main().QuitRequested());
     platform::RunLoop::Main().Reset();
+}
+
+// A stop signal takes the application's own road: to the background (where it saves), then the
+// end of the run; already in the background, only the end.
+TEST(HostEvents, AStopSignalGoesToTheBackgroundThenEndsTheRun)
+{
+    for (const bool minimisedFirst : {false, true}) {
+        platform::RunLoop::Main().Reset();
+        StubHost host;
+        Recorder rec;
+        HostEvents events(host, 480, 320, Orientation::LandscapeRight);
+        events.Launch(rec);
+        if (minimisedFirst)
+            events.Minimised();
+        rec.calls.clear();
+        events.StopSignalled();
+        EXPECT_EQ(rec.calls, minimisedFirst ? "" : "resign background");
+        EXPECT_TRUE(platform::RunLoop::Main().QuitRequested());
+        platform::RunLoop::Main().Reset();
+    }
+}
+
+// The handlers only note the signal, for the host to see between frames; the process lives on.
+TEST(HostEvents, StopSignalsAreNotedNotFatal)
+{
+    struct sigaction oldTerm, oldInt;
+    sigaction(SIGTERM, nullptr, &oldTerm);
+    sigaction(SIGINT, nullptr, &oldInt);
+    platform::InstallStopSignals();
+    EXPECT_FALSE(platform::StopSignalled());
+    kill(getpid(), SIGINT);
+    EXPECT_TRUE(platform::StopSignalled());
+    kill(getpid(), SIGTERM);
+    EXPECT_TRUE(platform::StopSignalled());
+    sigaction(SIGTERM, &oldTerm, nullptr);
+    sigaction(SIGINT, &oldInt, nullptr);
 }
 
 } // namespace

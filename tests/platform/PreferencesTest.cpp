@@ -1,4 +1,5 @@
-// The typed preferences file: values survive a reload, damaged files load as empty stores.
+// The typed preferences file: values survive a reload, damaged files are kept aside and the
+// previous copy read in their place.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,8 +8,11 @@
 #include <sstream>
 #include <sys/stat.h>
 
+#include "platform/DamagedFiles.h"
 #include "platform/Folders.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/ReplacingFile.h"
 #include "tests/support/FileSizeLimit.h"
 
 namespace {
@@ -117,6 +121,66 @@ TEST_F(PreferencesTest, DamagedFilesLoadAsAnEmptyStore)
     platform::Preferences prefs;
     EXPECT_TRUE(prefs.Load(mPath));
     EXPECT_EQ(prefs.Get("a")->integer, 7);
+}
+
+// A damaged file is kept aside and the copy the writer kept before the last save is read in its
+// place and written back; with both damaged the store is empty. The player is told either way.
+TEST_F(PreferencesTest, DamagedFilesAreKeptAsideAndThePreviousCopyRead)
+{
+    const std::string damagedName = platform::DamagedName(mPath);
+    const std::string cases[] = {"cut", "flipped", "garbage", "huge count", "folder"};
+    for (const std::string& damage : cases) {
+        SCOPED_TRACE(damage);
+        std::system(("rm -rf " + mDir + "/sub").c_str());
+        {
+            platform::Preferences prefs;
+            prefs.Load(mPath);
+            prefs.SetInteger("RestoreLocation", 1);
+            ASSERT_TRUE(prefs.Synchronize());
+            prefs.SetInteger("RestoreLocation", 2);
+            ASSERT_TRUE(prefs.Synchronize()); // the first file is now the previous copy
+        }
+        std::string good = ReadFile(mPath);
+        std::string bad = good;
+        if (damage == "cut")
+            bad = good.substr(0, good.size() - 3);
+        else if (damage == "flipped")
+            bad[good.size() - 6] ^= 0x01;
+        else if (damage == "garbage")
+            bad.assign(good.size(), '\x5A');
+        else if (damage == "huge count")
+            bad[8] = bad[9] = bad[10] = '\xFF';
+        if (damage == "folder") {
+            std::remove(mPath.c_str());
+            platform::MakeDirs(mPath + "/inside/");
+            bad.clear();
+        } else {
+            WriteFile(mPath, bad);
+        }
+        platform::TakeFileNotices();
+        platform::LogCapture log;
+        platform::Preferences prefs;
+        EXPECT_FALSE(prefs.Load(mPath));
+        ASSERT_TRUE(prefs.Get("RestoreLocation"));
+        EXPECT_EQ(prefs.Get("RestoreLocation")->integer, 1);
+        EXPECT_EQ(ReadFile(damagedName), bad);
+        EXPECT_TRUE(log.Contains(damagedName));
+        const std::vector<std::string> notices = platform::TakeFileNotices();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_NE(notices[0].find("restored"), std::string::npos);
+        platform::Preferences again; // written back under its own name
+        EXPECT_TRUE(again.Load(mPath));
+        EXPECT_EQ(again.Get("RestoreLocation")->integer, 1);
+
+        WriteFile(mPath, "junk");
+        WriteFile(platform::BackupName(mPath), "junk");
+        platform::Preferences lost;
+        EXPECT_FALSE(lost.Load(mPath));
+        EXPECT_FALSE(lost.Get("RestoreLocation"));
+        const std::vector<std::string> reset = platform::TakeFileNotices();
+        ASSERT_EQ(reset.size(), 1u);
+        EXPECT_NE(reset[0].find("reset"), std::string::npos);
+    }
 }
 
 TEST_F(PreferencesTest, AFailedSynchronisationKeepsTheOldFile)

@@ -11,7 +11,8 @@ math(EXPR F "${W} / 480") # the layout factor
 # run(NAME [DOCS FOLDER] ARGS...): one headless run in the fresh folder WORK_DIR/NAME (its
 # screenshots land there); the Documents folder and preferences are FOLDER's, kept from run to
 # run, or else the run's own. The run must exit 0 (the sanitizers fail it on a leak) and print
-# no error or warning; its log goes to NAME_log.
+# no error or warning, but for lines matching the caller's EXPECTED_WARNING; its log goes to
+# NAME_log.
 function(run name)
   set(dir "${WORK_DIR}/${name}")
   file(REMOVE_RECURSE "${dir}")
@@ -35,7 +36,11 @@ function(run name)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "the ${name} run exited with ${result}:\n${log}")
   endif()
-  string(REGEX MATCH "[^\n]*([Ee]rror|[Ww]arning|[Ff]ail|[Ss]anitizer)[^\n]*" bad "${log}")
+  set(checked "${log}")
+  if(EXPECTED_WARNING)
+    string(REGEX REPLACE "[^\n]*${EXPECTED_WARNING}[^\n]*" "" checked "${checked}")
+  endif()
+  string(REGEX MATCH "[^\n]*([Ee]rror|[Ww]arning|[Ff]ail|[Ss]anitizer)[^\n]*" bad "${checked}")
   if(bad)
     message(FATAL_ERROR "the ${name} run printed: ${bad}\n${log}")
   endif()
@@ -86,6 +91,14 @@ function(expect_log name)
       message(FATAL_ERROR "the ${name} run never printed \"${line}\":\n${${name}_log}")
     endif()
   endforeach()
+endfunction()
+
+# expect_no_log(NAME LINE WHAT): the run NAME never printed LINE, which would mean WHAT.
+function(expect_no_log name line what)
+  string(FIND "${${name}_log}" "${line}" at)
+  if(at GREATER -1)
+    message(FATAL_ERROR "the ${name} run printed \"${line}\": ${what}:\n${${name}_log}")
+  endif()
 endfunction()
 
 # profile_field(FILE OFFSET VAR): the little-endian 32-bit field at OFFSET of a profile file.

@@ -1,6 +1,6 @@
 # A battle saved when the application goes to the background mid-level comes back in a new
 # process at the same battle, paused, and saved again from there gives the same bytes. A
-# truncated battle file is refused: the next start shows the main menu and a new level starts.
+# truncated battle file is refused and kept aside: the next start tells of it over the main menu.
 # Variables: PROGRAM, PROBE, BUNDLE, WORK_DIR, SCRIPT_DIR.
 include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 
@@ -29,10 +29,7 @@ endif()
 
 # The next start goes past the title straight into the battle, not the main menu.
 run(restore DOCS "${state}" --frames 1410 --script "${SCRIPT_DIR}/ResumeRestore.script")
-string(FIND "${restore_log}" "main menu reached" menu)
-if(menu GREATER -1)
-  message(FATAL_ERROR "the new start showed the main menu instead of the battle:\n${restore_log}")
-endif()
+expect_no_log(restore "main menu reached" "the new start showed the main menu, not the battle")
 # Paused: a hundred frames later nothing around the pause dialog (whose newspaper reader reads
 # on) has moved. Every tenth pixel of the screen outside the dialog's middle is compared.
 set(grid)
@@ -57,7 +54,6 @@ if(NOT resumed STREQUAL later)
 endif()
 # The same battle: the sun, a zombie and the last plant where the save left them, the pause
 # dialog over the middle of the lawn (a tile of its frame's centre) and over most of the sun.
-set(lawn "168 84 170")
 set(sod "108 216 190") # the rolled sod strip of the first level
 set(sun "168 228 50")
 set(zombie "216 192 130") # the arm of the zombie nearest the house
@@ -100,13 +96,23 @@ if(NOT first STREQUAL second)
           "saved again after the restore the battle differs (${size} then ${again} bytes)")
 endif()
 
-# Cut to half its length, the battle file is refused whole: the start falls back to the main
-# menu, whose tap starts the level anew.
+# Cut to half its length, the battle file is refused whole and kept aside with a warning: the
+# start falls back to the main menu, where a message box tells of the lost battle until it is
+# answered.
 math(EXPR half "${size} / 2")
 execute_process(COMMAND truncate -s ${half} "${battle}" RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cannot cut the battle file")
 endif()
-run(truncated DOCS "${state}" --frames 1666 --script "${SCRIPT_DIR}/ResumeTruncated.script")
-expect_log(truncated "main menu reached")
-expect_pixels(truncated/fresh.png 300 100 "${lawn}" 170 190 "${sod}" 85 190 "${sod}")
+set(EXPECTED_WARNING "the saved battle [^\n]*game1_0.dat is damaged; it is kept as ")
+run(truncated DOCS "${state}" --frames 1226 --script "${SCRIPT_DIR}/ResumeTruncated.script")
+unset(EXPECTED_WARNING)
+expect_log(truncated "main menu reached" "${battle}.damaged")
+file(SIZE "${battle}.damaged" kept)
+if(NOT kept EQUAL half OR EXISTS "${battle}")
+  message(FATAL_ERROR "the damaged battle (${kept} bytes of ${half}) was not kept aside")
+endif()
+set(box "60 72 150")
+set(black "0 0 0")
+expect_pixels(truncated/box.png 130 180 "${box}" 300 180 "30 36 75")
+expect_pixels(truncated/menu.png 130 180 "${black}" 300 180 "${black}")

@@ -50,6 +50,8 @@ std::string Command(const platform::ScriptEvent& e)
         return "foreground";
     case ScriptEventKind::Screenshot:
         return "shot " + e.text;
+    case ScriptEventKind::Signal:
+        return "signal " + e.text;
     case ScriptEventKind::Quit:
         break;
     }

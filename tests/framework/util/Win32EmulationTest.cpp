@@ -2,6 +2,8 @@
 #include "framework/util/Win32Emulation.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -34,6 +36,25 @@ TEST(Win32EmulationTest, TickCountTruncatesAndSaturates)
     Win32Emulation::SetGenesis();
     clock.Advance(0.25);
     EXPECT_EQ(Win32Emulation::GetTickCount(), 250u);
+}
+
+// Before any SetGenesis the ticks count from the moment the clock in use was installed, so a
+// scripted run's first ticks hold nothing of the real time before its fake clock.
+TEST(Win32EmulationTest, TicksBeforeTheFirstGenesisCountFromTheInstalledClock)
+{
+    const double genesis = Win32Emulation::gGenesis;
+    Win32Emulation::gGenesis = std::numeric_limits<double>::quiet_NaN();
+    {
+        testsupport::FakeClock clock(3600.0);
+        EXPECT_EQ(Win32Emulation::GetTickCount(), 0u);
+        clock.Advance(2.0);
+        EXPECT_EQ(Win32Emulation::GetTickCount(), 2000u);
+    }
+    {
+        testsupport::FakeClock clock(77.0);
+        EXPECT_EQ(Win32Emulation::GetTickCount(), 0u);
+    }
+    Win32Emulation::gGenesis = genesis;
 }
 
 class TempDir : public ::testing::Test {

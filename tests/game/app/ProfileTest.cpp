@@ -1,5 +1,6 @@
-// Profiles and the profile list: the details file byte for byte, migrations, damaged files,
-// the list's order, duplicates, eviction with files, ids above existing files, failed writes.
+// Profiles and the profile list: the details file byte for byte, migrations, damaged files kept
+// aside with the previous copy or a rebuilt list in their place, the list's order, duplicates,
+// eviction with files, ids above existing files, failed writes.
 #include "game/app/PlayerInfo.h"
 #include "game/app/ProfileMgr.h"
 #include "game/app/TurvCommon.h"
@@ -8,8 +9,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -17,6 +20,9 @@
 #include "framework/util/DataReader.h"
 #include "framework/util/DataSync.h"
 #include "framework/util/DataWriter.h"
+#include "platform/DamagedFiles.h"
+#include "platform/Log.h"
+#include "platform/ReplacingFile.h"
 #include "tests/support/FakeWallClock.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestApp.h"
@@ -28,8 +34,11 @@ using Bytes = std::vector<unsigned char>;
 int gRunning = 83;
 int Running() { return gRunning; }
 
+// A folder reads as "D", which no file of these tests holds.
 Bytes ReadFile(const std::string& path)
 {
+    if (std::filesystem::is_directory(path))
+        return Bytes{'D'};
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
@@ -41,6 +50,35 @@ void WriteFile(const std::string& path, const Bytes& bytes)
 }
 
 bool Exists(const std::string& path) { return !ReadFile(path).empty(); }
+
+bool AnyNoticeHas(const std::string& fragment)
+{
+    bool found = false;
+    for (const std::string& notice : platform::TakeFileNotices())
+        found = found || notice.find(fragment) != std::string::npos;
+    return found;
+}
+
+void PutInt(Bytes& bytes, size_t at, int value)
+{
+    for (int b = 0; b < 4; ++b)
+        bytes[at + b] = (unsigned char)(unsigned(value) >> (8 * b));
+}
+
+// The ways a stored file is found damaged; a null result stands for a folder in its place.
+struct Damage {
+    const char* name;
+    Bytes (*make)(const Bytes& good);
+};
+
+void PutDamaged(const std::string& path, const Damage& damage, const Bytes& good)
+{
+    std::remove(path.c_str());
+    if (damage.make)
+        WriteFile(path, damage.make(good));
+    else
+        Kova::MkDir(path + "/inside");
+}
 
 class ProfileTest : public ::testing::Test {
 protected:
@@ -172,6 +210,186 @@ TEST_F(ProfileTest, CutOrDamagedFilesReset)
     missing.mCoins = 17;
     missing.LoadDetails();
     EXPECT_EQ(missing.mCoins, 17);
+}
+
+const Damage kDetailsDamage[] = {
+    {"cut", [](const Bytes& b) { return Bytes(b.begin(), b.begin() + 700); }},
+    {"level -1",
+     [](const Bytes& b) {
+         Bytes d = b;
+         PutInt(d, 4, -1);
+         return d;
+     }},
+    {"level 99",
+     [](const Bytes& b) {
+         Bytes d = b;
+         PutInt(d, 4, 99);
+         return d;
+     }},
+    {"flipped coins",
+     [](const Bytes& b) {
+         Bytes d = b;
+         d[11] ^= 0x80;
+         return d;
+     }},
+    {"garbage", [](const Bytes& b) { return Bytes(b.size(), 0xA5); }},
+    {"huge potted count",
+     [](const Bytes& b) {
+         Bytes d = b;
+         PutInt(d, 16 + 800 + 320 + 80 + 8, 0x7fffffff);
+         return d;
+     }},
+    {"bytes past the end",
+     [](const Bytes& b) {
+         Bytes d = b;
+         d.resize(d.size() + 3, 0);
+         return d;
+     }},
+    {"a folder", nullptr},
+};
+
+// A damaged details file is kept aside, reported, and the previous save loads in its place and
+// is written back under its own name; with that damaged too the profile is reset.
+TEST_F(ProfileTest, DamagedDetailsFallBackToThePreviousCopyThenReset)
+{
+    for (const Damage& damage : kDetailsDamage) {
+        SCOPED_TRACE(damage.name);
+        PlayerInfo saved;
+        Fill(saved);
+        saved.mName = "Ann";
+        saved.mLevel = 10;
+        ASSERT_TRUE(saved.SaveDetails());
+        saved.mLevel = 11;
+        ASSERT_TRUE(saved.SaveDetails()); // the level-10 file becomes the previous copy
+        const std::string path = saved.GetDetailsFileName();
+        const Bytes good = ReadFile(path);
+        PutDamaged(path, damage, good);
+        const Bytes damaged = ReadFile(path);
+        platform::TakeFileNotices();
+
+        platform::LogCapture log;
+        PlayerInfo p;
+        p.mId = saved.mId;
+        p.mName = "Ann";
+        p.LoadDetails();
+        EXPECT_EQ(p.mLevel, 10);
+        EXPECT_EQ(p.mCoins, 4321);
+        EXPECT_TRUE(log.Contains(platform::DamagedName(path)));
+        EXPECT_TRUE(AnyNoticeHas("Ann"));
+        EXPECT_EQ(ReadFile(platform::DamagedName(path)), damaged);
+        EXPECT_EQ(ReadFile(path), ReadFile(platform::BackupName(path)));
+
+        PutDamaged(path, damage, good);
+        PutDamaged(platform::BackupName(path), damage, good);
+        PlayerInfo reset;
+        reset.mId = saved.mId;
+        reset.mName = "Ann";
+        reset.LoadDetails();
+        EXPECT_EQ(reset.mLevel, 1);
+        EXPECT_EQ(reset.mCoins, 0);
+        EXPECT_EQ(reset.mName, "Ann");
+        EXPECT_TRUE(AnyNoticeHas("reset"));
+        EXPECT_EQ(ReadFile(platform::DamagedName(path)), damaged);
+        std::system(("rm -rf '" + path + "' '" + platform::BackupName(path) + "'").c_str());
+    }
+}
+
+Bytes ListFile(const std::vector<std::tuple<const char*, int, int>>& entries)
+{
+    Kova::DataWriter w;
+    w.OpenMemory(32);
+    w.WriteLong(14);
+    w.WriteLong(77);
+    w.WriteShort((unsigned short)entries.size());
+    for (auto [name, seq, id] : entries) {
+        w.WriteString(name);
+        w.WriteLong(seq);
+        w.WriteLong(id);
+    }
+    return Bytes(w.GetDataPtr(), w.GetDataPtr() + w.GetDataLen());
+}
+
+const Damage kListDamage[] = {
+    {"cut in the second name", [](const Bytes& b) { return Bytes(b.begin(), b.begin() + 25); }},
+    {"another version",
+     [](const Bytes& b) {
+         Bytes d = b;
+         d[0] ^= 0x01;
+         return d;
+     }},
+    {"garbage", [](const Bytes& b) { return Bytes(b.size(), 0xA5); }},
+    {"huge count",
+     [](const Bytes& b) {
+         Bytes d = b;
+         d[8] = d[9] = 0xFF;
+         return d;
+     }},
+    {"bytes past the end",
+     [](const Bytes& b) {
+         Bytes d = b;
+         d.push_back(0);
+         return d;
+     }},
+    {"a folder", nullptr},
+};
+
+// A damaged list falls back to its previous copy; with that damaged too it is rebuilt from the
+// details files present, under the names that could still be read, so no profile is lost.
+TEST_F(ProfileTest, DamagedListFallsBackToThePreviousCopyThenIsRebuilt)
+{
+    const std::string path = ProfileMgr::ListFileName();
+    const Bytes good = ListFile({{"Ann", 5, 3}, {"Bob", 2, 9}});
+    for (const Damage& damage : kListDamage) {
+        SCOPED_TRACE(damage.name);
+        for (unsigned id : {3u, 9u, 12u})
+            WriteFile(PlayerInfo::DetailsFileName(id), Bytes{1});
+        WriteFile(platform::BackupName(path), good);
+        PutDamaged(path, damage, good);
+        const Bytes damaged = ReadFile(path);
+        platform::TakeFileNotices();
+        {
+            platform::LogCapture log;
+            ProfileMgr mgr;
+            mgr.Load();
+            EXPECT_EQ(mgr.mProfileMap.size(), 2u);
+            EXPECT_EQ(mgr.mProfileMap.count("Bob"), 1u);
+            EXPECT_TRUE(log.Contains(platform::DamagedName(path)));
+            EXPECT_TRUE(AnyNoticeHas("restored"));
+            EXPECT_EQ(ReadFile(platform::DamagedName(path)), damaged);
+            EXPECT_EQ(ReadFile(path), good); // saved again under its own name
+        }
+
+        PutDamaged(path, damage, good);
+        PutDamaged(platform::BackupName(path), damage, good);
+        ProfileMgr mgr;
+        mgr.Load();
+        std::set<unsigned> ids;
+        for (const auto& [name, profile] : mgr.mProfileMap)
+            ids.insert(profile.mId);
+        EXPECT_EQ(ids, (std::set<unsigned>{3, 9, 12}));
+        ASSERT_EQ(mgr.mProfileMap.count("Player 12"), 1u); // no name was stored for it
+        EXPECT_EQ(mgr.mNextProfileId, 13u);
+        EXPECT_TRUE(AnyNoticeHas("rebuilt"));
+        ProfileMgr reread;
+        reread.Load();
+        EXPECT_EQ(reread.mProfileMap.size(), 3u);
+        std::system(("rm -rf '" + path + "' '" + platform::BackupName(path) + "'").c_str());
+    }
+}
+
+// Entries read whole before the damage keep their names and use order in the rebuilt list.
+TEST_F(ProfileTest, ARebuiltListKeepsTheNamesReadBeforeTheDamage)
+{
+    for (unsigned id : {3u, 9u})
+        WriteFile(PlayerInfo::DetailsFileName(id), Bytes{1});
+    const Bytes good = ListFile({{"Ann", 5, 3}, {"Bob", 2, 9}, {"Gone", 7, 4}});
+    WriteFile(ProfileMgr::ListFileName(), Bytes(good.begin(), good.begin() + 25));
+    ProfileMgr mgr;
+    mgr.Load();
+    ASSERT_EQ(mgr.mProfileMap.size(), 2u);
+    EXPECT_EQ(mgr.mProfileMap.find("Ann")->second.mUseSeq, 5u);
+    EXPECT_EQ(mgr.mProfileMap.count("Player 9"), 1u);
+    EXPECT_EQ(mgr.mNextUseSeq, 6u);
 }
 
 TEST_F(ProfileTest, MigrationsFromOlderVersions)
@@ -310,12 +528,14 @@ TEST_F(ProfileTest, ListFileRules)
     EXPECT_EQ(any->mName, "ann");
     EXPECT_EQ(any->mUseSeq, 6u);
 
-    // Wrong version leaves the list as it was; a cut anywhere clears it.
+    // Another version or a cut anywhere is damage: with no previous copy and no details files,
+    // the rebuilt list is empty.
     Bytes wrong = file;
     wrong[0] = 13;
     WriteFile(ProfileMgr::ListFileName(), wrong);
     mgr.Load();
-    EXPECT_EQ(mgr.mProfileMap.size(), 2u);
+    EXPECT_TRUE(mgr.mProfileMap.empty());
+    EXPECT_EQ(ReadFile(platform::DamagedName(ProfileMgr::ListFileName())), wrong);
     for (size_t cut = 4; cut < file.size(); ++cut) {
         WriteFile(ProfileMgr::ListFileName(), Bytes(file.begin(), file.begin() + cut));
         ProfileMgr cutMgr;

@@ -270,13 +270,15 @@ TEST_F(SceneResourceGroupsTest, VersionIdAndFirstLaunchReset)
     mApp.CheckToResetMoreGames();
     EXPECT_EQ(promo(), "downloaded");
 
+    // The list is stamped with the time loading began, not whenever the loading thread got here.
+    mApp.mLoadingStartTime = 1700000000;
     Kova::KovaTracker::sharedInstance()->launchCount = 1;
     mApp.CheckToResetMoreGames();
     EXPECT_EQ(promo(), "stock");
     clock.Set(1900000000);
     ProfileMgr saved;
     saved.Load();
-    EXPECT_EQ(saved.mUpdateTime, 1800000000);
+    EXPECT_EQ(saved.mUpdateTime, 1700000000);
     Kova::KovaTracker::sharedInstance()->launchCount = 0;
 }
 

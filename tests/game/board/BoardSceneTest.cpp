@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "game/app/TurvCommon.h"
 #include "game/menus/GameSelector.h"
 #include "game/screens/AwardScreen.h"
 #include "game/screens/CutScene.h"
 #include "game/screens/SeedChooserScreen.h"
 #include "game/screens/TitleScreen.h"
+#include "platform/DamagedFiles.h"
+#include "platform/Log.h"
 #include "tests/game/board/BoardFixture.h"
 
 namespace {
@@ -274,6 +280,61 @@ TEST_F(BoardScene, NoSavedBattleStartsTheModeAfreshAndRestoreFails)
     mApp->mRestoreGameMode = static_cast<GameMode>(3);
     EXPECT_FALSE(mApp->RestoreGame());
     EXPECT_EQ(mApp->mGameMode, GAMEMODE_ADVENTURE);
+}
+
+// A saved battle that cannot be read whole is kept aside before a save can cover it, logged,
+// and told once in the message box; the start goes on without it.
+TEST_F(BoardScene, ADamagedSavedBattleIsKeptAsideAndToldOnce)
+{
+    mApp->PreNewGame(GAMEMODE_ADVENTURE, true);
+    ASSERT_NE(mApp->mBoard, nullptr);
+    const std::string file = GetSavedGameName(GAMEMODE_ADVENTURE, int(mApp->mPlayerInfo->mId));
+    ASSERT_TRUE(mApp->mBoard->SaveGame(file));
+    std::string good;
+    {
+        std::ifstream in(file, std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    mApp->KillBoard();
+    mApp->ProcessSafeDeleteList();
+    // The zombie pool's used count follows the header block and the board block.
+    constexpr size_t kZombiesUsed = 4 + 12 + 4 + 22124 + 4;
+    ASSERT_GT(good.size(), kZombiesUsed + 4);
+    std::string flipped = good;
+    flipped[4] ^= 0x10; // the magic, after its block's length
+    std::string huge = good;
+    huge.replace(kZombiesUsed, 4, "\xFF\xFF\xFF\x7F");
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut", good.substr(0, good.size() / 2)},
+        {"flipped magic", flipped},
+        {"garbage", std::string(good.size(), '\x3C')},
+        {"huge count", huge},
+        {"a folder", std::string()},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(file);
+        if (bytes.empty())
+            std::filesystem::create_directories(file + "/inside");
+        else
+            std::ofstream(file, std::ios::binary) << bytes;
+        platform::TakeFileNotices();
+        platform::LogCapture log;
+        mApp->mRestoreGameMode = GAMEMODE_ADVENTURE;
+        EXPECT_FALSE(mApp->RestoreGame());
+        EXPECT_EQ(mApp->mBoard, nullptr);
+        EXPECT_TRUE(log.Contains(platform::DamagedName(file)));
+        EXPECT_TRUE(std::filesystem::exists(platform::DamagedName(file)));
+        EXPECT_FALSE(mApp->SaveFileExists());
+
+        mApp->ShowFileNotices();
+        ASSERT_NE(mApp->GetDialog(TurvApp::kFileNoticeDialog), nullptr);
+        mApp->ButtonDepress(2000 + TurvApp::kFileNoticeDialog);
+        mApp->ProcessSafeDeleteList();
+        EXPECT_EQ(mApp->GetDialog(TurvApp::kFileNoticeDialog), nullptr);
+        mApp->ShowFileNotices();
+        EXPECT_EQ(mApp->GetDialog(TurvApp::kFileNoticeDialog), nullptr);
+    }
 }
 
 } // namespace

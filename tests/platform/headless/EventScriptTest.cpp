@@ -19,10 +19,10 @@ TEST(EventScript, ParsesCommandsAndSortsByFrameKeepingOrder)
                                            "30 paste  two  spaces\n"
                                            "31 key return\n"
                                            "40 rotate\n50 resign\n51 background\n52 foreground\n"
-                                           "60 shot out.png\n70 quit\n",
+                                           "60 shot out.png\n65 signal TERM\n70 quit\n",
                                            480, 320, ev, err))
         << err;
-    ASSERT_EQ(ev.size(), 12u);
+    ASSERT_EQ(ev.size(), 13u);
     EXPECT_EQ(ev[0].kind, ScriptEventKind::TouchDown);
     EXPECT_FLOAT_EQ(ev[0].x, 1.5f);
     EXPECT_EQ(ev[1].kind, ScriptEventKind::TouchMove);
@@ -34,14 +34,17 @@ TEST(EventScript, ParsesCommandsAndSortsByFrameKeepingOrder)
     EXPECT_EQ(ev[4].kind, ScriptEventKind::Paste);
     EXPECT_EQ(ev[5].text, "return");
     EXPECT_EQ(ev[10].text, "out.png");
-    EXPECT_EQ(ev[11].kind, ScriptEventKind::Quit);
+    EXPECT_EQ(ev[11].kind, ScriptEventKind::Signal);
+    EXPECT_EQ(ev[11].text, "TERM");
+    EXPECT_EQ(ev[12].kind, ScriptEventKind::Quit);
 }
 
 TEST(EventScript, ReportsTheBadLine)
 {
     const char* bad[] = {"x down 1 2",    "5",           "5 down 1",      "5 key f1",
                          "5 jump",        "-1 quit",     "5 down nan 2",  "5 shot",
-                         "5 down 1e30 2", "5 move 2 -1", "5 up 480.5 10", "5 down 10 321"};
+                         "5 down 1e30 2", "5 move 2 -1", "5 up 480.5 10", "5 down 10 321",
+                         "5 signal",      "5 signal HUP"};
     for (const char* line : bad) {
         std::vector<platform::ScriptEvent> ev;
         std::string err;

@@ -1,0 +1,27 @@
+// Files of the player's that could not be read whole: moved out of the way before anything can
+// write over them, reported in the log, and listed for the application to tell the player once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// True when nothing at all stands under the name (a missing file is no damage).
+bool FileIsMissing(const std::string& path);
+
+// Where a damaged file is kept: "NAME.damaged", only the newest.
+std::string DamagedName(const std::string& path);
+
+// Moves the file (or whatever stands under its name, a folder included) to DamagedName and logs
+// a warning naming both; `what` says which file it was, for the log. True when nothing is left
+// under the name, so a writer can make it anew.
+bool SetAsideDamaged(const std::string& path, const char* what);
+
+// What the player is to be told about damaged files, one sentence each; a sentence already
+// waiting is not added again.
+void AddFileNotice(const std::string& sentence);
+// The waiting sentences, which are then forgotten.
+std::vector<std::string> TakeFileNotices();
+
+} // namespace platform
