@@ -21,6 +21,14 @@ constexpr GLenum kPVRTC4RGBA = 0x8C02;
 
 } // namespace
 
+bool NonPowerOfTwoTextures()
+{
+    // The limited extension covers what images need (no mipmaps, clamped edges); the full one
+    // of OpenGL ES 1.1 (Mesa's) covers more.
+    return IsGLExtensionSupported("GL_APPLE_texture_2D_limited_npot") ||
+           IsGLExtensionSupported("GL_OES_texture_npot");
+}
+
 bool GLUploadFormat(PixelFormat format, unsigned int& glFormat, unsigned int& glType)
 {
     switch (format) {
@@ -176,7 +184,7 @@ Image::Image(PixelFormat format, int width, int height, void* data)
     mHeight = mOwnerHeight = height;
     int texWidth = width;
     int texHeight = height;
-    if (!IsGLExtensionSupported("GL_APPLE_texture_2D_limited_npot")) {
+    if (!NonPowerOfTwoTextures()) {
         texWidth = GetClosestPowerOf2Above(width);
         texHeight = GetClosestPowerOf2Above(height);
         if (texWidth < 16)

@@ -148,6 +148,9 @@ public:
     Image* FilterOwner() { return (mIsSubImage && mParent) ? mParent : this; }
 };
 
+// Whether the GL makes textures of any size, so an image's texture needs no padding.
+bool NonPowerOfTwoTextures();
+
 // GL format and type of the uncompressed pixel formats (1 to 4); false for the others.
 bool GLUploadFormat(PixelFormat format, unsigned int& glFormat, unsigned int& glType);
 

@@ -4,6 +4,11 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "framework/graphics/ImageReaders.h"
+
 #include "platform/Log.h"
 
 namespace Kova {
@@ -13,6 +18,8 @@ namespace {
 constexpr uint16_t kMagic = 0x0A75;
 constexpr long kHeaderSize = 8;
 constexpr uint64_t kMaxTexturePixels = uint64_t(1) << 26;
+// The largest read of compressed input; files are read whole up to this size.
+constexpr long kMaxInflateBlock = 4L << 20;
 
 struct Header {
     uint16_t magic, width, height, format;
@@ -51,10 +58,14 @@ int UncompressFileToBuffer(FILE* file, char* buffer, int size)
         return status;
     stream.next_out = reinterpret_cast<Bytef*>(buffer);
     stream.avail_out = uInt(size);
-    unsigned char input[4096];
+    // The rest of the file in as few reads as its size allows: one for any texture file.
+    const long left = ImageLib::RemainingFileBytes(file);
+    const size_t block =
+        size_t(left >= 0 && left < kMaxInflateBlock ? std::max(left, 1L) : kMaxInflateBlock);
+    const auto input = std::make_unique_for_overwrite<unsigned char[]>(block);
     for (;;) {
         if (stream.avail_in == 0) {
-            const size_t got = fread(input, 1, sizeof input, file);
+            const size_t got = fread(input.get(), 1, block, file);
             if (ferror(file)) {
                 status = -1;
                 break;
@@ -63,7 +74,7 @@ int UncompressFileToBuffer(FILE* file, char* buffer, int size)
                 status = Z_DATA_ERROR; // the file ended inside the stream
                 break;
             }
-            stream.next_in = input;
+            stream.next_in = input.get();
             stream.avail_in = uInt(got);
         }
         status = inflate(&stream, Z_NO_FLUSH);
@@ -119,8 +130,10 @@ bool ReadTextureFile(const std::string& filePath, bool compressed, const std::st
             out.format = h.format;
             out.width = h.width;
             out.height = h.height;
-            out.pixels.assign(size_t(bytes), 0);
-            char* buffer = reinterpret_cast<char*>(out.pixels.data());
+            // Every byte is written by the read or the inflate, so nothing is cleared first.
+            out.pixels = std::make_unique_for_overwrite<uint8_t[]>(size_t(bytes));
+            out.size = size_t(bytes);
+            char* buffer = reinterpret_cast<char*>(out.pixels.get());
             const bool read = compressed ? UncompressFileToBuffer(file, buffer, int(bytes)) == Z_OK
                                          : fread(buffer, 1, size_t(bytes), file) == bytes;
             if (!read)

@@ -57,6 +57,7 @@ AudioConverter::AudioConverter(const StreamFormat& from, const StreamFormat& to)
     : mFrom(from)
     , mTo(to)
     , mDecoder(from)
+    , mResampler(from.sampleRate / to.sampleRate) // the one ratio it ever renders at
     , mRatio(from.sampleRate / to.sampleRate)
 {
 }
@@ -128,20 +129,23 @@ AudioStatus AudioConverter::FillComplexBuffer(AudioConverterInputProc input, voi
     uint8_t* dst = static_cast<uint8_t*>(outData->buffers[0].data);
     const bool isFloat = mTo.formatFlags & kAudioFormatFlagIsFloat;
     const uint32_t channels = mTo.channelsPerFrame;
+    const bool direct =
+        isFloat && channels == 2 && reinterpret_cast<uintptr_t>(dst) % alignof(float) == 0;
     uint32_t done = 0;
     while (done < wanted) {
         const uint32_t n = std::min(wanted - done, Resampler::kChunkFrames);
-        const uint32_t got =
-            mResampler.Render(mScratch, n, mRatio, &AudioConverter::PullDecoded, this);
-        if (isFloat && channels == 2) {
-            // Already the output's form.
-            std::memcpy(dst, mScratch, size_t(got) * 8);
+        if (direct) {
+            // The output's own form: rendered in place, with no copy.
+            const uint32_t got = mResampler.Render(reinterpret_cast<float*>(dst), n, mRatio,
+                                                   &AudioConverter::PullDecoded, this);
             dst += size_t(got) * 8;
             done += got;
             if (got < n)
                 break;
             continue;
         }
+        const uint32_t got =
+            mResampler.Render(mScratch, n, mRatio, &AudioConverter::PullDecoded, this);
         for (uint32_t i = 0; i < got; ++i) {
             const float l = mScratch[2 * i], r = mScratch[2 * i + 1];
             const float v[2] = {channels == 1 ? 0.5f * (l + r) : l, r};

@@ -7,6 +7,20 @@
 #include <numbers>
 
 namespace platform {
+namespace {
+
+// dst += src scaled by the two sides' gains, over interleaved stereo frames; the buffers never
+// overlap, so the loop runs on whole vectors.
+void AddScaled(float* __restrict dst, const float* __restrict src, uint32_t frames, float left,
+               float right)
+{
+    for (size_t k = 0; k < frames; ++k) { // size_t: no wrap that would keep it scalar
+        dst[2 * k] += src[2 * k] * left;
+        dst[2 * k + 1] += src[2 * k + 1] * right;
+    }
+}
+
+} // namespace
 
 struct Mixer::Bus {
     uint32_t index = 0;
@@ -19,7 +33,7 @@ struct Mixer::Bus {
     std::atomic<float> rate{1.0f};
     // Render thread only.
     uint32_t renderedGeneration = 0;
-    Resampler resampler;
+    Resampler resampler{kMaxPlaybackRate};
     AudioRenderProc pullProc = nullptr;
     void* pullRefCon = nullptr;
     const AudioTimeStamp* pullTime = nullptr;
@@ -81,7 +95,7 @@ AudioStatus Mixer::SetParameter(MixerParameter parameter, uint32_t bus, float va
         b.azimuth = value;
         return kAudioOK;
     case MixerParameter::PlaybackRate:
-        if (value < 0.5f || value > 2.0f)
+        if (value < kMinPlaybackRate || value > kMaxPlaybackRate)
             return kAudioErrParam;
         b.rate = value;
         return kAudioOK;
@@ -154,11 +168,7 @@ AudioStatus Mixer::Render(const AudioTimeStamp& time, uint32_t frames, float* ou
         for (uint32_t done = 0; done < frames;) {
             const uint32_t n = std::min(frames - done, Resampler::kChunkFrames);
             const uint32_t got = b.resampler.Render(mScratch.data(), n, rate, &Mixer::PullBus, &b);
-            float* dst = out + 2 * size_t(done);
-            for (uint32_t k = 0; k < got; ++k) {
-                dst[2 * k] += mScratch[2 * k] * left;
-                dst[2 * k + 1] += mScratch[2 * k + 1] * right;
-            }
+            AddScaled(out + 2 * size_t(done), mScratch.data(), got, left, right);
             done += n;
         }
     }

@@ -23,6 +23,8 @@ class Mixer {
 public:
     static constexpr uint32_t kMaxBuses = 64;
     static constexpr float kSilentGain = -120.0f;
+    static constexpr float kMinPlaybackRate = 0.5f;
+    static constexpr float kMaxPlaybackRate = 2.0f;
 
     explicit Mixer(double sampleRate = kAudioOutputSampleRate);
     ~Mixer();

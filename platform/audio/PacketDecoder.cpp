@@ -6,6 +6,22 @@
 #include <cstring>
 
 namespace platform {
+namespace {
+
+// 16-bit little-endian mono to both sides, on whole vectors.
+void DecodeMono16(const uint8_t* __restrict in, uint32_t frames, float* __restrict out)
+{
+    // size_t indices: 32-bit ones could wrap, which keeps the compiler from vectorising.
+    for (size_t i = 0; i < frames; ++i) {
+        int16_t s;
+        std::memcpy(&s, in + 2 * i, 2);
+        const float v = float(s) * (1.0f / 32768.0f);
+        out[2 * i] = v;
+        out[2 * i + 1] = v;
+    }
+}
+
+} // namespace
 
 AudioStatus PacketDecoder::Check(const StreamFormat& f)
 {
@@ -107,7 +123,11 @@ void PacketDecoder::Decode(const void* const* data, uint64_t first, uint32_t fra
         // The common case of sound effects, 16-bit little-endian interleaved, without the
         // per-byte work of the general path.
         const uint8_t* p = static_cast<const uint8_t*>(data[0]) + first * stride;
-        const uint32_t right = channels > 1 ? 2 : 0;
+        if (channels == 1) {
+            DecodeMono16(p, frames, out);
+            return;
+        }
+        const uint32_t right = 2;
         for (uint32_t i = 0; i < frames; ++i, p += stride) {
             int16_t l, r;
             std::memcpy(&l, p, 2);

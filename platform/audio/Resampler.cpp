@@ -7,8 +7,9 @@
 
 namespace platform {
 
-Resampler::Resampler()
-    : mHeld(2 * (size_t(kChunkFrames * kMaxRatio) + 4))
+Resampler::Resampler(double maxRatio)
+    : mMaxRatio(std::clamp(maxRatio, 1.0, kMaxRatio))
+    , mHeld(2 * (size_t(kChunkFrames * mMaxRatio) + 4))
 {
 }
 
@@ -20,7 +21,7 @@ void Resampler::Reset()
 
 uint32_t Resampler::Render(float* out, uint32_t frames, double ratio, PullProc pull, void* context)
 {
-    ratio = std::clamp(ratio, kMinRatio, kMaxRatio);
+    ratio = std::clamp(ratio, kMinRatio, mMaxRatio);
     uint32_t done = 0;
     while (done < frames) {
         const uint32_t n = std::min(frames - done, kChunkFrames);
@@ -44,6 +45,18 @@ uint32_t Resampler::Render(float* out, uint32_t frames, double ratio, PullProc p
             ended = got < wanted;
         }
         uint32_t produced = 0;
+        // Positions with both neighbours held need none of the end's checks.
+        const double inside = double(mHave) - 1.0;
+        for (; produced < n; ++produced) {
+            const double p = mPosition + produced * ratio;
+            if (!(p < inside))
+                break;
+            const uint32_t i = uint32_t(p);
+            const float f = float(p - i);
+            const float* a = &mHeld[2 * i];
+            dst[2 * produced] = a[0] + (a[2] - a[0]) * f;
+            dst[2 * produced + 1] = a[1] + (a[3] - a[1]) * f;
+        }
         for (; produced < n; ++produced) {
             const double p = mPosition + produced * ratio;
             const uint32_t i = uint32_t(p);

@@ -16,9 +16,11 @@ public:
     static constexpr double kMinRatio = 1.0 / 64;
     static constexpr double kMaxRatio = 8.0;
 
-    Resampler();
+    // Holds input for ratios up to maxRatio (at most kMaxRatio): a stream whose ratio stays
+    // low needs a fraction of the largest buffer.
+    explicit Resampler(double maxRatio = kMaxRatio);
 
-    // `ratio` input frames per output frame (clamped to the limits above). Answers the frames
+    // `ratio` input frames per output frame (clamped to kMinRatio and the ratio it was made for). Answers the frames
     // written, fewer than asked only when the source ran out; every position before the end of
     // the source comes out, those after its last frame holding that frame.
     uint32_t Render(float* out, uint32_t frames, double ratio, PullProc pull, void* context);
@@ -27,6 +29,7 @@ public:
     void Reset();
 
 private:
+    double mMaxRatio;
     std::vector<float> mHeld; // input frames from the one the position lies on
     uint32_t mHave = 0;
     double mPosition = 0;

@@ -1,9 +1,10 @@
 // 32 looping sound effects, each with its own gain and pan, played through the sound manager
 // into the memory device, against a plain loop summing 32 float buffers with gain and pan. Each
-// run renders 60 s of audio with both, alternating second by second; the figure is the CPU
-// time per second of audio of each and their ratio.
+// run renders 60 s of audio with both, alternating second by second; the figures are the CPU
+// time per second of audio of each and the median of the seconds' ratios.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -105,6 +106,13 @@ struct ManagerMix {
 };
 
 double gManagerPerSecond = 0, gPlainPerSecond = 0;
+std::vector<double> gRatios; // of each second of audio, the two rendered one after the other
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
 
 void BM_Sound_ManagerAgainstPlainMix(benchmark::State& state)
 {
@@ -118,10 +126,14 @@ void BM_Sound_ManagerAgainstPlainMix(benchmark::State& state)
         for (int s = 0; s < kSeconds; ++s) {
             double t = CpuSeconds();
             manager.RenderSecond();
-            managerTotal += CpuSeconds() - t;
+            const double managerSecond = CpuSeconds() - t;
             t = CpuSeconds();
             plain.RenderSecond();
-            plainTotal += CpuSeconds() - t;
+            const double plainSecond = CpuSeconds() - t;
+            managerTotal += managerSecond;
+            plainTotal += plainSecond;
+            if (plainSecond > 0)
+                gRatios.push_back(managerSecond / plainSecond);
         }
         seconds += kSeconds;
     }
@@ -141,9 +153,10 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (gPlainPerSecond > 0)
-        std::printf("%d sound effects, CPU time per second of audio: sound manager %.2f ms, plain "
-                    "mix %.2f ms, ratio %.2f (target at most 3)\n",
-                    kInstances, gManagerPerSecond * 1e3, gPlainPerSecond * 1e3,
-                    gManagerPerSecond / gPlainPerSecond);
+        std::printf("mixer, %d sound effects on as many buses, CPU time per second of audio: "
+                    "sound manager %.2f ms, plain summing loop %.2f ms (means), median ratio of "
+                    "%zu seconds %.2f (target at most 2)\n",
+                    kInstances, gManagerPerSecond * 1e3, gPlainPerSecond * 1e3, gRatios.size(),
+                    Median(gRatios));
     return 0;
 }

@@ -28,7 +28,7 @@ std::unique_ptr<Image> Solid(int w, int h, RGBA c)
 
 class ImageTest : public testsupport::RendererTest {};
 
-TEST_F(ImageTest, TexturesArePaddedToPowersOfTwoWithoutTheExtension)
+TEST_F(ImageTest, TexturesArePaddedToPowersOfTwoWithoutANonPowerOfTwoExtension)
 {
     struct Case {
         int w, h;
@@ -36,9 +36,11 @@ TEST_F(ImageTest, TexturesArePaddedToPowersOfTwoWithoutTheExtension)
         float maxU, maxV;
         int texW, texH;
     } cases[] = {
-        {100, 50, nullptr, 0.78125f, 0.78125f, 128, 64},
-        {10, 10, nullptr, 0.625f, 0.625f, 16, 16},
+        {100, 50, "", 0.78125f, 0.78125f, 128, 64},
+        {10, 10, "GL_OES_texture_npot_x", 0.625f, 0.625f, 16, 16},
         {100, 50, "GL_APPLE_texture_2D_limited_npot", 1.0f, 1.0f, 100, 50},
+        {100, 50, "GL_OES_texture_npot", 1.0f, 1.0f, 100, 50},
+        {100, 50, nullptr, 1.0f, 1.0f, 100, 50}, // this GL's own (Mesa): any size
     };
     for (const Case& c : cases) {
         SetGLExtensionsOverride(c.ext);

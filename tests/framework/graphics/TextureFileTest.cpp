@@ -57,7 +57,8 @@ TEST_F(TextureFileTest, ReadsWhatTheWriterWrites)
             EXPECT_EQ(data.format, format);
             EXPECT_EQ(data.width, 7);
             EXPECT_EQ(data.height, 5);
-            EXPECT_EQ(data.pixels, pixels);
+            ASSERT_EQ(data.size, pixels.size());
+            EXPECT_EQ(Bytes(data.pixels.get(), data.pixels.get() + data.size), pixels);
         }
     }
 }
@@ -94,7 +95,8 @@ TEST_F(TextureFileTest, RefusesBadHeadersAndSizes)
     EXPECT_FALSE(Read(Write(changed(6, 7)), false, data));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Unsupported pixel format!\n");
     EXPECT_FALSE(Read(mDir + "/missing", false, data));
-    EXPECT_TRUE(data.pixels.empty());
+    EXPECT_FALSE(data.pixels);
+    EXPECT_EQ(data.size, 0u);
 }
 
 TEST_F(TextureFileTest, RefusalsNameTheFileAndTheReason)

@@ -1,0 +1,314 @@
+// A whole board frame at 480x320 drawn with the generated bundle's own pictures through the
+// game's drawing (the board as its widget draws it: backdrop, 45 plants, 60 zombies, 100
+// projectiles, 20 coins and the interface), against the same frame's quads drawn straight: each
+// of the frame's draw calls replayed with its texture, blending and vertices and nothing else.
+// Frames alternate; the medians and the median ratio are printed, with the 33 ms frame budget.
+// bench-links: game
+#include <GLES/gl.h>
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/VertexBatch.h"
+#include "framework/resources/ResourceManager.h"
+#include "game/app/PlayerInfo.h"
+#include "game/app/ReanimatorCache.h"
+#include "game/app/TurvApp.h"
+#include "game/board/Board.h"
+#include "game/effects/DefinitionTables.h"
+#include "game/effects/EffectSystem.h"
+#include "game/effects/Reanimation.h"
+#include "game/effects/ZelDebug.h"
+#include "game/objects/Coin.h"
+#include "game/objects/Plant.h"
+#include "game/objects/Projectile.h"
+#include "game/res/Resources.h"
+#include "game/res/ZelResourceManager.h"
+#include "game/zombies/Zombie.h"
+#include "platform/Folders.h"
+#include "tests/bench/FramePairs.h"
+#include "tests/support/GLTestContext.h"
+#include "tests/support/GeneratedBundle.h"
+#include "tests/support/TestApp.h"
+
+namespace {
+
+constexpr double kFrameBudgetMs = 33.0;
+
+// One draw call of the game's frame, as the GL saw it.
+struct Draw {
+    GLenum mode = GL_TRIANGLES;
+    GLsizei count = 0;
+    size_t first = 0; // into the recorded vertices
+    bool textured = false;
+    GLint texture = 0;
+    bool colorArray = false;
+    GLfloat color[4] = {1, 1, 1, 1};
+    GLint blendSrc = GL_ONE, blendDst = GL_ONE_MINUS_SRC_ALPHA;
+};
+
+// What the renderer's cached state says the GL holds; put back after a replay.
+struct GLState {
+    GLint texture = 0;
+    GLboolean textured = GL_FALSE, texCoords = GL_FALSE, colorArray = GL_FALSE;
+    GLfloat color[4] = {1, 1, 1, 1};
+    GLint blendSrc = GL_ONE, blendDst = GL_ONE_MINUS_SRC_ALPHA;
+
+    void Save()
+    {
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+        textured = glIsEnabled(GL_TEXTURE_2D);
+        texCoords = glIsEnabled(GL_TEXTURE_COORD_ARRAY);
+        colorArray = glIsEnabled(GL_COLOR_ARRAY);
+        glGetFloatv(GL_CURRENT_COLOR, color);
+        glGetIntegerv(GL_BLEND_SRC, &blendSrc);
+        glGetIntegerv(GL_BLEND_DST, &blendDst);
+    }
+    static void Enable(GLenum cap, bool on, bool client)
+    {
+        if (client)
+            on ? glEnableClientState(cap) : glDisableClientState(cap);
+        else
+            on ? glEnable(cap) : glDisable(cap);
+    }
+    void Restore() const
+    {
+        glBindTexture(GL_TEXTURE_2D, GLuint(texture));
+        Enable(GL_TEXTURE_2D, textured, false);
+        Enable(GL_TEXTURE_COORD_ARRAY, texCoords, true);
+        Enable(GL_COLOR_ARRAY, colorArray, true);
+        glColor4f(color[0], color[1], color[2], color[3]);
+        glBlendFunc(GLenum(blendSrc), GLenum(blendDst));
+        glVertexPointer(2, GL_SHORT, sizeof(Kova::BatchVertex), &Kova::Vertices[0].x);
+        glColorPointer(4, GL_UNSIGNED_BYTE, 4, Kova::VertexColors);
+        glTexCoordPointer(2, GL_SHORT, sizeof(Kova::BatchVertex), &Kova::Vertices[0].u);
+    }
+};
+
+struct Recording {
+    bool on = false;
+    size_t foreign = 0; // draws not from the batch, which cannot be replayed
+    std::vector<Draw> draws;
+    std::vector<Kova::BatchVertex> vertices;
+    std::vector<uint32_t> colors;
+    GLState after;
+};
+Recording gRecording;
+
+using DrawArraysProc = void (*)(GLenum, GLint, GLsizei);
+DrawArraysProc RealDrawArrays()
+{
+    static const auto proc = reinterpret_cast<DrawArraysProc>(dlsym(RTLD_NEXT, "glDrawArrays"));
+    return proc;
+}
+
+void Record(GLenum mode, GLint first, GLsizei count)
+{
+    GLvoid* pointer = nullptr;
+    glGetPointerv(GL_VERTEX_ARRAY_POINTER, &pointer);
+    if (pointer != &Kova::Vertices[0].x || first != 0) {
+        ++gRecording.foreign;
+        return;
+    }
+    Draw d;
+    d.mode = mode;
+    d.count = count;
+    d.first = gRecording.vertices.size();
+    d.textured = glIsEnabled(GL_TEXTURE_2D);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &d.texture);
+    d.colorArray = glIsEnabled(GL_COLOR_ARRAY);
+    glGetFloatv(GL_CURRENT_COLOR, d.color);
+    glGetIntegerv(GL_BLEND_SRC, &d.blendSrc);
+    glGetIntegerv(GL_BLEND_DST, &d.blendDst);
+    gRecording.vertices.insert(gRecording.vertices.end(), Kova::Vertices, Kova::Vertices + count);
+    gRecording.colors.insert(gRecording.colors.end(), Kova::VertexColors,
+                             Kova::VertexColors + count);
+    gRecording.draws.push_back(d);
+}
+
+} // namespace
+
+// Every draw of the process passes here: recorded while a recording is on, then drawn.
+extern "C" void glDrawArrays(GLenum mode, GLint first, GLsizei count)
+{
+    if (gRecording.on)
+        Record(mode, first, count);
+    RealDrawArrays()(mode, first, count);
+}
+
+namespace {
+
+struct Scene {
+    testsupport::AppEnvironment env;
+    std::unique_ptr<TurvApp> app;
+    EffectSystem effects;
+    PlayerInfo profile;
+    ReanimatorCache cache;
+    Board* board = nullptr;
+    bool loaded = false;
+};
+
+Scene& TheScene()
+{
+    static Scene* scene = [] {
+        auto* s = new Scene;
+        platform::SetBundleDir(testsupport::GeneratedBundleDir()); // after the environment's
+        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+        s->app = std::make_unique<TurvApp>();
+        s->app->mAppRandSeed = 0;
+        s->effects.EffectSystemInitialize();
+        s->app->mEffectSystem = &s->effects;
+        s->app->mReanimatorCache = &s->cache;
+
+        Kova::KovaAppBase::mResPathPrefix = "480x320/";
+        s->app->mLocale = "zh-Hans"; // the generated bundle's game fonts live in its folder
+        Kova::ResourceManager* manager = s->app->mResourceManager;
+        manager->ReadAllMaps();
+        gExtractResourcesByName = Kova::ExtractResourcesByName;
+        s->loaded = true;
+        for (const char* group : {"LoadingImages", "LoadingFonts", "DelayLoad_Background1"})
+            if (!ZelLoadResources(*manager, group, true)) {
+                std::printf("%s: %s\n", group, manager->GetErrorText().c_str());
+                s->loaded = false;
+            }
+
+        // A day level as the scenario runner sets one up: the player has finished the
+        // adventure once, so no tutorial.
+        s->profile.SetLevel(4);
+        s->profile.mFinishedAdventure = 1;
+        s->app->mPlayerInfo = &s->profile;
+        s->app->mGameMode = GAMEMODE_ADVENTURE;
+        s->app->mGameScene = SCENE_PLAYING;
+        s->app->MakeNewBoard();
+        Board* b = s->board = s->app->mBoard;
+        b->InitLevel();
+        for (int i = 0; i < 45; ++i)
+            b->AddPlant(i % 9, i / 9, SeedType(i % 8), SeedType(-1));
+        for (int i = 0; i < 60; ++i) {
+            Zombie* z = b->AddZombieInRow(ZombieType(i % 4), i % 5, 0);
+            z->mX = 300 + (i * 37) % 550;
+        }
+        for (int i = 0; i < 100; ++i)
+            b->AddProjectile(100 + (i * 53) % 600, 80 + (i % 5) * 85,
+                             Board::MakeRenderOrder(305000, i % 5, 0), i % 5, ProjectileType(0));
+        for (int i = 0; i < 20; ++i)
+            b->AddCoin(100 + i * 30, 100, CoinType(0), CoinMotion(0));
+        return s;
+    }();
+    return *scene;
+}
+
+void DrawGameFrame(Scene& s)
+{
+    Kova::BeginFrame();
+    {
+        Kova::Graphics g;
+        s.board->Draw(&g);
+    }
+    Kova::EndFrame();
+    glFinish();
+}
+
+// The game's frame again, its draws recorded; the GL state it leaves is what the renderer's
+// cache holds from then on.
+void RecordFrame(Scene& s)
+{
+    gRecording.draws.clear();
+    gRecording.vertices.clear();
+    gRecording.colors.clear();
+    gRecording.foreign = 0;
+    gRecording.on = true;
+    DrawGameFrame(s);
+    gRecording.on = false;
+    gRecording.after.Save();
+}
+
+void DrawStraight()
+{
+    Kova::BeginFrame();
+    Kova::FlushGraphics();
+    const Recording& r = gRecording;
+    glVertexPointer(2, GL_SHORT, sizeof(Kova::BatchVertex), &r.vertices[0].x);
+    glTexCoordPointer(2, GL_SHORT, sizeof(Kova::BatchVertex), &r.vertices[0].u);
+    glColorPointer(4, GL_UNSIGNED_BYTE, 4, r.colors.data());
+    const Draw* last = nullptr;
+    for (const Draw& d : r.draws) {
+        if (!last || d.textured != last->textured) {
+            GLState::Enable(GL_TEXTURE_2D, d.textured, false);
+            GLState::Enable(GL_TEXTURE_COORD_ARRAY, d.textured, true);
+        }
+        if (d.textured && (!last || d.texture != last->texture))
+            glBindTexture(GL_TEXTURE_2D, GLuint(d.texture));
+        if (!last || d.colorArray != last->colorArray)
+            GLState::Enable(GL_COLOR_ARRAY, d.colorArray, true);
+        if (!d.colorArray)
+            glColor4f(d.color[0], d.color[1], d.color[2], d.color[3]);
+        if (!last || d.blendSrc != last->blendSrc || d.blendDst != last->blendDst)
+            glBlendFunc(GLenum(d.blendSrc), GLenum(d.blendDst));
+        RealDrawArrays()(d.mode, GLint(d.first), d.count);
+        last = &d;
+    }
+    r.after.Restore();
+    Kova::EndFrame();
+    glFinish();
+}
+
+bench::FramePairs gPairs;
+
+bool Ready(benchmark::State& state, testsupport::GLTestContext& ctx)
+{
+    if (!ctx.Ok()) {
+        state.SkipWithError(("no headless GL: " + ctx.Error()).c_str());
+        return false;
+    }
+    Kova::SetWorldRotation(90);
+    Kova::InitGraphics();
+    if (!TheScene().loaded) {
+        state.SkipWithError("the bundle's groups did not load");
+        return false;
+    }
+    return true;
+}
+
+void BM_BoardFrame_GameDrawing(benchmark::State& state)
+{
+    testsupport::GLTestContext& ctx = testsupport::GLTestContext::Shared();
+    if (!Ready(state, ctx))
+        return;
+    Scene& s = TheScene();
+    for (int i = 0; i < 3; ++i) // the reanimation cache and the driver warm up
+        DrawGameFrame(s);
+    RecordFrame(s);
+    if (!bench::DrawAlike(
+            ctx, [&] { DrawGameFrame(s); }, [&] { RecordFrame(s); }, DrawStraight))
+        state.SkipWithError("the straight draws do not show the game's frame");
+    gPairs.Run(
+        state, [&] { DrawGameFrame(s); }, [&] { RecordFrame(s); }, DrawStraight);
+    state.counters["draw_calls"] = double(gRecording.draws.size());
+    state.counters["vertices"] = double(gRecording.vertices.size());
+}
+
+BENCHMARK(BM_BoardFrame_GameDrawing)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    const double game = bench::Median(gPairs.mSubject) * 1000;
+    std::printf("board frame with the bundle's pictures (%zu draw calls, %zu vertices, %zu "
+                "unrecorded): game's drawing %.3f ms, straight draws %.3f ms (medians of %zu "
+                "frames), median ratio %.2f; frame budget %.0f ms: %s\n",
+                gRecording.draws.size(), gRecording.vertices.size(), gRecording.foreign, game,
+                bench::Median(gPairs.mBaseline) * 1000, gPairs.mSubject.size(),
+                bench::Median(gPairs.mRatios), kFrameBudgetMs,
+                game <= kFrameBudgetMs ? "inside" : "over");
+    std::fflush(stdout);
+    std::_Exit(0); // the scene lives to the end of the process
+}
