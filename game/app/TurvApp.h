@@ -246,6 +246,9 @@ public:
     void RezuvZeduStopSound();
     void UpdateRezuvZedu(bool updateAnimation);
     void DrawRezuvZedu(Kova::Graphics* g, bool unused);
+    // Where his speech bubble and its words go, in the coordinates he is drawn in.
+    static Kova::TPoint<int> RezuvZeduBubbleOrigin(bool inShop);
+    static Kova::TRect<int> RezuvZeduTextRect(bool inShop);
     void RezuvZeduAddConfirmationButtons();
     Reanimation* RezuvZeduReanim();
     void RezuvZeduHoldItem(int item);

@@ -316,6 +316,21 @@ void TurvApp::UpdateRezuvZedu(bool updateAnimation)
         zedu->Update(1);
 }
 
+Kova::TPoint<int> TurvApp::RezuvZeduBubbleOrigin(bool inShop)
+{
+    const Kova::TPoint<int>& offset =
+        inShop ? Kova::RezuvZedu_Bubble_Offset_Shop : Kova::RezuvZedu_Bubble_Offset_Board;
+    return {Kova::InvertAndScale(285) + offset.mX, Kova::InvertAndScale(80) + offset.mY};
+}
+
+Kova::TRect<int> TurvApp::RezuvZeduTextRect(bool inShop)
+{
+    const Kova::TPoint<int> origin = RezuvZeduBubbleOrigin(inShop);
+    return {origin.mX + Kova::RezuvZedu_Bubble_Rect.mX, origin.mY + Kova::RezuvZedu_Bubble_Rect.mY,
+            inShop ? Kova::InvertAndScale(145) : Kova::RezuvZedu_Bubble_Size.mX,
+            Kova::RezuvZedu_Bubble_Rect.mHeight};
+}
+
 void TurvApp::DrawRezuvZedu(Kova::Graphics* g, bool)
 {
     Reanimation* zedu = RezuvZeduReanim();
@@ -324,10 +339,9 @@ void TurvApp::DrawRezuvZedu(Kova::Graphics* g, bool)
     Kova::Image* bubble = Kova::IMAGE_STORE_SPEECHBUBBLE;
     if (!mRezuvZeduMessageText.empty() && bubble != nullptr) {
         const bool inShop = GetDialog(kDialogStore) != nullptr;
-        const Kova::TPoint<int>& offset =
-            inShop ? Kova::RezuvZedu_Bubble_Offset_Shop : Kova::RezuvZedu_Bubble_Offset_Board;
-        const int ox = Kova::InvertAndScale(285) + offset.mX;
-        const int oy = Kova::InvertAndScale(80) + offset.mY;
+        const Kova::TPoint<int> origin = RezuvZeduBubbleOrigin(inShop);
+        const int ox = origin.mX;
+        const int oy = origin.mY;
         const int bubbleHeight = bubble->GetHeight();
         if (!inShop) {
             g->DrawImage(bubble, ox, oy);
@@ -342,10 +356,7 @@ void TurvApp::DrawRezuvZedu(Kova::Graphics* g, bool)
             g->DrawImage(Kova::IMAGE_STORE_SPEECHBUBBLE_TIP, ox + Kova::InvertAndScale(30),
                          oy + bubbleHeight + Kova::RezuvZedu_Bubble_Tip_Offset.mY);
 
-        Kova::TRect<int> rect(ox + Kova::RezuvZedu_Bubble_Rect.mX,
-                              oy + Kova::RezuvZedu_Bubble_Rect.mY,
-                              inShop ? Kova::InvertAndScale(145) : Kova::RezuvZedu_Bubble_Size.mX,
-                              Kova::RezuvZedu_Bubble_Rect.mHeight);
+        Kova::TRect<int> rect = RezuvZeduTextRect(inShop);
         const int hintX = rect.mX + rect.mWidth / 2;
         KovaString text = mRezuvZeduMessageText;
         if (Has(text, L"{SHAKE}")) {

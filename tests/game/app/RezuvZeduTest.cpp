@@ -132,6 +132,26 @@ TEST_F(RezuvZeduTest, AConversationRunsToItsFirstMissingMessageAndHeLeaves)
     mApp->RezuvZeduLeave();
 }
 
+TEST(RezuvZeduBubbleTest, HisWordsLieOnTheScreenOnTheBoardAndInTheShop)
+{
+    // On a board (the Zen garden, a level intro) he is drawn in screen coordinates; the shop
+    // draws him 40 to the left. Words beyond the right edge would leave the player tapping an
+    // unseen line away.
+    const Kova::TRect<int> screen(0, 0, Kova::BOARD_WIDTH, Kova::BOARD_HEIGHT);
+    for (const bool inShop : {false, true}) {
+        SCOPED_TRACE(inShop);
+        Kova::TRect<int> text = TurvApp::RezuvZeduTextRect(inShop);
+        if (inShop)
+            text.mX += Kova::InvertAndScale(-40);
+        EXPECT_GE(text.mX, 0);
+        EXPECT_GE(text.mY, 0);
+        EXPECT_LE(text.mX + text.mWidth, screen.mWidth);
+        EXPECT_LE(text.mY + text.mHeight, screen.mHeight);
+        const Kova::TPoint<int> origin = TurvApp::RezuvZeduBubbleOrigin(inShop);
+        EXPECT_EQ(text.mX, origin.mX + Kova::RezuvZedu_Bubble_Rect.mX + (inShop ? -40 : 0));
+    }
+}
+
 TEST_F(RezuvZeduTest, NoSoundWhileTalkingOnlyReplacesTheText)
 {
     mApp->RezuvZeduEnter();
