@@ -1,7 +1,7 @@
 // The headless scenario runner: reads a small script that sets up a board, places plants and
 // zombies, steps the game, taps, and prints chosen fields of objects, so that behaviour can be
 // checked without drawing. The script language is described in the README.
-// Usage: scenario [--bundle DIR] SCRIPT   (SCRIPT "-" reads standard input)
+// Usage: scenario [--bundle DIR] [--seed N] SCRIPT   (SCRIPT "-" reads standard input)
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -18,10 +18,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/util/MTRand.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/board/SavedGame.h"
 #include "game/dialogs/GameButton.h"
 #include "game/effects/DefinitionTables.h"
 #include "game/effects/EffectSystem.h"
@@ -686,6 +688,10 @@ private:
             return StartPlay(words);
         if (verb == "drag")
             return Drag(words);
+        if (verb == "save")
+            return Save(words);
+        if (verb == "load")
+            return Load(words);
         return Fail("unknown command '" + verb + "'");
     }
 
@@ -1153,11 +1159,88 @@ private:
         return true;
     }
 
+    // save FILE: the battle through the saved-battle writer, as the game saves it.
+    bool Save(const std::vector<std::string>& words)
+    {
+        if (words.size() != 2)
+            return Fail("save FILE");
+        if (!TurvSaveGame(mBoard, words[1]))
+            return Fail("the battle could not be saved to " + words[1]);
+        return true;
+    }
+
+    // load FILE: a fresh board restored from the file, as the game restores a battle. Objects
+    // keep their numbers: the pools come back with their ids.
+    bool Load(const std::vector<std::string>& words)
+    {
+        if (words.size() != 2)
+            return Fail("load FILE");
+        delete mBoard;
+        mApp->mBoard = nullptr;
+        mBoard = new Board(mApp.get());
+        if (!TurvLoadGame(mBoard, words[1]))
+            return Fail("no saved battle could be read from " + words[1]);
+        return true;
+    }
+
+    // print packets: each packet of the seed bank with its type, recharge and cost.
+    void PrintPackets()
+    {
+        const SeedBank* bank = mBoard->mSeedBank;
+        for (int i = 0; i < bank->mNumPackets; ++i) {
+            const SeedPacket& packet = bank->mSeedPackets[i];
+            if (packet.mPacketType < 0 || packet.mPacketType >= NUM_SEED_TYPES) {
+                mOut << "packet " << i << ": none\n";
+                continue;
+            }
+            const auto type = SeedType(packet.mPacketType);
+            mOut << "packet " << i << ": type=" << kSeedNames[type]
+                 << " recharge=" << packet.mRefreshCounter << "/" << packet.mRefreshTime
+                 << " refreshing=" << int(packet.mRefreshing)
+                 << " cost=" << mBoard->GetCurrentPlantCost(type, SeedType(packet.mImitaterType))
+                 << "\n";
+        }
+    }
+
+    // print coins: each live coin in pool order, its type, position and state.
+    void PrintCoins()
+    {
+        Coin* coin = nullptr;
+        for (int i = 0; mBoard->IterateCoins(coin); ++i) {
+            const char* state = coin->mCollected ? "collected"
+                                : coin->mLanded  ? "landed"
+                                                 : "falling";
+            mOut << "coin " << i << ": type=" << int(coin->mType) << " x=" << int(coin->mPosX)
+                 << " y=" << int(coin->mPosY) << " state=" << state << "\n";
+        }
+    }
+
+    // print mowers: each live mower in pool order, its row, position, state and kind.
+    void PrintMowers()
+    {
+        DoziMower* mower = nullptr;
+        for (int i = 0; mBoard->IterateDoziMowers(mower); ++i)
+            mOut << "mower " << i << ": row=" << mower->mRow << " x=" << int(mower->mPosX)
+                 << " state=" << int(mower->mMowerState) << " type=" << int(mower->mMowerType)
+                 << "\n";
+    }
+
     // print board FIELD... | print plant I FIELD... | print zombie I FIELD...
+    // | print packets|coins|mowers
     bool Print(const std::vector<std::string>& words)
     {
         if (words.size() >= 2 && words[1] == "board")
             return PrintFields<Board>("board", mBoard, BoardFields(), words, 2);
+        if (words.size() == 2 &&
+            (words[1] == "packets" || words[1] == "coins" || words[1] == "mowers")) {
+            if (words[1] == "packets")
+                PrintPackets();
+            else if (words[1] == "coins")
+                PrintCoins();
+            else
+                PrintMowers();
+            return true;
+        }
         int index = 0;
         if (words.size() < 3 || !Number(words[2], index) || index < 0)
             return Fail("print board|plant I|zombie I|projectile I FIELD...");
@@ -1244,7 +1327,8 @@ private:
 
 public:
     // The application object the board lives in, with its effect system and animations.
-    void Start(const std::string& bundle)
+    // A seed of 0 keeps the run's usual draws.
+    void Start(const std::string& bundle, unsigned long seed)
     {
         platform::SetBundleDir(bundle);
         platform::SetScreenSize(480, 320);
@@ -1252,7 +1336,9 @@ public:
         ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
         mApp = std::make_unique<TurvApp>();
         // The clock seeds the levels' grave stones; a script lays the same graves every run.
-        mApp->mAppRandSeed = 0;
+        mApp->mAppRandSeed = int(seed);
+        if (seed != 0)
+            Kova::gCommonMTRand = Kova::MTRand(seed);
         mEffects.EffectSystemInitialize();
         mApp->mEffectSystem = &mEffects;
     }
@@ -1295,17 +1381,26 @@ int main(int argc, char** argv)
 {
     std::string bundle = DefaultBundle(argv[0]);
     std::string script;
+    unsigned long seed = 0;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--bundle" && i + 1 < argc)
+        if (arg == "--bundle" && i + 1 < argc) {
             bundle = platform::WithTrailingSlash(argv[++i]);
-        else if (script.empty())
+        } else if (arg == "--seed" && i + 1 < argc) {
+            char* end = nullptr;
+            const std::string value = argv[++i];
+            seed = std::strtoul(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || value[0] == '-' || seed > 0xFFFFFFFFul) {
+                std::fprintf(stderr, "scenario: --seed needs a whole number 0..4294967295\n");
+                return 2;
+            }
+        } else if (script.empty())
             script = arg;
         else
             script.clear(), i = argc;
     }
     if (script.empty()) {
-        std::fprintf(stderr, "usage: scenario [--bundle DIR] SCRIPT\n");
+        std::fprintf(stderr, "usage: scenario [--bundle DIR] [--seed N] SCRIPT\n");
         return 2;
     }
     std::ifstream file;
@@ -1319,7 +1414,7 @@ int main(int argc, char** argv)
         in = &file;
     }
     Scenario scenario(std::cout);
-    scenario.Start(bundle);
+    scenario.Start(bundle, seed);
     bool ok = scenario.Run(*in);
     scenario.Stop();
     return ok ? 0 : 1;

@@ -4,7 +4,9 @@
 #include <GLES/gl.h>
 #include <GLES/glext.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -484,11 +486,22 @@ void Image::BltTrianglesTex(const TriVertex (*triangles)[3], int count, const TR
 // ---------------------------------------------------------------------------------------------
 // Animation timing
 
+bool AnimInfo::CountsFit(int64_t rows, int64_t cols, size_t perFrameDelays, size_t frameMap)
+{
+    return std::max(rows, cols) <= kMaxCels && perFrameDelays <= size_t(kMaxFrames) &&
+           frameMap <= size_t(kMaxFrames);
+}
+
 void AnimInfo::Compute(int numCels, int beginFrameTime, int endFrameTime)
 {
-    mNumCels = numCels < 1 ? 1 : numCels;
+    numCels = std::clamp(numCels, 1, kMaxCels);
+    mNumCels = numCels;
     if (mFrameDelay < 1)
         mFrameDelay = 1;
+    if (mFrameMap.size() > size_t(kMaxFrames))
+        mFrameMap.resize(size_t(kMaxFrames));
+    if (mPerFrameDelay.size() > size_t(kMaxFrames))
+        mPerFrameDelay.resize(size_t(kMaxFrames));
     if (mAnimType == 2 && mNumCels > 1) {
         mFrameMap.clear();
         for (int i = 0; i < numCels; ++i)
@@ -508,17 +521,19 @@ void AnimInfo::Compute(int numCels, int beginFrameTime, int endFrameTime)
             mPerFrameDelay.resize(mNumCels, 0);
         mPerFrameDelay[mNumCels - 1] = endFrameTime;
     }
+    // Summed in 64 bits: stored delays may add up beyond the int32 range.
+    int64_t total = 0;
     if (mPerFrameDelay.empty()) {
-        mTotalAnimTime = mFrameDelay * mNumCels;
+        total = int64_t(mFrameDelay) * mNumCels;
     } else {
         mPerFrameDelay.resize(mNumCels, 0);
-        mTotalAnimTime = 0;
         for (int32_t& d : mPerFrameDelay) {
             if (d < 1)
                 d = mFrameDelay;
-            mTotalAnimTime += d;
+            total += d;
         }
     }
+    mTotalAnimTime = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
     if (!mFrameMap.empty())
         mFrameMap.resize(mNumCels);
 }

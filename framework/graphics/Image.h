@@ -33,7 +33,18 @@ public:
     std::vector<int32_t> mFrameMap;
     int32_t mTotalAnimTime = 0;
 
-    // Completes the timing from the cel count and the first and last frames' delays.
+    // Bounds of counts read from outside data: an image has at most kMaxCels cels (a ping-pong
+    // animation of them plays 2 * kMaxCels - 2 frames), a delay or frame list at most kMaxFrames.
+    static constexpr int32_t kMaxCels = 1024;
+    static constexpr int32_t kMaxFrames = 2 * kMaxCels;
+    static constexpr const char* kTooManyCelsText = "Animation has too many cels or frames.";
+
+    // Whether a cel grid and the lengths of its delay and frame lists keep to the bounds; the
+    // readers refuse an entry that does not before anything is sized from it.
+    static bool CountsFit(int64_t rows, int64_t cols, size_t perFrameDelays, size_t frameMap);
+
+    // Completes the timing from the cel count and the first and last frames' delays. Counts
+    // beyond the bounds are cut to them; the total time is clamped to the int32 range.
     void Compute(int numCels, int beginFrameTime, int endFrameTime);
 };
 

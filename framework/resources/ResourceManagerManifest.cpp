@@ -230,6 +230,11 @@ bool ResourceManager::ParseImageResourceAttribs(XMLElement& element, ImageRes* r
         anim.mPerFrameDelay = CommaList(*perFrame);
     if (const KovaString* frameMap = FindAttribute(element, L"framemap"))
         anim.mFrameMap = CommaList(*frameMap);
+    if (!AnimInfo::CountsFit(res->mRows, res->mCols, anim.mPerFrameDelay.size(),
+                             anim.mFrameMap.size())) {
+        anim = AnimInfo();
+        return Fail(AnimInfo::kTooManyCelsText);
+    }
     anim.Compute(numCels, beginDelay, endDelay);
     return true;
 }
@@ -325,6 +330,13 @@ bool ResourceManager::ParseAtlasImageResource(XMLElement& element)
             res->mPerFrameDelay = CommaList(*perFrame);
         if (const KovaString* frameMap = FindAttribute(element, L"framemap"))
             res->mFrameMap = CommaList(*frameMap);
+        if (!AnimInfo::CountsFit(res->mRows, res->mCols, res->mPerFrameDelay.size(),
+                                 res->mFrameMap.size())) {
+            res->mAnimType = 0;
+            res->mPerFrameDelay.clear();
+            res->mFrameMap.clear();
+            return Fail(AnimInfo::kTooManyCelsText);
+        }
     }
 
     if (!mCurAtlas)

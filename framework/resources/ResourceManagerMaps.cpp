@@ -232,11 +232,14 @@ void ResourceManager::ReadRes(ResMap& map, const std::string& path)
         const bool fromProgram = in.Flag();
 
         BaseRes* res = nullptr;
+        bool countsFit = true;
         switch (type) {
         case ResType_Image:
         case ResType_Atlas: {
             ImageRes* image = type == ResType_Image ? new ImageRes() : new AtlasRes();
             ReadImagePayload(in, image);
+            countsFit = AnimInfo::CountsFit(image->mRows, image->mCols, 0, 0) &&
+                        image->mAnimInfo.mNumCels <= AnimInfo::kMaxFrames;
             res = image;
             break;
         }
@@ -255,8 +258,10 @@ void ResourceManager::ReadRes(ResMap& map, const std::string& path)
         case ResType_AtlasImage: {
             auto* entry = new AtlasImageRes();
             ReadAtlasImagePayload(in, entry);
+            countsFit = AnimInfo::CountsFit(entry->mRows, entry->mCols,
+                                            entry->mPerFrameDelay.size(), entry->mFrameMap.size());
             const std::string parent = in.String();
-            if (in.Ok()) {
+            if (in.Ok() && countsFit) {
                 auto it = mAtlasMap.find(parent);
                 entry->mParentAtlas =
                     it == mAtlasMap.end() ? nullptr : dynamic_cast<AtlasRes*>(it->second);
@@ -279,9 +284,12 @@ void ResourceManager::ReadRes(ResMap& map, const std::string& path)
         const uint32_t magic = in.U32();
         if (!in.Ok() || magic != kRecordMagic)
             PrintMapError("___________ERROR: magic not read correctly %s: \n", res->mId);
-        if (!in.Ok() || (expected >= 0 && type != expected)) {
-            // A record cut short by the end of the file, or one that belongs in another map.
-            if (in.Ok())
+        if (in.Ok() && !countsFit)
+            Fail(std::string(AnimInfo::kTooManyCelsText) + " (" + res->mId + ")");
+        if (!in.Ok() || !countsFit || (expected >= 0 && type != expected)) {
+            // A record cut short by the end of the file, one that belongs in another map, or one
+            // whose animation counts are out of bounds.
+            if (in.Ok() && countsFit)
                 platform::Log(platform::LogLevel::Warning,
                               "resource map %s: record %s of type %d dropped from a map of type %d",
                               path.c_str(), res->mId.c_str(), type, expected);

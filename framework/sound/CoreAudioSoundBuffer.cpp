@@ -12,10 +12,12 @@ CoreAudioSoundBuffer::~CoreAudioSoundBuffer() { Free(); }
 
 bool CoreAudioSoundBuffer::AllocateWithPacketCount(uint64_t n)
 {
-    const uint64_t size = uint64_t(mFormat.bytesPerPacket) * n;
+    const uint32_t count = mFormat.IsNonInterleaved() ? mFormat.channelsPerFrame : 1;
+    // The n packets are the whole data: non-interleaved, each channel's buffer holds its share
+    // of them, so that the buffers together are no larger than the data.
+    const uint64_t size = uint64_t(mFormat.bytesPerPacket) * (count ? n / count : n);
     if (size > UINT32_MAX)
         return false;
-    const uint32_t count = mFormat.IsNonInterleaved() ? mFormat.channelsPerFrame : 1;
     platform::AudioBufferList* list = platform::AllocateAudioBufferList(count);
     if (!list)
         return false;

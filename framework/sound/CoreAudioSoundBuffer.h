@@ -22,7 +22,8 @@ public:
     CoreAudioSoundBuffer& operator=(const CoreAudioSoundBuffer&) = delete;
 
     bool IsLoaded() const { return mPackets != nullptr; }
-    // Room for n packets of mFormat (one buffer per channel when non-interleaved); false when
+    // Room for n packets of mFormat (non-interleaved: one buffer per channel, each holding its
+    // channel's share, n / channels packets); false when
     // the size does not fit 32 bits or the memory cannot be had. Replaces nothing: the slot must
     // be free.
     bool AllocateWithPacketCount(uint64_t n);

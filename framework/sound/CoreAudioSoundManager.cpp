@@ -107,20 +107,24 @@ bool CoreAudioSoundManager::LoadCoreAudioFile(unsigned int id, const std::string
                                  &packetCount) == platform::kAudioOK;
     ok = ok && sound.AllocateWithPacketCount(packetCount);
     if (ok) {
-        uint8_t* p = static_cast<uint8_t*>(sound.GetInterleavedDataPtr());
-        uint8_t* const end = p + sound.GetInterleavedDataSize();
+        // Non-interleaved data holds the channels one after the other, each buffer's share.
         uint64_t index = 0;
-        while (index < packetCount && p < end) {
-            uint32_t bytes = uint32_t(end - p);
-            uint32_t n = uint32_t(std::min<uint64_t>(packetCount - index, UINT32_MAX));
-            if (file->ReadPackets(false, &bytes, nullptr, int64_t(index), &n, p) !=
-                    platform::kAudioOK ||
-                n == 0)
-                break;
-            index += n;
-            p += bytes;
+        for (uint32_t b = 0; ok && b < sound.mPackets->numberBuffers; ++b) {
+            uint8_t* p = static_cast<uint8_t*>(sound.mPackets->buffers[b].data);
+            uint8_t* const end = p + sound.mPackets->buffers[b].dataByteSize;
+            while (index < packetCount && p < end) {
+                uint32_t bytes = uint32_t(end - p);
+                uint32_t n = uint32_t(std::min<uint64_t>(packetCount - index, UINT32_MAX));
+                if (file->ReadPackets(false, &bytes, nullptr, int64_t(index), &n, p) !=
+                        platform::kAudioOK ||
+                    n == 0)
+                    break;
+                index += n;
+                p += bytes;
+            }
+            ok = p == end;
         }
-        ok = index == packetCount && p == end;
+        ok = ok && index == packetCount;
     }
     platform::AudioFile::Close(file);
     // A sound that did not load whole keeps neither its memory nor its name, so the slot stays

@@ -15,6 +15,10 @@ inline constexpr FoleyType kFoleyCrazy = FoleyType(97);
 inline constexpr FoleyType kFoleyScream = FoleyType(101);
 inline constexpr FoleyType kFoleyScream2 = FoleyType(102);
 
+// The two coin-shop speeches during which the shop hands out a diamond.
+inline constexpr int kRezuvZeduShopDiamondMessage = 603;
+inline constexpr int kRezuvZeduShopDiamondMessage2 = 2103;
+
 struct RezuvZeduTalk {
     const char* track;
     ReanimLoopType loop;

@@ -13,6 +13,7 @@
 #include "framework/resources/ResourceManager.h"
 #include "framework/util/PerfTimer.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/GameModuleHooks.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PoolEffect.h"
 #include "game/app/ProfileMgr.h"
@@ -30,11 +31,15 @@
 #include "game/effects/ZelStringFile.h"
 #include "game/menus/GameSelector.h"
 #include "game/minigames/ZenGarden.h"
+#include "game/objects/Coin.h"
+#include "game/objects/Plant.h"
 #include "game/res/Resources.h"
 #include "game/res/ZelResourceManager.h"
 #include "game/screens/AwardScreen.h"
 #include "game/screens/CreditScreen.h"
 #include "game/screens/TitleScreen.h"
+#include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieDefinitions.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/ReplacingFile.h"
@@ -127,6 +132,18 @@ TurvApp::TurvApp()
     gPlayerInfoHost.mOSTimerSeconds = HostOSTimerSeconds;
     gPlayerInfoHost.mInZenGardenBoard = HostInZenGardenBoard;
     gPlayerInfoHost.mProfileMigrated = HostProfileMigrated;
+
+    // The mode queries and the preloading read the zombie table and the plants' and zombies'
+    // resources through these (the board installs its own when it is made).
+    gGameModuleHooks.mZombieFirstLevel = [](int type) {
+        return GetZombieDefinition(ZombieType(type)).mStartingLevel;
+    };
+    gGameModuleHooks.mPreloadPlantResources = [](int seed) {
+        Plant::PreloadPlantResources(SeedType(seed));
+    };
+    gGameModuleHooks.mPreloadZombieResources = [](int type) {
+        Zombie::PreloadZombieResources(ZombieType(type));
+    };
 }
 
 TurvApp::~TurvApp()
@@ -180,6 +197,7 @@ TurvApp::~TurvApp()
     mLastLevelStats = nullptr;
     mResourceManager->DeleteResources("");
     gPlayerInfoHost = PlayerInfoHost();
+    gGameModuleHooks = GameModuleHooks();
     if (gTurvApp == this)
         gTurvApp = nullptr;
 }
@@ -215,6 +233,7 @@ void TurvApp::FreeLoadedContent()
     FilterEffectDisposeForApp();
     ZelParticleFreeDefinitions();
     ReanimatorFreeDefinitions();
+    CoinFreeTextures();
     TrailFreeDefinitions();
     FreeGlobalAllocators();
 }
@@ -325,6 +344,9 @@ void TurvApp::LoadingThreadProc()
     const KovaString comma = ZelStringTranslate(L"[COMMA_SEPARATOR]");
     if (!comma.empty())
         Kova::SetCommaSeparator(comma[0]);
+    // The definition tables in their order: sound effects, animations, then (after the loading
+    // groups) trails, particles and the songs.
+    ZelFoleyInitialize(gTurvFoleyParamArray, 103);
     ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
     if (mTitleScreen)
         mTitleScreen->mLoadingBarReady.store(true, std::memory_order_release);
@@ -360,6 +382,11 @@ void TurvApp::LoadingThreadProc()
 
     PerfTimer step;
     step.Start();
+    TrailLoadDefinitions(gTurvTrailArray, kTurvTrailCount);
+    ZelParticleLoadDefinitions(gTurvParticleArray, kTurvParticleCount);
+    TraceLoadGroup("particle", static_cast<int>(step.GetDuration() * 1000.0), kParticleLoadingTasks,
+                   12);
+    step.Start();
     mMusic->MusicInit();
     TraceLoadGroup("music", static_cast<int>(step.GetDuration() * 1000.0),
                    mMusic->GetNumLoadingTasks(), Music::kLoadingTasksPerSong);
@@ -372,12 +399,6 @@ void TurvApp::LoadingThreadProc()
     mReanimatorCache = new ReanimatorCache;
     mReanimatorCache->ReanimatorCacheInitialize();
 
-    step.Start();
-    ZelFoleyInitialize(gTurvFoleyParamArray, 103);
-    TrailLoadDefinitions(gTurvTrailArray, kTurvTrailCount);
-    ZelParticleLoadDefinitions(gTurvParticleArray, kTurvParticleCount);
-    TraceLoadGroup("particle", static_cast<int>(step.GetDuration() * 1000.0), kParticleLoadingTasks,
-                   12);
     step.Start();
     PreloadForUser();
     SetupReanimAdditiveImages();
@@ -417,12 +438,14 @@ void TurvApp::Shutdown()
         WaitForLoadingThread();
         return;
     }
+    ScoreShopPickups();
     WriteRestoreInfo(false);
     for (int id = 0; id <= 61; ++id)
         KillDialog(id);
     if (mBoard) {
-        mBoard->TryToSaveGame();
         mBoardResult = BOARDRESULT_QUIT_APP;
+        mWidgetManager->mDownButtons = 0;
+        mBoard->TryToSaveGame();
         KillBoard();
         WriteCurrentUserConfig();
     }

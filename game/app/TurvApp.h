@@ -407,6 +407,9 @@ public:
     void RestartLoopingSounds();
     void ShowRateView();
     void KillRateView();
+    // While the coin shop hands out Rezuv Zedu's diamond, its live pickups are credited at once,
+    // so that stopping or leaving the program loses none.
+    void ScoreShopPickups();
     // ---- end of settings ----
 
     // ---- Achievements and Game Center ----

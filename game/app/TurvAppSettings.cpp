@@ -3,11 +3,14 @@
 #include <ctime>
 
 #include "framework/ios/DeviceServices.h"
+#include "framework/util/Win32Emulation.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/app/PlayerInfo.h"
+#include "game/app/RezuvZeduTalk.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/menus/RatePrompt.h"
+#include "game/menus/StoreScreen.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/res/ZelResourceManager.h"
 #include "game/screens/SeedChooserScreen.h"
@@ -68,8 +71,30 @@ void TurvApp::WriteRestoreInfo(bool enteringBackground)
     RegistryWriteInteger("RestoreLocation", location);
 }
 
+void TurvApp::ScoreShopPickups()
+{
+    if (mRezuvZeduMessageIndex != kRezuvZeduShopDiamondMessage &&
+        mRezuvZeduMessageIndex != kRezuvZeduShopDiamondMessage2)
+        return;
+    StoreScreen* store = dynamic_cast<StoreScreen*>(GetDialog(4));
+    if (store == nullptr)
+        return;
+    Coin* coin = nullptr;
+    bool scored = false;
+    while (store->mCoins.IterateNext(coin)) {
+        if (!coin->mDead) {
+            coin->ScoreCoin();
+            scored = true;
+        }
+    }
+    // Saved at once: leaving the shop reads the profile back from its file.
+    if (scored)
+        WriteCurrentUserConfig();
+}
+
 void TurvApp::AppEnteredBackground()
 {
+    ScoreShopPickups();
     if (mWidgetManager->mDownButtons != 0) {
         if (Kova::Widget* pressed = mWidgetManager->mTouchWidget) {
             pressed->mIsDown = false;
@@ -96,7 +121,14 @@ void TurvApp::LostFocus()
         DoPauseDialog();
 }
 
-void TurvApp::GotFocus() { Kova::KovaApp::GotFocus(); }
+void TurvApp::GotFocus()
+{
+    Win32Emulation::SetGenesis();
+    Kova::KovaApp::GotFocus();
+    // Back in the garden: what its plants made meanwhile, unless the clock was turned.
+    if (mPlayerInfo && mZenGarden && mBoard && mGameMode == 43 && !mZenGarden->CheckForCheater())
+        mZenGarden->CollectCoinsOnResume(mPlayerInfo);
+}
 
 bool TurvApp::ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION orientation)
 {

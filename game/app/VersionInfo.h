@@ -10,6 +10,7 @@ struct VersionInfo {
 
 extern const VersionInfo gVersionInfo[9];
 
-// The id of the row whose text equals the bundle's short version; the first row's (13) when none.
+// The id of the row whose text equals the bundle's short version; the last row's (the newest,
+// 83) when none, with one warning for each unlisted text in a row.
 int GetVersionIDForString(const KovaString& shortVersion);
 int GetRunningVersionID();

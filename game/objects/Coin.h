@@ -61,6 +61,12 @@ enum CoinMotion : int32_t {
 class Coin : public GameObject {
 public:
     static constexpr int kStoredSize = 196;
+    // Board units, the same on every screen: a sun from the sky lands this far down, plus a
+    // random part of the range; touches this close around money and small or normal suns count.
+    static constexpr int kSkySunLandingTop = 150;
+    static constexpr int kSkySunLandingRange = 250;
+    static constexpr int kMoneyTouchMargin = 40;
+    static constexpr int kSunTouchMargin = 50;
 
     float mPosX;
     float mPosY;

@@ -45,9 +45,9 @@ bool Coin::MouseHitTest(int x, int y, HitResult* out)
         margin = Kova::InvertAndScale(15);
     }
     if (IsMoney(mType) || mType == COIN_MONEY_BAG || mType == COIN_AWARD_DIAMOND_BAG)
-        margin = Kova::InvertAndScale(40);
+        margin = kMoneyTouchMargin;
     if (mType == COIN_SUN || mType == COIN_SMALL_SUN)
-        margin = Kova::InvertAndScale(50);
+        margin = kSunTouchMargin;
 
     const bool inside = mPosX - margin <= px && px < mPosX + mWidth + margin &&
                         mPosY + shift - margin <= py &&

@@ -96,7 +96,8 @@ void Zombie::UpdateZombieBobsled()
         return;
     mBoard->mIceTimer[mRow] = std::max(kIceKeptBySled, mBoard->mIceTimer[mRow]);
     if (float(mBoard->mIceX[mRow]) > mPosX + 10 && position == 0)
-        TakeDamage(kSledGrind, DAMAGE_SILENT, false);
+        TakeDamage(mApp != nullptr ? mApp->GetAdaptiveFrames(kSledGrind) : kSledGrind,
+                   DAMAGE_SILENT, false);
 }
 
 void Zombie::BobsledCrash()

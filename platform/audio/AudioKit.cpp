@@ -60,6 +60,23 @@ FMOD_RESULT Decode(const char* path, double rate, std::vector<float>* samples, f
         return FMOD_ERR_FORMAT;
     }
     *sourceRate = float(file->Format().sampleRate);
+    // The decoded size is known before anything is decoded: a sound longer than the bound is
+    // refused at once rather than grown sample by sample.
+    const double maxFrames = FMOD::kMaxDecodedSeconds * rate;
+    uint64_t packets = 0;
+    uint32_t countSize = sizeof packets;
+    if (file->GetProperty(platform::AudioFileProperty::AudioDataPacketCount, &countSize,
+                          &packets) == kAudioOK &&
+        file->Format().framesPerPacket > 0 && file->Format().sampleRate > 0) {
+        const double frames =
+            double(packets) * file->Format().framesPerPacket * rate / file->Format().sampleRate;
+        if (frames > maxFrames) {
+            platform::AudioConverter::Dispose(converter);
+            platform::AudioFile::Close(file);
+            return FMOD_ERR_FORMAT;
+        }
+        samples->reserve(2 * (size_t(frames) + 1));
+    }
     FileInput in;
     in.file = file;
     uint32_t maxPacket = 0;
@@ -85,6 +102,10 @@ FMOD_RESULT Decode(const char* path, double rate, std::vector<float>* samples, f
         samples->resize(at + 2 * size_t(frames));
         if (frames == 0)
             break;
+        if (double(samples->size() / 2) > maxFrames) {
+            result = FMOD_ERR_FORMAT; // more data than the file's count said
+            break;
+        }
     }
     platform::AudioConverter::Dispose(converter);
     platform::AudioFile::Close(file);

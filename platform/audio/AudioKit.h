@@ -73,6 +73,10 @@ namespace FMOD {
 class System;
 class ChannelGroup;
 
+// A sound or stream is decoded whole; one that would play longer than this is refused with
+// FMOD_ERR_FORMAT before any of it is decoded.
+constexpr double kMaxDecodedSeconds = 600.0;
+
 class Sound {
 public:
     // Frequency in Hz (the file's own rate when made), volume 0..1, pan -1..1, priority 0 (most

@@ -15,6 +15,15 @@ foreach(shot logo.png title.png menu.png)
   endif()
 endforeach()
 
+# The loading thread reads the trails and the particles before the songs, whose reading ends the
+# timed "Resources" stage: in the loading trace every particle is read inside that stage.
+file(READ "${WORK_DIR}/full/TraceHesition.txt" trace)
+string(FIND "${trace}" "Exit Resources" resourcesEnd)
+string(FIND "${trace}" "Load Particle" lastParticle REVERSE)
+if(resourcesEnd EQUAL -1 OR lastParticle EQUAL -1 OR lastParticle GREATER resourcesEnd)
+  message(FATAL_ERROR "the particles were not read before the songs:\n${trace}")
+endif()
+
 # The placeholder pictures of the generated bundle: each a plain colour with a darker border.
 set(black "0 0 0")
 set(logo "240 156 170")       # IMAGE_OSTREL_LOGO, centred

@@ -21,6 +21,25 @@ const ScreenSize kScreenSizes[2] = {{"480x320", 1}, {"960x640", 2}};
 
 namespace {
 
+// The pictures the game draws by cel, with their grids (columns, rows); every other picture is
+// one cel.
+struct CelGrid {
+    const char* name;
+    int32_t cols;
+    int32_t rows;
+};
+constexpr CelGrid kCelGrids[] = {
+    {"IMAGE_SCARY_POT", 3, 2}, // plain, leaf and zombie vase; the back above the front
+};
+
+const CelGrid* FindCelGrid(const std::string& name)
+{
+    for (const CelGrid& grid : kCelGrids)
+        if (name == grid.name)
+            return &grid;
+    return nullptr;
+}
+
 constexpr int kDefaultImageSize = 128;
 constexpr int kDefaultSubImageSize = 24;
 constexpr int kAtlasRowWidth = 1024; // at 480x320
@@ -276,6 +295,10 @@ bool WriteSizedResources(const std::string& bundle, const ResourceList& list,
             rec.width = rects[i].width;
             rec.height = rects[i].height;
             rec.parentAtlas = atlas.name;
+            if (const CelGrid* grid = FindCelGrid(rec.id)) {
+                rec.cols = grid->cols;
+                rec.rows = grid->rows;
+            }
             maps->atlasImages.push_back(rec);
         }
         if (!WritePicture(bundle + ImagePath(size, atlas), c, error))

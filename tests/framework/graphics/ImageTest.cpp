@@ -209,6 +209,23 @@ TEST(AnimInfo, ComputeBuildsPingPongMapsAndDelays)
     EXPECT_EQ(last.mFrameDelay, 1);
     EXPECT_EQ(last.mNumCels, 1);
     EXPECT_EQ(last.mTotalAnimTime, 7);
+
+    // Delays that add up beyond the int32 range give the largest total, not a negative one.
+    AnimInfo slow;
+    slow.mPerFrameDelay = {INT32_MAX, INT32_MAX, 5};
+    slow.Compute(3, 0, 0);
+    EXPECT_EQ(slow.mTotalAnimTime, INT32_MAX);
+    AnimInfo many;
+    many.mFrameDelay = INT32_MAX;
+    many.Compute(4, 0, 0);
+    EXPECT_EQ(many.mTotalAnimTime, INT32_MAX);
+
+    // A cel count past the bound is cut to it.
+    AnimInfo huge;
+    huge.mAnimType = 2;
+    huge.Compute(200000000, 0, 3);
+    EXPECT_EQ(huge.mNumCels, 2 * AnimInfo::kMaxCels - 2);
+    EXPECT_EQ(huge.mPerFrameDelay.size(), size_t(2 * AnimInfo::kMaxCels - 2));
 }
 
 TEST(VertexListTest, GrowsPastItsInsideStorage)

@@ -373,6 +373,16 @@ TEST_F(ResourceManifestTest, FailureTexts)
         {"<atlas path=\"a\"><atlas-entry x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>"
          "<atlas-entry x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></atlas>",
          "Resource already defined."},
+        // Cel counts that would size gigabytes of frame map or delays are refused first.
+        {"<image path=\"a\" cols=\"200000000\" anim=\"pingpong\"/>",
+         "Animation has too many cels or frames."},
+        {"<image path=\"a\" rows=\"9999999999\" anim=\"once\" enddelay=\"9\"/>",
+         "Animation has too many cels or frames."},
+        {"<image path=\"a\" cols=\"1025\" anim=\"loop\"/>",
+         "Animation has too many cels or frames."},
+        {"<atlas path=\"a\"><atlas-entry x=\"0\" y=\"0\" width=\"1\" height=\"1\" "
+         "rows=\"200000000\" anim=\"pingpong\"/></atlas>",
+         "Animation has too many cels or frames."},
     };
     for (const Case& c : cases) {
         ManifestManager fresh;
@@ -381,6 +391,15 @@ TEST_F(ResourceManifestTest, FailureTexts)
         EXPECT_FALSE(ReadGroupContent(fresh, parser, "")) << c.content;
         EXPECT_EQ(fresh.GetErrorText(), std::string(c.text) + " on Line 2") << c.content;
     }
+}
+
+TEST_F(ResourceManifestTest, TheLargestCelCountStillLoads)
+{
+    ASSERT_TRUE(ReadGroup("<image id=\"big\" path=\"a\" cols=\"1024\" anim=\"pingpong\"/>"));
+    ResourceManager::ImageRes* res = Image("big");
+    ASSERT_NE(res, nullptr);
+    EXPECT_EQ(res->mAnimInfo.mNumCels, 2046);
+    EXPECT_EQ(res->mAnimInfo.mFrameMap.size(), 2046u);
 }
 
 TEST_F(ResourceManifestTest, FailuresKeepWhatWasRegistered)

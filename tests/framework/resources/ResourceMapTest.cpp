@@ -289,6 +289,38 @@ void ExpectConsistent(ResourceManager& rm)
     ASSERT_EQ(listed, total);
 }
 
+// Cel counts and frame lists beyond the animation bounds refuse the record with the manager's
+// error text before any animation is built from them; the records around it stay.
+TEST_F(ResourceMapTest, AnimationCountsOutOfBoundsRefuseTheRecord)
+{
+    ASSERT_TRUE(
+        Writers::WriteWholeFile(MapPath(Writers::kAtlasMapFile),
+                                Writers::EncodeAtlasMap({MapImage("IMAGE_ATLAS", "G", "atlas")})));
+    Writers::MapAtlasImage wide = MapEntry("IMAGE_WIDE", "G", "IMAGE_ATLAS");
+    wide.rows = 200000000;
+    wide.animType = 2;
+    Writers::MapAtlasImage longMap = MapEntry("IMAGE_LONG", "G", "IMAGE_ATLAS");
+    longMap.animType = 3;
+    longMap.frameMap.assign(size_t(Kova::AnimInfo::kMaxFrames) + 1, 0);
+    Writers::MapAtlasImage fine = MapEntry("IMAGE_FINE", "G", "IMAGE_ATLAS");
+    fine.cols = Kova::AnimInfo::kMaxCels;
+    fine.animType = 2;
+    auto rm =
+        ReadBytes(Writers::kAtlasImageMapFile, Writers::EncodeAtlasImageMap({wide, longMap, fine}),
+                  &ResourceManager::mAtlasImageMap);
+    ASSERT_EQ(rm->mAtlasImageMap.size(), 1u);
+    EXPECT_EQ(rm->mAtlasImageMap.begin()->first, "IMAGE_FINE");
+    EXPECT_EQ(rm->GetErrorText(), "Animation has too many cels or frames. (IMAGE_WIDE)");
+    ExpectConsistent(*rm);
+
+    Writers::MapImage tall = MapImage("IMAGE_TALL", "G", "t");
+    tall.cols = 200000000;
+    rm = ReadBytes(Writers::kImageMapFile, Writers::EncodeImageMap({tall}),
+                   &ResourceManager::mImageMap);
+    EXPECT_TRUE(rm->mImageMap.empty());
+    EXPECT_EQ(rm->GetErrorText(), "Animation has too many cels or frames. (IMAGE_TALL)");
+}
+
 TEST_F(ResourceMapTest, DamagedFilesAreReadWithoutACrashAndReported)
 {
     Writers::MapImage image = MapImage("IMAGE_A", "G", "a");

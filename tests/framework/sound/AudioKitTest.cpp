@@ -6,6 +6,7 @@
 #include "tests/support/AudioMeasure.h"
 #include "tests/support/SoundFixture.h"
 #include "tools/writers/FileOutput.h"
+#include "tools/writers/SoundWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,28 @@ TEST_F(AudioKitTest, BadFilesAndCallsFailWithTheirResults)
               FMOD_ERR_UNINITIALIZED);
     EXPECT_EQ(mSystem->playSound(FMOD_CHANNEL_FREE, mTone, false, nullptr), FMOD_ERR_UNINITIALIZED);
     EXPECT_EQ(mSystem->init(65, FMOD_INIT_NORMAL, nullptr), FMOD_ERR_INVALID_PARAM);
+}
+
+// A small file at a low rate would decode to a quarter gigabyte at the output's rate: it is
+// refused from its packet count, while a short sound at the same rate still loads whole.
+TEST_F(AudioKitTest, ASoundTooLongWhenDecodedIsRefused)
+{
+    auto write = [&](const char* name, size_t packets) {
+        Writers::SoundFile file;
+        file.format = platform::StreamFormat::IMA4(700, 1);
+        file.data.assign(packets * platform::kIMA4BytesPerChannelPacket, 0);
+        const std::string path = mSounds.Dir() + "/" + name;
+        EXPECT_TRUE(Writers::WriteCafFile(path, file));
+        return path;
+    };
+    FMOD::Sound* sound = nullptr;
+    const std::string huge = write("huge.caf", 256 * 1024 / platform::kIMA4BytesPerChannelPacket);
+    EXPECT_EQ(mSystem->createSound(huge.c_str(), FMOD_CREATESAMPLE, nullptr, &sound),
+              FMOD_ERR_FORMAT);
+    EXPECT_EQ(sound, nullptr);
+    const std::string shortOne = write("short.caf", 11); // 704 frames, about a second
+    ASSERT_EQ(mSystem->createSound(shortOne.c_str(), FMOD_CREATESAMPLE, nullptr, &sound), FMOD_OK);
+    EXPECT_NEAR(double(sound->lengthFrames()), 704.0 * kRate / 700.0, 64.0);
 }
 
 } // namespace

@@ -372,6 +372,35 @@ TEST_F(SoundManagerTest, MasterVolumeIsTheOutputsOwn)
     instance->Release();
 }
 
+// Non-interleaved, the data's packets are split among the channels' buffers: together they hold
+// the data once, whatever number of channels the file claims.
+TEST(CoreAudioSoundBufferTest, NonInterleavedBuffersHoldTheirChannelsShare)
+{
+    struct Case {
+        uint32_t channels;
+        uint64_t packets;
+        uint32_t perBuffer; // bytes
+    } cases[] = {{1, 1000, 2000}, {2, 1000, 1000}, {64, 6400, 200}, {64, 10, 0}};
+    for (const Case& c : cases) {
+        Kova::CoreAudioSoundBuffer buffer;
+        buffer.mFormat = platform::StreamFormat::LinearPCM(22050, c.channels, 16, false, false);
+        buffer.mFormat.formatFlags |= platform::kAudioFormatFlagIsNonInterleaved;
+        buffer.mFormat.bytesPerFrame = buffer.mFormat.bytesPerPacket = 2; // one channel's sample
+        ASSERT_TRUE(buffer.AllocateWithPacketCount(c.packets)) << c.channels;
+        ASSERT_EQ(buffer.mPackets->numberBuffers, c.channels);
+        for (uint32_t i = 0; i < c.channels; ++i) {
+            EXPECT_EQ(buffer.mPackets->buffers[i].dataByteSize, c.perBuffer) << c.channels;
+            EXPECT_EQ(buffer.mPackets->buffers[i].numberChannels, 1u);
+        }
+    }
+    // Interleaved data stays in one buffer of the whole size.
+    Kova::CoreAudioSoundBuffer interleaved;
+    interleaved.mFormat = platform::StreamFormat::LinearPCM(22050, 2, 16, false, false);
+    ASSERT_TRUE(interleaved.AllocateWithPacketCount(1000));
+    EXPECT_EQ(interleaved.mPackets->numberBuffers, 1u);
+    EXPECT_EQ(interleaved.GetInterleavedDataSize(), 4000u);
+}
+
 TEST(CoreAudioSoundManagerTest, SlotsLoadReleaseAndRefuseIdsAbove255)
 {
     const std::filesystem::path dir =

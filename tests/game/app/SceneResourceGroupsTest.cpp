@@ -236,11 +236,11 @@ TEST_F(SceneResourceGroupsTest, PreloadingCountsAndProgress)
 
 TEST_F(SceneResourceGroupsTest, VersionIdAndFirstLaunchReset)
 {
-    EXPECT_EQ(TurvApp::GetVersionID(), 13); // no short version at all
+    EXPECT_EQ(TurvApp::GetVersionID(), 83); // no short version at all: the newest
     WriteInfo("1.5.1");
     EXPECT_EQ(TurvApp::GetVersionID(), 64);
     WriteInfo("2.0");
-    EXPECT_EQ(TurvApp::GetVersionID(), 13);
+    EXPECT_EQ(TurvApp::GetVersionID(), 83);
 
     // The stock promotion content, and a live copy that the reset replaces.
     const std::string stock =
@@ -322,9 +322,10 @@ TEST_F(SceneDefinitionsTest, FreedAndLoadedWithTheirScenes)
         ReanimatorEnsureDefinitionLoaded(type, false);
     testing::internal::CaptureStdout();
     for (int visit = 0; visit < 2; ++visit) {
-        // The garden frees its animations and loads its own again; the marigold's stays freed.
+        // The garden frees its animations and loads its own again, the marigold's through the
+        // plant preload.
         mApp.LoadInGameImages(GAMEMODE_CHALLENGE_ZEN_GARDEN, true);
-        EXPECT_FALSE(Loaded(27));
+        EXPECT_TRUE(Loaded(27));
         EXPECT_EQ(LoadedOf(garden).size(), garden.size());
     }
     mApp.LoadInGameImages(GAMEMODE_CHALLENGE_ZEN_GARDEN, false);

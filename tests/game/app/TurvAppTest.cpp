@@ -5,11 +5,16 @@
 #include <fstream>
 #include <memory>
 
+#include "framework/graphics/MemoryImage.h"
+#include "game/app/GameModuleHooks.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/app/VersionInfo.h"
 #include "game/effects/EffectSystem.h"
+#include "game/objects/Coin.h"
+#include "game/zombies/ZombieDefinitions.h"
 #include "platform/Folders.h"
+#include "platform/Log.h"
 #include "tests/support/GeneratedBundle.h"
 #include "tests/support/TestApp.h"
 
@@ -42,16 +47,54 @@ TEST_F(TurvAppTest, TheVersionComesFromTheBundlesShortVersionThroughTheTable)
     const std::string bundle = mEnv.Dir() + "/bundle/";
     WriteShortVersion(bundle, "1.5.1");
     EXPECT_EQ(TurvApp::GetVersionID(), 64);
-    WriteShortVersion(bundle, "1.8"); // not in the table: the first row's id
-    EXPECT_EQ(TurvApp::GetVersionID(), 13);
+    {
+        // Not in the table: the newest row's id, with one warning however often it is asked.
+        platform::LogCapture log;
+        WriteShortVersion(bundle, "1.8");
+        EXPECT_EQ(TurvApp::GetVersionID(), 83);
+        EXPECT_EQ(TurvApp::GetVersionID(), 83);
+        int warnings = 0;
+        for (const auto& line : log.Lines())
+            warnings += line.text.find("unknown bundle version \"1.8\"") != std::string::npos;
+        EXPECT_EQ(warnings, 1) << log.Text();
+    }
     WriteShortVersion(bundle, "1.7 "); // no near match either
-    EXPECT_EQ(TurvApp::GetVersionID(), 13);
+    EXPECT_EQ(TurvApp::GetVersionID(), 83);
     std::remove((bundle + "Info.txt").c_str());
-    EXPECT_EQ(TurvApp::GetVersionID(), 13);
+    EXPECT_EQ(TurvApp::GetVersionID(), 83);
 
     platform::SetBundleDir(testsupport::GeneratedBundleDir());
     EXPECT_EQ(TurvApp::GetVersionID(), 83); // the generated bundle is "1.7"
     EXPECT_EQ(GetVersionIDForString(L"1.7"), 83);
+}
+
+// The application object installs the zombie table's first levels and the plants' and zombies'
+// preloading, so that a second play-through meets the yeti from level 40 on.
+TEST_F(TurvAppTest, TheGameModuleHooksAreInstalledWithTheApplication)
+{
+    ASSERT_NE(gGameModuleHooks.mZombieFirstLevel, nullptr);
+    EXPECT_NE(gGameModuleHooks.mPreloadPlantResources, nullptr);
+    EXPECT_NE(gGameModuleHooks.mPreloadZombieResources, nullptr);
+    EXPECT_EQ(gGameModuleHooks.mZombieFirstLevel(ZOMBIE_YETI), 40);
+    EXPECT_EQ(gGameModuleHooks.mZombieFirstLevel(ZOMBIE_NORMAL), 1);
+    PlayerInfo profile;
+    profile.mFinishedAdventure = 1;
+    mApp->mPlayerInfo = &profile;
+    profile.SetLevel(39);
+    EXPECT_FALSE(mApp->CanSpawnYetis());
+    profile.SetLevel(40);
+    EXPECT_TRUE(mApp->CanSpawnYetis());
+    mApp->mPlayerInfo = nullptr;
+    mApp.reset();
+    EXPECT_EQ(gGameModuleHooks.mZombieFirstLevel, nullptr);
+}
+
+TEST_F(TurvAppTest, TheOrderlyStopFreesTheCoinsSeedPacketPicture)
+{
+    gSeedPacketImage = new Kova::MemoryImage();
+    mApp->mLoadingThreadCompleted = true;
+    mApp->Shutdown();
+    EXPECT_EQ(gSeedPacketImage, nullptr);
 }
 
 TEST_F(TurvAppTest, TheProfileCodeAsksTheApplicationObject)

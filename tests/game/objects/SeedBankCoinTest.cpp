@@ -93,7 +93,7 @@ TEST_F(SeedBankCoinTest, SkySunFallsIsTappedAndCounted)
     Coin* sun = board->AddCoin(300, 0, COIN_SUN, COIN_MOTION_FROM_SKY);
     ASSERT_NE(sun, nullptr);
     EXPECT_GE(sun->mGroundY, 150);
-    EXPECT_LT(sun->mGroundY, 400 * Kova::SEED_PACKET_VERT_GAP);
+    EXPECT_LT(sun->mGroundY, 400);
     for (int i = 0; i < 1000 && !sun->mLanded; ++i)
         sun->Update();
     EXPECT_TRUE(sun->mLanded);
@@ -104,6 +104,46 @@ TEST_F(SeedBankCoinTest, SkySunFallsIsTappedAndCounted)
         sun->Update();
     EXPECT_TRUE(sun->mDead);
     EXPECT_EQ(board->mSunMoney, 75);
+}
+
+// Landing places and touch margins are board units: the larger screen's layout factors change
+// neither.
+TEST_F(SeedBankCoinTest, SkySunLandingAndTouchMarginsAreTheSameOnBothScreens)
+{
+    Board* board = Playing();
+    const int oldGap = Kova::SEED_PACKET_VERT_GAP;
+    const int oldScale = Kova::SCALEUPMULTIPLIER;
+    const float oldInverse = Kova::INVSCALE;
+    Kova::INVSCALE = 1.0f; // touches given in board units
+    for (const int factor : {1, 2}) {
+        SCOPED_TRACE(factor);
+        Kova::SEED_PACKET_VERT_GAP = factor;
+        Kova::SCALEUPMULTIPLIER = factor;
+        for (int i = 0; i < 40; ++i) {
+            Coin* sun = board->AddCoin(300, 0, COIN_SUN, COIN_MOTION_FROM_SKY);
+            ASSERT_NE(sun, nullptr);
+            EXPECT_GE(sun->mGroundY, 150);
+            EXPECT_LT(sun->mGroundY, 400);
+            sun->Die();
+        }
+        struct Case {
+            CoinType type;
+            int margin;
+        };
+        for (const Case c : {Case{COIN_SUN, 50}, Case{COIN_SMALL_SUN, 50}, Case{COIN_GOLD, 40}}) {
+            Coin* coin = board->AddCoin(300, 200, c.type, COIN_MOTION_FROM_SKY);
+            ASSERT_NE(coin, nullptr);
+            const int left = int(coin->mPosX);
+            const int y = int(coin->mPosY) + coin->mHeight / 2;
+            HitResult hit;
+            EXPECT_TRUE(coin->MouseHitTest(left - c.margin + 1, y, &hit)) << c.type;
+            EXPECT_FALSE(coin->MouseHitTest(left - c.margin - 1, y, &hit)) << c.type;
+            coin->Die();
+        }
+    }
+    Kova::SEED_PACKET_VERT_GAP = oldGap;
+    Kova::SCALEUPMULTIPLIER = oldScale;
+    Kova::INVSCALE = oldInverse;
 }
 
 TEST_F(SeedBankCoinTest, CollectedMoneyAddsToTheProfileAndTheStreak)

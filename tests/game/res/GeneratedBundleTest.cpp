@@ -80,6 +80,9 @@ protected:
         EXPECT_EQ(Kova::IMAGE_SEEDPACKETS->mWidth, 54 * factor);
         EXPECT_EQ(Kova::IMAGE_SEEDPACKETS->mHeight, 35 * factor);
         EXPECT_EQ(Kova::IMAGE_SEEDPACKETS->mParent, Kova::IMAGE_SEEDATLAS);
+        // The vase is drawn by cel: its three looks, the back above the front.
+        EXPECT_EQ(Kova::IMAGE_SCARY_POT->mNumCols, 3);
+        EXPECT_EQ(Kova::IMAGE_SCARY_POT->mNumRows, 2);
         // Every sub-image lies inside its atlas.
         for (int id = 0; id < Kova::ResBinding::kNoResource; ++id)
             if (gResourceSlots[id].kind == Kind::SubImage) {

@@ -81,6 +81,31 @@ TEST_F(ZombieBobsled, TheTeamPushesRidesKeepsTheIceAndCrashesApart)
     }
 }
 
+// Off the ice the leader's sled grinds away by the same amount a second at either rate.
+TEST_F(ZombieBobsled, OffTheIceTheSledWearsAtTheAdaptiveRate)
+{
+    for (const bool adaptive : {false, true}) {
+        Board* board = SetUp(GAMEMODE_SURVIVAL_NORMAL_STAGE_1, 9, 1);
+        mApp->mGameScene = SCENE_PLAYING;
+        mApp->mAdaptiveFrameRate = adaptive;
+        ASSERT_EQ(mApp->UseAdaptiveFrameRate(), adaptive);
+        const std::vector<Zombie*> team = Team(board, 2);
+        ASSERT_EQ(team.size(), 4u);
+        board->mIceX[2] = 600; // the ice ends behind the leader
+        for (Zombie* z : team) {
+            z->mZombiePhase = 18;
+            z->mPosX = 400;
+        }
+        const int helm = team[0]->mHelmHealth;
+        const int follower = team[1]->mHelmHealth;
+        for (Zombie* z : team)
+            z->UpdateZombieBobsled();
+        EXPECT_EQ(helm - team[0]->mHelmHealth, adaptive ? 18 : 6);
+        EXPECT_EQ(team[1]->mHelmHealth, follower);
+        mApp->mAdaptiveFrameRate = false;
+    }
+}
+
 TEST_F(ZombieBobsled, OneMemberDyingWithTheSledTakesTheWholeTeam)
 {
     Board* board = Playing();

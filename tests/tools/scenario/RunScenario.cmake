@@ -1,9 +1,16 @@
 # Runs the scenario runner on one script and compares what it prints with the expected output
 # beside the script: SCRIPT.expected for standard output, and, for a script that must be refused,
 # SCRIPT.error for the message on standard error (the run must then fail).
-execute_process(COMMAND "${PROGRAM}" --bundle "${BUNDLE}" "${SCRIPT}"
-                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+# SCRIPT.args, when present, holds more options for the runner on one line (--seed N).
 string(REGEX REPLACE "\\.scenario$" "" base "${SCRIPT}")
+set(extra_args "")
+if(EXISTS "${base}.args")
+  file(READ "${base}.args" extra_args)
+  string(STRIP "${extra_args}" extra_args)
+  separate_arguments(extra_args)
+endif()
+execute_process(COMMAND "${PROGRAM}" --bundle "${BUNDLE}" ${extra_args} "${SCRIPT}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(EXISTS "${base}.error")
   file(READ "${base}.error" expected_error)
   if(result EQUAL 0)
