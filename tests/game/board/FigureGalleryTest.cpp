@@ -119,8 +119,11 @@ protected:
     Frame Drawn(Board* board, Reanimation* body, const std::string& track)
     {
         if (body != nullptr) {
-            body->SetFramesForLayer(track.c_str());
+            body->SetFramesForLayer(ReanimatorTrackNameToId(track.c_str()));
             body->mAnimTime = 0.5f;
+            // The frame itself, not a blend from the one before.
+            for (int i = 0; i < body->TrackCount(); ++i)
+                body->mTrackInstances[i].mBlendCounter = 0;
         }
         return mScreen.Draw([&](Kova::Graphics& g) { board->Draw(&g); });
     }
