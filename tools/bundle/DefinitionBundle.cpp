@@ -15,6 +15,7 @@
 #include "tools/writers/StringTableWriter.h"
 
 #include <cmath>
+#include <map>
 
 namespace Bundle {
 
@@ -173,6 +174,34 @@ Writers::CompiledReanim PlaceholderReanim(int imageId, std::vector<AnimRange> ra
     return reanim;
 }
 
+// The drawn picture an effect bursts into where it has one of its own: the pieces a zombie
+// loses, the shots' splats; for the rest the picture named after the effect.
+std::string ParticlePicture(const std::string& effect)
+{
+    static const std::map<std::string, std::string> pictures = {
+        {"zombiehead", "IMAGE_REANIM_ZOMBIE_HEAD"},
+        {"zombieheadpool", "IMAGE_REANIM_ZOMBIE_HEAD"},
+        {"zombiearm", "IMAGE_REANIM_ZOMBIE_OUTERARM_LOWER"},
+        {"moweredzombiearm", "IMAGE_REANIM_ZOMBIE_OUTERARM_LOWER"},
+        {"moweredzombiehead", "IMAGE_REANIM_ZOMBIE_HEAD"},
+        {"zombietrafficcone", "IMAGE_REANIM_ZOMBIE_CONE1"},
+        {"zombiepail", "IMAGE_REANIM_ZOMBIE_BUCKET1"},
+        {"zombiedoor", "IMAGE_REANIM_ZOMBIE_SCREENDOOR1"},
+        {"zombiehelmet", "IMAGE_REANIM_ZOMBIE_FOOTBALL_HELMET"},
+        {"zombienewspaper", "IMAGE_REANIM_ZOMBIE_PAPER_PAPER1"},
+        {"peasplat", "IMAGE_PEA_SPLATS"},
+        {"snowpeasplat", "IMAGE_SNOWPEA_SPLATS"},
+        {"starsplat", "IMAGE_STAR_SPLATS"},
+        {"buttersplat", "IMAGE_REANIM_CORNPULT_BUTTER_SPLAT"},
+        {"snowpeapuff", "IMAGE_SNOWPEA_PUFF"},
+        {"snowpeatrail", "IMAGE_SNOWPEA_PARTICLES"},
+        {"puffsplat", "IMAGE_PUFFSHROOM_PUFF1"},
+        {"puffshroomtrail", "IMAGE_PUFFSHROOM_PUFF1"},
+    };
+    const auto found = pictures.find(effect);
+    return found == pictures.end() ? "IMAGE_" + Kova::StringToUpper(effect) : found->second;
+}
+
 Writers::CompiledParticle PlaceholderParticle(const std::string& name, int imageId)
 {
     using Writers::ConstantTrack;
@@ -246,8 +275,7 @@ bool WriteDefinitions(const std::string& bundle, const DefinitionPaths& paths,
     }
     for (const std::string& path : paths.mParticles) {
         const std::string name = Kova::GetFileName(path, true);
-        const int image = ImageId(
-            resources, {"IMAGE_" + Kova::StringToUpper(name), "IMAGE_SNOWFLAKES", "IMAGE_"});
+        const int image = ImageId(resources, {ParticlePicture(name), "IMAGE_SNOWFLAKES", "IMAGE_"});
         std::vector<uint8_t> payload;
         if (!Writers::ParticlePayload(PlaceholderParticle(name, image), &payload)) {
             *error = "unknown track in " + path;
