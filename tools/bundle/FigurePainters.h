@@ -14,6 +14,9 @@ bool PaintPlantFigure(cairo_t* cr, const std::string& file, bool sleeping, int d
 // A whole zombie of the animation file `file` filling a w x h box, its feet at the bottom.
 bool PaintZombieFigure(cairo_t* cr, const std::string& file, double w, double h);
 
+// The plain zombie whole, bare-headed, filling a w x h box, its feet at the bottom.
+void PaintPlainZombie(cairo_t* cr, double w, double h);
+
 // A part of the plain zombie (the name after "IMAGE_REANIM_ZOMBIE_") filling w x h.
 bool PaintZombiePart(cairo_t* cr, const std::string& part, double w, double h);
 

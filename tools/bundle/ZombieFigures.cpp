@@ -351,6 +351,11 @@ bool PaintZombieFigure(cairo_t* cr, const std::string& file, double w, double h)
     return true;
 }
 
+void PaintPlainZombie(cairo_t* cr, double w, double h)
+{
+    WholeZombie(cr, w / 2, h, h / 84 * 0.85, {});
+}
+
 bool PaintZombiePart(cairo_t* cr, const std::string& part, double w, double h)
 {
     for (const auto& [name, paint] :
