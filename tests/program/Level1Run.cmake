@@ -11,10 +11,10 @@ include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 set(levelAt 4)
 set(finishedAt 12)
 set(lawn "168 84 170")   # the one-row lawn of the first adventure level
-set(plant "228 120 130") # a peashooter
+set(plant "108 198 68")  # a peashooter's head
 set(day "216 60 90")     # the day lawn of a level played again
 set(houseMask "192 72 130") # the house's door as the zombies walk in
-set(sun "168 228 50")      # a sun
+set(sun "255 224 64")      # the face of a sun
 set(award "101 101 235")   # the level award
 
 # expect_outcome(STATE LEVEL WHAT): after WHAT, the profile in STATE's Documents folder is on
@@ -31,9 +31,9 @@ endfunction()
 
 if(PART STREQUAL "win")
   run(win --frames 5976 --script "${SCRIPT_DIR}/level1_win.script")
-  expect_pixels(win/sun.png 172 180 "${sun}" 300 100 "${lawn}")
+  expect_pixels(win/sun.png 179 195 "${sun}" 300 100 "${lawn}")
   # Both peashooters stand, the second bought with the two suns tapped.
-  expect_pixels(win/planted.png 170 190 "${plant}" 85 190 "${plant}")
+  expect_pixels(win/planted.png 175 168 "${plant}" 90 168 "${plant}")
   expect_pixels(win/award.png 390 197 "${award}")
   expect_pixels(win/won.png 256 165 "${award}")
   # The award screen's new plant: the paper under its text and the clay tablet beside it.

@@ -53,16 +53,17 @@ if(NOT resumed STREQUAL later)
   message(FATAL_ERROR "the restored battle runs on; it should wait paused")
 endif()
 # The same battle: the sun, a zombie and the last plant where the save left them, the pause
-# dialog over the middle of the lawn (a tile of its frame's centre) and over most of the sun.
+# dialog over the middle of the lawn (a tile of its frame's centre, left of the zombie it shows)
+# and over most of the sun.
 set(sod "108 216 190") # the rolled sod strip of the first level
-set(sun "168 228 50")
-set(zombie "216 192 130") # the arm of the zombie nearest the house
-set(plant "228 120 130")
+set(sun "255 224 64")     # the face of a sun
+set(zombie "106 75 88")   # the coat of the zombie nearest the house
+set(plant "84 131 64")    # the first peashooter's head, at its edge
 set(dialog "168 72 130")
-expect_pixels(save/saved.png 221 108 "${sun}" 120 194 "${sun}" 470 135 "${zombie}"
-              470 190 "${plant}" 244 166 "${sod}")
-expect_pixels(restore/resumed.png 120 194 "${sun}" 470 135 "${zombie}" 470 190 "${plant}"
-              244 166 "${dialog}")
+expect_pixels(save/saved.png 222 117 "${sun}" 136 204 "${sun}" 470 135 "${zombie}"
+              90 168 "${plant}" 200 166 "${sod}")
+expect_pixels(restore/resumed.png 136 204 "${sun}" 470 135 "${zombie}" 90 168 "${plant}"
+              200 166 "${dialog}")
 if(NOT EXISTS "${battle}")
   message(FATAL_ERROR "the restored battle was not saved again")
 endif()

@@ -5,6 +5,8 @@
 #include "tools/bundle/DefinitionBundle.h"
 
 #include "framework/util/Common.h"
+#include "tools/bundle/FigureLayers.h"
+#include "tools/bundle/FigureMotion.h"
 #include "tools/bundle/ReanimAnimations.h"
 #include "tools/bundle/ReanimTrackNames.h"
 #include "tools/bundle/ResourceList.h"
@@ -13,6 +15,7 @@
 #include "tools/writers/StringTableWriter.h"
 
 #include <cmath>
+#include <map>
 
 namespace Bundle {
 
@@ -39,39 +42,83 @@ std::string FirstWord(const std::string& text) { return text.substr(0, text.find
 constexpr float kStemHeadY = 22.0f;
 
 // A file's ranges laid end to end, then one range more that every other range track of the
-// game shares, so a track a file does not own still plays kDefaultRangeFrames frames.
+// game shares, so a track a file does not own still plays kDefaultRangeFrames frames. A file
+// with a figure shows its layers in the pose of the range each frame lies in; any other file
+// moves one picture on the "body" track.
 Writers::CompiledReanim PlaceholderReanim(int imageId, std::vector<AnimRange> ranges,
-                                          AnimOffset offset)
+                                          AnimOffset offset, const FigureFile* figure,
+                                          const ResourceList& resources)
 {
     using Writers::CompiledTransform;
     ranges.push_back({"", kDefaultRangeFrames});
     int frames = 0;
     for (const AnimRange& range : ranges)
         frames += range.mFrames;
+    // Each frame's range and how far through it the frame lies.
+    std::vector<std::pair<std::string, float>> where;
+    for (const AnimRange& range : ranges)
+        for (int i = 0; i < range.mFrames; ++i)
+            where.push_back(
+                {range.mTrack, range.mFrames > 1 ? float(i) / float(range.mFrames - 1) : 0.0f});
+    auto imageOf = [&](const std::string& name) {
+        const ResEntry* e = resources.Find(name);
+        return e ? e->id : imageId;
+    };
 
     Writers::CompiledReanim reanim;
     reanim.mFps = 12.0f;
-    // The ground moves steadily (a walk's speed is read from it); the body bobs and sways.
+    // The ground moves steadily (a walk's speed is read from it).
     Writers::CompiledReanimTrack ground{"_ground", {}};
-    Writers::CompiledReanimTrack body{"body", {}};
     for (int i = 0; i < frames; ++i) {
-        const float phase = kTwoPi * float(i % kDefaultRangeFrames) / kDefaultRangeFrames;
         CompiledTransform g;
         g.mX = 2.0f * float(i);
         g.mY = 0.0f;
         g.mFrame = 0.0f;
         ground.mFrames.push_back(g);
-        CompiledTransform b;
-        b.mX = offset.mX + 8.0f * std::sin(phase);
-        b.mY = offset.mY - 4.0f * std::fabs(std::cos(phase));
-        b.mScaleX = b.mScaleY = 1.0f + 0.05f * std::sin(phase);
-        b.mFrame = 0.0f;
-        b.mAlpha = 1.0f;
-        b.mImageId = imageId;
-        body.mFrames.push_back(b);
     }
     reanim.mTracks.push_back(ground);
-    reanim.mTracks.push_back(body);
+
+    // A layer's frames: shown from `start` for `count` frames, in the figure's pose.
+    auto layerFrames = [&](const FigureLayer& layer, bool isBody, int start, int count) {
+        std::vector<CompiledTransform> out(frames);
+        const int image = imageOf(layer.mImage);
+        const int sleep = figure->mSleepImage.empty() ? image : imageOf(figure->mSleepImage);
+        for (int i = 0; i < frames; ++i) {
+            const FigurePose pose = PoseAt(figure->mKind, where[i].first, where[i].second);
+            const LayerTransform t = PlaceLayer(layer, figure->mLayers[0], pose);
+            CompiledTransform& f = out[i];
+            f.mX = t.mX + offset.mX;
+            f.mY = t.mY + offset.mY;
+            f.mSkewX = t.mSkewX;
+            f.mSkewY = t.mSkewY;
+            f.mScaleX = t.mScaleX;
+            f.mScaleY = t.mScaleY;
+            f.mAlpha = pose.mAlpha;
+            f.mFrame = i >= start && i < start + count ? 0.0f : -1.0f;
+            f.mImageId =
+                isBody && where[i].first.find("sleep") != std::string::npos ? sleep : image;
+        }
+        return out;
+    };
+
+    if (figure) {
+        reanim.mTracks.push_back({"body", layerFrames(figure->mLayers[0], true, 0, frames)});
+    } else {
+        // The body bobs and sways.
+        Writers::CompiledReanimTrack body{"body", {}};
+        for (int i = 0; i < frames; ++i) {
+            const float phase = kTwoPi * float(i % kDefaultRangeFrames) / kDefaultRangeFrames;
+            CompiledTransform b;
+            b.mX = offset.mX + 8.0f * std::sin(phase);
+            b.mY = offset.mY - 4.0f * std::fabs(std::cos(phase));
+            b.mScaleX = b.mScaleY = 1.0f + 0.05f * std::sin(phase);
+            b.mFrame = 0.0f;
+            b.mAlpha = 1.0f;
+            b.mImageId = imageId;
+            body.mFrames.push_back(b);
+        }
+        reanim.mTracks.push_back(body);
+    }
 
     // Where a track shows: a range track on its own range or on the shared last one, a part on
     // every frame. The game looks names up in lower case.
@@ -91,7 +138,16 @@ Writers::CompiledReanim PlaceholderReanim(int imageId, std::vector<AnimRange> ra
             at += range.mFrames;
         }
     };
+    auto layerOn = [&](const std::string& track) -> const FigureLayer* {
+        if (figure)
+            for (size_t i = 1; i < figure->mLayers.size(); ++i)
+                if (figure->mLayers[i].mTrack == track)
+                    return &figure->mLayers[i];
+        return nullptr;
+    };
     for (const std::string& name : ReanimTrackNames()) {
+        if (layerOn(name))
+            continue; // drawn below, in the figure's order
         Writers::CompiledReanimTrack track{name, std::vector<CompiledTransform>(frames)};
         int start, count;
         rangeOf(name, &start, &count);
@@ -107,7 +163,43 @@ Writers::CompiledReanim PlaceholderReanim(int imageId, std::vector<AnimRange> ra
                 frame.mY = kStemHeadY;
         reanim.mTracks.push_back(track);
     }
+    // The figure's other layers last, back to front, so each draws over the ones before.
+    if (figure)
+        for (size_t i = 1; i < figure->mLayers.size(); ++i) {
+            const FigureLayer& layer = figure->mLayers[i];
+            int start, count;
+            rangeOf(layer.mTrack, &start, &count);
+            reanim.mTracks.push_back({layer.mTrack, layerFrames(layer, false, start, count)});
+        }
     return reanim;
+}
+
+// The drawn picture an effect bursts into where it has one of its own: the pieces a zombie
+// loses, the shots' splats; for the rest the picture named after the effect.
+std::string ParticlePicture(const std::string& effect)
+{
+    static const std::map<std::string, std::string> pictures = {
+        {"zombiehead", "IMAGE_REANIM_ZOMBIE_HEAD"},
+        {"zombieheadpool", "IMAGE_REANIM_ZOMBIE_HEAD"},
+        {"zombiearm", "IMAGE_REANIM_ZOMBIE_OUTERARM_LOWER"},
+        {"moweredzombiearm", "IMAGE_REANIM_ZOMBIE_OUTERARM_LOWER"},
+        {"moweredzombiehead", "IMAGE_REANIM_ZOMBIE_HEAD"},
+        {"zombietrafficcone", "IMAGE_REANIM_ZOMBIE_CONE1"},
+        {"zombiepail", "IMAGE_REANIM_ZOMBIE_BUCKET1"},
+        {"zombiedoor", "IMAGE_REANIM_ZOMBIE_SCREENDOOR1"},
+        {"zombiehelmet", "IMAGE_REANIM_ZOMBIE_FOOTBALL_HELMET"},
+        {"zombienewspaper", "IMAGE_REANIM_ZOMBIE_PAPER_PAPER1"},
+        {"peasplat", "IMAGE_PEA_SPLATS"},
+        {"snowpeasplat", "IMAGE_SNOWPEA_SPLATS"},
+        {"starsplat", "IMAGE_STAR_SPLATS"},
+        {"buttersplat", "IMAGE_REANIM_CORNPULT_BUTTER_SPLAT"},
+        {"snowpeapuff", "IMAGE_SNOWPEA_PUFF"},
+        {"snowpeatrail", "IMAGE_SNOWPEA_PARTICLES"},
+        {"puffsplat", "IMAGE_PUFFSHROOM_PUFF1"},
+        {"puffshroomtrail", "IMAGE_PUFFSHROOM_PUFF1"},
+    };
+    const auto found = pictures.find(effect);
+    return found == pictures.end() ? "IMAGE_" + Kova::StringToUpper(effect) : found->second;
 }
 
 Writers::CompiledParticle PlaceholderParticle(const std::string& name, int imageId)
@@ -176,14 +268,14 @@ bool WriteDefinitions(const std::string& bundle, const DefinitionPaths& paths,
                                               "IMAGE_REANIM_" + FirstWord(name), "IMAGE_REANIM_"});
         const std::string file = Kova::StringToLower(name);
         const Writers::CompiledReanim reanim =
-            PlaceholderReanim(image, ReanimAnimations(file), ReanimPictureOffset(file));
+            PlaceholderReanim(image, ReanimAnimations(file), ReanimPictureOffset(file),
+                              FindFigureFile(file), resources);
         if (!WriteCompiled(bundle, path, Writers::ReanimPayload(reanim), error))
             return false;
     }
     for (const std::string& path : paths.mParticles) {
         const std::string name = Kova::GetFileName(path, true);
-        const int image = ImageId(
-            resources, {"IMAGE_" + Kova::StringToUpper(name), "IMAGE_SNOWFLAKES", "IMAGE_"});
+        const int image = ImageId(resources, {ParticlePicture(name), "IMAGE_SNOWFLAKES", "IMAGE_"});
         std::vector<uint8_t> payload;
         if (!Writers::ParticlePayload(PlaceholderParticle(name, image), &payload)) {
             *error = "unknown track in " + path;

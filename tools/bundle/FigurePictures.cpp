@@ -1,8 +1,173 @@
-// The figures: plants, zombies, projectiles, pickups and effects.
+// The figures: plants, zombies, projectiles, pickups and effects. A name is a figure's when an
+// animation file's layers show it (FigureLayers.cpp), when the game swaps it in for a worn look,
+// or when it is one of the things that fly, fall or burst.
 #include "tools/bundle/Pictures.h"
+
+#include <cmath>
+#include <iterator>
+#include <map>
+
+#include "tools/bundle/FigureLayers.h"
+#include "tools/bundle/FigurePainters.h"
 
 namespace Bundle {
 
-bool PaintFigure(cairo_t*, const PictureRequest&) { return false; }
+namespace {
+
+constexpr double kPlantBox = 48.0;
+
+struct PlantLook {
+    std::string file;
+    bool sleeping;
+    int damage;
+};
+
+// The plant pictures by name: the figure files' bodies and sleeping bodies, and the worn looks
+// the game puts on their empty layers.
+const std::map<std::string, PlantLook>& PlantNames()
+{
+    static const std::map<std::string, PlantLook> names = [] {
+        std::map<std::string, PlantLook> m;
+        for (const std::string& file : FigureFileNames()) {
+            const FigureFile& f = *FindFigureFile(file);
+            if (f.mKind != FigureKind::Plant)
+                continue;
+            m[f.mLayers[0].mImage] = {file, false, 0};
+            if (!f.mSleepImage.empty())
+                m[f.mSleepImage] = {file, true, 0};
+        }
+        return m;
+    }();
+    return names;
+}
+
+// The whole zombies by their body picture's name.
+const std::map<std::string, std::string>& ZombieNames()
+{
+    static const std::map<std::string, std::string> names = [] {
+        std::map<std::string, std::string> m;
+        for (const std::string& file : FigureFileNames()) {
+            const FigureFile& f = *FindFigureFile(file);
+            if (f.mKind == FigureKind::Zombie && file != "zombie")
+                m[f.mLayers[0].mImage] = file;
+        }
+        return m;
+    }();
+    return names;
+}
+
+// The cached pictures the seed packets, the seed chooser, the almanac, the shop and the garden
+// show: IMAGE_CACHED_PLANT_NN is seed type NN, IMAGE_CACHED_ZOMBIE_NN zombie type NN, each the
+// figure its animation file shows (the plain zombie with the hat or tube its type wears).
+const char* const kSeedFiles[] = {
+    "peashootersingle", "sunflower",     "cherrybomb",  "wallnut",    "potatomine", "snowpea",
+    "chomper",          "peashooter",    "puffshroom",  "sunshroom",  "fumeshroom", "gravebuster",
+    "hypnoshroom",      "scaredyshroom", "iceshroom",   "doomshroom", "lilypad",    "squash",
+    "threepeater",      "tanglekelp",    "jalapeno",    "caltrop",    "torchwood",  "tallnut",
+    "seashroom",        "plantern",      "cactus",      "blover",     "splitpea",   "starfruit",
+    "pumpkin",          "magnetshroom",  "cabbagepult", "pot",        "cornpult",   "coffeebean",
+    "garlic",           "umbrellaleaf",  "marigold",    "melonpult",  "gatlingpea", "twinsunflower",
+    "gloomshroom",      "cattail",       "wintermelon", "goldmagnet", "spikerock",  "cobcannon",
+    "imitater",
+};
+const char* const kZombieFiles[] = {
+    "zombie",           "zombie:FLAG",    "zombie:CONE1",        "zombie_polevaulter",
+    "zombie:BUCKET1",   "zombie_paper",   "zombie:SCREENDOOR1",  "zombie_football",
+    "zombie_disco",     "zombie_backup",  "zombie:DUCKYTUBE",    "zombie_snorkle",
+    "zombie_frostcart", "zombie_bobsled", "zombie_dolphinrider", "zombie_jackbox",
+    "zombie_balloon",   "zombie_digger",  "zombie_pogo",         "zombie_yeti",
+    "zombie_bungi",     "zombie_ladder",  "zombie_catapult",     "zombie_gargantuar",
+    "zombie_imp",       "zombie_boss",
+};
+
+bool PaintCached(cairo_t* cr, const std::string& name, double w, double h)
+{
+    auto number = [&](const std::string& prefix) {
+        return name.compare(0, prefix.size(), prefix) == 0 && name.size() == prefix.size() + 2
+                   ? std::stoi(name.substr(prefix.size()))
+                   : -1;
+    };
+    const int seed = number("IMAGE_CACHED_PLANT_");
+    if (seed >= 0 && seed < int(std::size(kSeedFiles))) {
+        cairo_scale(cr, w / kPlantBox, h / kPlantBox);
+        return PaintPlantFigure(cr, kSeedFiles[seed], false, 0);
+    }
+    if (name == "IMAGE_CACHED_SPROUT" || name == "IMAGE_CACHED_MARIGOLD_SPROUT") {
+        cairo_scale(cr, w / kPlantBox, h / kPlantBox);
+        return PaintPlantFigure(cr, "zengarden_sprout", false, 0);
+    }
+    const int type = number("IMAGE_CACHED_ZOMBIE_");
+    if (type < 0 || type >= int(std::size(kZombieFiles)))
+        return false;
+    const std::string entry = kZombieFiles[type];
+    const std::string file = entry.substr(0, entry.find(':'));
+    const FigureFile* figure = FindFigureFile(file);
+    if (!figure)
+        return false;
+    // The figure's own box, fitted into the picture standing on its bottom.
+    double bw = figure->mLayers[0].mWidth, bh = figure->mLayers[0].mHeight;
+    if (file == "zombie")
+        bw = 56, bh = 96;
+    const double s = std::fmin(w / bw, h / bh);
+    cairo_translate(cr, (w - bw * s) / 2, h - bh * s);
+    cairo_scale(cr, s, s);
+    if (file != "zombie")
+        return PaintZombieFigure(cr, file, bw, bh);
+    PaintPlainZombie(cr, bw, bh);
+    if (entry.size() > file.size()) {
+        // The hat on the head, the tube at the waist, the flag raised in the hand.
+        const std::string prop = entry.substr(file.size() + 1);
+        cairo_save(cr);
+        if (prop == "CONE1")
+            cairo_translate(cr, 14, 0);
+        else if (prop == "BUCKET1")
+            cairo_translate(cr, 13, 8);
+        else if (prop == "SCREENDOOR1")
+            cairo_translate(cr, 2, 40);
+        else if (prop == "DUCKYTUBE")
+            cairo_translate(cr, 10, 64);
+        if (prop == "FLAG")
+            PaintZombieFigure(cr, "zombie_flagpole", 28, 40);
+        else
+            PaintZombiePart(cr, prop,
+                            prop == "SCREENDOOR1" ? 30
+                            : prop == "DUCKYTUBE" ? 36
+                                                  : 24,
+                            prop == "SCREENDOOR1" ? 42
+                            : prop == "DUCKYTUBE" ? 14
+                                                  : 22);
+        cairo_restore(cr);
+    }
+    return true;
+}
+
+} // namespace
+
+bool PaintFigure(cairo_t* cr, const PictureRequest& request)
+{
+    const std::string& name = request.name;
+    if (name == "IMAGE_BLANK")
+        return true; // the game's empty layer: nothing shows
+    const WornPicture* worn = FindWornPicture(name);
+    const auto plant = PlantNames().find(worn ? worn->mBase : name);
+    if (plant != PlantNames().end()) {
+        cairo_scale(cr, request.width / kPlantBox, request.height / kPlantBox);
+        return PaintPlantFigure(cr, plant->second.file, plant->second.sleeping,
+                                worn ? worn->mWear : 0);
+    }
+    // Zombies are drawn in screen units of the 480 x 320 layout.
+    const double f = request.factor;
+    cairo_scale(cr, f, f);
+    const auto zombie = ZombieNames().find(name);
+    if (zombie != ZombieNames().end())
+        return PaintZombieFigure(cr, zombie->second, request.width / f, request.height / f);
+    const std::string prefix = "IMAGE_REANIM_ZOMBIE_";
+    if (name.compare(0, prefix.size(), prefix) == 0 &&
+        PaintZombiePart(cr, name.substr(prefix.size()), request.width / f, request.height / f))
+        return true;
+    if (PaintCached(cr, name, request.width / f, request.height / f))
+        return true;
+    return PaintThing(cr, name, request.width / f, request.height / f);
+}
 
 } // namespace Bundle

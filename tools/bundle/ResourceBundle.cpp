@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "framework/util/Common.h"
+#include "tools/bundle/FigureLayers.h"
 #include "tools/bundle/Pictures.h"
 #include "tools/writers/FontWriter.h"
 #include "tools/writers/PngWriter.h"
@@ -341,6 +342,8 @@ void PlaceholderSize(const ResourceList& list, const ResEntry& entry, int* width
     if (e->width) {
         *width = e->width;
         *height = e->height;
+    } else if (FigurePictureSize(e->name, width, height)) {
+        // A figure's picture has the size its animation places it at.
     } else {
         *width = *height =
             entry.kind == ResKind::SubImage ? kDefaultSubImageSize : kDefaultImageSize;

@@ -59,7 +59,8 @@ TEST_F(DefinitionBundleTest, EveryDefinitionAndStringOfTheGeneratedBundleLoads)
     for (int type = 0; type < kTurvReanimationCount; ++type) {
         SCOPED_TRACE(gTurvReanimationArray[type].mReanimFileName);
         const ReanimatorDefinition& def = gReanimatorDefArray[type];
-        ASSERT_EQ(def.mTrackCount, int(Bundle::ReanimTrackNames().size()) + 2);
+        // Every name the game looks up, and a figure's own limbs besides.
+        ASSERT_GE(def.mTrackCount, int(Bundle::ReanimTrackNames().size()) + 2);
         for (const char* name : {"anim_idle", "Zombie_body", "anim_walk", "_ground"}) {
             const char* id = ReanimatorTrackNameToId(name);
             bool found = false;
@@ -70,7 +71,13 @@ TEST_F(DefinitionBundleTest, EveryDefinitionAndStringOfTheGeneratedBundleLoads)
         const ReanimatorTrack& layer = def.mTracks[1];
         ASSERT_EQ(layer.mName, body);
         EXPECT_NE(layer.mTransforms[0].mImage, nullptr);
-        EXPECT_NE(layer.mTransforms[2].mTransX, layer.mTransforms[0].mTransX);
+        bool moves = false;
+        for (int f = 1; f < layer.mTransformCount; ++f) {
+            const ReanimatorTransform &a = layer.mTransforms[0], &b = layer.mTransforms[f];
+            moves = moves || a.mTransX != b.mTransX || a.mTransY != b.mTransY ||
+                    a.mSkewX != b.mSkewX || a.mScaleX != b.mScaleX || a.mScaleY != b.mScaleY;
+        }
+        EXPECT_TRUE(moves);
     }
     const std::string peashooter =
         Kova::ResBinding::gResourceSlots

@@ -1,0 +1,188 @@
+// Every plant and every zombie alone on a day board in each of its named animations (a frame
+// from the middle of each), drawn through the game's own objects with the generated bundle's
+// pictures, for a person to look at: build-test/gallery/figures/480x320/, one sheet a figure
+// (its animations left to right) and one sheet of all plants and one of all zombies. No two
+// seed types and no two zombie types may look the same.
+#include <sys/stat.h>
+
+#include "framework/graphics/Graphics.h"
+#include "game/app/LayoutConstants.h"
+#include "game/app/ReanimatorCache.h"
+#include "game/effects/Reanimation.h"
+#include "game/objects/Plant.h"
+#include "game/objects/PlantDefinitions.h"
+#include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieDefinitions.h"
+#include "platform/headless/PngFile.h"
+#include "tests/game/board/BoardFixture.h"
+#include "tests/game/res/BundleGroups.h"
+#include "tests/support/GLTestContext.h"
+#include "tools/bundle/ReanimAnimations.h"
+
+namespace {
+
+using testsupport::Frame;
+
+// A cell of a sheet: the screen around a figure.
+struct Cut {
+    int x, y, w, h;
+};
+
+Frame Crop(const Frame& f, const Cut& c)
+{
+    Frame out{c.w, c.h, std::vector<unsigned char>(size_t(c.w) * c.h * 4, 0)};
+    for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x) {
+            const int sx = c.x + x, sy = c.y + y;
+            if (sx < 0 || sy < 0 || sx >= f.width || sy >= f.height)
+                continue;
+            for (int k = 0; k < 4; ++k)
+                out.rgba[(size_t(y) * c.w + x) * 4 + k] =
+                    f.rgba[(size_t(sy) * f.width + sx) * 4 + k];
+        }
+    return out;
+}
+
+// Cells side by side, `columns` a row.
+Frame Sheet(const std::vector<Frame>& cells, int columns)
+{
+    if (cells.empty())
+        return {};
+    const int w = cells[0].width, h = cells[0].height;
+    const int rows = (int(cells.size()) + columns - 1) / columns;
+    const int cols = std::min(columns, int(cells.size()));
+    Frame out{w * cols, h * rows, std::vector<unsigned char>(size_t(w) * cols * h * rows * 4, 40)};
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const int ox = int(i) % columns * w, oy = int(i) / columns * h;
+        for (int y = 0; y < h; ++y)
+            std::copy_n(&cells[i].rgba[size_t(y) * w * 4], w * 4,
+                        &out.rgba[(size_t(oy + y) * out.width + ox) * 4]);
+    }
+    return out;
+}
+
+std::string Save(const Frame& f, const std::string& name)
+{
+    const std::string dir = std::string(KOVA_TEST_BINARY_DIR) + "/gallery";
+    for (const std::string& d : {dir, dir + "/figures", dir + "/figures/480x320"})
+        mkdir(d.c_str(), 0755);
+    std::vector<unsigned char> opaque(f.rgba);
+    for (size_t i = 3; i < opaque.size(); i += 4)
+        opaque[i] = 255;
+    const std::string path = dir + "/figures/480x320/" + name + ".png";
+    EXPECT_TRUE(platform::WritePngFile(path, opaque.data(), f.width, f.height)) << path;
+    return path;
+}
+
+std::string FileOf(ReanimationType type)
+{
+    return Kova::StringToLower(
+        Kova::GetFileName(gTurvReanimationArray[type].mReanimFileName, true));
+}
+
+// The named animations of a file, or its idle alone for a file that tells none apart.
+std::vector<std::string> Animations(const std::string& file)
+{
+    std::vector<std::string> names;
+    for (const Bundle::AnimRange& range : Bundle::ReanimAnimations(file))
+        names.push_back(range.mTrack);
+    if (names.empty())
+        names.push_back("anim_idle");
+    return names;
+}
+
+class FigureGallery : public BoardFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mScreen.Start());
+        mApp->mReanimatorCache = &mCache;
+        ASSERT_TRUE(testsupport::LoadBundleGroups(
+            *mApp, {"LoadingImages", "LoadingFonts", "DelayLoad_Background1"}));
+    }
+    void TearDown() override
+    {
+        testsupport::ReleaseBundleGroups();
+        mApp->mReanimatorCache = nullptr;
+        mScreen.Stop();
+    }
+    Board* EmptyBoard()
+    {
+        Board* board = BoardFixture::SetUp(0, 5, 1);
+        mApp->mGameScene = SCENE_PLAYING;
+        DoziMower* mower = nullptr;
+        while (board->IterateDoziMowers(mower))
+            mower->mDead = true;
+        return board;
+    }
+    // The board drawn with `body` showing the middle of `track`.
+    Frame Drawn(Board* board, Reanimation* body, const std::string& track)
+    {
+        if (body != nullptr) {
+            body->SetFramesForLayer(ReanimatorTrackNameToId(track.c_str()));
+            body->mAnimTime = 0.5f;
+            // The frame itself, not a blend from the one before.
+            for (int i = 0; i < body->TrackCount(); ++i)
+                body->mTrackInstances[i].mBlendCounter = 0;
+        }
+        return mScreen.Draw([&](Kova::Graphics& g) { board->Draw(&g); });
+    }
+
+    testsupport::LandscapeScreen mScreen;
+    ReanimatorCache mCache;
+};
+
+TEST_F(FigureGallery, EveryPlantInEachAnimationAndNoTwoSeedTypesAlike)
+{
+    std::vector<Frame> idles;
+    for (int seed = 0; seed < NUM_SEED_TYPES; ++seed) {
+        Board* board = EmptyBoard();
+        const SeedType type = SeedType(seed);
+        Plant* plant = board->AddPlant(4, 2, type, SeedType(-1));
+        ASSERT_NE(plant, nullptr) << seed;
+        Reanimation* body = mApp->ReanimationTryToGet(plant->mBodyReanimID);
+        const Cut cut{Kova::Scale(plant->mX) - 16, Kova::Scale(plant->mY) - 40, 80, 100};
+        std::vector<Frame> cells;
+        const std::string file = FileOf(GetPlantDefinition(type).mReanimationType);
+        for (const std::string& track : Animations(file)) {
+            // The plant's own update places its body (the left repeater faces left).
+            plant->UpdateReanim(1);
+            cells.push_back(Crop(Drawn(board, body, track), cut));
+        }
+        Save(Sheet(cells, 8), "plant_" + std::to_string(seed) + "_" + file);
+        idles.push_back(cells[0]);
+        mApp->KillBoard();
+    }
+    Save(Sheet(idles, 11), "all_plants");
+    for (size_t a = 0; a < idles.size(); ++a)
+        for (size_t b = a + 1; b < idles.size(); ++b)
+            EXPECT_TRUE(idles[a].rgba != idles[b].rgba) << "seed types " << a << " and " << b;
+}
+
+TEST_F(FigureGallery, EveryZombieInEachAnimationAndNoTwoZombieTypesAlike)
+{
+    std::vector<Frame> walks;
+    for (int z = 0; z < NUM_ZOMBIE_TYPES; ++z) {
+        Board* board = EmptyBoard();
+        Zombie* zombie = board->AddZombieInRow(ZombieType(z), 2, 0);
+        ASSERT_NE(zombie, nullptr) << z;
+        zombie->mPosX = 500;
+        zombie->mX = 500;
+        Reanimation* body = mApp->ReanimationTryToGet(zombie->mBodyReanimID);
+        const Cut cut{Kova::Scale(int(zombie->mPosX)) - 40, Kova::Scale(int(zombie->mPosY)) - 60,
+                      160, 170};
+        std::vector<Frame> cells;
+        const std::string file = FileOf(GetZombieDefinition(ZombieType(z)).mReanimationType);
+        for (const std::string& track : Animations(file))
+            cells.push_back(Crop(Drawn(board, body, track), cut));
+        Save(Sheet(cells, 6), "zombie_" + std::to_string(z) + "_" + file);
+        walks.push_back(cells[0]);
+        mApp->KillBoard();
+    }
+    Save(Sheet(walks, 9), "all_zombies");
+    for (size_t a = 0; a < walks.size(); ++a)
+        for (size_t b = a + 1; b < walks.size(); ++b)
+            EXPECT_TRUE(walks[a].rgba != walks[b].rgba) << "zombie types " << a << " and " << b;
+}
+
+} // namespace

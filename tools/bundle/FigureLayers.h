@@ -1,0 +1,49 @@
+// Which pictures a figure's animation shows on which tracks, where they stand and how they
+// move: the plants' and zombies' bodies, the parts the game hides or swaps (heads, arms, hats,
+// shields, cracks) and the sleeping mushrooms' closed-eyed pictures.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Bundle {
+
+enum class FigureKind { Plant, Zombie, Thing };
+
+// How a layer moves with the body: with it alone, or swinging at its own joint.
+enum class LayerPart { Body, Head, FrontArm, BackArm, FrontLeg, BackLeg };
+
+struct FigureLayer {
+    std::string mTrack;
+    std::string mImage;
+    float mX, mY;           // its top left at rest, in screen units of the 480 x 320 layout
+    float mWidth, mHeight;  // its picture's size in the same units
+    float mJointX, mJointY; // where it swings, in the same units
+    LayerPart mPart;
+};
+
+struct FigureFile {
+    FigureKind mKind = FigureKind::Thing;
+    std::vector<FigureLayer> mLayers; // the first is the body, on the "body" track
+    std::string mSleepImage;          // the body while a sleeping range plays; empty: none
+};
+
+// The figure of an animation file (its name in lower case, without folder and extension);
+// nullptr for a file that keeps the placeholder's single picture.
+const FigureFile* FindFigureFile(const std::string& file);
+
+// Every animation file with a figure, for the tests and the gallery.
+std::vector<std::string> FigureFileNames();
+
+// The worn looks the game swaps onto a layer: each picture's intact one and its stage (1, 2).
+struct WornPicture {
+    std::string mBase;
+    int mWear;
+};
+const WornPicture* FindWornPicture(const std::string& image);
+
+// The size in screen units of the 480 x 320 layout of a picture some figure shows (a layer, a
+// sleeping body, a worn look); false for any other name.
+bool FigurePictureSize(const std::string& image, int* width, int* height);
+
+} // namespace Bundle

@@ -1,0 +1,185 @@
+// The figures' motion. Each range reads its kind of motion from words of its name: "walk",
+// "eat", "death", "shoot" and so on. A zombie walks on the spot; the ground track carries it.
+#include "tools/bundle/FigureMotion.h"
+
+#include <cmath>
+
+namespace Bundle {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+bool Has(const std::string& range, const char* word)
+{
+    return range.find(word) != std::string::npos;
+}
+
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0; // x' = a x + c y + tx, y' = b x + d y + ty
+    Affine Then(const Affine& o) const
+    {
+        return {o.a * a + o.c * b, o.b * a + o.d * b,          o.a * c + o.c * d,
+                o.b * c + o.d * d, o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty};
+    }
+};
+
+// A turn by `degrees` (clockwise on the screen) and a scale about the point (px, py).
+Affine About(float px, float py, float degrees, float sx = 1, float sy = 1)
+{
+    const float r = degrees * kPi / 180.0f, cs = std::cos(r), sn = std::sin(r);
+    Affine m{cs * sx, sn * sx, -sn * sy, cs * sy, 0, 0};
+    m.tx = px - (m.a * px + m.c * py);
+    m.ty = py - (m.b * px + m.d * py);
+    return m;
+}
+
+float Wave(float t, float cycles = 1) { return std::sin(2 * kPi * cycles * t); }
+
+FigurePose PlantPose(const std::string& range, float t)
+{
+    FigurePose p;
+    if (Has(range, "explode")) {
+        p.mScaleX = p.mScaleY = 1 + 0.6f * t;
+        p.mX = 1.5f * Wave(t, 6);
+    } else if (Has(range, "shoot") || Has(range, "attack") || Has(range, "fire") ||
+               Has(range, "blow") || Has(range, "attract")) {
+        const float kick = std::sin(kPi * std::fmin(1.0f, t * 2.5f));
+        p.mX = -4 * kick;
+        p.mScaleX = 1 + 0.08f * kick;
+        p.mScaleY = 1 - 0.06f * kick;
+    } else if (Has(range, "bite") || Has(range, "grab")) {
+        const float lunge = std::sin(kPi * t);
+        p.mTurn = 25 * lunge;
+        p.mX = 6 * lunge;
+    } else if (Has(range, "chew") || Has(range, "swallow")) {
+        p.mScaleY = 1 + 0.06f * Wave(t, 3);
+        p.mScaleX = 1 - 0.04f * Wave(t, 3);
+    } else if (Has(range, "sleep")) {
+        p.mScaleY = 1 + 0.03f * Wave(t);
+    } else if (Has(range, "jumpup")) {
+        p.mY = -40 * t;
+    } else if (Has(range, "jumpdown")) {
+        p.mY = -40 * (1 - t);
+        p.mScaleY = 1 - 0.2f * t;
+    } else if (Has(range, "lookleft") || Has(range, "lookright")) {
+        p.mTurn = (Has(range, "left") ? -8.0f : 8.0f) * std::sin(kPi * t);
+    } else if (Has(range, "rise") || Has(range, "land") || Has(range, "grow")) {
+        p.mY = 14 * (1 - t);
+        p.mScaleY = 0.6f + 0.4f * t;
+    } else if (Has(range, "lower")) {
+        p.mY = 14 * t;
+    } else if (Has(range, "crumble")) {
+        p.mScaleY = 1 - 0.7f * t;
+        p.mAlpha = 1 - t;
+    } else if (Has(range, "scared")) {
+        p.mScaleY = 0.7f;
+        p.mX = 0.8f * Wave(t, 4);
+    } else if (Has(range, "block")) {
+        p.mScaleX = 1.2f;
+        p.mScaleY = 0.9f;
+    } else {
+        p.mTurn = 3 * Wave(t);
+        p.mScaleY = 1 + 0.02f * Wave(t, 2);
+    }
+    return p;
+}
+
+FigurePose ZombiePose(const std::string& range, float t)
+{
+    FigurePose p;
+    if (Has(range, "death")) {
+        // Topples backwards and lies still for the last part.
+        const float fall = std::fmin(1.0f, t * 1.4f);
+        p.mTurn = 85 * fall * fall;
+        p.mHead = 20 * fall;
+        p.mFrontArm = -40 * fall;
+        p.mAlpha = t > 0.9f ? 1 - (t - 0.9f) * 5 : 1;
+    } else if (Has(range, "eat") || Has(range, "bite") || Has(range, "smash")) {
+        const float chomp = Wave(t, 2);
+        p.mHead = 10 + 8 * chomp;
+        p.mFrontArm = -35 + 12 * chomp;
+        p.mTurn = -6;
+    } else if (Has(range, "jump") || Has(range, "thrown") || Has(range, "pogo") ||
+               Has(range, "bounce")) {
+        p.mY = -24 * std::sin(kPi * t);
+        p.mFrontLeg = p.mBackLeg = -15 * std::sin(kPi * t);
+    } else if (Has(range, "idle") || Has(range, "gasp") || Has(range, "point") ||
+               Has(range, "armraise") || Has(range, "dizzy")) {
+        p.mTurn = 2 * Wave(t);
+        p.mHead = 4 * Wave(t);
+        p.mFrontArm = Has(range, "armraise") || Has(range, "point") ? -100 : 5 * Wave(t);
+    } else {
+        // Walking, running, swimming, dancing, driving: a step a half range.
+        const float step = Wave(t, 2);
+        const float pace = Has(range, "run") ? 1.6f : 1.0f;
+        p.mFrontLeg = 22 * pace * step;
+        p.mBackLeg = -22 * pace * step;
+        p.mFrontArm = -20 + 12 * step;
+        p.mBackArm = 12 * step;
+        p.mY = -1.5f * std::fabs(step);
+        p.mTurn = -3 * pace;
+        p.mHead = 3 * step;
+    }
+    return p;
+}
+
+} // namespace
+
+FigurePose PoseAt(FigureKind kind, const std::string& range, float t)
+{
+    switch (kind) {
+    case FigureKind::Plant:
+        return PlantPose(range, t);
+    case FigureKind::Zombie:
+        return ZombiePose(range, t);
+    case FigureKind::Thing:
+        break;
+    }
+    // A thing glints: it swells a little and back.
+    FigurePose p;
+    p.mScaleX = p.mScaleY = 1 + 0.04f * Wave(t);
+    return p;
+}
+
+LayerTransform PlaceLayer(const FigureLayer& layer, const FigureLayer& body, const FigurePose& pose)
+{
+    float joint = 0;
+    switch (layer.mPart) {
+    case LayerPart::Head:
+        joint = pose.mHead;
+        break;
+    case LayerPart::FrontArm:
+        joint = pose.mFrontArm;
+        break;
+    case LayerPart::BackArm:
+        joint = pose.mBackArm;
+        break;
+    case LayerPart::FrontLeg:
+        joint = pose.mFrontLeg;
+        break;
+    case LayerPart::BackLeg:
+        joint = pose.mBackLeg;
+        break;
+    case LayerPart::Body:
+        break;
+    }
+    // The layer's own pixels from its top left, turned at its joint, then the body's turn and
+    // scale about the body's foot, then its shift.
+    Affine m{1, 0, 0, 1, layer.mX, layer.mY};
+    m = m.Then(About(layer.mJointX, layer.mJointY, joint));
+    m = m.Then(About(body.mJointX, body.mJointY, pose.mTurn, pose.mScaleX, pose.mScaleY));
+    m.tx += pose.mX;
+    m.ty += pose.mY;
+    // The files hold a matrix as the scales and turns of its two columns.
+    LayerTransform out;
+    out.mX = m.tx;
+    out.mY = m.ty;
+    out.mScaleX = std::hypot(m.a, m.b);
+    out.mScaleY = std::hypot(m.c, m.d);
+    out.mSkewX = std::atan2(m.b, m.a) * 180.0f / kPi;
+    out.mSkewY = std::atan2(-m.c, m.d) * 180.0f / kPi;
+    return out;
+}
+
+} // namespace Bundle

@@ -1,0 +1,564 @@
+// The plants, each in a 48 x 48 box standing at its bottom centre and facing right (the
+// zombies come from the right): a shape, a colour and what its name says.
+#include "tools/bundle/FigurePainters.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "tools/bundle/FigureDrawing.h"
+
+namespace Bundle {
+
+namespace {
+
+using namespace Draw;
+
+constexpr uint32_t kLeaf = 0x3C9A2E, kStem = 0x2E7D22, kPea = 0x6CC644;
+
+struct Look {
+    bool sleeping = false;
+    int damage = 0; // 0 intact, 1 and 2 its worn stages
+};
+
+void GroundLeaves(cairo_t* cr, uint32_t fill = kLeaf)
+{
+    Leaf(cr, 24, 45, 14, M_PI + 0.3, fill);
+    Leaf(cr, 24, 45, 14, -0.3, fill);
+}
+
+// A pea-shooter's head: a round head with a barrel to the right, `color` its skin.
+void PeaHead(cairo_t* cr, double cx, double cy, double r, uint32_t color)
+{
+    Box(cr, cx + r * 0.5, cy - r * 0.45, r * 1.1, r * 0.9, color);
+    Blob(cr, cx + r * 1.6, cy, r * 0.25, r * 0.45, color);
+    Ellipse(cr, cx + r * 1.62, cy, r * 0.15, r * 0.3);
+    Rgb(cr, 0x103010);
+    cairo_fill(cr);
+    Blob(cr, cx, cy, r, r, color);
+    Eyes(cr, cx + r * 0.1, cy - r * 0.3, r * 0.001, r * 0.28, false);
+}
+
+void PeaStem(cairo_t* cr, double topX, double topY)
+{
+    Stem(cr, 24, 46, topX, topY, 3, kStem);
+    GroundLeaves(cr);
+}
+
+void Shooter(cairo_t* cr, uint32_t color)
+{
+    PeaStem(cr, 20, 22);
+    PeaHead(cr, 20, 18, 10, color);
+}
+
+// A mushroom: a stalk with a face under a cap; closed eyes while it sleeps.
+void Mushroom(cairo_t* cr, const Look& look, double capW, double capH, uint32_t cap,
+              uint32_t stalk = 0xF0E6C8, double height = 20)
+{
+    const double capY = 46 - height;
+    Box(cr, 24 - capW * 0.3, capY, capW * 0.6, height, stalk);
+    Eyes(cr, 24 - capW * 0.15, capY + height * 0.4, capW * 0.3, std::fmax(1.6, capW * 0.08),
+         look.sleeping);
+    Cap(cr, 24, capY + 2, capW / 2, capH, cap);
+}
+
+void Petals(cairo_t* cr, double cx, double cy, double r, int n, uint32_t color)
+{
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * M_PI * i / n;
+        Blob(cr, cx + r * std::cos(a), cy + r * std::sin(a), r * 0.45, r * 0.45, color);
+    }
+}
+
+void Sunflower(cairo_t* cr, double cx, double cy, double r)
+{
+    Petals(cr, cx, cy, r, 12, 0xFFD21E);
+    Blob(cr, cx, cy, r * 0.8, r * 0.8, 0x9A5A1E);
+    Eyes(cr, cx - r * 0.3, cy - r * 0.15, r * 0.6, r * 0.16, false);
+    Smile(cr, cx - r * 0.3, cy + r * 0.25, r * 0.6);
+}
+
+void Nut(cairo_t* cr, double w, double h, const Look& look)
+{
+    Blob(cr, 24, 46 - h / 2, w / 2, h / 2, 0xB07A3C);
+    if (look.damage == 0) {
+        Eyes(cr, 26, 46 - h * 0.62, 7, 2.6, false);
+        return;
+    }
+    // Cracks, and tired eyes.
+    Rgb(cr, 0x3A2410);
+    cairo_set_line_width(cr, 1.2);
+    const double top = 46 - h;
+    cairo_move_to(cr, 24 - w * 0.3, top + h * 0.15);
+    cairo_line_to(cr, 24 - w * 0.1, top + h * 0.35);
+    cairo_line_to(cr, 24 - w * 0.25, top + h * 0.5);
+    if (look.damage == 2) {
+        cairo_move_to(cr, 24 + w * 0.35, top + h * 0.3);
+        cairo_line_to(cr, 24 + w * 0.1, top + h * 0.55);
+        cairo_line_to(cr, 24 + w * 0.3, top + h * 0.8);
+        cairo_line_to(cr, 24 + w * 0.05, top + h * 0.95);
+    }
+    cairo_stroke(cr);
+    Eyes(cr, 26, 46 - h * 0.62, 7, 2.6, look.damage == 2);
+}
+
+void Pult(cairo_t* cr, uint32_t body, uint32_t ammo, bool melon)
+{
+    GroundLeaves(cr);
+    Stem(cr, 24, 46, 24, 30, 3, kStem);
+    // The catapult arm, holding its load high at the back.
+    Stem(cr, 24, 30, 10, 10, 2.5, 0x6B4A22);
+    if (melon) {
+        Blob(cr, 9, 10, 7, 6, ammo);
+        Rgb(cr, 0x1E5A1E);
+        cairo_set_line_width(cr, 1);
+        for (int i = -1; i <= 1; ++i) {
+            cairo_move_to(cr, 9 + 3 * i, 4);
+            cairo_line_to(cr, 9 + 3 * i, 16);
+        }
+        cairo_stroke(cr);
+    } else {
+        Blob(cr, 9, 10, 6, 6, ammo);
+    }
+    Blob(cr, 28, 30, 10, 9, body);
+    Eyes(cr, 27, 28, 6, 2.2, false);
+}
+
+using Painter = std::function<void(cairo_t*, const Look&)>;
+
+const std::map<std::string, Painter>& Painters()
+{
+    static const std::map<std::string, Painter> painters = {
+        {"peashootersingle", [](cairo_t* cr, const Look&) { Shooter(cr, kPea); }},
+        {"peashooter",
+         [](cairo_t* cr, const Look&) {
+             // The repeater: two barrels and a frown.
+             Shooter(cr, 0x4EA83A);
+             Box(cr, 29, 8, 8, 5, 0x4EA83A);
+             Rgb(cr, 0x102010);
+             cairo_set_line_width(cr, 1.4);
+             cairo_move_to(cr, 15, 10);
+             cairo_line_to(cr, 24, 12);
+             cairo_stroke(cr);
+         }},
+        {"snowpea",
+         [](cairo_t* cr, const Look&) {
+             Shooter(cr, 0x8ED8F8);
+             Star(cr, 14, 8, 4, 1.5, 6, 0xFFFFFF);
+         }},
+        {"firepea",
+         [](cairo_t* cr, const Look&) {
+             Shooter(cr, 0xF06A1E);
+             Poly(cr, {12, 10, 16, 0, 19, 7, 23, 1, 26, 9}, 0xFFC020);
+         }},
+        {"gatlingpea",
+         [](cairo_t* cr, const Look&) {
+             Shooter(cr, 0x3C8C2A);
+             Box(cr, 28, 14, 14, 8, 0x505050);
+             Cap(cr, 20, 12, 10, 6, 0x2A5A1E); // the helmet
+         }},
+        {"threepeater",
+         [](cairo_t* cr, const Look&) {
+             Stem(cr, 24, 46, 24, 24, 3, kStem);
+             Stem(cr, 24, 30, 12, 14, 2, kStem);
+             Stem(cr, 24, 30, 30, 36, 2, kStem);
+             GroundLeaves(cr);
+             PeaHead(cr, 12, 12, 6.5, kPea);
+             PeaHead(cr, 22, 24, 6.5, kPea);
+             PeaHead(cr, 28, 34, 6, kPea);
+         }},
+        {"splitpea",
+         [](cairo_t* cr, const Look&) {
+             PeaStem(cr, 24, 22);
+             PeaHead(cr, 27, 18, 8, 0x9AD64A);
+             // A second head shooting backwards.
+             cairo_save(cr);
+             cairo_translate(cr, 42, 0);
+             cairo_scale(cr, -1, 1);
+             PeaHead(cr, 27, 24, 6, 0x9AD64A);
+             cairo_restore(cr);
+         }},
+        {"sunflower",
+         [](cairo_t* cr, const Look&) {
+             Stem(cr, 24, 46, 24, 24, 3, kStem);
+             GroundLeaves(cr);
+             Sunflower(cr, 24, 17, 10);
+         }},
+        {"twinsunflower",
+         [](cairo_t* cr, const Look&) {
+             Stem(cr, 24, 46, 14, 18, 3, kStem);
+             Stem(cr, 24, 46, 34, 18, 3, kStem);
+             GroundLeaves(cr);
+             Sunflower(cr, 13, 15, 7.5);
+             Sunflower(cr, 35, 15, 7.5);
+         }},
+        {"marigold",
+         [](cairo_t* cr, const Look&) {
+             Stem(cr, 24, 46, 24, 30, 3, kStem);
+             GroundLeaves(cr);
+             Petals(cr, 24, 24, 9, 16, 0xF08A1A);
+             Petals(cr, 24, 24, 6, 10, 0xFFB040);
+             Blob(cr, 24, 24, 5, 5, 0xE0C040);
+             Eyes(cr, 22, 23, 4, 1.4, false);
+         }},
+        {"wallnut", [](cairo_t* cr, const Look& l) { Nut(cr, 34, 40, l); }},
+        {"tallnut",
+         [](cairo_t* cr, const Look& l) {
+             Nut(cr, 30, 47, l);
+             Rgb(cr, 0x7A5224);
+             cairo_set_line_width(cr, 1);
+             cairo_move_to(cr, 14, 30);
+             cairo_line_to(cr, 34, 30);
+             cairo_stroke(cr);
+         }},
+        {"garlic",
+         [](cairo_t* cr, const Look& l) {
+             Blob(cr, 24, 33, 14, 13, 0xF2EEE0);
+             Poly(cr, {20, 22, 24, 8, 28, 22}, 0xF2EEE0);
+             Rgb(cr, 0xC8C0A8);
+             cairo_set_line_width(cr, 0.8);
+             for (double x : {17.0, 24.0, 31.0}) {
+                 cairo_move_to(cr, x, 22);
+                 cairo_curve_to(cr, x - 2, 30, x - 2, 38, x, 45);
+             }
+             cairo_stroke(cr);
+             Eyes(cr, 22, 32, 7, 2.2, l.damage == 2);
+             if (l.damage > 0) {
+                 Rgb(cr, 0x806040);
+                 cairo_move_to(cr, 14, 28);
+                 cairo_line_to(cr, 19, 34);
+                 cairo_stroke(cr);
+             }
+         }},
+        {"lilypad",
+         [](cairo_t* cr, const Look&) {
+             Blob(cr, 24, 40, 21, 6, 0x4CB04A);
+             Poly(cr, {24, 40, 20, 34, 28, 34}, 0x3A8A38);
+             Eyes(cr, 18, 40, 12, 1.6, false);
+         }},
+        {"pot",
+         [](cairo_t* cr, const Look&) {
+             Poly(cr, {10, 26, 38, 26, 34, 46, 14, 46}, 0xC06A3A);
+             Box(cr, 8, 22, 32, 6, 0xD07A48);
+             Blob(cr, 24, 24, 14, 2, 0x5A3A20);
+         }},
+        {"pumpkin",
+         [](cairo_t* cr, const Look&) {
+             Blob(cr, 24, 33, 23, 14, 0xF08A1A);
+             for (double x : {15.0, 33.0})
+                 Blob(cr, x, 33, 6, 13, 0xE07A10);
+
+             Poly(cr, {12, 28, 18, 24, 18, 31}, 0x402000);
+             Poly(cr, {30, 24, 36, 28, 30, 31}, 0x402000);
+             Stem(cr, 24, 20, 26, 14, 3, kStem);
+         }},
+        {"torchwood",
+         [](cairo_t* cr, const Look&) {
+             Box(cr, 12, 18, 24, 28, 0x8A5A2A);
+             Poly(cr, {12, 20, 16, 4, 21, 12, 25, 0, 29, 12, 33, 5, 36, 20}, 0xFF8A10);
+             Blob(cr, 24, 14, 6, 5, 0xFFE040);
+             Eyes(cr, 20, 28, 8, 2.2, false);
+             Smile(cr, 19, 36, 10);
+         }},
+        {"plantern",
+         [](cairo_t* cr, const Look&) {
+             Stem(cr, 24, 46, 24, 34, 3, kStem);
+             GroundLeaves(cr);
+             cairo_pattern_t* glow = cairo_pattern_create_radial(24, 22, 2, 24, 22, 16);
+             cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 0.6, 0.9);
+             cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.9, 0.3, 0);
+             cairo_set_source(cr, glow);
+             cairo_paint(cr);
+             cairo_pattern_destroy(glow);
+             Blob(cr, 24, 22, 11, 12, 0xFFD24A);
+             Box(cr, 18, 8, 12, 4, 0x3A7A2A);
+             Eyes(cr, 21, 22, 6, 2, false);
+         }},
+        {"caltrop",
+         [](cairo_t* cr, const Look&) {
+             Blob(cr, 24, 42, 20, 4, 0x5A8A3A);
+             for (int i = 0; i < 6; ++i) {
+                 const double x = 8 + 6.4 * i;
+                 Poly(cr, {x - 2.5, 40, x, 30, x + 2.5, 40}, 0xD8D8C0);
+             }
+         }},
+        {"spikerock",
+         [](cairo_t* cr, const Look&) {
+             Blob(cr, 24, 40, 22, 7, 0x6A6A78);
+             for (int i = 0; i < 5; ++i) {
+                 const double x = 8 + 8 * i;
+                 Poly(cr, {x - 3.5, 38, x, 22, x + 3.5, 38}, 0x9A9AA8);
+             }
+             Eyes(cr, 19, 40, 10, 1.6, false);
+         }},
+        {"cherrybomb",
+         [](cairo_t* cr, const Look&) {
+             Stem(cr, 16, 28, 26, 8, 2, kStem);
+             Stem(cr, 32, 28, 26, 8, 2, kStem);
+             Leaf(cr, 26, 8, 9, -0.4, kLeaf);
+             for (double x : {15.0, 33.0}) {
+                 Blob(cr, x, 35, 10, 10, 0xD41E1E);
+                 Eyes(cr, x - 4, 33, 7, 1.8, false);
+             }
+         }},
+        {"jalapeno",
+         [](cairo_t* cr, const Look&) {
+             cairo_move_to(cr, 20, 10);
+             cairo_curve_to(cr, 34, 12, 32, 34, 24, 46);
+             cairo_curve_to(cr, 18, 34, 12, 20, 20, 10);
+             FillLine(cr, 0xE0201A);
+             Stem(cr, 20, 10, 22, 4, 3, kStem);
+             Eyes(cr, 20, 20, 6, 1.8, false);
+             Rgb(cr, 0x401010);
+             cairo_set_line_width(cr, 1.2);
+             cairo_move_to(cr, 18, 16);
+             cairo_line_to(cr, 22, 18);
+             cairo_stroke(cr);
+         }},
+        {"imitater",
+         [](cairo_t* cr, const Look&) {
+             Stem(cr, 24, 46, 24, 26, 3, 0x808080);
+             Leaf(cr, 24, 45, 14, M_PI + 0.3, 0xA0A0A0);
+             Leaf(cr, 24, 45, 14, -0.3, 0xA0A0A0);
+             Blob(cr, 24, 18, 12, 12, 0xC8C8C8);
+             // A question mark: what it will copy.
+             cairo_arc(cr, 24, 14, 4, M_PI, 2.3 * M_PI);
+             cairo_line_to(cr, 24, 21);
+             Rgb(cr, 0x404040);
+             cairo_set_line_width(cr, 2);
+             cairo_stroke(cr);
+             Blob(cr, 24, 25, 1.2, 1.2, 0x404040);
+         }},
+        {"squash",
+         [](cairo_t* cr, const Look&) {
+             cairo_move_to(cr, 8, 46);
+             cairo_curve_to(cr, 4, 20, 14, 8, 24, 8);
+             cairo_curve_to(cr, 34, 8, 44, 20, 40, 46);
+             cairo_close_path(cr);
+             FillLine(cr, 0x9AC03A);
+             Stem(cr, 24, 8, 26, 3, 3, kStem);
+             Eyes(cr, 18, 24, 10, 2.6, false);
+             Rgb(cr, 0x203010);
+             cairo_set_line_width(cr, 1.6);
+             cairo_move_to(cr, 13, 18);
+             cairo_line_to(cr, 21, 21);
+             cairo_move_to(cr, 35, 18);
+             cairo_line_to(cr, 27, 21);
+             cairo_stroke(cr);
+         }},
+        {"chomper",
+         [](cairo_t* cr, const Look&) {
+             Stem(cr, 22, 46, 18, 26, 3, kStem);
+             GroundLeaves(cr);
+             // A purple head with its jaws open to the right, teeth white.
+             cairo_move_to(cr, 26, 16);
+             cairo_curve_to(cr, 14, 0, 0, 12, 8, 26);
+             cairo_curve_to(cr, 14, 34, 30, 32, 40, 26);
+             cairo_line_to(cr, 26, 20);
+             cairo_line_to(cr, 44, 10);
+             cairo_close_path(cr);
+             FillLine(cr, 0x9A3AB0);
+             for (int i = 0; i < 3; ++i) {
+                 Poly(cr,
+                      {28 + 5.0 * i, 13 - 1.6 * i, 30 + 5.0 * i, 17 - 1.6 * i, 32 + 5.0 * i,
+                       12 - 1.6 * i},
+                      0xFFFFFF);
+             }
+             Blob(cr, 14, 12, 2, 2, 0xFFFFFF);
+         }},
+        {"potatomine",
+         [](cairo_t* cr, const Look&) {
+             Blob(cr, 24, 38, 15, 9, 0xC89A5A);
+             Stem(cr, 24, 30, 24, 20, 1.5, 0x606060);
+             Blob(cr, 24, 19, 2.5, 2.5, 0xFF3020);
+             Eyes(cr, 19, 37, 9, 2, false);
+         }},
+        {"puffshroom",
+         [](cairo_t* cr, const Look& l) { Mushroom(cr, l, 20, 9, 0xA04AC0, 0xE8D8F0, 12); }},
+        {"seashroom",
+         [](cairo_t* cr, const Look& l) {
+             Mushroom(cr, l, 22, 9, 0x30B8A8, 0xD0F0E8, 14);
+             Blob(cr, 24, 44, 14, 3, 0x2A7AC0);
+         }},
+        {"fumeshroom",
+         [](cairo_t* cr, const Look& l) {
+             Mushroom(cr, l, 30, 12, 0x8A4AA0, 0xE0D0E8, 18);
+             Box(cr, 36, 24, 10, 8, 0x6A3A80); // the spout
+         }},
+        {"scaredyshroom",
+         [](cairo_t* cr, const Look& l) { Mushroom(cr, l, 22, 10, 0xB080D0, 0xF0E8F8, 30); }},
+        {"gloomshroom",
+         [](cairo_t* cr, const Look& l) {
+             for (int i = 0; i < 6; ++i) {
+                 const double a = M_PI + M_PI * i / 5;
+                 Blob(cr, 24 + 18 * std::cos(a), 30 + 12 * std::sin(a), 4, 4, 0x5A2A70);
+             }
+             Mushroom(cr, l, 32, 14, 0x6A2A8A, 0xC0A0D0, 20);
+         }},
+        {"sunshroom",
+         [](cairo_t* cr, const Look& l) { Mushroom(cr, l, 20, 9, 0xF0B020, 0xFFF0C0, 12); }},
+        {"hypnoshroom",
+         [](cairo_t* cr, const Look& l) {
+             Mushroom(cr, l, 30, 14, 0xE040A0, 0xF8E0F0, 18);
+             if (!l.sleeping) {
+                 Rgb(cr, 0x40E0F0);
+                 cairo_set_line_width(cr, 1.2);
+                 cairo_arc(cr, 24, 18, 6, 0, 2 * M_PI);
+                 cairo_stroke(cr);
+                 cairo_arc(cr, 24, 18, 3, 0, 2 * M_PI);
+                 cairo_stroke(cr);
+             }
+         }},
+        {"iceshroom",
+         [](cairo_t* cr, const Look& l) {
+             Mushroom(cr, l, 30, 13, 0x60C8F0, 0xE8F8FF, 18);
+             Star(cr, 24, 14, 5, 2, 6, 0xFFFFFF);
+         }},
+        {"doomshroom",
+         [](cairo_t* cr, const Look& l) {
+             Mushroom(cr, l, 34, 18, 0x282838, 0x606078, 20);
+             Rgb(cr, 0xE03030);
+             cairo_set_line_width(cr, 1.4);
+             cairo_move_to(cr, 18, 12);
+             cairo_line_to(cr, 30, 12);
+             cairo_stroke(cr);
+         }},
+        {"magnetshroom",
+         [](cairo_t* cr, const Look& l) {
+             Mushroom(cr, l, 28, 10, 0x7A5AB0, 0xE8E0F0, 16);
+             cairo_arc(cr, 24, 12, 8, M_PI, 2 * M_PI);
+             Rgb(cr, 0xD02020);
+             cairo_set_line_width(cr, 4);
+             cairo_stroke(cr);
+             Box(cr, 14, 11, 4, 4, 0xC0C0C0);
+             Box(cr, 30, 11, 4, 4, 0xC0C0C0);
+         }},
+        {"goldmagnet",
+         [](cairo_t* cr, const Look&) {
+             Stem(cr, 24, 46, 24, 28, 3, kStem);
+             GroundLeaves(cr);
+             cairo_arc(cr, 24, 20, 11, M_PI, 2 * M_PI);
+             Rgb(cr, 0xE8B820);
+             cairo_set_line_width(cr, 6);
+             cairo_stroke(cr);
+             Blob(cr, 24, 26, 8, 6, 0xF0D060);
+             Eyes(cr, 21, 25, 6, 1.8, false);
+         }},
+        {"cabbagepult", [](cairo_t* cr, const Look&) { Pult(cr, 0x8AC84A, 0xB8E080, false); }},
+        {"cornpult",
+         [](cairo_t* cr, const Look&) {
+             Pult(cr, 0xF0D040, 0xF8E070, false);
+             Leaf(cr, 28, 38, 10, -2.2, 0x8AB040);
+         }},
+        {"melonpult", [](cairo_t* cr, const Look&) { Pult(cr, 0x5A9A3A, 0x5AB83A, true); }},
+        {"wintermelon", [](cairo_t* cr, const Look&) { Pult(cr, 0x5A8AB0, 0x9AD8F0, true); }},
+        {"cattail",
+         [](cairo_t* cr, const Look&) {
+             Blob(cr, 24, 42, 16, 4, 0x4CB04A);
+             Blob(cr, 24, 30, 9, 10, 0xE890C0);
+             Poly(cr, {17, 22, 19, 14, 22, 21}, 0xE890C0);
+             Poly(cr, {26, 21, 29, 14, 31, 22}, 0xE890C0);
+             Stem(cr, 32, 34, 42, 10, 2, 0x8A5A3A);
+             Blob(cr, 42, 10, 2.5, 5, 0x6A3A20);
+             Eyes(cr, 21, 28, 6, 1.8, false);
+         }},
+        {"starfruit",
+         [](cairo_t* cr, const Look&) {
+             Star(cr, 24, 28, 19, 8, 5, 0xF8D030);
+             Eyes(cr, 20, 26, 8, 2, false);
+             Smile(cr, 20, 32, 8);
+         }},
+        {"cactus",
+         [](cairo_t* cr, const Look&) {
+             Box(cr, 18, 8, 12, 38, 0x3A9A4A);
+             Box(cr, 8, 22, 8, 5, 0x3A9A4A);
+             Box(cr, 8, 16, 4, 8, 0x3A9A4A);
+             Box(cr, 32, 26, 8, 5, 0x3A9A4A);
+             Box(cr, 36, 20, 4, 8, 0x3A9A4A);
+             Blob(cr, 24, 7, 4, 3, 0xF060A0);
+             Eyes(cr, 22, 18, 5, 1.6, false);
+         }},
+        {"cobcannon",
+         [](cairo_t* cr, const Look&) {
+             Box(cr, 2, 34, 44, 8, 0x8A5A2A);
+             Blob(cr, 10, 42, 4, 4, 0x505050);
+             Blob(cr, 38, 42, 4, 4, 0x505050);
+             cairo_save(cr);
+             cairo_translate(cr, 24, 26);
+             cairo_rotate(cr, -0.5);
+             Blob(cr, 0, 0, 18, 7, 0xF0D040);
+             Rgb(cr, 0xC0A020);
+             cairo_set_line_width(cr, 0.7);
+             for (int i = -3; i <= 3; ++i) {
+                 cairo_move_to(cr, 5 * i, -6);
+                 cairo_line_to(cr, 5 * i, 6);
+             }
+             cairo_stroke(cr);
+             cairo_restore(cr);
+             Leaf(cr, 14, 34, 12, -2.6, 0x8AB040);
+         }},
+        {"umbrellaleaf",
+         [](cairo_t* cr, const Look&) {
+             Stem(cr, 24, 46, 24, 14, 3, kStem);
+             GroundLeaves(cr);
+             Cap(cr, 24, 16, 22, 10, 0x5AC04A);
+             Eyes(cr, 21, 30, 6, 1.6, false);
+         }},
+        {"blover",
+         [](cairo_t* cr, const Look&) {
+             Stem(cr, 24, 46, 24, 26, 3, kStem);
+             for (int i = 0; i < 4; ++i) {
+                 const double a = M_PI / 4 + M_PI / 2 * i;
+                 Blob(cr, 24 + 8 * std::cos(a), 18 + 8 * std::sin(a), 7, 7, 0x40B040);
+             }
+             Eyes(cr, 21, 18, 6, 1.8, false);
+         }},
+        {"tanglekelp",
+         [](cairo_t* cr, const Look&) {
+             Blob(cr, 24, 40, 20, 5, 0x2A70B0);
+             for (int i = 0; i < 5; ++i)
+                 Stem(cr, 10 + 7 * i, 42, 8 + 7 * i + 3 * (i % 2), 20, 3, 0x3A7A3A);
+             Eyes(cr, 19, 32, 10, 2, false);
+         }},
+        {"gravebuster",
+         [](cairo_t* cr, const Look&) {
+             Blob(cr, 24, 30, 18, 14, 0x7AA040);
+             Rgb(cr, 0x301010);
+             Ellipse(cr, 24, 34, 11, 6);
+             cairo_fill(cr);
+             for (int i = 0; i < 4; ++i)
+                 Poly(cr, {15 + 5.0 * i, 29, 17.5 + 5.0 * i, 34, 20 + 5.0 * i, 29}, 0xFFFFFF);
+             Eyes(cr, 18, 22, 12, 2.2, false);
+         }},
+        {"coffeebean",
+         [](cairo_t* cr, const Look&) {
+             Blob(cr, 24, 32, 10, 13, 0x6A3A1A);
+             Rgb(cr, 0x3A1A0A);
+             cairo_set_line_width(cr, 1.4);
+             cairo_move_to(cr, 24, 20);
+             cairo_curve_to(cr, 20, 28, 28, 36, 24, 44);
+             cairo_stroke(cr);
+             Eyes(cr, 19, 28, 10, 1.8, false);
+         }},
+        {"zengarden_sprout",
+         [](cairo_t* cr, const Look&) {
+             Stem(cr, 24, 46, 24, 32, 3, kStem);
+             Leaf(cr, 24, 34, 12, -2.6, kLeaf);
+             Leaf(cr, 24, 34, 12, -0.5, kLeaf);
+         }},
+    };
+    return painters;
+}
+
+} // namespace
+
+bool PaintPlantFigure(cairo_t* cr, const std::string& file, bool sleeping, int damage)
+{
+    const auto found = Painters().find(file);
+    if (found == Painters().end())
+        return false;
+    found->second(cr, Look{sleeping, damage});
+    return true;
+}
+
+} // namespace Bundle

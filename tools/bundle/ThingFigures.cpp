@@ -1,0 +1,253 @@
+// The things that fly, fall and burst: the plants' shots, the sun, the coins and the diamond,
+// the award objects and the effects' particles, each centred in its own picture.
+#include "tools/bundle/FigurePainters.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "tools/bundle/FigureDrawing.h"
+
+namespace Bundle {
+
+namespace {
+
+using namespace Draw;
+
+using Painter = std::function<void(cairo_t*, double w, double h)>;
+
+void Ball(cairo_t* cr, double w, double h, double r, uint32_t fill)
+{
+    Blob(cr, w / 2, h / 2, r, r, fill);
+    Blob(cr, w / 2 - r * 0.35, h / 2 - r * 0.35, r * 0.3, r * 0.3, 0xFFFFFF);
+}
+
+// A coin with a dollar mark.
+void Coin(cairo_t* cr, double w, double h, uint32_t face)
+{
+    const double r = std::fmin(w, h) / 2 - 1, cx = w / 2, cy = h / 2;
+    Blob(cr, cx, cy, r, r, face);
+    Blob(cr, cx, cy, r * 0.72, r * 0.72, face);
+    const double s = r * 0.3;
+    cairo_move_to(cr, cx + s, cy - s);
+    cairo_curve_to(cr, cx, cy - 1.6 * s, cx - 1.4 * s, cy - s, cx - s * 0.6, cy - s * 0.2);
+    cairo_curve_to(cr, cx + s * 0.6, cy + s * 0.2, cx + 1.4 * s, cy + s, cx, cy + 1.4 * s);
+    cairo_curve_to(cr, cx - s * 0.5, cy + 1.4 * s, cx - s, cy + s, cx - s, cy + s);
+    cairo_move_to(cr, cx, cy - 2 * s);
+    cairo_line_to(cr, cx, cy + 2 * s);
+    Rgb(cr, 0x403010);
+    cairo_set_line_width(cr, std::fmax(1.0, r * 0.14));
+    cairo_stroke(cr);
+}
+
+void Sun(cairo_t* cr, double w, double h)
+{
+    const double r = std::fmin(w, h) / 2;
+    cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, r);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.5, 0.9);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.8, 0.1, 0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    Star(cr, w / 2, h / 2, r * 0.95, r * 0.6, 12, 0xFFC81E);
+    Blob(cr, w / 2, h / 2, r * 0.5, r * 0.5, 0xFFE040);
+    Eyes(cr, w / 2 - r * 0.2, h / 2 - r * 0.1, r * 0.4, r * 0.09, false);
+    Smile(cr, w / 2 - r * 0.2, h / 2 + r * 0.15, r * 0.4);
+}
+
+void Puff(cairo_t* cr, double w, double h, uint32_t fill, double alpha)
+{
+    for (int i = 0; i < 5; ++i) {
+        const double a = 2 * M_PI * i / 5;
+        Ellipse(cr, w / 2 + w * 0.18 * std::cos(a), h / 2 + h * 0.18 * std::sin(a), w * 0.22,
+                h * 0.22);
+    }
+    Rgb(cr, fill, alpha);
+    cairo_fill(cr);
+}
+
+void Splat(cairo_t* cr, double w, double h, uint32_t fill)
+{
+    for (int i = 0; i < 7; ++i) {
+        const double a = 2 * M_PI * i / 7, d = i % 2 ? 0.34 : 0.22;
+        Blob(cr, w / 2 + w * d * std::cos(a), h / 2 + h * d * std::sin(a), w * 0.1, h * 0.1, fill);
+    }
+    Blob(cr, w / 2, h / 2, w * 0.2, h * 0.2, fill);
+}
+
+// A soft dark patch on the ground under a figure.
+void Shadow(cairo_t* cr, double w, double h)
+{
+    Ellipse(cr, w / 2, h * 0.6, w * 0.45, h * 0.25);
+    Rgb(cr, 0x000000, 0.35);
+    cairo_fill(cr);
+}
+
+const std::map<std::string, Painter>& Painters()
+{
+    static const std::map<std::string, Painter> painters = {
+        {"IMAGE_PROJECTILEPEA",
+         [](cairo_t* cr, double w, double h) { Ball(cr, w, h, w * 0.22, 0x6CC644); }},
+        {"IMAGE_PROJECTILESNOWPEA",
+         [](cairo_t* cr, double w, double h) {
+             Ball(cr, w, h, w * 0.24, 0x9ADCF8);
+             Star(cr, w / 2, h / 2, w * 0.14, w * 0.05, 6, 0xFFFFFF);
+         }},
+        {"IMAGE_REANIM_FIREPEA",
+         [](cairo_t* cr, double w, double h) {
+             Poly(cr,
+                  {w * 0.2, h * 0.5, w * 0.55, h * 0.2, w * 0.45, h * 0.4, w * 0.9, h * 0.3,
+                   w * 0.6, h * 0.6, w * 0.8, h * 0.75, w * 0.3, h * 0.7},
+                  0xFF8A10);
+             Ball(cr, w * 0.7, h, w * 0.2, 0xFFC020);
+         }},
+        {"IMAGE_PROJECTILECACTUS",
+         [](cairo_t* cr, double w, double h) {
+             Poly(cr, {w * 0.15, h * 0.42, w * 0.9, h * 0.5, w * 0.15, h * 0.58}, 0xE8E8C8);
+         }},
+        {"IMAGE_REANIM_CATTAIL_SPIKE",
+         [](cairo_t* cr, double w, double h) {
+             Poly(cr, {w * 0.15, h * 0.42, w * 0.9, h * 0.5, w * 0.15, h * 0.58}, 0xC890B0);
+         }},
+        {"IMAGE_PROJECTILE_STAR",
+         [](cairo_t* cr, double w, double h) {
+             Star(cr, w / 2, h / 2, w * 0.4, w * 0.17, 5, 0xF8D030);
+         }},
+        {"IMAGE_REANIM_CABBAGEPULT_CABBAGE",
+         [](cairo_t* cr, double w, double h) {
+             Blob(cr, w / 2, h / 2, w * 0.36, h * 0.33, 0x9AD060);
+             Leaf(cr, w * 0.2, h * 0.5, w * 0.6, -0.3, 0x7AB040);
+         }},
+        {"IMAGE_REANIM_CORNPULT_KERNAL",
+         [](cairo_t* cr, double w, double h) {
+             Blob(cr, w / 2, h / 2, w * 0.2, h * 0.24, 0xF8E070);
+         }},
+        {"IMAGE_REANIM_CORNPULT_BUTTER",
+         [](cairo_t* cr, double w, double h) {
+             Box(cr, w * 0.2, h * 0.3, w * 0.6, h * 0.4, 0xFFE860);
+             Box(cr, w * 0.2, h * 0.3, w * 0.6, h * 0.12, 0xFFF4A0);
+         }},
+        {"IMAGE_REANIM_CORNPULT_BUTTER_SPLAT",
+         [](cairo_t* cr, double w, double h) { Splat(cr, w, h, 0xFFE860); }},
+        {"IMAGE_REANIM_MELONPULT_MELON",
+         [](cairo_t* cr, double w, double h) {
+             Blob(cr, w / 2, h / 2, w * 0.4, h * 0.34, 0x4AA83A);
+             Rgb(cr, 0x1E5A1E);
+             cairo_set_line_width(cr, 1);
+             for (int i = -1; i <= 1; ++i) {
+                 cairo_move_to(cr, w / 2 + w * 0.12 * i, h * 0.2);
+                 cairo_line_to(cr, w / 2 + w * 0.12 * i, h * 0.8);
+             }
+             cairo_stroke(cr);
+         }},
+        {"IMAGE_REANIM_WINTERMELON_PROJECTILE",
+         [](cairo_t* cr, double w, double h) {
+             Blob(cr, w / 2, h / 2, w * 0.4, h * 0.34, 0x8AD0F0);
+             Star(cr, w / 2, h / 2, w * 0.16, w * 0.06, 6, 0xFFFFFF);
+         }},
+        {"IMAGE_REANIM_COBCANNON_COB",
+         [](cairo_t* cr, double w, double h) {
+             Blob(cr, w / 2, h / 2, w * 0.42, h * 0.2, 0xF0D040);
+             Leaf(cr, w * 0.92, h * 0.5, w * 0.3, M_PI - 0.4, 0x8AB040);
+         }},
+        {"IMAGE_PUFFSHROOM_PUFF1",
+         [](cairo_t* cr, double w, double h) { Puff(cr, w * 0.6, h * 0.6, 0xC890E0, 0.9); }},
+        {"IMAGE_REANIM_SUN1", &Sun},
+        {"IMAGE_PLANTSHADOW", [](cairo_t* cr, double w, double h) { Shadow(cr, w, h); }},
+        {"IMAGE_PEA_SHADOWS", [](cairo_t* cr, double w, double h) { Shadow(cr, w, h); }},
+        {"IMAGE_REANIM_Z",
+         [](cairo_t* cr, double w, double h) {
+             // A sleeper's "z".
+             cairo_move_to(cr, w * 0.25, h * 0.25);
+             cairo_line_to(cr, w * 0.75, h * 0.25);
+             cairo_line_to(cr, w * 0.25, h * 0.75);
+             cairo_line_to(cr, w * 0.75, h * 0.75);
+             Rgb(cr, 0x3050C0);
+             cairo_set_line_width(cr, w * 0.12);
+             cairo_stroke(cr);
+         }},
+        {"IMAGE_REANIM_COIN_SILVER_DOLLAR",
+         [](cairo_t* cr, double w, double h) { Coin(cr, w, h, 0xC8CCD4); }},
+        {"IMAGE_REANIM_COIN_GOLD_DOLLAR",
+         [](cairo_t* cr, double w, double h) { Coin(cr, w, h, 0xF0C830); }},
+        {"IMAGE_REANIM_DIAMOND",
+         [](cairo_t* cr, double w, double h) {
+             Poly(cr,
+                  {w * 0.2, h * 0.35, w * 0.35, h * 0.15, w * 0.65, h * 0.15, w * 0.8, h * 0.35,
+                   w * 0.5, h * 0.9},
+                  0x70E0F8);
+             Poly(cr, {w * 0.35, h * 0.35, w * 0.65, h * 0.35, w * 0.5, h * 0.8}, 0xB8F4FF);
+         }},
+        {"IMAGE_TROPHY",
+         [](cairo_t* cr, double w, double h) {
+             Cap(cr, w / 2, h * 0.15, w * 0.3, -h * 0.35, 0xF0C020);
+             Box(cr, w * 0.45, h * 0.55, w * 0.1, h * 0.2, 0xD0A010);
+             Box(cr, w * 0.28, h * 0.75, w * 0.44, h * 0.12, 0x8A5A20);
+         }},
+        {"IMAGE_SHOVEL",
+         [](cairo_t* cr, double w, double h) {
+             Stem(cr, w * 0.75, h * 0.15, w * 0.45, h * 0.6, w * 0.08, 0x8A5A2A);
+             Poly(cr, {w * 0.3, h * 0.55, w * 0.55, h * 0.62, w * 0.4, h * 0.9, w * 0.15, h * 0.8},
+                  0xB0B8C0);
+         }},
+        {"IMAGE_ZOMBIE_NOTE_SMALL",
+         [](cairo_t* cr, double w, double h) {
+             Box(cr, w * 0.15, h * 0.15, w * 0.7, h * 0.7, 0xF4ECD0);
+             Rgb(cr, 0x6A4A2A);
+             cairo_set_line_width(cr, 0.8);
+             for (int i = 0; i < 4; ++i) {
+                 cairo_move_to(cr, w * 0.25, h * (0.3 + 0.13 * i));
+                 cairo_line_to(cr, w * 0.75, h * (0.3 + 0.13 * i));
+             }
+             cairo_stroke(cr);
+         }},
+        {"IMAGE_PRESENT",
+         [](cairo_t* cr, double w, double h) {
+             Box(cr, w * 0.2, h * 0.35, w * 0.6, h * 0.5, 0xD03050);
+             Box(cr, w * 0.45, h * 0.35, w * 0.1, h * 0.5, 0xF0D040);
+             Blob(cr, w * 0.5, h * 0.3, w * 0.15, h * 0.08, 0xF0D040);
+         }},
+        {"IMAGE_CARKEYS",
+         [](cairo_t* cr, double w, double h) {
+             Blob(cr, w * 0.35, h * 0.4, w * 0.15, h * 0.15, 0xC0C0C8);
+             Box(cr, w * 0.45, h * 0.37, w * 0.35, h * 0.07, 0xC0C0C8);
+         }},
+        {"IMAGE_TACO",
+         [](cairo_t* cr, double w, double h) {
+             Cap(cr, w / 2, h * 0.7, w * 0.35, h * 0.3, 0xF0C050);
+             Blob(cr, w / 2, h * 0.6, w * 0.25, h * 0.06, 0x50A030);
+         }},
+        {"IMAGE_PEA_SPLATS", [](cairo_t* cr, double w, double h) { Splat(cr, w, h, 0x6CC644); }},
+        {"IMAGE_SNOWPEA_SPLATS",
+         [](cairo_t* cr, double w, double h) { Splat(cr, w, h, 0x9ADCF8); }},
+        {"IMAGE_STAR_SPLATS", [](cairo_t* cr, double w, double h) { Splat(cr, w, h, 0xF8D030); }},
+        {"IMAGE_SNOWPEA_PUFF",
+         [](cairo_t* cr, double w, double h) { Puff(cr, w, h, 0xD0F0FF, 0.8); }},
+        {"IMAGE_REANIM_PEA_PARTICLES",
+         [](cairo_t* cr, double w, double h) {
+             Blob(cr, w / 2, h / 2, w * 0.15, h * 0.15, 0x6CC644);
+         }},
+        {"IMAGE_SNOWPEA_PARTICLES",
+         [](cairo_t* cr, double w, double h) {
+             Star(cr, w / 2, h / 2, w * 0.3, w * 0.1, 6, 0xE0F4FF);
+         }},
+        {"IMAGE_SNOWFLAKES",
+         [](cairo_t* cr, double w, double h) {
+             Star(cr, w / 2, h / 2, w * 0.35, w * 0.1, 6, 0xFFFFFF);
+         }},
+    };
+    return painters;
+}
+
+} // namespace
+
+bool PaintThing(cairo_t* cr, const std::string& name, double w, double h)
+{
+    const auto found = Painters().find(name);
+    if (found == Painters().end())
+        return false;
+    found->second(cr, w, h);
+    return true;
+}
+
+} // namespace Bundle

@@ -1,0 +1,376 @@
+// The zombies: one shared body (head with its jaw, coat and tie, arms reaching forward to the
+// left, legs) with each type's own size, colours and props. The plain zombie is drawn as its
+// parts, one picture each; the other types as whole figures.
+#include "tools/bundle/FigurePainters.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "tools/bundle/FigureDrawing.h"
+
+namespace Bundle {
+
+namespace {
+
+using namespace Draw;
+
+constexpr uint32_t kSkin = 0x9AAE86, kCoat = 0x6A5444, kTrousers = 0x3E4C78, kTie = 0xB02020;
+
+struct Body {
+    uint32_t skin = kSkin, coat = kCoat, trousers = kTrousers;
+    bool tie = true;
+};
+
+// The head centred at (cx, cy), r its radius, its face looking left.
+void Head(cairo_t* cr, double cx, double cy, double r, uint32_t skin, bool redEyes = false)
+{
+    Blob(cr, cx, cy, r, r * 1.05, skin);
+    // The jaw hangs open below the face.
+    Blob(cr, cx - r * 0.2, cy + r * 0.85, r * 0.55, r * 0.3, skin);
+    Rgb(cr, 0x301818);
+    Ellipse(cr, cx - r * 0.3, cy + r * 0.55, r * 0.35, r * 0.18);
+    cairo_fill(cr);
+    for (double ex : {cx - r * 0.55, cx + r * 0.05}) {
+        Blob(cr, ex, cy - r * 0.2, r * 0.26, r * 0.3, 0xF4F4E8);
+        Rgb(cr, redEyes ? 0xE01010 : 0x101010);
+        Ellipse(cr, ex - r * 0.1, cy - r * 0.18, r * 0.1, r * 0.12);
+        cairo_fill(cr);
+    }
+}
+
+void Torso(cairo_t* cr, double x, double y, double w, double h, const Body& b)
+{
+    Box(cr, x, y, w, h, b.coat);
+    Poly(cr, {x + w * 0.3, y, x + w * 0.5, y + h * 0.35, x + w * 0.7, y}, 0xEEEEE0);
+    if (b.tie)
+        Poly(cr,
+             {x + w * 0.45, y + h * 0.05, x + w * 0.55, y + h * 0.05, x + w * 0.58, y + h * 0.55,
+              x + w * 0.5, y + h * 0.65, x + w * 0.42, y + h * 0.55},
+             kTie);
+}
+
+void Leg(cairo_t* cr, double x, double y, double w, double h, uint32_t trousers)
+{
+    Box(cr, x, y, w, h - w * 0.5, trousers);
+    Blob(cr, x + w * 0.2, y + h - w * 0.35, w * 0.75, w * 0.35, 0x3A2A1A);
+}
+
+// An arm from the shoulder at (x, y) reaching `length` to the left, with its hand.
+void Arm(cairo_t* cr, double x, double y, double length, double w, const Body& b, bool hand = true)
+{
+    Box(cr, x - length, y - w / 2, length, w, b.coat);
+    if (hand)
+        Blob(cr, x - length - w * 0.3, y, w * 0.6, w * 0.55, b.skin);
+}
+
+// The whole zombie in a box: its feet at `feetY`, centred at cx, its common height times s.
+void WholeZombie(cairo_t* cr, double cx, double feetY, double s, const Body& b,
+                 bool redEyes = false)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, feetY);
+    cairo_scale(cr, s, s);
+    Arm(cr, 2, -48, 12, 6, b);
+    Leg(cr, 0, -26, 8, 26, b.trousers);
+    Leg(cr, -7, -26, 8, 26, b.trousers);
+    Torso(cr, -12, -54, 24, 30, b);
+    Head(cr, -2, -66, 13, b.skin, redEyes);
+    Arm(cr, -4, -46, 18, 6, b);
+    cairo_restore(cr);
+}
+
+using Painter = std::function<void(cairo_t*, double w, double h)>;
+
+// Feet at the bottom centre of a w x h box, scaled to fill its height (84 the common one).
+double Fit(double h, double tall = 84) { return h / tall; }
+
+const std::map<std::string, Painter>& WholePainters()
+{
+    static const std::map<std::string, Painter> painters = {
+        {"zombie_football",
+         [](cairo_t* cr, double w, double h) {
+             Body b{kSkin, 0xC02020, 0xE8E8E8, false};
+             WholeZombie(cr, w / 2, h, Fit(h) * 1.1, b);
+             Cap(cr, w / 2 - 2, h - 66 * Fit(h) * 1.1, 16, 16, 0xB01818);
+             Box(cr, w / 2 - 20, h - 72 * Fit(h), 10, 3, 0xD0D0D0);
+         }},
+        {"zombie_paper",
+         [](cairo_t* cr, double w, double h) {
+             WholeZombie(cr, w / 2, h, Fit(h), {kSkin, 0x7A7A6A, 0x5A4A3A, false});
+             Box(cr, w / 2 - 26, h - 60, 22, 28, 0xF0F0E8);
+             Rgb(cr, 0x505050);
+             cairo_set_line_width(cr, 0.8);
+             for (int i = 0; i < 5; ++i) {
+                 cairo_move_to(cr, w / 2 - 24, h - 56 + 5 * i);
+                 cairo_line_to(cr, w / 2 - 7, h - 56 + 5 * i);
+             }
+             cairo_stroke(cr);
+         }},
+        {"zombie_frostcart",
+         [](cairo_t* cr, double w, double h) {
+             WholeZombie(cr, w * 0.6, h - 30, 0.75, {});
+             Box(cr, 6, h - 40, w - 12, 28, 0x3A78C8);
+             Box(cr, 2, h - 18, 24, 14, 0x909090);
+             Blob(cr, w - 20, h - 10, 10, 10, 0x303030);
+         }},
+        {"zombie_disco",
+         [](cairo_t* cr, double w, double h) {
+             WholeZombie(cr, w / 2, h, Fit(h), {kSkin, 0xF0F0F0, 0xF0F0F0, false});
+             Blob(cr, w / 2 - 2, h - 80, 16, 10, 0x202020); // the big hair
+             Box(cr, w / 2 - 12, h - 70, 14, 4, 0x202060);  // glasses
+         }},
+        {"zombie_backup",
+         [](cairo_t* cr, double w, double h) {
+             WholeZombie(cr, w / 2, h, Fit(h) * 0.95, {kSkin, 0xD040A0, 0x8A2AA0, false});
+             Blob(cr, w / 2 - 2, h - 76, 13, 7, 0x402010);
+         }},
+        {"zombie_polevaulter",
+         [](cairo_t* cr, double w, double h) {
+             WholeZombie(cr, w / 2 + 8, h, Fit(h), {kSkin, 0xE8E8E8, 0x2050B0, false});
+             Stem(cr, 2, h - 50, w - 2, h - 40, 2.5, 0xC8A040);
+         }},
+        {"zombie_balloon",
+         [](cairo_t* cr, double w, double h) {
+             WholeZombie(cr, w / 2, h, 0.85, {kSkin, 0x4A7A4A, kTrousers, false});
+             Stem(cr, w / 2 + 2, h - 66, w / 2 + 4, 26, 1, 0x404040);
+             Blob(cr, w / 2 + 4, 16, 14, 16, 0xE02020);
+         }},
+        {"zombie_gargantuar",
+         [](cairo_t* cr, double w, double h) {
+             WholeZombie(cr, w / 2 + 10, h, Fit(h) * 1.1, {0x8AA076, 0x8A7050, 0x5A4A2A, false});
+             Stem(cr, 6, h - 40, 20, h - 110, 6, 0x7A5A3A); // the pole
+             Blob(cr, w / 2 + 26, h - 96, 9, 9, 0xA8B890);  // the imp on its back
+         }},
+        {"zombie_imp",
+         [](cairo_t* cr, double w, double h) {
+             WholeZombie(cr, w / 2, h, Fit(h, 70), {0xA8B890, 0xE8E0C0, 0x6A5A3A, false});
+         }},
+        {"zombie_digger",
+         [](cairo_t* cr, double w, double h) {
+             WholeZombie(cr, w / 2, h, Fit(h), {kSkin, 0x9A7A3A, 0x5A4A2A, false});
+             Cap(cr, w / 2 - 2, h - 74, 14, 8, 0xF0C020);
+             Blob(cr, w / 2 - 10, h - 80, 3, 3, 0xFFFFA0);
+             Stem(cr, w / 2 + 14, h - 20, w / 2 + 22, h - 70, 2.5, 0x7A5A3A);
+             Poly(cr, {w / 2 + 12, h - 70, w / 2 + 22, h - 76, w / 2 + 32, h - 68}, 0x909090);
+         }},
+        {"zombie_dolphinrider",
+         [](cairo_t* cr, double w, double h) {
+             Blob(cr, w / 2, h - 12, w / 2 - 4, 10, 0x5A6A8A);
+             Poly(cr, {w / 2, h - 22, w / 2 + 6, h - 34, w / 2 + 10, h - 22}, 0x5A6A8A);
+             WholeZombie(cr, w / 2 + 8, h - 10, 0.8, {kSkin, 0x2A8A8A, 0x1A5A5A, false});
+         }},
+        {"zombie_pogo",
+         [](cairo_t* cr, double w, double h) {
+             Box(cr, w / 2 - 2, h - 30, 4, 30, 0x909090);
+             Box(cr, w / 2 - 8, h - 34, 16, 4, 0x404040);
+             WholeZombie(cr, w / 2, h - 24, 0.9, {kSkin, 0xA0A0B0, 0x505060, true});
+         }},
+        {"zombie_bobsled",
+         [](cairo_t* cr, double w, double h) {
+             WholeZombie(cr, w / 2 + 4, h - 8, Fit(h) * 0.9, {kSkin, 0xD03030, 0x303030, false});
+             Cap(cr, w / 2 + 2, h - 64, 12, 6, 0x3030C0);
+             Box(cr, 2, h - 10, w - 4, 6, 0xE0E0F0);
+         }},
+        {"zombie_jackbox",
+         [](cairo_t* cr, double w, double h) {
+             WholeZombie(cr, w / 2, h, Fit(h), {kSkin, 0x3A3AA0, 0xA02020, false});
+             Box(cr, w / 2 - 22, h - 52, 14, 14, 0xE02020);
+             Box(cr, w / 2 - 20, h - 50, 10, 10, 0xF0D020);
+         }},
+        {"zombie_snorkle",
+         [](cairo_t* cr, double w, double h) {
+             WholeZombie(cr, w / 2, h, Fit(h), {0x8AB0A0, 0x6A8A6A, kTrousers, false});
+             Box(cr, w / 2 - 14, h - 74, 16, 6, 0x40C0E0);
+             Stem(cr, w / 2 + 8, h - 68, w / 2 + 12, h - 86, 2.5, 0xF0C020);
+         }},
+        {"zombie_bungi",
+         [](cairo_t* cr, double w, double h) {
+             Stem(cr, w / 2, 0, w / 2, h - 70, 1.5, 0x303030);
+             WholeZombie(cr, w / 2, h, Fit(h, 100), {kSkin, 0xE0E0E0, 0x4A4A4A, false});
+             Box(cr, w / 2 - 10, h - 56, 20, 6, 0xC02020);
+         }},
+        {"zombie_catapult",
+         [](cairo_t* cr, double w, double h) {
+             Box(cr, 10, h - 34, w - 20, 20, 0x7A5A3A);
+             Blob(cr, 24, h - 10, 9, 9, 0x303030);
+             Blob(cr, w - 24, h - 10, 9, 9, 0x303030);
+             Stem(cr, w * 0.6, h - 30, w - 10, h - 70, 3, 0x5A3A1A);
+             Blob(cr, w - 10, h - 74, 7, 7, 0xE07A20);
+             WholeZombie(cr, w * 0.4, h - 30, 0.6, {});
+         }},
+        {"zombie_ladder",
+         [](cairo_t* cr, double w, double h) {
+             WholeZombie(cr, w / 2 + 10, h, Fit(h), {kSkin, 0x9A7A5A, 0x3A3A6A, true});
+             Rgb(cr, 0xB08840);
+             cairo_set_line_width(cr, 2.5);
+             cairo_move_to(cr, 4, h - 4);
+             cairo_line_to(cr, 10, h - 70);
+             cairo_move_to(cr, 18, h - 4);
+             cairo_line_to(cr, 24, h - 70);
+             for (int i = 0; i < 6; ++i) {
+                 cairo_move_to(cr, 5 + i, h - 10 - 11 * i);
+                 cairo_line_to(cr, 19 + i, h - 10 - 11 * i);
+             }
+             cairo_stroke(cr);
+         }},
+        {"zombie_yeti",
+         [](cairo_t* cr, double w, double h) {
+             WholeZombie(cr, w / 2, h, Fit(h), {0xE8F0F8, 0xF0F4FF, 0xD8E4F0, false});
+             Blob(cr, w / 2 - 8, h - 66 * Fit(h), 4, 3, 0x4060C0);
+         }},
+        {"zombie_boss",
+         [](cairo_t* cr, double w, double h) {
+             // The great machine's head with a zombie face at its window.
+             Box(cr, 10, 20, w - 20, h - 40, 0x707880);
+             Box(cr, 30, 40, w - 60, 70, 0x404850);
+             Head(cr, w / 2, 80, 30, kSkin, true);
+             Blob(cr, 30, h - 20, 20, 12, 0x505860);
+             Blob(cr, w - 30, h - 20, 20, 12, 0x505860);
+         }},
+        {"zombie_flagpole",
+         [](cairo_t* cr, double w, double h) {
+             Stem(cr, 4, h, 4, 2, 2, 0x6A4A2A);
+             Poly(cr, {4, 2, w - 2, 6, 4, 18}, 0xC02020);
+             Blob(cr, 11, 9, 4, 4, 0xEEEEE0);
+         }},
+    };
+    return painters;
+}
+
+// The plain zombie's parts, each drawn to fill its own picture.
+const std::map<std::string, Painter>& PartPainters()
+{
+    static const Body b;
+    static const std::map<std::string, Painter> painters = {
+        {"BODY",
+         [](cairo_t* cr, double w, double h) {
+             Arm(cr, w * 0.5, h * 0.25, w * 0.5, w * 0.22, b); // the back arm
+             Torso(cr, w * 0.05, 0, w * 0.9, h, b);
+         }},
+        {"INNERLEG_UPPER", [](cairo_t* cr, double w, double h) { Leg(cr, 0, 0, w, h, 0x34406A); }},
+        {"OUTERLEG_UPPER", [](cairo_t* cr, double w, double h) { Leg(cr, 0, 0, w, h, kTrousers); }},
+        {"HEAD",
+         [](cairo_t* cr, double w, double h) { Head(cr, w / 2, h * 0.45, w * 0.42, kSkin); }},
+        {"HAIR",
+         [](cairo_t* cr, double w, double h) {
+             for (int i = 0; i < 3; ++i)
+                 Stem(cr, w * (0.3 + 0.2 * i), h, w * (0.2 + 0.25 * i), 1, 1.2, 0x3A2A1A);
+         }},
+        {"OUTERARM_UPPER",
+         [](cairo_t* cr, double w, double h) { Box(cr, 0, h * 0.2, w, h * 0.6, b.coat); }},
+        {"OUTERARM_UPPER2",
+         [](cairo_t* cr, double w, double h) {
+             Box(cr, w * 0.6, h * 0.2, w * 0.4, h * 0.6, b.coat);
+             Blob(cr, w * 0.6, h * 0.5, h * 0.2, h * 0.25, 0xC04040);
+         }},
+        {"OUTERARM_LOWER",
+         [](cairo_t* cr, double w, double h) {
+             Box(cr, w * 0.3, h * 0.25, w * 0.7, h * 0.5, b.coat);
+             Blob(cr, w * 0.2, h * 0.5, w * 0.2, h * 0.4, b.skin);
+         }},
+        {"FLAGHAND",
+         [](cairo_t* cr, double w, double h) { Blob(cr, w / 2, h / 2, w * 0.4, h * 0.4, kSkin); }},
+        {"DUCKYTUBE",
+         [](cairo_t* cr, double w, double h) {
+             Blob(cr, w / 2, h / 2, w / 2 - 1, h / 2 - 1, 0xF8D020);
+             Blob(cr, 5, h * 0.35, 4, 3.5, 0xF8D020);
+             Poly(cr, {1, h * 0.35, -2, h * 0.45, 1, h * 0.5}, 0xF08020);
+         }},
+    };
+    return painters;
+}
+
+// The hats and shields, 0 intact to 2 nearly gone.
+void Cone(cairo_t* cr, double w, double h, int wear)
+{
+    Poly(cr, {w * 0.5, 1, w - 2, h - 4, 2, h - 4}, 0xF08A1A);
+    Box(cr, 0, h - 5, w, 4, 0xE07A10);
+    Rgb(cr, 0xFFFFFF);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, w * 0.32, h * 0.55);
+    cairo_line_to(cr, w * 0.68, h * 0.55);
+    cairo_stroke(cr);
+    if (wear > 0)
+        Poly(cr, {w * 0.5, 1, w * 0.75, h * 0.35, w * 0.45, h * 0.4}, 0x8A4A10);
+    if (wear > 1)
+        Poly(cr, {w * 0.2, h * 0.7, w * 0.45, h * 0.6, w * 0.3, h - 5}, 0x8A4A10);
+}
+
+void Bucket(cairo_t* cr, double w, double h, int wear)
+{
+    Poly(cr, {w * 0.12, 1, w * 0.88, 1, w - 1, h - 1, 1, h - 1}, 0xA8B0B8);
+    Rgb(cr, 0x707880);
+    cairo_set_line_width(cr, 1);
+    cairo_move_to(cr, w * 0.1, h * 0.3);
+    cairo_line_to(cr, w * 0.9, h * 0.3);
+    cairo_stroke(cr);
+    if (wear > 0)
+        Blob(cr, w * 0.35, h * 0.55, w * 0.12, h * 0.15, 0x60686E);
+    if (wear > 1)
+        Blob(cr, w * 0.7, h * 0.4, w * 0.14, h * 0.18, 0x60686E);
+}
+
+void Door(cairo_t* cr, double w, double h, int wear)
+{
+    Box(cr, 1, 1, w - 2, h - 2, 0xD8D8E0);
+    Rgb(cr, 0x8A8A9A);
+    cairo_set_line_width(cr, 0.6);
+    for (double x = 4; x < w - 2; x += 3) {
+        cairo_move_to(cr, x, 2);
+        cairo_line_to(cr, x, h - 2);
+    }
+    for (double y = 4; y < h - 2; y += 3) {
+        cairo_move_to(cr, 2, y);
+        cairo_line_to(cr, w - 2, y);
+    }
+    cairo_stroke(cr);
+    if (wear > 0) {
+        Rgb(cr, 0x303030);
+        cairo_set_line_width(cr, 1.2);
+        cairo_move_to(cr, w * 0.2, h * 0.2);
+        cairo_line_to(cr, w * 0.5, h * 0.45);
+        cairo_line_to(cr, w * 0.3, h * 0.7);
+        if (wear > 1) {
+            cairo_move_to(cr, w * 0.8, h * 0.1);
+            cairo_line_to(cr, w * 0.6, h * 0.5);
+            cairo_line_to(cr, w * 0.85, h * 0.9);
+        }
+        cairo_stroke(cr);
+    }
+}
+
+} // namespace
+
+bool PaintZombieFigure(cairo_t* cr, const std::string& file, double w, double h)
+{
+    const auto found = WholePainters().find(file);
+    if (found == WholePainters().end())
+        return false;
+    found->second(cr, w, h);
+    return true;
+}
+
+void PaintPlainZombie(cairo_t* cr, double w, double h)
+{
+    WholeZombie(cr, w / 2, h, h / 84 * 0.85, {});
+}
+
+bool PaintZombiePart(cairo_t* cr, const std::string& part, double w, double h)
+{
+    for (const auto& [name, paint] :
+         std::initializer_list<std::pair<const char*, void (*)(cairo_t*, double, double, int)>>{
+             {"CONE", &Cone}, {"BUCKET", &Bucket}, {"SCREENDOOR", &Door}})
+        for (int wear = 0; wear < 3; ++wear)
+            if (part == name + std::to_string(wear + 1)) {
+                paint(cr, w, h, wear);
+                return true;
+            }
+    const auto found = PartPainters().find(part);
+    if (found == PartPainters().end())
+        return false;
+    found->second(cr, w, h);
+    return true;
+}
+
+} // namespace Bundle
