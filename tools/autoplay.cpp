@@ -41,6 +41,8 @@
 //   tap almanac WHAT    in the open almanac: plants or zombies (the index page's two ways),
 //                       plant SEED or zombie TYPE (a gallery's entry, by number), index, close
 //   tap chooser almanac the seed chooser's almanac button, once the chooser is at rest
+//   tap strip mode M    the quick-play page's entry of mode M (an adventure level's number on
+//                       the level areas, a game mode on the mini-games area), once it is out
 //   type TEXT           typed into the text field; key NAME: one key (return, backspace...)
 //   wait N              N frames of nothing
 //   shot NAME           NAME.png, a moment after the statement before it (a shot before the
@@ -54,7 +56,8 @@
 // tapped once the menu shows again; `packets N` makes the board's seed bank hold N packets at
 // the start, and `stop start` ends the run a moment after the start shot.
 // Screenshots always written: start.png (the board before the first plant), award.png (the award
-// on the lawn), won.png (the award taken), awardscreen.png; failed.png when the level is lost, with
+// on the lawn), won.png (the award taken), awardscreen.png (again.png in quick play, the next
+// round's start); failed.png when the level is lost, with
 // the plants and zombies of that moment on the error stream.
 #include <algorithm>
 #include <cmath>
@@ -132,6 +135,7 @@ struct WalkStep {
         TapAchievementsBack,
         TapAlmanac,
         TapChooser,
+        TapStrip,
         Type,
         Key,
         Wait,
@@ -246,6 +250,8 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                     w.text != "zombies" && w.text != "close" && w.text != "index")
                     return fail(
                         "tap almanac takes plants, zombies, plant N, zombie N, index, close");
+            } else if (what == "strip" && in >> w.text && w.text == "mode" && in >> w.a) {
+                w.kind = WalkStep::TapStrip;
             } else if (what == "chooser" && in >> w.text && w.text == "almanac")
                 w.kind = WalkStep::TapChooser;
             else
@@ -551,6 +557,12 @@ void Autoplayer::Decide(int frame)
         DecidePlaying(frame);
         return;
     }
+    // Quick play has no award screen: a won round goes on to the next round's seed chooser.
+    if (mWonShot && (app->mGameScene == SCENE_LEVEL_INTRO || app->mGameScene == SCENE_MENU)) {
+        Shot("again.png");
+        Finish();
+        return;
+    }
     if (app->mBoard != nullptr && app->mSeedChooserScreen != nullptr &&
         app->mGameScene == SCENE_LEVEL_INTRO) {
         DecideChooser();
@@ -608,7 +620,12 @@ std::optional<Kova::TRect<int>> Autoplayer::WalkTarget(const WalkStep& step)
         if (menu == nullptr || app->mGameScene != SCENE_MENU || app->GetDialogCount() > 0 ||
             menu->mSlideCounter != 0 || menu->InTransition())
             return std::nullopt;
-        return rectOf(menu->Button(step.a));
+        // The menu's other pages hold buttons too: only one on the screen is tapped.
+        if (const auto r = rectOf(menu->Button(step.a)); r && r->mX >= 0 && r->mY >= 0 &&
+                                                         r->mX + r->mWidth <= app->mWidth &&
+                                                         r->mY + r->mHeight <= app->mHeight)
+            return r;
+        return std::nullopt;
     case WalkStep::TapAchievementsBack: {
         if (menu == nullptr || menu->mAchievementsWidget == nullptr || menu->mSlideCounter != 0 ||
             app->GetDialogCount() > 0)
@@ -674,6 +691,25 @@ std::optional<Kova::TRect<int>> Autoplayer::WalkTarget(const WalkStep& step)
             const Kova::TPoint<int> g = almanac->mZombieGallery->GetAbsPos();
             const int side = Kova::InvertAndScale(76);
             return Kova::TRect<int>(g.mX + x, g.mY + y, side, side);
+        }
+        return std::nullopt;
+    }
+    case WalkStep::TapStrip: {
+        Kova::QuickPlayWidget* strip = menu != nullptr ? menu->mQuickPlayWidget : nullptr;
+        if (strip == nullptr || app->GetDialogCount() > 0 || menu->mSlideCounter != 0 ||
+            menu->InTransition() || menu->mStripCounter > 0 || menu->mStripRetracted ||
+            strip->mUnlockState != 0 || strip->AnyEntrySliding())
+            return std::nullopt;
+        const Kova::TPoint<int> at = strip->GetAbsPos();
+        const Kova::TPoint<int> view = menu->mQuickPlayScrollView->GetAbsPos();
+        const int width = Kova::QuickPlayWidget::FrameWidth();
+        for (size_t i = 0; i < strip->mLevels.size(); ++i) {
+            if (strip->mLevels[i].mMode != step.a)
+                continue;
+            const int x = at.mX + int(i) * width;
+            if (x < view.mX || x + width > view.mX + menu->mQuickPlayScrollView->mWidth)
+                return std::nullopt;
+            return Kova::TRect<int>(x, at.mY, width, strip->mHeight);
         }
         return std::nullopt;
     }
@@ -901,7 +937,8 @@ void Autoplayer::DecideChooser()
     const Kova::TPoint<int> pos = chooser->GetAbsPos();
     const int gridY = chooser->mSeedPacketsWidget->mY;
     if (pos.mX != mChooserPos.mX || pos.mY != mChooserPos.mY || gridY != mGridY ||
-        chooser->mSeedsInFlight > 0 || chooser->mChooseState != 0 || !chooser->mVisible) {
+        chooser->mSeedsInFlight > 0 || chooser->mChooseState != 0 || !chooser->mVisible ||
+        !chooser->mMouseVisible) {
         mChooserPos = pos;
         mGridY = gridY;
         mChooserStill = 0;
