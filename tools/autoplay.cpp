@@ -9,7 +9,7 @@
 //   PLAN    the plan file (below); RECORD the touch script written at the end (also on failure).
 //   The turv options (--bundle, --documents, --prefs, --size ...) go to the game unchanged;
 //   --headless and --frames (the plan's limit) are added. Screenshots land in the working folder.
-// Exit status 0 once the level is won and the award screen shown; 1 with a message when the
+// Exit status 0 once the level is won and the award screen shown (or the walk done); 1 with a message when the
 // zombies win, the plan cannot be followed, or the frame limit comes first; 2 on a bad plan.
 //
 // The plan: one statement a line, '#' starts a comment.
@@ -28,8 +28,36 @@
 // coins are tapped as they appear, before any planting; the award is tapped once it has landed.
 // The menus are state-driven too: the title is tapped once it asks for it (not before frame 1200,
 // as the loading time varies), the main menu once it has stood still a moment.
+// The walk, for the menus, dialogs and the shop: statements taken one at a time, in order, once
+// the title is tapped (a plan with a walk and no level ends with its last statement):
+//   tap menu ID         the main menu's button ID (0.. its table, 112 shop, 114 almanac, 115/116
+//                       more games and back), once no dialog stands over the menu and the menu
+//                       and the button have stood still a moment
+//   tap dialog D ID     the button ID (1000 yes or OK, 1001 no or cancel, or a dialog's own) of
+//                       the open dialog D, once it has stood still a moment
+//   tap row D N         row N of the open dialog D's list (the profile list's create row too)
+//   tap item ITEM       the shop's item ITEM (a store item number), turning its pages forward
+//   tap achievements back   the achievements page's way back to the main menu
+//   tap almanac WHAT    in the open almanac: plants or zombies (the index page's two ways),
+//                       plant SEED or zombie TYPE (a gallery's entry, by number), index, close
+//   tap chooser almanac the seed chooser's almanac button, once the chooser is at rest
+//   tap strip mode M    the quick-play page's entry of mode M (an adventure level's number on
+//                       the level areas, a game mode on the mini-games area), once it is out
+//   type TEXT           typed into the text field; key NAME: one key (return, backspace...)
+//   wait N              N frames of nothing
+//   shot NAME           NAME.png, a moment after the statement before it (a shot before the
+//                       level statement belongs to the walk, one after it to the plantings)
+//   expect WHAT...      waits a while for the game to show it, else the run fails: coins N (the
+//                       profile's), dialog D (open), nodialog D (closed), purchase ITEM N (the
+//                       profile's count of an item), profile NAME (the current one), profiles N
+//                       (how many there are), scene N (the game scene), page N (the
+//                       almanac's), plant SEED and zombie TYPE (the almanac's page shows it)
+// With a level, the walk comes first and the level is played after it, its adventure button
+// tapped once the menu shows again; `packets N` makes the board's seed bank hold N packets at
+// the start, and `stop start` ends the run a moment after the start shot.
 // Screenshots always written: start.png (the board before the first plant), award.png (the award
-// on the lawn), won.png (the award taken), awardscreen.png; failed.png when the level is lost, with
+// on the lawn), won.png (the award taken), awardscreen.png (again.png in quick play, the next
+// round's start); failed.png when the level is lost, with
 // the plants and zombies of that moment on the error stream.
 #include <algorithm>
 #include <cmath>
@@ -44,15 +72,24 @@
 
 #include "framework/ios/AppController.h"
 #include "framework/ios/PlatformServices.h"
+#include "framework/text/Font.h"
+#include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/ListWidget.h"
 #include "framework/widgets/ScrollWidget.h"
 #include "game/app/LayoutConstants.h"
+#include "game/app/PlayerInfo.h"
+#include "game/app/ProfileMgr.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/dialogs/GameButton.h"
 #include "game/dialogs/NewTurvButton.h"
 #include "game/dialogs/TurvDialog.h"
 #include "game/dialogs/TurvStoneButton.h"
+#include "game/menus/AchievementsWidget.h"
+#include "game/menus/AlmanacDialog.h"
+#include "game/menus/AlmanacGalleries.h"
 #include "game/menus/GameSelector.h"
+#include "game/menus/StoreScreen.h"
 #include "game/objects/Coin.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/Plant.h"
@@ -88,8 +125,35 @@ struct Guard {
     int column = 0;
 };
 
+// One statement of the walk.
+struct WalkStep {
+    enum Kind {
+        TapMenu,
+        TapDialog,
+        TapRow,
+        TapItem,
+        TapAchievementsBack,
+        TapAlmanac,
+        TapChooser,
+        TapStrip,
+        Type,
+        Key,
+        Wait,
+        Shot,
+        Expect
+    };
+    Kind kind = Wait;
+    int a = 0;        // the menu button, dialog, item or frame count
+    int b = 0;        // the dialog's button or row
+    std::string text; // typed text, key name, shot name or what is expected
+    int value = 0;    // the expected number
+};
+
 struct Plan {
     int level = 0;
+    int packets = 0;
+    bool stopAtStart = false;
+    std::vector<WalkStep> walk;
     std::vector<Guard> guards;
     int limit = 40000;
     std::vector<SeedType> picks;
@@ -164,6 +228,84 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             if (g.column < 0 || g.column >= kMaxGridSizeX)
                 return fail("the column is off the board");
             plan.guards.push_back(g);
+        } else if (word == "tap") {
+            WalkStep w;
+            std::string what;
+            in >> what;
+            if (what == "menu" && in >> w.a)
+                w.kind = WalkStep::TapMenu;
+            else if (what == "dialog" && in >> w.a >> w.b)
+                w.kind = WalkStep::TapDialog;
+            else if (what == "row" && in >> w.a >> w.b)
+                w.kind = WalkStep::TapRow;
+            else if (what == "item" && in >> w.a)
+                w.kind = WalkStep::TapItem;
+            else if (what == "achievements" && in >> what && what == "back")
+                w.kind = WalkStep::TapAchievementsBack;
+            else if (what == "almanac" && in >> w.text) {
+                w.kind = WalkStep::TapAlmanac;
+                if ((w.text == "plant" || w.text == "zombie") && !(in >> w.a))
+                    return fail("tap almanac plant and zombie take a number");
+                if (w.text != "plant" && w.text != "zombie" && w.text != "plants" &&
+                    w.text != "zombies" && w.text != "close" && w.text != "index")
+                    return fail(
+                        "tap almanac takes plants, zombies, plant N, zombie N, index, close");
+            } else if (what == "strip" && in >> w.text && w.text == "mode" && in >> w.a) {
+                w.kind = WalkStep::TapStrip;
+            } else if (what == "chooser" && in >> w.text && w.text == "almanac")
+                w.kind = WalkStep::TapChooser;
+            else
+                return fail(
+                    "tap takes menu ID, dialog D ID, row D N, item ITEM or achievements back");
+            plan.walk.push_back(w);
+        } else if (word == "type" || word == "key") {
+            WalkStep w;
+            w.kind = word == "type" ? WalkStep::Type : WalkStep::Key;
+            std::getline(in >> std::ws, w.text);
+            if (w.text.empty())
+                return fail(word + " takes a text");
+            plan.walk.push_back(w);
+        } else if (word == "wait") {
+            WalkStep w;
+            if (!(in >> w.a) || w.a < 1)
+                return fail("wait takes a frame count");
+            plan.walk.push_back(w);
+        } else if (word == "expect") {
+            WalkStep w;
+            w.kind = WalkStep::Expect;
+            if (!(in >> w.text))
+                return fail("expect takes what to expect");
+            if (w.text == "purchase" && !(in >> w.a))
+                return fail("expect purchase takes ITEM N");
+            if (w.text == "profile") {
+                std::string name;
+                if (!(in >> name))
+                    return fail("expect profile takes a name");
+                w.text = "profile " + name;
+            } else if (w.text == "coins" || w.text == "dialog" || w.text == "nodialog" ||
+                       w.text == "page" || w.text == "plant" || w.text == "zombie" ||
+                       w.text == "purchase" || w.text == "profiles" || w.text == "scene") {
+                if (!(in >> w.value))
+                    return fail("expect " + w.text + " takes a number");
+            } else {
+                return fail("cannot expect " + w.text);
+            }
+            plan.walk.push_back(w);
+        } else if (word == "packets") {
+            if (!(in >> plan.packets) || plan.packets < 1)
+                return fail("packets takes a count");
+        } else if (word == "stop") {
+            std::string when;
+            if (!(in >> when) || when != "start")
+                return fail("stop takes start");
+            plan.stopAtStart = true;
+        } else if (word == "shot" && plan.level == 0 && plan.plantings.empty()) {
+            // Before the level statement: a shot of the walk.
+            WalkStep w;
+            w.kind = WalkStep::Shot;
+            if (!(in >> w.text))
+                return fail("shot takes a name");
+            plan.walk.push_back(w);
         } else if (word == "shot") {
             Planting p;
             p.kind = Planting::Shot;
@@ -177,8 +319,8 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
         if (in >> rest)
             return fail("unexpected " + rest);
     }
-    if (plan.level == 0) {
-        error = path + ": the plan names no level";
+    if (plan.level == 0 && plan.walk.empty()) {
+        error = path + ": the plan names no level and no walk";
         return false;
     }
     return true;
@@ -222,8 +364,16 @@ private:
     };
 
     void Decide(int frame);
+    // The next statement of the walk; true while the walk goes on.
+    bool DecideWalk();
+    // Where the walk's tap goes on the screen, once its target is there to be tapped.
+    std::optional<Kova::TRect<int>> WalkTarget(const WalkStep& step);
+    // Whether the game shows what an expect statement waits for.
+    bool Expected(const WalkStep& step);
+    void Finish();
     void DecideMenus();
     void DecideChooser();
+    bool TapZeduTalk();
     void DecidePlaying(int frame);
     void DecideAward(int frame);
     // The award taken, a moment after its tap; true when the shot went now.
@@ -258,6 +408,12 @@ private:
     bool mDone = false;
     std::string mFailure;
     int mFrame = 0;
+
+    // The walk.
+    size_t mWalkIndex = 0;
+    int mWalkStepFrame = -1;
+    Kova::TRect<int> mTargetRect;
+    int mTargetStill = 0;
 
     // Menus and chooser.
     int mMenuSeen = -1;
@@ -375,6 +531,15 @@ void Autoplayer::Decide(int frame)
         Fail("the zombies won");
         return;
     }
+    const bool titleShown = app->mTitleScreen != nullptr;
+    if (!titleShown && mWalkIndex < mPlan.walk.size()) {
+        DecideWalk();
+        return;
+    }
+    if (!titleShown && mPlan.level == 0) {
+        Finish();
+        return;
+    }
     if (app->mAwardScreen != nullptr || app->mGameScene == SCENE_AWARD) {
         if (mAwardTapped >= 0 && WonShot(frame))
             return;
@@ -382,17 +547,20 @@ void Autoplayer::Decide(int frame)
             mAwardScreenSeen = frame;
         if (frame - mAwardScreenSeen >= kAwardScreenFrames) {
             Shot("awardscreen.png");
-            Wait(10);
-            Push(ScriptEventKind::Background);
-            Wait(10);
-            Push(ScriptEventKind::Quit);
-            mWon = mAwardTapped >= 0;
-            mDone = true;
+            const bool won = mAwardTapped >= 0;
+            Finish();
+            mWon = won;
         }
         return;
     }
     if (app->mBoard != nullptr && app->mGameScene == SCENE_PLAYING) {
         DecidePlaying(frame);
+        return;
+    }
+    // Quick play has no award screen: a won round goes on to the next round's seed chooser.
+    if (mWonShot && (app->mGameScene == SCENE_LEVEL_INTRO || app->mGameScene == SCENE_MENU)) {
+        Shot("again.png");
+        Finish();
         return;
     }
     if (app->mBoard != nullptr && app->mSeedChooserScreen != nullptr &&
@@ -401,6 +569,302 @@ void Autoplayer::Decide(int frame)
         return;
     }
     DecideMenus();
+}
+
+// The run's good end: the game sent to the background (which saves) and quit.
+void Autoplayer::Finish()
+{
+    Wait(10);
+    Push(ScriptEventKind::Background);
+    Wait(10);
+    Push(ScriptEventKind::Quit);
+    mWon = true;
+    mDone = true;
+}
+
+// How long the walk waits for its target or its expectation before it gives up.
+constexpr int kWalkStepFrames = 900;
+
+std::optional<Kova::TRect<int>> Autoplayer::WalkTarget(const WalkStep& step)
+{
+    TurvApp* app = gTurvApp;
+    auto rectOf = [](Kova::Widget* w) -> std::optional<Kova::TRect<int>> {
+        if (w == nullptr || !w->mVisible || w->mDisabled)
+            return std::nullopt;
+        const Kova::TPoint<int> at = w->GetAbsPos();
+        return Kova::TRect<int>(at.mX, at.mY, w->mWidth, w->mHeight);
+    };
+    // A dialog's button of that id, anywhere in its tree.
+    auto findButton = [](auto& self, Kova::Widget* in, int id) -> Kova::ButtonWidget* {
+        for (Kova::Widget* child : in->mWidgets) {
+            if (auto* button = dynamic_cast<Kova::ButtonWidget*>(child);
+                button != nullptr && button->mId == id && button->mVisible)
+                return button;
+            if (Kova::ButtonWidget* found = self(self, child, id))
+                return found;
+        }
+        return nullptr;
+    };
+    auto findList = [](auto& self, Kova::Widget* in) -> Kova::ListWidget* {
+        for (Kova::Widget* child : in->mWidgets) {
+            if (auto* list = dynamic_cast<Kova::ListWidget*>(child))
+                return list;
+            if (Kova::ListWidget* found = self(self, child))
+                return found;
+        }
+        return nullptr;
+    };
+    GameSelector* menu = app->mGameSelector;
+    switch (step.kind) {
+    case WalkStep::TapMenu:
+        if (menu == nullptr || app->mGameScene != SCENE_MENU || app->GetDialogCount() > 0 ||
+            menu->mSlideCounter != 0 || menu->InTransition())
+            return std::nullopt;
+        // The menu's other pages hold buttons too: only one on the screen is tapped.
+        if (const auto r = rectOf(menu->Button(step.a)); r && r->mX >= 0 && r->mY >= 0 &&
+                                                         r->mX + r->mWidth <= app->mWidth &&
+                                                         r->mY + r->mHeight <= app->mHeight)
+            return r;
+        return std::nullopt;
+    case WalkStep::TapAchievementsBack: {
+        if (menu == nullptr || menu->mAchievementsWidget == nullptr || menu->mSlideCounter != 0 ||
+            app->GetDialogCount() > 0)
+            return std::nullopt;
+        const Kova::TPoint<int> at = menu->mAchievementsWidget->GetAbsPos();
+        Kova::TRect<int> r = Kova::AchievementWidget_BackButton_Rect;
+        r.mX += at.mX;
+        r.mY += at.mY;
+        return r;
+    }
+    case WalkStep::TapDialog: {
+        Kova::Dialog* dialog = app->GetDialog(step.a);
+        if (dialog == nullptr)
+            return std::nullopt;
+        return rectOf(findButton(findButton, dialog, step.b));
+    }
+    case WalkStep::TapRow: {
+        Kova::Dialog* dialog = app->GetDialog(step.a);
+        Kova::ListWidget* list = dialog != nullptr ? findList(findList, dialog) : nullptr;
+        if (list == nullptr || !list->mVisible || step.b >= list->GetLineCount())
+            return std::nullopt;
+        const int h = list->mItemHeight != -1
+                          ? list->mItemHeight
+                          : (list->mFont != nullptr ? list->mFont->GetHeight() : 0);
+        const Kova::TPoint<int> at = list->GetAbsPos();
+        const int y = 4 + int((step.b - list->mPosition) * h);
+        if (h <= 0 || y < 0 || y + h > list->mHeight)
+            return std::nullopt;
+        return Kova::TRect<int>(at.mX, at.mY + y, list->mWidth, h);
+    }
+    case WalkStep::TapAlmanac: {
+        auto* almanac = dynamic_cast<AlmanacDialog*>(app->GetDialog(3));
+        if (almanac == nullptr || app->GetDialogCount() > 1)
+            return std::nullopt;
+        const Kova::TPoint<int> at = almanac->GetAbsPos();
+        auto local = [&at](Kova::TRect<int> r) {
+            r.mX += at.mX;
+            r.mY += at.mY;
+            return r;
+        };
+        const AlmanacPage page = almanac->mOpenPage;
+        if (step.text == "plants" && page == ALMANAC_PAGE_INDEX)
+            return local(almanac->mPlantsButtonRect);
+        if (step.text == "zombies" && page == ALMANAC_PAGE_INDEX)
+            return local(almanac->mZombiesButtonRect);
+        GameButton* button = step.text == "close"   ? almanac->mCloseButton
+                             : step.text == "index" ? almanac->mIndexButton
+                                                    : nullptr;
+        if (button != nullptr)
+            return button->mBtnNoDraw || button->mDisabled
+                       ? std::nullopt
+                       : std::optional(local(Kova::TRect<int>(button->mX, button->mY,
+                                                              button->mWidth, button->mHeight)));
+        int x = 0, y = 0;
+        if (step.text == "plant" && page == ALMANAC_PAGE_PLANTS) {
+            almanac->mPlantGallery->GetSeedPosition(SeedType(step.a), x, y);
+            const Kova::TPoint<int> g = almanac->mPlantGallery->GetAbsPos();
+            return Kova::TRect<int>(g.mX + x, g.mY + y, Kova::SMALL_SEEDPACKET_WIDTH,
+                                    Kova::SMALL_SEEDPACKET_HEIGHT);
+        }
+        if (step.text == "zombie" && page == ALMANAC_PAGE_ZOMBIES) {
+            almanac->mZombieGallery->GetZombiePosition(ZombieType(step.a), x, y);
+            const Kova::TPoint<int> g = almanac->mZombieGallery->GetAbsPos();
+            const int side = Kova::InvertAndScale(76);
+            return Kova::TRect<int>(g.mX + x, g.mY + y, side, side);
+        }
+        return std::nullopt;
+    }
+    case WalkStep::TapStrip: {
+        Kova::QuickPlayWidget* strip = menu != nullptr ? menu->mQuickPlayWidget : nullptr;
+        if (strip == nullptr || app->GetDialogCount() > 0 || menu->mSlideCounter != 0 ||
+            menu->InTransition() || menu->mStripCounter > 0 || menu->mStripRetracted ||
+            strip->mUnlockState != 0 || strip->AnyEntrySliding())
+            return std::nullopt;
+        const Kova::TPoint<int> at = strip->GetAbsPos();
+        const Kova::TPoint<int> view = menu->mQuickPlayScrollView->GetAbsPos();
+        const int width = Kova::QuickPlayWidget::FrameWidth();
+        for (size_t i = 0; i < strip->mLevels.size(); ++i) {
+            if (strip->mLevels[i].mMode != step.a)
+                continue;
+            const int x = at.mX + int(i) * width;
+            if (x < view.mX || x + width > view.mX + menu->mQuickPlayScrollView->mWidth)
+                return std::nullopt;
+            return Kova::TRect<int>(x, at.mY, width, strip->mHeight);
+        }
+        return std::nullopt;
+    }
+    case WalkStep::TapChooser: {
+        SeedChooserScreen* chooser = app->mSeedChooserScreen;
+        if (chooser == nullptr || app->GetDialogCount() > 0 || chooser->mChooseState != 0 ||
+            chooser->mSeedsInFlight > 0 || !chooser->mVisible || !chooser->mMouseVisible)
+            return std::nullopt;
+        GameButton* button = chooser->mAlmanacButton;
+        if (button == nullptr || button->mBtnNoDraw || button->mDisabled)
+            return std::nullopt;
+        // The chooser slides in: its buttons move with it.
+        const Kova::TPoint<int> origin = button->mParentWidget != nullptr
+                                             ? button->mParentWidget->GetAbsPos()
+                                             : chooser->GetAbsPos();
+        return Kova::TRect<int>(origin.mX + button->mX, origin.mY + button->mY, button->mWidth,
+                                button->mHeight);
+    }
+    case WalkStep::TapItem: {
+        auto* store = dynamic_cast<StoreScreen*>(app->GetDialog(4));
+        if (store == nullptr || !store->CanInteractWithButtons() || app->GetDialogCount() > 1)
+            return std::nullopt;
+        for (int position = 0; position < StoreScreen::kNumPositions; ++position) {
+            if (store->GetStoreItemType(position) != StoreItem(step.a))
+                continue;
+            Kova::TRect<int> r = StoreScreen::GetStoreItemRectangle(position);
+            const Kova::TPoint<int> at = store->GetAbsPos();
+            r.mX += at.mX;
+            r.mY += at.mY;
+            return r;
+        }
+        // Not on this page: the next one.
+        return rectOf(store->mNextButton);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+bool Autoplayer::Expected(const WalkStep& step)
+{
+    TurvApp* app = gTurvApp;
+    PlayerInfo* profile = app->mPlayerInfo;
+    if (step.text == "coins")
+        return profile != nullptr && profile->mCoins == step.value;
+    if (step.text == "dialog")
+        return app->GetDialog(step.value) != nullptr;
+    if (step.text == "nodialog")
+        return app->GetDialog(step.value) == nullptr;
+    if (step.text == "purchase")
+        return profile != nullptr && step.a >= 0 && step.a < PlayerInfo::kNumPurchases &&
+               profile->mPurchases[step.a] == step.value;
+    if (step.text == "profiles")
+        return app->mProfileMgr != nullptr &&
+               int(app->mProfileMgr->mProfileMap.size()) == step.value;
+    if (step.text == "scene")
+        return app->mGameScene == step.value;
+    if (auto* almanac = dynamic_cast<AlmanacDialog*>(app->GetDialog(3))) {
+        if (step.text == "page")
+            return almanac->mOpenPage == step.value;
+        if (step.text == "plant")
+            return almanac->mOpenPage == ALMANAC_PAGE_PLANTS &&
+                   almanac->mSelectedSeed == step.value;
+        if (step.text == "zombie")
+            return almanac->mOpenPage == ALMANAC_PAGE_ZOMBIES &&
+                   almanac->mSelectedZombie == step.value;
+    }
+    return profile != nullptr && "profile " + profile->mName == step.text;
+}
+
+bool Autoplayer::DecideWalk()
+{
+    if (TapZeduTalk())
+        return true;
+    const WalkStep& step = mPlan.walk[mWalkIndex];
+    if (mWalkStepFrame < 0) {
+        mWalkStepFrame = mFrame;
+        mTargetStill = 0;
+    }
+    auto next = [this] {
+        ++mWalkIndex;
+        mWalkStepFrame = -1;
+    };
+    const bool late = mFrame - mWalkStepFrame > kWalkStepFrames;
+    switch (step.kind) {
+    case WalkStep::Wait:
+        Wait(step.a);
+        next();
+        return true;
+    case WalkStep::Shot:
+        // The menu's pages slide: the shot waits for the page to come to rest.
+        if (GameSelector* menu = gTurvApp->mGameSelector;
+            menu != nullptr && (menu->mSlideCounter != 0 || menu->InTransition())) {
+            if (late)
+                Fail("the main menu never came to rest for the shot " + step.text);
+            return true;
+        }
+        Wait(kMenuSettleFrames);
+        Shot(step.text + ".png");
+        next();
+        return true;
+    case WalkStep::Type:
+        Push(ScriptEventKind::Text, 0, 0, step.text);
+        Wait(2);
+        next();
+        return true;
+    case WalkStep::Key:
+        Push(ScriptEventKind::Key, 0, 0, step.text);
+        Wait(2);
+        next();
+        return true;
+    case WalkStep::Expect:
+        if (Expected(step)) {
+            std::fprintf(stderr, "autoplay: frame %d: expected %s %d\n", mFrame, step.text.c_str(),
+                         step.value);
+            next();
+        } else if (late) {
+            Fail("the game never showed " + step.text + " " + std::to_string(step.value) +
+                 " (walk statement " + std::to_string(mWalkIndex + 1) + ")");
+        }
+        return true;
+    default:
+        break;
+    }
+    const std::optional<Kova::TRect<int>> target = WalkTarget(step);
+    if (!target) {
+        mTargetStill = 0;
+        if (late)
+            Fail("walk statement " + std::to_string(mWalkIndex + 1) + " found nothing to tap");
+        return true;
+    }
+    const Kova::TRect<int>& r = *target;
+    if (r.mX != mTargetRect.mX || r.mY != mTargetRect.mY || r.mWidth != mTargetRect.mWidth ||
+        r.mHeight != mTargetRect.mHeight) {
+        mTargetRect = r;
+        mTargetStill = 0;
+        return true;
+    }
+    if (++mTargetStill < kMenuSettleFrames)
+        return true;
+    Tap(r.mX + r.mWidth / 2, r.mY + r.mHeight / 2);
+    Wait(2);
+    // A shop item not on this page turned the page: the same statement again.
+    if (step.kind == WalkStep::TapItem && gTurvApp->GetDialog(4) != nullptr) {
+        auto* store = dynamic_cast<StoreScreen*>(gTurvApp->GetDialog(4));
+        bool here = false;
+        for (int position = 0; position < StoreScreen::kNumPositions; ++position)
+            here = here || store->GetStoreItemType(position) == StoreItem(step.a);
+        if (!here) {
+            mTargetStill = 0;
+            return true;
+        }
+    }
+    next();
+    return true;
 }
 
 // The title: tapped once it asks for a tap. The main menu: its adventure button, once it has
@@ -448,26 +912,33 @@ void Autoplayer::DecideMenus()
     Wait(kMenuSettleFrames);
 }
 
+// Rezuv Zedu talks before the chooser comes up, and the intro waits for him: a tap on the lawn
+// moves his talk on. True while he talks.
+bool Autoplayer::TapZeduTalk()
+{
+    Board* board = gTurvApp->mBoard;
+    if (board == nullptr || board->mCutScene == nullptr || !board->mCutScene->IsShowingRezuvZedu())
+        return false;
+    if (mFrame - mZeduTapFrame >= kZeduTapFrames) {
+        mZeduTapFrame = mFrame;
+        Tap(gTurvApp->mWidth / 2, gTurvApp->mHeight / 2);
+    }
+    return true;
+}
+
 // The seed chooser, once it has come to rest: each planned packet tapped in the grid (the grid
 // dragged when the packet lies outside its visible part), then the start button.
 void Autoplayer::DecideChooser()
 {
     TurvApp* app = gTurvApp;
-    // Rezuv Zedu talks before the chooser comes up, and the intro waits for him: a tap on the
-    // lawn moves his talk on.
-    Board* board = app->mBoard;
-    if (board != nullptr && board->mCutScene != nullptr && board->mCutScene->IsShowingRezuvZedu()) {
-        if (mFrame - mZeduTapFrame >= kZeduTapFrames) {
-            mZeduTapFrame = mFrame;
-            Tap(app->mWidth / 2, app->mHeight / 2);
-        }
+    if (TapZeduTalk())
         return;
-    }
     SeedChooserScreen* chooser = app->mSeedChooserScreen;
     const Kova::TPoint<int> pos = chooser->GetAbsPos();
     const int gridY = chooser->mSeedPacketsWidget->mY;
     if (pos.mX != mChooserPos.mX || pos.mY != mChooserPos.mY || gridY != mGridY ||
-        chooser->mSeedsInFlight > 0 || chooser->mChooseState != 0 || !chooser->mVisible) {
+        chooser->mSeedsInFlight > 0 || chooser->mChooseState != 0 || !chooser->mVisible ||
+        !chooser->mMouseVisible) {
         mChooserPos = pos;
         mGridY = gridY;
         mChooserStill = 0;
@@ -531,7 +1002,14 @@ void Autoplayer::DecidePlaying(int frame)
                  std::to_string(mPlan.level));
             return;
         }
+        if (mPlan.packets > 0 && board->mSeedBank->mNumPackets != mPlan.packets) {
+            Fail("the seed bank holds " + std::to_string(board->mSeedBank->mNumPackets) +
+                 " packets, not " + std::to_string(mPlan.packets));
+            return;
+        }
         Shot("start.png");
+        if (mPlan.stopAtStart)
+            Finish();
         return;
     }
     if (board->mPaused || gTurvApp->GetDialogCount() > 0) {

@@ -1,9 +1,16 @@
 // Writes a Documents folder whose one player profile has reached an adventure level, so that a
 // headless run of the game can start at that level. The files are written by the game's own
 // profile code.
-// Usage: make_profile DOCUMENTS LEVEL [NAME]   (NAME defaults to "Player")
+// Usage: make_profile DOCUMENTS LEVEL [NAME] [OPTIONS...]   (NAME defaults to "Player")
+//   --coins N          the coin bank (stored units: the screen shows ten times as many)
+//   --finished         the adventure has been finished once (the shop's later pages, the
+//                      potted plants, the mini-games' gates)
+//   --buy ITEM[=N]     the shop's item ITEM bought (N times, or the count N: default 1)
+//   --plant SEED       a potted plant of that seed type in the garden, at the next free spot
+//   --shop-intro N     the shop keeper's introduction state (3: done, every page open)
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "game/app/PlayerInfo.h"
@@ -16,24 +23,38 @@ namespace {
 // The placeholder bundle's version: a profile of an older one would load as migrated, which
 // drops the fields written after the garden's (the shop's state among them).
 int BundleRunningVersion() { return GetVersionIDForString(Bundle::kBundleShortVersionWide); }
+
+// A whole number in [low, high], or false.
+bool ParseInt(const char* text, long low, long high, long& out)
+{
+    char* end = nullptr;
+    out = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && out >= low && out <= high;
+}
+
+// The garden's spots are filled row by row, four a row, as the game's own garden lays them.
+constexpr int kGardenSpotsPerRow = 4;
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "usage: make_profile DOCUMENTS LEVEL [NAME]\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: make_profile DOCUMENTS LEVEL [NAME] [OPTIONS...]\n");
         return 2;
     }
-    char* end = nullptr;
-    const long level = std::strtol(argv[2], &end, 10);
-    if (*end != '\0' || level < 1 || level > 50) {
+    long level = 0;
+    if (!ParseInt(argv[2], 1, 50, level)) {
         std::fprintf(stderr, "make_profile: the level is 1..50\n");
         return 2;
     }
+    int next = 3;
+    const char* name = "Player";
+    if (next < argc && std::strncmp(argv[next], "--", 2) != 0)
+        name = argv[next++];
     platform::SetDocumentsDir(platform::WithTrailingSlash(argv[1]));
     gPlayerInfoHost.mRunningVersion = BundleRunningVersion;
     ProfileMgr profiles;
-    PlayerInfo* profile = profiles.AddProfile(argc == 4 ? argv[3] : "Player");
+    PlayerInfo* profile = profiles.AddProfile(name);
     if (profile == nullptr) {
         std::fprintf(stderr, "make_profile: cannot add the profile\n");
         return 1;
@@ -43,5 +64,54 @@ int main(int argc, char** argv)
     // level would be sent there from the main menu's adventure button first.
     if (level >= 25)
         profile->mShopIntroState = 3;
+    for (; next < argc; ++next) {
+        const std::string option = argv[next];
+        const char* value = next + 1 < argc ? argv[next + 1] : nullptr;
+        long n = 0;
+        auto bad = [&](const char* why) {
+            std::fprintf(stderr, "make_profile: %s %s\n", option.c_str(), why);
+            return 2;
+        };
+        if (option == "--finished") {
+            profile->mFinishedAdventure = 1;
+            continue;
+        }
+        if (value == nullptr)
+            return bad("takes a value");
+        ++next;
+        if (option == "--coins") {
+            if (!ParseInt(value, 0, PlayerInfo::kMaxCoins, n))
+                return bad("takes 0..99999");
+            profile->mCoins = int(n);
+        } else if (option == "--buy") {
+            std::string item = value;
+            long count = 1;
+            if (const size_t eq = item.find('='); eq != std::string::npos) {
+                if (!ParseInt(item.c_str() + eq + 1, 0, 1000000, count))
+                    return bad("takes ITEM[=N]");
+                item.erase(eq);
+            }
+            if (!ParseInt(item.c_str(), 0, PlayerInfo::kNumPurchases - 1, n))
+                return bad("takes an item 0..79");
+            profile->mPurchases[n] = int(count);
+        } else if (option == "--plant") {
+            if (!ParseInt(value, 0, 100, n))
+                return bad("takes a seed type");
+            if (profile->mNumPottedPlants >= PlayerInfo::kMaxPottedPlants)
+                return bad("finds the garden full");
+            const int spot = profile->mNumPottedPlants;
+            PottedPlant& plant = profile->mPottedPlants[spot];
+            plant.InitializePottedPlant(int(n));
+            plant.mSpotX = spot % kGardenSpotsPerRow;
+            plant.mSpotY = spot / kGardenSpotsPerRow;
+            ++profile->mNumPottedPlants;
+        } else if (option == "--shop-intro") {
+            if (!ParseInt(value, 0, 3, n))
+                return bad("takes 0..3");
+            profile->mShopIntroState = int(n);
+        } else {
+            return bad("is not an option");
+        }
+    }
     return profile->SaveDetails() && profiles.Save() ? 0 : 1;
 }

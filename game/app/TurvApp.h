@@ -323,7 +323,7 @@ public:
     static bool IsEndlessIZombie(GameMode mode);
     static int GetChallengeIndex(GameMode mode);
     int GetCurrentChallengeIndex();
-    // Only outside adventure and quick play (modes 1 to 71).
+    // The row of modes 1 to 71; null in adventure and quick play.
     const ChallengeDefinition* GetCurrentChallengeDef();
 
     bool HasFinishedAdventure();

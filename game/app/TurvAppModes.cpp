@@ -207,7 +207,9 @@ int TurvApp::GetCurrentChallengeIndex() { return mGameMode - 1; }
 
 const ChallengeDefinition* TurvApp::GetCurrentChallengeDef()
 {
-    return GetChallengeDefinition(GetCurrentChallengeIndex());
+    // Adventure and quick play (modes 72 on) have no row: the board asks in every mode.
+    const int index = GetCurrentChallengeIndex();
+    return index >= 0 && index < NUM_CHALLENGE_MODES ? GetChallengeDefinition(index) : nullptr;
 }
 
 // ---- Progress gates ----

@@ -86,5 +86,8 @@ std::string TurvGetCurrentLevelName()
         return stage;
     if (app->IsAdventureMode() || app->IsQuickPlayMode())
         return Kova::StrFormat("F%s", stage.c_str());
-    return Kova::WStringToString(app->GetCurrentChallengeDef()->mChallengeName);
+    const ChallengeDefinition* def = app->GetCurrentChallengeDef();
+    return def != nullptr && def->mChallengeName != nullptr
+               ? Kova::WStringToString(def->mChallengeName)
+               : std::string();
 }

@@ -1,6 +1,8 @@
 # What the whole-program drivers share: a headless run of the game checked for a clean end, and
 # pixel checks on its screenshots.
 # Variables: PROGRAM, PROBE (prints pixels of a PNG), BUNDLE, WORK_DIR, SIZE (default 480x320).
+# Quoted strings in if() are never taken for variable names.
+cmake_policy(SET CMP0054 NEW)
 if(NOT SIZE)
   set(SIZE 480x320)
 endif()
@@ -125,4 +127,92 @@ function(setting_int prefs key var)
   string(REGEX REPLACE "(..)(..)(..)(..)" "\\4\\3\\2\\1" value "${CMAKE_MATCH_1}")
   math(EXPR value "0x${value}")
   set(${var} ${value} PARENT_SCOPE)
+endfunction()
+
+# autoplay_run(NAME PLAN [PROFILE ARGS...]): the autoplayer plays PLAN, recording every touch it
+# makes, in WORK_DIR/record; then the game replays the recorded script as the run NAME (its
+# folder WORK_DIR/NAME, its Documents folder and preferences WORK_DIR/state). Both start from a
+# Documents folder that make_profile writes with ARGS (LEVEL [NAME] [OPTIONS]), or from an empty
+# one without PROFILE. The replay must end cleanly, print no error or warning and write every
+# screenshot of the recording, the same to the byte. Needs AUTOPLAY and MAKE_PROFILE; prints the
+# run's frames and wall time.
+function(autoplay_run name plan)
+  set(args ${ARGN})
+  set(profile)
+  if(args)
+    list(POP_FRONT args first)
+    if(first STREQUAL "PROFILE")
+      set(profile ${args})
+    endif()
+  endif()
+  string(TIMESTAMP started "%s")
+  set(record "${WORK_DIR}/record")
+  set(state "${WORK_DIR}/state")
+  foreach(dir "${record}" "${state}")
+    file(REMOVE_RECURSE "${dir}")
+    file(MAKE_DIRECTORY "${dir}/docs")
+    if(profile)
+      execute_process(COMMAND "${MAKE_PROFILE}" "${dir}/docs" ${profile} RESULT_VARIABLE rc
+                      ERROR_VARIABLE err)
+      if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "make_profile failed (${rc}): ${err}")
+      endif()
+    endif()
+  endforeach()
+  set(recorded "${WORK_DIR}/recorded.script")
+  execute_process(
+    COMMAND "${AUTOPLAY}" "${plan}" "${recorded}" --size ${SIZE} --bundle "${BUNDLE}"
+            --documents "${record}/docs" --prefs "${record}/prefs.plist"
+    WORKING_DIRECTORY "${record}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the autoplayer did not finish ${plan} (${rc}):\n${out}${err}")
+  endif()
+  set(${name}_autoplay_log "${out}${err}" PARENT_SCOPE)
+  # The replay ends with the recorded quit; the frame limit is only a backstop.
+  run(${name} DOCS "${state}" --frames 40000 --script "${recorded}")
+  set(${name}_log "${${name}_log}" PARENT_SCOPE)
+  file(GLOB recordedShots RELATIVE "${record}" "${record}/*.png")
+  foreach(shot IN LISTS recordedShots)
+    if(NOT EXISTS "${WORK_DIR}/${name}/${shot}")
+      message(FATAL_ERROR "the replay wrote no ${shot}")
+    endif()
+    file(SHA256 "${record}/${shot}" a)
+    file(SHA256 "${WORK_DIR}/${name}/${shot}" b)
+    if(NOT a STREQUAL b)
+      message(FATAL_ERROR "the replay differs from its recording in ${shot}")
+    endif()
+  endforeach()
+  file(STRINGS "${recorded}" last REGEX "^[0-9]+ quit")
+  string(REGEX MATCH "^[0-9]+" frames "${last}")
+  string(TIMESTAMP ended "%s")
+  math(EXPR seconds "${ended} - ${started}")
+  message(STATUS "${name}: ${frames} frames, ${seconds} s (recording and replay)")
+endfunction()
+
+# expect_text(FILE TEXT...): the file holds every TEXT (its bytes, as a profile stores a name).
+function(expect_text file)
+  if(NOT EXISTS "${file}")
+    message(FATAL_ERROR "no file ${file}")
+  endif()
+  file(READ "${file}" hex HEX)
+  foreach(text IN LISTS ARGN)
+    string(HEX "${text}" want)
+    string(FIND "${hex}" "${want}" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "${file} does not hold \"${text}\"")
+    endif()
+  endforeach()
+endfunction()
+
+# expect_no_text(FILE TEXT...): the file holds none of the TEXTs.
+function(expect_no_text file)
+  file(READ "${file}" hex HEX)
+  foreach(text IN LISTS ARGN)
+    string(HEX "${text}" want)
+    string(FIND "${hex}" "${want}" at)
+    if(at GREATER_EQUAL 0)
+      message(FATAL_ERROR "${file} still holds \"${text}\"")
+    endif()
+  endforeach()
 endfunction()

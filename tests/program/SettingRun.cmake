@@ -14,53 +14,18 @@
 include(${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake)
 set(award "101 101 235") # the level award
 file(REMOVE_RECURSE "${WORK_DIR}")
+set(state "${WORK_DIR}/state")
 file(STRINGS "${PLAN}" levelLine REGEX "^level +[0-9]+")
 string(REGEX MATCH "[0-9]+" LEVEL "${levelLine}")
 if(NOT LEVEL)
   message(FATAL_ERROR "the plan ${PLAN} names no level")
 endif()
-function(make_docs state)
-  execute_process(COMMAND "${MAKE_PROFILE}" "${state}/docs" ${LEVEL} RESULT_VARIABLE rc
-                  ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "make_profile failed (${rc}): ${err}")
-  endif()
-endfunction()
-
-# The recording: the autoplayer's own run, in its own folder.
-set(recorded "${WORK_DIR}/recorded.script")
-set(record "${WORK_DIR}/record")
-make_docs("${record}")
-execute_process(
-  COMMAND "${AUTOPLAY}" "${PLAN}" "${recorded}" --size ${SIZE} --bundle "${BUNDLE}"
-          --documents "${record}/docs" --prefs "${record}/prefs.plist"
-  WORKING_DIRECTORY "${record}"
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the autoplayer did not win the level (${rc}):\n${out}${err}")
-endif()
-
-# The replay ends with the recorded quit; the frame limit is only a backstop.
-set(state "${WORK_DIR}/state")
-make_docs("${state}")
-run(setting DOCS "${state}" --frames 40000 --script "${recorded}")
+autoplay_run(setting "${PLAN}" PROFILE ${LEVEL})
 
 set(shots "${WORK_DIR}/setting")
 foreach(shot start.png mid.png award.png won.png awardscreen.png)
   if(NOT EXISTS "${shots}/${shot}")
     message(FATAL_ERROR "the run wrote no ${shot}")
-  endif()
-endforeach()
-# The replay is the recording, frame for frame: every screenshot the same to the byte.
-file(GLOB recordedShots RELATIVE "${record}" "${record}/*.png")
-foreach(shot IN LISTS recordedShots)
-  if(NOT EXISTS "${shots}/${shot}")
-    message(FATAL_ERROR "the replay wrote no ${shot}")
-  endif()
-  file(SHA256 "${record}/${shot}" a)
-  file(SHA256 "${shots}/${shot}" b)
-  if(NOT a STREQUAL b)
-    message(FATAL_ERROR "the replay differs from its recording in ${shot}")
   endif()
 endforeach()
 string(REPLACE " " ";" cell "${CELL}")

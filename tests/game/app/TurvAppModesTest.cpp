@@ -212,6 +212,12 @@ TEST_F(TurvAppModesTest, ChallengeTable)
     SetMode(43);
     EXPECT_EQ(mApp.GetCurrentChallengeIndex(), 42);
     EXPECT_EQ(std::wstring(mApp.GetCurrentChallengeDef()->mChallengeName), L"[ZEN_GARDEN]");
+    // The modes past the table (quick play) and adventure have no row, not one past its end.
+    for (int mode : {0, 71, 72, 121}) {
+        SetMode(mode);
+        EXPECT_EQ(mApp.GetCurrentChallengeDef(), mode == 71 ? &gChallengeDefs[70] : nullptr)
+            << mode;
+    }
 }
 
 TEST_F(TurvAppModesTest, BeatenChallengesOverEveryMode)

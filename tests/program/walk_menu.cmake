@@ -1,0 +1,14 @@
+# The menu walk's replay: its pages shot, and the profile list saved with the renamed profile
+# alone, the deleted one's details file gone.
+foreach(shot menu options achievements moregames profiles)
+  if(NOT EXISTS "${shots}/${shot}.png")
+    message(FATAL_ERROR "the walk wrote no ${shot}.png")
+  endif()
+endforeach()
+expect_text("${state}/docs/userdata/users.dat" Renamed)
+expect_no_text("${state}/docs/userdata/users.dat" Player Second)
+file(GLOB details "${state}/docs/userdata/user*.dat")
+list(LENGTH details n)
+if(NOT n EQUAL 2) # users.dat and the one profile's details
+  message(FATAL_ERROR "the Documents folder holds ${n} profile files: ${details}")
+endif()
