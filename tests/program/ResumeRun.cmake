@@ -57,12 +57,13 @@ if(NOT resumed STREQUAL later)
 endif()
 # The same battle: the sun, a zombie and the last plant where the save left them, the pause
 # dialog over the middle of the lawn (a tile of its frame's centre) and over most of the sun.
-set(lawn "168 84 170")
-set(sod "108 216 190") # the rolled sod strip of the first level
+set(lawn "140 102 61")  # the bare ground beside the sod
+set(sod "84 158 40")    # the rolled sod strip of the first level, a dark cell
+set(sodLight "107 184 56") # and a light one
 set(sun "168 228 50")
 set(zombie "216 192 130") # the arm of the zombie nearest the house
 set(plant "228 120 130")
-set(dialog "168 72 130")
+set(dialog "220 204 168") # the pause dialog's paper
 expect_pixels(save/saved.png 221 108 "${sun}" 120 194 "${sun}" 470 135 "${zombie}"
               470 190 "${plant}" 244 166 "${sod}")
 expect_pixels(restore/resumed.png 120 194 "${sun}" 470 135 "${zombie}" 470 190 "${plant}"
@@ -109,4 +110,4 @@ if(NOT rc EQUAL 0)
 endif()
 run(truncated DOCS "${state}" --frames 1666 --script "${SCRIPT_DIR}/ResumeTruncated.script")
 expect_log(truncated "main menu reached")
-expect_pixels(truncated/fresh.png 300 100 "${lawn}" 170 190 "${sod}" 85 190 "${sod}")
+expect_pixels(truncated/fresh.png 300 100 "${lawn}" 170 190 "${sodLight}" 85 190 "${sodLight}")

@@ -1,10 +1,9 @@
 // The stages' backdrops (the house on the left, the dozi's grid, the street on the right the
 // level intro pans to), their overlays and sod rolls, the menu's landscape and the other
 // screens' grounds.
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 
-#include "tools/bundle/PictureText.h"
 #include "tools/bundle/ScreenPictures.h"
 
 namespace Bundle {
@@ -316,6 +315,49 @@ void PaintDoor(cairo_t* cr, const PictureRequest& p, Rgb c)
     cairo_fill(cr);
 }
 
+// Plain surfaces the screens frame their parts with (often drawn as nine pieces by thirds, so
+// any rim stays in the outer third).
+struct Surface {
+    const char* name;
+    Rgb fill;
+    double alpha;
+    bool rim;
+};
+
+constexpr Surface kSurfaces[] = {
+    {"IMAGE_ALMANAC_PAPER", {0.93, 0.88, 0.74}, 1, false},
+    {"IMAGE_ALMANAC_PAPER_GRADIENT", {0.85, 0.78, 0.62}, 0.6, false},
+    {"IMAGE_ALMANAC_BROWN_RECT", {0.45, 0.3, 0.16}, 1, true},
+    {"IMAGE_ALMANAC_NAVY_RECT", {0.12, 0.15, 0.3}, 1, true},
+    {"IMAGE_ALMANAC_CLAY_BORDER", {0.62, 0.42, 0.28}, 1, true},
+    {"IMAGE_ALMANAC_CLAY_TABLET", {0.78, 0.6, 0.42}, 1, false},
+    {"IMAGE_ALMANAC_STONE_BORDER", {0.5, 0.5, 0.5}, 1, true},
+    {"IMAGE_ALMANAC_STONE_TABLET", {0.68, 0.68, 0.66}, 1, false},
+    {"IMAGE_ALMANAC_ROUNDED_OUTLINE", {0.3, 0.22, 0.12}, 0.25, true},
+    {"IMAGE_ALMANAC_PLANTS_TOPGRADIENT", {0.93, 0.88, 0.74}, 0.5, false},
+    {"IMAGE_ALMANAC_PLANTS_BOTTOMGRADIENT", {0.93, 0.88, 0.74}, 0.5, false},
+    {"IMAGE_ALMANAC_PLANTBLANK", {0.55, 0.5, 0.4}, 1, true},
+    {"IMAGE_ALMANAC_ZOMBIEBLANK", {0.4, 0.42, 0.4}, 1, true},
+    {"IMAGE_ALMANAC_ZOMBIEWINDOW", {0.3, 0.35, 0.3}, 1, true},
+    {"IMAGE_STORE_SPEECHBUBBLE", {1, 1, 0.95}, 1, true},
+    {"IMAGE_STORE_SPEECHBUBBLE_TIP", {1, 1, 0.95}, 1, false},
+    {"IMAGE_STORE_PRICETAG", {0.95, 0.85, 0.55}, 1, true},
+};
+
+void PaintSurface(cairo_t* cr, const PictureRequest& p, const Surface& s)
+{
+    Fill(cr, s.fill, s.alpha);
+    cairo_rectangle(cr, 0, 0, p.width, p.height);
+    cairo_fill(cr);
+    if (!s.rim)
+        return;
+    const double rim = std::min(2.0 * p.factor, std::min(p.width, p.height) / 4);
+    Fill(cr, Mix(s.fill, {0, 0, 0}, 0.5));
+    cairo_set_line_width(cr, rim);
+    cairo_rectangle(cr, rim / 2, rim / 2, p.width - rim, p.height - rim);
+    cairo_stroke(cr);
+}
+
 } // namespace
 
 bool PaintBackground(cairo_t* cr, const PictureRequest& p)
@@ -324,6 +366,11 @@ bool PaintBackground(cairo_t* cr, const PictureRequest& p)
     for (const Stage& s : kStages)
         if (n == s.name) {
             PaintStage(cr, p, s);
+            return true;
+        }
+    for (const Surface& surface : kSurfaces)
+        if (n == surface.name) {
+            PaintSurface(cr, p, surface);
             return true;
         }
     if (n == "IMAGE_SOD1ROW")
@@ -344,6 +391,10 @@ bool PaintBackground(cairo_t* cr, const PictureRequest& p)
         PaintMenuSky(cr, p, {0.55, 0.8, 1.0}, {0.35, 0.7, 0.25}, true);
     else if (n == "IMAGE_ALMANAC_GROUNDNIGHT" || n == "IMAGE_ALMANAC_GROUNDNIGHTPOOL")
         PaintMenuSky(cr, p, {0.05, 0.07, 0.2}, {0.1, 0.25, 0.2}, true);
+    else if (n == "IMAGE_ALMANAC_GROUNDPOOL")
+        PaintMenuSky(cr, p, {0.55, 0.8, 1.0}, {0.3, 0.6, 0.9}, false);
+    else if (n == "IMAGE_ALMANAC_GROUNDROOF")
+        PaintMenuSky(cr, p, {0.55, 0.8, 1.0}, {0.65, 0.3, 0.2}, false);
     else if (n == "IMAGE_ALMANAC_GROUNDICE")
         PaintMenuSky(cr, p, {0.75, 0.88, 1.0}, {0.92, 0.96, 1.0}, true);
     else if (n == "IMAGE_REANIM_DARKSKY")

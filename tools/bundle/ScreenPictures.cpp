@@ -262,10 +262,79 @@ void PaintDialogHeader(cairo_t* cr, const PictureRequest& p)
     }
 }
 
+// The options dialog's slider groove and knob, and its check box, empty or ticked.
+void PaintSliderSlot(cairo_t* cr, const PictureRequest& p)
+{
+    RoundedRect(cr, 0, 0, p.width, p.height, p.height / 2);
+    SetInk(cr, {0.3, 0.2, 0.1});
+    cairo_fill(cr);
+    RoundedRect(cr, 2 * p.factor, 2 * p.factor, p.width - 4 * p.factor, p.height - 4 * p.factor,
+                p.height / 2);
+    SetInk(cr, {0.55, 0.4, 0.25});
+    cairo_fill(cr);
+}
+
+void PaintSliderKnob(cairo_t* cr, const PictureRequest& p)
+{
+    RoundedRect(cr, p.factor, p.factor, p.width - 2 * p.factor, p.height - 2 * p.factor,
+                4 * p.factor);
+    SetInk(cr, {0.35, 0.6, 0.2});
+    cairo_fill_preserve(cr);
+    SetInk(cr, {0.1, 0.25, 0.05});
+    cairo_set_line_width(cr, 1.5 * p.factor);
+    cairo_stroke(cr);
+}
+
+void PaintCheckBox(cairo_t* cr, const PictureRequest& p, bool ticked)
+{
+    const double f = p.factor;
+    RoundedRect(cr, 6 * f, 6 * f, p.width - 12 * f, p.height - 12 * f, 4 * f);
+    SetInk(cr, {1, 0.98, 0.9});
+    cairo_fill_preserve(cr);
+    SetInk(cr, {0.3, 0.2, 0.1});
+    cairo_set_line_width(cr, 2.5 * f);
+    cairo_stroke(cr);
+    if (!ticked)
+        return;
+    SetInk(cr, {0.15, 0.55, 0.1});
+    cairo_set_line_width(cr, 4 * f);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, 12 * f, p.height / 2);
+    cairo_line_to(cr, p.width / 2 - 2 * f, p.height - 13 * f);
+    cairo_line_to(cr, p.width - 11 * f, 11 * f);
+    cairo_stroke(cr);
+}
+
+// The seed chooser's wooden panel; its top carries the screen's title.
+void PaintChooserPanel(cairo_t* cr, const PictureRequest& p, bool top)
+{
+    SetInk(cr, {0.55, 0.36, 0.18});
+    cairo_rectangle(cr, 0, 0, p.width, p.height);
+    cairo_fill(cr);
+    SetInk(cr, {0.3, 0.17, 0.06});
+    cairo_rectangle(cr, 0, 0, 2 * p.factor, p.height);
+    cairo_rectangle(cr, p.width - 2 * p.factor, 0, 2 * p.factor, p.height);
+    cairo_fill(cr);
+    if (top)
+        DrawFittedText(cr, "Choose your plants!", 4 * p.factor, 2 * p.factor,
+                       p.width - 8 * p.factor, p.height - 4 * p.factor, 16 * p.factor, p.factor,
+                       kCream, kDarkBrown);
+}
+
 bool PaintTitlePicture(cairo_t* cr, const PictureRequest& p)
 {
     const std::string& n = p.name;
-    if (n == "IMAGE_EDITBOX")
+    if (n == "IMAGE_OPTIONS_SLIDERSLOT")
+        PaintSliderSlot(cr, p);
+    else if (n == "IMAGE_OPTIONS_SLIDERKNOB2")
+        PaintSliderKnob(cr, p);
+    else if (n == "IMAGE_OPTIONS_CHECKBOX0" || n == "IMAGE_OPTIONS_CHECKBOX1")
+        PaintCheckBox(cr, p, n.back() == '1');
+    else if (n == "IMAGE_SEEDCHOOSER_BACKGROUND_TOP" ||
+             n == "IMAGE_SEEDCHOOSER_BACKGROUND_MIDDLE" ||
+             n == "IMAGE_SEEDCHOOSER_BACKGROUND_BOTTOM")
+        PaintChooserPanel(cr, p, n == "IMAGE_SEEDCHOOSER_BACKGROUND_TOP");
+    else if (n == "IMAGE_EDITBOX")
         PaintEditBox(cr, p);
     else if (n == "IMAGE_DIALOG_HEADER")
         PaintDialogHeader(cr, p);
