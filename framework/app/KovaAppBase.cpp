@@ -110,10 +110,10 @@ void KovaAppBase::Init()
     PreDisplayHook();
 
     if (mInterfaceOrientation == UI_ORIENTATION_LANDSCAPE_LEFT) {
-        platform::Print(platform::LogStream::Out, "*** STARTING LANDSCAPE RIGHT ***\n");
+        platform::Log(platform::LogLevel::Info, "*** STARTING LANDSCAPE RIGHT ***");
         SetWorldRotation(-90.0f);
     } else if (mInterfaceOrientation == UI_ORIENTATION_LANDSCAPE_RIGHT) {
-        platform::Print(platform::LogStream::Out, "*** STARTING LANDSCAPE LEFT ***\n");
+        platform::Log(platform::LogLevel::Info, "*** STARTING LANDSCAPE LEFT ***");
         SetWorldRotation(90.0f);
     }
 

@@ -15,6 +15,7 @@
 #include "framework/ios/PlatformServices.h"
 #include "framework/util/Common.h"
 #include "framework/util/Win32Emulation.h"
+#include "platform/Log.h"
 
 namespace DynamicContent {
 
@@ -84,12 +85,13 @@ void ContentUpdateDriver::ResetToStock()
         KovaCommon::RemoveDirectory(old);
     }
     if (!ok)
-        OutputDebugStringA("Failed to copy stock net_content to live.");
+        platform::Log(platform::LogLevel::Warning, "Failed to copy stock net_content to live.");
     DeleteStagingNetContent();
 
     const std::string versionFile = mVersionFilePath.ToString();
     if (remove(versionFile.c_str()) != 0 && errno != ENOENT)
-        OutputDebugStringA(("Failed to remove file: " + versionFile).c_str());
+        platform::Log(platform::LogLevel::Warning, "Failed to remove file: %s",
+                      versionFile.c_str());
 }
 
 bool ContentUpdateDriver::DeleteStagingNetContent()
@@ -98,9 +100,8 @@ bool ContentUpdateDriver::DeleteStagingNetContent()
     if (!FileExists(dir))
         return true;
     if (!KovaCommon::RemoveDirectory(mStagingPath)) {
-        OutputDebugStringA(
-            Kova::StrFormat("Failed to remove directory %s: %s\n", dir.c_str(), strerror(errno))
-                .c_str());
+        platform::Log(platform::LogLevel::Warning, "Failed to remove directory %s: %s", dir.c_str(),
+                      strerror(errno));
         return false;
     }
     return true;

@@ -19,11 +19,17 @@
 
 #include "framework/util/Common.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 
 void OutputDebugStringA(const char* text)
 {
-    if (text != nullptr)
-        printf("%s\n", text);
+    if (text == nullptr)
+        return;
+    std::string line(text);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    if (!line.empty())
+        platform::Log(platform::LogLevel::Debug, "%s", line.c_str());
 }
 
 namespace Win32Emulation {

@@ -27,7 +27,7 @@ struct _WIN32_FIND_DATAA {
 static_assert(sizeof(_WIN32_FIND_DATAA) == 1084, "find-data record layout");
 static_assert(offsetof(_WIN32_FIND_DATAA, cFileName) == 44, "find-data record layout");
 
-// Prints the text as a line on standard output; null prints nothing.
+// A debug line of the log, without its trailing line breaks; null or empty logs nothing.
 void OutputDebugStringA(const char* text);
 
 namespace Win32Emulation {

@@ -128,10 +128,10 @@ KovaString& EditWidget::GetDisplayString()
     return mPasswordText;
 }
 
+// Drawn while editing too: the platform's text field takes the keys but draws nothing of its
+// own, so the widget shows the text being typed.
 void EditWidget::Draw(Graphics* g)
 {
-    if (mEditing)
-        return;
     g->SetColor(GetColor(0));
     g->FillRect(0, 0, mWidth, mHeight);
     if (mFont != nullptr) {

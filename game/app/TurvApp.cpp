@@ -271,7 +271,7 @@ void TurvApp::Init()
     ReadRestoreInfo();
     mLanguage = "zh-Hans";
     mLocale = "zh-Hans";
-    platform::Print(platform::LogStream::Out, "Force to set Lang to SCH! \n");
+    platform::Log(platform::LogLevel::Info, "Force to set Lang to SCH!");
     mResourceManager->ReadAllMaps();
     if (!ZelLoadResources("Init", false)) {
         platform::Print(platform::LogStream::Out, "\nZel Load Resource Failed\n");

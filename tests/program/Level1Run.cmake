@@ -10,10 +10,10 @@ include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 # The profile file: its version, then the level reached, the coins and the adventures finished.
 set(levelAt 4)
 set(finishedAt 12)
-set(lawn "168 84 170")   # the one-row lawn of the first adventure level
+set(lawn "140 102 61")   # the bare ground beside the first adventure level's one sod row
 set(plant "108 198 68")  # a peashooter's head
-set(day "216 60 90")     # the day lawn of a level played again
-set(houseMask "192 72 130") # the house's door as the zombies walk in
+set(day "107 184 56")    # the day lawn of a level played again
+set(houseMask "76 46 25") # the house's open door as the zombies walk in
 set(sun "255 224 64")      # the face of a sun
 set(award "101 101 235")   # the level award
 
@@ -37,7 +37,7 @@ if(PART STREQUAL "win")
   expect_pixels(win/award.png 390 197 "${award}")
   expect_pixels(win/won.png 256 165 "${award}")
   # The award screen's new plant: the paper under its text and the clay tablet beside it.
-  expect_pixels(win/awardscreen.png 215 205 "71 114 32" 40 150 "108 96 150")
+  expect_pixels(win/awardscreen.png 215 205 "236 164 87" 40 150 "199 153 107")
   expect_outcome("${WORK_DIR}/win" 2 "the win")
 
   # The same win with the application sent to the background during the level-end sequence and
@@ -48,7 +48,7 @@ if(PART STREQUAL "win")
   file(WRITE "${WORK_DIR}/level1_win_stopped.script" "${script}")
   run(stopped --frames 5976 --script "${WORK_DIR}/level1_win_stopped.script")
   expect_pixels(stopped/award.png 390 197 "${award}")
-  expect_pixels(stopped/awardscreen.png 215 205 "71 114 32")
+  expect_pixels(stopped/awardscreen.png 215 205 "236 164 87")
   expect_outcome("${WORK_DIR}/stopped" 2 "a stop during the level-end sequence")
 else()
   # The loss: a first short run makes the profile, which is then marked as having finished the
@@ -78,6 +78,6 @@ else()
   file(COPY "${WORK_DIR}/profile/docs" DESTINATION "${WORK_DIR}/loss_state")
   run(loss DOCS "${WORK_DIR}/loss_state" --frames 8520 --script "${SCRIPT_DIR}/level1_loss.script")
   expect_pixels(loss/playing.png 200 200 "${day}")
-  expect_pixels(loss/lost.png 60 200 "${houseMask}")
+  expect_pixels(loss/lost.png 120 220 "${houseMask}")
   expect_outcome("${WORK_DIR}/loss_state" 1 "the loss and a background in the zombies-won scene")
 endif()

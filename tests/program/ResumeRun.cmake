@@ -55,11 +55,11 @@ endif()
 # The same battle: the sun, a zombie and the last plant where the save left them, the pause
 # dialog over the middle of the lawn (a tile of its frame's centre, left of the zombie it shows)
 # and over most of the sun.
-set(sod "108 216 190") # the rolled sod strip of the first level
+set(sod "84 158 40")      # the rolled sod strip of the first level, a dark cell
 set(sun "255 224 64")     # the face of a sun
 set(zombie "106 75 88")   # the coat of the zombie nearest the house
 set(plant "84 131 64")    # the first peashooter's head, at its edge
-set(dialog "168 72 130")
+set(dialog "220 204 168") # the pause dialog's paper
 expect_pixels(save/saved.png 222 117 "${sun}" 136 204 "${sun}" 470 135 "${zombie}"
               90 168 "${plant}" 200 166 "${sod}")
 expect_pixels(restore/resumed.png 136 204 "${sun}" 470 135 "${zombie}" 90 168 "${plant}"

@@ -41,7 +41,7 @@ if(before STREQUAL planted)
 endif()
 string(REPLACE " " ";" won "${WON}")
 expect_pixels(setting/won.png ${won} "${award}")
-expect_pixels(setting/awardscreen.png 215 205 "71 114 32" 40 150 "108 96 150")
+expect_pixels(setting/awardscreen.png 215 205 "236 164 87" 40 150 "199 153 107")
 
 # The profile's details file: its version, then the level.
 math(EXPR next "${LEVEL} + 1")

@@ -24,20 +24,24 @@ if(resourcesEnd EQUAL -1 OR lastParticle EQUAL -1 OR lastParticle GREATER resour
   message(FATAL_ERROR "the particles were not read before the songs:\n${trace}")
 endif()
 
-# The placeholder pictures of the generated bundle: each a plain colour with a darker border.
+# The pictures of the generated bundle: the company logo's orange plate, the title's sky and
+# house, the game logo's green plate dropped in at the top, the loading bar's grass whole over
+# its dirt; on a fresh Documents folder the menu opens with the new-player dialog over the
+# grey stone buttons.
 set(black "0 0 0")
-set(logo "240 156 170")       # IMAGE_OSTREL_LOGO, centred
-set(border "72 108 25")       # IMAGE_TITLESCREEN's edge
-set(title "144 216 50")       # IMAGE_TITLESCREEN
-set(gameLogo "96 228 210")    # IMAGE_WEX_LOGO, dropped in at the top
-set(dirt "216 108 230")       # IMAGE_LOADBAR_DIRT under the bar
-set(grass "108 120 150")      # IMAGE_LOADBAR_GRASS, whole once the bar is full
-set(menu "0 0 0")              # the menu's dark landscape
-set(adventure "228 180 110")  # IMAGE_REANIM_BUTTON_ADVENTURE
-expect_pixels(full/logo.png 5 5 "${black}" 240 160 "${logo}" 470 310 "${black}")
-expect_pixels(full/title.png 1 1 "${border}" 60 150 "${title}" 240 40 "${gameLogo}" 240 300 "${dirt}"
-              150 271 "${grass}" 330 271 "${grass}" 400 262 "${title}")
-expect_pixels(full/menu.png 5 5 "${menu}" 236 10 "${adventure}" 470 310 "${menu}")
+set(logo "217 115 25")        # IMAGE_OSTREL_LOGO's plate, left of its word
+set(sky "90 154 242")         # IMAGE_TITLESCREEN's sky, top left
+set(house "230 217 179")      # IMAGE_TITLESCREEN's house
+set(gameLogo "51 140 38")     # IMAGE_WEX_LOGO's plate, either side of its word
+set(dirt "110 71 36")         # IMAGE_LOADBAR_DIRT under the bar
+set(grass "59 152 40")        # IMAGE_LOADBAR_GRASS, whole once the bar is full
+set(menu "0 0 0")             # the menu's landscape, not drawn
+set(stone "116 118 122")      # IMAGE_REANIM_BUTTON_ADVENTURE's stone, right of the dialog
+set(paper "220 204 168")      # the new-player dialog's paper
+expect_pixels(full/logo.png 5 5 "${black}" 130 130 "${logo}" 470 310 "${black}")
+expect_pixels(full/title.png 1 1 "${sky}" 60 150 "${house}" 130 50 "${gameLogo}"
+              350 50 "${gameLogo}" 200 285 "${dirt}" 150 268 "${grass}" 330 268 "${grass}")
+expect_pixels(full/menu.png 440 60 "${stone}" 200 110 "${paper}" 470 310 "${menu}")
 
 # Stopped a few frames in, while the loading thread runs: the stop waits for it and saves
 # nothing.
@@ -60,9 +64,9 @@ if(F EQUAL 1)
       message(FATAL_ERROR "the level run wrote no ${shot}")
     endif()
   endforeach()
-  execute_process(COMMAND "${PROBE}" "${WORK_DIR}/level/before.png" 170 160 100 100
+  execute_process(COMMAND "${PROBE}" "${WORK_DIR}/level/before.png" 190 185 100 100
                   OUTPUT_VARIABLE before RESULT_VARIABLE rc1)
-  execute_process(COMMAND "${PROBE}" "${WORK_DIR}/level/planted.png" 170 160 100 100
+  execute_process(COMMAND "${PROBE}" "${WORK_DIR}/level/planted.png" 190 185 100 100
                   OUTPUT_VARIABLE planted RESULT_VARIABLE rc2)
   if(NOT rc1 EQUAL 0 OR NOT rc2 EQUAL 0)
     message(FATAL_ERROR "cannot read the level's screenshots")

@@ -1,8 +1,377 @@
-// The screens' pictures: backgrounds, buttons, signs, dialogs and logos.
+// The screens' pictures: buttons, signs and headers that carry words, the dialogs' frames, the
+// title's logos and loading bar. The backgrounds have their own file.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "tools/bundle/PictureText.h"
 #include "tools/bundle/Pictures.h"
+#include "tools/bundle/ScreenPictures.h"
 
 namespace Bundle {
 
-bool PaintScreenPicture(cairo_t*, const PictureRequest&) { return false; }
+namespace {
+
+constexpr Ink kCream{1.0, 0.95, 0.78};
+constexpr Ink kDarkBrown{0.22, 0.12, 0.04};
+constexpr Ink kRed{0.95, 0.15, 0.1};
+constexpr Ink kNearBlack{0.08, 0.08, 0.1};
+constexpr Ink kYellow{1.0, 0.9, 0.3};
+
+void SetInk(cairo_t* cr, Ink c, double alpha = 1)
+{
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
+
+Ink Lighter(Ink c, double by)
+{
+    return {c.r + (1 - c.r) * by, c.g + (1 - c.g) * by, c.b + (1 - c.b) * by};
+}
+
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
+{
+    r = std::min(r, std::min(w, h) / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
+    cairo_close_path(cr);
+}
+
+// The face a labelled picture stands on.
+void PaintFace(cairo_t* cr, const PictureRequest& p, ButtonFace face, bool lit)
+{
+    const double w = p.width, h = p.height, f = p.factor, edge = 1.5 * f;
+    Ink base{}, rim{};
+    switch (face) {
+    case ButtonFace::Stone:
+        base = {0.55, 0.56, 0.58};
+        rim = {0.25, 0.26, 0.28};
+        break;
+    case ButtonFace::Wood:
+        base = {0.62, 0.40, 0.18};
+        rim = {0.30, 0.17, 0.06};
+        break;
+    case ButtonFace::Leaf:
+        base = {0.22, 0.55, 0.16};
+        rim = {0.08, 0.25, 0.05};
+        break;
+    case ButtonFace::Banner:
+        base = {0.80, 0.62, 0.30};
+        rim = {0.40, 0.26, 0.08};
+        break;
+    case ButtonFace::None:
+        return;
+    }
+    if (lit)
+        base = Lighter(base, 0.35);
+    RoundedRect(cr, edge / 2, edge / 2, w - edge, h - edge, 5 * f);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(shade, 0, base.r * 1.1, base.g * 1.1, base.b * 1.1);
+    cairo_pattern_add_color_stop_rgb(shade, 1, base.r * 0.75, base.g * 0.75, base.b * 0.75);
+    cairo_set_source(cr, shade);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(shade);
+    SetInk(cr, lit ? kYellow : rim);
+    cairo_set_line_width(cr, edge);
+    cairo_stroke(cr);
+    if (face == ButtonFace::Wood || face == ButtonFace::Banner) {
+        // Grain: a few thin darker streaks along the plank.
+        SetInk(cr, rim, 0.25);
+        cairo_set_line_width(cr, 0.6 * f);
+        for (double y = h / 4; y < h - edge; y += h / 4) {
+            cairo_move_to(cr, 4 * f, y);
+            cairo_curve_to(cr, w / 3, y - f, 2 * w / 3, y + f, w - 4 * f, y);
+        }
+        cairo_stroke(cr);
+    }
+}
+
+// Words without a face are the board's announcements: red on black.
+Ink TextInk(ButtonFace face) { return face == ButtonFace::None ? kRed : kCream; }
+Ink OutlineInk(ButtonFace face) { return face == ButtonFace::None ? kNearBlack : kDarkBrown; }
+
+void PaintLabelled(cairo_t* cr, const PictureRequest& p, const LabelledPicture& pic)
+{
+    PaintFace(cr, p, pic.face, pic.lit);
+    const double pad = 3 * p.factor, top = pad + pic.textTop * p.height;
+    DrawFittedText(cr, pic.text, pad, top, p.width - 2 * pad, p.height - top - pad,
+                   std::min(p.height * 0.55, 16.0 * p.factor), p.factor,
+                   pic.lit ? kYellow : TextInk(pic.face), OutlineInk(pic.face));
+}
+
+// A garden gnome standing on a plate with the page's word.
+void PaintGnome(cairo_t* cr, const PictureRequest& p)
+{
+    const double w = p.width, h = p.height, f = p.factor;
+    cairo_set_source_rgb(cr, 0.2, 0.35, 0.8);
+    cairo_rectangle(cr, w * 0.3, h * 0.42, w * 0.4, h * 0.3);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.96, 0.8, 0.65);
+    cairo_arc(cr, w / 2, h * 0.36, w * 0.14, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.95, 0.95, 0.95); // beard
+    cairo_move_to(cr, w * 0.37, h * 0.38);
+    cairo_line_to(cr, w * 0.63, h * 0.38);
+    cairo_line_to(cr, w / 2, h * 0.6);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.85, 0.1, 0.1); // hat
+    cairo_move_to(cr, w * 0.34, h * 0.3);
+    cairo_line_to(cr, w * 0.66, h * 0.3);
+    cairo_line_to(cr, w / 2, h * 0.04);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    const PictureRequest plate{p.name, w, h * 0.28, p.factor};
+    cairo_save(cr);
+    cairo_translate(cr, 0, h * 0.72);
+    PaintFace(cr, plate, ButtonFace::Wood, false);
+    DrawFittedText(cr, "Achievements", 2 * f, 0, w - 4 * f, h * 0.28, 12 * f, p.factor, kCream,
+                   kDarkBrown);
+    cairo_restore(cr);
+}
+
+// One piece of the nine-piece dialog frame: stone-grey face, a dark rim on the outer sides.
+void PaintFramePiece(cairo_t* cr, const PictureRequest& p, const FramePiece& piece)
+{
+    const double w = p.width, h = p.height, f = p.factor, rim = 3 * f;
+    cairo_set_source_rgb(cr, 0.42, 0.36, 0.30);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.86, 0.80, 0.66); // the paper inside the frame
+    const double x0 = piece.left ? 2 * rim : 0, y0 = piece.top ? 2 * rim : 0;
+    const double x1 = piece.right ? w - 2 * rim : w, y1 = piece.bottom ? h - 2 * rim : h;
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.18, 0.14, 0.10);
+    if (piece.left)
+        cairo_rectangle(cr, 0, 0, rim, h);
+    if (piece.right)
+        cairo_rectangle(cr, w - rim, 0, rim, h);
+    if (piece.top)
+        cairo_rectangle(cr, 0, 0, w, rim);
+    if (piece.bottom)
+        cairo_rectangle(cr, 0, h - rim, w, rim);
+    cairo_fill(cr);
+}
+
+// One piece of the three-piece stone button the dialogs write their labels on.
+void PaintButtonPiece(cairo_t* cr, const PictureRequest& p, const FramePiece& piece, bool down)
+{
+    const double w = p.width, h = p.height, f = p.factor, rim = 2 * f;
+    const double shade = down ? 0.7 : 1.0;
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.62 * shade, 0.64 * shade, 0.60 * shade);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.36 * shade, 0.38 * shade, 0.36 * shade);
+    cairo_set_source(cr, g);
+    const double x0 = piece.left ? rim : 0, x1 = piece.right ? w - rim : w;
+    cairo_rectangle(cr, x0, rim, x1 - x0, h - 2 * rim);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_set_source_rgb(cr, 0.15, 0.16, 0.15);
+    cairo_rectangle(cr, 0, 0, w, rim);
+    cairo_rectangle(cr, 0, h - rim, w, rim);
+    if (piece.left)
+        cairo_rectangle(cr, 0, 0, rim, h);
+    if (piece.right)
+        cairo_rectangle(cr, w - rim, 0, rim, h);
+    cairo_fill(cr);
+}
+
+void PaintTitle(cairo_t* cr, const PictureRequest& p)
+{
+    const double w = p.width, h = p.height;
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h * 0.6);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.35, 0.6, 0.95);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.75, 0.88, 1.0);
+    cairo_set_source(cr, sky);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+    cairo_set_source_rgb(cr, 0.25, 0.62, 0.2);
+    cairo_move_to(cr, 0, h * 0.62);
+    cairo_curve_to(cr, w * 0.3, h * 0.55, w * 0.7, h * 0.68, w, h * 0.6);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    // The house on the hill.
+    cairo_set_source_rgb(cr, 0.9, 0.85, 0.7);
+    cairo_rectangle(cr, w * 0.06, h * 0.42, w * 0.2, h * 0.2);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.6, 0.2, 0.15);
+    cairo_move_to(cr, w * 0.04, h * 0.43);
+    cairo_line_to(cr, w * 0.16, h * 0.3);
+    cairo_line_to(cr, w * 0.28, h * 0.43);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void PaintLogo(cairo_t* cr, const PictureRequest& p, const char* word, Ink face, Ink rim)
+{
+    const double f = p.factor;
+    RoundedRect(cr, 2 * f, 2 * f, p.width - 4 * f, p.height - 4 * f, 12 * f);
+    SetInk(cr, face);
+    cairo_fill_preserve(cr);
+    SetInk(cr, rim);
+    cairo_set_line_width(cr, 3 * f);
+    cairo_stroke(cr);
+    DrawFittedText(cr, word, 8 * f, 6 * f, p.width - 16 * f, p.height - 12 * f, 48 * f, p.factor,
+                   kCream, rim);
+}
+
+void PaintStrip(cairo_t* cr, const PictureRequest& p, Ink top, Ink bottom)
+{
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, p.height);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, g);
+    RoundedRect(cr, 0, 0, p.width, p.height, 4 * p.factor);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+// The text field's box, drawn as nine pieces by thirds: a white field with a dark rim that lies
+// wholly in the outer thirds, so the tiled middle is plain white.
+void PaintEditBox(cairo_t* cr, const PictureRequest& p)
+{
+    const double f = p.factor, rim = 2 * f;
+    cairo_set_source_rgb(cr, 0.2, 0.15, 0.1);
+    RoundedRect(cr, 0, 0, p.width, p.height, 4 * f);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_rectangle(cr, rim, rim, p.width - 2 * rim, p.height - 2 * rim);
+    cairo_fill(cr);
+}
+
+// The plaque at the top of a dialog that the game writes the header under.
+void PaintDialogHeader(cairo_t* cr, const PictureRequest& p)
+{
+    const double f = p.factor;
+    RoundedRect(cr, 6 * f, 4 * f, p.width - 12 * f, p.height - 8 * f, 10 * f);
+    SetInk(cr, {0.42, 0.36, 0.30});
+    cairo_fill_preserve(cr);
+    SetInk(cr, {0.18, 0.14, 0.10});
+    cairo_set_line_width(cr, 3 * f);
+    cairo_stroke(cr);
+    SetInk(cr, {0.3, 0.65, 0.2}); // a sprig of leaves either side
+    for (double x : {18.0 * f, p.width - 18.0 * f}) {
+        cairo_arc(cr, x, p.height / 2, 6 * f, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+}
+
+// The options dialog's slider groove and knob, and its check box, empty or ticked.
+void PaintSliderSlot(cairo_t* cr, const PictureRequest& p)
+{
+    RoundedRect(cr, 0, 0, p.width, p.height, p.height / 2);
+    SetInk(cr, {0.3, 0.2, 0.1});
+    cairo_fill(cr);
+    RoundedRect(cr, 2 * p.factor, 2 * p.factor, p.width - 4 * p.factor, p.height - 4 * p.factor,
+                p.height / 2);
+    SetInk(cr, {0.55, 0.4, 0.25});
+    cairo_fill(cr);
+}
+
+void PaintSliderKnob(cairo_t* cr, const PictureRequest& p)
+{
+    RoundedRect(cr, p.factor, p.factor, p.width - 2 * p.factor, p.height - 2 * p.factor,
+                4 * p.factor);
+    SetInk(cr, {0.35, 0.6, 0.2});
+    cairo_fill_preserve(cr);
+    SetInk(cr, {0.1, 0.25, 0.05});
+    cairo_set_line_width(cr, 1.5 * p.factor);
+    cairo_stroke(cr);
+}
+
+void PaintCheckBox(cairo_t* cr, const PictureRequest& p, bool ticked)
+{
+    const double f = p.factor;
+    RoundedRect(cr, 6 * f, 6 * f, p.width - 12 * f, p.height - 12 * f, 4 * f);
+    SetInk(cr, {1, 0.98, 0.9});
+    cairo_fill_preserve(cr);
+    SetInk(cr, {0.3, 0.2, 0.1});
+    cairo_set_line_width(cr, 2.5 * f);
+    cairo_stroke(cr);
+    if (!ticked)
+        return;
+    SetInk(cr, {0.15, 0.55, 0.1});
+    cairo_set_line_width(cr, 4 * f);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, 12 * f, p.height / 2);
+    cairo_line_to(cr, p.width / 2 - 2 * f, p.height - 13 * f);
+    cairo_line_to(cr, p.width - 11 * f, 11 * f);
+    cairo_stroke(cr);
+}
+
+// The seed chooser's wooden panel; its top carries the screen's title.
+void PaintChooserPanel(cairo_t* cr, const PictureRequest& p, bool top)
+{
+    SetInk(cr, {0.55, 0.36, 0.18});
+    cairo_rectangle(cr, 0, 0, p.width, p.height);
+    cairo_fill(cr);
+    SetInk(cr, {0.3, 0.17, 0.06});
+    cairo_rectangle(cr, 0, 0, 2 * p.factor, p.height);
+    cairo_rectangle(cr, p.width - 2 * p.factor, 0, 2 * p.factor, p.height);
+    cairo_fill(cr);
+    if (top)
+        DrawFittedText(cr, "Choose your plants!", 4 * p.factor, 2 * p.factor,
+                       p.width - 8 * p.factor, p.height - 4 * p.factor, 16 * p.factor, p.factor,
+                       kCream, kDarkBrown);
+}
+
+bool PaintTitlePicture(cairo_t* cr, const PictureRequest& p)
+{
+    const std::string& n = p.name;
+    if (n == "IMAGE_OPTIONS_SLIDERSLOT")
+        PaintSliderSlot(cr, p);
+    else if (n == "IMAGE_OPTIONS_SLIDERKNOB2")
+        PaintSliderKnob(cr, p);
+    else if (n == "IMAGE_OPTIONS_CHECKBOX0" || n == "IMAGE_OPTIONS_CHECKBOX1")
+        PaintCheckBox(cr, p, n.back() == '1');
+    else if (n == "IMAGE_SEEDCHOOSER_BACKGROUND_TOP" ||
+             n == "IMAGE_SEEDCHOOSER_BACKGROUND_MIDDLE" ||
+             n == "IMAGE_SEEDCHOOSER_BACKGROUND_BOTTOM")
+        PaintChooserPanel(cr, p, n == "IMAGE_SEEDCHOOSER_BACKGROUND_TOP");
+    else if (n == "IMAGE_EDITBOX")
+        PaintEditBox(cr, p);
+    else if (n == "IMAGE_DIALOG_HEADER")
+        PaintDialogHeader(cr, p);
+    else if (n == "IMAGE_TITLESCREEN")
+        PaintTitle(cr, p);
+    else if (n == "IMAGE_WEX_LOGO")
+        PaintLogo(cr, p, "Turv", {0.2, 0.55, 0.15}, {0.06, 0.22, 0.04});
+    else if (n == "IMAGE_OSTREL_LOGO")
+        PaintLogo(cr, p, "Ostrel", {0.85, 0.45, 0.1}, {0.35, 0.15, 0.02});
+    else if (n == "IMAGE_LOADBAR_DIRT")
+        PaintStrip(cr, p, {0.5, 0.33, 0.17}, {0.3, 0.18, 0.08});
+    else if (n == "IMAGE_LOADBAR_GRASS")
+        PaintStrip(cr, p, {0.45, 0.85, 0.3}, {0.15, 0.5, 0.1});
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+bool PaintScreenPicture(cairo_t* cr, const PictureRequest& request)
+{
+    if (const LabelledPicture* pic = FindLabelledPicture(request.name)) {
+        if (std::strcmp(pic->text, "gnome") == 0)
+            PaintGnome(cr, request);
+        else
+            PaintLabelled(cr, request, *pic);
+        return true;
+    }
+    if (const FramePiece* piece = FindFramePiece(request.name)) {
+        if (request.name.rfind("IMAGE_BUTTON_", 0) == 0)
+            PaintButtonPiece(cr, request, *piece, request.name.find("_DOWN_") != std::string::npos);
+        else
+            PaintFramePiece(cr, request, *piece);
+        return true;
+    }
+    return PaintTitlePicture(cr, request) || PaintBackground(cr, request);
+}
 
 } // namespace Bundle

@@ -1,6 +1,8 @@
 // Tick counter on the process clock, file copy, and the directory search's find-data records.
 #include "framework/util/Win32Emulation.h"
 
+#include "platform/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -186,13 +188,26 @@ TEST_F(FindFileTest, NoMatchIsInvalidHandle)
     EXPECT_FALSE(Win32Emulation::FindNextFileA(Win32Emulation::INVALID_HANDLE_VALUE, &data));
 }
 
-TEST(Win32EmulationTest, DebugOutputIsOneLine)
+TEST(Win32EmulationTest, DebugOutputIsOneDebugLineOfTheLog)
 {
-    testing::internal::CaptureStdout();
-    OutputDebugStringA("hello");
-    OutputDebugStringA(nullptr);
-    fflush(stdout);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "hello\n");
+    const platform::LogLevel level = platform::GetLogLevel();
+    platform::SetLogLevel(platform::LogLevel::Debug);
+    {
+        platform::LogCapture log;
+        OutputDebugStringA("hello\n\n");
+        OutputDebugStringA("\n");
+        OutputDebugStringA(nullptr);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains("hello"));
+        EXPECT_EQ(log.Text().find("\n\n"), std::string::npos);
+    }
+    platform::SetLogLevel(platform::LogLevel::Info);
+    {
+        platform::LogCapture log;
+        OutputDebugStringA("hidden at the default level");
+        EXPECT_TRUE(log.Lines().empty());
+    }
+    platform::SetLogLevel(level);
 }
 
 } // namespace

@@ -180,7 +180,7 @@ TEST_F(MessageWidgetTest, ANewMessageReplacesTheOldAndStyleZeroShowsNothingNew)
     Playing();
     MessageWidget w(mApp.get());
     w.SetLabel(L"[NEW_USER]", 0, nullptr);
-    EXPECT_EQ(w.mLabel, L"New user"); // translated
+    EXPECT_EQ(w.mLabel, L"New player"); // translated
     EXPECT_FALSE(w.IsBeingDisplayed());
     w.SetLabel(L"First", 6, nullptr);
     Steps(w, 100);
@@ -337,7 +337,7 @@ TEST_F(MessageWidgetDrawTest, StyleFourteenShowsTheFlagsCompletedInSurvival)
     w.mDuration = 10;
     Draw(w, "MessageWidgetTest.Flags");
     ASSERT_EQ(mDrawn.size(), 2u);
-    EXPECT_EQ(mDrawn[1].text, L"Flags completed " + std::to_wstring(flags) + L" flags");
+    EXPECT_EQ(mDrawn[1].text, L"Completed " + std::to_wstring(flags) + L" flags");
     EXPECT_EQ(mDrawn[1].y, 285 + 26);
     EXPECT_EQ(mDrawn[1].color.mRed, 224);
     EXPECT_EQ(mDrawn[1].color.mAlpha, 150);

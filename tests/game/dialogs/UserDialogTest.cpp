@@ -17,7 +17,7 @@
 
 namespace {
 
-const KovaString kCreateRow = L"Create new user";
+const KovaString kCreateRow = L"New player";
 
 class UserDialogTest : public DialogFixture {
 protected:
@@ -70,7 +70,7 @@ TEST_F(UserDialogTest, TheRowsListTheCurrentProfileFirstAndACreateRowBelowFive)
         EXPECT_EQ(Rows(d), c.rows) << c.current;
         EXPECT_EQ(d->mUserList->mSelectIdx, c.selected);
         EXPECT_EQ(d->mNumUsers, int(c.profiles.size()));
-        EXPECT_EQ(d->mHeaderText, L"Who are you");
+        EXPECT_EQ(d->mHeaderText, L"Who are you?");
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(UserDialogTest, TheCreateRowOpensTheNewProfileDialogWhateverWasSelected)
     EXPECT_EQ(d->mUserList->mSelectIdx, 0) << "the create row is never selected";
     NewUserDialog* name = NameDialog(30);
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->mHeaderText, L"New user");
+    EXPECT_EQ(name->mHeaderText, L"New player");
     EXPECT_EQ(name->mX, mApp->mWidth / 2 - name->mWidth / 2);
     EXPECT_EQ(name->mY, Kova::InvertAndScale(20));
     name->SetName(L"Cy");
@@ -148,7 +148,7 @@ TEST_F(UserDialogTest, RenameAndDeleteButtonsActOnTheSelectedProfile)
     d->ButtonDepress(UserDialog::RENAME_BUTTON_ID);
     NewUserDialog* rename = NameDialog(32);
     ASSERT_NE(rename, nullptr);
-    EXPECT_EQ(rename->mHeaderText, L"Rename user");
+    EXPECT_EQ(rename->mHeaderText, L"Rename player");
     EXPECT_EQ(rename->GetName(), L"Bo");
     rename->SetName(L"Dee");
     mApp->ButtonDepress(2032);
@@ -223,7 +223,7 @@ TEST_F(UserDialogTest, NameErrorsForAnEmptyOrTakenName)
     mApp->ButtonDepress(2030);
     Kova::Dialog* clash = mApp->GetDialog(33);
     ASSERT_NE(clash, nullptr);
-    EXPECT_EQ(clash->mHeaderText, L"Name conflict");
+    EXPECT_EQ(clash->mHeaderText, L"Name taken");
     mApp->ButtonDepress(2033);
     EXPECT_EQ(mApp->GetDialog(33), nullptr);
     ASSERT_NE(NameDialog(30), nullptr);
@@ -236,7 +236,7 @@ TEST_F(UserDialogTest, NameErrorsForAnEmptyOrTakenName)
     mApp->ButtonDepress(2030); // no name and no profile
     Kova::Dialog* empty = mApp->GetDialog(33);
     ASSERT_NE(empty, nullptr);
-    EXPECT_EQ(empty->mHeaderText, L"Enter your name");
+    EXPECT_EQ(empty->mHeaderText, L"Enter your name:");
     EXPECT_NE(NameDialog(30), nullptr);
 }
 
@@ -274,7 +274,7 @@ TEST_F(UserDialogTest, TheNameIsCleanedOfLeadingDoubledAndTrailingBlanks)
     EXPECT_EQ(d->mNameWidget->mMaxChars, 11);
     EXPECT_TRUE(d->mNameWidget->mReturnKeyAlwaysEnabled);
     EXPECT_EQ(d->mNameWidget->mAutoCapitalizationType, Kova::AUTO_CAPITALIZATION_WORDS);
-    EXPECT_EQ(d->mLinesText, L"Please enter name");
+    EXPECT_EQ(d->mLinesText, L"Please enter a name.");
     EXPECT_EQ(d->mLeftButton, nullptr);
 }
 

@@ -1,5 +1,6 @@
 // The placeholder pictures of the named resources: sizes, atlas layout and colours.
 #include "tools/bundle/ResourceBundle.h"
+#include "tests/support/GeneratedBundle.h"
 
 #include <gtest/gtest.h>
 
@@ -7,18 +8,9 @@
 
 namespace {
 
-Bundle::ResourceList GamesList()
-{
-    Bundle::ResourceList list;
-    std::string error;
-    EXPECT_TRUE(Bundle::ReadResourceList(KOVA_SOURCE_DIR "/game/res/resources.txt", &list, &error))
-        << error;
-    return list;
-}
-
 TEST(ResourceBundleTest, SizesComeFromTheListOrTheGlowsBaseOrTheKind)
 {
-    const Bundle::ResourceList list = GamesList();
+    const Bundle::ResourceList list = testsupport::GamesResourceList();
     const struct {
         const char* name;
         int width, height;
@@ -40,7 +32,7 @@ TEST(ResourceBundleTest, SizesComeFromTheListOrTheGlowsBaseOrTheKind)
 
 TEST(ResourceBundleTest, SubImagesLieInsideTheirAtlasWithoutOverlap)
 {
-    const Bundle::ResourceList list = GamesList();
+    const Bundle::ResourceList list = testsupport::GamesResourceList();
     for (const Bundle::ResAtlas& atlas : list.atlases)
         for (int factor : {1, 2}) {
             int w = 0, h = 0;

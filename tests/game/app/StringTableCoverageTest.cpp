@@ -1,0 +1,121 @@
+// The generated bundle's string table holds every key the game looks up: each "[KEY]" written
+// in the game's sources, the achievements' titles and descriptions, the credits' sections and
+// the shopkeeper's sales lines; and its texts are words, not the keys spelled out.
+#include "game/app/Achievements.h"
+#include "game/effects/ZelStringFile.h"
+#include "tests/support/GeneratedBundle.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+class StringTableCoverage : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ZelStringListLoad(
+            (testsupport::GeneratedBundleDir() + "en.lproj/properties/480x320/TurvStrings.txt")
+                .c_str());
+    }
+
+    static bool Has(const std::string& key)
+    {
+        return ZelStringListExists(Kova::StringToWString("[" + key + "]"));
+    }
+    static std::string Text(const std::string& key)
+    {
+        return Kova::WStringToString(ZelStringTranslate(Kova::StringToWString("[" + key + "]")));
+    }
+};
+
+// Every key in brackets that a source file of the game spells out whole.
+std::set<std::string> KeysInGameSources()
+{
+    const std::regex key(R"re("\[([A-Z][A-Z0-9_]*)\]")re");
+    std::set<std::string> keys;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(KOVA_SOURCE_DIR) + "/game")) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h")
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator it(source.begin(), source.end(), key), end; it != end; ++it)
+            keys.insert((*it)[1].str());
+    }
+    return keys;
+}
+
+TEST_F(StringTableCoverage, EveryKeyTheGameSpellsOutIsInTheTable)
+{
+    const std::set<std::string> keys = KeysInGameSources();
+    ASSERT_GT(keys.size(), 200u);
+    for (const std::string& key : keys)
+        EXPECT_TRUE(Has(key)) << key;
+}
+
+TEST_F(StringTableCoverage, AchievementsCreditsAndSalesLinesHaveTexts)
+{
+    for (const AchievementRow& row : gAchievementInfo) {
+        EXPECT_TRUE(ZelStringListExists(row.mTitle)) << Kova::WStringToString(row.mTitle);
+        EXPECT_TRUE(ZelStringListExists(row.mDescription))
+            << Kova::WStringToString(row.mDescription);
+    }
+    EXPECT_EQ(Text("ACHIEVEMENT_SPUDOW_TITLE"), "Spudow!");
+    // The credits read sections from the first until one is missing: a title and some roles.
+    EXPECT_EQ(Text("CREDITS_ROLES1").rfind('^', 0), 0u);
+    EXPECT_EQ(Text("CREDITS_ROLES2"), "Programming");
+    EXPECT_EQ(Text("CREDITS_ROLES3"), "Placeholder art");
+    for (int i = 1; Has("CREDITS_ROLES" + std::to_string(i)); ++i)
+        EXPECT_TRUE(Has("CREDITS_NAMES" + std::to_string(i))) << i;
+    // The shop's sales line of each item.
+    for (int message : {2000, 2008, 2010, 2011, 2014, 2019, 2029, 2033, 2035})
+        EXPECT_TRUE(Has("REZUV_ZEDU_" + std::to_string(message))) << message;
+}
+
+TEST_F(StringTableCoverage, TextsAreWordsWithTheirFormatFields)
+{
+    const struct {
+        const char* key;
+        const char* text;
+    } kCases[] = {
+        {"MENU_BUTTON", "Menu"},
+        {"BACK_TO_GAME", "Back to game"},
+        {"RESTART_LEVEL", "Restart level"},
+        {"MAIN_MENU_BUTTON", "Main menu"},
+        {"OPTIONS_MUSIC_VOLUME", "Music"},
+        {"OPTIONS_SOUND_FX", "Sound effects"},
+        {"BUTTON_OK", "OK"},
+        {"WELCOME_USER_NAME", "Welcome %s"},
+        {"ADVICE_SURVIVE_FLAGS", "Survive {FLAGS} flags!"},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(Text(c.key), c.text) << c.key;
+    // No text ends in the word its key ends in, as the stand-ins did ("Menu button",
+    // "Options dialog title").
+    for (const std::string& key : KeysInGameSources()) {
+        for (const char* word : {"BUTTON", "HEADER", "BODY", "DESC", "MESSAGE", "STRING", "LABEL",
+                                 "TITLE", "WARNING", "DESCRIPTION"}) {
+            const std::string suffix = std::string("_") + word;
+            if (key.size() <= suffix.size() ||
+                key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0)
+                continue;
+            std::string tail = " " + Kova::StringToLower(word);
+            std::string text = Kova::StringToLower(Text(key));
+            EXPECT_FALSE(text.size() >= tail.size() &&
+                         text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
+                << key << ": " << Text(key);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+# Screenshots for a person to look at: the title, the new-player dialog with a typed name, the
+# main menu of a new player and of one at level 50 with its pages, the options, profile, shop,
+# almanac and achievements screens, and a day, night, pool, fog and roof board with the pause
+# dialog, at one screen size. Each shot is taken by a headless run that must end cleanly; the
+# shots land in GALLERY/SIZE/.
+# Variables: PROGRAM, MAKE_PROFILE, BUNDLE, WORK_DIR, GALLERY, SIZE.
+include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
+file(REMOVE_RECURSE "${WORK_DIR}")
+set(out "${GALLERY}/${SIZE}")
+file(REMOVE_RECURSE "${out}")
+file(MAKE_DIRECTORY "${out}")
+
+# A profile that has reached LEVEL, kept in WORK_DIR/profileLEVEL.
+function(profile level)
+  execute_process(COMMAND "${MAKE_PROFILE}" "${WORK_DIR}/profile${level}/docs" ${level}
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "make_profile ${level} failed (${rc}): ${err}")
+  endif()
+endfunction()
+
+# shots(NAME LEVEL LINE...): one run from a copy of profile LEVEL (0: a fresh Documents folder)
+# playing the script LINEs, written in 480 x 320 points and scaled to SIZE; each "shot FILE" is
+# copied into the gallery.
+function(shots name level)
+  set(script "")
+  set(last 0)
+  set(files)
+  foreach(line IN LISTS ARGN)
+    string(REPLACE " " ";" words "${line}")
+    list(GET words 0 frame)
+    list(GET words 1 command)
+    if(command STREQUAL "down" OR command STREQUAL "up")
+      list(GET words 2 x)
+      list(GET words 3 y)
+      math(EXPR x "${x} * ${F}")
+      math(EXPR y "${y} * ${F}")
+      set(line "${frame} ${command} ${x} ${y}")
+    elseif(command STREQUAL "shot")
+      list(GET words 2 file)
+      list(APPEND files "${file}")
+    endif()
+    string(APPEND script "${line}\n")
+    set(last ${frame})
+  endforeach()
+  math(EXPR end "${last} + 10")
+  string(APPEND script "${end} quit\n")
+  file(WRITE "${WORK_DIR}/${name}.script" "${script}")
+  set(state "${WORK_DIR}/${name}_state")
+  file(REMOVE_RECURSE "${state}")
+  if(level GREATER 0)
+    file(COPY "${WORK_DIR}/profile${level}/docs" DESTINATION "${state}")
+  endif()
+  math(EXPR frames "${end} + 10")
+  run(${name} DOCS "${state}" --frames ${frames} --script "${WORK_DIR}/${name}.script")
+  foreach(file IN LISTS files)
+    if(NOT EXISTS "${WORK_DIR}/${name}/${file}")
+      message(FATAL_ERROR "the ${name} run wrote no ${file}")
+    endif()
+    file(COPY "${WORK_DIR}/${name}/${file}" DESTINATION "${out}")
+  endforeach()
+endfunction()
+
+# The title's tap, and the adventure button of the main page.
+set(start "1200 down 240 160" "1201 up 240 160")
+set(adventure "1250 down 340 30" "1251 up 340 30")
+
+shots(new_player 0 "1190 shot title.png" ${start} "1250 shot new_user.png" "1260 text Alex"
+      "1270 shot new_user_typed.png" "1280 key return" "1400 shot main_menu_new_player.png")
+foreach(level 11 21 31 41 50)
+  profile(${level})
+endforeach()
+shots(menu 50 ${start} "1300 shot main_menu_level50.png" "1310 down 345 125" "1311 up 345 125"
+      "1420 shot more_ways.png" "1430 down 240 123" "1431 up 240 123" "1540 shot mini_games.png")
+shots(options 50 ${start} "1300 down 428 198" "1301 up 428 198" "1350 shot options.png")
+shots(profiles 50 ${start} "1300 down 111 30" "1301 up 111 30" "1350 shot profiles.png")
+shots(shop 50 ${start} "1300 down 234 203" "1301 up 234 203" "1500 shot shop.png")
+shots(almanac 50 ${start} "1300 down 285 240" "1301 up 285 240" "1400 shot almanac.png")
+shots(achievements 50 ${start} "1300 down 129 200" "1301 up 129 200" "1450 shot achievements.png")
+
+# The first level's board, then the pause dialog from its menu button.
+shots(day 0 ${start} "1230 text Alex" "1231 key return" ${adventure} "3246 shot board_day.png"
+      "3256 down 435 15" "3257 up 435 15" "3300 shot pause.png")
+# Levels from the seed chooser: the shopkeeper's talk tapped away, eight packets picked (a bank
+# takes what it can), the start button, "Yes" to a warning about the packets taken (a tap on
+# the empty board when there is none), then the board a while in.
+set(chooser "1240 down 240 221" "1241 up 240 221" ${adventure} "1345 down 240 160"
+    "1346 up 240 160" "1634 down 94 45" "1635 up 94 45" "1644 down 150 45" "1645 up 150 45"
+    "1654 down 206 45" "1655 up 206 45" "1664 down 262 45" "1665 up 262 45" "1674 down 94 81"
+    "1675 up 94 81" "1684 down 150 81" "1685 up 150 81" "1694 down 206 81" "1695 up 206 81"
+    "1704 down 262 81" "1705 up 262 81" "1714 shot seed_chooser.png" "1724 down 180 16"
+    "1725 up 180 16" "1770 down 162 250" "1771 up 162 250")
+foreach(board night:11 pool:21 fog:31 roof:41)
+  string(REPLACE ":" ";" board "${board}")
+  list(GET board 0 setting)
+  list(GET board 1 level)
+  set(lines ${start} ${chooser})
+  if(setting STREQUAL "night")
+    list(APPEND lines "2400 shot board_night.png")
+  else()
+    list(FILTER lines EXCLUDE REGEX "shot seed_chooser")
+    list(APPEND lines "2400 shot board_${setting}.png")
+  endif()
+  shots(${setting} ${level} ${lines})
+endforeach()

@@ -1,0 +1,92 @@
+// The screens' pictures that carry words: each word fits its picture at both sizes, the
+// pictures a player finds a page by are drawn (not left to the placeholder), and a drawn
+// button shows its word in ink across its middle.
+#include "tools/bundle/ScreenPictures.h"
+#include "tests/support/GeneratedBundle.h"
+#include "tools/bundle/PictureText.h"
+#include "tools/bundle/ResourceBundle.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(ScreenPicturesTest, EveryWordFitsItsPictureAtBothSizes)
+{
+    const Bundle::ResourceList list = testsupport::GamesResourceList();
+    for (const Bundle::LabelledPicture& pic : Bundle::LabelledPictures()) {
+        const Bundle::ResEntry* entry = list.Find(pic.name);
+        ASSERT_NE(entry, nullptr) << pic.name;
+        if (!*pic.text || std::string(pic.text) == "gnome")
+            continue;
+        int w = 0, h = 0;
+        Bundle::PlaceholderSize(list, *entry, &w, &h);
+        for (int factor : {1, 2}) {
+            const double pad = 3 * factor;
+            EXPECT_TRUE(Bundle::TextFits(pic.text, w * factor - 2 * pad,
+                                         h * factor * (1 - pic.textTop) - 2 * pad, factor))
+                << pic.name << " \"" << pic.text << "\" at " << factor << "x in " << w << "x" << h;
+        }
+    }
+}
+
+TEST(ScreenPicturesTest, TheMenusButtonsAreDrawnWithTheirWords)
+{
+    const Bundle::ResourceList list = testsupport::GamesResourceList();
+    const struct {
+        const char* name;
+        const char* text;
+    } kButtons[] = {
+        {"IMAGE_REANIM_BUTTON_ADVENTURE", "Adventure"},
+        {"IMAGE_REANIM_BUTTON_MOREWAYSTOPLAY", "More ways to play"},
+        {"IMAGE_REANIM_BUTTON_MINIGAMES", "Mini-games"},
+        {"IMAGE_REANIM_BUTTON_QUICKPLAY", "Quick play"},
+        {"IMAGE_REANIM_BUTTON_ZEN", "Zen garden"},
+        {"IMAGE_SELECTORSCREEN_OPTIONS1", "Options"},
+        {"IMAGE_REANIM_BUTTON_BACK", "Back"},
+        {"IMAGE_REANIM_BUTTON_DAY", "Day"},
+        {"IMAGE_REANIM_BUTTON_NIGHT", "Night"},
+        {"IMAGE_REANIM_BUTTON_POOL", "Pool"},
+        {"IMAGE_REANIM_BUTTON_FOG", "Fog"},
+        {"IMAGE_REANIM_BUTTON_ROOF", "Roof"},
+        {"IMAGE_REANIM_BUTTON_BONUSGAMES", "Bonus games"},
+        {"IMAGE_SELECTORSCREEN_STORE", "Shop"},
+        {"IMAGE_SELECTORSCREEN_ALMANAC", "Almanac"},
+    };
+    for (const auto& b : kButtons) {
+        const Bundle::LabelledPicture* pic = Bundle::FindLabelledPicture(b.name);
+        ASSERT_NE(pic, nullptr) << b.name;
+        EXPECT_STREQ(pic->text, b.text) << b.name;
+        int w = 0, h = 0;
+        Bundle::PlaceholderSize(list, *list.Find(b.name), &w, &h);
+        // Drawn, the picture's text box holds the light ink of the word.
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(surface);
+        const std::string name = b.name;
+        EXPECT_TRUE(Bundle::PaintPicture(cr, {name, double(w), double(h), 1})) << b.name;
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        int light = 0;
+        for (int y = int(h * pic->textTop); y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t p = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+                if ((p >> 16 & 0xFF) > 0xE0 && (p >> 8 & 0xFF) > 0xC0)
+                    ++light;
+            }
+        EXPECT_GT(light, 4 * std::string(b.text).size()) << b.name;
+        cairo_surface_destroy(surface);
+    }
+}
+
+TEST(ScreenPicturesTest, TooLongAWordDrawsNothingRatherThanSpillOut)
+{
+    EXPECT_FALSE(Bundle::TextFits("More ways to play", 30, 10, 1));
+    EXPECT_TRUE(Bundle::TextFits("More ways to play", 200, 40, 1));
+    // Broken onto two lines where one is too wide.
+    EXPECT_TRUE(Bundle::TextFits("Bonus games", 70, 36, 1));
+}
+
+} // namespace
