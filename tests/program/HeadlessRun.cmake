@@ -1,8 +1,9 @@
 # What the whole-program drivers share: a headless run of the game checked for a clean end, and
 # pixel checks on its screenshots.
 # Variables: PROGRAM, PROBE (prints pixels of a PNG), BUNDLE, WORK_DIR, SIZE (default 480x320).
-# Quoted strings in if() are never taken for variable names.
-cmake_policy(SET CMP0054 NEW)
+# The drivers run as scripts: the current policies (quoted strings in if() are never taken for
+# variable names).
+cmake_policy(VERSION 3.25)
 if(NOT SIZE)
   set(SIZE 480x320)
 endif()

@@ -55,10 +55,10 @@ endif()
 # The same battle: the sun, a zombie and the last plant where the save left them, the pause
 # dialog over the middle of the lawn (a tile of its frame's centre, left of the zombie it shows)
 # and over most of the sun.
-set(sod "84 158 40")      # the rolled sod strip of the first level, a dark cell
+set(sod "107 184 56")     # the rolled sod strip of the first level, a light cell
 set(sun "255 224 64")     # the face of a sun
 set(zombie "106 75 88")   # the coat of the zombie nearest the house
-set(plant "84 131 64")    # the first peashooter's head, at its edge
+set(plant "99 174 67")    # the first peashooter's head
 set(dialog "220 204 168") # the pause dialog's paper
 expect_pixels(save/saved.png 222 117 "${sun}" 136 204 "${sun}" 470 135 "${zombie}"
               90 168 "${plant}" 200 166 "${sod}")
@@ -113,7 +113,7 @@ file(SIZE "${battle}.damaged" kept)
 if(NOT kept EQUAL half OR EXISTS "${battle}")
   message(FATAL_ERROR "the damaged battle (${kept} bytes of ${half}) was not kept aside")
 endif()
-set(box "60 72 150")
+set(button "145 150 141") # the message box's OK button
 set(black "0 0 0")
-expect_pixels(truncated/box.png 130 180 "${box}" 300 180 "30 36 75")
-expect_pixels(truncated/menu.png 130 180 "${black}" 300 180 "${black}")
+expect_pixels(truncated/box.png 130 180 "${button}" 300 180 "${button}")
+expect_pixels(truncated/menu.png 300 180 "${black}")

@@ -52,5 +52,5 @@ run(resume_again DOCS "${WORK_DIR}/second_state" --frames 1301
     --script "${SCRIPT_DIR}/StopResume.script")
 expect_same_folders("${state}" "${WORK_DIR}/second_state" "resumed")
 expect_no_log(resume "main menu reached" "the start after the stop showed the main menu")
-set(dialog "168 72 130")
-expect_pixels(resume/resumed.png 244 166 "${dialog}")
+set(dialog "220 204 168") # the pause dialog's paper, left of the zombie it shows
+expect_pixels(resume/resumed.png 200 166 "${dialog}")

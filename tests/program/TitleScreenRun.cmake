@@ -64,9 +64,9 @@ if(F EQUAL 1)
       message(FATAL_ERROR "the level run wrote no ${shot}")
     endif()
   endforeach()
-  execute_process(COMMAND "${PROBE}" "${WORK_DIR}/level/before.png" 190 185 100 100
+  execute_process(COMMAND "${PROBE}" "${WORK_DIR}/level/before.png" 178 168 100 100
                   OUTPUT_VARIABLE before RESULT_VARIABLE rc1)
-  execute_process(COMMAND "${PROBE}" "${WORK_DIR}/level/planted.png" 190 185 100 100
+  execute_process(COMMAND "${PROBE}" "${WORK_DIR}/level/planted.png" 178 168 100 100
                   OUTPUT_VARIABLE planted RESULT_VARIABLE rc2)
   if(NOT rc1 EQUAL 0 OR NOT rc2 EQUAL 0)
     message(FATAL_ERROR "cannot read the level's screenshots")
