@@ -50,6 +50,15 @@ function(run name)
   set(${name}_log "${log}" PARENT_SCOPE)
 endfunction()
 
+# expect_shots(DIR NAME...): the run wrote DIR/NAME.png for every NAME.
+function(expect_shots dir)
+  foreach(shot IN LISTS ARGN)
+    if(NOT EXISTS "${dir}/${shot}.png")
+      message(FATAL_ERROR "the run wrote no ${shot}.png")
+    endif()
+  endforeach()
+endfunction()
+
 # expect_pixels(SHOT X Y "R G B" ...): SHOT relative to WORK_DIR, points in 480x320 layout
 # units, each colour within 3.
 function(expect_pixels shot)

@@ -1,10 +1,6 @@
 # The almanac walk's replay: the pages it opened shot (the autoplayer saw each page show the
 # entry tapped), and the chooser still open behind the almanac when it closed.
-foreach(shot plant zombie chooserplant)
-  if(NOT EXISTS "${shots}/${shot}.png")
-    message(FATAL_ERROR "the walk wrote no ${shot}.png")
-  endif()
-endforeach()
+expect_shots("${shots}" plant zombie chooserplant)
 file(SHA256 "${shots}/plant.png" a)
 file(SHA256 "${shots}/zombie.png" b)
 if(a STREQUAL b)

@@ -1,10 +1,6 @@
 # The menu walk's replay: its pages shot, and the profile list saved with the renamed profile
 # alone, the deleted one's details file gone.
-foreach(shot menu options achievements moregames profiles)
-  if(NOT EXISTS "${shots}/${shot}.png")
-    message(FATAL_ERROR "the walk wrote no ${shot}.png")
-  endif()
-endforeach()
+expect_shots("${shots}" menu options achievements moregames profiles)
 expect_text("${state}/docs/userdata/users.dat" Renamed)
 expect_no_text("${state}/docs/userdata/users.dat" Player Second)
 file(GLOB details "${state}/docs/userdata/user*.dat")

@@ -1,10 +1,6 @@
 # The mini-games walk's replay: the pack bought and paid for (5000 of the 20000 coins), and
 # the slot machine's board shot once it ran.
-foreach(shot pack minigames slotmachine)
-  if(NOT EXISTS "${shots}/${shot}.png")
-    message(FATAL_ERROR "the walk wrote no ${shot}.png")
-  endif()
-endforeach()
+expect_shots("${shots}" pack minigames slotmachine)
 set(details "${state}/docs/userdata/user1.dat")
 profile_field("${details}" 8 coins)
 profile_field("${details}" 940 pack) # the purchases from byte 816, the pack item 31

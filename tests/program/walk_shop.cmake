@@ -1,10 +1,6 @@
 # The shop walk's replay: the seed slot bought and paid for, the level started with the bought
 # slot in its bank (the autoplayer counted the packets), and the profile saved so.
-foreach(shot shop bought cantafford start)
-  if(NOT EXISTS "${shots}/${shot}.png")
-    message(FATAL_ERROR "the walk wrote no ${shot}.png")
-  endif()
-endforeach()
+expect_shots("${shots}" shop bought cantafford start)
 set(details "${state}/docs/userdata/user1.dat")
 profile_field("${details}" 8 coins)
 profile_field("${details}" 868 slots) # the purchases from byte 816, the seed slot item 13

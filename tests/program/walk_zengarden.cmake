@@ -1,8 +1,6 @@
 # The Zen garden walk's replay: the garden shot, and the profile saved on leaving with both
 # potted plants still in it.
-if(NOT EXISTS "${shots}/garden.png")
-  message(FATAL_ERROR "the walk wrote no garden.png")
-endif()
+expect_shots("${shots}" garden)
 # The count of potted plants follows the purchases (byte 816, 80 items), the 20 play states
 # and two reserved fields.
 profile_field("${state}/docs/userdata/user1.dat" 1224 plants)
