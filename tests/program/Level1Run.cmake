@@ -15,7 +15,7 @@ set(plant "108 198 68")  # a peashooter's head
 set(day "107 184 56")    # the day lawn of a level played again
 set(houseMask "76 46 25") # the house's open door as the zombies walk in
 set(sun "255 224 64")      # the face of a sun
-set(award "101 101 235")   # the level award
+set(award "153 204 119")   # the plant window of the level award's packet
 
 # expect_outcome(STATE LEVEL WHAT): after WHAT, the profile in STATE's Documents folder is on
 # LEVEL and no saved battle is left there.
@@ -34,8 +34,8 @@ if(PART STREQUAL "win")
   expect_pixels(win/sun.png 179 195 "${sun}" 300 100 "${lawn}")
   # Both peashooters stand, the second bought with the two suns tapped.
   expect_pixels(win/planted.png 175 168 "${plant}" 90 168 "${plant}")
-  expect_pixels(win/award.png 390 197 "${award}")
-  expect_pixels(win/won.png 256 165 "${award}")
+  expect_pixels(win/award.png 362 182 "${award}")
+  expect_pixels(win/won.png 205 140 "${award}")
   # The award screen's new plant: the paper under its text and the clay tablet beside it.
   expect_pixels(win/awardscreen.png 215 205 "236 164 87" 40 150 "199 153 107")
   expect_outcome("${WORK_DIR}/win" 2 "the win")
@@ -47,7 +47,7 @@ if(PART STREQUAL "win")
   string(REPLACE "5966 background" "5706 background\n5716 foreground" script "${script}")
   file(WRITE "${WORK_DIR}/level1_win_stopped.script" "${script}")
   run(stopped --frames 5976 --script "${WORK_DIR}/level1_win_stopped.script")
-  expect_pixels(stopped/award.png 390 197 "${award}")
+  expect_pixels(stopped/award.png 362 182 "${award}")
   expect_pixels(stopped/awardscreen.png 215 205 "236 164 87")
   expect_outcome("${WORK_DIR}/stopped" 2 "a stop during the level-end sequence")
 else()

@@ -12,7 +12,7 @@
 # Variables: AUTOPLAY, PLAN, PROGRAM, MAKE_PROFILE, PROBE, BUNDLE, WORK_DIR, CELL ("X Y", a point
 # in a cell the plan plants before its mid shot), WON ("X Y", a point of the award in won.png).
 include(${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake)
-set(award "101 101 235") # the level award
+set(award "153 204 119") # the plant window of the level award's packet
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(state "${WORK_DIR}/state")
 file(STRINGS "${PLAN}" levelLine REGEX "^level +[0-9]+")

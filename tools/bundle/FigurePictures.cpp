@@ -141,6 +141,62 @@ bool PaintCached(cairo_t* cr, const std::string& name, double w, double h)
     return true;
 }
 
+// The seed packets' strip: a cel per seed type, kSeedPacketColumns to a row, each a paper
+// packet with its plant in a window over the strip the game writes the cost on.
+void PaintSeedPackets(cairo_t* cr, double w, double h)
+{
+    const double cw = w / kSeedPacketColumns, ch = h / kSeedPacketRows;
+    for (int cel = 0; cel < kSeedPacketColumns * kSeedPacketRows; ++cel) {
+        cairo_save(cr);
+        cairo_translate(cr, (cel % kSeedPacketColumns) * cw, (cel / kSeedPacketColumns) * ch);
+        const double edge = std::fmax(1.0, cw / 54);
+        cairo_rectangle(cr, edge / 2, edge / 2, cw - edge, ch - edge);
+        cairo_set_source_rgb(cr, 0.93, 0.87, 0.66);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0.45, 0.33, 0.16);
+        cairo_set_line_width(cr, edge);
+        cairo_stroke(cr);
+        const double wx = 2 * edge, wy = 2 * edge, ww = cw - 4 * edge, wh = ch * 0.66;
+        cairo_rectangle(cr, wx, wy, ww, wh);
+        cairo_set_source_rgb(cr, 0.62, 0.80, 0.45);
+        cairo_fill(cr);
+        if (cel < int(std::size(kSeedFiles))) {
+            const double scale = std::fmin(ww, wh) / kPlantBox;
+            cairo_rectangle(cr, wx, wy, ww, wh);
+            cairo_clip(cr);
+            cairo_translate(cr, wx + (ww - kPlantBox * scale) / 2, wy);
+            cairo_scale(cr, scale, scale);
+            PaintPlantFigure(cr, kSeedFiles[cel], false, 0);
+        }
+        cairo_restore(cr);
+    }
+}
+
+// The cost tab the game lays over a packet's lower right corner: a plate of the tab's colour
+// on the part that lies on the packet.
+void PaintSeedPacketTab(cairo_t* cr, double w, double h, double r, double g, double b)
+{
+    const double plate = w * 24 / 54, edge = std::fmax(1.0, h / 8);
+    cairo_rectangle(cr, edge / 2, edge / 2, plate - edge, h - edge);
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, r * 0.5, g * 0.5, b * 0.5);
+    cairo_set_line_width(cr, edge);
+    cairo_stroke(cr);
+}
+
+// An empty place for a packet: its outline on a darker ground.
+void PaintSeedPacketSilhouette(cairo_t* cr, double w, double h)
+{
+    const double edge = std::fmax(1.0, w / 54);
+    cairo_rectangle(cr, edge / 2, edge / 2, w - edge, h - edge);
+    cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 0.25);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 0.5);
+    cairo_set_line_width(cr, edge);
+    cairo_stroke(cr);
+}
+
 } // namespace
 
 bool PaintFigure(cairo_t* cr, const PictureRequest& request)
@@ -148,6 +204,25 @@ bool PaintFigure(cairo_t* cr, const PictureRequest& request)
     const std::string& name = request.name;
     if (name == "IMAGE_BLANK")
         return true; // the game's empty layer: nothing shows
+    if (name == "IMAGE_SEEDPACKETS") {
+        PaintSeedPackets(cr, request.width, request.height);
+        return true;
+    }
+    if (name == "IMAGE_SEEDPACKETSILHOUETTE") {
+        PaintSeedPacketSilhouette(cr, request.width, request.height);
+        return true;
+    }
+    const struct {
+        const char* name;
+        double r, g, b;
+    } tabs[] = {{"IMAGE_SEEDPACKETS_GREEN_TAB", 0.80, 0.93, 0.62},
+                {"IMAGE_SEEDPACKETS_PURPLE_TAB", 0.82, 0.70, 0.93},
+                {"IMAGE_SEEDPACKETS_GRAY_TAB", 0.85, 0.85, 0.85}};
+    for (const auto& tab : tabs)
+        if (name == tab.name) {
+            PaintSeedPacketTab(cr, request.width, request.height, tab.r, tab.g, tab.b);
+            return true;
+        }
     const WornPicture* worn = FindWornPicture(name);
     const auto plant = PlantNames().find(worn ? worn->mBase : name);
     if (plant != PlantNames().end()) {

@@ -16,6 +16,10 @@ struct PictureRequest {
     int factor;
 };
 
+// The seed packets' strip: one cel per seed type, in this grid.
+constexpr int kSeedPacketColumns = 8;
+constexpr int kSeedPacketRows = 7;
+
 // Draws the picture into cr (origin at the picture's top left, clipped to it, on a transparent
 // ground) and answers true, or answers false and leaves it to the next painter.
 using Painter = bool (*)(cairo_t* cr, const PictureRequest& request);

@@ -31,6 +31,7 @@ struct CelGrid {
 };
 constexpr CelGrid kCelGrids[] = {
     {"IMAGE_SCARY_POT", 3, 2}, // plain, leaf and zombie vase; the back above the front
+    {"IMAGE_SEEDPACKETS", kSeedPacketColumns, kSeedPacketRows}, // a cel per seed type
 };
 
 const CelGrid* FindCelGrid(const std::string& name)

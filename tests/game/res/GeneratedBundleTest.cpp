@@ -5,6 +5,7 @@
 #include "framework/graphics/Image.h"
 #include "framework/resources/ResourceManager.h"
 #include "game/effects/ZelDebug.h"
+#include "game/objects/PlantDefinitions.h"
 #include "game/res/ResourceBinding.h"
 #include "game/res/Resources.h"
 #include "game/res/ZelResourceManager.h"
@@ -77,8 +78,11 @@ protected:
         EXPECT_EQ(Kova::IMAGE_BACKGROUND1->mWidth, 747 * factor);
         EXPECT_EQ(Kova::IMAGE_BACKGROUND1->mHeight, 320 * factor);
         EXPECT_EQ(Kova::IMAGE_TITLESCREEN->mWidth, 480 * factor);
-        EXPECT_EQ(Kova::IMAGE_SEEDPACKETS->mWidth, 54 * factor);
-        EXPECT_EQ(Kova::IMAGE_SEEDPACKETS->mHeight, 35 * factor);
+        // The packets' strip holds a cel per seed type, each the size of the seed bank's packet.
+        EXPECT_GE(Kova::IMAGE_SEEDPACKETS->mNumCols * Kova::IMAGE_SEEDPACKETS->mNumRows,
+                  NUM_SEED_TYPES);
+        EXPECT_EQ(Kova::IMAGE_SEEDPACKETS->GetCelWidth(), 54 * factor);
+        EXPECT_EQ(Kova::IMAGE_SEEDPACKETS->GetCelHeight(), 35 * factor);
         EXPECT_EQ(Kova::IMAGE_SEEDPACKETS->mParent, Kova::IMAGE_SEEDATLAS);
         // The vase is drawn by cel: its three looks, the back above the front.
         EXPECT_EQ(Kova::IMAGE_SCARY_POT->mNumCols, 3);
@@ -195,7 +199,7 @@ TEST_F(GeneratedBundleTest, ReboundSubImagesStayPutAndKeepTheirIds)
     EXPECT_EQ(Kova::IMAGE_SEEDPACKETS, kept);
     EXPECT_EQ(kept->mParent, Kova::IMAGE_SEEDATLAS);
     EXPECT_EQ(kept->mTexture, Kova::IMAGE_SEEDATLAS->mTexture);
-    EXPECT_EQ(kept->mWidth, 54);
+    EXPECT_EQ(kept->GetCelWidth(), 54);
     EXPECT_EQ(Kova::GetIdByImage(kept), Kova::IMAGE_SEEDPACKETS_ID);
 }
 
