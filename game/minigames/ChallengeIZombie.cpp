@@ -32,8 +32,6 @@ constexpr int kSquishedBrainSteps = 500;
 constexpr int kBrainLayer = 302000;
 constexpr int kGroundLayer = 301000;
 constexpr int kBrainReachX = 126;
-constexpr int kPoleRunningPhase = 11;
-constexpr int kPoleVaultingPhase = 12;
 constexpr int kStuckHitCounter = -500;
 constexpr int kCheapestZombie = 50;
 constexpr int kParticlePotatoMine = 48;
@@ -348,7 +346,7 @@ GridItem* Challenge::IZombieGetBrainTarget(Zombie* zombie)
     if (zombie->mZombieType == ZOMBIE_BUNGEE || zombie->IsWalkingBackwards())
         return nullptr;
     Kova::TRect<int> attack = zombie->GetZombieAttackRect();
-    if (zombie->mZombieType == ZOMBIE_POLE_VAULTING && zombie->mZombiePhase == kPoleRunningPhase)
+    if (zombie->mZombieType == ZOMBIE_POLE_VAULTING && zombie->mZombiePhase == ZPHASE_POLE_RUN)
         attack = Kova::TRect<int>(int(zombie->mPosX) + 50, 0, 20, 115);
     if (zombie->mZombieType == ZOMBIE_BALLOON)
         attack.mX += 15;
@@ -423,7 +421,7 @@ void Challenge::IZombieUpdate()
     while (mBoard->IterateZombies(zombie)) {
         anyZombie = true;
         // A zombie that nothing has hit for long walks on at a fresh pace.
-        if (!zombie->IsDeadOrDying() && zombie->mZombiePhase != kPoleVaultingPhase &&
+        if (!zombie->IsDeadOrDying() && zombie->mZombiePhase != ZPHASE_POLE_JUMP &&
             !zombie->mIsEating && zombie->mJustGotShotCounter < kStuckHitCounter)
             zombie->PickRandomSpeed();
     }

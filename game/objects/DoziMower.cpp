@@ -127,7 +127,7 @@ void DoziMower::Update()
     Zombie* zombie = nullptr;
     while (mBoard->IterateZombies(zombie)) {
         if (zombie->mZombieType == ZOMBIE_BOSS || zombie->mRow != mRow ||
-            zombie->mZombiePhase == 3 || zombie->IsTangleKelpTarget() ||
+            zombie->mZombiePhase == ZPHASE_MOWED || zombie->IsTangleKelpTarget() ||
             !zombie->EffectedByDamage(kAllDamageRanges))
             continue;
         const int needed = zombie->mZombieType == ZOMBIE_BALLOON ? 20 : 0;

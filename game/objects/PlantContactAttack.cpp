@@ -25,23 +25,16 @@ constexpr int kSpikeDamage = 20;
 constexpr int kWreckDamage = 1800;
 
 // Pole vaulter, dolphin rider and snorkel phases a squash or a chomper watches for.
-constexpr int kPhasePoleRun = 11;
-constexpr int kPhasePoleJump = 12;
-constexpr int kPhasePoleLanded = 13;
-constexpr int kPhaseDolphinIntoPool = 52;
-constexpr int kPhaseDolphinRiding = 53;
-constexpr int kPhaseDolphinJump = 54;
-constexpr int kPhaseDolphinInJump = 55;
-constexpr int kPhaseSnorkelIntoPool = 58;
 
 bool SkippedBySquash(Zombie& zombie, const Plant& squash)
 {
-    const int phase = zombie.mZombiePhase;
-    if (phase == kPhasePoleRun && zombie.GetZombieRect().mX < squash.mX + 20)
+    const ZombiePhase phase = zombie.mZombiePhase;
+    if (phase == ZPHASE_POLE_RUN && zombie.GetZombieRect().mX < squash.mX + 20)
         return false; // a vaulter running at it is caught before it can jump
-    return phase == kPhasePoleRun || phase == kPhasePoleJump || phase == kPhaseDolphinIntoPool ||
-           phase == kPhaseDolphinRiding || phase == kPhaseDolphinJump ||
-           phase == kPhaseSnorkelIntoPool || zombie.IsBobsledTeamWithSled();
+    return phase == ZPHASE_POLE_RUN || phase == ZPHASE_POLE_JUMP ||
+           phase == ZPHASE_DOLPHIN_INTO_POOL || phase == ZPHASE_DOLPHIN_RIDE ||
+           phase == ZPHASE_DOLPHIN_JUMP || phase == ZPHASE_SNORKEL_INTO_POOL ||
+           zombie.IsBobsledTeamWithSled();
 }
 } // namespace
 
@@ -65,9 +58,9 @@ Zombie* Plant::FindSquashTarget()
         const int distance = -GetRectOverlap(attack, rect);
         if (distance > reach)
             continue;
-        const int phase = zombie->mZombiePhase;
+        const ZombiePhase phase = zombie->mZombiePhase;
         const bool reachesBack =
-            phase == kPhasePoleLanded || phase == kPhasePoleRun || phase == kPhaseDolphinInJump ||
+            phase == ZPHASE_POLE_WALK || phase == ZPHASE_POLE_RUN || phase == ZPHASE_DOLPHIN_WADE ||
             zombie->mZombieType == ZOMBIE_IMP || zombie->mZombieType == ZOMBIE_FOOTBALL ||
             (mApp != nullptr && mApp->IsScaryPotterLevel());
         const int leftLimit = reachesBack ? attack.mX - 60 : attack.mX;
@@ -208,8 +201,8 @@ void Plant::UpdateChomper()
             mState = PLANT_STATE_CHOMPER_MISSED;
         } else if (target == nullptr ||
                    (!target->IsImmobilizied() &&
-                    (target->IsBouncingPogo() || target->mZombiePhase == kPhasePoleRun ||
-                     target->mZombiePhase == kPhasePoleJump))) {
+                    (target->IsBouncingPogo() || target->mZombiePhase == ZPHASE_POLE_RUN ||
+                     target->mZombiePhase == ZPHASE_POLE_JUMP))) {
             mState = PLANT_STATE_CHOMPER_MISSED;
         } else {
             target->DieWithLoot();
@@ -267,7 +260,7 @@ void Plant::UpdateTanglekelp()
         if (target->mZombieType == ZOMBIE_SNORKEL) {
             dx = -43;
             dy = 55;
-        } else if (target->mZombiePhase == kPhaseDolphinRiding) {
+        } else if (target->mZombiePhase == ZPHASE_DOLPHIN_RIDE) {
             dx = -20;
             dy = 37;
         }

@@ -23,7 +23,6 @@ constexpr int kCraterLifetime = 18000;
 constexpr int kIceFreezeTime = 300;
 constexpr int kFogBlownTime = 4000;
 constexpr int kGridItemLadder = 3;
-constexpr int kPhaseBalloonFalling = 74;
 
 void Rumble(Plant& plant)
 {
@@ -186,7 +185,7 @@ void Plant::BlowAwayFliers(int, int)
     Zombie* zombie = nullptr;
     while (mBoard->IterateZombies(zombie)) {
         if (!zombie->IsDeadOrDying() && zombie->IsFlying() &&
-            zombie->mZombiePhase != kPhaseBalloonFalling)
+            zombie->mZombiePhase != ZPHASE_BALLOON_POP)
             zombie->mBlowingAway = true;
     }
     PlaySample(mApp, Kova::SOUND_BLOVER);

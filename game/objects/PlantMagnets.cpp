@@ -21,11 +21,6 @@ constexpr int kMagnetRechargeTime = 1500;
 constexpr int kMagnetReach = 270;
 constexpr int kMagnetReachEating = 320;
 constexpr int kGridItemLadder = 3;
-constexpr int kPhaseRising = 14;
-constexpr int kPhaseJackWinding = 15;
-constexpr int kPhaseDiggerTunnelling = 32;
-constexpr int kPhaseDiggerDizzy = 36;
-constexpr int kPhaseDiggerWalking = 37;
 constexpr int kItemArrivedDistance = 20;
 constexpr int kCoinMinAge = 50;
 
@@ -41,14 +36,14 @@ float Spread() { return RandRangeFloat(-10, 10); }
 bool CarriesMetal(const Zombie& zombie)
 {
     if (zombie.mZombieType == ZOMBIE_DIGGER)
-        return zombie.mHasObject && (zombie.mZombiePhase == kPhaseDiggerTunnelling ||
-                                     zombie.mZombiePhase == kPhaseDiggerDizzy ||
-                                     zombie.mZombiePhase == kPhaseDiggerWalking);
+        return zombie.mHasObject && (zombie.mZombiePhase == ZPHASE_DIGGER_DIG ||
+                                     zombie.mZombiePhase == ZPHASE_DIGGER_DIZZY ||
+                                     zombie.mZombiePhase == ZPHASE_DIGGER_WALK_RIGHT);
     if (zombie.mZombieType == ZOMBIE_POGO)
         return zombie.mHasObject;
     return zombie.mHelmType == HELMTYPE_BUCKET || zombie.mHelmType == HELMTYPE_FOOTBALL ||
            zombie.mShieldType == SHIELDTYPE_DOOR || zombie.mShieldType == SHIELDTYPE_LADDER ||
-           zombie.mZombiePhase == kPhaseJackWinding;
+           zombie.mZombiePhase == ZPHASE_JACK_WIND;
 }
 
 // A track's position less half an image: where the image's top left lies on the track.
@@ -118,9 +113,9 @@ void Plant::UpdateMagnetShroom()
     Zombie* zombie = nullptr;
     while (mBoard->IterateZombies(zombie)) {
         const int rows = zombie->mRow - mRow;
-        if (zombie->mMindControlled || !zombie->mHasHead || zombie->mZombieHeight != 0 ||
-            zombie->mZombiePhase == kPhaseRising || zombie->IsDeadOrDying() || rows < -2 ||
-            rows > 2 || !CarriesMetal(*zombie))
+        if (zombie->mMindControlled || !zombie->mHasHead ||
+            zombie->mZombieHeight != ZHEIGHT_NORMAL || zombie->mZombiePhase == ZPHASE_RISE ||
+            zombie->IsDeadOrDying() || rows < -2 || rows > 2 || !CarriesMetal(*zombie))
             continue;
         const Kova::TRect<int> rect = zombie->GetZombieRect();
         if (rect.mX > Kova::WIDE_BOARD_WIDTH)
@@ -208,7 +203,7 @@ void Plant::MagnetShroomAttactItem(Zombie* zombie)
         type = MAGNET_ITEM_DOOR_1 + zombie->GetShieldDamageIndex();
         TrackCorner(*zombie, "anim_screendoor", IMAGE_REANIM_ZOMBIE_SCREENDOOR1, x, y);
         zombie->DetachShield();
-        zombie->mZombiePhase = 0;
+        zombie->mZombiePhase = ZPHASE_NORMAL;
         if (!zombie->mIsEating)
             zombie->StartWalkAnim(0);
         destX = Spread() + 30;
@@ -234,12 +229,12 @@ void Plant::MagnetShroomAttactItem(Zombie* zombie)
         zombie->PogoBreak(DAMAGE_NO_REMAINS);
         destX = Spread() + 44;
         destY = Spread() + 10;
-    } else if (zombie->mZombiePhase == kPhaseJackWinding) {
+    } else if (zombie->mZombiePhase == ZPHASE_JACK_WIND) {
         type = MAGNET_ITEM_JACK_IN_THE_BOX;
         TrackCorner(*zombie, "zombie_jackbox_box", IMAGE_REANIM_ZOMBIE_JACKBOX_BOX, x, y);
         zombie->StopZombieSound();
         zombie->PickRandomSpeed();
-        zombie->mZombiePhase = 0;
+        zombie->mZombiePhase = ZPHASE_NORMAL;
         zombie->ReanimShowTrack(TrackId("zombie_jackbox_box"), -1);
         zombie->ReanimShowTrack(TrackId("zombie_jackbox_handle"), -1);
         destX = Spread() + 20;

@@ -25,8 +25,6 @@ constexpr int kFoleyCobLaunch = 75;
 constexpr int kParticleFumeCloud = 2;
 constexpr int kParticleSnowPeaPuff = 44;
 constexpr int kParticleGloomCloud = 60;
-constexpr int kPhaseDolphinRide = 53;
-constexpr int kPhaseSnorkelSwim = 59;
 constexpr float kStarSpeed = 3.33f;
 constexpr float kPi = 3.14159265f;
 
@@ -472,10 +470,10 @@ void Plant::Fire(Zombie* target, int row, PlantWeapon weapon)
         float aimY = 0;
         if (target != nullptr) {
             aimX = target->ZombieTargetLeadX(50) - float(x) - 30;
-            if (target->mZombiePhase == kPhaseDolphinRide ||
+            if (target->mZombiePhase == ZPHASE_DOLPHIN_RIDE ||
                 (target->mZombieType == ZOMBIE_POGO && target->mHasObject))
                 aimX -= 60;
-            if (target->mZombiePhase == kPhaseSnorkelSwim)
+            if (target->mZombiePhase == ZPHASE_SNORKEL_SWIM)
                 aimX -= 40;
             aimY = target->mZombieType == ZOMBIE_BOSS ? float(mBoard->GridToPixelY(8, mRow) - y)
                                                       : float(target->GetZombieRect().mY - y);

@@ -49,7 +49,6 @@ constexpr int kParticlePeaSplat = 37;
 constexpr int kParticleUmbrellaReflect = 55;
 constexpr int kFoleySplat = 1;
 constexpr int kFoleyThrow2 = 72;
-constexpr int kPhaseSnorkelSwim = 59;
 constexpr int kAchievementCobGargantuars = 10;
 constexpr int kPlantStateUmbrellaBlocking = 40;
 constexpr int kPlantStateUmbrellaReflecting = 41;
@@ -491,7 +490,7 @@ Zombie* Projectile::FindCollisionTarget()
     while (mBoard->IterateZombies(zombie)) {
         if (RowDistance(zombie, mRow) != 0 || !zombie->EffectedByDamage(mDamageRangeFlags))
             continue;
-        if (zombie->mZombiePhase == kPhaseSnorkelSwim && mPosZ <= 45)
+        if (zombie->mZombiePhase == ZPHASE_SNORKEL_SWIM && mPosZ <= 45)
             continue;
         if (mProjectileType == PROJECTILE_STAR && mProjectileAge <= 24 && mVelX >= 0 &&
             zombie->mZombieType == ZOMBIE_DIGGER)

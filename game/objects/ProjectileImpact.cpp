@@ -32,9 +32,6 @@ constexpr int kParticleBlastMark = 68;
 constexpr ReanimationType kReanimFire = 34;
 constexpr ReanimationType kReanimFirePea = 92;
 
-constexpr int kPhaseDolphinWade = 55;
-constexpr int kPhaseSnorkelSwim = 59;
-
 // The splat particle of a type and where it lands; effect -1 for none.
 struct Splat {
     int mEffect = -1;
@@ -217,8 +214,8 @@ void Projectile::DoImpact(Zombie* zombie)
         } else {
             float dx = splat.mX + 52 - float(zombie->mX);
             float dy = splat.mY - float(zombie->mY);
-            if (zombie->mZombiePhase == kPhaseSnorkelSwim ||
-                zombie->mZombiePhase == kPhaseDolphinWade)
+            if (zombie->mZombiePhase == ZPHASE_SNORKEL_SWIM ||
+                zombie->mZombiePhase == ZPHASE_DOLPHIN_WADE)
                 dy += 60;
             if (mMotionType == MOTION_BACKWARDS)
                 dx -= 80;

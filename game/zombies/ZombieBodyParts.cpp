@@ -33,8 +33,6 @@ constexpr ParticleEffect kPiecePoolHead = 74;
 constexpr ParticleEffect kPieceMustache = 94;
 constexpr ParticleEffect kPiecePinata = 96;
 
-constexpr ZombiePhase kPhaseMowed = 3;
-
 Kova::Image* Picture(Kova::ResourceId id) { return Kova::GetImageById(id); }
 
 // A flying piece at the zombie's render order, with the zombie's scale and, for body parts,
@@ -240,7 +238,7 @@ void Zombie::DropShield(unsigned flags)
             mYuckyFace = false;
             mYuckyFaceCounter = 0;
         }
-        mZombiePhase = 30;
+        mZombiePhase = ZPHASE_PAPER_GASP;
         PlayZombieReanim(TrackId("anim_gasp"), REANIM_PLAY_ONCE_AND_HOLD, 10, 8);
         DetachShield();
         if (remains) {
@@ -313,8 +311,9 @@ void Zombie::DropHelm(unsigned flags)
 void Zombie::DropArm(unsigned flags)
 {
     if (!CanLoseBodyParts() || mShieldType == SHIELDTYPE_DOOR ||
-        mShieldType == SHIELDTYPE_NEWSPAPER || mZombiePhase == 29 ||
-        (mZombiePhase >= 51 && mZombiePhase <= 54) || mZombiePhase == 58 || !mHasArm)
+        mShieldType == SHIELDTYPE_NEWSPAPER || mZombiePhase == ZPHASE_PAPER_READ ||
+        (mZombiePhase >= ZPHASE_DOLPHIN_WALK && mZombiePhase <= ZPHASE_DOLPHIN_JUMP) ||
+        mZombiePhase == ZPHASE_SNORKEL_INTO_POOL || !mHasArm)
         return;
     mHasArm = false;
     const ArmHidden hidden = HiddenArm(mZombieType);
@@ -361,7 +360,7 @@ void Zombie::DropArm(unsigned flags)
 
     if (!mInPool && (flags & DAMAGE_NO_REMAINS) == 0) {
         ZelParticleSystem* piece =
-            ThrowPiece(this, x, y, mZombiePhase == kPhaseMowed ? kPieceMowedArm : kPieceArm, true,
+            ThrowPiece(this, x, y, mZombiePhase == ZPHASE_MOWED ? kPieceMowedArm : kPieceArm, true,
                        mRenderOrder + 1);
         const Kova::ResourceId picture = ArmPicture(mZombieType);
         if (picture != Kova::RESOURCE_ID_MAX)
@@ -397,7 +396,7 @@ void Zombie::DropHead(unsigned flags)
     float y = mPosY + pos.mImageOffsetY + float(pos.mHeadY) + pos.mBodyY + 21;
     if (mBodyReanimID != 0)
         GetTrackPosition(TrackId("anim_head1"), x, y);
-    const bool mowed = mZombiePhase == kPhaseMowed;
+    const bool mowed = mZombiePhase == ZPHASE_MOWED;
     ParticleEffect effect = mowed ? kPieceMowedHead : mInPool ? kPiecePoolHead : kPieceHead;
     const int order = mZombieType == ZOMBIE_DANCING ? mRenderOrder - 1 : mRenderOrder + 1;
 

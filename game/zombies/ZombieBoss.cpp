@@ -21,21 +21,6 @@
 
 namespace {
 
-constexpr int kPhaseBossEnter = 78;
-constexpr int kPhaseBossIdle = 79;
-constexpr int kPhaseBossSpawn = 80;
-constexpr int kPhaseBossStomp = 81;
-constexpr int kPhaseBossBungeesEnter = 82;
-constexpr int kPhaseBossBungeesDrop = 83;
-constexpr int kPhaseBossBungeesLeave = 84;
-constexpr int kPhaseBossRV = 85;
-constexpr int kPhaseBossHeadEnter = 86;
-constexpr int kPhaseBossHeadIdle = 87;
-constexpr int kPhaseBossHeadAfterSpit = 88;
-constexpr int kPhaseBossHeadSpit = 89;
-constexpr int kPhaseBossHeadLeave = 90;
-constexpr int kPhaseBungeeRaise = 8;
-
 constexpr int kAttackCrush = 1;
 constexpr int kNumBungees = 3;
 
@@ -166,63 +151,63 @@ void Zombie::UpdateBoss()
     }
 
     switch (mZombiePhase) {
-    case kPhaseBossEnter:
+    case ZPHASE_BOSS_ENTER:
         BossPlayIdle();
         break;
-    case kPhaseBossIdle:
+    case ZPHASE_BOSS_IDLE:
         if (mBodyHealth == 1)
             PlayDeathAnim(0);
         else if (mPhaseCounter < 1)
             BossDecide();
         break;
-    case kPhaseBossSpawn:
+    case ZPHASE_BOSS_SPAWN:
         if (At(body, 0.6f))
             BossSpawnContact();
         if (Finished(body))
             BossPlayIdle();
         break;
-    case kPhaseBossStomp:
+    case ZPHASE_BOSS_STOMP:
         if (At(body, mTargetRow > 1 ? 0.55f : 0.5f))
             BossStompContact();
         if (Finished(body))
             BossPlayIdle();
         break;
-    case kPhaseBossBungeesEnter:
+    case ZPHASE_BOSS_BUNGEES_ENTER:
         if (At(body, 0.4f))
             BossBungeeSpawn();
         break;
-    case kPhaseBossBungeesDrop:
+    case ZPHASE_BOSS_BUNGEES_DROP:
         if (BossAreBungeesDone())
             BossBungeeLeave();
         break;
-    case kPhaseBossBungeesLeave:
+    case ZPHASE_BOSS_BUNGEES_LEAVE:
         if (Finished(body))
             BossPlayIdle();
         break;
-    case kPhaseBossRV:
+    case ZPHASE_BOSS_RV:
         if (At(body, 0.65f))
             BossRVLanding();
         if (Finished(body))
             BossPlayIdle();
         break;
-    case kPhaseBossHeadEnter:
+    case ZPHASE_BOSS_HEAD_ENTER:
         if (GetBodyDamageIndex() == 2 && At(body, 0.37f))
             ApplyBossSmokeParticles(true);
         if (At(body, 0.55f))
             PlayObjectFoley(kFoleyHydraulic);
         if (Finished(body)) {
-            mZombiePhase = kPhaseBossHeadIdle;
+            mZombiePhase = ZPHASE_BOSS_HEAD_IDLE;
             PlayZombieReanim(TrackId("anim_head_idle"), REANIM_LOOP, 0, 12);
             mPhaseCounter = 500;
         }
         break;
-    case kPhaseBossHeadIdle:
+    case ZPHASE_BOSS_HEAD_IDLE:
         if (mBodyHealth == 1)
             BossStartDeath();
         else if (mPhaseCounter < 1)
             BossHeadSpit();
         break;
-    case kPhaseBossHeadSpit:
+    case ZPHASE_BOSS_HEAD_SPIT:
         if (At(body, 0.37f))
             BossHeadSpitEffect();
         if (At(body, 0.42f))
@@ -230,20 +215,20 @@ void Zombie::UpdateBoss()
         if (Finished(body)) {
             if (driver != nullptr)
                 driver->PlayReanim(TrackId("anim_idle"), REANIM_LOOP, 20, 18);
-            mZombiePhase = kPhaseBossHeadAfterSpit;
+            mZombiePhase = ZPHASE_BOSS_HEAD_AFTER_SPIT;
             PlayZombieReanim(TrackId("anim_head_idle"), REANIM_LOOP, 0, 12);
             mPhaseCounter = 300;
         }
         break;
-    case kPhaseBossHeadAfterSpit:
+    case ZPHASE_BOSS_HEAD_AFTER_SPIT:
         if (mBodyHealth == 1) {
             BossStartDeath();
         } else if (mPhaseCounter < 1) {
-            mZombiePhase = kPhaseBossHeadLeave;
+            mZombiePhase = ZPHASE_BOSS_HEAD_LEAVE;
             PlayZombieReanim(TrackId("anim_head_leave"), REANIM_PLAY_ONCE_AND_HOLD, 0, 12);
         }
         break;
-    case kPhaseBossHeadLeave:
+    case ZPHASE_BOSS_HEAD_LEAVE:
         if (At(body, 0.23f)) {
             mChilledCounter = 0;
             UpdateAnimSpeed();
@@ -262,7 +247,7 @@ void Zombie::UpdateBoss()
 
 void Zombie::BossPlayIdle()
 {
-    mZombiePhase = kPhaseBossIdle;
+    mZombiePhase = ZPHASE_BOSS_IDLE;
     mPhaseCounter = RandRangeInt(100, 200);
     PlayZombieReanim(TrackId("anim_idle"), REANIM_LOOP, 0, 6);
 }
@@ -298,7 +283,7 @@ void Zombie::BossDecide()
     }
 }
 
-void Zombie::BossPlayAttack(int phase, const char* track, float rate)
+void Zombie::BossPlayAttack(ZombiePhase phase, const char* track, float rate)
 {
     mZombiePhase = phase;
     PlayZombieReanim(track, REANIM_PLAY_ONCE_AND_HOLD, 20, rate);
@@ -312,7 +297,7 @@ void Zombie::BossSpawnAttack()
     const int mode = mBossMode >= 0 && mBossMode <= 2 ? mBossMode : 0;
     mSummonCounter = RandRangeInt(kSpawnTimes[mode][0], kSpawnTimes[mode][1]);
     mTargetRow = mBoard->PickRowForNewZombie(ZOMBIE_NORMAL);
-    BossPlayAttack(kPhaseBossSpawn, NumberedTrack("anim_spawn_", mTargetRow + 1), 12);
+    BossPlayAttack(ZPHASE_BOSS_SPAWN, NumberedTrack("anim_spawn_", mTargetRow + 1), 12);
 }
 
 void Zombie::BossSpawnContact()
@@ -356,7 +341,7 @@ void Zombie::BossStompAttack()
         return;
     }
     mTargetRow = ZelPickFromArray(rows, count);
-    BossPlayAttack(kPhaseBossStomp, NumberedTrack("anim_stomp_", mTargetRow + 1), 12);
+    BossPlayAttack(ZPHASE_BOSS_STOMP, NumberedTrack("anim_stomp_", mTargetRow + 1), 12);
 }
 
 void Zombie::BossStompContact()
@@ -372,13 +357,13 @@ void Zombie::BossBungeeAttack()
     RemoveColdEffects();
     mBossBungeeCounter = RandRangeInt(4000, 5000);
     mTargetCol = RandRangeInt(0, 2);
-    BossPlayAttack(kPhaseBossBungeesEnter, TrackId("anim_bungee_1_enter"), 12);
+    BossPlayAttack(ZPHASE_BOSS_BUNGEES_ENTER, TrackId("anim_bungee_1_enter"), 12);
     PlayObjectFoley(kFoleyBungeeScream);
 }
 
 void Zombie::BossBungeeSpawn()
 {
-    mZombiePhase = kPhaseBossBungeesDrop;
+    mZombiePhase = ZPHASE_BOSS_BUNGEES_DROP;
     for (int i = 0; i < kNumBungees; ++i) {
         mFollowerZombieID[i] = 0;
         Zombie* bungee = mBoard->AddZombieInRow(ZOMBIE_BUNGEE, 0, 0);
@@ -397,7 +382,7 @@ bool Zombie::BossAreBungeesDone()
         Zombie* bungee = mBoard->ZombieTryToGet(mFollowerZombieID[i]);
         if (bungee == nullptr || bungee->mDead)
             continue;
-        if (bungee->mZombiePhase == kPhaseBungeeRaise)
+        if (bungee->mZombiePhase == ZPHASE_BUNGEE_RAISE)
             return true;
         any = true;
     }
@@ -406,7 +391,7 @@ bool Zombie::BossAreBungeesDone()
 
 void Zombie::BossBungeeLeave()
 {
-    mZombiePhase = kPhaseBossBungeesLeave;
+    mZombiePhase = ZPHASE_BOSS_BUNGEES_LEAVE;
     for (int i = 0; i < kNumBungees; ++i) {
         Zombie* bungee = mBoard->ZombieTryToGet(mFollowerZombieID[i]);
         if (bungee != nullptr && !bungee->mDead && bungee->mButteredCounter >= 1)
@@ -420,7 +405,7 @@ void Zombie::BossRVAttack()
     RemoveColdEffects();
     mTargetRow = RandRangeInt(0, 3);
     mTargetCol = RandRangeInt(0, 2);
-    BossPlayAttack(kPhaseBossRV, TrackId("anim_RV_1"), 16);
+    BossPlayAttack(ZPHASE_BOSS_RV, TrackId("anim_RV_1"), 16);
 }
 
 void Zombie::BossRVLanding()
@@ -440,7 +425,7 @@ void Zombie::BossRVLanding()
 void Zombie::BossHeadAttack()
 {
     mBossHeadCounter = RandRangeInt(4000, 5000);
-    BossPlayAttack(kPhaseBossHeadEnter, TrackId("anim_head_enter"), 12);
+    BossPlayAttack(ZPHASE_BOSS_HEAD_ENTER, TrackId("anim_head_enter"), 12);
 }
 
 // ---- Set-up and looks ----
@@ -499,7 +484,7 @@ void Zombie::BossHeadSpit()
     if (Reanimation* ball = ObjectReanimationTryToGet(mBossFireBallReanimID))
         ball->ReanimationDie();
     mBossFireBallReanimID = 0;
-    mZombiePhase = kPhaseBossHeadSpit;
+    mZombiePhase = ZPHASE_BOSS_HEAD_SPIT;
     mFireballRow = RandRangeInt(0, 4);
     mIsFireBall = RandRangeInt(0, 1) == 0;
     PlayZombieReanim(NumberedTrack("anim_head_attack_", mFireballRow + 1),
@@ -629,7 +614,7 @@ void Zombie::BossDestroyIceballInRow(int row)
 
 void Zombie::BossStartDeath()
 {
-    mZombiePhase = kPhaseBossHeadLeave;
+    mZombiePhase = ZPHASE_BOSS_HEAD_LEAVE;
     PlayZombieReanim(TrackId("anim_head_leave"), REANIM_PLAY_ONCE_AND_HOLD, 0, 24);
     AddParticle(mApp, 700, 150, kRenderAboveRows, kParticleBossExplosion);
     PlaySample(mApp, Kova::SOUND_BOSSEXPLOSION);
@@ -720,10 +705,11 @@ void Zombie::DrawBossBackArm(Kova::Graphics* g, ZombieDrawPosition& pos)
     // The arm reaches out to the cells of its attack.
     float dx = 0;
     float dy = 0;
-    if (mZombiePhase == kPhaseBossRV) {
+    if (mZombiePhase == ZPHASE_BOSS_RV) {
         dx = Kova::Scale(float(80 * mTargetCol));
         dy = Kova::Scale(float(85 * (mTargetRow - 1) - 20 * mTargetCol));
-    } else if (mZombiePhase >= kPhaseBossBungeesEnter && mZombiePhase <= kPhaseBossBungeesLeave) {
+    } else if (mZombiePhase >= ZPHASE_BOSS_BUNGEES_ENTER &&
+               mZombiePhase <= ZPHASE_BOSS_BUNGEES_LEAVE) {
         dx = Kova::Scale(float(80 * mTargetCol - 23));
     }
     const float x = body->mOverlayMatrix.m02;

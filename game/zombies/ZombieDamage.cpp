@@ -100,18 +100,18 @@ const WearPictures* HelmWear(HelmType type)
 bool IsJumpingPhase(ZombiePhase phase)
 {
     switch (phase) {
-    case 12:
-    case 14:
-    case 19:
-    case 33:
-    case 34:
-    case 35:
-    case 50:
-    case 52:
-    case 54:
-    case 58:
-    case 71:
-    case 74:
+    case ZPHASE_POLE_JUMP:
+    case ZPHASE_RISE:
+    case ZPHASE_BOBSLED_CRASH:
+    case ZPHASE_DIGGER_DRILL:
+    case ZPHASE_DIGGER_AXE_LOST:
+    case ZPHASE_DIGGER_LANDING:
+    case ZPHASE_BACKUP_RISE:
+    case ZPHASE_DOLPHIN_INTO_POOL:
+    case ZPHASE_DOLPHIN_JUMP:
+    case ZPHASE_SNORKEL_INTO_POOL:
+    case ZPHASE_IMP_THROWN:
+    case ZPHASE_BALLOON_POP:
         return true;
     default:
         return false;
@@ -141,17 +141,20 @@ bool Zombie::EffectedByDamage(unsigned range)
         return false;
     if ((range & RANGE_HYPNOTISED_ONLY) != 0 ? !mMindControlled : mMindControlled)
         return false;
-    if (mZombieType == ZOMBIE_BUNGEE && mZombiePhase != 6 && mZombiePhase != 7)
+    if (mZombieType == ZOMBIE_BUNGEE && mZombiePhase != ZPHASE_BUNGEE_WAIT &&
+        mZombiePhase != ZPHASE_BUNGEE_GRAB)
         return false;
-    if (mZombieHeight == 9)
+    if (mZombieHeight == ZHEIGHT_BUNGEE_HELD)
         return false;
     if (mZombieType == ZOMBIE_BOSS) {
         // Only the lowered head can be hit.
         Reanimation* body = BodyReanim();
         const float time = body != nullptr ? body->mAnimTime : 0.0f;
-        const bool headDown = (mZombiePhase == 86 && time >= 0.5f) || mZombiePhase == 87 ||
-                              mZombiePhase == 88 || mZombiePhase == 89 ||
-                              (mZombiePhase == 90 && time <= 0.5f);
+        const bool headDown = (mZombiePhase == ZPHASE_BOSS_HEAD_ENTER && time >= 0.5f) ||
+                              mZombiePhase == ZPHASE_BOSS_HEAD_IDLE ||
+                              mZombiePhase == ZPHASE_BOSS_HEAD_AFTER_SPIT ||
+                              mZombiePhase == ZPHASE_BOSS_HEAD_SPIT ||
+                              (mZombiePhase == ZPHASE_BOSS_HEAD_LEAVE && time <= 0.5f);
         if (!headDown)
             return false;
     }
@@ -163,7 +166,7 @@ bool Zombie::EffectedByDamage(unsigned range)
     if (mZombieType != ZOMBIE_BOBSLED_TEAM && GetZombieRect().mX > Kova::WIDE_BOARD_WIDTH)
         return false;
     const bool submerged = mZombieType == ZOMBIE_SNORKEL && mInPool && !mIsEating;
-    const bool underground = mZombiePhase == 32;
+    const bool underground = mZombiePhase == ZPHASE_DIGGER_DIG;
     const bool flying = IsFlying();
     if ((range & RANGE_SUBMERGED) != 0 && submerged)
         return true;
@@ -176,7 +179,7 @@ bool Zombie::EffectedByDamage(unsigned range)
 
 void Zombie::TakeDamage(int damage, unsigned flags, bool byExplosion)
 {
-    if (mZombiePhase == 16 || IsDeadOrDying())
+    if (mZombiePhase == ZPHASE_JACK_POP || IsDeadOrDying())
         return;
     int left = damage;
     if (IsFlying())
@@ -377,7 +380,7 @@ void Zombie::UpdateDamageStates(unsigned flags)
         StopZombieSound();
         if (mBoard != nullptr && mBoard->HasLevelAwardDropped())
             PlayDeathAnim(flags);
-        if (mZombiePhase == 59)
+        if (mZombiePhase == ZPHASE_SNORKEL_SWIM)
             DieNoLoot();
     }
 }
@@ -394,7 +397,7 @@ void Zombie::DetachShield()
             break;
         case SHIELDTYPE_LADDER:
             ReanimShowPrefix("Zombie_outerarm", 0);
-            mZombiePhase = 0;
+            mZombiePhase = ZPHASE_NORMAL;
             if (mIsEating)
                 PlayZombieReanim(TrackId("anim_eat"), REANIM_LOOP, 20, 0);
             else

@@ -291,7 +291,8 @@ void Zombie::UpdateAnimSpeed()
         ApplyAnimRate(0);
         return;
     }
-    if (mZombiePhase == 60 || mZombiePhase == 62 || IsDeadOrDying()) {
+    if (mZombiePhase == ZPHASE_SNORKEL_UP_TO_EAT || mZombiePhase == ZPHASE_SNORKEL_DOWN ||
+        IsDeadOrDying()) {
         ApplyAnimRate(mBaseAnimRate);
         return;
     }
@@ -313,7 +314,7 @@ void Zombie::UpdateAnimSpeed()
         return;
     }
     if (ZombieNotWalking() || IsBobsledTeamWithSled() || mZombieType == ZOMBIE_CATAPULT ||
-        mZombiePhase == 53 || mZombiePhase == 59) {
+        mZombiePhase == ZPHASE_DOLPHIN_RIDE || mZombiePhase == ZPHASE_SNORKEL_SWIM) {
         ApplyAnimRate(mBaseAnimRate);
         return;
     }
@@ -352,9 +353,9 @@ void Zombie::StartZombieSound()
 {
     if (mPlayingSong)
         return;
-    if (mZombiePhase == 15 && mHasHead)
+    if (mZombiePhase == ZPHASE_JACK_WIND && mHasHead)
         PlayObjectFoley(kFoleyJackTune);
-    else if (mZombiePhase == 32)
+    else if (mZombiePhase == ZPHASE_DIGGER_DIG)
         PlayObjectFoley(kFoleyDigger);
     else
         return;

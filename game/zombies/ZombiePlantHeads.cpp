@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr int kPhaseSquashRising = 93;
-constexpr int kPhaseSquashFalling = 94;
-constexpr int kPhaseSquashDone = 95;
-
 constexpr int kShotCycle = 150;
 constexpr int kAttackEat = 0;
 constexpr unsigned kDamageSkipShieldSilent = 9;
@@ -118,7 +114,7 @@ void Zombie::UpdateZombieSquashHead()
 {
     const int cellX = mBoard->GridToPixelX(mBoard->PixelToGridXKeepOnBoard(mX, mY), mRow);
     switch (mZombiePhase) {
-    case 92: {
+    case ZPHASE_SQUASH_PRE_LAUNCH: {
         if (!mHasHead || !mIsEating)
             return;
         StopEating();
@@ -137,11 +133,11 @@ void Zombie::UpdateZombieSquashHead()
             head->mOverlayMatrix.m10 = 0;
             head->mOverlayMatrix.m11 = 0.75f;
         }
-        mZombiePhase = kPhaseSquashRising;
+        mZombiePhase = ZPHASE_SQUASH_RISE;
         mPhaseCounter = 95;
         break;
     }
-    case kPhaseSquashRising: {
+    case ZPHASE_SQUASH_RISE: {
         // The squash waits, glides over the cell and up, and hangs there.
         const int dx =
             ZelAnimateCurve(50, 20, mPhaseCounter, 0, int(float(cellX) - mPosX), CURVE_DOUBLE_S);
@@ -149,26 +145,26 @@ void Zombie::UpdateZombieSquashHead()
         PlaceHead(*this, mPosX + 6 + float(dx), mPosY - 21 + float(dy));
         if (mPhaseCounter == 0) {
             PlayHead(*this, "anim_jumpdown", 0, 60);
-            mZombiePhase = kPhaseSquashFalling;
+            mZombiePhase = ZPHASE_SQUASH_FALL;
             mPhaseCounter = 10;
         }
         break;
     }
-    case kPhaseSquashFalling: {
+    case ZPHASE_SQUASH_FALL: {
         const int dy = ZelAnimateCurve(10, 0, mPhaseCounter, -20, 74, CURVE_LINEAR);
         PlaceHead(*this, float(cellX + 6), mPosY - 21 + float(dy));
         if (mPhaseCounter == 2)
             SquishAllInSquare(mBoard->PixelToGridXKeepOnBoard(mX, mY), mRow,
                               ZombieAttackType(kAttackEat));
         if (mPhaseCounter == 0) {
-            mZombiePhase = kPhaseSquashDone;
+            mZombiePhase = ZPHASE_SQUASH_DONE;
             mPhaseCounter = 100;
             mBoard->ShakeBoard(1, 4);
             PlayObjectFoley(kFoleyThump);
         }
         break;
     }
-    case kPhaseSquashDone:
+    case ZPHASE_SQUASH_DONE:
         if (mPhaseCounter == 0) {
             if (Reanimation* head = ObjectReanimationTryToGet(mSpecialHeadReanimID))
                 head->ReanimationDie();

@@ -38,13 +38,13 @@ void Zombie::Update()
     if (!UpdateGateOpen())
         return;
     switch (mZombiePhase) {
-    case 2:
+    case ZPHASE_BURNT:
         UpdateBurn();
         break;
-    case 3:
+    case ZPHASE_MOWED:
         UpdateMowered();
         break;
-    case 1:
+    case ZPHASE_DYING:
         UpdateDeath();
         UpdateZombieWalking();
         break;
@@ -114,7 +114,7 @@ void Zombie::UpdatePlaying()
         if (mButteredCounter < 1)
             RemoveButter();
     }
-    if (mZombiePhase == 14) {
+    if (mZombiePhase == ZPHASE_RISE) {
         UpdateZombieRiseFromGrave();
         return;
     }
@@ -144,22 +144,23 @@ void Zombie::UpdatePlaying()
 void Zombie::UpdateActions()
 {
     switch (mZombieHeight) {
-    case 6:
+    case ZHEIGHT_CLIMBING:
         UpdateClimbingLadder();
         break;
-    case 10:
+    case ZHEIGHT_FISHGRAVE:
         UpdateFishgrave();
         break;
     default:
         break;
     }
-    if (mZombieHeight == 1 || mZombieHeight == 2 || mInPool)
+    if (mZombieHeight == ZHEIGHT_INTO_POOL || mZombieHeight == ZHEIGHT_OUT_OF_POOL || mInPool)
         UpdateZombiePool();
-    if (mZombieHeight == 4 || mZombieHeight == 5)
+    if (mZombieHeight == ZHEIGHT_UP_TO_HIGH_GROUND ||
+        mZombieHeight == ZHEIGHT_DOWN_FROM_HIGH_GROUND)
         UpdateZombieHighGround();
-    if (mZombieHeight == 7)
+    if (mZombieHeight == ZHEIGHT_FALLING)
         UpdateZombieFalling();
-    if (mZombieHeight == 8)
+    if (mZombieHeight == ZHEIGHT_IN_CHIMNEY)
         UpdateZombieChimney();
     const int runs =
         mZombieType == ZOMBIE_IMP && mApp != nullptr && mApp->UseAdaptiveFrameRate() ? 3 : 1;
