@@ -10,6 +10,7 @@
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
@@ -39,9 +40,6 @@ constexpr int kDefenderFilter = 2;
 constexpr int kNoFilter = -1;
 constexpr int kCurveEaseIn = 1;
 constexpr int kLootDropFactor = 12;
-constexpr FoleyType kFoleyPlanting = FoleyType(7);
-constexpr FoleyType kFoleyTap = FoleyType(9);
-constexpr FoleyType kFoleyChomp = FoleyType(20);
 constexpr AdviceType kAdviceNotPassedLine = AdviceType(53);
 constexpr AdviceType kAdviceLeftOfLine = AdviceType(54);
 constexpr AdviceType kAdviceEatAllBrains = AdviceType(56);
@@ -288,7 +286,7 @@ void Challenge::IZombieMouseDownWithZombie(int x, int y, int clickCount)
 {
     auto dropBack = [this]() {
         mBoard->RefreshSeedPacketFromCursor();
-        mApp->PlayFoley(kFoleyTap);
+        mApp->PlayFoley(FOLEY_TAP);
     };
     if (clickCount < 0) {
         dropBack();
@@ -321,7 +319,7 @@ void Challenge::IZombieMouseDownWithZombie(int x, int y, int clickCount)
     IZombiePlaceZombie(IZombieSeedTypeToZombieType(seed), column, row);
     if (cursor->mSeedBankIndex >= 0 && cursor->mSeedBankIndex < SeedBank::kNumSlots)
         mBoard->mSeedBank->mSeedPackets[cursor->mSeedBankIndex].WasPlanted();
-    mApp->PlayFoley(kFoleyPlanting);
+    mApp->PlayFoley(FOLEY_PLANT);
     mBoard->ClearCursor();
 }
 
@@ -377,7 +375,7 @@ void Challenge::IZombieSquishBrain(GridItem* brain)
     brain->mRenderOrder = Board::MakeRenderOrder(kGroundLayer, brain->mGridY, 0);
     brain->mGridItemState = GRIDITEM_STATE_BRAIN_SQUISHED;
     brain->mGridItemCounter = kSquishedBrainSteps;
-    mApp->PlayFoley(kFoleyChomp);
+    mApp->PlayFoley(FOLEY_SQUISH);
     IZombieScoreBrain(brain);
 }
 

@@ -5,6 +5,7 @@
 #include "game/board/Board.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/PlantBehaviourSupport.h"
@@ -109,7 +110,7 @@ void Plant::UpdateSquash()
         mStateCountdown = 80;
         PlayBodyReanim(TrackId(mTargetX >= mX ? "anim_lookright" : "anim_lookleft"),
                        REANIM_PLAY_ONCE_AND_HOLD, 10, 24);
-        PlayObjectFoley(kFoleySquashHmm);
+        PlayObjectFoley(FOLEY_SQUASH_HMM);
         break;
     }
     case PLANT_STATE_SQUASH_LOOKING:
@@ -154,7 +155,7 @@ void Plant::UpdateSquash()
             if (Reanimation* splash = AddObjectReanimation(float(mX - 11), float(mY + 20),
                                                            mRenderOrder + 1, kReanimSplash, true))
                 splash->mLoopType = REANIM_PLAY_ONCE;
-            PlayObjectFoley(kFoleySplat);
+            PlayObjectFoley(FOLEY_SPLAT);
             if (mApp != nullptr)
                 mApp->PlaySample(Kova::SOUND_ZOMBIESPLASH);
             Die();
@@ -162,7 +163,7 @@ void Plant::UpdateSquash()
             mState = PLANT_STATE_SQUASH_LANDED;
             mStateCountdown = 100;
             mBoard->ShakeBoard(1, 4);
-            PlayObjectFoley(kFoleyGargantuarThump);
+            PlayObjectFoley(FOLEY_GARGANTUAR_THUMP);
             const int dustY = mBoard->StageHasRoof() ? mY + 69 : mY + 80;
             AddEffect(mApp, mX + 40, dustY, mRenderOrder + 4, kParticleDustSquash);
         }
@@ -192,11 +193,11 @@ void Plant::UpdateChomper()
     case PLANT_STATE_CHOMPER_BITING: {
         if (mStateCountdown >= 1)
             break;
-        PlayObjectFoley(kFoleyBigChomp);
+        PlayObjectFoley(FOLEY_BIG_CHOMP);
         Zombie* target = FindTargetZombie(mRow, PLANT_WEAPON_PRIMARY);
         if (target != nullptr &&
             (Board::IsGargantuar(target->mZombieType) || target->mZombieType == ZOMBIE_BOSS)) {
-            PlayObjectFoley(kFoleySplat);
+            PlayObjectFoley(FOLEY_SPLAT);
             target->TakeDamage(40, 0, false);
             mState = PLANT_STATE_CHOMPER_MISSED;
         } else if (target == nullptr ||
@@ -251,7 +252,7 @@ void Plant::UpdateTanglekelp()
         Zombie* target = FindTargetZombie(mRow, PLANT_WEAPON_PRIMARY);
         if (target == nullptr)
             return;
-        PlayObjectFoley(kFoleyFloop);
+        PlayObjectFoley(FOLEY_FLOOP);
         mState = PLANT_STATE_TANGLEKELP_GRABBING;
         mStateCountdown = 100 - a;
         target->PoolSplash(false);
@@ -286,7 +287,7 @@ void Plant::UpdateTanglekelp()
             splash->OverrideScale(1.3f, 1.3f);
         }
         AddEffect(mApp, mX + 31, mY + 64, order, kParticlePlantingPool);
-        PlayObjectFoley(kFoleyZombieEnteringWater);
+        PlayObjectFoley(FOLEY_ZOMBIE_ENTERING_WATER);
     }
     if (mStateCountdown < 1) {
         Die();
@@ -346,7 +347,7 @@ void Plant::DoRowAreaDamage(int damage, unsigned int damageFlags)
             (damageFlags & DAMAGE_SPIKES) != 0 &&
             (zombie->mZombieType == ZOMBIE_FROSTCART || zombie->mZombieType == ZOMBIE_CATAPULT);
         zombie->TakeDamage(wreck ? kWreckDamage : damage, damageFlags, false);
-        PlayObjectFoley(kFoleySplat);
+        PlayObjectFoley(FOLEY_SPLAT);
         if (!wreck)
             continue;
         // A machine driven over spikes is wrecked, and the spikes with it.
@@ -370,7 +371,7 @@ void Plant::SpikeRockTakeDamage()
             body->AssignRenderGroupToTrack(TrackId("bigspike2"), -1);
     }
     if (mPlantHealth < 1) {
-        PlayObjectFoley(kFoleyChomp);
+        PlayObjectFoley(FOLEY_SQUISH);
         Die();
     }
 }

@@ -8,6 +8,7 @@
 #include "game/app/PlayerInfo.h"
 #include "game/board/Board.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/Coin.h"
 #include "game/objects/GridItem.h"
@@ -156,7 +157,7 @@ void Plant::UpdateMagnetShroom()
     mState = PLANT_STATE_MAGNET_ATTRACTING;
     mStateCountdown = kMagnetRechargeTime;
     PlayBodyReanim(TrackId("anim_shooting"), REANIM_PLAY_ONCE_AND_HOLD, 20, 12);
-    PlayObjectFoley(kFoleyMagnetShroom);
+    PlayObjectFoley(FOLEY_MAGNETSHROOM);
     ladder->GridItemDie();
     MagnetItem* slot = GetFreeMagnetItem();
     slot->mPosX = float(mBoard->GridToPixelX(ladder->mGridX, ladder->mGridY) + 40);
@@ -172,7 +173,7 @@ void Plant::MagnetShroomAttactItem(Zombie* zombie)
     mState = PLANT_STATE_MAGNET_ATTRACTING;
     mStateCountdown = kMagnetRechargeTime;
     PlayBodyReanim(TrackId("anim_shooting"), REANIM_PLAY_ONCE_AND_HOLD, 20, 12);
-    PlayObjectFoley(kFoleyMagnetShroom);
+    PlayObjectFoley(FOLEY_MAGNETSHROOM);
     MagnetItem* slot = GetFreeMagnetItem();
     float x = zombie->mPosX;
     float y = zombie->mPosY;
@@ -324,7 +325,7 @@ void Plant::UpdateGoldMagnetShroom()
             if (mApp != nullptr && mApp->mPlayerInfo != nullptr)
                 mApp->mPlayerInfo->AddCoins(value);
             mBoard->mCoinsCollected += value;
-            PlayObjectFoley(kFoleyCoin);
+            PlayObjectFoley(FOLEY_COIN);
             item.mItemType = MAGNET_ITEM_NONE;
         } else {
             // Slow while far, quicker near the plant.
@@ -341,7 +342,7 @@ void Plant::UpdateGoldMagnetShroom()
             mState = PLANT_STATE_READY;
     } else if (mState == PLANT_STATE_MAGNET_ATTRACTING) {
         if (body != nullptr && body->ShouldTriggerTimedEvent(0.4f)) {
-            PlayObjectFoley(kFoleyMagnetShroom);
+            PlayObjectFoley(FOLEY_MAGNETSHROOM);
             GoldMagnetFindTargets();
         }
         if (BodyLoopDone(*this) && !moving) {

@@ -11,6 +11,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Attachment.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/ObjectEffects.h"
@@ -47,8 +48,6 @@ constexpr int kParticleSnowPeaTrail = 45;
 constexpr int kParticlePuffTrail = 50;
 constexpr int kParticlePeaSplat = 37;
 constexpr int kParticleUmbrellaReflect = 55;
-constexpr int kFoleySplat = 1;
-constexpr int kFoleyThrow2 = 72;
 constexpr int kAchievementCobGargantuars = 10;
 constexpr int kPlantStateUmbrellaBlocking = 40;
 constexpr int kPlantStateUmbrellaReflecting = 41;
@@ -69,7 +68,7 @@ void HurtPlant(Plant* plant, int damage)
 {
     plant->mPlantHealth -= damage;
     plant->mEatenFlashCountdown = std::max(plant->mEatenFlashCountdown, 25);
-    PlayObjectFoley(kFoleySplat);
+    PlayObjectFoley(FOLEY_SPLAT);
 }
 } // namespace
 
@@ -369,12 +368,12 @@ void Projectile::UpdateLobMotion()
     if (plant != nullptr) {
         if (Plant* umbrella = mBoard->FindUmbrellaPlant(plant->mPlantCol, plant->mRow)) {
             if (umbrella->mState == kPlantStateUmbrellaReflecting) {
-                PlayObjectFoley(kFoleySplat);
+                PlayObjectFoley(FOLEY_SPLAT);
                 if (mApp->mEffectSystem != nullptr)
                     mApp->AddZelParticle(mPosX + 20, mPosY + 20, 400001, kParticleUmbrellaReflect);
                 Die();
             } else if (umbrella->mState != kPlantStateUmbrellaBlocking) {
-                PlayObjectFoley(kFoleyThrow2);
+                PlayObjectFoley(FOLEY_THROW2);
                 umbrella->DoSpecial(nullptr);
             }
             return;

@@ -7,6 +7,7 @@
 #include "game/board/Board.h"
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Projectile.h"
@@ -15,15 +16,6 @@
 #include "game/zombies/Zombie.h"
 
 namespace {
-constexpr int kFoleySplat = 1;
-constexpr int kFoleyThrow = 3;
-constexpr int kFoleyKernelPult = 31;
-constexpr int kFoleyIgnite = 37;
-constexpr int kFoleyFirePea = 38;
-constexpr int kFoleyButter = 42;
-constexpr int kFoleyShieldHit = 45;
-constexpr int kFoleyPlasticHit = 57;
-constexpr int kFoleyMelonImpact = 61;
 
 constexpr int kParticleMelonImpact = 0;
 constexpr int kParticleWinterMelonImpact = 1;
@@ -108,21 +100,21 @@ void Projectile::PlayImpactSound(Zombie* zombie)
     bool splat = true;
     switch (mProjectileType) {
     case PROJECTILE_KERNEL:
-        PlayObjectFoley(kFoleyKernelPult);
+        PlayObjectFoley(FOLEY_KERNELPULT);
         return;
     case PROJECTILE_BUTTER:
-        PlayObjectFoley(kFoleyButter);
+        PlayObjectFoley(FOLEY_BUTTER);
         splat = false;
         break;
     case PROJECTILE_FIREBALL:
         if (IsSplashDamage(zombie)) {
-            PlayObjectFoley(kFoleyIgnite);
+            PlayObjectFoley(FOLEY_IGNITE);
             return;
         }
         break;
     case PROJECTILE_MELON:
     case PROJECTILE_WINTERMELON:
-        PlayObjectFoley(kFoleyMelonImpact);
+        PlayObjectFoley(FOLEY_MELON_IMPACT);
         splat = false;
         break;
     default:
@@ -130,15 +122,15 @@ void Projectile::PlayImpactSound(Zombie* zombie)
     }
     if (zombie != nullptr) {
         if (zombie->mHelmType == HELMTYPE_BUCKET) {
-            PlayObjectFoley(kFoleyShieldHit);
+            PlayObjectFoley(FOLEY_SHIELD_HIT);
             splat = false;
         } else if (zombie->mHelmType == HELMTYPE_TRAFFIC_CONE ||
                    zombie->mHelmType == HELMTYPE_FOOTBALL || zombie->mHelmType == HELMTYPE_DIGGER) {
-            PlayObjectFoley(kFoleyPlasticHit);
+            PlayObjectFoley(FOLEY_PLASTIC_HIT);
         }
     }
     if (splat)
-        PlayObjectFoley(kFoleySplat);
+        PlayObjectFoley(FOLEY_SPLAT);
 }
 
 void Projectile::DoImpact(Zombie* zombie)
@@ -235,7 +227,7 @@ void Projectile::ConvertToPea(int torchwoodColumn)
     AttachmentDie(mAttachmentID);
     mProjectileType = PROJECTILE_PEA;
     mHitTorchwoodGridX = torchwoodColumn;
-    PlayObjectFoley(kFoleyThrow);
+    PlayObjectFoley(FOLEY_THROW_VARIED);
 }
 
 void Projectile::ConvertToFireball(int torchwoodColumn)
@@ -244,7 +236,7 @@ void Projectile::ConvertToFireball(int torchwoodColumn)
         return;
     mProjectileType = PROJECTILE_FIREBALL;
     mHitTorchwoodGridX = torchwoodColumn;
-    PlayObjectFoley(kFoleyFirePea);
+    PlayObjectFoley(FOLEY_FIREPEA);
     if (mApp->mEffectSystem == nullptr)
         return;
     Reanimation* fire = mApp->AddReanimation(0, 0, 0, kReanimFirePea, true);

@@ -172,7 +172,7 @@ void Zombie::UpdateYuckyFace()
                 onScreen += other->mX < Kova::PC_BOARD_WIDTH ? 1 : 0;
         }
         if (mHasHead && (onScreen < 6 || (onScreen < 11 && Kova::Rand(2) == 0)))
-            PlayObjectFoley(71);
+            PlayObjectFoley(FOLEY_YUCK);
     };
     const bool hasFace = mBoard != nullptr && HasYuckyFaceImage();
     if (mYuckyFaceCounter > skipLow && mYuckyFaceCounter < walkOff && !hasFace) {

@@ -12,6 +12,7 @@
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/res/Resources.h"
@@ -25,8 +26,6 @@ constexpr int kSledGrind = 6;
 constexpr int kIceKeptBySled = 500;
 constexpr int kIceLaidByCart = 3000;
 constexpr int kModeBobsledBonanza = 28;
-constexpr int kFoleyBalloonPop = 21;
-constexpr int kFoleyExplosion = 22;
 constexpr int kParticleCartTire = 62;
 constexpr int kParticleCartSmoke = 59;
 constexpr int kParticleCartExplosion = 63;
@@ -253,11 +252,11 @@ void Zombie::FrostcartDeath(unsigned damageFlags)
         if (mApp != nullptr)
             mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1, kParticleCartExplosion);
         DieWithLoot();
-        PlayObjectFoley(kFoleyExplosion);
+        PlayObjectFoley(FOLEY_EXPLOSION);
         return;
     }
     mFlatTires = true;
-    PlayObjectFoley(kFoleyBalloonPop);
+    PlayObjectFoley(FOLEY_BALLOON_POP);
     mZombiePhase = ZPHASE_DYING;
     if (mApp != nullptr)
         mApp->AddZelParticle(mPosX + 29, mPosY + 114, mRenderOrder + 1, kParticleCartTire);

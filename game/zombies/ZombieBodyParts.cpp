@@ -3,6 +3,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/res/Resources.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr int kFoleyLimbsPop = 24;
-constexpr int kFoleyNewspaperRip = 66;
 constexpr ReanimationType kReanimSurprise = 114;
 
 constexpr ParticleEffect kPieceHead = 6;
@@ -245,7 +244,7 @@ void Zombie::DropShield(unsigned flags)
             GetTrackPosition(TrackId("Zombie_paper_paper"), x, y);
             ThrowPiece(this, x, y, kPieceNewspaper, false, order);
             if ((flags & DAMAGE_SKIP_SHIELD) == 0) {
-                PlayObjectFoley(kFoleyNewspaperRip);
+                PlayObjectFoley(FOLEY_NEWSPAPER_RIP);
                 AddAttachedReanim(-11, 0, kReanimSurprise);
             }
         }
@@ -366,7 +365,7 @@ void Zombie::DropArm(unsigned flags)
         if (picture != Kova::RESOURCE_ID_MAX)
             SetPiecePicture(piece, Picture(picture));
     }
-    PlayObjectFoley(kFoleyLimbsPop);
+    PlayObjectFoley(FOLEY_LIMBS_POP);
 }
 
 void Zombie::DropHead(unsigned flags)
@@ -448,7 +447,7 @@ void Zombie::DropHead(unsigned flags)
         extra("Zombie_mustache", body->GetImageOverride(TrackId("Zombie_mustache")));
     if (mBoard != nullptr && mBoard->mPinataMode && !mowed)
         ThrowPiece(this, x, y, kPiecePinata, false, order);
-    PlayObjectFoley(kFoleyLimbsPop);
+    PlayObjectFoley(FOLEY_LIMBS_POP);
 }
 
 void Zombie::DropFlag()

@@ -10,6 +10,7 @@
 #include "game/board/Board.h"
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelMath.h"
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelRandom.h"
@@ -23,14 +24,6 @@ namespace {
 
 constexpr int kAttackCrush = 1;
 constexpr int kNumBungees = 3;
-
-constexpr int kFoleyThump = 39;
-constexpr int kFoleyBungeeScream = 43;
-constexpr int kFoleyExplosion = 44;
-constexpr int kFoleyHydraulicShort = 88;
-constexpr int kFoleyHydraulic = 89;
-constexpr int kFoleyGargantuDeath = 90;
-constexpr int kFoleyBossBoulderAttack = 92;
 
 constexpr ReanimationType kReanimFire = 34;
 constexpr ReanimationType kReanimIceball = 83;
@@ -124,7 +117,7 @@ void Zombie::UpdateBoss()
     if (mApp != nullptr && mApp->mGameScene == SCENE_LEVEL_INTRO) {
         // Before the battle the boss only stamps its feet.
         if (At(body, 0.24f) || At(body, 0.79f)) {
-            PlayObjectFoley(kFoleyThump);
+            PlayObjectFoley(FOLEY_GARGANTUAR_THUMP);
             mBoard->ShakeBoard(1, 4);
             Vibrate(mApp);
         }
@@ -194,7 +187,7 @@ void Zombie::UpdateBoss()
         if (GetBodyDamageIndex() == 2 && At(body, 0.37f))
             ApplyBossSmokeParticles(true);
         if (At(body, 0.55f))
-            PlayObjectFoley(kFoleyHydraulic);
+            PlayObjectFoley(FOLEY_HYDRAULIC);
         if (Finished(body)) {
             mZombiePhase = ZPHASE_BOSS_HEAD_IDLE;
             PlayZombieReanim(TrackId("anim_head_idle"), REANIM_LOOP, 0, 12);
@@ -234,7 +227,7 @@ void Zombie::UpdateBoss()
             UpdateAnimSpeed();
         }
         if (At(body, 0.48f) || At(body, 0.8f))
-            PlayObjectFoley(kFoleyThump);
+            PlayObjectFoley(FOLEY_GARGANTUAR_THUMP);
         if (Finished(body)) {
             ApplyBossSmokeParticles(false);
             BossPlayIdle();
@@ -287,7 +280,7 @@ void Zombie::BossPlayAttack(ZombiePhase phase, const char* track, float rate)
 {
     mZombiePhase = phase;
     PlayZombieReanim(track, REANIM_PLAY_ONCE_AND_HOLD, 20, rate);
-    PlayObjectFoley(kFoleyHydraulicShort);
+    PlayObjectFoley(FOLEY_HYDRAULIC_SHORT);
 }
 
 void Zombie::BossSpawnAttack()
@@ -348,7 +341,7 @@ void Zombie::BossStompContact()
 {
     SquishPlants(mBoard, mTargetRow, mTargetRow + 1, 5, kMaxGridSizeX - 1);
     mBoard->ShakeBoard(1, 4);
-    PlayObjectFoley(kFoleyThump);
+    PlayObjectFoley(FOLEY_GARGANTUAR_THUMP);
     Vibrate(mApp);
 }
 
@@ -358,7 +351,7 @@ void Zombie::BossBungeeAttack()
     mBossBungeeCounter = RandRangeInt(4000, 5000);
     mTargetCol = RandRangeInt(0, 2);
     BossPlayAttack(ZPHASE_BOSS_BUNGEES_ENTER, TrackId("anim_bungee_1_enter"), 12);
-    PlayObjectFoley(kFoleyBungeeScream);
+    PlayObjectFoley(FOLEY_BUNGEE_SCREAM);
 }
 
 void Zombie::BossBungeeSpawn()
@@ -515,7 +508,7 @@ void Zombie::BossHeadSpitEffect()
     ZelParticleSystem* spit = AddParticle(mApp, x, y, mRenderOrder + 2, kParticleSpit);
     if (spit != nullptr && !mIsFireBall)
         spit->OverrideImage(nullptr, Kova::IMAGE_ZOMBIE_BOSS_ICEBALL_PARTICLES);
-    PlayObjectFoley(kFoleyBossBoulderAttack);
+    PlayObjectFoley(FOLEY_BOSS_BOULDER_ATTACK);
 }
 
 void Zombie::BossHeadSpitContact()
@@ -537,7 +530,7 @@ void Zombie::BossHeadSpitContact()
     }
     if (Reanimation* driver = ObjectReanimationTryToGet(mSpecialHeadReanimID))
         driver->PlayReanim(TrackId("anim_laugh"), REANIM_LOOP, 20, 18);
-    PlayObjectFoley(kFoleyHydraulicShort);
+    PlayObjectFoley(FOLEY_HYDRAULIC_SHORT);
 }
 
 void Zombie::UpdateBossFireball()
@@ -618,7 +611,7 @@ void Zombie::BossStartDeath()
     PlayZombieReanim(TrackId("anim_head_leave"), REANIM_PLAY_ONCE_AND_HOLD, 0, 24);
     AddParticle(mApp, 700, 150, kRenderAboveRows, kParticleBossExplosion);
     PlaySample(mApp, Kova::SOUND_BOSSEXPLOSION);
-    PlayObjectFoley(kFoleyGargantuDeath);
+    PlayObjectFoley(FOLEY_GARGANTUDEATH);
     BossDie();
 }
 
@@ -649,13 +642,13 @@ void Zombie::UpdateBossDeath()
         if (At(body, time)) {
             AddParticle(mApp, RandRangeFloat(600, 750), RandRangeFloat(50, 300), kRenderAboveRows,
                         kParticleBossExplosion);
-            PlayObjectFoley(kFoleyExplosion);
+            PlayObjectFoley(FOLEY_BOSS_EXPLOSION);
         }
     }
     if (At(body, 0.93f)) {
         mBoard->ShakeBoard(1, 2);
-        PlayObjectFoley(kFoleyExplosion);
-        PlayObjectFoley(kFoleyThump);
+        PlayObjectFoley(FOLEY_BOSS_EXPLOSION);
+        PlayObjectFoley(FOLEY_GARGANTUAR_THUMP);
         Vibrate(mApp);
     }
     Reanimation* driver = ObjectReanimationTryToGet(mSpecialHeadReanimID);

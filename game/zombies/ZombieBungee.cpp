@@ -7,6 +7,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelDrawing.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/ObjectEffects.h"
@@ -16,10 +17,6 @@
 
 namespace {
 
-constexpr int kFoleyGrassStep = 73;
-constexpr int kFoleyBungeeScream = 43;
-constexpr int kFoleyThrow2 = 72;
-constexpr int kFoleyFloop = 67;
 constexpr int kRenderLayerBungee = 301000;
 constexpr int kRenderLayerHeldPlant = 305000;
 constexpr int kRenderLayerAbove = 400000;
@@ -118,7 +115,7 @@ void Zombie::UpdateZombieBungee()
         const float before = mAltitude;
         mAltitude -= d;
         if (before > 2596 && mAltitude <= 2596 && mRelatedZombieID == 0)
-            PlayObjectFoley(kFoleyGrassStep);
+            PlayObjectFoley(FOLEY_GRASS_STEP);
         BungeeLanding();
         break;
     }
@@ -155,7 +152,7 @@ void Zombie::BungeeLanding()
 {
     if (mZombiePhase == ZPHASE_BUNGEE_DROP && mAltitude < 1500 &&
         (mApp == nullptr || !mApp->IsFinalBossLevel())) {
-        PlayObjectFoley(kFoleyBungeeScream);
+        PlayObjectFoley(FOLEY_BUNGEE_SCREAM);
         mZombiePhase = ZPHASE_BUNGEE_SCREAM;
     }
     if (mAltitude > 40 || mBoard == nullptr)
@@ -163,7 +160,7 @@ void Zombie::BungeeLanding()
     if (Plant* umbrella = mBoard->FindUmbrellaPlant(mTargetCol, mRow)) {
         if (mApp != nullptr)
             mApp->PlaySample(Kova::SOUND_BOING);
-        PlayObjectFoley(kFoleyThrow2);
+        PlayObjectFoley(FOLEY_THROW2);
         umbrella->DoSpecial(nullptr);
         mZombiePhase = ZPHASE_BUNGEE_RAISE;
         mRenderOrder = Board::MakeRenderOrder(kRenderLayerAbove, 0, 1);
@@ -210,7 +207,7 @@ void Zombie::BungeeLiftTarget()
     if (plant == nullptr)
         return;
     plant->mBungeeState = PLANT_BUNGEE_RAISED;
-    PlayObjectFoley(kFoleyFloop);
+    PlayObjectFoley(FOLEY_FLOOP);
     if (Reanimation* body = ObjectReanimationTryToGet(plant->mBodyReanimID))
         body->mAnimRate = 0.1f;
     // A pumpkin left on the water needs something to float on.

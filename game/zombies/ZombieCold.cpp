@@ -6,6 +6,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
@@ -18,7 +19,6 @@ constexpr int kChillShort = 1000;
 constexpr int kChillLong = 2000;
 constexpr int kButter = 400;
 constexpr int kIceTrapInPool = 300;
-constexpr int kFoleyFrozen = 17;
 constexpr ParticleEffect kParticleBossFireball = 75;
 
 bool IsDancer(ZombieType type) { return type == ZOMBIE_DANCING || type == ZOMBIE_BACKUP_DANCER; }
@@ -98,7 +98,7 @@ void Zombie::ApplyChill(bool isIceTrap)
     if (!CanBeChilled())
         return;
     if (mChilledCounter == 0)
-        PlayObjectFoley(kFoleyFrozen);
+        PlayObjectFoley(FOLEY_FROZEN);
     mChilledCounter = std::max(isIceTrap ? kChillLong : kChillShort, mChilledCounter);
     UpdateAnimSpeed();
 }

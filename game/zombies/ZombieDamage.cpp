@@ -6,6 +6,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/res/Resources.h"
 #include "game/zombies/Zombie.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int kHitFlash = 25;
 constexpr int kShieldRecoil = 12;
-constexpr int kFoleyShieldHit = 45;
-constexpr int kFoleyExplosion = 44;
 constexpr ParticleEffect kParticleWreckSmoke = 59;
 constexpr ParticleEffect kParticleBossExplosion = 80;
 
@@ -206,7 +205,7 @@ int Zombie::TakeShieldDamage(int damage, unsigned flags)
     if ((flags & (DAMAGE_SILENT | DAMAGE_SPLASH)) == 0) {
         mShieldRecoilCounter = kShieldRecoil;
         if (mShieldType == SHIELDTYPE_DOOR || mShieldType == SHIELDTYPE_LADDER)
-            PlayObjectFoley(kFoleyShieldHit);
+            PlayObjectFoley(FOLEY_SHIELD_HIT);
     }
     const int stageBefore = GetShieldDamageIndex();
     const int absorbed = std::min(mShieldHealth, damage);
@@ -265,7 +264,7 @@ void Zombie::TakeBodyDamage(int damage, unsigned flags, bool byExplosion)
     switch (mZombieType) {
     case ZOMBIE_FROSTCART:
         if (!silent)
-            PlayObjectFoley(kFoleyShieldHit);
+            PlayObjectFoley(FOLEY_SHIELD_HIT);
         if ((flags & DAMAGE_SPIKES) != 0) {
             ShowPicture(body, "Zombie_frostcart_1",
                         Kova::IMAGE_REANIM_ZOMBIE_FROSTCART_1_DAMAGE2_ID);
@@ -323,7 +322,7 @@ void Zombie::TakeBodyDamage(int damage, unsigned flags, bool byExplosion)
         break;
     case ZOMBIE_BOSS: {
         if (!silent)
-            PlayObjectFoley(kFoleyShieldHit);
+            PlayObjectFoley(FOLEY_SHIELD_HIT);
         if (enters1) {
             ShowPicture(body, "Boss_head", Kova::IMAGE_REANIM_ZOMBIE_BOSS_HEAD_DAMAGE1_ID);
             ShowPicture(body, "Boss_jaw", Kova::IMAGE_REANIM_ZOMBIE_BOSS_JAW_DAMAGE1_ID);
@@ -346,7 +345,7 @@ void Zombie::TakeBodyDamage(int damage, unsigned flags, bool byExplosion)
         if (healthBefore >= tenth && mBodyHealth < tenth) {
             if (mApp != nullptr)
                 mApp->AddZelParticle(770, 260, 400000, kParticleBossExplosion);
-            PlayObjectFoley(kFoleyExplosion);
+            PlayObjectFoley(FOLEY_BOSS_EXPLOSION);
             ApplyBossSmokeParticles(true);
         }
         // The boss's phases start its death; damage alone never ends it.

@@ -10,6 +10,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelDrawing.h"
+#include "game/effects/ZelFoley.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/res/Resources.h"
 #include "game/zombies/Zombie.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int kRenderLayerGround = 307000;
 constexpr int kParticleDancerRise = 33;
-constexpr int kFoleyGraveRumble = 78;
-constexpr int kFoleyDancer = 99;
 constexpr int kSummonDelay = 100;
 constexpr int kSummonWait = 200;
 constexpr int kMusicZombieLimit = 16;
@@ -146,7 +145,7 @@ ZombieID Zombie::SummonBackupDancer(int row, int x)
                              Board::MakeRenderOrder(kRenderLayerGround, row, 0),
                              kParticleDancerRise);
     }
-    PlayObjectFoley(kFoleyGraveRumble);
+    PlayObjectFoley(FOLEY_GRAVESTONE_RUMBLE);
     return mBoard->ZombieGetID(backup);
 }
 
@@ -182,7 +181,7 @@ void Zombie::UpdateZombieDancer()
         if (body != nullptr && body->mLoopCount > 0) {
             if (mZombiePhase == ZPHASE_DANCER_POINT && mBoard != nullptr &&
                 mBoard->CountZombiesOnScreen() < kMusicZombieLimit)
-                PlayObjectFoley(kFoleyDancer);
+                PlayObjectFoley(FOLEY_DANCER);
             SummonBackupDancers();
             mZombiePhase = ZPHASE_DANCER_SUMMONED;
             mPhaseCounter = kSummonWait;

@@ -7,6 +7,7 @@
 #include "game/board/Board.h"
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/res/Resources.h"
@@ -31,10 +32,6 @@ constexpr int kReanimCharredGargantuar = 41;
 constexpr int kReanimPuff = 69;
 constexpr int kReanimMowered = 96;
 constexpr int kReanimSurprise = 114;
-constexpr int kFoleyExplosion = 22;
-constexpr int kFoleyZombieFalling = 27;
-constexpr int kFoleyGargantuarThump = 39;
-constexpr int kFoleyGargantuarDeath = 90;
 constexpr int kAchievementBornSurvivor = 13;
 constexpr unsigned kBurnHitFlags = DAMAGE_SPLASH | DAMAGE_NO_REMAINS;
 
@@ -163,7 +160,7 @@ void Zombie::PlayDeathAnim(unsigned damageFlags)
     case ZOMBIE_GARGANTUAR:
     case ZOMBIE_REDEYED_GARGANTUAR:
         rate = 14;
-        PlayObjectFoley(kFoleyGargantuarDeath);
+        PlayObjectFoley(FOLEY_GARGANTUDEATH);
         break;
     case ZOMBIE_SNORKEL:
     case ZOMBIE_YETI:
@@ -218,9 +215,9 @@ void Zombie::UpdateDeath()
     }
     const float groundHit = GroundHitTime(*this, body);
     if (groundHit >= 0 && body->ShouldTriggerTimedEvent(groundHit)) {
-        PlayObjectFoley(kFoleyZombieFalling);
+        PlayObjectFoley(FOLEY_ZOMBIE_FALLING);
         if (giant) {
-            PlayObjectFoley(kFoleyGargantuarThump);
+            PlayObjectFoley(FOLEY_GARGANTUAR_THUMP);
             mApp->Vibrate();
         }
         if (mBoard->mDaisyMode)
@@ -239,7 +236,7 @@ void Zombie::UpdateDeath()
                              : kParticleFrostcartExplosion;
             mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1, effect);
             DieWithLoot();
-            PlayObjectFoley(kFoleyExplosion);
+            PlayObjectFoley(FOLEY_EXPLOSION);
         }
         return;
     }
@@ -398,7 +395,7 @@ void Zombie::MowDown()
         const int effect = mZombieType == ZOMBIE_CATAPULT ? kParticleCatapultExplosion
                                                           : kParticleFrostcartExplosion;
         mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1, effect);
-        PlayObjectFoley(kFoleyExplosion);
+        PlayObjectFoley(FOLEY_EXPLOSION);
         DieWithLoot();
     } else if (VanishesUnderMower()) {
         if (Reanimation* puff =

@@ -6,6 +6,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/Coin.h"
 #include "game/objects/GridItem.h"
@@ -18,9 +19,6 @@
 namespace {
 
 constexpr unsigned kBiteDamageFlags = 9; // skip the shield, silent
-constexpr int kFoleyChomp = 5;
-constexpr int kFoleyChompSoft = 6;
-constexpr int kFoleyFloop = 67;
 constexpr int kParticleNutCrumbs = 35;
 constexpr int kParticleMindControl = 88;
 constexpr int kMinAttackOverlap = 20;
@@ -61,9 +59,8 @@ Plant* Zombie::FindTallNutBlock()
     Plant* plant = FindPlantTarget(ZOMBIE_ATTACK_JUMP);
     if (plant == nullptr || plant->mSeedType != SEED_TALL_NUT)
         return nullptr;
-    constexpr int kFoleyBonk = 47;
     constexpr int kParticleTallnutBlock = 29;
-    PlayObjectFoley(kFoleyBonk);
+    PlayObjectFoley(FOLEY_BONK);
     if (mApp != nullptr)
         mApp->AddZelParticle(float(plant->mX + 60), float(plant->mY - 20), mRenderOrder + 1,
                              kParticleTallnutBlock);
@@ -337,7 +334,7 @@ void Zombie::AnimateChewSound()
         return;
     Plant* plant = FindPlantTarget(ZOMBIE_ATTACK_EAT);
     if (plant != nullptr && plant->mSeedType == SEED_HYPNO_SHROOM && !plant->mIsAsleep) {
-        PlayObjectFoley(kFoleyFloop);
+        PlayObjectFoley(FOLEY_FLOOP);
         plant->Die();
         StartMindControlled();
         mApp->AddZelParticle(mPosX + 60, mPosY + 40, mRenderOrder + 1, kParticleMindControl);
@@ -353,13 +350,13 @@ void Zombie::AnimateChewSound()
         mYuckyFace = true;
         mYuckyFaceCounter = 0;
         UpdateAnimSpeed();
-        PlayObjectFoley(kFoleyChomp);
+        PlayObjectFoley(FOLEY_CHOMP);
         return;
     }
     if ((plant != nullptr && IsNut(plant->mSeedType)) || (plant == nullptr && mMindControlled))
-        PlayObjectFoley(kFoleyChompSoft);
+        PlayObjectFoley(FOLEY_CHOMP_SOFT);
     else
-        PlayObjectFoley(kFoleyChomp);
+        PlayObjectFoley(FOLEY_CHOMP);
 }
 
 void Zombie::CheckSquish(int attackType)

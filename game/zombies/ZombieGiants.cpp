@@ -3,6 +3,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/GridItem.h"
@@ -17,14 +18,6 @@ constexpr unsigned kDamageSpikes = 32;
 constexpr int kAttackEat = 0;
 constexpr int kCatapultShotSteps = 300;
 constexpr float kImpGravity = 0.05f;
-
-constexpr int kFoleyBalloonPop = 21;
-constexpr int kFoleyExplosion = 22;
-constexpr int kFoleyBasketball = 36;
-constexpr int kFoleyThump = 39;
-constexpr int kFoleySwing = 46;
-constexpr int kFoleyLowGroan = 69;
-constexpr int kFoleyImp = 87;
 
 constexpr ParticleEffect kParticleFrostcartSmoke = 59;
 constexpr ParticleEffect kParticleCatapultTire = 62;
@@ -66,7 +59,7 @@ void Zombie::ZombieCatapultFire(Plant* target)
         aimX = float(target->mX);
         aimY = float(target->mY);
     }
-    PlayObjectFoley(kFoleyBasketball);
+    PlayObjectFoley(FOLEY_BASKETBALL);
     Projectile* ball =
         mBoard->AddProjectile(int(x0), int(y0), mRenderOrder, mRow, PROJECTILE_BASKETBALL);
     if (ball == nullptr)
@@ -135,7 +128,7 @@ void Zombie::UpdateZombieCatapult()
 void Zombie::CatapultDeath(unsigned damageFlags)
 {
     if (damageFlags & kDamageSpikes) {
-        PlayObjectFoley(kFoleyBalloonPop);
+        PlayObjectFoley(FOLEY_BALLOON_POP);
         mZombiePhase = ZPHASE_DYING;
         if (mApp != nullptr)
             mApp->AddZelParticle(mPosX + 29, mPosY + 114, mRenderOrder + 1, kParticleCatapultTire);
@@ -148,7 +141,7 @@ void Zombie::CatapultDeath(unsigned damageFlags)
     if (mApp != nullptr)
         mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1, kParticleCatapultExplosion);
     DieWithLoot();
-    PlayObjectFoley(kFoleyExplosion);
+    PlayObjectFoley(FOLEY_EXPLOSION);
 }
 
 void Zombie::UpdateZombieGargantuar()
@@ -174,7 +167,7 @@ void Zombie::UpdateZombieGargantuar()
                 if (GridItem* vase = mBoard->GetScaryPotAt(column, mRow))
                     mBoard->mChallenge->ScaryPotterOpenPot(vase);
             }
-            PlayObjectFoley(kFoleyThump);
+            PlayObjectFoley(FOLEY_GARGANTUAR_THUMP);
             if (mApp != nullptr)
                 mApp->Vibrate();
             mBoard->ShakeBoard(0, 3);
@@ -201,7 +194,7 @@ void Zombie::UpdateZombieGargantuar()
         PlayZombieReanim(TrackId("anim_throw"), REANIM_PLAY_ONCE_AND_HOLD, 20, 24);
     } else if (FindPlantTarget(ZombieAttackType(kAttackEat)) != nullptr) {
         mZombiePhase = ZPHASE_GARGANTUAR_SMASH;
-        PlayObjectFoley(kFoleyLowGroan);
+        PlayObjectFoley(FOLEY_LOW_GROAN);
         PlayZombieReanim(TrackId("anim_smash"), REANIM_PLAY_ONCE_AND_HOLD, 20, 16);
     }
 }
@@ -211,7 +204,7 @@ void Zombie::ThrowImp(float throwDistance)
     mHasObject = false;
     ReanimShowPrefix("Zombie_imp", -1);
     ReanimShowTrack(TrackId("zombie_gargantuar_whiterope"), -1);
-    PlayObjectFoley(kFoleySwing);
+    PlayObjectFoley(FOLEY_SWING);
     Zombie* imp = mBoard->AddZombie(ZOMBIE_IMP, mFromWave);
     if (imp == nullptr)
         return;
@@ -237,7 +230,7 @@ void Zombie::ThrowImp(float throwDistance)
     imp->mVelZ = throwDistance / 3 * 0.5f * kImpGravity;
     imp->PlayZombieReanim(TrackId("anim_thrown"), REANIM_PLAY_ONCE_AND_HOLD, 0, 18);
     imp->UpdateReanim(1);
-    PlayObjectFoley(kFoleyImp);
+    PlayObjectFoley(FOLEY_IMP);
 }
 
 void Zombie::UpdateZombieImp()

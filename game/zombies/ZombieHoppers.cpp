@@ -7,6 +7,7 @@
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelMath.h"
 #include "game/effects/ZelParticle.h"
 #include "game/minigames/Challenge.h"
@@ -19,11 +20,6 @@ namespace {
 
 constexpr unsigned kDamageSilent = 8;
 constexpr unsigned kDamageNoRemains = 16;
-constexpr int kFoleyPogo = 25;
-constexpr int kFoleyDirtRise = 79;
-constexpr int kFoleyWakeUp = 82;
-constexpr int kFoleyExplosion = 22;
-constexpr int kFoleyJackSurprise = 33;
 constexpr int kParticlePogoStick = 16;
 constexpr int kParticleDiggerRise = 31;
 constexpr int kParticleDiggerTunnel = 32;
@@ -72,8 +68,8 @@ void Zombie::UpdateZombieDigger()
             mPhaseCounter = 130;
             mAltitude = -120;
             PlayZombieReanim(TrackId("anim_drill"), REANIM_LOOP, 0, 20);
-            PlayObjectFoley(kFoleyDirtRise);
-            PlayObjectFoley(kFoleyWakeUp);
+            PlayObjectFoley(FOLEY_DIRT_RISE);
+            PlayObjectFoley(FOLEY_WAKEUP);
             AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleDiggerTunnel, nullptr);
             StopZombieSound();
             DiggerSurfaceEffects();
@@ -97,7 +93,7 @@ void Zombie::UpdateZombieDigger()
             mPhaseCounter = 130;
             mAltitude = -120;
             PlayZombieReanim(TrackId("anim_landing"), REANIM_PLAY_ONCE_AND_HOLD, 0, 0);
-            PlayObjectFoley(kFoleyDirtRise);
+            PlayObjectFoley(FOLEY_DIRT_RISE);
             DiggerSurfaceEffects();
         }
         break;
@@ -170,7 +166,7 @@ void Zombie::UpdateZombiePogo()
         body->mLoopType = REANIM_PLAY_ONCE_AND_HOLD;
     }
     if (IsOnBoard() && mPhaseCounter > 4 && mPhaseCounter < f + 5)
-        PlayObjectFoley(kFoleyPogo);
+        PlayObjectFoley(FOLEY_POGO_ZOMBIE);
 
     // High ground is taken in one bounce.
     if (mZombieHeight == ZHEIGHT_UP_TO_HIGH_GROUND) {
@@ -305,10 +301,10 @@ void Zombie::UpdateZombieJackInTheBox()
     if (mZombiePhase != ZPHASE_JACK_POP)
         return;
     if (mPhaseCounter == 80)
-        PlayObjectFoley(kFoleyJackSurprise);
+        PlayObjectFoley(FOLEY_JACK_SURPRISE);
     if (mPhaseCounter >= 1 || mBoard == nullptr)
         return;
-    PlayObjectFoley(kFoleyExplosion);
+    PlayObjectFoley(FOLEY_EXPLOSION);
     const int cx = mX + mWidth / 2;
     const int cy = mY + mHeight / 2;
     if (mMindControlled) {

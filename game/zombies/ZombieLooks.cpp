@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kFoleyJackTune = 13;
-constexpr int kFoleyDigger = 32;
-constexpr int kFoleyDanceMusic = 99;
 const Kova::Color kMindControlledColor(128, 64, 192, 255);
 const Kova::Color kChilledColor(75, 75, 255, 255);
 
@@ -336,13 +333,13 @@ void Zombie::PlayZombieAppearSound()
 {
     switch (mZombieType) {
     case ZOMBIE_DOLPHIN_RIDER:
-        PlayObjectFoley(50);
+        PlayObjectFoley(FOLEY_DOLPHIN_APPEARS);
         break;
     case ZOMBIE_BALLOON:
-        PlayObjectFoley(59);
+        PlayObjectFoley(FOLEY_BALLOON_INFLATE);
         break;
     case ZOMBIE_FROSTCART:
-        PlayObjectFoley(15);
+        PlayObjectFoley(FOLEY_FROSTCART);
         break;
     default:
         break;
@@ -354,9 +351,9 @@ void Zombie::StartZombieSound()
     if (mPlayingSong)
         return;
     if (mZombiePhase == ZPHASE_JACK_WIND && mHasHead)
-        PlayObjectFoley(kFoleyJackTune);
+        PlayObjectFoley(FOLEY_JACKINTHEBOX);
     else if (mZombiePhase == ZPHASE_DIGGER_DIG)
-        PlayObjectFoley(kFoleyDigger);
+        PlayObjectFoley(FOLEY_DIGGER_ZOMBIE);
     else
         return;
     mPlayingSong = true;
@@ -374,15 +371,15 @@ void Zombie::StopZombieSound()
                                 !other->IsDeadOrDying() && other->IsOnBoard() && other->mHasHead);
         }
         if (!dancing)
-            StopFoley(kFoleyDanceMusic);
+            StopFoley(FOLEY_DANCER);
     }
     if (!mPlayingSong)
         return;
     mPlayingSong = false;
     if (mZombieType == ZOMBIE_JACK_IN_THE_BOX)
-        StopFoley(kFoleyJackTune);
+        StopFoley(FOLEY_JACKINTHEBOX);
     else if (mZombieType == ZOMBIE_DIGGER)
-        StopFoley(kFoleyDigger);
+        StopFoley(FOLEY_DIGGER_ZOMBIE);
 }
 
 Reanimation* Zombie::AddAttachedReanim(int dx, int dy, ReanimationType type)

@@ -333,7 +333,7 @@ void Zombie::RiseFromGrave(int col, int row)
             mApp->AddZelParticle(float(int(mPosX) + 60), float(y),
                                  Board::MakeRenderOrder(kRenderLayerGround, row, 0),
                                  whack ? 53 : 23);
-        PlayObjectFoley(whack ? 79 : 78);
+        PlayObjectFoley(whack ? FOLEY_DIRT_RISE : FOLEY_GRAVESTONE_RUMBLE);
         return;
     }
     mInPool = true;
@@ -411,7 +411,7 @@ void Zombie::PoolSplash(bool entering)
         splash->OverrideScale(0.8f, 0.8f);
     if (mApp != nullptr && mApp->mEffectSystem != nullptr)
         mApp->AddZelParticle(float(mX + dx + 37), float(mY + dy + 42), mRenderOrder + 1, 22);
-    PlayObjectFoley(entering ? 18 : 51);
+    PlayObjectFoley(entering ? FOLEY_SPLASH : FOLEY_PLANT_WATER);
 }
 
 void Zombie::DragUnder()

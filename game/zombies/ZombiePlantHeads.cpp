@@ -6,6 +6,7 @@
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
 #include "game/objects/Projectile.h"
@@ -16,11 +17,6 @@ namespace {
 constexpr int kShotCycle = 150;
 constexpr int kAttackEat = 0;
 constexpr unsigned kDamageSkipShieldSilent = 9;
-
-constexpr int kFoleyThrow = 3;
-constexpr int kFoleyThump = 39;
-constexpr int kFoleyJalapeno = 55;
-constexpr int kFoleyJuicy = 64;
 
 // Where a pea leaves the head: the body's head track, in board units.
 void MuzzlePosition(Zombie& zombie, float& x, float& y)
@@ -38,7 +34,7 @@ void MuzzlePosition(Zombie& zombie, float& x, float& y)
 
 void FireZombiePea(Zombie& zombie, float x, float y)
 {
-    PlayObjectFoley(kFoleyThrow);
+    PlayObjectFoley(FOLEY_THROW_VARIED);
     ProjectileType type = PROJECTILE_ZOMBIE_PEA;
     if (zombie.mMindControlled) {
         // A hypnotised head faces right.
@@ -95,7 +91,7 @@ void Zombie::UpdateZombieGatlingHead()
         float x, y;
         MuzzlePosition(*this, x, y);
         // A hypnotised gatling head still fires ordinary peas to the left.
-        PlayObjectFoley(kFoleyThrow);
+        PlayObjectFoley(FOLEY_THROW_VARIED);
         if (Projectile* pea =
                 mBoard->AddProjectile(int(x), int(y), mRenderOrder, mRow, PROJECTILE_ZOMBIE_PEA))
             pea->mMotionType = MOTION_BACKWARDS;
@@ -160,7 +156,7 @@ void Zombie::UpdateZombieSquashHead()
             mZombiePhase = ZPHASE_SQUASH_DONE;
             mPhaseCounter = 100;
             mBoard->ShakeBoard(1, 4);
-            PlayObjectFoley(kFoleyThump);
+            PlayObjectFoley(FOLEY_GARGANTUAR_THUMP);
         }
         break;
     }
@@ -181,8 +177,8 @@ void Zombie::UpdateZombieJalapenoHead()
 {
     if (!mHasHead || mPhaseCounter != 0)
         return;
-    PlayObjectFoley(kFoleyJalapeno);
-    PlayObjectFoley(kFoleyJuicy);
+    PlayObjectFoley(FOLEY_JALAPENO);
+    PlayObjectFoley(FOLEY_JUICY);
     mBoard->DoFwoosh(mRow);
     mBoard->ShakeBoard(3, -4);
     Plant* plant = nullptr;

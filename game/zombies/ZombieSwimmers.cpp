@@ -9,6 +9,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/Trail.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/ObjectEffects.h"
@@ -21,11 +22,6 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr int kReanimSplash = 32;
 constexpr int kParticlePlantingPool = 22;
-constexpr int kFoleyEnteringWater = 52;
-constexpr int kFoleyDolphinBeforeJump = 49;
-constexpr int kFoleyPlantWater = 51;
-constexpr int kFoleySlurp = 23;
-constexpr int kFoleyThrow = 4;
 constexpr unsigned kDamageSilent = 8;
 constexpr unsigned kDamageSilentSkipShield = 9;
 constexpr int kGridItemAquariumBrain = 6;
@@ -49,7 +45,7 @@ void Zombie::DiveSplash(int dx)
     if (mApp != nullptr)
         mApp->AddZelParticle(float(mX + dx + 37), float(mY + 115), mRenderOrder + 1,
                              kParticlePlantingPool);
-    PlayObjectFoley(kFoleyEnteringWater);
+    PlayObjectFoley(FOLEY_ZOMBIE_ENTERING_WATER);
 }
 
 void Zombie::LeavePool(ZombiePhase phase, float altitude)
@@ -91,8 +87,8 @@ void Zombie::UpdateZombieDolphinRider()
             PickRandomSpeed();
         } else if (mHasHead && !IsTangleKelpTarget() &&
                    FindPlantTarget(ZOMBIE_ATTACK_JUMP) != nullptr) {
-            PlayObjectFoley(kFoleyDolphinBeforeJump);
-            PlayObjectFoley(kFoleyPlantWater);
+            PlayObjectFoley(FOLEY_DOLPHIN_BEFORE_JUMPING);
+            PlayObjectFoley(FOLEY_PLANT_WATER);
             mZombiePhase = ZPHASE_DOLPHIN_JUMP;
             mPhaseCounter = 120;
             mVelX = 0.5f;
@@ -268,7 +264,7 @@ void Zombie::UpdateFishgrave()
     if (mSummonCounter > 0) {
         mSummonCounter -= mApp != nullptr ? mApp->GetAdaptiveFrames(1) : 1;
         if (mSummonCounter == 0) {
-            PlayObjectFoley(kFoleyThrow);
+            PlayObjectFoley(FOLEY_THROW);
             mBoard->AddCoin(mX + 50, mY + 40, CoinType(kCoinSun), CoinMotion(kCoinMotionFromPlant));
             mSummonCounter = RandRangeInt(1000, 1500);
         }
@@ -303,7 +299,7 @@ bool Zombie::FishgraveFindClosestBrain()
         return false;
     if (closestDistance < 50) {
         closest->GridItemDie();
-        PlayObjectFoley(kFoleySlurp);
+        PlayObjectFoley(FOLEY_SLURP);
         mBodyHealth = std::min(mBodyMaxHealth, mBodyHealth + 200);
         PlayZombieReanim(TrackId("anim_aquarium_bite"), REANIM_PLAY_ONCE_AND_HOLD, 10, 24);
         mZombiePhase = ZPHASE_FISHGRAVE_BITE;

@@ -91,9 +91,10 @@ void Zombie::UpdatePlaying()
             !mBoard->mLevelAwardSpawned && mApp != nullptr && mApp->mFoley != nullptr) {
             const float pitch = mApp->IsLittleTroubleLevel() ? RandRangeFloat(40, 50) : 0.0f;
             if (mZombieType == ZOMBIE_GARGANTUAR)
-                mApp->mFoley->PlayFoley(FoleyType(69));
+                mApp->mFoley->PlayFoley(FOLEY_LOW_GROAN);
             else
-                mApp->mFoley->PlayFoleyPitch(FoleyType(mVariant ? 12 : 11), pitch);
+                mApp->mFoley->PlayFoleyPitch(FoleyType(mVariant ? FOLEY_VARNEL_GROAN : FOLEY_GROAN),
+                                             pitch);
             mGroanCounter = 500 + Kova::Rand(1000);
         }
     }

@@ -6,6 +6,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-constexpr int kFoleyNewspaperRarrgh = 65;
-constexpr int kFoleyGrassStep = 73;
-constexpr int kFoleyPolevault = 77;
 constexpr int kNewspaperCryLimit = 11;
 constexpr float kVaultDistance = 150;
 constexpr float kLadderTop = 90;
@@ -95,9 +93,9 @@ void Zombie::UpdatePoleJump()
             mPosX = std::max(mPosX, float(Kova::BOARD_EXTRA_ROOM - 21));
     }
     if (body->ShouldTriggerTimedEvent(0.2f))
-        PlayObjectFoley(kFoleyGrassStep);
+        PlayObjectFoley(FOLEY_GRASS_STEP);
     if (body->ShouldTriggerTimedEvent(0.4f))
-        PlayObjectFoley(kFoleyPolevault);
+        PlayObjectFoley(FOLEY_POLEVAULT);
     if (landed) {
         mX = int(mPosX);
         mZombiePhase = ZPHASE_POLE_WALK;
@@ -130,7 +128,7 @@ void Zombie::UpdateZombieNewspaper()
         return;
     mZombiePhase = ZPHASE_PAPER_ANGRY;
     if (mHasHead && mBoard != nullptr && mBoard->CountZombiesOnScreen() < kNewspaperCryLimit)
-        PlayObjectFoley(kFoleyNewspaperRarrgh);
+        PlayObjectFoley(FOLEY_NEWSPAPER_RARRGH);
     StartWalkAnim(20);
     body->SetImageOverride(TrackId("anim_head1"), Kova::IMAGE_REANIM_ZOMBIE_PAPER_MADHEAD);
 }
