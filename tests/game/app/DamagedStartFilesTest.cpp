@@ -17,6 +17,7 @@
 #include "platform/Preferences.h"
 #include "platform/ReplacingFile.h"
 #include "tests/game/board/BoardFixture.h"
+#include "tests/support/DamagedCopies.h"
 
 namespace {
 
@@ -97,26 +98,10 @@ TEST_F(DamagedStartFiles, EachIsKeptAsideToldOnceAndItsPreviousCopyLoaded)
         const std::string good = ReadFile(f.path);
         const std::string previous = ReadFile(platform::BackupName(f.path));
         ASSERT_GT(good.size(), f.count + 4) << f.file;
-        std::string flipped = good;
-        flipped[f.flip] ^= 0x80;
-        std::string huge = good;
-        huge.replace(f.count, 4, "\xFF\xFF\xFF\x7F");
-        const std::pair<const char*, std::string> damages[] = {
-            {"cut", good.substr(0, good.size() / 2)},
-            {"flipped", flipped},
-            {"garbage", std::string(good.size(), '\xA5')},
-            {"huge count", huge},
-            {"a folder", std::string()},
-        };
-        for (const auto& [damage, bytes] : damages) {
+        for (const auto& [damage, bytes] : testsupport::DamagedCopies(good, f.flip, f.count)) {
             SCOPED_TRACE(std::string(f.file) + ", " + damage);
             WriteFile(platform::BackupName(f.path), previous);
-            if (bytes.empty()) {
-                std::filesystem::remove_all(f.path);
-                std::filesystem::create_directories(f.path + "/inside");
-            } else {
-                WriteFile(f.path, bytes);
-            }
+            testsupport::PutDamagedCopy(f.path, bytes);
             platform::TakeFileNotices();
             platform::LogCapture log;
             Start();
