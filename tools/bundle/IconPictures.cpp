@@ -703,15 +703,19 @@ void Arrow(cairo_t* cr, double w, double h, bool down, uint32_t fill)
              fill);
 }
 
-// A bank the game writes a count beside: the icon at its left on a dark plate.
+// A bank the game writes a count beside: the icon on a dark plate, and a light field for the
+// count when the bank is wide enough to hold one.
 void Bank(cairo_t* cr, double w, double h, const char* icon)
 {
     Panel(cr, 0.5, 0.5, w - 1, h - 1, 0x5A3A1A);
-    RoundRect(cr, w * 0.45, h * 0.3, w * 0.5, h * 0.45, h * 0.1);
-    Rgb(cr, 0xF4ECD0);
-    cairo_fill(cr);
-    const double s = std::fmin(w * 0.42, h * 0.9);
-    Figure(cr, icon, w * 0.03, (h - s) / 2, s, s);
+    const bool field = w >= 1.5 * h;
+    if (field) {
+        RoundRect(cr, w * 0.45, h * 0.3, w * 0.5, h * 0.45, h * 0.1);
+        Rgb(cr, 0xF4ECD0);
+        cairo_fill(cr);
+    }
+    const double s = field ? std::fmin(w * 0.42, h * 0.9) : std::fmin(w, h) * 0.84;
+    Figure(cr, icon, field ? w * 0.03 : (w - s) / 2, (h - s) / 2, s, s);
 }
 
 void Sled(cairo_t* cr, double w, double h, uint32_t body, bool front)
@@ -971,17 +975,14 @@ const std::map<std::string, IconPainter>& Icons()
          [](cairo_t* cr, double w, double h) {
              Grave(cr, w * 0.2, h * 0.1, w * 0.6, h * 0.8, 0x9098A0);
          }},
+        // The game cuts a grave and its mound out of these by cel; as one cel each they
+        // hold one grave and one mound.
         {"IMAGE_TOMBSTONES",
          [](cairo_t* cr, double w, double h) {
-             for (int i = 0; i < 2; ++i)
-                 Grave(cr, w * (0.08 + 0.46 * i), h * 0.15, w * 0.4, h * 0.8,
-                       i ? 0x8A9098 : 0xA0A4A8);
+             Grave(cr, w * 0.2, h * 0.1, w * 0.6, h * 0.85, 0xA0A4A8);
          }},
         {"IMAGE_TOMBSTONE_MOUNDS",
-         [](cairo_t* cr, double w, double h) {
-             for (int i = 0; i < 2; ++i)
-                 Mound(cr, w * (0.04 + 0.48 * i), h * 0.5, w * 0.44, h * 0.45);
-         }},
+         [](cairo_t* cr, double w, double h) { Mound(cr, w * 0.05, h * 0.45, w * 0.9, h * 0.5); }},
         {"IMAGE_PHONOGRAPH", [](cairo_t* cr, double w, double h) { Phonograph(cr, w, h); }},
         {"IMAGE_PRESENTOPEN",
          [](cairo_t* cr, double w, double h) {
