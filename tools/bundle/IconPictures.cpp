@@ -1018,9 +1018,10 @@ const std::map<std::string, IconPainter>& Icons()
          [](cairo_t* cr, double w, double h) { Hole(cr, w, h, 0x4A8A30); }},
         {"IMAGE_SELECTORSCREEN_ACHIEVEMENTS_HOLE_CHINA",
          [](cairo_t* cr, double w, double h) { Hole(cr, w, h, 0xC83020); }},
+        // The area's and the level's digit cels as one: the game shows it for both.
         {"IMAGE_SELECTORSCREEN_LEVELNUMBERS",
          [](cairo_t* cr, double w, double h) {
-             Word(cr, "1-1", 0, 0, w, h, {1, 1, 1}, {0.2, 0.2, 0.2});
+             Word(cr, "1", 0, 0, w, h, {1, 1, 1}, {0.2, 0.2, 0.2});
          }},
         {"IMAGE_SELECTORSCREEN_QUICKPLAY_FRAME",
          [](cairo_t* cr, double w, double h) {
@@ -1061,12 +1062,13 @@ const std::map<std::string, IconPainter>& Icons()
              Blob(cr, w / 2, h / 2, w * 0.42, h * 0.42, 0x50A040);
              Word(cr, "$", 0, 0, w, h, {1, 1, 0.85});
          }},
+        // The fertilizer's, bug spray's and phonograph's cels as one: a bubble that says a
+        // need without naming which.
         {"IMAGE_ZEN_NEED_ICONS",
          [](cairo_t* cr, double w, double h) {
              Blob(cr, w * 0.5, h * 0.42, w * 0.42, h * 0.34, 0xFFFFFF);
              Blob(cr, w * 0.2, h * 0.85, w * 0.07, h * 0.07, 0xFFFFFF);
-             cairo_translate(cr, w * 0.25, h * 0.18);
-             WateringCan(cr, w * 0.5, h * 0.5, 0x6A9AC8);
+             Word(cr, "!", w * 0.2, h * 0.12, w * 0.6, h * 0.6, {0.85, 0.2, 0.1});
          }},
         {"IMAGE_ZEN_GOLDTOOLRETICLE",
          [](cairo_t* cr, double w, double h) {
