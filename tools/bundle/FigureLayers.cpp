@@ -138,13 +138,21 @@ FigureFile Zombie(const char* image, float w = 56, float h = 88, const char* fil
     return f;
 }
 
-// A thing of one picture standing still where the game places it.
-FigureFile Thing(const char* image, float w, float h)
+// A thing of one picture standing still where the game places it, its top left (x, y) off it.
+FigureFile Thing(const char* image, float w, float h, float x = 0, float y = 0)
 {
     FigureFile f;
-    f.mLayers.push_back({"body", image, 0, 0, w, h, w / 2, h, LayerPart::Body});
+    f.mLayers.push_back({"body", image, x, y, w, h, x + w / 2, y + h, LayerPart::Body});
     return f;
 }
+
+// A mower setting off: the size of the standing one the board draws (IMAGE_CACHED_MOWER_N) and
+// where the board draws it, 20 logic units left of the animation's place.
+FigureFile Mower(const char* image) { return Thing(image, 40, 32, -12); }
+
+// The loading bar's sprouts and zombie head stand on the bar's grass, which lies 8 below the
+// place the title screen gives them.
+FigureFile OnTheBar(const char* image, float w, float h) { return Thing(image, w, h, 0, 8 - h); }
 
 // A burnt zombie's stand-in: its type's figure as a charred silhouette that stands where the
 // zombie stood (the game places it (dx, dy) off the zombie, in screen units).
@@ -245,11 +253,11 @@ const std::map<std::string, FigureFile>& Table()
         {"zengarden_sprout", Plant("IMAGE_REANIM_SPROUT_BODY")},
 
         {"sun", Thing("IMAGE_REANIM_SUN1", 40, 40)},
-        {"dozimower", Thing("IMAGE_REANIM_DOZIMOWER_BODY", 44, 32)},
-        {"poolcleaner", Thing("IMAGE_REANIM_POOLCLEANER_BODY1", 44, 32)},
-        {"roofcleaner", Thing("IMAGE_REANIM_ROOFCLEANER_BODY1", 44, 32)},
-        {"loadbar_sprout", Thing("IMAGE_REANIM_LOAD_SPROUT_BODY", 24, 36)},
-        {"loadbar_zombiehead", Thing("IMAGE_REANIM_LOAD_ZOMBIE_HEAD", 28, 36)},
+        {"dozimower", Mower("IMAGE_REANIM_DOZIMOWER_BODY")},
+        {"poolcleaner", Mower("IMAGE_REANIM_POOLCLEANER_BODY1")},
+        {"roofcleaner", Mower("IMAGE_REANIM_ROOFCLEANER_BODY1")},
+        {"loadbar_sprout", OnTheBar("IMAGE_REANIM_LOAD_SPROUT_BODY", 24, 24)},
+        {"loadbar_zombiehead", OnTheBar("IMAGE_REANIM_LOAD_ZOMBIE_HEAD", 28, 28)},
         {"zombie_charred", Charred("IMAGE_REANIM_ZOMBIE_CHARRED1", 56, 88, 13, -6)},
         {"zombie_charred_imp", Charred("IMAGE_REANIM_ZOMBIE_CHARRED_IMPBODY1", 36, 52, 10, -6)},
         {"zombie_charred_digger",

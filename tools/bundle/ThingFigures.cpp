@@ -90,14 +90,13 @@ void Wheel(cairo_t* cr, double cx, double cy, double r)
     Blob(cr, cx, cy, r * 0.4, r * 0.4, 0xC0C0C8);
 }
 
-// The last defence of a row, facing right where it drives: a red push mower with its engine,
-// its grass box and the handle reaching back to the left.
-void Mower(cairo_t* cr, double w, double h)
+// The last defence of a row, facing right where it drives: a push mower (red; gold when it is
+// the super mower) with its engine, its grass box and the handle reaching back to the left.
+void Mower(cairo_t* cr, double w, double h, uint32_t body = 0xD02A20)
 {
     Stem(cr, w * 0.42, h * 0.5, w * 0.04, h * 0.08, std::fmax(1.5, h * 0.07), 0x505058);
     Stem(cr, w * 0.02, h * 0.08, w * 0.14, h * 0.08, std::fmax(2.0, h * 0.1), 0x202020);
-    Poly(cr, {w * 0.28, h * 0.82, w * 0.34, h * 0.42, w * 0.9, h * 0.42, w * 0.98, h * 0.82},
-         0xD02A20);
+    Poly(cr, {w * 0.28, h * 0.82, w * 0.34, h * 0.42, w * 0.9, h * 0.42, w * 0.98, h * 0.82}, body);
     Box(cr, w * 0.5, h * 0.22, w * 0.26, h * 0.22, 0x808890);
     Box(cr, w * 0.56, h * 0.12, w * 0.1, h * 0.1, 0x303030);
     Wheel(cr, w * 0.38, h * 0.84, h * 0.15);
@@ -213,7 +212,13 @@ const std::map<std::string, Painter>& Painters()
         {"IMAGE_PUFFSHROOM_PUFF1",
          [](cairo_t* cr, double w, double h) { Puff(cr, w * 0.6, h * 0.6, 0xC890E0, 0.9); }},
         {"IMAGE_REANIM_SUN1", &Sun},
-        {"IMAGE_REANIM_DOZIMOWER_BODY", &Mower},
+        {"IMAGE_REANIM_DOZIMOWER_BODY", [](cairo_t* cr, double w, double h) { Mower(cr, w, h); }},
+        // The standing mowers the board draws until they set off.
+        {"IMAGE_CACHED_MOWER_0", [](cairo_t* cr, double w, double h) { Mower(cr, w, h); }},
+        {"IMAGE_CACHED_MOWER_1", &PoolCleaner},
+        {"IMAGE_CACHED_MOWER_2", &RoofCleaner},
+        {"IMAGE_CACHED_MOWER_3",
+         [](cairo_t* cr, double w, double h) { Mower(cr, w, h, 0xE8B020); }},
         {"IMAGE_REANIM_POOLCLEANER_BODY1", &PoolCleaner},
         {"IMAGE_REANIM_ROOFCLEANER_BODY1", &RoofCleaner},
         {"IMAGE_REANIM_LOAD_SPROUT_BODY", &LoadSprout},
