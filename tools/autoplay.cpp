@@ -61,7 +61,8 @@
 // With a level, the walk comes first and the level is played after it, its adventure button
 // tapped once the menu shows again; `packets N` makes the board's seed bank hold N packets at
 // the start, and `stop start` ends the run a moment after the start shot; `stop wave N` ends it
-// (with wave.png) once the board has reached wave N, the mode shown to play.
+// (with wave.png) once the board has reached wave N, the mode shown to play; `stop lost` ends it
+// (with lost.png) once the game-over dialog tells the level lost, which is then no failure.
 // Screenshots always written: start.png (the board before the first plant), award.png (the award
 // on the lawn), won.png (the award taken), awardscreen.png (again.png in quick play, the next
 // round's start); failed.png when the level is lost, with
@@ -165,6 +166,7 @@ struct Plan {
     int packets = 0;
     bool stopAtStart = false;
     int stopWave = 0;
+    bool stopLost = false;
     std::vector<WalkStep> walk;
     std::vector<Guard> guards;
     int limit = 40000;
@@ -349,8 +351,10 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             std::string when;
             if (in >> when && when == "start")
                 plan.stopAtStart = true;
+            else if (when == "lost")
+                plan.stopLost = true;
             else if (when != "wave" || !(in >> plan.stopWave) || plan.stopWave < 1)
-                return fail("stop takes start or wave N");
+                return fail("stop takes start, wave N or lost");
         } else if (word == "shot" && plan.level == 0 && plan.mode < 0 && plan.plantings.empty()) {
             // Before the level statement: a shot of the walk.
             WalkStep w;
@@ -381,6 +385,8 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
 // How long the player waits: after a screen appears before tapping it, after the last planting
 // before a plan's screenshot, between the award's tap and the won shot, on the award screen.
 constexpr int kMenuSettleFrames = 30;
+// The dialog that tells a lost level.
+constexpr int kGameOverDialog = 17;
 // The message box the main menu may open over itself when it comes up.
 constexpr int kMenuMessageDialog = 49;
 // The title is tapped no sooner: how soon it asks for the tap depends on how fast the machine
@@ -577,7 +583,14 @@ void Autoplayer::Decide(int frame)
         Fail("the level was not won by the frame limit " + std::to_string(mPlan.limit));
         return;
     }
-    if (app->mGameScene == SCENE_ZOMBIES_WON) {
+    // The game-over dialog of a level lost on purpose: the mode's loss shown.
+    if (mPlan.stopLost && app->GetDialog(kGameOverDialog) != nullptr) {
+        Wait(kMenuSettleFrames);
+        Shot("lost.png");
+        Finish();
+        return;
+    }
+    if (app->mGameScene == SCENE_ZOMBIES_WON && !mPlan.stopLost) {
         if (app->mBoard != nullptr)
             DescribeBoard();
         Fail("the zombies won");
@@ -1320,7 +1333,7 @@ bool Autoplayer::TapNextPlanting()
             mShotDueFrame = mFrame + kShotDelayFrames;
             return false;
         }
-        if (p.kind == Planting::Drop) {
+        if (p.kind == Planting::Drop && !p.done) {
             // A zombie of I, Zombie: dropped once, where the level lets it walk in.
             if (board->CanPlantAt(p.column, p.row, p.seed) != PLANTING_OK) {
                 std::fprintf(stderr, "autoplay: frame %d: %s at %d,%d passed over\n", mFrame,
