@@ -21,6 +21,7 @@
 //   plant SEED COL ROW  plant once: as soon as sun money, recharge and the cell allow it
 //   keep SEED COL ROW   the same, and planted again whenever the plant is gone
 //   drop SEED COL ROW   I, Zombie: the zombie packet SEED (ZOMBIE_NORMAL...) dropped once
+//   break COL ROW       the vase breaker: the vase in the cell tapped until it breaks
 //   shot NAME           write NAME.png once every planting before it is done (a moment later)
 //   guard SEED COL      whenever a zombie has come onto the lawn in a row (right of COL) where
 //                       no SEED stands, SEED goes into that row's column COL before any planting
@@ -99,6 +100,7 @@
 #include "game/menus/AlmanacGalleries.h"
 #include "game/menus/GameSelector.h"
 #include "game/menus/StoreScreen.h"
+#include "game/minigames/Challenge.h"
 #include "game/objects/Coin.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/Plant.h"
@@ -121,7 +123,7 @@ using platform::ScriptEvent;
 using platform::ScriptEventKind;
 
 struct Planting {
-    enum Kind { Plant, Keep, Drop, Shot } kind = Plant;
+    enum Kind { Plant, Keep, Drop, Break, Shot } kind = Plant;
     SeedType seed = SEED_NONE;
     int column = 0;
     int row = 0;
@@ -255,6 +257,14 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 return fail(word + " takes SEED COL ROW");
             if (!seed(name, p.seed))
                 return fail("no seed called " + name);
+            if (p.column < 0 || p.column >= kMaxGridSizeX || p.row < 0 || p.row >= kMaxGridSizeY)
+                return fail("the cell is off the board");
+            plan.plantings.push_back(p);
+        } else if (word == "break") {
+            Planting p;
+            p.kind = Planting::Break;
+            if (!(in >> p.column >> p.row))
+                return fail("break takes COL ROW");
             if (p.column < 0 || p.column >= kMaxGridSizeX || p.row < 0 || p.row >= kMaxGridSizeY)
                 return fail("the cell is off the board");
             plan.plantings.push_back(p);
@@ -399,6 +409,9 @@ constexpr int kChooserSettleFrames = 10;
 // Frames between the taps that move Rezuv Zedu's talk on.
 constexpr int kZeduTapFrames = 30;
 constexpr int kMaxPlantTries = 3;
+// The middle of a lawn cell from its top left corner (battle units).
+constexpr int kCellMiddleX = 40;
+constexpr int kCellMiddleY = 50;
 // A zombie this far from the house (board units) has come onto the lawn, for the guards.
 constexpr int kGuardReachX = 760;
 
@@ -1332,6 +1345,25 @@ bool Autoplayer::TapNextPlanting()
             mShotIndex = i;
             mShotDueFrame = mFrame + kShotDelayFrames;
             return false;
+        }
+        if (p.kind == Planting::Break && !p.done) {
+            // A vase of the vase breaker: tapped once no mallet swings, done once it is gone.
+            if (board->GetScaryPotAt(p.column, p.row) == nullptr || p.tries >= kMaxPlantTries) {
+                p.done = true;
+                continue;
+            }
+            if (board->mChallenge == nullptr ||
+                board->mChallenge->mChallengeState == STATECHALLENGE_SCARY_POTTER_MALLETING)
+                return false;
+            ++p.tries;
+            const int x = Kova::Scale(board->GridToPixelX(p.column, p.row) + kCellMiddleX);
+            const int y = Kova::Scale(board->GridToPixelY(p.column, p.row) + kCellMiddleY);
+            const Kova::TPoint<int> at = BoardToScreen(x, y);
+            std::fprintf(stderr, "autoplay: frame %d: the vase at %d,%d\n", mFrame, p.column,
+                         p.row);
+            Tap(at.mX, at.mY);
+            Wait(2);
+            return true;
         }
         if (p.kind == Planting::Drop && !p.done) {
             // A zombie of I, Zombie: dropped once, where the level lets it walk in.
