@@ -318,7 +318,9 @@ void TurvApp::DoCheatDialog()
 {
     KillDialog(35);
     CheatDialog* dialog = new CheatDialog(this);
-    CenterAtOwnSize(dialog);
+    // At the size the dialog worked out for itself: its preferred height leaves no room for the
+    // field, which would land above the frame.
+    CenterDialog(dialog, dialog->mWidth, dialog->mHeight);
     AddDialog(35, dialog);
 }
 
