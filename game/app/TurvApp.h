@@ -85,7 +85,6 @@ public:
     // Average load times in milliseconds, the loading bar's weights.
     static constexpr int kParticleLoadingTasks = 103 * 12;
     // The message box that tells of damaged files.
-    static constexpr int kFileNoticeDialog = 60;
 
     Board* mBoard = nullptr;
     TitleScreen* mTitleScreen = nullptr;

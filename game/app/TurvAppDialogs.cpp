@@ -7,6 +7,7 @@
 #include "framework/util/Common.h"
 #include "framework/widgets/DialogButton.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/ProfileMgr.h"
@@ -82,22 +83,22 @@ void TurvApp::ButtonDepress(int id)
         return;
     }
     switch (dialog) {
-    case 2:
+    case DIALOG_OPTIONS:
         if (yes) {
             KillNewOptionsDialog();
             return;
         }
         break;
-    case 13:
+    case DIALOG_QUIT:
         if (yes) {
-            KillDialog(13);
+            KillDialog(DIALOG_QUIT);
             CloseRequestAsync();
             return;
         }
         break;
-    case 22:
+    case DIALOG_LEAVE_LEVEL:
         if (yes) {
-            KillDialog(22);
+            KillDialog(DIALOG_LEAVE_LEVEL);
             mBoardResult = BOARDRESULT_QUIT;
             // Leaving for the menu keeps the battle to come back to.
             if (mBoard)
@@ -106,55 +107,55 @@ void TurvApp::ButtonDepress(int id)
             return;
         }
         break;
-    case 23:
+    case DIALOG_RESTART_LEVEL:
         FinishInGameRestartConfirmDialog(yes);
         return;
-    case 28:
-    case 49:
+    case DIALOG_REPICK_WARNING:
+    case DIALOG_MESSAGE_BOX:
         KillDialog(dialog);
         FinishTurvDialogMessageBox(yes);
         return;
-    case 29:
+    case DIALOG_PROFILES:
         FinishUserDialog(yes);
         return;
-    case 30:
+    case DIALOG_NEW_PROFILE:
         FinishCreateUserDialog(yes);
         return;
-    case 31:
+    case DIALOG_DELETE_PROFILE:
         FinishConfirmDeleteUserDialog(yes);
         return;
-    case 32:
+    case DIALOG_RENAME_PROFILE:
         FinishRenameUserDialog(yes);
         return;
-    case 33:
-    case 34:
+    case DIALOG_NEW_PROFILE_NAME_ERROR:
+    case DIALOG_RENAME_PROFILE_NAME_ERROR:
         if (yes) {
             FinishNameError(dialog);
             return;
         }
         break;
-    case 35:
+    case DIALOG_DEVELOPER_LEVEL:
         FinishCheatDialog(yes);
         return;
-    case 39:
+    case DIALOG_START_OVER:
         if (yes) {
             FinishRestartConfirmDialog();
             return;
         }
         break;
-    case 47:
-        if (StoreScreen* store = dynamic_cast<StoreScreen*>(GetDialog(4))) {
+    case DIALOG_TREE_OF_WISDOM:
+        if (StoreScreen* store = dynamic_cast<StoreScreen*>(GetDialog(DIALOG_STORE))) {
             store->FinishTreeOfWisdomDialog(yes);
             return;
         }
         break;
-    case 51:
+    case DIALOG_SEED_SLOT_OFFER:
         if (mBoard && mBoard->mCutScene) {
             mBoard->mCutScene->FinishPacketUpgradeOffer(yes);
             return;
         }
         break;
-    case 59:
+    case DIALOG_PURCHASE:
         if (yes) {
             FinishPurchaseDialog();
             return;
@@ -245,8 +246,8 @@ void TurvApp::ShowFileNotices()
     std::string lines;
     for (const std::string& notice : notices)
         lines += (lines.empty() ? "" : "\n") + notice;
-    KillDialog(kFileNoticeDialog);
-    Kova::Dialog* dialog = DoDialog(kFileNoticeDialog, true, L"Damaged files",
+    KillDialog(DIALOG_DAMAGED_FILES);
+    Kova::Dialog* dialog = DoDialog(DIALOG_DAMAGED_FILES, true, L"Damaged files",
                                     Kova::StringToWString(lines), L"[DIALOG_BUTTON_OK]", 3);
     CenterAtOwnSize(dialog);
     mWidgetManager->SetFocus(dialog);
@@ -254,7 +255,7 @@ void TurvApp::ShowFileNotices()
 
 void TurvApp::ConfirmQuit()
 {
-    Kova::Dialog* dialog = DoDialog(13, true, ZelStringTranslate(L"[QUIT_HEADER]"),
+    Kova::Dialog* dialog = DoDialog(DIALOG_QUIT, true, ZelStringTranslate(L"[QUIT_HEADER]"),
                                     ZelStringTranslate(L"[QUIT_MESSAGE]"), L"", 2);
     Relabel(dialog, true, L"[QUIT_BUTTON]");
     CenterAtOwnSize(dialog);
@@ -262,7 +263,8 @@ void TurvApp::ConfirmQuit()
 
 void TurvApp::DoConfirmBackToMain()
 {
-    Kova::Dialog* dialog = DoDialog(22, true, L"[LEAVE_GAME_HEADER]", L"[LEAVE_GAME]", L"", 1);
+    Kova::Dialog* dialog =
+        DoDialog(DIALOG_LEAVE_LEVEL, true, L"[LEAVE_GAME_HEADER]", L"[LEAVE_GAME]", L"", 1);
     Relabel(dialog, true, L"[LEAVE_BUTTON]");
     Relabel(dialog, false, L"[DIALOG_BUTTON_CANCEL]");
     if (Scaled(1) == 2) {
@@ -279,7 +281,7 @@ void TurvApp::DoPauseDialog()
 {
     if (mBoard)
         mBoard->Pause(true);
-    Kova::Dialog* dialog = DoDialog(19, true, L"[GAME_PAUSED]", L"", L"[RESUME_GAME]", 3);
+    Kova::Dialog* dialog = DoDialog(DIALOG_PAUSE, true, L"[GAME_PAUSED]", L"", L"[RESUME_GAME]", 3);
     Kova::Font* font = Kova::FONT_VAVOZAVEVEVADED15;
     int w = Scaled(125);
     if (font)
@@ -303,7 +305,7 @@ void TurvApp::DoNewOptions(bool fromMainMenu)
     NewOptionsDialog* dialog = new NewOptionsDialog(this, fromMainMenu);
     const int width = Scaled(420);
     CenterDialog(dialog, width, dialog->GetPreferredHeight(width));
-    AddDialog(2, dialog);
+    AddDialog(DIALOG_OPTIONS, dialog);
     mWidgetManager->SetFocus(dialog);
 }
 
@@ -311,25 +313,25 @@ void TurvApp::DoContinueDialog()
 {
     ContinueDialog* dialog = new ContinueDialog(this);
     CenterAtOwnSize(dialog);
-    AddDialog(37, dialog);
+    AddDialog(DIALOG_CONTINUE, dialog);
 }
 
 void TurvApp::DoCheatDialog()
 {
-    KillDialog(35);
+    KillDialog(DIALOG_DEVELOPER_LEVEL);
     CheatDialog* dialog = new CheatDialog(this);
     // At the size the dialog worked out for itself: its preferred height leaves no room for the
     // field, which would land above the frame.
     CenterDialog(dialog, dialog->mWidth, dialog->mHeight);
-    AddDialog(35, dialog);
+    AddDialog(DIALOG_DEVELOPER_LEVEL, dialog);
 }
 
 void TurvApp::FinishCheatDialog(bool ok)
 {
-    auto* dialog = dynamic_cast<CheatDialog*>(GetDialog(35));
+    auto* dialog = dynamic_cast<CheatDialog*>(GetDialog(DIALOG_DEVELOPER_LEVEL));
     if (!dialog || (ok && !dialog->ApplyCheat()))
         return;
-    KillDialog(35);
+    KillDialog(DIALOG_DEVELOPER_LEVEL);
     if (!ok)
         return;
     if (mMusic)
@@ -340,48 +342,49 @@ void TurvApp::FinishCheatDialog(bool ok)
 
 void TurvApp::DoUserDialog()
 {
-    KillDialog(29);
+    KillDialog(DIALOG_PROFILES);
     UserDialog* dialog = new UserDialog(this);
     if (mPlayerInfo)
         dialog->SetSelName(Kova::StringToWString(mPlayerInfo->mName));
     CenterAtOwnSize(dialog);
-    AddDialog(29, dialog);
+    AddDialog(DIALOG_PROFILES, dialog);
     mWidgetManager->SetFocus(dialog);
 }
 
 void TurvApp::DoCreateUserDialog()
 {
-    KillDialog(30);
+    KillDialog(DIALOG_NEW_PROFILE);
     NewUserDialog* dialog = new NewUserDialog(this, false);
     dialog->Move(mWidth / 2 - dialog->mWidth / 2, Scaled(20));
-    AddDialog(30, dialog);
+    AddDialog(DIALOG_NEW_PROFILE, dialog);
 }
 
 void TurvApp::DoRenameUserDialog(const KovaString& name)
 {
-    KillDialog(32);
+    KillDialog(DIALOG_RENAME_PROFILE);
     NewUserDialog* dialog = new NewUserDialog(this, true);
     dialog->Move(mWidth / 2 - dialog->mWidth / 2, Scaled(20));
     dialog->SetName(name);
-    AddDialog(32, dialog);
+    AddDialog(DIALOG_RENAME_PROFILE, dialog);
 }
 
 void TurvApp::DoConfirmDeleteUserDialog(const KovaString& name)
 {
-    KillDialog(31);
+    KillDialog(DIALOG_DELETE_PROFILE);
     KovaString warning = ZelStringTranslate(L"[DELETE_USER_WARNING]");
     const KovaString tag = L"{PLAYER_NAME}";
     for (size_t at = warning.find(tag); at != KovaString::npos;
          at = warning.find(tag, at + name.size()))
         warning.replace(at, tag.size(), name);
-    Kova::Dialog* dialog = DoDialog(31, true, L"[ARE_YOU_SURE]", warning, L"", 1);
+    Kova::Dialog* dialog =
+        DoDialog(DIALOG_DELETE_PROFILE, true, L"[ARE_YOU_SURE]", warning, L"", 1);
     if (dialog->mHeight <= 200)
         dialog->Resize(dialog->mX, dialog->mY, dialog->mWidth, 200);
 }
 
 void TurvApp::FinishUserDialog(bool ok)
 {
-    UserDialog* dialog = dynamic_cast<UserDialog*>(GetDialog(29));
+    UserDialog* dialog = dynamic_cast<UserDialog*>(GetDialog(DIALOG_PROFILES));
     if (!dialog)
         return;
     if (ok) {
@@ -393,40 +396,40 @@ void TurvApp::FinishUserDialog(bool ok)
                 mGameSelector->SyncProfile(true);
         }
     }
-    KillDialog(29);
+    KillDialog(DIALOG_PROFILES);
 }
 
 void TurvApp::FinishCreateUserDialog(bool ok)
 {
-    NewUserDialog* dialog = dynamic_cast<NewUserDialog*>(GetDialog(30));
+    NewUserDialog* dialog = dynamic_cast<NewUserDialog*>(GetDialog(DIALOG_NEW_PROFILE));
     if (!dialog)
         return;
     const std::string name = Kova::WStringToString(dialog->GetName());
     const bool anyProfile = mProfileMgr->GetAnyProfile() != nullptr;
     if (ok && name.empty() && anyProfile) {
-        KillDialog(30);
+        KillDialog(DIALOG_NEW_PROFILE);
         return;
     }
     if (!anyProfile && (!ok || name.empty())) {
-        Kova::Dialog* error =
-            DoDialog(33, true, L"[ENTER_YOUR_NAME]", L"[ENTER_NEW_USER]", L"[DIALOG_BUTTON_OK]", 3);
+        Kova::Dialog* error = DoDialog(DIALOG_NEW_PROFILE_NAME_ERROR, true, L"[ENTER_YOUR_NAME]",
+                                       L"[ENTER_NEW_USER]", L"[DIALOG_BUTTON_OK]", 3);
         error->mHeaderGap = Scaled(30);
         return;
     }
     if (!ok) {
-        KillDialog(30);
+        KillDialog(DIALOG_NEW_PROFILE);
         return;
     }
     PlayerInfo* profile = mProfileMgr->AddProfile(name);
     if (!profile) {
-        DoDialog(33, true, L"[NAME_CONFLICT]", L"[ENTER_UNIQUE_PLAYER_NAME]", L"[DIALOG_BUTTON_OK]",
-                 3);
+        DoDialog(DIALOG_NEW_PROFILE_NAME_ERROR, true, L"[NAME_CONFLICT]",
+                 L"[ENTER_UNIQUE_PLAYER_NAME]", L"[DIALOG_BUTTON_OK]", 3);
         return;
     }
     mProfileMgr->Save();
     mPlayerInfo = profile;
-    KillDialog(29);
-    KillDialog(30);
+    KillDialog(DIALOG_PROFILES);
+    KillDialog(DIALOG_NEW_PROFILE);
     mWidgetManager->MarkAllDirty();
     mGameMode = GAMEMODE_ADVENTURE;
     if (mGameSelector) {
@@ -438,10 +441,10 @@ void TurvApp::FinishCreateUserDialog(bool ok)
 
 void TurvApp::FinishRenameUserDialog(bool ok)
 {
-    UserDialog* users = dynamic_cast<UserDialog*>(GetDialog(29));
-    NewUserDialog* dialog = dynamic_cast<NewUserDialog*>(GetDialog(32));
+    UserDialog* users = dynamic_cast<UserDialog*>(GetDialog(DIALOG_PROFILES));
+    NewUserDialog* dialog = dynamic_cast<NewUserDialog*>(GetDialog(DIALOG_RENAME_PROFILE));
     if (!ok || !users || !dialog) {
-        KillDialog(32);
+        KillDialog(DIALOG_RENAME_PROFILE);
         if (users)
             mWidgetManager->SetFocus(users);
         return;
@@ -449,14 +452,14 @@ void TurvApp::FinishRenameUserDialog(bool ok)
     const std::string oldName = Kova::WStringToString(users->GetSelName());
     const std::string newName = Kova::WStringToString(dialog->GetName());
     if (newName.empty()) {
-        KillDialog(32);
+        KillDialog(DIALOG_RENAME_PROFILE);
         mWidgetManager->SetFocus(users);
         return;
     }
     const bool wasCurrent = mPlayerInfo && mProfileMgr->GetProfile(oldName) == mPlayerInfo;
     if (!mProfileMgr->RenameProfile(oldName, newName)) {
-        DoDialog(34, true, L"[NAME_CONFLICT]", L"[ENTER_UNIQUE_PLAYER_NAME]", L"[DIALOG_BUTTON_OK]",
-                 3);
+        DoDialog(DIALOG_RENAME_PROFILE_NAME_ERROR, true, L"[NAME_CONFLICT]",
+                 L"[ENTER_UNIQUE_PLAYER_NAME]", L"[DIALOG_BUTTON_OK]", 3);
         return;
     }
     mProfileMgr->Save();
@@ -464,14 +467,14 @@ void TurvApp::FinishRenameUserDialog(bool ok)
         mPlayerInfo = mProfileMgr->GetProfile(newName);
     users->FinishRenameUser(Kova::StringToWString(newName));
     mWidgetManager->MarkAllDirty();
-    KillDialog(32);
+    KillDialog(DIALOG_RENAME_PROFILE);
     mWidgetManager->SetFocus(users);
 }
 
 void TurvApp::FinishConfirmDeleteUserDialog(bool yes)
 {
-    KillDialog(31);
-    UserDialog* users = dynamic_cast<UserDialog*>(GetDialog(29));
+    KillDialog(DIALOG_DELETE_PROFILE);
+    UserDialog* users = dynamic_cast<UserDialog*>(GetDialog(DIALOG_PROFILES));
     if (!users)
         return;
     mWidgetManager->SetFocus(users);
@@ -500,7 +503,8 @@ void TurvApp::FinishConfirmDeleteUserDialog(bool yes)
 void TurvApp::FinishNameError(int id)
 {
     KillDialog(id);
-    NewUserDialog* owner = dynamic_cast<NewUserDialog*>(GetDialog(id == 33 ? 30 : 32));
+    NewUserDialog* owner = dynamic_cast<NewUserDialog*>(GetDialog(
+        id == DIALOG_NEW_PROFILE_NAME_ERROR ? DIALOG_NEW_PROFILE : DIALOG_RENAME_PROFILE));
     if (owner)
         mWidgetManager->SetFocus(owner->mNameWidget);
 }
@@ -508,9 +512,9 @@ void TurvApp::FinishNameError(int id)
 // The quick-play strip unlocks its entry before the money is taken.
 void TurvApp::FinishPurchaseDialog()
 {
-    PurchaseItemDialog* dialog = dynamic_cast<PurchaseItemDialog*>(GetDialog(59));
+    PurchaseItemDialog* dialog = dynamic_cast<PurchaseItemDialog*>(GetDialog(DIALOG_PURCHASE));
     if (!dialog) {
-        KillDialog(59);
+        KillDialog(DIALOG_PURCHASE);
         return;
     }
     PurchaseItemDialog::MeetRequirementsDialog(dialog->GetItem());

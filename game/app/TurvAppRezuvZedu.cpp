@@ -8,6 +8,7 @@
 #include "framework/text/Font.h"
 #include "framework/widgets/HyperlinkWidget.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/RezuvZeduTalk.h"
@@ -28,7 +29,6 @@ constexpr ReanimationType kReanimWallnut = 5;
 constexpr ReanimationType kReanimHammer = 99;
 constexpr ReanimationType kReanimFertilizer = 107;
 constexpr ReanimationType kReanimMoneyBag = 108;
-constexpr int kDialogStore = 4;
 constexpr int kButtonYes = 100;
 constexpr int kButtonNo = 101;
 
@@ -339,7 +339,7 @@ void TurvApp::DrawRezuvZedu(Kova::Graphics* g, bool)
         return;
     Kova::Image* bubble = Kova::IMAGE_STORE_SPEECHBUBBLE;
     if (!mRezuvZeduMessageText.empty() && bubble != nullptr) {
-        const bool inShop = GetDialog(kDialogStore) != nullptr;
+        const bool inShop = GetDialog(DIALOG_STORE) != nullptr;
         const Kova::TPoint<int> origin = RezuvZeduBubbleOrigin(inShop);
         const int ox = origin.mX;
         const int oy = origin.mY;

@@ -5,6 +5,7 @@
 
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -104,7 +105,7 @@ void TurvApp::ShowSeedChooserScreen()
 
 void TurvApp::KillSeedChooserScreen() { KillScreen(this, mSeedChooserScreen); }
 
-void TurvApp::KillStoreScreen() { KillDialog(4); }
+void TurvApp::KillStoreScreen() { KillDialog(DIALOG_STORE); }
 
 void TurvApp::ShowAwardScreen(AwardType type, bool achievements, bool fromMenu)
 {
@@ -135,9 +136,9 @@ void TurvApp::ShowCreditScreen()
 
 void TurvApp::KillCreditScreen() { KillScreen(this, mCreditScreen); }
 
-bool TurvApp::KillNewOptionsDialog() { return KillDialog(2); }
+bool TurvApp::KillNewOptionsDialog() { return KillDialog(DIALOG_OPTIONS); }
 
-bool TurvApp::KillAlmanacDialog() { return KillDialog(3); }
+bool TurvApp::KillAlmanacDialog() { return KillDialog(DIALOG_ALMANAC); }
 
 AlmanacDialog* TurvApp::DoAlmanacDialog(SeedType seed, ZombieType zombie, AlmanacListener* listener)
 {
@@ -148,7 +149,7 @@ AlmanacDialog* TurvApp::DoAlmanacDialog(SeedType seed, ZombieType zombie, Almana
     FinishModelessDialogs();
     AlmanacDialog* dialog = new AlmanacDialog(this, listener);
     dialog->Resize(0, 0, Kova::BackBufferSize.mY, Kova::BackBufferSize.mX);
-    AddDialog(3, dialog);
+    AddDialog(DIALOG_ALMANAC, dialog);
     mWidgetManager->SetFocus(dialog);
     if (seed != SEED_NONE)
         dialog->ShowPlant(seed);
@@ -166,8 +167,8 @@ StoreScreen* TurvApp::ShowStoreScreen(StoreListener* listener, bool mainMenuButt
     }
     FinishModelessDialogs();
     StoreScreen* store = new StoreScreen(this, listener, mainMenuButton);
-    KillDialog(4);
-    AddDialog(4, store);
+    KillDialog(DIALOG_STORE);
+    AddDialog(DIALOG_STORE, store);
     mWidgetManager->SetFocus(store);
     return store;
 }
@@ -433,7 +434,7 @@ void TurvApp::FinishPlantSale(bool yes)
 {
     if (mZenGarden)
         mZenGarden->DoPlantSale(yes);
-    KillDialog(48);
+    KillDialog(DIALOG_ZEN_PLANT_SALE);
 }
 
 void TurvApp::FinishZenGardenTutorial()
@@ -456,7 +457,7 @@ void TurvApp::FinishZenGardenTutorial()
 
 void TurvApp::FinishInGameRestartConfirmDialog(bool yes)
 {
-    KillDialog(23);
+    KillDialog(DIALOG_RESTART_LEVEL);
     if (!yes)
         return;
     if (mMusic)
@@ -472,8 +473,8 @@ void TurvApp::FinishInGameRestartConfirmDialog(bool yes)
 void TurvApp::FinishRestartConfirmDialog()
 {
     mKilledYetiAndRestarted = mBoard && mBoard->mKilledYeti;
-    KillDialog(37);
-    KillDialog(39);
+    KillDialog(DIALOG_CONTINUE);
+    KillDialog(DIALOG_START_OVER);
     KillBoard();
     PreNewGame(mGameMode, false);
 }

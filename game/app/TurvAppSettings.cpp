@@ -5,6 +5,7 @@
 #include "framework/ios/DeviceServices.h"
 #include "framework/util/Win32Emulation.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/DialogIds.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/RezuvZeduTalk.h"
 #include "game/app/TurvApp.h"
@@ -41,10 +42,10 @@ void TurvApp::ReadRestoreInfo()
 void TurvApp::WriteRestoreInfo(bool enteringBackground)
 {
     int location = 2;
-    const bool shop = GetDialog(4) != nullptr;
+    const bool shop = GetDialog(DIALOG_STORE) != nullptr;
     const bool zenTutorial = mZenGarden && mZenGarden->mIsTutorial;
     if (enteringBackground)
-        KillDialog(59);
+        KillDialog(DIALOG_PURCHASE);
     // Leaving the shop or the garden's tutorial half done: the profile goes back to its file.
     const auto leaveForMenu = [&](bool resetGarden, bool toMainPage) {
         mPlayerInfo->LoadDetails();
@@ -53,8 +54,8 @@ void TurvApp::WriteRestoreInfo(bool enteringBackground)
         if (enteringBackground) {
             KillAwardScreen();
             KillStoreScreen();
-            KillDialog(49);
-            KillDialog(25);
+            KillDialog(DIALOG_MESSAGE_BOX);
+            KillDialog(DIALOG_NOT_ENOUGH_MONEY);
         }
         location = 0;
         DoBackToMain(toMainPage);
@@ -77,7 +78,7 @@ void TurvApp::ScoreShopPickups()
     if (mRezuvZeduMessageIndex != kRezuvZeduShopDiamondMessage &&
         mRezuvZeduMessageIndex != kRezuvZeduShopDiamondMessage2)
         return;
-    StoreScreen* store = dynamic_cast<StoreScreen*>(GetDialog(4));
+    StoreScreen* store = dynamic_cast<StoreScreen*>(GetDialog(DIALOG_STORE));
     if (store == nullptr)
         return;
     Coin* coin = nullptr;

@@ -4,6 +4,7 @@
 
 #include "framework/app/KovaAppBase.h"
 #include "framework/graphics/Graphics.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-constexpr int kDialogStore = 4;
-constexpr int kDialogAlmanac = 3;
 constexpr int kAdviceViewLawnHint = 62;
 constexpr int kCursorMallet = 7;
 
@@ -57,7 +56,7 @@ bool RenderItemSortFunc(const RenderItem& a, const RenderItem& b)
 
 void Board::Draw(Kova::Graphics* g)
 {
-    if (mApp->GetDialog(kDialogStore) || mApp->GetDialog(kDialogAlmanac))
+    if (mApp->GetDialog(DIALOG_STORE) || mApp->GetDialog(DIALOG_ALMANAC))
         return;
     g->SetLinearBlend(true);
     if (mDrawCount == 0 ||

@@ -4,6 +4,7 @@
 
 #include "framework/sound/SoundInstance.h"
 #include "framework/sound/SoundManager.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/PlayerInfo.h"
@@ -148,7 +149,7 @@ void Board::ZombiesWon(Zombie* zombie)
     if (!ending.empty()) {
         auto* dialog = new GameOverDialog(ending, false);
         dialog->SetDialogTextOffsetY(0, 20);
-        mApp->AddDialog(17, dialog);
+        mApp->AddDialog(DIALOG_GAME_OVER, dialog);
         mApp->EraseCurrentLevelProgress();
         if (mApp->mMusic != nullptr)
             mApp->mMusic->StopAllMusic();

@@ -2,6 +2,7 @@
 // fixed test order, and what the cursor holds.
 #include <cmath>
 
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -21,7 +22,6 @@
 namespace {
 constexpr int kZenGardenMode = 43;
 constexpr int kLastStandMode = 31;
-constexpr int kDialogGameOver = 17;
 
 bool Hovered(GameButton* button) { return button != nullptr && button->mIsOver; }
 
@@ -270,7 +270,8 @@ bool Board::MouseHitTest(int x, int y, HitResult* out)
     if (!mApp->IsScaryPotterLevel())
         return false;
     if (mChallenge && mChallenge->mChallengeState != 9 && mApp->mGameScene == SCENE_PLAYING &&
-        mApp->GetDialog(kDialogGameOver) == nullptr && mApp->GetDialog(37) == nullptr) {
+        mApp->GetDialog(DIALOG_GAME_OVER) == nullptr &&
+        mApp->GetDialog(DIALOG_CONTINUE) == nullptr) {
         const int lx = Kova::Inverse(x);
         const int ly = Kova::Inverse(y);
         if (GridItem* pot = GetScaryPotAt(PixelToGridX(lx, ly), PixelToGridY(lx, ly))) {
@@ -433,7 +434,7 @@ void Board::MouseUp(int x, int y, int clickCount)
         mTouchY = -1;
     };
     if (Hovered(mMenuButton) && usable && clickCount > 0) {
-        if (mApp->GetDialog(kDialogGameOver) != nullptr)
+        if (mApp->GetDialog(DIALOG_GAME_OVER) != nullptr)
             return;
         mMenuButton->mIsOver = false;
         mMenuButton->mIsPressed = false;

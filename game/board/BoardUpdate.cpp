@@ -6,6 +6,7 @@
 #include "framework/util/MTRand.h"
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/PlayerInfo.h"
@@ -99,7 +100,7 @@ void Board::Update()
             mY = ZelAnimateCurve(12, 0, mShakeCounter, 0, mShakeAmountY, CURVE_BOUNCE);
         }
     }
-    if (mCoinBankFadeCount > 0 && mApp->GetDialog(51) == nullptr)
+    if (mCoinBankFadeCount > 0 && mApp->GetDialog(DIALOG_SEED_SLOT_OFFER) == nullptr)
         mCoinBankFadeCount -= frames;
     if (mLevelNameCountdown > 0)
         mLevelNameCountdown -= frames;

@@ -7,6 +7,7 @@
 
 #include "framework/util/Common.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -150,7 +151,7 @@ bool CheatDialog::ApplyCheat()
         }
         return true;
     }
-    mApp->DoDialog(36, true, L"Enter Level",
+    mApp->DoDialog(DIALOG_DEVELOPER_LEVEL_ERROR, true, L"Enter Level",
                    L"Invalid Level. Do 'number' or 'area-subarea' or 'Cnumber' or "
                    L"'Farea-subarea'.",
                    L"OK", BUTTONS_FOOTER);

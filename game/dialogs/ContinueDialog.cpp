@@ -2,6 +2,7 @@
 #include "game/dialogs/ContinueDialog.h"
 
 #include "framework/graphics/Image.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -83,9 +84,9 @@ void ContinueDialog::ButtonDepress(int id)
     }
     if (id == NEW_GAME_BUTTON_ID) {
         const bool restart = RestartsTheLevel(app);
-        Kova::Dialog* dialog =
-            app->DoDialog(39, true, restart ? L"[RESTART_LEVEL_HEADER]" : L"[NEW_GAME_HEADER]",
-                          restart ? L"[RESTART_LEVEL]" : L"[NEW_GAME]", L"", BUTTONS_OK_CANCEL);
+        Kova::Dialog* dialog = app->DoDialog(
+            DIALOG_START_OVER, true, restart ? L"[RESTART_LEVEL_HEADER]" : L"[NEW_GAME_HEADER]",
+            restart ? L"[RESTART_LEVEL]" : L"[NEW_GAME]", L"", BUTTONS_OK_CANCEL);
         auto* confirm = dynamic_cast<TurvDialog*>(dialog);
         if (confirm && confirm->mLeftButton)
             confirm->mLeftButton->SetLabel(restart ? L"[RESTART_BUTTON]" : L"[NEW_GAME_BUTTON]");

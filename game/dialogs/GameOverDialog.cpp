@@ -3,6 +3,7 @@
 #include "game/dialogs/GameOverDialog.h"
 
 #include "framework/graphics/Image.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
@@ -50,14 +51,14 @@ void GameOverDialog::ButtonDepress(int id)
 {
     TurvApp* app = mApp;
     if (id == MAIN_MENU_BUTTON_ID) {
-        app->KillDialog(17);
+        app->KillDialog(DIALOG_GAME_OVER);
         app->KillBoard();
         if (app->IsAdventureMode() || app->IsQuickPlayMode())
             app->ShowGameSelector();
         else
             app->ShowGameSelectorQuickPlay(false);
     } else if (id == ID_FOOTER) {
-        app->KillDialog(17);
+        app->KillDialog(DIALOG_GAME_OVER);
         app->EndLevel();
     }
 }

@@ -5,6 +5,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/widgets/DialogButton.h"
 #include "framework/widgets/ScrollWidget.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/effects/ZelStringFile.h"
@@ -12,8 +13,9 @@
 #include "game/screens/SeedChooserScreen.h"
 
 ImitaterDialog::ImitaterDialog()
-    : TurvDialog(gTurvApp, nullptr, kDialogId, true, ZelStringTranslate(L"[CHOOSE_SEED_TO_COPY]"),
-                 L"", ZelStringTranslate(L"[DIALOG_BUTTON_OK]"), 3)
+    : TurvDialog(gTurvApp, nullptr, DIALOG_IMITATER, true,
+                 ZelStringTranslate(L"[CHOOSE_SEED_TO_COPY]"), L"",
+                 ZelStringTranslate(L"[DIALOG_BUTTON_OK]"), 3)
 {
     CalcSize(Kova::ImitaterDialog_Size.mX, Kova::ImitaterDialog_Size.mY, 0);
     mSeedPacketsWidget = new SeedPacketsWidget(mApp, kRows, true, this);

@@ -11,7 +11,6 @@ class ScrollWidget;
 
 class ImitaterDialog : public TurvDialog, public SeedPacketsWidgetListener {
 public:
-    static constexpr int kDialogId = 50;
     static constexpr int kRows = 10;
 
     SeedPacketsWidget* mSeedPacketsWidget;

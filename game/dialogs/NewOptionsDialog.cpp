@@ -9,6 +9,7 @@
 #include "framework/ios/PlatformServices.h"
 #include "framework/text/Font.h"
 #include "framework/widgets/HyperlinkWidget.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -279,7 +280,8 @@ void NewOptionsDialog::ConfirmRestart()
         header = L"[RESTART_SURVIVAL_HEADER]";
         body = L"[RESTART_SURVIVAL_BODY]";
     }
-    Kova::Dialog* dialog = mApp->DoDialog(23, true, header, body, L"", BUTTONS_YES_NO);
+    Kova::Dialog* dialog =
+        mApp->DoDialog(DIALOG_RESTART_LEVEL, true, header, body, L"", BUTTONS_YES_NO);
     if (mApp->mLanguage == "ja" && dialog->mHeight <= 170)
         dialog->Resize(dialog->mX, dialog->mY, dialog->mWidth, 170);
     if (auto* confirm = dynamic_cast<TurvDialog*>(dialog)) {

@@ -6,6 +6,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "framework/text/Font.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/app/TurvCommon.h"
@@ -291,9 +292,9 @@ void TurvDialog::CheckboxChecked(int, bool)
 
 void TurvDialog::KeyDown(Kova::KeyCode key)
 {
-    if (mId == 19 && mApp && mApp->mBoard)
+    if (mId == DIALOG_PAUSE && mApp && mApp->mBoard)
         mApp->mBoard->DoTypingCheck(key);
-    if (mId == 3)
+    if (mId == DIALOG_ALMANAC)
         return;
     if (key == Kova::KEYCODE_SPACE || key == Kova::KEYCODE_RETURN || key == 121 || key == 89)
         ButtonDepress(ID_YES);

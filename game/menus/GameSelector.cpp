@@ -14,6 +14,7 @@
 #include "framework/util/KovaMatrix3.h"
 #include "framework/widgets/ScrollWidget.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/PlayerInfo.h"
@@ -256,7 +257,7 @@ void GameSelector::RemovedFromManager(Kova::WidgetManager* manager)
 
 bool GameSelector::StoreOrAlmanacOpen()
 {
-    return mApp->GetDialog(4) != nullptr || mApp->GetDialog(3) != nullptr;
+    return mApp->GetDialog(DIALOG_STORE) != nullptr || mApp->GetDialog(DIALOG_ALMANAC) != nullptr;
 }
 
 // ---- Page changes and slides ----
@@ -407,8 +408,9 @@ void GameSelector::Update()
         profile->mMenuMessagePending) {
         profile->mMenuMessagePending = false;
         mApp->WriteCurrentUserConfig();
-        mApp->TurvMessageBox(49, L"[ZEN_GARDEN_UPDATE_HEADER]", L"[ZEN_GARDEN_UPDATE_BODY]",
-                             L"[DIALOG_BUTTON_OK]", L"", 3, nullptr, 30);
+        mApp->TurvMessageBox(DIALOG_MESSAGE_BOX, L"[ZEN_GARDEN_UPDATE_HEADER]",
+                             L"[ZEN_GARDEN_UPDATE_BODY]", L"[DIALOG_BUTTON_OK]", L"", 3, nullptr,
+                             30);
     }
 
     if (NewTurvButton* miniGames = mButtons[4]) {
@@ -466,10 +468,12 @@ void GameSelector::UpdateWoodSign()
         } else if (profile->mFirstFinishSignPending) {
             profile->mFirstFinishSignPending = 0;
             mApp->WriteCurrentUserConfig();
-            mApp->TurvMessageBox(49, L"[ADVENTURE_COMPLETE_HEADER]", L"[ADVENTURE_COMPLETE_BODY]",
-                                 L"[DIALOG_BUTTON_OK]", L"", 3, nullptr, 0);
+            mApp->TurvMessageBox(DIALOG_MESSAGE_BOX, L"[ADVENTURE_COMPLETE_HEADER]",
+                                 L"[ADVENTURE_COMPLETE_BODY]", L"[DIALOG_BUTTON_OK]", L"", 3,
+                                 nullptr, 0);
             if (mApp->mLocale == "ja") {
-                if (TurvDialog* box = dynamic_cast<TurvDialog*>(mApp->GetDialog(49)))
+                if (TurvDialog* box =
+                        dynamic_cast<TurvDialog*>(mApp->GetDialog(DIALOG_MESSAGE_BOX)))
                     box->SetDialogTextOffsetY(10, 30);
             }
         } else if (mApp->CheckAchievementsAppStart()) {
@@ -706,7 +710,7 @@ bool GameSelector::ShouldDoZenTuturialFromMainMenu()
 
 void GameSelector::BackFromStore()
 {
-    mApp->KillDialog(4);
+    mApp->KillDialog(DIALOG_STORE);
     if (mStartAdventureAfterStore)
         mApp->PreNewGame(GAMEMODE_ADVENTURE, true);
     else if (mApp->mMusic)

@@ -7,6 +7,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/widgets/ScrollWidget.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -212,8 +213,8 @@ void PurchaseItemDialog::Draw(Kova::Graphics* g)
 void PurchaseItemDialog::PurchasePendingItem()
 {
     TurvApp* app = mApp;
-    app->KillDialog(59);
-    StoreScreen* store = dynamic_cast<StoreScreen*>(app->GetDialog(4));
+    app->KillDialog(DIALOG_PURCHASE);
+    StoreScreen* store = dynamic_cast<StoreScreen*>(app->GetDialog(DIALOG_STORE));
     PlayerInfo* profile = app->mPlayerInfo;
     if (!profile)
         return;
@@ -231,9 +232,9 @@ void PurchaseItemDialog::PurchasePendingItem()
         ++slot;
         const KovaString text = ZelStringTranslate(L"[NOW_YOU_CAN_CHOOSE_X_SEEDS]");
         const bool whole = app->mLanguage == "ja" || app->mLanguage == "zh-Hans";
-        Kova::Dialog* dialog =
-            app->DoDialog(26, true, L"[MORE_SLOTS]", FormatSeedSlotMessage(text, slot + 6, whole),
-                          L"[DIALOG_BUTTON_OK]", Kova::Dialog::BUTTONS_FOOTER);
+        Kova::Dialog* dialog = app->DoDialog(DIALOG_MORE_SLOTS, true, L"[MORE_SLOTS]",
+                                             FormatSeedSlotMessage(text, slot + 6, whole),
+                                             L"[DIALOG_BUTTON_OK]", Kova::Dialog::BUTTONS_FOOTER);
         dialog->mHeaderGap = 20;
         if (app->mBoard && app->mBoard->mSeedBank)
             app->mBoard->mSeedBank->UpdateHeight();
@@ -278,8 +279,9 @@ void PurchaseItemDialog::PurchasePendingItem()
     if (item == 29 && (profile->mShopIntroState == 1 || profile->mShopIntroState == 2)) {
         if (store)
             store->SetTutorialState(StoreScreen::STORE_TUTORIAL_PACK_BOUGHT);
-        app->TurvMessageBox(49, L"", L"[MINI_GAME_POST_PURCHASE]", L"[DIALOG_BUTTON_OK]", nullptr,
-                            Kova::Dialog::BUTTONS_FOOTER, nullptr, IAS(20));
+        app->TurvMessageBox(DIALOG_MESSAGE_BOX, L"", L"[MINI_GAME_POST_PURCHASE]",
+                            L"[DIALOG_BUTTON_OK]", nullptr, Kova::Dialog::BUTTONS_FOOTER, nullptr,
+                            IAS(20));
     }
     bool allSeeds = true;
     for (int seed = 0; seed <= 48 && allSeeds; ++seed)
@@ -303,6 +305,6 @@ void OpenPurchaseDialog(TurvApp* app, PurchaseItemDialog* dialog)
     dialog->Kova::Dialog::Resize(0, 0, Kova::PURCHASE_DIALOG_RECT_WIDTH,
                                  Kova::PURCHASE_DIALOG_RECT_HEIGHT);
     dialog->Move((app->mWidth - dialog->mWidth) / 2, (app->mHeight - dialog->mHeight) / 2);
-    app->AddDialog(59, dialog);
+    app->AddDialog(DIALOG_PURCHASE, dialog);
     app->mWidgetManager->SetFocus(dialog);
 }

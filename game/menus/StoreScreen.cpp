@@ -7,6 +7,7 @@
 #include "framework/util/MTRand.h"
 #include "framework/widgets/ButtonWidget.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/StoreListener.h"
@@ -251,7 +252,7 @@ void StoreScreen::Update()
         return;
     }
     mUpdateCount += n;
-    const bool dialogOpen = mApp->GetDialog(59) || mApp->GetDialog(49);
+    const bool dialogOpen = mApp->GetDialog(DIALOG_PURCHASE) || mApp->GetDialog(DIALOG_MESSAGE_BOX);
     if (mApp->mRezuvZeduState != 1) {
         if (mHatchTimer >= 1) {
             mHatchTimer -= n;
@@ -478,7 +479,7 @@ void StoreScreen::PurchaseItem(StoreItem item)
 
 void StoreScreen::FinishTreeOfWisdomDialog(bool yes)
 {
-    mApp->KillDialog(47);
+    mApp->KillDialog(DIALOG_TREE_OF_WISDOM);
     if (mApp->mSeedChooserScreen)
         mApp->mSeedChooserScreen->UpdateAfterPurchase();
     mApp->WriteCurrentUserConfig();

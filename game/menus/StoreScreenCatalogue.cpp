@@ -4,6 +4,7 @@
 
 #include "framework/graphics/Graphics.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -224,7 +225,8 @@ int StoreScreen::GetDefaultStorePage() const
 
 void GetTutorialState(int& state, int& phase)
 {
-    StoreScreen* store = gTurvApp ? dynamic_cast<StoreScreen*>(gTurvApp->GetDialog(4)) : nullptr;
+    StoreScreen* store =
+        gTurvApp ? dynamic_cast<StoreScreen*>(gTurvApp->GetDialog(DIALOG_STORE)) : nullptr;
     if (!store)
         return;
     state = store->mTutorialState;
@@ -233,17 +235,18 @@ void GetTutorialState(int& state, int& phase)
 
 Kova::Dialog* DoCantAffordDialog()
 {
-    Kova::Dialog* dialog =
-        gTurvApp->DoDialog(25, true, L"[NOT_ENOUGH_MONEY]", L"[CANNOT_AFFORD_ITEM]",
-                           L"[DIALOG_BUTTON_OK]", Kova::Dialog::BUTTONS_FOOTER);
+    Kova::Dialog* dialog = gTurvApp->DoDialog(DIALOG_NOT_ENOUGH_MONEY, true, L"[NOT_ENOUGH_MONEY]",
+                                              L"[CANNOT_AFFORD_ITEM]", L"[DIALOG_BUTTON_OK]",
+                                              Kova::Dialog::BUTTONS_FOOTER);
     dialog->mHeaderGap += IAS(25);
     return dialog;
 }
 
 Kova::Dialog* DoZenGardenFullDialog()
 {
-    Kova::Dialog* dialog = gTurvApp->DoDialog(25, true, L"", L"[DIALOG_ZEN_GARDEN_FULL]",
-                                              L"[DIALOG_BUTTON_OK]", Kova::Dialog::BUTTONS_FOOTER);
+    Kova::Dialog* dialog =
+        gTurvApp->DoDialog(DIALOG_NOT_ENOUGH_MONEY, true, L"", L"[DIALOG_ZEN_GARDEN_FULL]",
+                           L"[DIALOG_BUTTON_OK]", Kova::Dialog::BUTTONS_FOOTER);
     dialog->mHeaderGap += IAS(25);
     return dialog;
 }

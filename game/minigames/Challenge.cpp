@@ -3,6 +3,7 @@
 #include "game/minigames/Challenge.h"
 
 #include "framework/graphics/Graphics.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
@@ -405,7 +406,7 @@ void Challenge::SpawnLevelAward(int column, int row)
     }
 }
 
-void Challenge::BackFromStore() { mApp->KillDialog(4); }
+void Challenge::BackFromStore() { mApp->KillDialog(DIALOG_STORE); }
 
 bool Challenge::TreeOfWisdomCanFeed()
 {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/graphics/Graphics.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/PlayerInfo.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int kStoreDialog = 4;
 constexpr int kMushroomGardenPurchase = 23;
 constexpr int kWheelbarrowPurchase = 24;
 constexpr int kAquariumPurchase = 26;
@@ -202,7 +202,7 @@ bool ZenGarden::ZenGardenShown()
 
 bool ZenGarden::StoreOpen()
 {
-    return mBoard && mBoard->mApp && mBoard->mApp->GetDialog(kStoreDialog) != nullptr;
+    return mBoard && mBoard->mApp && mBoard->mApp->GetDialog(DIALOG_STORE) != nullptr;
 }
 
 void ZenGarden::AddPottedPlant(PottedPlant* plant) { AddPottedPlant(plant, -1, -1); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/util/Common.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -26,8 +27,6 @@ constexpr int kTutorialVisitStore = 25;
 constexpr int kTutorialFertilize = 26;
 constexpr int kTutorialDone = 27;
 constexpr int kFertilizerPurchase = 19;
-constexpr int kStoreDialog = 4;
-constexpr int kDialog48 = 48;
 constexpr int kToolBarHidden = 8;
 constexpr int kIdleSteps = 3000;
 
@@ -70,8 +69,8 @@ void ZenGarden::AdvanceRezuvZeduDialog()
     if (mBoard == nullptr)
         return;
     TurvApp* app = mBoard->mApp;
-    if (app->RezuvZeduReanim() == nullptr || app->GetDialog(kStoreDialog) ||
-        app->GetDialog(kDialog48))
+    if (app->RezuvZeduReanim() == nullptr || app->GetDialog(DIALOG_STORE) ||
+        app->GetDialog(DIALOG_ZEN_PLANT_SALE))
         return;
     const int shown = app->mRezuvZeduMessageIndex;
     if (shown == 2053 || shown == 2063)
@@ -146,7 +145,7 @@ void ZenGarden::TutorialFertilizerStep()
 // tutorial's five bags of fertilizer) and comes straight back to the garden.
 void ZenGarden::OpenStore()
 {
-    if (mBoard == nullptr || mBoard->mApp->GetDialog(kStoreDialog))
+    if (mBoard == nullptr || mBoard->mApp->GetDialog(DIALOG_STORE))
         return;
     LeaveGarden(false);
     PlayerInfo* profile = Profile();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/app/KovaAppBase.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -26,7 +27,6 @@ namespace {
 
 using namespace coineffects;
 constexpr int kModeZenGarden = 43;
-constexpr int kCoinShopDialog = 4;
 constexpr int kAchievementPennyPincher = 8;
 constexpr int kUnlockAdvice = 64;
 
@@ -274,7 +274,7 @@ Kova::TPoint<float> Coin::CollectTarget() const
         return {float(Kova::Board_SunCoin_CollectTarget.mX),
                 float(Kova::Board_SunCoin_CollectTarget.mY)};
     if (IsMoney(mType)) {
-        if (mApp && mApp->GetDialog(kCoinShopDialog) != nullptr)
+        if (mApp && mApp->GetDialog(DIALOG_STORE) != nullptr)
             return {662.0f, 546.0f};
         return {130.0f, 550.0f};
     }

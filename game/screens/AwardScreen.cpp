@@ -9,6 +9,7 @@
 #include "framework/text/Font.h"
 #include "framework/widgets/ScrollWidget.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/PlayerInfo.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr int kStoreDialog = 4;
 constexpr int kCoinMiniGamesPresent = 24;
 constexpr int kShopIntroPending = 1;
 constexpr int kShopIntroSeen = 3;
@@ -458,7 +458,7 @@ void AwardScreen::StartZenTutorial()
 
 void AwardScreen::StartButtonPressed()
 {
-    if (mApp->GetDialog(kStoreDialog))
+    if (mApp->GetDialog(DIALOG_STORE))
         return;
     const int level = Level();
     const bool lastAwardWasPresent =
@@ -556,7 +556,7 @@ void AwardScreen::BackFromStore()
         profile->mShopIntroState = kShopIntroSeen;
         mApp->WriteCurrentUserConfig();
     }
-    mApp->KillDialog(kStoreDialog);
+    mApp->KillDialog(DIALOG_STORE);
     mApp->KillAwardScreen();
     mApp->PreNewGame(GAMEMODE_ADVENTURE, false);
 }
@@ -806,7 +806,7 @@ void AwardScreen::DrawAchievements(Kova::Graphics* g)
 
 void AwardScreen::Draw(Kova::Graphics* g)
 {
-    if (mApp->GetDialog(kStoreDialog))
+    if (mApp->GetDialog(DIALOG_STORE))
         return;
     g->SetLinearBlend(true);
     if (mShowAchievements)

@@ -1,6 +1,7 @@
 // The level intro's street crowd, picked from the level's waves and spread over a 5 x 5 grid of
 // street spots, and Rezuv Zedu's talk, line by line, with the lines that change the board.
 #include "framework/util/MTRand.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/PlayerInfo.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr StoreItem kItemPacketUpgrade = StoreItem(13);
-constexpr int kDialogPacketUpgrade = 51;
 constexpr int kStreetSize = 5;
 
 } // namespace
@@ -263,7 +263,7 @@ void CutScene::ShowPacketUpgradeOffer()
         ZelReplaceNumberString(ZelStringTranslate(L"[UPGRADE_DIALOG_BODY]"), L"{SLOTS}", slots + 1);
     const KovaString header = TurvApp::GetMoneyString(price, true);
     auto* dialog = dynamic_cast<TurvDialog*>(
-        mApp->DoDialog(kDialogPacketUpgrade, true, header, body, KovaString(), 1));
+        mApp->DoDialog(DIALOG_SEED_SLOT_OFFER, true, header, body, KovaString(), 1));
     if (dialog != nullptr) {
         const bool japanese = mApp->mLanguage == "ja";
         dialog->mDialogLinesOffset = Kova::InvertAndScale(japanese ? 0 : -2);
@@ -281,7 +281,7 @@ void CutScene::ShowPacketUpgradeOffer()
 
 void CutScene::FinishPacketUpgradeOffer(bool yes)
 {
-    mApp->KillDialog(kDialogPacketUpgrade);
+    mApp->KillDialog(DIALOG_SEED_SLOT_OFFER);
     PlayerInfo* profile = mApp->mPlayerInfo;
     if (profile == nullptr)
         return;

@@ -1,6 +1,7 @@
 // The sequence after a lost level: the view slides to the house, the winning zombie walks in
 // (or down the chimney), two chomps, the full-screen animation with its scream and shake, then
 // the game-over dialog; a tap after that ends the level.
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/ReanimTrackIds.h"
@@ -22,7 +23,6 @@ using namespace CutSceneTimes;
 namespace {
 
 constexpr ReanimationType kReanimZombiesWon = 72;
-constexpr int kDialogGameOver = 17;
 
 // Only one board, and so one sequence, runs at a time.
 bool LostTimeBrainGraphicStarted = false;
@@ -112,7 +112,7 @@ void CutScene::UpdateZombiesWon()
         } else {
             dialog = new GameOverDialog(KovaString(), false);
         }
-        mApp->AddDialog(kDialogGameOver, dialog);
+        mApp->AddDialog(DIALOG_GAME_OVER, dialog);
         mApp->EraseCurrentLevelProgress();
     }
 }

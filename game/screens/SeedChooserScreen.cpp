@@ -12,6 +12,7 @@
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/ScrollWidget.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/PlayerInfo.h"
@@ -31,14 +32,12 @@ namespace {
 
 constexpr int kFlightSteps = 25;
 constexpr int kShiftSteps = 15;
-constexpr int kDialogStore = 4;
 // The profile's shop-introduction states and Rezuv Zedu's opening lines of the introduction.
 constexpr int kShopIntroShowing = 1;
 constexpr int kShopIntroSeen = 2;
 constexpr int kShopIntroDone = 3;
 constexpr int kShopIntroFirstLine = 301;
 constexpr int kShopIntroLaterLine = 305;
-constexpr int kDialogAlmanac = 3;
 constexpr int kSeeingStarsMode = 22;
 constexpr int kRedEyedGargantuar = 32;
 constexpr int kStreetZombieWave = -2;
@@ -272,7 +271,7 @@ void SeedChooserScreen::ClickedSeedInChooser(ChosenSeed& seed)
         SeedNotRecommendedToPick(SeedType(seed.mSeedType)) != 0) {
         profile->mWarnUnrecommendedSeed = false;
         Kova::Dialog* dialog =
-            mApp->DoDialog(kNotRecommendedDialog, true, L"[DIALOG_WARNING]",
+            mApp->DoDialog(DIALOG_NOT_RECOMMENDED, true, L"[DIALOG_WARNING]",
                            L"[NOT_RECOMMENDED_FOR_LEVEL]", L"[DIALOG_BUTTON_OK]", 3);
         if (dialog)
             dialog->mHeaderGap = IAS(30);
@@ -427,7 +426,7 @@ void SeedChooserScreen::MouseUp(int x, int y, int clickCount)
 void SeedChooserScreen::OpenImitaterDialog()
 {
     ImitaterDialog* dialog = new ImitaterDialog();
-    mApp->AddDialog(ImitaterDialog::kDialogId, dialog);
+    mApp->AddDialog(DIALOG_IMITATER, dialog);
     dialog->Resize((mApp->mWidth - dialog->mWidth) / 2, (mApp->mHeight - dialog->mHeight) / 2,
                    dialog->mWidth + IAS(50), dialog->mHeight);
     mApp->mWidgetManager->SetFocus(dialog);
@@ -496,7 +495,7 @@ void SeedChooserScreen::OpenStore()
 
 void SeedChooserScreen::BackFromStore()
 {
-    mApp->KillDialog(kDialogStore);
+    mApp->KillDialog(DIALOG_STORE);
     if (mApp->mResourceManager)
         mApp->mResourceManager->DeleteResources("QuickPlay_Backgrounds");
     if (mApp->mMusic)
@@ -607,7 +606,7 @@ void SeedChooserScreen::DrawPacketAt(Kova::Graphics* g, const ChosenSeed& seed, 
 
 void SeedChooserScreen::Draw(Kova::Graphics* g)
 {
-    if (mApp->GetDialog(kDialogStore) || mApp->GetDialog(kDialogAlmanac))
+    if (mApp->GetDialog(DIALOG_STORE) || mApp->GetDialog(DIALOG_ALMANAC))
         return;
     g->SetLinearBlend(true);
     CutScene* cutScene = mBoard->mCutScene;

@@ -68,8 +68,6 @@ public:
     static constexpr int kNumChooserSeeds = 49; // seeds 0 to 48 take part
     static constexpr int kNumWarnings = 20;
     // Message box and dialog ids of the screen.
-    static constexpr int kWarningDialog = 28;
-    static constexpr int kNotRecommendedDialog = 16;
 
     GameButton* mStartButton;
     GameButton* mViewDoziButton;

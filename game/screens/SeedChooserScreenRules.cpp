@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/util/MTRand.h"
+#include "game/app/DialogIds.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/ZelRandom.h"
@@ -96,7 +97,7 @@ bool SeedChooserScreen::DisplayRepickWarningDialog(int warning, const wchar_t* t
     if (mWarningAccepted[warning])
         return true;
     mPendingWarning = warning;
-    mApp->TurvMessageBox(kWarningDialog, L"[DIALOG_WARNING]", text, L"[DIALOG_BUTTON_YES]",
+    mApp->TurvMessageBox(DIALOG_REPICK_WARNING, L"[DIALOG_WARNING]", text, L"[DIALOG_BUTTON_YES]",
                          L"[REPICK_BUTTON]", 1, this, 30);
     return false;
 }

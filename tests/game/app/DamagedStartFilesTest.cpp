@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/widgets/Dialog.h"
+#include "game/app/DialogIds.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/ProfileMgr.h"
 #include "platform/DamagedFiles.h"
@@ -114,13 +115,13 @@ TEST_F(DamagedStartFiles, EachIsKeptAsideToldOnceAndItsPreviousCopyLoaded)
                 EXPECT_EQ(ReadFile(platform::DamagedName(f.path)), bytes);
             EXPECT_EQ(ReadFile(f.path), previous); // written back under its own name
             mApp->ShowFileNotices();
-            Kova::Dialog* box = mApp->GetDialog(TurvApp::kFileNoticeDialog);
+            Kova::Dialog* box = mApp->GetDialog(DIALOG_DAMAGED_FILES);
             ASSERT_NE(box, nullptr);
             EXPECT_NE(box->mLinesText.find(L"restored"), KovaString::npos);
-            mApp->ButtonDepress(2000 + TurvApp::kFileNoticeDialog);
+            mApp->ButtonDepress(2000 + DIALOG_DAMAGED_FILES);
             mApp->ProcessSafeDeleteList();
             mApp->ShowFileNotices();
-            EXPECT_EQ(mApp->GetDialog(TurvApp::kFileNoticeDialog), nullptr);
+            EXPECT_EQ(mApp->GetDialog(DIALOG_DAMAGED_FILES), nullptr);
             std::filesystem::remove_all(platform::DamagedName(f.path));
             WriteFile(f.path, good);
         }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/app/DialogIds.h"
 #include "game/app/TurvCommon.h"
 #include "game/menus/GameSelector.h"
 #include "game/screens/AwardScreen.h"
@@ -43,8 +44,8 @@ protected:
             chooser->SeedSelected(SeedType(seed));
         chooser->LandAllFlyingSeeds();
         chooser->OnStartButton();
-        for (int i = 0; i < 20 && mApp->GetDialog(SeedChooserScreen::kWarningDialog); ++i) {
-            mApp->ButtonDepress(2000 + SeedChooserScreen::kWarningDialog);
+        for (int i = 0; i < 20 && mApp->GetDialog(DIALOG_REPICK_WARNING); ++i) {
+            mApp->ButtonDepress(2000 + DIALOG_REPICK_WARNING);
             chooser->Update();
         }
         // The intro pans back to the house and starts play.
@@ -314,12 +315,12 @@ TEST_F(BoardScene, ADamagedSavedBattleIsKeptAsideAndToldOnce)
         EXPECT_FALSE(mApp->SaveFileExists());
 
         mApp->ShowFileNotices();
-        ASSERT_NE(mApp->GetDialog(TurvApp::kFileNoticeDialog), nullptr);
-        mApp->ButtonDepress(2000 + TurvApp::kFileNoticeDialog);
+        ASSERT_NE(mApp->GetDialog(DIALOG_DAMAGED_FILES), nullptr);
+        mApp->ButtonDepress(2000 + DIALOG_DAMAGED_FILES);
         mApp->ProcessSafeDeleteList();
-        EXPECT_EQ(mApp->GetDialog(TurvApp::kFileNoticeDialog), nullptr);
+        EXPECT_EQ(mApp->GetDialog(DIALOG_DAMAGED_FILES), nullptr);
         mApp->ShowFileNotices();
-        EXPECT_EQ(mApp->GetDialog(TurvApp::kFileNoticeDialog), nullptr);
+        EXPECT_EQ(mApp->GetDialog(DIALOG_DAMAGED_FILES), nullptr);
     }
 }
 

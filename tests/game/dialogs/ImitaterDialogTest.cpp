@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/DialogIds.h"
 #include "game/dialogs/ImitaterDialog.h"
 #include "game/screens/CutScene.h"
 #include "game/screens/SeedChooserScreen.h"
@@ -15,7 +16,7 @@ class ImitaterDialogTest : public BoardFixture {
 protected:
     ~ImitaterDialogTest() override
     {
-        mApp->KillDialog(ImitaterDialog::kDialogId);
+        mApp->KillDialog(DIALOG_IMITATER);
         mApp->ProcessSafeDeleteList();
     }
     SeedChooserScreen* Open(int mode)
@@ -30,7 +31,7 @@ protected:
         mApp->mWidgetManager->mLastMouseX = button->mX + 5;
         mApp->mWidgetManager->mLastMouseY = button->mY + 5;
         chooser->MouseDown(button->mX + 5, button->mY + 5, 1);
-        return dynamic_cast<ImitaterDialog*>(mApp->GetDialog(ImitaterDialog::kDialogId));
+        return dynamic_cast<ImitaterDialog*>(mApp->GetDialog(DIALOG_IMITATER));
     }
 };
 
@@ -54,7 +55,7 @@ TEST_F(ImitaterDialogTest, ACopyOfASeedInTheBankFliesToTheBankAndComesBackToItsB
     EXPECT_EQ(imitater.mState, SEED_FLYING_TO_BANK);
     EXPECT_EQ(imitater.mImitaterType, SEED_PEASHOOTER);
     EXPECT_EQ(imitater.mBankIndex, 1);
-    EXPECT_EQ(mApp->GetDialog(ImitaterDialog::kDialogId), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_IMITATER), nullptr);
     mApp->ProcessSafeDeleteList();
 
     chooser->LandAllFlyingSeeds();
@@ -75,7 +76,7 @@ TEST_F(ImitaterDialogTest, ForbiddenSeedsCannotBeCopied)
     ASSERT_NE(dialog, nullptr);
     dialog->SeedSelected(SEED_SUNFLOWER);
     EXPECT_EQ(chooser->mChosenSeeds[SEED_IMITATER].mState, SEED_PACKET_HIDDEN);
-    EXPECT_NE(mApp->GetDialog(ImitaterDialog::kDialogId), nullptr);
+    EXPECT_NE(mApp->GetDialog(DIALOG_IMITATER), nullptr);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "framework/graphics/Image.h"
 #include "framework/widgets/ButtonWidget.h"
 #include "framework/widgets/Dialog.h"
+#include "game/app/DialogIds.h"
 #include "game/app/TypingCheck.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/menus/StoreScreen.h"
@@ -56,9 +57,9 @@ protected:
     // The warning box's index, or -1 when the chooser closed without one.
     int PressStart(SeedChooserScreen* chooser)
     {
-        mApp->KillDialog(SeedChooserScreen::kWarningDialog);
+        mApp->KillDialog(DIALOG_REPICK_WARNING);
         chooser->OnStartButton();
-        if (mApp->GetDialog(SeedChooserScreen::kWarningDialog))
+        if (mApp->GetDialog(DIALOG_REPICK_WARNING))
             return chooser->mPendingWarning;
         return mApp->mBoard->mCutScene->mSeedChooserOpen ? -2 : -1;
     }
@@ -148,7 +149,7 @@ TEST_F(SeedChooserTest, AnUpgradeWithoutItsBaseIsNamedInTheWarningExceptInSurviv
     SeedChooserScreen* chooser = Open(kQuickPlayDay, 1, 1);
     Pick(chooser, {1, SEED_GATLING_PEA, 2, 3, 4, 5});
     EXPECT_EQ(PressStart(chooser), 10);
-    const Kova::Dialog* box = mApp->GetDialog(SeedChooserScreen::kWarningDialog);
+    const Kova::Dialog* box = mApp->GetDialog(DIALOG_REPICK_WARNING);
     ASSERT_NE(box, nullptr);
     for (SeedType named : {SEED_GATLING_PEA, SEED_REPEATER})
         EXPECT_NE(box->mLinesText.find(Plant::GetNameString(named, SEED_NONE)), KovaString::npos);
@@ -165,12 +166,12 @@ TEST_F(SeedChooserTest, YesStartsAtTheNextStepAndRepickKeepsTheWarning)
     SeedChooserScreen* chooser = Open(GAMEMODE_ADVENTURE, 12);
     Pick(chooser, {0, 2, 3, 4, 5, 8});
     ASSERT_EQ(PressStart(chooser), 3);
-    mApp->ButtonDepress(3000 + SeedChooserScreen::kWarningDialog); // "[REPICK_BUTTON]"
+    mApp->ButtonDepress(3000 + DIALOG_REPICK_WARNING); // "[REPICK_BUTTON]"
     Steps(chooser, 1);
     EXPECT_TRUE(mApp->mBoard->mCutScene->mSeedChooserOpen);
     EXPECT_EQ(PressStart(chooser), 3);
 
-    mApp->ButtonDepress(2000 + SeedChooserScreen::kWarningDialog);
+    mApp->ButtonDepress(2000 + DIALOG_REPICK_WARNING);
     EXPECT_TRUE(chooser->mDoStartButton);
     Steps(chooser, 1);
     EXPECT_FALSE(mApp->mBoard->mCutScene->mSeedChooserOpen);
@@ -243,9 +244,9 @@ TEST_F(SeedChooserTest, TheFirstNotRecommendedTapWarnsOnceInsteadOfPicking)
     SeedChooserScreen* chooser = Open(kQuickPlayDay, 1, 1);
     chooser->SeedSelected(SEED_FUME_SHROOM);
     EXPECT_EQ(chooser->mChosenSeeds[SEED_FUME_SHROOM].mState, SEED_IN_CHOOSER);
-    EXPECT_NE(mApp->GetDialog(SeedChooserScreen::kNotRecommendedDialog), nullptr);
+    EXPECT_NE(mApp->GetDialog(DIALOG_NOT_RECOMMENDED), nullptr);
     EXPECT_FALSE(mProfile.mWarnUnrecommendedSeed);
-    mApp->KillDialog(SeedChooserScreen::kNotRecommendedDialog);
+    mApp->KillDialog(DIALOG_NOT_RECOMMENDED);
     chooser->SeedSelected(SEED_FUME_SHROOM);
     EXPECT_EQ(chooser->mChosenSeeds[SEED_FUME_SHROOM].mState, SEED_FLYING_TO_BANK);
 }
