@@ -116,6 +116,19 @@ protected:
             mower->mDead = true;
         return board;
     }
+    // A zombie of type z standing in the middle row, right of the middle of the lawn.
+    static Zombie* AddZombie(Board* board, int z)
+    {
+        Zombie* zombie = board->AddZombieInRow(ZombieType(z), 2, 0);
+        if (zombie != nullptr)
+            zombie->mPosX = zombie->mX = 500;
+        return zombie;
+    }
+    static Cut CutAround(const Zombie* zombie)
+    {
+        return {Kova::Scale(int(zombie->mPosX)) - 40, Kova::Scale(int(zombie->mPosY)) - 60, 160,
+                170};
+    }
     // The board drawn with `body` showing the middle of `track`.
     Frame Drawn(Board* board, Reanimation* body, const std::string& track)
     {
@@ -165,13 +178,10 @@ TEST_F(FigureGallery, EveryZombieInEachAnimationAndNoTwoZombieTypesAlike)
     std::vector<Frame> walks;
     for (int z = 0; z < NUM_ZOMBIE_TYPES; ++z) {
         Board* board = EmptyBoard();
-        Zombie* zombie = board->AddZombieInRow(ZombieType(z), 2, 0);
+        Zombie* zombie = AddZombie(board, z);
         ASSERT_NE(zombie, nullptr) << z;
-        zombie->mPosX = 500;
-        zombie->mX = 500;
         Reanimation* body = mApp->ReanimationTryToGet(zombie->mBodyReanimID);
-        const Cut cut{Kova::Scale(int(zombie->mPosX)) - 40, Kova::Scale(int(zombie->mPosY)) - 60,
-                      160, 170};
+        const Cut cut = CutAround(zombie);
         std::vector<Frame> cells;
         const std::string file = FileOf(GetZombieDefinition(ZombieType(z)).mReanimationType);
         for (const std::string& track : Animations(file))
@@ -194,12 +204,9 @@ TEST_F(FigureGallery, EveryZombieShowsTheArmAndTheHeadItLoses)
     std::vector<Frame> cells;
     for (int z = 0; z < NUM_ZOMBIE_TYPES; ++z) {
         Board* board = EmptyBoard();
-        Zombie* zombie = board->AddZombieInRow(ZombieType(z), 2, 0);
+        Zombie* zombie = AddZombie(board, z);
         ASSERT_NE(zombie, nullptr) << z;
-        zombie->mPosX = 500;
-        zombie->mX = 500;
-        const Cut cut{Kova::Scale(int(zombie->mPosX)) - 40, Kova::Scale(int(zombie->mPosY)) - 60,
-                      160, 170};
+        const Cut cut = CutAround(zombie);
         const Frame whole = Crop(Drawn(board, nullptr, ""), cut);
         zombie->DropArm(DAMAGE_NO_REMAINS);
         const Frame armless = Crop(Drawn(board, nullptr, ""), cut);
