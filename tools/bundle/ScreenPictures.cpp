@@ -371,7 +371,8 @@ bool PaintScreenPicture(cairo_t* cr, const PictureRequest& request)
             PaintFramePiece(cr, request, *piece);
         return true;
     }
-    return PaintTitlePicture(cr, request) || PaintBackground(cr, request);
+    return PaintTitlePicture(cr, request) || PaintShopPicture(cr, request) ||
+           PaintBackground(cr, request);
 }
 
 } // namespace Bundle
