@@ -1,8 +1,9 @@
 # Screenshots for a person to look at: the title, the new-player dialog with a typed name, the
 # main menu of a new player and of one at level 50 with its pages, the options, profile, shop,
-# almanac and achievements screens, the seed chooser, a day, night, pool, fog, roof and boss
-# board in play, the pause dialog and the award screen, at one screen size. Each shot is taken by a headless run that must end cleanly; the
-# shots land in GALLERY/SIZE/.
+# almanac (its index, a plant's and a zombie's page) and achievements screens, the Zen garden,
+# the seed chooser, a day, night, pool, fog, roof and boss board in play, the pause dialog and
+# the award screen, at one screen size. Each shot is taken by a headless run that must end
+# cleanly; the shots land in GALLERY/SIZE/.
 # Variables: PROGRAM, MAKE_PROFILE, BUNDLE, WORK_DIR, GALLERY, SIZE.
 include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -10,16 +11,20 @@ set(out "${GALLERY}/${SIZE}")
 file(REMOVE_RECURSE "${out}")
 file(MAKE_DIRECTORY "${out}")
 
-# A profile that has reached LEVEL, kept in WORK_DIR/profileLEVEL.
-function(profile level)
-  execute_process(COMMAND "${MAKE_PROFILE}" "${WORK_DIR}/profile${level}/docs" ${level}
+# A profile that has reached LEVEL, kept in WORK_DIR/profileLEVEL; profile_as(NAME ARG...)
+# keeps one made with those make_profile arguments in WORK_DIR/profileNAME.
+function(profile_as name)
+  execute_process(COMMAND "${MAKE_PROFILE}" "${WORK_DIR}/profile${name}/docs" ${ARGN}
                   RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "make_profile ${level} failed (${rc}): ${err}")
+    message(FATAL_ERROR "make_profile ${ARGN} failed (${rc}): ${err}")
   endif()
 endfunction()
+function(profile level)
+  profile_as(${level} ${level})
+endfunction()
 
-# shots(NAME LEVEL LINE...): one run from a copy of profile LEVEL (0: a fresh Documents folder)
+# shots(NAME PROFILE LINE...): one run from a copy of profile PROFILE (0: a fresh Documents folder)
 # playing the script LINEs, written in 480 x 320 points and scaled to SIZE; each "shot FILE" is
 # copied into the gallery.
 function(shots name level)
@@ -48,7 +53,7 @@ function(shots name level)
   file(WRITE "${WORK_DIR}/${name}.script" "${script}")
   set(state "${WORK_DIR}/${name}_state")
   file(REMOVE_RECURSE "${state}")
-  if(level GREATER 0)
+  if(NOT level STREQUAL "0")
     file(COPY "${WORK_DIR}/profile${level}/docs" DESTINATION "${state}")
   endif()
   math(EXPR frames "${end} + 10")
@@ -75,7 +80,14 @@ shots(menu 50 ${start} "1300 shot main_menu_level50.png" "1310 down 345 125" "13
 shots(options 50 ${start} "1300 down 428 198" "1301 up 428 198" "1350 shot options.png")
 shots(profiles 50 ${start} "1300 down 111 30" "1301 up 111 30" "1350 shot profiles.png")
 shots(shop 50 ${start} "1300 down 234 203" "1301 up 234 203" "1500 shot shop.png")
-shots(almanac 50 ${start} "1300 down 285 240" "1301 up 285 240" "1400 shot almanac.png")
+# The almanac's index, the sunflower's page, back to the index, the plain zombie's page.
+shots(almanac 50 ${start} "1300 down 285 240" "1301 up 285 240" "1400 shot almanac.png"
+      "1410 down 140 230" "1411 up 140 230" "1445 down 93 61" "1446 up 93 61"
+      "1480 shot almanac_plant.png" "1490 down 55 303" "1491 up 55 303" "1525 down 340 230"
+      "1526 up 340 230" "1560 down 48 83" "1561 up 48 83" "1600 shot almanac_zombie.png")
+# The Zen garden of a player who has finished the adventure, with three potted plants.
+profile_as(zen 1 Player --finished --shop-intro 3 --plant 0 --plant 1 --plant 3)
+shots(garden zen ${start} "1234 down 352 227" "1235 up 352 227" "1330 shot zen_garden.png")
 shots(achievements 50 ${start} "1300 down 129 200" "1301 up 129 200" "1450 shot achievements.png")
 
 # The first level played to its win (the script of Program.Level1Win): the board with its
