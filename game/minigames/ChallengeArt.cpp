@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kArtRows = 6;
 constexpr int kArtColumns = 9;
-constexpr FoleyType kFoleyDiamond = FoleyType(14);
 constexpr ParticleEffect kParticlePresentPickup = 70;
 constexpr int kRenderOrderArtSparkle = 400000;
 // The pictures are placed for the 480 x 320 screen whatever the current scale.
@@ -98,7 +97,7 @@ void Challenge::PlantAdded(Plant* plant)
         return;
     if (GetArtChallengeSeed(plant->mPlantCol, plant->mRow) != plant->mSeedType)
         return;
-    mApp->PlayFoley(kFoleyDiamond);
+    mApp->PlayFoley(FOLEY_DIAMOND);
     mApp->AddZelParticle(float(plant->mX + 40), float(plant->mY + 40), kRenderOrderArtSparkle,
                          kParticlePresentPickup);
     CheckForCompleteArtChallenge(plant->mPlantCol, plant->mRow);

@@ -29,7 +29,6 @@ constexpr AdviceType kAdviceClickToFeed = AdviceType(50);
 constexpr AdviceType kAdviceBuySnorkel = AdviceType(51);
 constexpr int kSeedSnorkel = 58;
 constexpr int kSeedTrophy = 59;
-constexpr FoleyType kFoleySplash = FoleyType(18);
 constexpr ParticleEffect kParticlePlantingPool = 22;
 constexpr int kBrainPrice = 5;
 constexpr int kMaxBrains = 3;
@@ -107,7 +106,7 @@ void Challenge::FishgravePacketClicked(SeedPacket* packet)
             mBoard->mTutorialState = TUTORIAL_STEP_AQUARIUM_HINT_2;
         }
         if (Zombie* zombie = FishgraveSpawnSnorkel()) {
-            mApp->PlayFoley(kFoleySplash);
+            mApp->PlayFoley(FOLEY_SPLASH);
             mApp->AddZelParticle(zombie->mPosX + 60, zombie->mPosY + 20, 400000,
                                  kParticlePlantingPool);
         }

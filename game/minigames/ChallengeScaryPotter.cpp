@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kGridCells = kMaxGridSizeX * 5;
 constexpr ReanimationType kReanimHammer = 99;
-constexpr FoleyType kFoleyVaseBreaking = FoleyType(34);
-constexpr FoleyType kFoleySwing = FoleyType(46);
 constexpr ParticleEffect kParticleVaseShatter = 89;
 constexpr ParticleEffect kParticleVaseShatterLeaf = 90;
 constexpr ParticleEffect kParticleVaseShatterZombie = 91;
@@ -285,7 +283,7 @@ void Challenge::ScaryPotterMalletPot(GridItem* vase)
         mReanimChallenge = mApp->ReanimationGetID(hammer);
     }
     mChallengeState = STATECHALLENGE_SCARY_POTTER_MALLETING;
-    mApp->PlayFoley(kFoleySwing);
+    mApp->PlayFoley(FOLEY_SWING);
 }
 
 void Challenge::ScaryPotterUpdate()
@@ -345,7 +343,7 @@ void Challenge::ScaryPotterOpenPot(GridItem* vase)
             SpawnLevelAward(column, row);
     }
     mApp->PlaySample(Kova::SOUND_BONK);
-    mApp->PlayFoley(kFoleyVaseBreaking);
+    mApp->PlayFoley(FOLEY_VASE_BREAKING);
     const ParticleEffect shatter = look == GRIDITEM_STATE_SCARY_POT_LEAF ? kParticleVaseShatterLeaf
                                    : look == GRIDITEM_STATE_SCARY_POT_ZOMBIE
                                        ? kParticleVaseShatterZombie
@@ -397,7 +395,7 @@ void Challenge::AdvanceRezuvZeduDialog()
     }
     if (mApp->mRezuvZeduMessageIndex == 2702 || mApp->mRezuvZeduMessageIndex == 2801) {
         ScaryPotterPopulate();
-        mApp->PlayFoley(FoleyType(7));
+        mApp->PlayFoley(FOLEY_PLANT);
         mBoard->PlaceRake();
     }
 }

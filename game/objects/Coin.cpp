@@ -13,6 +13,7 @@
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelMath.h"
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelRandom.h"
@@ -33,8 +34,6 @@ constexpr ReanimationType kReanimCoinSilver = ReanimationType(35);
 constexpr ReanimationType kReanimCoinGold = ReanimationType(115);
 constexpr ReanimationType kReanimDiamond = ReanimationType(109);
 using namespace coineffects;
-constexpr int kFoleyMoneyFalls = 86;
-constexpr int kFoleyChime = 93;
 constexpr int kCoinShopDialog = 4;
 constexpr int kAchievementPennyPincher = 8;
 
@@ -348,13 +347,13 @@ void Coin::PlayLaunchSound()
 {
     if (mType == COIN_DIAMOND || mType == COIN_CHOCOLATE || mType == COIN_AWARD_CHOCOLATE ||
         mType == COIN_AWARD_PLANT_PRESENT || IsPresentWithAdvice(mType))
-        PlayObjectFoley(kFoleyChime);
+        PlayObjectFoley(FOLEY_CHIME);
 }
 
 void Coin::PlayGroundSound()
 {
     if (mType == COIN_GOLD)
-        PlayObjectFoley(kFoleyMoneyFalls);
+        PlayObjectFoley(FOLEY_MONEYFALLS);
 }
 
 int Coin::Frames(int n) const { return mApp ? mApp->GetAdaptiveFrames(n) : n; }

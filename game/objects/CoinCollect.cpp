@@ -11,6 +11,7 @@
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/Attachment.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelMath.h"
 #include "game/effects/ZelParticle.h"
 #include "game/objects/Coin.h"
@@ -86,7 +87,7 @@ void Coin::PlayCollectSound()
         break;
     case COIN_SILVER:
     case COIN_GOLD:
-        PlayObjectFoley(kFoleyCoin);
+        PlayObjectFoley(FOLEY_COIN);
         break;
     case COIN_DIAMOND:
         mApp->PlaySample(Kova::SOUND_DIAMOND);
@@ -94,14 +95,14 @@ void Coin::PlayCollectSound()
     case COIN_SUN:
     case COIN_SMALL_SUN:
     case COIN_LARGE_SUN:
-        PlayObjectFoley(kFoleyPoints);
+        PlayObjectFoley(FOLEY_POINTS);
         break;
     case COIN_CHOCOLATE:
     case COIN_AWARD_CHOCOLATE:
     case COIN_MINIGAMES_PRESENT:
     case COIN_MORE_WAYS_PRESENT:
     case COIN_AWARD_PLANT_PRESENT:
-        PlayObjectFoley(kFoleyPrize);
+        PlayObjectFoley(FOLEY_PRIZE);
         break;
     default:
         break;
@@ -208,7 +209,7 @@ void Coin::CollectLevelAward(bool endlessAward)
             mApp->PlaySample(id);
     };
     if (quickPlay && mType == COIN_MONEY_BAG) {
-        PlayObjectFoley(kFoleyCoin);
+        PlayObjectFoley(FOLEY_COIN);
         FanOutCoins(COIN_GOLD, 5);
         StartFade();
     } else if (endlessAward) {
@@ -217,13 +218,13 @@ void Coin::CollectLevelAward(bool endlessAward)
             FanOutCoins(COIN_DIAMOND, 1);
             StartFade();
         } else if (mType == COIN_MONEY_BAG) {
-            PlayObjectFoley(kFoleyCoin);
+            PlayObjectFoley(FOLEY_COIN);
             FanOutCoins(COIN_GOLD, 5);
             StartFade();
         }
     } else if (mApp && mApp->IsScaryPotterLevel()) {
         if (mType == COIN_TROPHY || mType == COIN_MONEY_BAG) {
-            PlayObjectFoley(kFoleyCoin);
+            PlayObjectFoley(FOLEY_COIN);
             FanOutCoins(COIN_GOLD, 5);
         }
     } else if (mApp && mApp->IsAdventureMode() && level == 50) {
@@ -236,7 +237,7 @@ void Coin::CollectLevelAward(bool endlessAward)
         sample(Kova::SOUND_DIAMOND);
         FanOutCoins(COIN_DIAMOND, 1);
     } else if (mType == COIN_MONEY_BAG) {
-        PlayObjectFoley(kFoleyCoin);
+        PlayObjectFoley(FOLEY_COIN);
         FanOutCoins(COIN_GOLD, 5);
     } else {
         sample(Kova::SOUND_SEEDLIFT);

@@ -11,7 +11,4 @@ inline constexpr ParticleEffect kParticleAwardArrow = 92;
 inline constexpr ParticleEffect kParticlePresentPickup = 70;
 inline constexpr ParticleEffect kParticleStarburst = 100;
 inline constexpr ParticleEffect kParticleAward = 47;
-inline constexpr int kFoleyPoints = 0;
-inline constexpr int kFoleyCoin = 30;
-inline constexpr int kFoleyPrize = 70;
 } // namespace coineffects

@@ -10,6 +10,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/ObjectImage.h"
@@ -26,10 +27,6 @@ constexpr ReanimationType kReanimPortalSquare = 102;
 constexpr int kParticlePortalCircle = 83;
 constexpr int kParticlePortalSquare = 84;
 constexpr int kParticleGraveStoneRise = 20;
-constexpr int kFoleyPortal = 81;
-constexpr int kFoleyDirtRise = 79;
-constexpr int kFoleySwing = 46;
-constexpr int kFoleyBonk = 47;
 constexpr int kRakeDamage = 1800;
 constexpr int kMaxTransparency = 50;
 
@@ -131,7 +128,7 @@ void GridItem::OpenPortal()
     KillParticle(this);
     if (reanim != nullptr)
         reanim->PlayReanim(TrackId("anim_appear"), REANIM_PLAY_ONCE_AND_HOLD, 0, 12);
-    PlayObjectFoley(kFoleyPortal);
+    PlayObjectFoley(FOLEY_PORTAL);
 }
 
 void GridItem::ClosePortal()
@@ -189,7 +186,7 @@ void GridItem::UpdateRake()
             reanim->mAnimRate = 20;
         mGridItemCounter = 200;
         mGridItemState = GRIDITEM_STATE_RAKE_SWINGING;
-        PlayObjectFoley(kFoleySwing);
+        PlayObjectFoley(FOLEY_SWING);
         return;
     }
     if (mGridItemState != GRIDITEM_STATE_RAKE_SWINGING)
@@ -197,7 +194,7 @@ void GridItem::UpdateRake()
     if (reanim != nullptr && reanim->ShouldTriggerTimedEvent(0.8f)) {
         if (Zombie* zombie = RakeFindZombie()) {
             zombie->TakeDamage(kRakeDamage, 0, false);
-            PlayObjectFoley(kFoleyBonk);
+            PlayObjectFoley(FOLEY_BONK);
         }
     }
     mGridItemCounter -= mApp->GetAdaptiveFrames(1);
@@ -235,7 +232,7 @@ void GridItem::AddGraveStoneParticles()
     const int y =
         mBoard->GridToPixelY(mGridX, mGridY) + 78 + mBoard->mGridCelOffset[mGridX][mGridY][1];
     mApp->AddZelParticle(float(x), float(y), mRenderOrder + 1, kParticleGraveStoneRise);
-    PlayObjectFoley(kFoleyDirtRise);
+    PlayObjectFoley(FOLEY_DIRT_RISE);
 }
 
 void GridItem::SyncStoredImage(ObjectImageSync& sync)

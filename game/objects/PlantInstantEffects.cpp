@@ -5,6 +5,7 @@
 #include "game/board/Board.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/GridItem.h"
@@ -23,7 +24,6 @@ constexpr int kCraterLifetime = 18000;
 constexpr int kIceFreezeTime = 300;
 constexpr int kFogBlownTime = 4000;
 constexpr int kGridItemLadder = 3;
-constexpr int kPhaseBalloonFalling = 74;
 
 void Rumble(Plant& plant)
 {
@@ -56,8 +56,8 @@ void Plant::DoSpecial(Zombie* zombie)
         }
         break;
     case SEED_CHERRY_BOMB: {
-        PlayObjectFoley(kFoleyCherryBomb);
-        PlayObjectFoley(kFoleyJuicy);
+        PlayObjectFoley(FOLEY_CHERRYBOMB);
+        PlayObjectFoley(FOLEY_JUICY);
         const int killed =
             board->KillAllZombiesInRadius(mRow, cx, cy, 115, 1, true, flags, nullptr);
         if (killed >= 10 && !LittleTrouble(mApp))
@@ -80,8 +80,8 @@ void Plant::DoSpecial(Zombie* zombie)
         Die();
         break;
     case SEED_JALAPENO:
-        PlayObjectFoley(kFoleyJalapeno);
-        PlayObjectFoley(kFoleyJuicy);
+        PlayObjectFoley(FOLEY_JALAPENO);
+        PlayObjectFoley(FOLEY_JUICY);
         board->DoFwoosh(mRow);
         Rumble(*this);
         BurnRow(mRow);
@@ -97,7 +97,7 @@ void Plant::DoSpecial(Zombie* zombie)
         }
         break;
     case SEED_ICE_SHROOM:
-        PlayObjectFoley(kFoleyFrozen);
+        PlayObjectFoley(FOLEY_FROZEN);
         IceZombies();
         AddEffect(mApp, cx, cy, kExplosionRenderOrder, kParticleIceTrap);
         Die();
@@ -120,7 +120,7 @@ void Plant::DoSpecial(Zombie* zombie)
         }
         mState = PLANT_STATE_DOING_SPECIAL;
         PlayBodyReanim(TrackId("anim_crumble"), REANIM_PLAY_ONCE_AND_HOLD, 20, 22);
-        PlayObjectFoley(kFoleyCoffee);
+        PlayObjectFoley(FOLEY_COFFEE);
         break;
     default:
         break;
@@ -186,7 +186,7 @@ void Plant::BlowAwayFliers(int, int)
     Zombie* zombie = nullptr;
     while (mBoard->IterateZombies(zombie)) {
         if (!zombie->IsDeadOrDying() && zombie->IsFlying() &&
-            zombie->mZombiePhase != kPhaseBalloonFalling)
+            zombie->mZombiePhase != ZPHASE_BALLOON_POP)
             zombie->mBlowingAway = true;
     }
     PlaySample(mApp, Kova::SOUND_BLOVER);
@@ -207,7 +207,7 @@ void Plant::UpdateDoomShroom()
         body->SetShakeOverride(TrackId("doomshroom_head2"), 2.0f);
         body->SetShakeOverride(TrackId("doomshroom_head3"), 2.0f);
     }
-    PlayObjectFoley(kFoleyReverseExplosion);
+    PlayObjectFoley(FOLEY_REVERSE_EXPLOSION);
 }
 
 void Plant::UpdateIceShroom()
@@ -226,7 +226,7 @@ void Plant::UpdatePotato()
         AddEffect(mApp, mX + mWidth / 2, mY + mHeight / 2, mRenderOrder, kParticlePotatoMineRise);
         PlayBodyReanim(TrackId("anim_rise"), REANIM_PLAY_ONCE_AND_HOLD, 20, 18);
         mState = PLANT_STATE_POTATO_RISING;
-        PlayObjectFoley(kFoleyDirtRise);
+        PlayObjectFoley(FOLEY_DIRT_RISE);
     } else if (mState == PLANT_STATE_POTATO_RISING) {
         if (!BodyLoopDone(*this))
             return;

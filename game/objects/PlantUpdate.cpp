@@ -5,6 +5,7 @@
 #include "game/board/Board.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
@@ -16,8 +17,6 @@
 
 namespace {
 constexpr int kGameModeZenGarden = 43;
-constexpr int kFoleySquish = 20;
-constexpr int kFoleyWakeUp = 82;
 constexpr ReanimationType kReanimSleepingZ = 70;
 constexpr int kParticleImitaterMorph = 71;
 
@@ -85,7 +84,7 @@ void Plant::UpdateAbilities()
         // The 3-step grid may skip an exact count, so the adaptive rate takes a window.
         const int window = UsesAdaptiveRate(mApp) ? 3 : 1;
         if (mWakeUpCounter >= 60 && mWakeUpCounter < 60 + window)
-            PlayObjectFoley(kFoleyWakeUp);
+            PlayObjectFoley(FOLEY_WAKEUP);
         if (window == 1 ? mWakeUpCounter < 1 : (mWakeUpCounter >= 0 && mWakeUpCounter < window))
             SetSleeping(false);
     }
@@ -219,7 +218,7 @@ void Plant::Squish()
     mRenderOrder = Board::MakeRenderOrder(301000, mRow, 8);
     mSquished = true;
     mDisappearCountdown = 500;
-    PlayObjectFoley(kFoleySquish);
+    PlayObjectFoley(FOLEY_SQUISH);
     RemoveEffects();
     if (mBoard != nullptr)
         RemoveLadderAt(mBoard, mPlantCol, mRow);

@@ -11,6 +11,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Attachment.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/ObjectEffects.h"
@@ -47,9 +48,6 @@ constexpr int kParticleSnowPeaTrail = 45;
 constexpr int kParticlePuffTrail = 50;
 constexpr int kParticlePeaSplat = 37;
 constexpr int kParticleUmbrellaReflect = 55;
-constexpr int kFoleySplat = 1;
-constexpr int kFoleyThrow2 = 72;
-constexpr int kPhaseSnorkelSwim = 59;
 constexpr int kAchievementCobGargantuars = 10;
 constexpr int kPlantStateUmbrellaBlocking = 40;
 constexpr int kPlantStateUmbrellaReflecting = 41;
@@ -70,7 +68,7 @@ void HurtPlant(Plant* plant, int damage)
 {
     plant->mPlantHealth -= damage;
     plant->mEatenFlashCountdown = std::max(plant->mEatenFlashCountdown, 25);
-    PlayObjectFoley(kFoleySplat);
+    PlayObjectFoley(FOLEY_SPLAT);
 }
 } // namespace
 
@@ -370,12 +368,12 @@ void Projectile::UpdateLobMotion()
     if (plant != nullptr) {
         if (Plant* umbrella = mBoard->FindUmbrellaPlant(plant->mPlantCol, plant->mRow)) {
             if (umbrella->mState == kPlantStateUmbrellaReflecting) {
-                PlayObjectFoley(kFoleySplat);
+                PlayObjectFoley(FOLEY_SPLAT);
                 if (mApp->mEffectSystem != nullptr)
                     mApp->AddZelParticle(mPosX + 20, mPosY + 20, 400001, kParticleUmbrellaReflect);
                 Die();
             } else if (umbrella->mState != kPlantStateUmbrellaBlocking) {
-                PlayObjectFoley(kFoleyThrow2);
+                PlayObjectFoley(FOLEY_THROW2);
                 umbrella->DoSpecial(nullptr);
             }
             return;
@@ -491,7 +489,7 @@ Zombie* Projectile::FindCollisionTarget()
     while (mBoard->IterateZombies(zombie)) {
         if (RowDistance(zombie, mRow) != 0 || !zombie->EffectedByDamage(mDamageRangeFlags))
             continue;
-        if (zombie->mZombiePhase == kPhaseSnorkelSwim && mPosZ <= 45)
+        if (zombie->mZombiePhase == ZPHASE_SNORKEL_SWIM && mPosZ <= 45)
             continue;
         if (mProjectileType == PROJECTILE_STAR && mProjectileAge <= 24 && mVelX >= 0 &&
             zombie->mZombieType == ZOMBIE_DIGGER)

@@ -7,6 +7,7 @@
 #include "game/board/Board.h"
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Projectile.h"
@@ -15,15 +16,6 @@
 #include "game/zombies/Zombie.h"
 
 namespace {
-constexpr int kFoleySplat = 1;
-constexpr int kFoleyThrow = 3;
-constexpr int kFoleyKernelPult = 31;
-constexpr int kFoleyIgnite = 37;
-constexpr int kFoleyFirePea = 38;
-constexpr int kFoleyButter = 42;
-constexpr int kFoleyShieldHit = 45;
-constexpr int kFoleyPlasticHit = 57;
-constexpr int kFoleyMelonImpact = 61;
 
 constexpr int kParticleMelonImpact = 0;
 constexpr int kParticleWinterMelonImpact = 1;
@@ -31,9 +23,6 @@ constexpr int kParticlePopcornSplash = 3;
 constexpr int kParticleBlastMark = 68;
 constexpr ReanimationType kReanimFire = 34;
 constexpr ReanimationType kReanimFirePea = 92;
-
-constexpr int kPhaseDolphinWade = 55;
-constexpr int kPhaseSnorkelSwim = 59;
 
 // The splat particle of a type and where it lands; effect -1 for none.
 struct Splat {
@@ -111,21 +100,21 @@ void Projectile::PlayImpactSound(Zombie* zombie)
     bool splat = true;
     switch (mProjectileType) {
     case PROJECTILE_KERNEL:
-        PlayObjectFoley(kFoleyKernelPult);
+        PlayObjectFoley(FOLEY_KERNELPULT);
         return;
     case PROJECTILE_BUTTER:
-        PlayObjectFoley(kFoleyButter);
+        PlayObjectFoley(FOLEY_BUTTER);
         splat = false;
         break;
     case PROJECTILE_FIREBALL:
         if (IsSplashDamage(zombie)) {
-            PlayObjectFoley(kFoleyIgnite);
+            PlayObjectFoley(FOLEY_IGNITE);
             return;
         }
         break;
     case PROJECTILE_MELON:
     case PROJECTILE_WINTERMELON:
-        PlayObjectFoley(kFoleyMelonImpact);
+        PlayObjectFoley(FOLEY_MELON_IMPACT);
         splat = false;
         break;
     default:
@@ -133,15 +122,15 @@ void Projectile::PlayImpactSound(Zombie* zombie)
     }
     if (zombie != nullptr) {
         if (zombie->mHelmType == HELMTYPE_BUCKET) {
-            PlayObjectFoley(kFoleyShieldHit);
+            PlayObjectFoley(FOLEY_SHIELD_HIT);
             splat = false;
         } else if (zombie->mHelmType == HELMTYPE_TRAFFIC_CONE ||
                    zombie->mHelmType == HELMTYPE_FOOTBALL || zombie->mHelmType == HELMTYPE_DIGGER) {
-            PlayObjectFoley(kFoleyPlasticHit);
+            PlayObjectFoley(FOLEY_PLASTIC_HIT);
         }
     }
     if (splat)
-        PlayObjectFoley(kFoleySplat);
+        PlayObjectFoley(FOLEY_SPLAT);
 }
 
 void Projectile::DoImpact(Zombie* zombie)
@@ -217,8 +206,8 @@ void Projectile::DoImpact(Zombie* zombie)
         } else {
             float dx = splat.mX + 52 - float(zombie->mX);
             float dy = splat.mY - float(zombie->mY);
-            if (zombie->mZombiePhase == kPhaseSnorkelSwim ||
-                zombie->mZombiePhase == kPhaseDolphinWade)
+            if (zombie->mZombiePhase == ZPHASE_SNORKEL_SWIM ||
+                zombie->mZombiePhase == ZPHASE_DOLPHIN_WADE)
                 dy += 60;
             if (mMotionType == MOTION_BACKWARDS)
                 dx -= 80;
@@ -238,7 +227,7 @@ void Projectile::ConvertToPea(int torchwoodColumn)
     AttachmentDie(mAttachmentID);
     mProjectileType = PROJECTILE_PEA;
     mHitTorchwoodGridX = torchwoodColumn;
-    PlayObjectFoley(kFoleyThrow);
+    PlayObjectFoley(FOLEY_THROW_VARIED);
 }
 
 void Projectile::ConvertToFireball(int torchwoodColumn)
@@ -247,7 +236,7 @@ void Projectile::ConvertToFireball(int torchwoodColumn)
         return;
     mProjectileType = PROJECTILE_FIREBALL;
     mHitTorchwoodGridX = torchwoodColumn;
-    PlayObjectFoley(kFoleyFirePea);
+    PlayObjectFoley(FOLEY_FIREPEA);
     if (mApp->mEffectSystem == nullptr)
         return;
     Reanimation* fire = mApp->AddReanimation(0, 0, 0, kReanimFirePea, true);

@@ -30,7 +30,6 @@ using namespace CutSceneTimes;
 
 namespace {
 
-constexpr FoleyType kFoleyDigger = FoleyType(32);
 constexpr MessageStyle kStyleHouseBanner = 14;
 constexpr ReanimationType kReanimSodRoll = 2;
 constexpr ReanimationType kReanimReadySetPlant = 9;
@@ -355,7 +354,7 @@ void CutScene::AnimateBoard()
         if (mClock == D + TimeRollSodStart)
             StartSodRoll();
         if (mClock == D + TimeRollSodEnd && mApp->mFoley)
-            mApp->mFoley->StopFoley(kFoleyDigger);
+            mApp->mFoley->StopFoley(FOLEY_DIGGER_ZOMBIE);
     }
 
     if (G > 0 && mClock == D + S + TimeGraveStoneStart) {
@@ -404,7 +403,7 @@ void CutScene::AnimateBoard()
 
 void CutScene::StartSodRoll()
 {
-    mApp->PlayFoley(kFoleyDigger);
+    mApp->PlayFoley(FOLEY_DIGGER_ZOMBIE);
     const int extra = Kova::BOARD_EXTRA_ROOM;
     auto roll = [&](int x, int y) {
         mApp->AddReanimation(float(x + extra), float(y), 400000, kReanimSodRoll, true);
@@ -492,7 +491,7 @@ void CutScene::CancelIntro()
     if (board->mTutorialState != TUTORIAL_STEP_ZEN_SHOW_CAN && board->mMenuButton)
         board->mMenuButton->mBtnNoDraw = false;
     if (mApp->mFoley)
-        mApp->mFoley->StopFoley(kFoleyDigger);
+        mApp->mFoley->StopFoley(FOLEY_DIGGER_ZOMBIE);
 }
 
 void CutScene::PlaceDoziItems()

@@ -3,6 +3,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/res/Resources.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr int kFoleyLimbsPop = 24;
-constexpr int kFoleyNewspaperRip = 66;
 constexpr ReanimationType kReanimSurprise = 114;
 
 constexpr ParticleEffect kPieceHead = 6;
@@ -32,8 +31,6 @@ constexpr ParticleEffect kPieceMowedArm = 73;
 constexpr ParticleEffect kPiecePoolHead = 74;
 constexpr ParticleEffect kPieceMustache = 94;
 constexpr ParticleEffect kPiecePinata = 96;
-
-constexpr ZombiePhase kPhaseMowed = 3;
 
 Kova::Image* Picture(Kova::ResourceId id) { return Kova::GetImageById(id); }
 
@@ -240,14 +237,14 @@ void Zombie::DropShield(unsigned flags)
             mYuckyFace = false;
             mYuckyFaceCounter = 0;
         }
-        mZombiePhase = 30;
+        mZombiePhase = ZPHASE_PAPER_GASP;
         PlayZombieReanim(TrackId("anim_gasp"), REANIM_PLAY_ONCE_AND_HOLD, 10, 8);
         DetachShield();
         if (remains) {
             GetTrackPosition(TrackId("Zombie_paper_paper"), x, y);
             ThrowPiece(this, x, y, kPieceNewspaper, false, order);
             if ((flags & DAMAGE_SKIP_SHIELD) == 0) {
-                PlayObjectFoley(kFoleyNewspaperRip);
+                PlayObjectFoley(FOLEY_NEWSPAPER_RIP);
                 AddAttachedReanim(-11, 0, kReanimSurprise);
             }
         }
@@ -313,8 +310,9 @@ void Zombie::DropHelm(unsigned flags)
 void Zombie::DropArm(unsigned flags)
 {
     if (!CanLoseBodyParts() || mShieldType == SHIELDTYPE_DOOR ||
-        mShieldType == SHIELDTYPE_NEWSPAPER || mZombiePhase == 29 ||
-        (mZombiePhase >= 51 && mZombiePhase <= 54) || mZombiePhase == 58 || !mHasArm)
+        mShieldType == SHIELDTYPE_NEWSPAPER || mZombiePhase == ZPHASE_PAPER_READ ||
+        (mZombiePhase >= ZPHASE_DOLPHIN_WALK && mZombiePhase <= ZPHASE_DOLPHIN_JUMP) ||
+        mZombiePhase == ZPHASE_SNORKEL_INTO_POOL || !mHasArm)
         return;
     mHasArm = false;
     const ArmHidden hidden = HiddenArm(mZombieType);
@@ -361,13 +359,13 @@ void Zombie::DropArm(unsigned flags)
 
     if (!mInPool && (flags & DAMAGE_NO_REMAINS) == 0) {
         ZelParticleSystem* piece =
-            ThrowPiece(this, x, y, mZombiePhase == kPhaseMowed ? kPieceMowedArm : kPieceArm, true,
+            ThrowPiece(this, x, y, mZombiePhase == ZPHASE_MOWED ? kPieceMowedArm : kPieceArm, true,
                        mRenderOrder + 1);
         const Kova::ResourceId picture = ArmPicture(mZombieType);
         if (picture != Kova::RESOURCE_ID_MAX)
             SetPiecePicture(piece, Picture(picture));
     }
-    PlayObjectFoley(kFoleyLimbsPop);
+    PlayObjectFoley(FOLEY_LIMBS_POP);
 }
 
 void Zombie::DropHead(unsigned flags)
@@ -397,7 +395,7 @@ void Zombie::DropHead(unsigned flags)
     float y = mPosY + pos.mImageOffsetY + float(pos.mHeadY) + pos.mBodyY + 21;
     if (mBodyReanimID != 0)
         GetTrackPosition(TrackId("anim_head1"), x, y);
-    const bool mowed = mZombiePhase == kPhaseMowed;
+    const bool mowed = mZombiePhase == ZPHASE_MOWED;
     ParticleEffect effect = mowed ? kPieceMowedHead : mInPool ? kPiecePoolHead : kPieceHead;
     const int order = mZombieType == ZOMBIE_DANCING ? mRenderOrder - 1 : mRenderOrder + 1;
 
@@ -449,7 +447,7 @@ void Zombie::DropHead(unsigned flags)
         extra("Zombie_mustache", body->GetImageOverride(TrackId("Zombie_mustache")));
     if (mBoard != nullptr && mBoard->mPinataMode && !mowed)
         ThrowPiece(this, x, y, kPiecePinata, false, order);
-    PlayObjectFoley(kFoleyLimbsPop);
+    PlayObjectFoley(FOLEY_LIMBS_POP);
 }
 
 void Zombie::DropFlag()

@@ -58,11 +58,11 @@ endif()
 set(sod "107 184 56")     # the rolled sod strip of the first level, a light cell
 set(sun "255 224 64")     # the face of a sun
 set(zombie "106 75 88")   # the coat of the zombie nearest the house
-set(plant "99 174 67")    # the first peashooter's head
+set(plant "108 198 68")   # the first peashooter's head, below its eye
 set(dialog "220 204 168") # the pause dialog's paper
 expect_pixels(save/saved.png 222 117 "${sun}" 136 204 "${sun}" 470 135 "${zombie}"
-              90 168 "${plant}" 200 166 "${sod}")
-expect_pixels(restore/resumed.png 136 204 "${sun}" 470 135 "${zombie}" 90 168 "${plant}"
+              90 171 "${plant}" 200 166 "${sod}")
+expect_pixels(restore/resumed.png 136 204 "${sun}" 470 135 "${zombie}" 90 171 "${plant}"
               200 166 "${dialog}")
 if(NOT EXISTS "${battle}")
   message(FATAL_ERROR "the restored battle was not saved again")
@@ -113,7 +113,7 @@ file(SIZE "${battle}.damaged" kept)
 if(NOT kept EQUAL half OR EXISTS "${battle}")
   message(FATAL_ERROR "the damaged battle (${kept} bytes of ${half}) was not kept aside")
 endif()
-set(button "145 150 141") # the message box's OK button
+set(button "126 131 123") # the message box's OK button
 set(black "0 0 0")
-expect_pixels(truncated/box.png 130 180 "${button}" 300 180 "${button}")
+expect_pixels(truncated/box.png 130 257 "${button}" 300 257 "${button}")
 expect_pixels(truncated/menu.png 300 180 "${black}")

@@ -14,6 +14,8 @@
 #include "tools/writers/CompiledWriter.h"
 #include "tools/writers/StringTableWriter.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -35,11 +37,41 @@ int ImageId(const ResourceList& resources, const std::vector<std::string>& prefi
     return -1;
 }
 
-// The part before the first underscore.
-std::string FirstWord(const std::string& text) { return text.substr(0, text.find('_')); }
-
 // In screen units of the 480 x 320 layout: about 37 logic units below the plant's top.
 constexpr float kStemHeadY = 22.0f;
+
+// The picture an animation file's body shows where it has no figure: the one named after the
+// file, exactly or with a suffix ("_1", "1"), or the one the table gives; the empty picture for
+// a file whose body is never drawn (the game reads only its motion) or that shows words the
+// game writes itself. No file borrows a picture named after another.
+int BodyImageId(const ResourceList& resources, const std::string& file)
+{
+    static const std::map<std::string, std::string> pictures = {
+        {"startreadysetplant", "IMAGE_REANIM_STARTREADY"},
+        {"dozimoweredzombie", "IMAGE_BLANK"}, // the squashed zombie's motion only
+        {"main_menu", "IMAGE_BLANK"},         // the menu draws its own backdrop and signs
+        {"textfadeon", "IMAGE_BLANK"},
+        {"zombie_surprise", "IMAGE_BLANK"},
+        {"zombie_boss_driver", "IMAGE_BLANK"}, // the boss's picture shows its driver
+    };
+    auto idOf = [&](const std::string& name) {
+        const ResEntry* e = resources.Find(name);
+        return e ? e->id : -1;
+    };
+    const auto listed = pictures.find(file);
+    if (listed != pictures.end())
+        return idOf(listed->second);
+    const std::string name = "IMAGE_REANIM_" + Kova::StringToUpper(file);
+    if (resources.Find(name))
+        return idOf(name);
+    for (const ResEntry& entry : resources.entries)
+        if ((entry.kind == ResKind::Image || entry.kind == ResKind::SubImage) &&
+            entry.name.size() > name.size() && entry.name.compare(0, name.size(), name) == 0 &&
+            (entry.name[name.size()] == '_' ||
+             std::isdigit(static_cast<unsigned char>(entry.name[name.size()]))))
+            return entry.id;
+    return idOf("IMAGE_BLANK");
+}
 
 // A file's ranges laid end to end, then one range more that every other range track of the
 // game shares, so a track a file does not own still plays kDefaultRangeFrames frames. A file
@@ -94,7 +126,13 @@ Writers::CompiledReanim PlaceholderReanim(int imageId, std::vector<AnimRange> ra
             f.mScaleX = t.mScaleX;
             f.mScaleY = t.mScaleY;
             f.mAlpha = pose.mAlpha;
-            f.mFrame = i >= start && i < start + count ? 0.0f : -1.0f;
+            auto in = [&](const std::vector<std::string>& ranges) {
+                return std::find(ranges.begin(), ranges.end(), where[i].first) != ranges.end();
+            };
+            const bool shown = i >= start && i < start + count &&
+                               (layer.mShownIn.empty() || in(layer.mShownIn)) &&
+                               !in(layer.mHiddenIn);
+            f.mFrame = shown ? 0.0f : -1.0f;
             f.mImageId =
                 isBody && where[i].first.find("sleep") != std::string::npos ? sleep : image;
         }
@@ -263,10 +301,8 @@ bool WriteDefinitions(const std::string& bundle, const DefinitionPaths& paths,
                       const ResourceList& resources, std::string* error)
 {
     for (const std::string& path : paths.mReanims) {
-        const std::string name = Kova::StringToUpper(Kova::GetFileName(path, true));
-        const int image = ImageId(resources, {"IMAGE_REANIM_" + name + "_", "IMAGE_REANIM_" + name,
-                                              "IMAGE_REANIM_" + FirstWord(name), "IMAGE_REANIM_"});
-        const std::string file = Kova::StringToLower(name);
+        const std::string file = Kova::StringToLower(Kova::GetFileName(path, true));
+        const int image = BodyImageId(resources, file);
         const Writers::CompiledReanim reanim =
             PlaceholderReanim(image, ReanimAnimations(file), ReanimPictureOffset(file),
                               FindFigureFile(file), resources);

@@ -1,8 +1,11 @@
 // The figures' layers. A plant is one picture standing on its cell; the nuts and the garlic carry
 // an empty layer that the game fills with their cracked pictures. The plain zombie is built of
 // the parts the game hides or swaps (head, hair, hats, arm, shields, tube); every other zombie
-// file is one picture of its own.
+// file is one picture of its own. The mowers, the loading bar's sprouts and heads and the burnt
+// zombies' stand-ins are things of one picture.
 #include "tools/bundle/FigureLayers.h"
+
+#include "tools/bundle/FigurePainters.h"
 
 #include <map>
 
@@ -25,6 +28,19 @@ FigureFile Plant(const char* image, const char* sleep = "")
     return f;
 }
 
+// A pea shooter of two parts: its stem and leaves on the body, hidden while the head's own
+// animation (the same file's head ranges, attached at the stem) plays its head alone.
+FigureFile Shooter(const char* stem, const char* head)
+{
+    FigureFile f = Plant(stem);
+    const std::vector<std::string> headRanges = {"anim_head_idle", "anim_shooting"};
+    f.mLayers[0].mHiddenIn = headRanges;
+    f.mLayers.push_back({"head", head, kPlantX, kPlantY, 48, 48, kPlantX + 24, kPlantY + 46,
+                         LayerPart::Body, headRanges});
+    f.mSplitHead = true;
+    return f;
+}
+
 // A plant with an empty layer over its body for the damaged pictures the game puts there.
 FigureFile Cracked(const char* image, const char* track)
 {
@@ -40,31 +56,114 @@ FigureLayer ZombieLayer(const std::string& track, const std::string& image, floa
     return {track, image, kZombieX + x, kZombieY + y, w, h, kZombieX + jx, kZombieY + jy, part};
 }
 
-// A zombie of one picture in a box w wide whose feet stand at its bottom, 84 tall for the
-// common size.
-FigureFile Zombie(const char* image, float w = 56, float h = 88)
+// The pieces a zombie type loses, on the tracks the game hides or swaps for it: its head, its
+// front arm's lower part and the upper part that takes the stump picture. Names after
+// "IMAGE_REANIM_ZOMBIE_"; an empty one: the piece stays on the body.
+struct Losses {
+    const char* file;
+    const char* head;
+    const char* lowerTrack;
+    const char* lower;
+    const char* upperTrack;
+    const char* upper;
+    const char* stump;
+};
+
+const Losses kLosses[] = {
+    {"zombie_football", "FOOTBALL_HEAD", "Zombie_football_leftarm_lower", "FOOTBALL_LEFTARM_LOWER",
+     "zombie_football_leftarm_upper", "FOOTBALL_LEFTARM_UPPER", "FOOTBALL_LEFTARM_UPPER2"},
+    {"zombie_paper", "PAPER_HEAD_LOOK", "Zombie_paper_leftarm_lower", "PAPER_LEFTARM_LOWER",
+     "Zombie_paper_leftarm_upper", "PAPER_LEFTARM_UPPER", "PAPER_LEFTARM_UPPER2"},
+    {"zombie_polevaulter", "POLEVAULTER_HEAD", "Zombie_polevaulter_outerarm_lower",
+     "POLEVAULTER_OUTERARM_LOWER", "Zombie_polevaulter_outerarm_upper",
+     "POLEVAULTER_OUTERARM_UPPER", "POLEVAULTER_OUTERARM_UPPER2"},
+    {"zombie_disco", "", "Zombie_disco_outerarm_lower", "DISCO_OUTERARM_LOWER", "", "", ""},
+    {"zombie_backup", "", "Zombie_disco_outerarm_lower", "BACKUP_OUTERARM_LOWER", "", "", ""},
+    {"zombie_balloon", "BALLOON_HEAD", "Zombie_outerarm_lower", "BALLOON_OUTERARM_LOWER",
+     "Zombie_outerarm_upper", "BALLOON_OUTERARM_UPPER", "BALLOON_OUTERARM_UPPER2"},
+    {"zombie_imp", "IMP_HEAD", "Zombie_outerarm_lower", "IMP_ARM2", "Zombie_imp_outerarm_upper",
+     "IMP_ARM1", "IMP_ARM1_BONE"},
+    {"zombie_digger", "DIGGER_HEAD", "Zombie_outerarm_lower", "DIGGER_OUTERARM_LOWER",
+     "Zombie_digger_outerarm_upper", "DIGGER_OUTERARM_UPPER", "DIGGER_OUTERARM_UPPER2"},
+    {"zombie_bobsled", "BOBSLED_NEWHEAD", "Zombie_outerarm_lower", "BOBSLED_OUTERARM_LOWER",
+     "Zombie_dolphinrider_outerarm_upper", "BOBSLED_OUTERARM_UPPER", "BOBSLED_OUTERARM_UPPER2"},
+    {"zombie_jackbox", "JACKBOX_HEAD", "Zombie_outerarm_lower", "JACKBOX_OUTERARM_LOWER",
+     "Zombie_jackbox_outerarm_lower", "JACKBOX_OUTERARM_UPPER", "JACKBOX_OUTERARM_LOWER2"},
+    {"zombie_snorkle", "SNORKLE_HEAD", "Zombie_outerarm_lower", "SNORKLE_OUTERARM_LOWER",
+     "Zombie_snorkle_outerarm_upper", "SNORKLE_OUTERARM_UPPER", "SNORKLE_OUTERARM_UPPER2"},
+    {"zombie_dolphinrider", "DOLPHINRIDER_HEAD", "Zombie_outerarm_lower",
+     "DOLPHINRIDER_OUTERARM_LOWER", "Zombie_dolphinrider_outerarm_upper",
+     "DOLPHINRIDER_OUTERARM_UPPER", "DOLPHINRIDER_OUTERARM_UPPER2"},
+    {"zombie_pogo", "POGO_HEAD", "Zombie_outerarm_lower", "POGO_OUTERARM_LOWER",
+     "Zombie_outerarm_upper", "POGO_OUTERARM_UPPER", "POGO_OUTERARM_UPPER2"},
+    {"zombie_ladder", "LADDER_HEAD", "Zombie_outerarm_lower", "LADDER_OUTERARM_LOWER",
+     "Zombie_ladder_outerarm_upper", "LADDER_OUTERARM_UPPER", "LADDER_OUTERARM_UPPER2"},
+    // The gargantuar keeps its arms; the game swaps in its red-eyed head.
+    {"zombie_gargantuar", "GARGANTUAR_HEAD", "", "", "", "", ""},
+    {"zombie_yeti", "YETI_HEAD", "Zombie_outerarm_lower", "YETI_OUTERARM_LOWER",
+     "Zombie_yeti_outerarm_upper", "YETI_OUTERARM_UPPER", "YETI_OUTERARM_UPPER2"},
+};
+
+const Losses* LossesOf(const std::string& file)
+{
+    for (const Losses& l : kLosses)
+        if (file == l.file)
+            return &l;
+    return nullptr;
+}
+
+const std::string kZombiePrefix = "IMAGE_REANIM_ZOMBIE_";
+
+// A zombie in a box w wide whose feet stand at its bottom, 84 tall for the common size: one
+// picture, or its body with the pieces it loses as layers of their own.
+FigureFile Zombie(const char* image, float w = 56, float h = 88, const char* file = "")
 {
     FigureFile f;
     f.mKind = FigureKind::Zombie;
     const float x = 24 - w / 2, y = 84 - h;
     f.mLayers.push_back(ZombieLayer("body", image, x, y, w, h, 24, 84, LayerPart::Body));
+    const Losses* losses = LossesOf(file);
+    PieceBox head, upper, lower;
+    if (!losses || !ZombiePieceBoxes(file, w, h, &head, &upper, &lower))
+        return f;
+    auto piece = [&](const char* track, const char* name, const PieceBox& b, LayerPart part) {
+        if (*name)
+            f.mLayers.push_back(ZombieLayer(track, kZombiePrefix + name, x + b.x, y + b.y,
+                                            float(b.w), float(b.h), x + float(b.jointX),
+                                            y + float(b.jointY), part));
+    };
+    piece("anim_head1", losses->head, head, LayerPart::Head);
+    piece(losses->upperTrack, losses->upper, upper, LayerPart::FrontArm);
+    piece(losses->lowerTrack, losses->lower, lower, LayerPart::FrontArm);
     return f;
 }
 
-// A thing of one picture standing still where the game places it.
-FigureFile Thing(const char* image, float w, float h)
+// A thing of one picture standing still where the game places it, its top left (x, y) off it.
+FigureFile Thing(const char* image, float w, float h, float x = 0, float y = 0)
 {
     FigureFile f;
-    f.mLayers.push_back({"body", image, 0, 0, w, h, w / 2, h, LayerPart::Body});
+    f.mLayers.push_back({"body", image, x, y, w, h, x + w / 2, y + h, LayerPart::Body});
     return f;
 }
 
-// The gargantuar's head is a layer of its own: the game swaps in the red-eyed one.
-FigureFile Gargantuar()
+// A mower setting off: the size of the standing one the board draws (IMAGE_CACHED_MOWER_N) and
+// where the board draws it, 20 logic units left of the animation's place.
+FigureFile Mower(const char* image) { return Thing(image, 40, 32, -12); }
+
+// The loading bar's sprouts and zombie head stand on the bar's grass, which lies 8 below the
+// place the title screen gives them.
+FigureFile OnTheBar(const char* image, float w, float h) { return Thing(image, w, h, 0, 8 - h); }
+
+// A burnt zombie's stand-in: its type's figure as a charred silhouette that stands where the
+// zombie stood (the game places it (dx, dy) off the zombie, in screen units).
+FigureFile Charred(const char* image, float w, float h, float dx, float dy)
 {
-    FigureFile f = Zombie("IMAGE_REANIM_ZOMBIE_GARGANTUAR_BODY1", 96, 120);
-    f.mLayers.push_back(ZombieLayer("anim_head1", "IMAGE_REANIM_ZOMBIE_GARGANTUAR_HEAD", 9, -42, 44,
-                                    44, 31, 0, LayerPart::Head));
+    FigureFile f = Zombie(image, w, h);
+    f.mKind = FigureKind::Thing;
+    f.mLayers[0].mX -= dx;
+    f.mLayers[0].mY -= dy;
+    f.mLayers[0].mJointX -= dx;
+    f.mLayers[0].mJointY -= dy;
     return f;
 }
 
@@ -95,11 +194,13 @@ FigureFile PlainZombie()
 const std::map<std::string, FigureFile>& Table()
 {
     static const std::map<std::string, FigureFile> table = {
-        {"peashootersingle", Plant("IMAGE_REANIM_PEASHOOTER_HEAD")},
-        {"peashooter", Plant("IMAGE_REANIM_PEASHOOTER_BACKLEAF")},
-        {"snowpea", Plant("IMAGE_REANIM_SNOWPEA_HEAD")},
+        {"peashootersingle",
+         Shooter("IMAGE_REANIM_PEASHOOTER_STALK_BOTTOM", "IMAGE_REANIM_PEASHOOTER_HEAD")},
+        {"peashooter",
+         Shooter("IMAGE_REANIM_PEASHOOTER_BACKLEAF", "IMAGE_REANIM_PEASHOOTER_HEADLEAF_NEAREST")},
+        {"snowpea", Shooter("IMAGE_REANIM_SNOWPEA_CRYSTALS1", "IMAGE_REANIM_SNOWPEA_HEAD")},
         {"firepea", Plant("IMAGE_REANIM_FIREPEA_FLAME1")},
-        {"gatlingpea", Plant("IMAGE_REANIM_GATLINGPEA_HEAD")},
+        {"gatlingpea", Shooter("IMAGE_REANIM_GATLINGPEA_BARREL", "IMAGE_REANIM_GATLINGPEA_HEAD")},
         {"threepeater", Plant("IMAGE_REANIM_THREEPEATER_HEAD")},
         {"splitpea", Plant("IMAGE_REANIM_SPLITPEA_HEAD")},
         {"sunflower", Plant("IMAGE_REANIM_SUNFLOWER_HEAD")},
@@ -152,30 +253,49 @@ const std::map<std::string, FigureFile>& Table()
         {"zengarden_sprout", Plant("IMAGE_REANIM_SPROUT_BODY")},
 
         {"sun", Thing("IMAGE_REANIM_SUN1", 40, 40)},
+        {"dozimower", Mower("IMAGE_REANIM_DOZIMOWER_BODY")},
+        {"poolcleaner", Mower("IMAGE_REANIM_POOLCLEANER_BODY1")},
+        {"roofcleaner", Mower("IMAGE_REANIM_ROOFCLEANER_BODY1")},
+        {"loadbar_sprout", OnTheBar("IMAGE_REANIM_LOAD_SPROUT_BODY", 24, 24)},
+        {"loadbar_zombiehead", OnTheBar("IMAGE_REANIM_LOAD_ZOMBIE_HEAD", 28, 28)},
+        {"zombie_charred", Charred("IMAGE_REANIM_ZOMBIE_CHARRED1", 56, 88, 13, -6)},
+        {"zombie_charred_imp", Charred("IMAGE_REANIM_ZOMBIE_CHARRED_IMPBODY1", 36, 52, 10, -6)},
+        {"zombie_charred_digger",
+         Charred("IMAGE_REANIM_ZOMBIE_CHARRED_DIGGERBODY1", 56, 88, 13, -6)},
+        {"zombie_charred_frostcart",
+         Charred("IMAGE_REANIM_ZOMBIE_CHARRED_FROSTCART1", 100, 88, 50, -16)},
+        {"zombie_charred_catapult",
+         Charred("IMAGE_REANIM_ZOMBIE_CHARRED_CATAPULT1", 100, 88, -8, -18)},
+        {"zombie_charred_gargantuar",
+         Charred("IMAGE_REANIM_ZOMBIE_CHARRED_GARGANTUAR1", 96, 120, 4, -12)},
         {"coin_silver", Thing("IMAGE_REANIM_COIN_SILVER_DOLLAR", 24, 24)},
         {"coin_gold", Thing("IMAGE_REANIM_COIN_GOLD_DOLLAR", 24, 24)},
         {"diamond", Thing("IMAGE_REANIM_DIAMOND", 24, 24)},
 
         {"zombie", PlainZombie()},
-        {"zombie_football", Zombie("IMAGE_REANIM_ZOMBIE_FOOTBALL_HEAD", 60)},
-        {"zombie_paper", Zombie("IMAGE_REANIM_ZOMBIE_PAPER_BODY")},
+        {"zombie_football",
+         Zombie("IMAGE_REANIM_ZOMBIE_FOOTBALL_UPPERBODY", 60, 88, "zombie_football")},
+        {"zombie_paper", Zombie("IMAGE_REANIM_ZOMBIE_PAPER_BODY", 56, 88, "zombie_paper")},
         {"zombie_frostcart", Zombie("IMAGE_REANIM_ZOMBIE_FROSTCART_1", 100, 88)},
-        {"zombie_disco", Zombie("IMAGE_REANIM_ZOMBIE_DISCO_LOWERBODY")},
-        {"zombie_backup", Zombie("IMAGE_REANIM_ZOMBIE_BACKUP_LOWERBODY")},
-        {"zombie_polevaulter", Zombie("IMAGE_REANIM_ZOMBIE_POLEVAULTER_BODY1", 72)},
-        {"zombie_balloon", Zombie("IMAGE_REANIM_ZOMBIE_BALLOON_BODY1", 56, 120)},
-        {"zombie_gargantuar", Gargantuar()},
-        {"zombie_imp", Zombie("IMAGE_REANIM_ZOMBIE_IMP_BODY1", 36, 52)},
-        {"zombie_digger", Zombie("IMAGE_REANIM_ZOMBIE_DIGGER_BODY")},
-        {"zombie_dolphinrider", Zombie("IMAGE_REANIM_ZOMBIE_DOLPHINRIDER_BODY1", 80)},
-        {"zombie_pogo", Zombie("IMAGE_REANIM_ZOMBIE_POGO_BODY", 56, 104)},
-        {"zombie_bobsled", Zombie("IMAGE_REANIM_ZOMBIE_BOBSLED_BODY1", 64)},
-        {"zombie_jackbox", Zombie("IMAGE_REANIM_ZOMBIE_JACKBOX_BODY1")},
-        {"zombie_snorkle", Zombie("IMAGE_REANIM_ZOMBIE_SNORKLE_BODY1")},
+        {"zombie_disco", Zombie("IMAGE_REANIM_ZOMBIE_DISCO_LOWERBODY", 56, 88, "zombie_disco")},
+        {"zombie_backup", Zombie("IMAGE_REANIM_ZOMBIE_BACKUP_LOWERBODY", 56, 88, "zombie_backup")},
+        {"zombie_polevaulter",
+         Zombie("IMAGE_REANIM_ZOMBIE_POLEVAULTER_BODY1", 72, 88, "zombie_polevaulter")},
+        {"zombie_balloon", Zombie("IMAGE_REANIM_ZOMBIE_BALLOON_BODY1", 56, 120, "zombie_balloon")},
+        {"zombie_gargantuar",
+         Zombie("IMAGE_REANIM_ZOMBIE_GARGANTUAR_BODY1", 96, 120, "zombie_gargantuar")},
+        {"zombie_imp", Zombie("IMAGE_REANIM_ZOMBIE_IMP_BODY1", 36, 52, "zombie_imp")},
+        {"zombie_digger", Zombie("IMAGE_REANIM_ZOMBIE_DIGGER_BODY", 56, 88, "zombie_digger")},
+        {"zombie_dolphinrider",
+         Zombie("IMAGE_REANIM_ZOMBIE_DOLPHINRIDER_BODY1", 80, 88, "zombie_dolphinrider")},
+        {"zombie_pogo", Zombie("IMAGE_REANIM_ZOMBIE_POGO_BODY", 56, 104, "zombie_pogo")},
+        {"zombie_bobsled", Zombie("IMAGE_REANIM_ZOMBIE_BOBSLED_BODY1", 64, 88, "zombie_bobsled")},
+        {"zombie_jackbox", Zombie("IMAGE_REANIM_ZOMBIE_JACKBOX_BODY1", 56, 88, "zombie_jackbox")},
+        {"zombie_snorkle", Zombie("IMAGE_REANIM_ZOMBIE_SNORKLE_BODY1", 56, 88, "zombie_snorkle")},
         {"zombie_bungi", Zombie("IMAGE_REANIM_ZOMBIE_BUNGI_BODY", 56, 104)},
         {"zombie_catapult", Zombie("IMAGE_REANIM_ZOMBIE_CATAPULT_BODY", 100, 88)},
-        {"zombie_ladder", Zombie("IMAGE_REANIM_ZOMBIE_LADDER_BODY", 72)},
-        {"zombie_yeti", Zombie("IMAGE_REANIM_ZOMBIE_YETI_BODY", 64, 96)},
+        {"zombie_ladder", Zombie("IMAGE_REANIM_ZOMBIE_LADDER_BODY", 72, 88, "zombie_ladder")},
+        {"zombie_yeti", Zombie("IMAGE_REANIM_ZOMBIE_YETI_BODY", 64, 96, "zombie_yeti")},
         {"zombie_boss", Zombie("IMAGE_REANIM_ZOMBIE_BOSS_HEAD", 200, 200)},
         {"zombie_flagpole", Zombie("IMAGE_REANIM_ZOMBIE_FLAG1", 28, 40)},
     };
@@ -216,6 +336,10 @@ const WornPicture* FindWornPicture(const std::string& image)
                 m[z + hat + next] = {z + hat + "1", wear};
         }
         m[z + "OUTERARM_UPPER2"] = {z + "OUTERARM_UPPER", 1};
+        m[z + "PAPER_MADHEAD"] = {z + "PAPER_HEAD_LOOK", 1};
+        for (const Losses& l : kLosses)
+            if (*l.stump)
+                m[z + l.stump] = {z + l.upper, 1};
         m[z + "GARGANTUAR_HEAD_REDEYE"] = {z + "GARGANTUAR_HEAD", 1};
         return m;
     }();
@@ -238,6 +362,39 @@ bool FigurePictureSize(const std::string& image, int* width, int* height)
                 return true;
             }
     return false;
+}
+
+} // namespace Bundle
+
+namespace Bundle {
+
+const ZombiePiecePicture* FindZombiePiece(const std::string& image)
+{
+    static const std::map<std::string, ZombiePiecePicture> pieces = [] {
+        std::map<std::string, ZombiePiecePicture> m;
+        for (const Losses& l : kLosses) {
+            const FigureFile* f = FindFigureFile(l.file);
+            const FigureLayer& body = f->mLayers[0];
+            const unsigned cuts = (*l.head ? kCutHead : 0) | (*l.upper ? kCutUpperArm : 0) |
+                                  (*l.lower ? kCutLowerArm : 0);
+            auto add = [&](const std::string& name, ZombiePiece piece) {
+                m[name] = {l.file, piece, body.mWidth, body.mHeight, cuts};
+            };
+            add(body.mImage, ZombiePiece::Body);
+            for (const auto& [name, piece] :
+                 {std::pair{l.head, ZombiePiece::Head}, std::pair{l.upper, ZombiePiece::UpperArm},
+                  std::pair{l.lower, ZombiePiece::LowerArm},
+                  std::pair{l.stump, ZombiePiece::Stump}})
+                if (*name)
+                    add(kZombiePrefix + name, piece);
+        }
+        ZombiePiecePicture red = m[kZombiePrefix + "GARGANTUAR_HEAD"];
+        red.mPiece = ZombiePiece::RedEyedHead;
+        m[kZombiePrefix + "GARGANTUAR_HEAD_REDEYE"] = red;
+        return m;
+    }();
+    const auto found = pieces.find(image);
+    return found == pieces.end() ? nullptr : &found->second;
 }
 
 } // namespace Bundle

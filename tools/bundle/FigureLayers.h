@@ -20,12 +20,15 @@ struct FigureLayer {
     float mWidth, mHeight;  // its picture's size in the same units
     float mJointX, mJointY; // where it swings, in the same units
     LayerPart mPart;
+    // The ranges it shows in (empty: every one) and those it hides in.
+    std::vector<std::string> mShownIn = {}, mHiddenIn = {};
 };
 
 struct FigureFile {
     FigureKind mKind = FigureKind::Thing;
     std::vector<FigureLayer> mLayers; // the first is the body, on the "body" track
     std::string mSleepImage;          // the body while a sleeping range plays; empty: none
+    bool mSplitHead = false;          // the body is the stem and leaves; the second layer the head
 };
 
 // The figure of an animation file (its name in lower case, without folder and extension);
@@ -41,6 +44,16 @@ struct WornPicture {
     int mWear;
 };
 const WornPicture* FindWornPicture(const std::string& image);
+
+// A picture that is a piece of a whole zombie: its file, the piece and the figure's box.
+enum class ZombiePiece;
+struct ZombiePiecePicture {
+    std::string mFile;
+    ZombiePiece mPiece;
+    float mWidth, mHeight;
+    unsigned mCuts; // the pieces its body is cut into
+};
+const ZombiePiecePicture* FindZombiePiece(const std::string& image);
 
 // The size in screen units of the 480 x 320 layout of a picture some figure shows (a layer, a
 // sleeping body, a worn look); false for any other name.

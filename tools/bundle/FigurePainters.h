@@ -8,11 +8,36 @@
 namespace Bundle {
 
 // A plant of the animation file `file` in a 48 x 48 box: asleep with closed eyes, or worn
-// (damage 1 and 2).
-bool PaintPlantFigure(cairo_t* cr, const std::string& file, bool sleeping, int damage);
+// (damage 1 and 2); a shooter whole, or its stem and leaves, or its head alone.
+enum class PlantPiece { Whole, Stem, Head };
+bool PaintPlantFigure(cairo_t* cr, const std::string& file, bool sleeping, int damage,
+                      PlantPiece piece = PlantPiece::Whole);
 
 // A whole zombie of the animation file `file` filling a w x h box, its feet at the bottom.
 bool PaintZombieFigure(cairo_t* cr, const std::string& file, double w, double h);
+
+// The pieces of a whole zombie the game hides or swaps on its own tracks: its head, and its
+// front arm's upper part (the stump its loss leaves) and lower part with the hand. The body is
+// the figure without them.
+enum class ZombiePiece { Whole, Body, Head, RedEyedHead, UpperArm, LowerArm, Stump };
+
+// The pieces a figure is cut into, for its body: bits of kCutHead, kCutUpperArm, kCutLowerArm.
+constexpr unsigned kCutHead = 1, kCutUpperArm = 2, kCutLowerArm = 4;
+
+struct PieceBox {
+    int x = 0, y = 0, w = 0, h = 0; // in the figure's w x h box, screen units of 480 x 320
+    double jointX = 0, jointY = 0;  // the neck or the shoulder
+};
+
+// Where a whole zombie of `file` in a w x h box has its head and its front arm's parts; false
+// for a file drawn as one picture only.
+bool ZombiePieceBoxes(const std::string& file, double w, double h, PieceBox* head,
+                      PieceBox* upperArm, PieceBox* lowerArm);
+
+// A piece of the whole zombie of `file` (its box w x h), filling the piece's own picture; the
+// body without the pieces `cuts` names.
+void PaintZombiePiece(cairo_t* cr, const std::string& file, double w, double h, ZombiePiece piece,
+                      unsigned cuts);
 
 // The plain zombie whole, bare-headed, filling a w x h box, its feet at the bottom.
 void PaintPlainZombie(cairo_t* cr, double w, double h);

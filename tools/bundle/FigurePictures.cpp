@@ -20,6 +20,7 @@ struct PlantLook {
     std::string file;
     bool sleeping;
     int damage;
+    PlantPiece piece = PlantPiece::Whole;
 };
 
 // The plant pictures by name: the figure files' bodies and sleeping bodies, and the worn looks
@@ -32,7 +33,10 @@ const std::map<std::string, PlantLook>& PlantNames()
             const FigureFile& f = *FindFigureFile(file);
             if (f.mKind != FigureKind::Plant)
                 continue;
-            m[f.mLayers[0].mImage] = {file, false, 0};
+            m[f.mLayers[0].mImage] = {file, false, 0,
+                                      f.mSplitHead ? PlantPiece::Stem : PlantPiece::Whole};
+            if (f.mSplitHead)
+                m[f.mLayers[1].mImage] = {file, false, 0, PlantPiece::Head};
             if (!f.mSleepImage.empty())
                 m[f.mSleepImage] = {file, true, 0};
         }
@@ -228,11 +232,19 @@ bool PaintFigure(cairo_t* cr, const PictureRequest& request)
     if (plant != PlantNames().end()) {
         cairo_scale(cr, request.width / kPlantBox, request.height / kPlantBox);
         return PaintPlantFigure(cr, plant->second.file, plant->second.sleeping,
-                                worn ? worn->mWear : 0);
+                                worn ? worn->mWear : 0, plant->second.piece);
     }
     // Zombies are drawn in screen units of the 480 x 320 layout.
     const double f = request.factor;
     cairo_scale(cr, f, f);
+    const ZombiePiecePicture* piece = FindZombiePiece(name);
+    if (!piece && worn)
+        piece = FindZombiePiece(worn->mBase);
+    if (piece) {
+        PaintZombiePiece(cr, piece->mFile, piece->mWidth, piece->mHeight, piece->mPiece,
+                         piece->mCuts);
+        return true;
+    }
     const auto zombie = ZombieNames().find(name);
     if (zombie != ZombieNames().end())
         return PaintZombieFigure(cr, zombie->second, request.width / f, request.height / f);

@@ -14,6 +14,7 @@ namespace {
 
 using namespace Draw;
 
+constexpr double kPlantBoxSide = 48;
 constexpr uint32_t kLeaf = 0x3C9A2E, kStem = 0x2E7D22, kPea = 0x6CC644;
 
 struct Look {
@@ -552,12 +553,26 @@ const std::map<std::string, Painter>& Painters()
 
 } // namespace
 
-bool PaintPlantFigure(cairo_t* cr, const std::string& file, bool sleeping, int damage)
+bool PaintPlantFigure(cairo_t* cr, const std::string& file, bool sleeping, int damage,
+                      PlantPiece piece)
 {
     const auto found = Painters().find(file);
     if (found == Painters().end())
         return false;
+    cairo_save(cr);
+    if (piece != PlantPiece::Whole) {
+        // The head with its neck above the line, the stem and leaves below it.
+        constexpr double kNeckY = 29;
+        if (piece == PlantPiece::Head) {
+            cairo_rectangle(cr, -kPlantBoxSide, -kPlantBoxSide, 3 * kPlantBoxSide,
+                            kPlantBoxSide + kNeckY);
+        } else {
+            cairo_rectangle(cr, -kPlantBoxSide, kNeckY, 3 * kPlantBoxSide, 2 * kPlantBoxSide);
+        }
+        cairo_clip(cr);
+    }
     found->second(cr, Look{sleeping, damage});
+    cairo_restore(cr);
     return true;
 }
 

@@ -83,6 +83,65 @@ void Shadow(cairo_t* cr, double w, double h)
     cairo_fill(cr);
 }
 
+// A wheel of radius r with its hub.
+void Wheel(cairo_t* cr, double cx, double cy, double r)
+{
+    Blob(cr, cx, cy, r, r, 0x2A2A2A);
+    Blob(cr, cx, cy, r * 0.4, r * 0.4, 0xC0C0C8);
+}
+
+// The last defence of a row, facing right where it drives: a push mower (red; gold when it is
+// the super mower) with its engine, its grass box and the handle reaching back to the left.
+void Mower(cairo_t* cr, double w, double h, uint32_t body = 0xD02A20)
+{
+    Stem(cr, w * 0.42, h * 0.5, w * 0.04, h * 0.08, std::fmax(1.5, h * 0.07), 0x505058);
+    Stem(cr, w * 0.02, h * 0.08, w * 0.14, h * 0.08, std::fmax(2.0, h * 0.1), 0x202020);
+    Poly(cr, {w * 0.28, h * 0.82, w * 0.34, h * 0.42, w * 0.9, h * 0.42, w * 0.98, h * 0.82}, body);
+    Box(cr, w * 0.5, h * 0.22, w * 0.26, h * 0.22, 0x808890);
+    Box(cr, w * 0.56, h * 0.12, w * 0.1, h * 0.1, 0x303030);
+    Wheel(cr, w * 0.38, h * 0.84, h * 0.15);
+    Wheel(cr, w * 0.86, h * 0.84, h * 0.15);
+}
+
+// The pool's defence: a white float with a blue funnel at its front and a tube behind.
+void PoolCleaner(cairo_t* cr, double w, double h)
+{
+    Stem(cr, w * 0.05, h * 0.3, w * 0.4, h * 0.55, std::fmax(2.0, h * 0.1), 0x3A6AC8);
+    Blob(cr, w * 0.55, h * 0.68, w * 0.42, h * 0.26, 0xF0F0F4);
+    Poly(cr, {w * 0.72, h * 0.3, w * 0.98, h * 0.12, w * 0.98, h * 0.82, w * 0.72, h * 0.66},
+         0x2A8AE0);
+    Box(cr, w * 0.36, h * 0.4, w * 0.34, h * 0.2, 0x5AB0F0);
+    Ellipse(cr, w * 0.55, h * 0.92, w * 0.44, h * 0.07);
+    Rgb(cr, 0xFFFFFF, 0.8);
+    cairo_fill(cr);
+}
+
+// The roof's defence: a cart on small wheels with a broad brush at its front.
+void RoofCleaner(cairo_t* cr, double w, double h)
+{
+    Box(cr, w * 0.12, h * 0.4, w * 0.62, h * 0.34, 0x4A8A3A);
+    Box(cr, w * 0.2, h * 0.22, w * 0.3, h * 0.2, 0x8A6A40);
+    Box(cr, w * 0.76, h * 0.18, w * 0.1, h * 0.7, 0x7A5A30);
+    Rgb(cr, 0xE8C050);
+    cairo_set_line_width(cr, std::fmax(1.0, w * 0.03));
+    for (int i = 0; i < 6; ++i) {
+        const double y = h * (0.22 + 0.12 * i);
+        cairo_move_to(cr, w * 0.86, y);
+        cairo_line_to(cr, w * 0.99, y + h * 0.04);
+    }
+    cairo_stroke(cr);
+    Wheel(cr, w * 0.24, h * 0.82, h * 0.13);
+    Wheel(cr, w * 0.62, h * 0.82, h * 0.13);
+}
+
+// The loading bar's sprout: two leaves on a short stem, standing at the bottom.
+void LoadSprout(cairo_t* cr, double w, double h)
+{
+    Stem(cr, w / 2, h, w / 2, h * 0.55, std::fmax(1.5, w * 0.1), 0x2E7D22);
+    Leaf(cr, w / 2, h * 0.6, w * 0.45, M_PI + 0.5, 0x4CB03A);
+    Leaf(cr, w / 2, h * 0.58, w * 0.45, -0.5, 0x4CB03A);
+}
+
 const std::map<std::string, Painter>& Painters()
 {
     static const std::map<std::string, Painter> painters = {
@@ -153,6 +212,22 @@ const std::map<std::string, Painter>& Painters()
         {"IMAGE_PUFFSHROOM_PUFF1",
          [](cairo_t* cr, double w, double h) { Puff(cr, w * 0.6, h * 0.6, 0xC890E0, 0.9); }},
         {"IMAGE_REANIM_SUN1", &Sun},
+        {"IMAGE_REANIM_DOZIMOWER_BODY", [](cairo_t* cr, double w, double h) { Mower(cr, w, h); }},
+        // The standing mowers the board draws until they set off.
+        {"IMAGE_CACHED_MOWER_0", [](cairo_t* cr, double w, double h) { Mower(cr, w, h); }},
+        {"IMAGE_CACHED_MOWER_1", &PoolCleaner},
+        {"IMAGE_CACHED_MOWER_2", &RoofCleaner},
+        {"IMAGE_CACHED_MOWER_3",
+         [](cairo_t* cr, double w, double h) { Mower(cr, w, h, 0xE8B020); }},
+        {"IMAGE_REANIM_POOLCLEANER_BODY1", &PoolCleaner},
+        {"IMAGE_REANIM_ROOFCLEANER_BODY1", &RoofCleaner},
+        {"IMAGE_REANIM_LOAD_SPROUT_BODY", &LoadSprout},
+        {"IMAGE_REANIM_LOAD_ZOMBIE_HEAD",
+         [](cairo_t* cr, double w, double h) {
+             // The head coming up out of the ground at the bar's end.
+             cairo_translate(cr, 0, h - w);
+             PaintZombiePart(cr, "HEAD", w, w);
+         }},
         {"IMAGE_PLANTSHADOW", [](cairo_t* cr, double w, double h) { Shadow(cr, w, h); }},
         {"IMAGE_PEA_SHADOWS", [](cairo_t* cr, double w, double h) { Shadow(cr, w, h); }},
         {"IMAGE_REANIM_Z",

@@ -64,10 +64,19 @@ void Arm(cairo_t* cr, double x, double y, double length, double w, const Body& b
         Blob(cr, x - length - w * 0.3, y, w * 0.6, w * 0.55, b.skin);
 }
 
+// Where the last whole zombie was drawn, in the box's units: the pieces are cut from there.
+struct Placed {
+    double cx = 0, feetY = 0, s = 0;
+} gPlaced;
+// Set while a red-eyed head is drawn.
+bool gRedEyes = false;
+
 // The whole zombie in a box: its feet at `feetY`, centred at cx, its common height times s.
 void WholeZombie(cairo_t* cr, double cx, double feetY, double s, const Body& b,
                  bool redEyes = false)
 {
+    gPlaced = {cx, feetY, s};
+    redEyes = redEyes || gRedEyes;
     cairo_save(cr);
     cairo_translate(cr, cx, feetY);
     cairo_scale(cr, s, s);
@@ -340,7 +349,119 @@ void Door(cairo_t* cr, double w, double h, int wear)
     }
 }
 
+// A burnt zombie: its figure as a soot-black silhouette, ash grey towards the top. The part
+// names are the first pictures of the charred stand-ins.
+bool PaintCharred(cairo_t* cr, const std::string& part, double w, double h)
+{
+    static const std::map<std::string, std::string> files = {
+        {"CHARRED1", "zombie"},
+        {"CHARRED_IMPBODY1", "zombie_imp"},
+        {"CHARRED_DIGGERBODY1", "zombie_digger"},
+        {"CHARRED_FROSTCART1", "zombie_frostcart"},
+        {"CHARRED_CATAPULT1", "zombie_catapult"},
+        {"CHARRED_GARGANTUAR1", "zombie_gargantuar"},
+    };
+    const auto found = files.find(part);
+    if (found == files.end())
+        return false;
+    cairo_push_group(cr);
+    if (found->second == "zombie")
+        PaintPlainZombie(cr, w, h);
+    else
+        PaintZombieFigure(cr, found->second, w, h);
+    cairo_pattern_t* shape = cairo_pop_group(cr);
+    cairo_pattern_t* soot = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(soot, 0, 0.42, 0.40, 0.38);
+    cairo_pattern_add_color_stop_rgb(soot, 0.5, 0.16, 0.14, 0.12);
+    cairo_pattern_add_color_stop_rgb(soot, 1, 0.08, 0.07, 0.06);
+    cairo_set_source(cr, soot);
+    cairo_mask(cr, shape);
+    cairo_pattern_destroy(soot);
+    cairo_pattern_destroy(shape);
+    return true;
+}
+
+// The pieces in the body's own units (its feet at 0, centred at 0, the common size): the head
+// with its hat, the upper arm over the coat from the shoulder, the lower arm and hand left of
+// the coat.
+struct Rect {
+    double x0, y0, x1, y1;
+};
+constexpr Rect kHeadPiece{-17, -112, 16, -53};
+constexpr Rect kUpperArmPiece{-12, -51, -3, -41};
+constexpr Rect kLowerArmPiece{-30, -52, -12, -40};
+
+PieceBox BoxOf(const Rect& r, double jointX, double jointY)
+{
+    const Placed& p = gPlaced;
+    PieceBox box;
+    box.x = int(std::floor(p.cx + p.s * r.x0));
+    box.y = int(std::floor(p.feetY + p.s * r.y0));
+    box.w = int(std::ceil(p.cx + p.s * r.x1)) - box.x;
+    box.h = int(std::ceil(p.feetY + p.s * r.y1)) - box.y;
+    box.jointX = p.cx + p.s * jointX;
+    box.jointY = p.feetY + p.s * jointY;
+    return box;
+}
+
 } // namespace
+
+bool ZombiePieceBoxes(const std::string& file, double w, double h, PieceBox* head,
+                      PieceBox* upperArm, PieceBox* lowerArm)
+{
+    // Drawn once where nothing shows, to learn where its body stands.
+    cairo_surface_t* none = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(none);
+    gPlaced = {};
+    const bool whole = PaintZombieFigure(cr, file, w, h);
+    cairo_destroy(cr);
+    cairo_surface_destroy(none);
+    if (!whole || gPlaced.s == 0)
+        return false;
+    *head = BoxOf(kHeadPiece, -2, -53);
+    *upperArm = BoxOf(kUpperArmPiece, -4, -46);
+    *lowerArm = BoxOf(kLowerArmPiece, -4, -46);
+    return true;
+}
+
+void PaintZombiePiece(cairo_t* cr, const std::string& file, double w, double h, ZombiePiece piece,
+                      unsigned cuts)
+{
+    PieceBox head, upper, lower;
+    if (!ZombiePieceBoxes(file, w, h, &head, &upper, &lower)) {
+        PaintZombieFigure(cr, file, w, h);
+        return;
+    }
+    const bool isHead = piece == ZombiePiece::Head || piece == ZombiePiece::RedEyedHead;
+    const PieceBox* own = isHead                                                          ? &head
+                          : piece == ZombiePiece::LowerArm                                ? &lower
+                          : piece == ZombiePiece::UpperArm || piece == ZombiePiece::Stump ? &upper
+                                                                                          : nullptr;
+    cairo_save(cr);
+    if (own) {
+        cairo_translate(cr, -own->x, -own->y);
+        cairo_rectangle(cr, own->x, own->y, own->w, own->h);
+        cairo_clip(cr);
+    } else if (piece == ZombiePiece::Body) {
+        // Everything but the pieces' boxes.
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_rectangle(cr, -w, -h, 3 * w, 3 * h);
+        for (const auto& [bit, b] : {std::pair{kCutHead, &head}, std::pair{kCutUpperArm, &upper},
+                                     std::pair{kCutLowerArm, &lower}})
+            if (cuts & bit)
+                cairo_rectangle(cr, b->x, b->y, b->w, b->h);
+        cairo_clip(cr);
+    }
+    gRedEyes = piece == ZombiePiece::RedEyedHead;
+    PaintZombieFigure(cr, file, w, h);
+    gRedEyes = false;
+    if (piece == ZombiePiece::Stump) {
+        // The torn end where the lower arm was.
+        Blob(cr, upper.x + upper.h * 0.3, upper.y + upper.h / 2.0, upper.h * 0.3, upper.h * 0.35,
+             0xB03030);
+    }
+    cairo_restore(cr);
+}
 
 bool PaintZombieFigure(cairo_t* cr, const std::string& file, double w, double h)
 {
@@ -366,6 +487,8 @@ bool PaintZombiePart(cairo_t* cr, const std::string& part, double w, double h)
                 paint(cr, w, h, wear);
                 return true;
             }
+    if (PaintCharred(cr, part, w, h))
+        return true;
     const auto found = PartPainters().find(part);
     if (found == PartPainters().end())
         return false;

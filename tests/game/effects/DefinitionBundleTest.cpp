@@ -3,12 +3,14 @@
 #include "game/effects/DefinitionTables.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/res/ResourceBinding.h"
+#include "game/res/Resources.h"
 #include "tests/game/effects/DefinitionFixture.h"
 #include "tests/support/GeneratedBundle.h"
 #include "tools/bundle/ReanimAnimations.h"
 #include "tools/bundle/ReanimTrackNames.h"
 #include "tools/bundle/StringTableKeys.h"
 
+#include <map>
 #include <set>
 #include <utility>
 
@@ -54,8 +56,11 @@ TEST_F(DefinitionBundleTest, EveryDefinitionAndStringOfTheGeneratedBundleLoads)
                     kind == Kova::ResBinding::Kind::SubImage)
             << Kova::ResBinding::gResourceSlots[id].name;
     }
-    // Every animation moves a visible layer and has every track the game asks for.
+    // Every animation moves a visible layer and has every track the game asks for. No two
+    // files show the same picture on their bodies (a file with no picture of its own shows
+    // the empty one rather than another's).
     const char* body = ReanimatorTrackNameToId("body");
+    std::map<uintptr_t, std::string> bodyPictures;
     for (int type = 0; type < kTurvReanimationCount; ++type) {
         SCOPED_TRACE(gTurvReanimationArray[type].mReanimFileName);
         const ReanimatorDefinition& def = gReanimatorDefArray[type];
@@ -71,6 +76,12 @@ TEST_F(DefinitionBundleTest, EveryDefinitionAndStringOfTheGeneratedBundleLoads)
         const ReanimatorTrack& layer = def.mTracks[1];
         ASSERT_EQ(layer.mName, body);
         EXPECT_NE(layer.mTransforms[0].mImage, nullptr);
+        const uintptr_t picture = uintptr_t(layer.mTransforms[0].mImage);
+        if (picture != uintptr_t(Kova::IMAGE_BLANK_ID + 1)) {
+            const auto [at, added] =
+                bodyPictures.emplace(picture, gTurvReanimationArray[type].mReanimFileName);
+            EXPECT_TRUE(added) << "shares its picture with " << at->second;
+        }
         bool moves = false;
         for (int f = 1; f < layer.mTransformCount; ++f) {
             const ReanimatorTransform &a = layer.mTransforms[0], &b = layer.mTransforms[f];
@@ -146,8 +157,13 @@ TEST_F(DefinitionBundleTest, AnimationsTheGameTellsApartHaveFramesOfTheirOwn)
             at += range.mFrames;
         }
         EXPECT_EQ(frames, at + Bundle::kDefaultRangeFrames);
-        for (const char* unowned : {"anim_dig", "anim_flag_loop", "anim_zengarden"})
-            EXPECT_EQ(ShownFrames(def, unowned), std::make_pair(at, Bundle::kDefaultRangeFrames));
+        for (const char* unowned : {"anim_dig", "anim_flag_loop", "anim_zengarden"}) {
+            if (std::none_of(ranges.begin(), ranges.end(),
+                             [&](const Bundle::AnimRange& r) { return r.mTrack == unowned; })) {
+                EXPECT_EQ(ShownFrames(def, unowned),
+                          std::make_pair(at, Bundle::kDefaultRangeFrames));
+            }
+        }
         for (const char* part : {"anim_stem", "anim_face", "anim_eye", "Zombie_body", "_ground"})
             EXPECT_EQ(ShownFrames(def, part), std::make_pair(0, frames)) << part;
     }

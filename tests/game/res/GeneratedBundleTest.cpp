@@ -13,6 +13,7 @@
 #include "tests/game/res/ResourceGlobals.h"
 #include "tests/support/GLTestContext.h"
 #include "tests/support/TestApp.h"
+#include "tools/bundle/ResourceBundle.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,19 @@ protected:
         // The vase is drawn by cel: its three looks, the back above the front.
         EXPECT_EQ(Kova::IMAGE_SCARY_POT->mNumCols, 3);
         EXPECT_EQ(Kova::IMAGE_SCARY_POT->mNumRows, 2);
+        // Every image has the size the layout places it at: the list's own, or the size at
+        // which a figure's animation draws it, times the layout factor.
+        const Bundle::ResourceList list = testsupport::GamesResourceList();
+        for (const Bundle::ResEntry& entry : list.entries) {
+            if (entry.kind != Bundle::ResKind::Image && entry.kind != Bundle::ResKind::SubImage)
+                continue;
+            int width = 0, height = 0;
+            Bundle::PlaceholderSize(list, entry, &width, &height);
+            const Kova::Image* image = Kova::GetImageById(entry.id);
+            ASSERT_NE(image, nullptr) << entry.name;
+            EXPECT_EQ(image->mWidth, width * factor) << entry.name;
+            EXPECT_EQ(image->mHeight, height * factor) << entry.name;
+        }
         // Every sub-image lies inside its atlas.
         for (int id = 0; id < Kova::ResBinding::kNoResource; ++id)
             if (gResourceSlots[id].kind == Kind::SubImage) {
