@@ -23,6 +23,7 @@
 //   drop SEED COL ROW   I, Zombie: the zombie packet SEED (ZOMBIE_NORMAL...) dropped once
 //   break COL ROW       the vase breaker: the vase in the cell tapped until it breaks
 //   pull                the slot machine: its handle pulled once, when the reels stand still
+//   tool water|fertilize N   the Zen garden: the tool's button, then potted plant N
 //   shot NAME           write NAME.png once every planting before it is done (a moment later)
 //   guard SEED COL      whenever a zombie has come onto the lawn in a row (right of COL) where
 //                       no SEED stands, SEED goes into that row's column COL before any planting
@@ -125,7 +126,7 @@ using platform::ScriptEvent;
 using platform::ScriptEventKind;
 
 struct Planting {
-    enum Kind { Plant, Keep, Drop, Break, Pull, Shot } kind = Plant;
+    enum Kind { Plant, Keep, Drop, Break, Pull, Tool, Shot } kind = Plant;
     SeedType seed = SEED_NONE;
     int column = 0;
     int row = 0;
@@ -262,6 +263,20 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 return fail("no seed called " + name);
             if (p.column < 0 || p.column >= kMaxGridSizeX || p.row < 0 || p.row >= kMaxGridSizeY)
                 return fail("the cell is off the board");
+            plan.plantings.push_back(p);
+        } else if (word == "tool") {
+            // The Zen garden's care tools: column holds the tool, row the potted plant.
+            Planting p;
+            p.kind = Planting::Tool;
+            std::string tool;
+            if (!(in >> tool >> p.row) || p.row < 0 || p.row >= PlayerInfo::kMaxPottedPlants)
+                return fail("tool takes water or fertilize and a potted plant's number");
+            if (tool == "water")
+                p.column = OBJECT_TYPE_WATERING_CAN;
+            else if (tool == "fertilize")
+                p.column = OBJECT_TYPE_FERTILIZER;
+            else
+                return fail("tool takes water or fertilize");
             plan.plantings.push_back(p);
         } else if (word == "pull") {
             Planting p;
@@ -1359,6 +1374,44 @@ bool Autoplayer::TapNextPlanting()
             mShotIndex = i;
             mShotDueFrame = mFrame + kShotDelayFrames;
             return false;
+        }
+        if (p.kind == Planting::Tool && !p.done) {
+            // The tool's button, then the potted plant, once the garden's buttons may be used.
+            const auto tool = GameObjectType(p.column);
+            const auto cursor =
+                CursorType(CURSOR_TYPE_WATERING_CAN + (p.column - OBJECT_TYPE_WATERING_CAN));
+            if (!board->CanUseGameObject(tool) || !board->CanInteractWithBoardButtons())
+                return false;
+            if (board->mCursorObject->mCursorType != cursor) {
+                if (p.tries++ >= kMaxPlantTries) {
+                    Fail("the garden's tool " + std::to_string(p.column) + " cannot be taken");
+                    return false;
+                }
+                const Kova::TRect<int> r = board->GetZenButtonRect(tool);
+                const Kova::TPoint<int> at =
+                    BoardToScreen(r.mX + r.mWidth / 2, r.mY + r.mHeight / 2);
+                Tap(at.mX, at.mY);
+                Wait(10);
+                return true;
+            }
+            Plant* target = nullptr;
+            Plant* plant = nullptr;
+            while (board->IteratePlants(plant))
+                if (!plant->mDead && plant->mPottedPlantIndex == p.row)
+                    target = plant;
+            if (target == nullptr) {
+                Fail("the garden shows no potted plant " + std::to_string(p.row));
+                return false;
+            }
+            const Kova::TPoint<int> at =
+                BoardToScreen(Kova::Scale(target->mX + target->mWidth / 2),
+                              Kova::Scale(target->mY + target->mHeight / 2));
+            std::fprintf(stderr, "autoplay: frame %d: tool %d on potted plant %d\n", mFrame,
+                         p.column, p.row);
+            Tap(at.mX, at.mY);
+            Wait(2);
+            p.done = true;
+            return true;
         }
         if (p.kind == Planting::Pull && !p.done) {
             // The slot machine's handle, once the reels stand still and the sun pays for it.
