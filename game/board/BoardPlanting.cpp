@@ -380,8 +380,6 @@ void Board::DoPlantingEffects(int column, int row, Plant* plant)
     else if (plant->mSeedType == SEED_FLOWER_POT)
         y += 30;
     constexpr int kRenderOrder = 400000;
-    constexpr ParticleEffect kPlanting = 21;
-    constexpr ParticleEffect kPlantingPool = 22;
     if (mBackground == BACKGROUND_GREENHOUSE) {
         mApp->PlayFoley(FOLEY_CERAMIC);
         return;
@@ -389,12 +387,12 @@ void Board::DoPlantingEffects(int column, int row, Plant* plant)
     if (mBackground == BACKGROUND_ZOMBIQUARIUM ||
         (!Plant::IsFlying(plant->mSeedType) && IsPoolSquare(column, row))) {
         mApp->PlayFoley(FOLEY_PLANT_WATER);
-        mApp->AddZelParticle(float(x), float(y), kRenderOrder, kPlantingPool);
+        mApp->AddZelParticle(float(x), float(y), kRenderOrder, PARTICLE_PLANTING_POOL);
         return;
     }
     mApp->PlayFoley(FOLEY_PLANT);
     if (!Plant::IsFlying(plant->mSeedType))
-        mApp->AddZelParticle(float(x), float(y), kRenderOrder, kPlanting);
+        mApp->AddZelParticle(float(x), float(y), kRenderOrder, PARTICLE_PLANTING);
 }
 
 Plant* Board::FindUmbrellaPlant(int column, int row)

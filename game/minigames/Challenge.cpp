@@ -9,6 +9,7 @@
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr ParticleEffect kParticleScreenFlash = 81;
 constexpr int kGridItemZenTool = 9;
 constexpr int kAdviceSurvivalStart = 63;
 constexpr int kStyleHint = 7;
@@ -390,7 +390,7 @@ void Challenge::SpawnLevelAward(int column, int row)
     mApp->mBoardResult = BOARDRESULT_WON;
     mApp->PlayFoley(FOLEY_THROW);
     Coin* award = mBoard->AddCoin(x, y, kind, COIN_MOTION_FROM_ZOMBIE);
-    mApp->AddZelParticle(400, 300, 400000, kParticleScreenFlash);
+    mApp->AddZelParticle(400, 300, 400000, PARTICLE_SCREEN_FLASH);
     if (mApp->mGameMode == GAMEMODE_CHALLENGE_FISHGRAVE) {
         if (award != nullptr)
             award->Collect();

@@ -12,6 +12,7 @@
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/Coin.h"
@@ -35,7 +36,6 @@ constexpr int kGroundLayer = 301000;
 constexpr int kBrainReachX = 126;
 constexpr int kStuckHitCounter = -500;
 constexpr int kCheapestZombie = 50;
-constexpr int kParticlePotatoMine = 48;
 constexpr int kDefenderFilter = 2;
 constexpr int kNoFilter = -1;
 constexpr int kCurveEaseIn = 1;
@@ -436,7 +436,7 @@ void Challenge::IZombieUpdate()
     }
     ZelParticleSystem* particles = nullptr;
     while (mBoard->IterateParticles(particles))
-        if (!particles->mDead && int(particles->mEffectType) == kParticlePotatoMine)
+        if (!particles->mDead && int(particles->mEffectType) == PARTICLE_POTATO_MINE)
             return;
 
     coin = nullptr;

@@ -15,6 +15,7 @@
 #include "game/effects/ZelDrawing.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelMath.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/Coin.h"
@@ -39,7 +40,6 @@ constexpr int kWobble = 20;
 constexpr int kFlashSteps = 300;
 constexpr int kFlashFade = 25;
 constexpr int kAchievementSultan = 28;
-constexpr ParticleEffect kParticleScreenFlash = 81;
 constexpr AdviceType kAdviceDragToMatch = AdviceType(17);
 constexpr AdviceType kAdviceMatch3 = AdviceType(18);
 constexpr AdviceType kAdviceSaveSun = AdviceType(20);
@@ -237,7 +237,7 @@ void Challenge::UpdateJumblix()
                 JumblixFlashAMatch();
                 mChallengeStateCounter = kHintSteps;
             } else if (mChallengeState == STATECHALLENGE_JUMBLIX_NO_MOVES) {
-                mApp->AddZelParticle(400, 300, 400000, kParticleScreenFlash);
+                mApp->AddZelParticle(400, 300, 400000, PARTICLE_SCREEN_FLASH);
                 JumblixShuffle();
             }
         }

@@ -7,6 +7,7 @@
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/Coin.h"
@@ -19,9 +20,6 @@ namespace {
 
 constexpr int kGridCells = kMaxGridSizeX * 5;
 constexpr ReanimationType kReanimHammer = 99;
-constexpr ParticleEffect kParticleVaseShatter = 89;
-constexpr ParticleEffect kParticleVaseShatterLeaf = 90;
-constexpr ParticleEffect kParticleVaseShatterZombie = 91;
 constexpr int kAdviceDestroyPots = 45;
 constexpr int kAdviceUseShovelOnPots = 46;
 
@@ -344,10 +342,10 @@ void Challenge::ScaryPotterOpenPot(GridItem* vase)
     }
     mApp->PlaySample(Kova::SOUND_BONK);
     mApp->PlayFoley(FOLEY_VASE_BREAKING);
-    const ParticleEffect shatter = look == GRIDITEM_STATE_SCARY_POT_LEAF ? kParticleVaseShatterLeaf
-                                   : look == GRIDITEM_STATE_SCARY_POT_ZOMBIE
-                                       ? kParticleVaseShatterZombie
-                                       : kParticleVaseShatter;
+    const ParticleEffect shatter =
+        look == GRIDITEM_STATE_SCARY_POT_LEAF     ? PARTICLE_VASE_SHATTER_LEAF
+        : look == GRIDITEM_STATE_SCARY_POT_ZOMBIE ? PARTICLE_VASE_SHATTER_ZOMBIE
+                                                  : PARTICLE_VASE_SHATTER;
     mApp->AddZelParticle(float(x + 20), float(y), 200000, shatter);
 }
 

@@ -11,6 +11,7 @@
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelMath.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/CursorObject.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr ParticleEffect kParticlePow = 15;
 constexpr int kWaveLength = 2000;
 constexpr int kFinalBurstDelay = 300;
 constexpr int kFinalBurstCount = 20;
@@ -163,7 +163,7 @@ void Challenge::MouseDownWhackAZombie(int x, int y)
     if (target->mHelmType == HELMTYPE_NONE) {
         mApp->PlayFoley(FOLEY_BONK);
         mApp->AddZelParticle(PixelAligned(float(bx - 3)), PixelAligned(float(by + 9)), 800000,
-                             kParticlePow);
+                             PARTICLE_POW);
         target->DieWithLoot();
         mBoard->ClearCursor();
         return;

@@ -17,6 +17,7 @@
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/minigames/ZenGarden.h"
@@ -36,10 +37,6 @@ constexpr int kTutorialKeepWatering = 24;
 constexpr int kTutorialCanHeld = 23;
 constexpr int kSnailPurchase = 25;
 constexpr int kDailyStamps[] = {10, 11, 12, 28};
-constexpr int kParticleChocolate = 70;
-constexpr int kParticleHappyAquatic = 86;
-constexpr int kParticleHappy = 85;
-constexpr int kParticleHappyNoPot = 87;
 
 struct LocalDay {
     int mYear;
@@ -292,7 +289,7 @@ void ZenGarden::FeedChocolateToPlant(Plant* plant)
     plant->mLaunchCounter = 200;
     if (mBoard && mBoard->mApp)
         mBoard->mApp->AddZelParticle(float(plant->mX + 40), float(plant->mY + 40),
-                                     plant->mRenderOrder + 1, ParticleEffect(kParticleChocolate));
+                                     plant->mRenderOrder + 1, PARTICLE_PRESENT_PICKUP);
 }
 
 void ZenGarden::PlantSetLaunchCounter(Plant* plant, int64_t t)
@@ -369,10 +366,11 @@ void ZenGarden::AddHappyEffect(Plant* plant)
     if (Plant* pot = PotUnder(plant)) {
         const bool aquatic = record && Plant::IsAquatic(SeedType(record->mSeedType));
         pot->AddAttachedParticle(pot->mX + 40, pot->mY + (aquatic ? 61 : 63), pot->mRenderOrder - 1,
-                                 aquatic ? kParticleHappyAquatic : kParticleHappy);
+                                 aquatic ? PARTICLE_POTTED_WATER_PLANT_GLOW
+                                         : PARTICLE_POTTED_PLANT_GLOW);
     } else {
         plant->AddAttachedParticle(plant->mX + 40, plant->mY + 60, plant->mRenderOrder - 1,
-                                   kParticleHappyNoPot);
+                                   PARTICLE_POTTED_ZEN_GLOW);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/CursorObject.h"
@@ -30,7 +31,6 @@ constexpr int kFertilizerPurchase = 19;
 constexpr int kBugSprayPurchase = 20;
 constexpr int kChocolatePurchase = 27;
 constexpr int kToolRenderOrder = 800000;
-constexpr int kParticleChocolate = 70;
 
 // One use of a counted tool (stored as 1000 + count once bought).
 void UseOne(PlayerInfo* profile, int item)
@@ -169,7 +169,7 @@ void ZenGarden::MouseDownWithFeedingTool(int x, int y, CursorType tool)
                 WakeDuvudu();
                 app->AddZelParticle(float(Kova::Inverse(int(snail->mPosX)) + 40),
                                     float(Kova::Inverse(int(snail->mPosY)) + 30),
-                                    snail->mRenderOrder + 1, ParticleEffect(kParticleChocolate));
+                                    snail->mRenderOrder + 1, PARTICLE_PRESENT_PICKUP);
                 if (profile)
                     profile->mDuvuduChocolateTime = int(Now());
                 UseOne(profile, kChocolatePurchase);

@@ -16,6 +16,7 @@
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelMath.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/CoinEffectIds.h"
@@ -480,9 +481,9 @@ void Coin::AttachArrow()
         ay -= 10.0f;
     if (mType == COIN_ALMANAC)
         ay -= 36.0f;
-    const ParticleEffect effect = mType == COIN_AWARD_SEED_PACKET ? kParticleSeedPacketArrow
-                                  : IsMoney(mType)                ? kParticleCoinArrow
-                                                                  : kParticleAwardArrow;
+    const ParticleEffect effect = mType == COIN_AWARD_SEED_PACKET ? PARTICLE_SEED_PACKET
+                                  : IsMoney(mType)                ? PARTICLE_COIN_PICKUP_ARROW
+                                                                  : PARTICLE_AWARD_PICKUP_ARROW;
     if (mApp != nullptr) {
         if (ZelParticleSystem* arrow = mApp->AddZelParticle(mPosX + ax, mPosY + ay, 0, effect))
             AttachParticle(mAttachmentID, arrow, ax, ay);

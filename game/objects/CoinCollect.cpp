@@ -14,6 +14,7 @@
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelMath.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/Coin.h"
 #include "game/objects/CoinEffectIds.h"
 #include "game/objects/CursorObject.h"
@@ -112,7 +113,7 @@ void Coin::PlayCollectSound()
 void Coin::AddPickupEffect(int dx, int dy)
 {
     if (mApp != nullptr)
-        mApp->AddZelParticle(mPosX + dx, mPosY + dy, mRenderOrder + 1, kParticlePresentPickup);
+        mApp->AddZelParticle(mPosX + dx, mPosY + dy, mRenderOrder + 1, PARTICLE_PRESENT_PICKUP);
 }
 
 void Coin::Collect()
@@ -134,7 +135,8 @@ void Coin::Collect()
         mDisappearCounter = 0;
         mFadeCount = 0;
         if (endlessAward) {
-            AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleAwardArrow, nullptr);
+            AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_AWARD_PICKUP_ARROW,
+                                                  nullptr);
             if (mBoard)
                 mBoard->FadeOutLevel();
         }
@@ -144,7 +146,7 @@ void Coin::Collect()
         AddPickupEffect(30, 30);
         mDisappearCounter = 0;
         mFadeCount = 0;
-        AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleAwardArrow, nullptr);
+        AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_AWARD_PICKUP_ARROW, nullptr);
         return;
     }
     if (mType == COIN_CHOCOLATE || mType == COIN_AWARD_CHOCOLATE) {
@@ -154,7 +156,8 @@ void Coin::Collect()
         mDisappearCounter = 0;
         StartFade();
         if (endlessAward) {
-            AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleAwardArrow, nullptr);
+            AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_AWARD_PICKUP_ARROW,
+                                                  nullptr);
             if (mBoard)
                 mBoard->FadeOutLevel();
         }
@@ -189,7 +192,7 @@ void Coin::Collect()
             if (mBoard->StageHasFog())
                 mRenderOrder = Board::MakeRenderOrder(800000, 0, 2);
         }
-        AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleCoinArrow, nullptr);
+        AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_COIN_PICKUP_ARROW, nullptr);
         if ((mType == COIN_SILVER || mType == COIN_GOLD) && mApp && mBoard &&
             mApp->IsFirstTimeAdventureMode() && mBoard->mLevel == 11)
             mBoard->DisplayAdvice(L"[ADVICE_CLICKED_ON_COIN]", 7, AdviceType(2));
@@ -245,12 +248,12 @@ void Coin::CollectLevelAward(bool endlessAward)
     }
 
     if (mApp)
-        mApp->AddZelParticle(mPosX + 30.0f, mPosY + 30.0f, mRenderOrder + 1, kParticleStarburst);
+        mApp->AddZelParticle(mPosX + 30.0f, mPosY + 30.0f, mRenderOrder + 1, PARTICLE_STARBURST);
     if (mBoard)
         mBoard->FadeOutLevel();
-    AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleSeedPacketArrow, nullptr);
-    AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleAwardArrow, nullptr);
-    AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleCoinArrow, nullptr);
+    AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_SEED_PACKET, nullptr);
+    AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_AWARD_PICKUP_ARROW, nullptr);
+    AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_COIN_PICKUP_ARROW, nullptr);
 
     if (mType == COIN_ZOMBIE_NOTE) {
         AddPickupEffect(30, 30);
@@ -259,7 +262,7 @@ void Coin::CollectLevelAward(bool endlessAward)
         const float ax = float(mWidth / 2);
         const float ay = float(mHeight / 2);
         if (ZelParticleSystem* glow =
-                mApp->AddZelParticle(mPosX + ax, mPosY + ay, mRenderOrder - 1, kParticleAward))
+                mApp->AddZelParticle(mPosX + ax, mPosY + ay, mRenderOrder - 1, PARTICLE_AWARD))
             AttachParticle(mAttachmentID, glow, ax, ay);
     }
     mDisappearCounter = 0;

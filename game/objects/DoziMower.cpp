@@ -12,6 +12,7 @@
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelDrawing.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/ObjectImage.h"
 #include "game/res/Resources.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int kStoreItemPoolCleaner = 14;
 constexpr ReanimationType kMowerReanim[NUM_MOWER_TYPES] = {8, 90, 91};
 constexpr ReanimationType kReanimSplash = 32;
-constexpr int kParticlePlantingPool = 22;
 constexpr int kAchievementDoziMowerMan = 17;
 constexpr unsigned kAllDamageRanges = 127;
 constexpr float kWaterStart = 150;
@@ -100,7 +100,7 @@ static void AddWaterSplash(DoziMower* mower, float sprayX, float sprayY)
     if (Reanimation* splash = mower->mApp->AddReanimation(
             mower->mPosX, mower->mPosY + 25, mower->mRenderOrder + 1, kReanimSplash, true))
         splash->OverrideScale(1.2f, 0.8f);
-    mower->mApp->AddZelParticle(sprayX, sprayY, mower->mRenderOrder + 1, kParticlePlantingPool);
+    mower->mApp->AddZelParticle(sprayX, sprayY, mower->mRenderOrder + 1, PARTICLE_PLANTING_POOL);
 }
 
 void DoziMower::Update()

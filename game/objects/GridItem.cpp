@@ -12,6 +12,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/ObjectImage.h"
 #include "game/objects/Plant.h"
@@ -24,9 +25,6 @@ namespace {
 
 constexpr ReanimationType kReanimPortalCircle = 101;
 constexpr ReanimationType kReanimPortalSquare = 102;
-constexpr int kParticlePortalCircle = 83;
-constexpr int kParticlePortalSquare = 84;
-constexpr int kParticleGraveStoneRise = 20;
 constexpr int kRakeDamage = 1800;
 constexpr int kMaxTransparency = 50;
 
@@ -156,7 +154,7 @@ void GridItem::UpdatePortal()
     const float x = float(mBoard->GridToPixelX(mGridX, mGridY) + (square ? -31 : -23));
     const float y = float(mBoard->GridToPixelY(mGridX, mGridY) + (square ? -24 : -39));
     ZelParticleSystem* swirl =
-        mApp->AddZelParticle(x, y, 0, square ? kParticlePortalSquare : kParticlePortalCircle);
+        mApp->AddZelParticle(x, y, 0, square ? PARTICLE_PORTAL_SQUARE : PARTICLE_PORTAL_CIRCLE);
     if (swirl != nullptr) {
         swirl->mIsAttached = true;
         mGridItemParticleID = mApp->ParticleGetID(swirl);
@@ -231,7 +229,7 @@ void GridItem::AddGraveStoneParticles()
         mBoard->GridToPixelX(mGridX, mGridY) + 14 + mBoard->mGridCelOffset[mGridX][mGridY][0];
     const int y =
         mBoard->GridToPixelY(mGridX, mGridY) + 78 + mBoard->mGridCelOffset[mGridX][mGridY][1];
-    mApp->AddZelParticle(float(x), float(y), mRenderOrder + 1, kParticleGraveStoneRise);
+    mApp->AddZelParticle(float(x), float(y), mRenderOrder + 1, PARTICLE_GRAVE_STONE_RISE);
     PlayObjectFoley(FOLEY_DIRT_RISE);
 }
 

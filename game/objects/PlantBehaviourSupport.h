@@ -61,10 +61,10 @@ inline int RowDistance(const Zombie& zombie, const Plant& plant)
 }
 
 // A particle effect at a point; nothing without the effect system (tests without effects).
-inline void AddEffect(TurvApp* app, int x, int y, int renderOrder, int effect)
+inline void AddEffect(TurvApp* app, int x, int y, int renderOrder, ParticleEffect effect)
 {
     if (app != nullptr && app->mEffectSystem != nullptr)
-        app->AddZelParticle(float(x), float(y), renderOrder, ParticleEffect(effect));
+        app->AddZelParticle(float(x), float(y), renderOrder, effect);
 }
 
 } // namespace plantbehaviour

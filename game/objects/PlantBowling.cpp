@@ -4,6 +4,7 @@
 #include "game/board/Board.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/Coin.h"
 #include "game/objects/PlantBehaviourSupport.h"
 #include "game/res/Resources.h"
@@ -11,7 +12,6 @@
 using namespace plantbehaviour;
 
 namespace {
-constexpr int kParticlePowie = 4;
 constexpr int kNutHit = 1800;
 constexpr int kNutHelmHit = 900;
 constexpr int kNutShieldHit = 400;
@@ -100,7 +100,7 @@ void Plant::UpdateBowling()
             const int flags = int(GetDamageRangeFlags(PLANT_WEAPON_PRIMARY) | RANGE_DYING);
             mBoard->KillAllZombiesInRadius(mRow, cx, cy, 90, 1, true, flags, nullptr);
             if (mApp != nullptr && mApp->mEffectSystem != nullptr)
-                mApp->AddZelParticle(float(cx), float(cy), kExplosionRenderOrder, kParticlePowie);
+                mApp->AddZelParticle(float(cx), float(cy), kExplosionRenderOrder, PARTICLE_POWIE);
             mBoard->ShakeBoard(3, -4);
             if (mApp != nullptr)
                 mApp->Vibrate();

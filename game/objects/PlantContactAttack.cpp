@@ -6,6 +6,7 @@
 #include "game/effects/EffectSystem.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/PlantBehaviourSupport.h"
@@ -16,10 +17,6 @@ using namespace plantbehaviour;
 namespace {
 constexpr int kReanimSplash = 32;
 constexpr int kReanimTangleKelpGrab = 52;
-constexpr int kParticlePlantingPool = 22;
-constexpr int kParticleGraveBuster = 24;
-constexpr int kParticleGraveBusterDie = 25;
-constexpr int kParticleDustSquash = 97;
 constexpr int kSquashDamage = 1800;
 constexpr int kChomperChewTime = 4000;
 constexpr int kSpikeDamage = 20;
@@ -165,7 +162,7 @@ void Plant::UpdateSquash()
             mBoard->ShakeBoard(1, 4);
             PlayObjectFoley(FOLEY_GARGANTUAR_THUMP);
             const int dustY = mBoard->StageHasRoof() ? mY + 69 : mY + 80;
-            AddEffect(mApp, mX + 40, dustY, mRenderOrder + 4, kParticleDustSquash);
+            AddEffect(mApp, mX + 40, dustY, mRenderOrder + 4, PARTICLE_DUST_SQUASH);
         }
         break;
     }
@@ -286,7 +283,7 @@ void Plant::UpdateTanglekelp()
             splash->mLoopType = REANIM_PLAY_ONCE;
             splash->OverrideScale(1.3f, 1.3f);
         }
-        AddEffect(mApp, mX + 31, mY + 64, order, kParticlePlantingPool);
+        AddEffect(mApp, mX + 31, mY + 64, order, PARTICLE_PLANTING_POOL);
         PlayObjectFoley(FOLEY_ZOMBIE_ENTERING_WATER);
     }
     if (mStateCountdown < 1) {
@@ -386,7 +383,7 @@ void Plant::UpdateGraveBuster()
         PlayBodyReanim(TrackId("anim_idle"), REANIM_LOOP, 10, 12);
         mStateCountdown = 400;
         mState = PLANT_STATE_GRAVEBUSTER_EATING;
-        AddAttachedParticle(mX + 40, mY + 40, mRenderOrder + 4, kParticleGraveBuster);
+        AddAttachedParticle(mX + 40, mY + 40, mRenderOrder + 4, PARTICLE_GRAVE_BUSTER);
     } else if (mState == PLANT_STATE_GRAVEBUSTER_EATING) {
         if (mStateCountdown >= 1)
             return;
@@ -394,7 +391,7 @@ void Plant::UpdateGraveBuster()
             grave->GridItemDie();
             mBoard->mGravesCleared += 1;
         }
-        AddEffect(mApp, mX + 40, mY + 40, mRenderOrder + 4, kParticleGraveBusterDie);
+        AddEffect(mApp, mX + 40, mY + 40, mRenderOrder + 4, PARTICLE_GRAVE_BUSTER_DIE);
         Die();
         mBoard->DropLootPiece(mX + 40, mY, 12);
     }

@@ -9,6 +9,7 @@
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/PlantCells.h"
@@ -47,7 +48,6 @@ const PlantTracks& Tracks()
     return tracks;
 }
 
-constexpr int kParticleLanternShine = 46;
 constexpr int kGameModeBigTime = 39;
 constexpr int kGameModeZenGarden = 43;
 constexpr int kBackgroundGreenhouse = 7;
@@ -315,7 +315,7 @@ void Plant::InitializeByType(Reanimation* body)
         break;
     case SEED_PLANTERN:
         mStateCountdown = 50;
-        AddAttachedParticle(mX + 40, mY + 40, 500001, kParticleLanternShine);
+        AddAttachedParticle(mX + 40, mY + 40, 500001, PARTICLE_LANTERN_SHINE);
         if (inPlay && mApp != nullptr)
             mApp->PlaySample(Kova::SOUND_PLANTERN);
         break;

@@ -7,6 +7,7 @@
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/PlantBehaviourSupport.h"
@@ -15,11 +16,6 @@
 using namespace plantbehaviour;
 
 namespace {
-constexpr int kParticlePowie = 4;
-constexpr int kParticleDoom = 30;
-constexpr int kParticleIceTrap = 42;
-constexpr int kParticlePotatoMine = 48;
-constexpr int kParticlePotatoMineRise = 49;
 constexpr int kCraterLifetime = 18000;
 constexpr int kIceFreezeTime = 300;
 constexpr int kFogBlownTime = 4000;
@@ -62,7 +58,7 @@ void Plant::DoSpecial(Zombie* zombie)
             board->KillAllZombiesInRadius(mRow, cx, cy, 115, 1, true, flags, nullptr);
         if (killed >= 10 && !LittleTrouble(mApp))
             board->GrantAchievement(kAchievementCherryTen, true);
-        AddEffect(mApp, cx, cy, kExplosionRenderOrder, kParticlePowie);
+        AddEffect(mApp, cx, cy, kExplosionRenderOrder, PARTICLE_POWIE);
         if (mApp != nullptr)
             mApp->Vibrate();
         board->ShakeBoard(3, -4);
@@ -73,7 +69,7 @@ void Plant::DoSpecial(Zombie* zombie)
         PlaySample(mApp, Kova::SOUND_DOOMSHROOM);
         board->KillAllZombiesInRadius(mRow, cx, cy, 250, 3, true, flags, nullptr);
         KillAllPlantsNearDoom();
-        AddEffect(mApp, cx, cy, kExplosionRenderOrder, kParticleDoom);
+        AddEffect(mApp, cx, cy, kExplosionRenderOrder, PARTICLE_DOOM);
         if (GridItem* crater = board->AddACrater(mPlantCol, mRow))
             crater->mGridItemCounter = kCraterLifetime;
         Rumble(*this);
@@ -99,7 +95,7 @@ void Plant::DoSpecial(Zombie* zombie)
     case SEED_ICE_SHROOM:
         PlayObjectFoley(FOLEY_FROZEN);
         IceZombies();
-        AddEffect(mApp, cx, cy, kExplosionRenderOrder, kParticleIceTrap);
+        AddEffect(mApp, cx, cy, kExplosionRenderOrder, PARTICLE_ICE_TRAP);
         Die();
         break;
     case SEED_POTATO_MINE: {
@@ -107,7 +103,7 @@ void Plant::DoSpecial(Zombie* zombie)
         const int mx = cx - 20;
         PlaySample(mApp, Kova::SOUND_POTATO_MINE);
         board->KillAllZombiesInRadius(mRow, mx, cy, 60, 0, false, flags, zombie);
-        AddEffect(mApp, mx + 20, cy, Board::MakeRenderOrder(307000, mRow, 0), kParticlePotatoMine);
+        AddEffect(mApp, mx + 20, cy, Board::MakeRenderOrder(307000, mRow, 0), PARTICLE_POTATO_MINE);
         Rumble(*this);
         Die();
         board->GrantAchievement(kAchievementPotatoMine, true);
@@ -223,7 +219,7 @@ void Plant::UpdatePotato()
     if (mState == PLANT_STATE_NONE) {
         if (mStateCountdown >= 1)
             return;
-        AddEffect(mApp, mX + mWidth / 2, mY + mHeight / 2, mRenderOrder, kParticlePotatoMineRise);
+        AddEffect(mApp, mX + mWidth / 2, mY + mHeight / 2, mRenderOrder, PARTICLE_POTATO_MINE_RISE);
         PlayBodyReanim(TrackId("anim_rise"), REANIM_PLAY_ONCE_AND_HOLD, 20, 18);
         mState = PLANT_STATE_POTATO_RISING;
         PlayObjectFoley(FOLEY_DIRT_RISE);

@@ -9,6 +9,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelColor.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
@@ -16,9 +17,6 @@
 #include "game/zombies/Zombie.h"
 
 namespace {
-constexpr int kParticleFumeCloud = 2;
-constexpr int kParticleSnowPeaPuff = 44;
-constexpr int kParticleGloomCloud = 60;
 constexpr float kStarSpeed = 3.33f;
 constexpr float kPi = 3.14159265f;
 
@@ -232,7 +230,7 @@ void Plant::UpdateShooting()
         for (int cloud : {136, 108, 80, 52})
             if (reaches(cloud))
                 AddAttachedParticle(mX + 40, mY + 40, Board::MakeRenderOrder(307000, mRow, 0),
-                                    kParticleGloomCloud);
+                                    PARTICLE_GLOOM_CLOUD);
         for (int blast : {126, 98, 70, 42})
             if (reaches(blast))
                 Fire(nullptr, mRow, PLANT_WEAPON_PRIMARY);
@@ -250,7 +248,7 @@ void Plant::UpdateShooting()
     default:
         if (mSeedType == SEED_FUME_SHROOM && reaches(15))
             AddAttachedParticle(mX + 85, mY + 31, Board::MakeRenderOrder(307000, mRow, 0),
-                                kParticleFumeCloud);
+                                PARTICLE_FUME_CLOUD);
         if (reaches(1))
             ReleaseShot();
         break;
@@ -452,7 +450,7 @@ void Plant::Fire(Zombie* target, int row, PlantWeapon weapon)
 
     if (mSeedType == SEED_SNOW_PEA && mApp->mEffectSystem != nullptr)
         mApp->AddZelParticle(float(x + 8), float(y + 13), Board::MakeRenderOrder(306000, mRow, 1),
-                             kParticleSnowPeaPuff);
+                             PARTICLE_SNOW_PEA_PUFF);
 
     Projectile* shot = mBoard->AddProjectile(x, y, mRenderOrder - 1, row, type);
     if (shot == nullptr)

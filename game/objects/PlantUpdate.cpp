@@ -7,6 +7,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/GridItem.h"
@@ -18,7 +19,6 @@
 namespace {
 constexpr int kGameModeZenGarden = 43;
 constexpr ReanimationType kReanimSleepingZ = 70;
-constexpr int kParticleImitaterMorph = 71;
 
 bool InScene(TurvApp* app, GameScenes scene) { return app->mGameScene == scene; }
 
@@ -232,7 +232,7 @@ void Plant::UpdateImitater()
             return;
         if (body->ShouldTriggerTimedEvent(0.8f) && mApp != nullptr &&
             mApp->mEffectSystem != nullptr)
-            mApp->AddZelParticle(float(mX + 40), float(mY + 40), 400000, kParticleImitaterMorph);
+            mApp->AddZelParticle(float(mX + 40), float(mY + 40), 400000, PARTICLE_IMITATER_MORPH);
         if (body->mLoopCount > 0)
             ImitaterMorph();
     } else if (mStateCountdown < 1) {
@@ -262,7 +262,8 @@ void Plant::ImitaterMorph()
     }
 }
 
-ZelParticleSystem* Plant::AddAttachedParticle(int x, int y, int renderOrder, int particleEffect)
+ZelParticleSystem* Plant::AddAttachedParticle(int x, int y, int renderOrder,
+                                              ParticleEffect particleEffect)
 {
     if (mApp == nullptr || mApp->mEffectSystem == nullptr)
         return nullptr;

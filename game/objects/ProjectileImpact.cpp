@@ -8,6 +8,7 @@
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Projectile.h"
@@ -17,16 +18,12 @@
 
 namespace {
 
-constexpr int kParticleMelonImpact = 0;
-constexpr int kParticleWinterMelonImpact = 1;
-constexpr int kParticlePopcornSplash = 3;
-constexpr int kParticleBlastMark = 68;
 constexpr ReanimationType kReanimFire = 34;
 constexpr ReanimationType kReanimFirePea = 92;
 
-// The splat particle of a type and where it lands; effect -1 for none.
+// The splat particle of a type and where it lands.
 struct Splat {
-    int mEffect = -1;
+    ParticleEffect mEffect = PARTICLE_NONE;
     float mX = 0;
     float mY = 0;
 };
@@ -153,14 +150,15 @@ void Projectile::DoImpact(Zombie* zombie)
     case PROJECTILE_WINTERMELON:
         if (effects)
             mApp->AddZelParticle(prevX + 30, prevY + 30, mRenderOrder + 1,
-                                 mProjectileType == PROJECTILE_MELON ? kParticleMelonImpact
-                                                                     : kParticleWinterMelonImpact);
+                                 mProjectileType == PROJECTILE_MELON
+                                     ? PARTICLE_MELON_IMPACT
+                                     : PARTICLE_WINTER_MELON_IMPACT);
         break;
     case PROJECTILE_COB: {
         const int order = Board::MakeRenderOrder(200000, mCobTargetRow, 2);
         if (effects) {
-            mApp->AddZelParticle(mPosX + 80, mPosY + 40, order, kParticleBlastMark);
-            mApp->AddZelParticle(mPosX + 80, mPosY + 40, order, kParticlePopcornSplash);
+            mApp->AddZelParticle(mPosX + 80, mPosY + 40, order, PARTICLE_BLAST_MARK);
+            mApp->AddZelParticle(mPosX + 80, mPosY + 40, order, PARTICLE_POPCORN_SPLASH);
         }
         mApp->PlaySample(Kova::SOUND_DOOMSHROOM);
         mBoard->ShakeBoard(3, -4);
@@ -179,28 +177,28 @@ void Projectile::DoImpact(Zombie* zombie)
         break;
     case PROJECTILE_PEA:
     case PROJECTILE_ZOMBIE_PEA_MIND_CONTROL:
-        splat = {37, mPosX + 12 - 15, mPosY + 12};
+        splat = {PARTICLE_PEA_SPLAT, mPosX + 12 - 15, mPosY + 12};
         break;
     case PROJECTILE_SNOWPEA:
-        splat = {43, mPosX + 12 - 15, mPosY + 12};
+        splat = {PARTICLE_SNOW_PEA_SPLAT, mPosX + 12 - 15, mPosY + 12};
         break;
     case PROJECTILE_CABBAGE:
-        splat = {39, prevX - 38, prevY + 23};
+        splat = {PARTICLE_CABBAGE_SPLAT, prevX - 38, prevY + 23};
         break;
     case PROJECTILE_PUFF:
-        splat = {40, mPosX + 12 - 20, mPosY + 12};
+        splat = {PARTICLE_PUFF_SPLAT, mPosX + 12 - 20, mPosY + 12};
         break;
     case PROJECTILE_STAR:
-        splat = {41, mPosX + 12, mPosY + 12};
+        splat = {PARTICLE_STAR_SPLAT, mPosX + 12, mPosY + 12};
         break;
     case PROJECTILE_BUTTER:
-        splat = {38, prevX - 20, prevY + 63};
+        splat = {PARTICLE_BUTTER_SPLAT, prevX - 20, prevY + 63};
         break;
     default:
         break;
     }
 
-    if (splat.mEffect >= 0 && effects) {
+    if (splat.mEffect != PARTICLE_NONE && effects) {
         if (zombie == nullptr) {
             mApp->AddZelParticle(splat.mX, splat.mY, mRenderOrder + 1, splat.mEffect);
         } else {

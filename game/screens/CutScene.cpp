@@ -15,6 +15,7 @@
 #include "game/effects/ReanimatorDefinition.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/DoziMower.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr MessageStyle kStyleHouseBanner = 14;
 constexpr ReanimationType kReanimSodRoll = 2;
 constexpr ReanimationType kReanimReadySetPlant = 9;
-constexpr ParticleEffect kParticleSodRoll = 19;
 constexpr int kModeIntro = 71;
 
 // The length of the pan from the house to the street.
@@ -409,7 +409,7 @@ void CutScene::StartSodRoll()
         mApp->AddReanimation(float(x + extra), float(y), 400000, kReanimSodRoll, true);
     };
     auto dirt = [&](const Kova::TPoint<int>& at) {
-        mApp->AddZelParticle(float(at.mX + extra), float(at.mY), 400001, kParticleSodRoll);
+        mApp->AddZelParticle(float(at.mX + extra), float(at.mY), 400001, PARTICLE_SOD_ROLL);
     };
     switch (mBoard->mLevel) {
     case 1:

@@ -20,7 +20,7 @@ class Reanimation;
 class ZelParticleSystem;
 enum ReanimLoopType : int32_t;
 using ReanimationType = int32_t;
-using ParticleEffect = int32_t;
+enum ParticleEffect : int32_t;
 
 // Where a zombie's image, head and clip line lie relative to its integer position.
 struct ZombieDrawPosition {

@@ -14,6 +14,7 @@
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/res/Resources.h"
 #include "game/zombies/DamageFlags.h"
@@ -26,9 +27,6 @@ constexpr int kSledGrind = 6;
 constexpr int kIceKeptBySled = 500;
 constexpr int kIceLaidByCart = 3000;
 constexpr int kModeBobsledBonanza = 28;
-constexpr int kParticleCartTire = 62;
-constexpr int kParticleCartSmoke = 59;
-constexpr int kParticleCartExplosion = 63;
 
 } // namespace
 
@@ -250,7 +248,8 @@ void Zombie::FrostcartDeath(unsigned damageFlags)
 {
     if ((damageFlags & DAMAGE_SPIKES) == 0) {
         if (mApp != nullptr)
-            mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1, kParticleCartExplosion);
+            mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1,
+                                 PARTICLE_FROSTCART_EXPLOSION);
         DieWithLoot();
         PlayObjectFoley(FOLEY_EXPLOSION);
         return;
@@ -259,7 +258,7 @@ void Zombie::FrostcartDeath(unsigned damageFlags)
     PlayObjectFoley(FOLEY_BALLOON_POP);
     mZombiePhase = ZPHASE_DYING;
     if (mApp != nullptr)
-        mApp->AddZelParticle(mPosX + 29, mPosY + 114, mRenderOrder + 1, kParticleCartTire);
+        mApp->AddZelParticle(mPosX + 29, mPosY + 114, mRenderOrder + 1, PARTICLE_FROSTCART_TIRE);
     mVelX = 0;
     // One time in four on the left part of the dozi the cart does its other wheelie, unsmoking.
     const bool quiet = Kova::Rand(4) == 0 && mPosX < float(Kova::BOARD_EXTRA_ROOM + 600);
@@ -268,7 +267,7 @@ void Zombie::FrostcartDeath(unsigned damageFlags)
     } else {
         Reanimation* body = BodyReanim();
         ZelParticleSystem* smoke =
-            mApp != nullptr ? mApp->AddZelParticle(0, 0, mRenderOrder + 1, kParticleCartSmoke)
+            mApp != nullptr ? mApp->AddZelParticle(0, 0, mRenderOrder + 1, PARTICLE_FROSTCART_SMOKE)
                             : nullptr;
         if (body != nullptr && smoke != nullptr &&
             body->AttachParticleToTrack(TrackId("zombie_frostcart_1"), smoke, 35, 85) == nullptr)

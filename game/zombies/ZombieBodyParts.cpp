@@ -13,25 +13,6 @@ namespace {
 
 constexpr ReanimationType kReanimSurprise = 114;
 
-constexpr ParticleEffect kPieceHead = 6;
-constexpr ParticleEffect kPieceArm = 7;
-constexpr ParticleEffect kPieceCone = 8;
-constexpr ParticleEffect kPiecePail = 9;
-constexpr ParticleEffect kPieceHelmet = 10;
-constexpr ParticleEffect kPieceFlag = 11;
-constexpr ParticleEffect kPieceDoor = 12;
-constexpr ParticleEffect kPieceNewspaper = 13;
-constexpr ParticleEffect kPieceHeadlight = 14;
-constexpr ParticleEffect kPieceNewspaperHead = 17;
-constexpr ParticleEffect kPieceBalloonHead = 18;
-constexpr ParticleEffect kPieceLadder = 54;
-constexpr ParticleEffect kPiecePogoHead = 61;
-constexpr ParticleEffect kPieceMowedHead = 72;
-constexpr ParticleEffect kPieceMowedArm = 73;
-constexpr ParticleEffect kPiecePoolHead = 74;
-constexpr ParticleEffect kPieceMustache = 94;
-constexpr ParticleEffect kPiecePinata = 96;
-
 Kova::Image* Picture(Kova::ResourceId id) { return Kova::GetImageById(id); }
 
 // A flying piece at the zombie's render order, with the zombie's scale and, for body parts,
@@ -227,7 +208,7 @@ void Zombie::DropShield(unsigned flags)
         DetachShield();
         if (remains) {
             GetTrackPosition(TrackId("anim_screendoor"), x, y);
-            ThrowPiece(this, x, y, kPieceDoor, false, order);
+            ThrowPiece(this, x, y, PARTICLE_ZOMBIE_DOOR, false, order);
         }
         break;
     case SHIELDTYPE_NEWSPAPER:
@@ -242,7 +223,7 @@ void Zombie::DropShield(unsigned flags)
         DetachShield();
         if (remains) {
             GetTrackPosition(TrackId("Zombie_paper_paper"), x, y);
-            ThrowPiece(this, x, y, kPieceNewspaper, false, order);
+            ThrowPiece(this, x, y, PARTICLE_ZOMBIE_NEWSPAPER, false, order);
             if ((flags & DAMAGE_SKIP_SHIELD) == 0) {
                 PlayObjectFoley(FOLEY_NEWSPAPER_RIP);
                 AddAttachedReanim(-11, 0, kReanimSurprise);
@@ -252,7 +233,7 @@ void Zombie::DropShield(unsigned flags)
     case SHIELDTYPE_LADDER:
         DetachShield();
         if (remains)
-            ThrowPiece(this, mPosX + 31, mPosY + 80, kPieceLadder, false, order);
+            ThrowPiece(this, mPosX + 31, mPosY + 80, PARTICLE_ZOMBIE_LADDER, false, order);
         break;
     default:
         break;
@@ -269,24 +250,24 @@ void Zombie::DropHelm(unsigned flags)
     float x = mPosX + pos.mImageOffsetX + float(pos.mHeadX) + 14;
     float y = mPosY + pos.mImageOffsetY + float(pos.mHeadY) + pos.mBodyY + 18;
     const char* track = nullptr;
-    ParticleEffect piece = -1;
+    ParticleEffect piece = PARTICLE_NONE;
     switch (mHelmType) {
     case HELMTYPE_TRAFFIC_CONE:
         track = "anim_cone";
-        piece = kPieceCone;
+        piece = PARTICLE_ZOMBIE_TRAFFIC_CONE;
         break;
     case HELMTYPE_BUCKET:
         track = "anim_bucket";
-        piece = kPiecePail;
+        piece = PARTICLE_ZOMBIE_PAIL;
         break;
     case HELMTYPE_FOOTBALL:
         track = "zombie_football_helmet";
-        piece = kPieceHelmet;
+        piece = PARTICLE_ZOMBIE_HELMET;
         break;
     case HELMTYPE_DIGGER:
         ReanimShowTrack(TrackId("Zombie_digger_hardhat"), -1);
         track = "Zombie_digger_hardhat";
-        piece = kPieceHeadlight;
+        piece = PARTICLE_ZOMBIE_HEADLIGHT;
         break;
     case HELMTYPE_BOBSLED:
         if ((flags & DAMAGE_NO_REMAINS) == 0)
@@ -358,9 +339,10 @@ void Zombie::DropArm(unsigned flags)
     }
 
     if (!mInPool && (flags & DAMAGE_NO_REMAINS) == 0) {
-        ZelParticleSystem* piece =
-            ThrowPiece(this, x, y, mZombiePhase == ZPHASE_MOWED ? kPieceMowedArm : kPieceArm, true,
-                       mRenderOrder + 1);
+        ZelParticleSystem* piece = ThrowPiece(
+            this, x, y,
+            mZombiePhase == ZPHASE_MOWED ? PARTICLE_MOWERED_ZOMBIE_ARM : PARTICLE_ZOMBIE_ARM, true,
+            mRenderOrder + 1);
         const Kova::ResourceId picture = ArmPicture(mZombieType);
         if (picture != Kova::RESOURCE_ID_MAX)
             SetPiecePicture(piece, Picture(picture));
@@ -396,21 +378,23 @@ void Zombie::DropHead(unsigned flags)
     if (mBodyReanimID != 0)
         GetTrackPosition(TrackId("anim_head1"), x, y);
     const bool mowed = mZombiePhase == ZPHASE_MOWED;
-    ParticleEffect effect = mowed ? kPieceMowedHead : mInPool ? kPiecePoolHead : kPieceHead;
+    ParticleEffect effect = mowed     ? PARTICLE_MOWERED_ZOMBIE_HEAD
+                            : mInPool ? PARTICLE_ZOMBIE_HEAD_POOL
+                                      : PARTICLE_ZOMBIE_HEAD;
     const int order = mZombieType == ZOMBIE_DANCING ? mRenderOrder - 1 : mRenderOrder + 1;
 
     switch (mZombieType) {
     case ZOMBIE_NEWSPAPER:
-        effect = kPieceNewspaperHead;
+        effect = PARTICLE_ZOMBIE_NEWSPAPER_HEAD;
         break;
     case ZOMBIE_POGO:
         PogoBreak(flags);
-        effect = kPiecePogoHead;
+        effect = PARTICLE_ZOMBIE_POGO_HEAD;
         break;
     case ZOMBIE_BALLOON:
         ReanimShowPrefix("anim_hat", -1);
         ReanimShowPrefix("hat", -1);
-        effect = kPieceBalloonHead;
+        effect = PARTICLE_ZOMBIE_BALLOON_HEAD;
         break;
     case ZOMBIE_POLE_VAULTING:
         DropPole();
@@ -433,7 +417,7 @@ void Zombie::DropHead(unsigned flags)
     // Glasses, moustache and jaw fly as pieces of their own.
     auto extra = [&](const char* prefix, Kova::Image* image) {
         ReanimShowPrefix(prefix, -1);
-        SetPiecePicture(ThrowPiece(this, x, y, kPieceMustache, true, order), image);
+        SetPiecePicture(ThrowPiece(this, x, y, PARTICLE_ZOMBIE_MUSTACHE, true, order), image);
     };
     if (mZombieType == ZOMBIE_DANCING) {
         extra("Zombie_disco_glasses", Picture(Kova::IMAGE_REANIM_ZOMBIE_DISCO_GLASSES_ID));
@@ -446,7 +430,7 @@ void Zombie::DropHead(unsigned flags)
         body->TrackExists(TrackId("Zombie_mustache")))
         extra("Zombie_mustache", body->GetImageOverride(TrackId("Zombie_mustache")));
     if (mBoard != nullptr && mBoard->mPinataMode && !mowed)
-        ThrowPiece(this, x, y, kPiecePinata, false, order);
+        ThrowPiece(this, x, y, PARTICLE_PINATA, false, order);
     PlayObjectFoley(FOLEY_LIMBS_POP);
 }
 
@@ -463,5 +447,5 @@ void Zombie::DropFlag()
     float x = 0;
     float y = 0;
     GetTrackPosition(TrackId("Zombie_flaghand"), x, y);
-    ThrowPiece(this, x + 6, y - 45, kPieceFlag, true, mRenderOrder + 1);
+    ThrowPiece(this, x + 6, y - 45, PARTICLE_ZOMBIE_FLAG, true, mRenderOrder + 1);
 }

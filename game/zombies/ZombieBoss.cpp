@@ -13,6 +13,7 @@
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelMath.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/DoziMower.h"
 #include "game/objects/ObjectEffects.h"
@@ -29,12 +30,6 @@ constexpr ReanimationType kReanimFire = 34;
 constexpr ReanimationType kReanimIceball = 83;
 constexpr ReanimationType kReanimFireball = 84;
 constexpr ReanimationType kReanimDriver = 95;
-constexpr ParticleEffect kParticleSmoke = 59;
-constexpr ParticleEffect kParticleSpit = 75;
-constexpr ParticleEffect kParticleIceballDeath = 77;
-constexpr ParticleEffect kParticleIceballTrail = 78;
-constexpr ParticleEffect kParticleFireballTrail = 79;
-constexpr ParticleEffect kParticleBossExplosion = 80;
 
 constexpr int kRenderAboveRows = 400000;
 constexpr int kRenderFloorItem = 301000;
@@ -451,7 +446,8 @@ void Zombie::ApplyBossSmokeParticles(bool on)
         return;
     const char* head = TrackId("Boss_head");
     AttachmentDetachCrossFadeParticleType(
-        body->mTrackInstances[body->FindTrackIndex(head)].mAttachmentID, kParticleSmoke, nullptr);
+        body->mTrackInstances[body->FindTrackIndex(head)].mAttachmentID, PARTICLE_FROSTCART_SMOKE,
+        nullptr);
     if (!on)
         return;
     struct Offset {
@@ -460,7 +456,7 @@ void Zombie::ApplyBossSmokeParticles(bool on)
     static const Offset kPlumes[] = {{60, 30}, {100, 58}, {80, 27}};
     const int plumes = mBodyHealth < mBodyMaxHealth / 10 ? 3 : 2;
     for (int i = 0; i < plumes; ++i) {
-        ZelParticleSystem* smoke = AddParticle(mApp, 0, 0, 0, kParticleSmoke);
+        ZelParticleSystem* smoke = AddParticle(mApp, 0, 0, 0, PARTICLE_FROSTCART_SMOKE);
         AttachEffect* entry = body->AttachParticleToTrack(head, smoke, Kova::Scale(kPlumes[i].mX),
                                                           Kova::Scale(kPlumes[i].mY));
         if (entry != nullptr) {
@@ -505,7 +501,8 @@ void Zombie::BossHeadSpitEffect()
         x += Kova::Inverse(jaw.mTransX);
         y += Kova::Inverse(jaw.mTransY);
     }
-    ZelParticleSystem* spit = AddParticle(mApp, x, y, mRenderOrder + 2, kParticleSpit);
+    ZelParticleSystem* spit =
+        AddParticle(mApp, x, y, mRenderOrder + 2, PARTICLE_ZOMBIE_BOSS_FIREBALL);
     if (spit != nullptr && !mIsFireBall)
         spit->OverrideImage(nullptr, Kova::IMAGE_ZOMBIE_BOSS_ICEBALL_PARTICLES);
     PlayObjectFoley(FOLEY_BOSS_BOULDER_ATTACK);
@@ -565,7 +562,7 @@ void Zombie::UpdateBossFireball()
         const float ty =
             mBoard->GetPosYBasedOnRow(tx - 40, mFireballRow) + 90 + RandRangeFloat(-50, 0);
         AddParticle(mApp, tx, ty, Board::MakeRenderOrder(kRenderFloorItem, mFireballRow, 6),
-                    mIsFireBall ? kParticleFireballTrail : kParticleIceballTrail);
+                    mIsFireBall ? PARTICLE_FIREBALL_TRAIL : PARTICLE_ICEBALL_TRAIL);
     }
     ball->Update(1);
 }
@@ -589,7 +586,7 @@ void Zombie::BossDestroyFireball()
     }
     ball->ReanimationDie();
     mBossFireBallReanimID = 0;
-    mBoard->RemoveParticleByType(kParticleFireballTrail);
+    mBoard->RemoveParticleByType(PARTICLE_FIREBALL_TRAIL);
 }
 
 void Zombie::BossDestroyIceballInRow(int row)
@@ -597,10 +594,10 @@ void Zombie::BossDestroyIceballInRow(int row)
     Reanimation* ball = ObjectReanimationTryToGet(mBossFireBallReanimID);
     if (ball == nullptr || mIsFireBall || mFireballRow != row)
         return;
-    AddParticle(mApp, BallX(ball) + 80, BallY(ball) + 80, kRenderAboveRows, kParticleIceballDeath);
+    AddParticle(mApp, BallX(ball) + 80, BallY(ball) + 80, kRenderAboveRows, PARTICLE_ICEBALL_DEATH);
     ball->ReanimationDie();
     mBossFireBallReanimID = 0;
-    mBoard->RemoveParticleByType(kParticleIceballTrail);
+    mBoard->RemoveParticleByType(PARTICLE_ICEBALL_TRAIL);
 }
 
 // ---- Death ----
@@ -609,7 +606,7 @@ void Zombie::BossStartDeath()
 {
     mZombiePhase = ZPHASE_BOSS_HEAD_LEAVE;
     PlayZombieReanim(TrackId("anim_head_leave"), REANIM_PLAY_ONCE_AND_HOLD, 0, 24);
-    AddParticle(mApp, 700, 150, kRenderAboveRows, kParticleBossExplosion);
+    AddParticle(mApp, 700, 150, kRenderAboveRows, PARTICLE_BOSS_EXPLOSION);
     PlaySample(mApp, Kova::SOUND_BOSSEXPLOSION);
     PlayObjectFoley(FOLEY_GARGANTUDEATH);
     BossDie();
@@ -641,7 +638,7 @@ void Zombie::UpdateBossDeath()
     for (float time : kExplosions) {
         if (At(body, time)) {
             AddParticle(mApp, RandRangeFloat(600, 750), RandRangeFloat(50, 300), kRenderAboveRows,
-                        kParticleBossExplosion);
+                        PARTICLE_BOSS_EXPLOSION);
             PlayObjectFoley(FOLEY_BOSS_EXPLOSION);
         }
     }

@@ -7,6 +7,7 @@
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
@@ -19,7 +20,6 @@ constexpr int kChillShort = 1000;
 constexpr int kChillLong = 2000;
 constexpr int kButter = 400;
 constexpr int kIceTrapInPool = 300;
-constexpr ParticleEffect kParticleBossFireball = 75;
 
 bool IsDancer(ZombieType type) { return type == ZOMBIE_DANCING || type == ZOMBIE_BACKUP_DANCER; }
 
@@ -117,7 +117,7 @@ bool Zombie::HitIceTrap()
     if (mZombieType == ZOMBIE_BALLOON)
         BalloonPropellerHatSpin(false);
     if (mZombiePhase == ZPHASE_BOSS_HEAD_SPIT && mBoard != nullptr)
-        mBoard->RemoveParticleByType(kParticleBossFireball);
+        mBoard->RemoveParticleByType(PARTICLE_ZOMBIE_BOSS_FIREBALL);
     TakeDamage(20, DAMAGE_SKIP_SHIELD, false);
     UpdateAnimSpeed();
     return true;

@@ -7,6 +7,7 @@
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/res/Resources.h"
 #include "game/zombies/Zombie.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int kHitFlash = 25;
 constexpr int kShieldRecoil = 12;
-constexpr ParticleEffect kParticleWreckSmoke = 59;
-constexpr ParticleEffect kParticleBossExplosion = 80;
 
 // The pictures of a worn layer at wear stages 1 and 2.
 struct WearPictures {
@@ -285,7 +284,7 @@ void Zombie::TakeBodyDamage(int damage, unsigned flags, bool byExplosion)
                         Kova::IMAGE_REANIM_ZOMBIE_FROSTCART_1_DAMAGE2_ID);
             ShowPicture(body, "Zombie_frostcart_2",
                         Kova::IMAGE_REANIM_ZOMBIE_FROSTCART_2_DAMAGE2_ID);
-            AddAttachedParticle(27, 72, kParticleWreckSmoke);
+            AddAttachedParticle(27, 72, PARTICLE_FROSTCART_SMOKE);
         }
         break;
     case ZOMBIE_CATAPULT:
@@ -297,7 +296,7 @@ void Zombie::TakeBodyDamage(int damage, unsigned flags, bool byExplosion)
             ShowPicture(body, "Zombie_catapult_siding",
                         Kova::IMAGE_REANIM_ZOMBIE_CATAPULT_SIDING_DAMAGE_ID);
         } else if (enters2) {
-            AddAttachedParticle(47, 77, kParticleWreckSmoke);
+            AddAttachedParticle(47, 77, PARTICLE_FROSTCART_SMOKE);
         }
         break;
     case ZOMBIE_GARGANTUAR:
@@ -344,7 +343,7 @@ void Zombie::TakeBodyDamage(int damage, unsigned flags, bool byExplosion)
         const int tenth = mBodyMaxHealth / 10;
         if (healthBefore >= tenth && mBodyHealth < tenth) {
             if (mApp != nullptr)
-                mApp->AddZelParticle(770, 260, 400000, kParticleBossExplosion);
+                mApp->AddZelParticle(770, 260, 400000, PARTICLE_BOSS_EXPLOSION);
             PlayObjectFoley(FOLEY_BOSS_EXPLOSION);
             ApplyBossSmokeParticles(true);
         }

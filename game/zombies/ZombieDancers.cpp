@@ -11,6 +11,7 @@
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelDrawing.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/res/Resources.h"
 #include "game/zombies/Zombie.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kRenderLayerGround = 307000;
-constexpr int kParticleDancerRise = 33;
 constexpr int kSummonDelay = 100;
 constexpr int kSummonWait = 200;
 constexpr int kMusicZombieLimit = 16;
@@ -143,7 +143,7 @@ ZombieID Zombie::SummonBackupDancer(int row, int x)
         const int ground = backup->IsOnHighGround() ? Kova::HIGH_GROUND_HEIGHT : 0;
         mApp->AddZelParticle(float(backup->mX + 65), float(backup->mY + 132 - ground),
                              Board::MakeRenderOrder(kRenderLayerGround, row, 0),
-                             kParticleDancerRise);
+                             PARTICLE_DANCER_RISE);
     }
     PlayObjectFoley(FOLEY_GRAVESTONE_RUMBLE);
     return mBoard->ZombieGetID(backup);

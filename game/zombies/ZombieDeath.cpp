@@ -8,6 +8,7 @@
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/res/Resources.h"
@@ -16,13 +17,6 @@
 
 namespace {
 
-constexpr int kParticleIceTrapRelease = 58;
-constexpr int kParticleFrostcartSmoke = 59;
-constexpr int kParticleFrostcartExplosion = 63;
-constexpr int kParticleFrostcartExplosion2 = 64;
-constexpr int kParticleCatapultExplosion = 65;
-constexpr int kParticleMowerCloud = 66;
-constexpr int kParticleDaisy = 99;
 constexpr int kReanimCharred = 36;
 constexpr int kReanimCharredImp = 37;
 constexpr int kReanimCharredDigger = 38;
@@ -124,7 +118,7 @@ void Zombie::PlayDeathAnim(unsigned damageFlags)
         return;
     }
     if (mIceTrapCounter > 0) {
-        AddAttachedParticle(75, 106, kParticleIceTrapRelease);
+        AddAttachedParticle(75, 106, PARTICLE_ICE_TRAP_RELEASE);
         mIceTrapCounter = 0;
     }
     mButteredCounter = 0;
@@ -229,11 +223,11 @@ void Zombie::UpdateDeath()
     if (wreck && mPhaseCounter > 0) {
         mPhaseCounter -= mApp->GetAdaptiveFrames(1);
         if (mPhaseCounter < 1) {
-            int effect = kParticleCatapultExplosion;
+            ParticleEffect effect = PARTICLE_CATAPULT_EXPLOSION;
             if (mZombieType == ZOMBIE_FROSTCART)
                 effect = body->IsTrackShowing(TrackId("anim_wheelie2"))
-                             ? kParticleFrostcartExplosion2
-                             : kParticleFrostcartExplosion;
+                             ? PARTICLE_FROSTCART_EXPLOSION2
+                             : PARTICLE_FROSTCART_EXPLOSION;
             mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1, effect);
             DieWithLoot();
             PlayObjectFoley(FOLEY_EXPLOSION);
@@ -268,7 +262,7 @@ void Zombie::ApplyBurn()
     RemoveIceTrap();
     mButteredCounter = 0;
     RemoveButter();
-    AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleFrostcartSmoke, nullptr);
+    AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_FROSTCART_SMOKE, nullptr);
     BungeeDropPlant();
 
     switch (mZombiePhase) {
@@ -392,8 +386,8 @@ void Zombie::MowDown()
     if (mDead || mZombiePhase == ZPHASE_MOWED || mZombieType == ZOMBIE_BOSS)
         return;
     if (mZombieType == ZOMBIE_CATAPULT || mZombieType == ZOMBIE_FROSTCART) {
-        const int effect = mZombieType == ZOMBIE_CATAPULT ? kParticleCatapultExplosion
-                                                          : kParticleFrostcartExplosion;
+        const ParticleEffect effect = mZombieType == ZOMBIE_CATAPULT ? PARTICLE_CATAPULT_EXPLOSION
+                                                                     : PARTICLE_FROSTCART_EXPLOSION;
         mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1, effect);
         PlayObjectFoley(FOLEY_EXPLOSION);
         DieWithLoot();
@@ -401,7 +395,7 @@ void Zombie::MowDown()
         if (Reanimation* puff =
                 mApp->AddReanimation(mPosX - 73, mPosY - 56, mRenderOrder + 2, kReanimPuff, true))
             puff->SetFramesForLayer(TrackId("anim_puff"));
-        mApp->AddZelParticle(mPosX + 110, mPosY, mRenderOrder + 1, kParticleMowerCloud);
+        mApp->AddZelParticle(mPosX + 110, mPosY, mRenderOrder + 1, PARTICLE_MOWER_CLOUD);
         if (mBoard->mPlantRow[mRow] != PLANTROW_POOL) {
             DropHead(0);
             DropArm(0);
@@ -519,7 +513,7 @@ void Zombie::DoDaisies()
     if (mBoard->StageHasGraveStones())
         dy += 15;
     mApp->AddZelParticle(float(mX + dx), float(mY + dy), Board::MakeRenderOrder(301000, mRow, 5),
-                         kParticleDaisy);
+                         PARTICLE_DAISY);
 }
 
 void Zombie::ReachHouse() { mBoard->ZombiesWon(this); }

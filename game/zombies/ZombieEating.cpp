@@ -7,6 +7,7 @@
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/Coin.h"
 #include "game/objects/GridItem.h"
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr unsigned kBiteDamageFlags = 9; // skip the shield, silent
-constexpr int kParticleNutCrumbs = 35;
-constexpr int kParticleMindControl = 88;
 constexpr int kMinAttackOverlap = 20;
 constexpr int kAdvicePeashooterDied = 57;
 
@@ -59,11 +58,10 @@ Plant* Zombie::FindTallNutBlock()
     Plant* plant = FindPlantTarget(ZOMBIE_ATTACK_JUMP);
     if (plant == nullptr || plant->mSeedType != SEED_TALL_NUT)
         return nullptr;
-    constexpr int kParticleTallnutBlock = 29;
     PlayObjectFoley(FOLEY_BONK);
     if (mApp != nullptr)
         mApp->AddZelParticle(float(plant->mX + 60), float(plant->mY - 20), mRenderOrder + 1,
-                             kParticleTallnutBlock);
+                             PARTICLE_TALL_NUT_BLOCK);
     return plant;
 }
 
@@ -323,7 +321,8 @@ void Zombie::AnimateChewEffect()
             x += 24;
             y += 40;
         }
-        mApp->AddZelParticle(x, y, Board::MakeRenderOrder(305000, mRow, 0), kParticleNutCrumbs);
+        mApp->AddZelParticle(x, y, Board::MakeRenderOrder(305000, mRow, 0),
+                             PARTICLE_WALLNUT_EAT_SMALL);
     }
     plant->mEatenFlashCountdown = std::max(plant->mEatenFlashCountdown, 25);
 }
@@ -337,7 +336,7 @@ void Zombie::AnimateChewSound()
         PlayObjectFoley(FOLEY_FLOOP);
         plant->Die();
         StartMindControlled();
-        mApp->AddZelParticle(mPosX + 60, mPosY + 40, mRenderOrder + 1, kParticleMindControl);
+        mApp->AddZelParticle(mPosX + 60, mPosY + 40, mRenderOrder + 1, PARTICLE_MIND_CONTROL);
         TrySpawnLevelAward();
         mVelX = 0.17f;
         mAnimTicksPerFrame = 18;

@@ -4,6 +4,7 @@
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/GridItem.h"
@@ -18,10 +19,6 @@ constexpr unsigned kDamageSpikes = 32;
 constexpr int kAttackEat = 0;
 constexpr int kCatapultShotSteps = 300;
 constexpr float kImpGravity = 0.05f;
-
-constexpr ParticleEffect kParticleFrostcartSmoke = 59;
-constexpr ParticleEffect kParticleCatapultTire = 62;
-constexpr ParticleEffect kParticleCatapultExplosion = 65;
 
 constexpr int kAchievementYeti = 7;
 
@@ -131,15 +128,16 @@ void Zombie::CatapultDeath(unsigned damageFlags)
         PlayObjectFoley(FOLEY_BALLOON_POP);
         mZombiePhase = ZPHASE_DYING;
         if (mApp != nullptr)
-            mApp->AddZelParticle(mPosX + 29, mPosY + 114, mRenderOrder + 1, kParticleCatapultTire);
+            mApp->AddZelParticle(mPosX + 29, mPosY + 114, mRenderOrder + 1,
+                                 PARTICLE_FROSTCART_TIRE);
         mVelX = 0;
-        AddAttachedParticle(47, 77, kParticleFrostcartSmoke);
+        AddAttachedParticle(47, 77, PARTICLE_FROSTCART_SMOKE);
         mPhaseCounter = 280;
         PlayZombieReanim(TrackId("anim_bounce"), REANIM_PLAY_ONCE_AND_HOLD, 10, 12);
         return;
     }
     if (mApp != nullptr)
-        mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1, kParticleCatapultExplosion);
+        mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1, PARTICLE_CATAPULT_EXPLOSION);
     DieWithLoot();
     PlayObjectFoley(FOLEY_EXPLOSION);
 }

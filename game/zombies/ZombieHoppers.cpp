@@ -10,6 +10,7 @@
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelMath.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
@@ -20,10 +21,6 @@ namespace {
 
 constexpr unsigned kDamageSilent = 8;
 constexpr unsigned kDamageNoRemains = 16;
-constexpr int kParticlePogoStick = 16;
-constexpr int kParticleDiggerRise = 31;
-constexpr int kParticleDiggerTunnel = 32;
-constexpr int kParticleJackExplode = 5;
 constexpr int kReanimDiggerDirt = 59;
 constexpr int kReanimSurprise = 114;
 constexpr int kHighGravityMode = 44;
@@ -53,7 +50,7 @@ void Zombie::DiggerRise()
 void Zombie::DiggerSurfaceEffects()
 {
     if (mApp != nullptr)
-        mApp->AddZelParticle(mPosX + 60, mPosY + 118, mRenderOrder + 1, kParticleDiggerRise);
+        mApp->AddZelParticle(mPosX + 60, mPosY + 118, mRenderOrder + 1, PARTICLE_DIGGER_RISE);
     if (Reanimation* dirt =
             AddObjectReanimation(mPosX + 13, mPosY + 97, mRenderOrder + 1, kReanimDiggerDirt, true))
         dirt->mAnimRate = 24;
@@ -70,7 +67,7 @@ void Zombie::UpdateZombieDigger()
             PlayZombieReanim(TrackId("anim_drill"), REANIM_LOOP, 0, 20);
             PlayObjectFoley(FOLEY_DIRT_RISE);
             PlayObjectFoley(FOLEY_WAKEUP);
-            AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleDiggerTunnel, nullptr);
+            AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_DIGGER_TUNNEL, nullptr);
             StopZombieSound();
             DiggerSurfaceEffects();
         }
@@ -127,7 +124,7 @@ void Zombie::DiggerLoseAxe()
         mPhaseCounter = 200;
         SetAnimRate(0);
         UpdateAnimSpeed();
-        AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleDiggerTunnel, nullptr);
+        AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_DIGGER_TUNNEL, nullptr);
         StopZombieSound();
     }
     mHasObject = false;
@@ -213,7 +210,7 @@ void Zombie::PogoBreak(unsigned damageFlags)
         float x = 0, y = 0;
         GetTrackPosition(TrackId("zombie_pogo_stick"), x, y);
         OverrideParticleScale(
-            mApp->AddZelParticle(x, y + 30, mRenderOrder + 1, kParticlePogoStick));
+            mApp->AddZelParticle(x, y + 30, mRenderOrder + 1, PARTICLE_ZOMBIE_POGO));
     }
     mZombieHeight = ZHEIGHT_FALLING;
     mZombiePhase = ZPHASE_NORMAL;
@@ -314,7 +311,7 @@ void Zombie::UpdateZombieJackInTheBox()
         mBoard->KillAllPlantsInRadius(cx, cy, 90);
     }
     if (mApp != nullptr)
-        mApp->AddZelParticle(float(cx), float(cy), 400000, kParticleJackExplode);
+        mApp->AddZelParticle(float(cx), float(cy), 400000, PARTICLE_JACK_EXPLODE);
     mBoard->ShakeBoard(4, -6);
     DieNoLoot();
     if (mApp != nullptr && mApp->IsScaryPotterLevel() && mBoard->mChallenge != nullptr)

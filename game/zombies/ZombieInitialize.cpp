@@ -385,7 +385,7 @@ bool Zombie::InitializeByType(Zombie* parent, int& renderLayer, int& renderOffse
         SetTruncateAll(body, false);
         if (onBoard) {
             mZombiePhase = ZPHASE_DIGGER_DIG;
-            AddAttachedParticle(60, 100, 32);
+            AddAttachedParticle(60, 100, PARTICLE_DIGGER_TUNNEL);
             renderOffset = 7;
             PlayZombieReanim(TrackId("anim_dig"), REANIM_LOOP_FULL_LAST_FRAME, 0, 12);
             PickRandomSpeed();

@@ -10,6 +10,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/DoziMower.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/screens/CutScene.h"
@@ -22,7 +23,6 @@ constexpr int kRenderLayerZombie = 303000;
 constexpr int kRenderLayerHouse = 301000;
 constexpr int kRenderLayerGround = 307000;
 constexpr unsigned kSilentSkipShield = 9;
-constexpr int kParticleDustFoot = 98;
 
 bool IsDancer(ZombieType type) { return type == ZOMBIE_DANCING || type == ZOMBIE_BACKUP_DANCER; }
 
@@ -165,7 +165,7 @@ void Zombie::UpdateZombieWalking()
     int x = int(dx);
     if (football && backwards)
         x = int(dx + mScaleZombie * -80);
-    mApp->AddZelParticle(float(mX + x), float(mY + int(dy)), mRenderOrder - 1, kParticleDustFoot);
+    mApp->AddZelParticle(float(mX + x), float(mY + int(dy)), mRenderOrder - 1, PARTICLE_DUST_FOOT);
 }
 
 void Zombie::UpdateZombiePosition()
@@ -332,7 +332,7 @@ void Zombie::RiseFromGrave(int col, int row)
         if (mApp != nullptr)
             mApp->AddZelParticle(float(int(mPosX) + 60), float(y),
                                  Board::MakeRenderOrder(kRenderLayerGround, row, 0),
-                                 whack ? 53 : 23);
+                                 whack ? PARTICLE_WHACK_A_ZOMBIE_RISE : PARTICLE_ZOMBIE_RISE);
         PlayObjectFoley(whack ? FOLEY_DIRT_RISE : FOLEY_GRAVESTONE_RUMBLE);
         return;
     }
@@ -346,7 +346,8 @@ void Zombie::RiseFromGrave(int col, int row)
         ReanimIgnoreClipRect(TrackId(track), false);
     Reanimation* body = BodyReanim();
     if (mApp != nullptr && body != nullptr) {
-        ZelParticleSystem* weed = mApp->AddZelParticle(0, 0, mRenderOrder + 1, 93);
+        ZelParticleSystem* weed =
+            mApp->AddZelParticle(0, 0, mRenderOrder + 1, PARTICLE_ZOMBIE_SEAWEED);
         OverrideParticleScale(weed);
         const char* track = mZombieType == ZOMBIE_CONEHEAD     ? "anim_cone"
                             : mZombieType == ZOMBIE_BUCKETHEAD ? "anim_bucket"
@@ -410,7 +411,8 @@ void Zombie::PoolSplash(bool entering)
             AddObjectReanimation(float(mX + dx), float(mY + dy), mRenderOrder + 1, 32, true))
         splash->OverrideScale(0.8f, 0.8f);
     if (mApp != nullptr && mApp->mEffectSystem != nullptr)
-        mApp->AddZelParticle(float(mX + dx + 37), float(mY + dy + 42), mRenderOrder + 1, 22);
+        mApp->AddZelParticle(float(mX + dx + 37), float(mY + dy + 42), mRenderOrder + 1,
+                             PARTICLE_PLANTING_POOL);
     PlayObjectFoley(entering ? FOLEY_SPLASH : FOLEY_PLANT_WATER);
 }
 
@@ -423,7 +425,7 @@ void Zombie::DragUnder()
 
 void Zombie::WalkIntoHouse()
 {
-    AttachmentDetachCrossFadeParticleType(mAttachmentID, 59, nullptr);
+    AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_FROSTCART_SMOKE, nullptr);
     mFromWave = kFromWaveIntoHouse;
     ReanimReenableClipping();
     if (mZombiePhase == ZPHASE_POLE_RUN) {

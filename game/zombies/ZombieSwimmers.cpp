@@ -10,6 +10,7 @@
 #include "game/effects/Trail.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/ObjectEffects.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr int kReanimSplash = 32;
-constexpr int kParticlePlantingPool = 22;
 constexpr unsigned kDamageSilent = 8;
 constexpr unsigned kDamageSilentSkipShield = 9;
 constexpr int kGridItemAquariumBrain = 6;
@@ -44,7 +44,7 @@ void Zombie::DiveSplash(int dx)
         splash->OverrideScale(1.2f, 0.8f);
     if (mApp != nullptr)
         mApp->AddZelParticle(float(mX + dx + 37), float(mY + 115), mRenderOrder + 1,
-                             kParticlePlantingPool);
+                             PARTICLE_PLANTING_POOL);
     PlayObjectFoley(FOLEY_ZOMBIE_ENTERING_WATER);
 }
 

@@ -7,6 +7,7 @@
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/screens/CutScene.h"
 #include "game/zombies/Zombie.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr unsigned kDrainDamageFlags = 9; // skip the shield, silent
-constexpr int kParticleIceTrapRelease = 58;
 
 int Frames(TurvApp* app) { return app != nullptr ? app->GetAdaptiveFrames(1) : 1; }
 
@@ -102,7 +102,7 @@ void Zombie::UpdatePlaying()
         mIceTrapCounter -= f;
         if (mIceTrapCounter < 1) {
             RemoveIceTrap();
-            AddAttachedParticle(75, 106, kParticleIceTrapRelease);
+            AddAttachedParticle(75, 106, PARTICLE_ICE_TRAP_RELEASE);
         }
     }
     if (mChilledCounter > 0) {
