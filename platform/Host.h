@@ -45,6 +45,11 @@ public:
     // Runs the event loop until quit; returns the exit code.
     virtual int Run(ApplicationDelegate& delegate) = 0;
 
+    // True when frames are counted, not timed (a scripted run): they come as fast as the main
+    // thread draws them, so whatever another thread finishes is seen at a frame that depends on
+    // the machine's speed unless the application waits for it at a frame of its own choosing.
+    virtual bool FramesSimulated() const { return false; }
+
     // Where the text the host receives goes: typed text (UTF-8) with isKey false, the keys
     // "return" and "backspace" with isKey true. ApplicationMain points it at the shared text
     // field; without one, text is dropped.

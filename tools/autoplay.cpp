@@ -14,10 +14,16 @@
 //
 // The plan: one statement a line, '#' starts a comment.
 //   level N             the adventure level the profile has reached; the board must show it
+//   mode M              in place of a level: the game mode M, which the walk starts (through
+//                       the developer level dialog), played as a level is
 //   limit FRAMES        the frame limit of the run (default 40000)
 //   pick SEED...        the packets taken in the seed chooser, in order (levels with a chooser)
 //   plant SEED COL ROW  plant once: as soon as sun money, recharge and the cell allow it
 //   keep SEED COL ROW   the same, and planted again whenever the plant is gone
+//   drop SEED COL ROW   I, Zombie: the zombie packet SEED (ZOMBIE_NORMAL...) dropped once
+//   break COL ROW       the vase breaker: the vase in the cell tapped until it breaks
+//   pull                the slot machine: its handle pulled once, when the reels stand still
+//   tool water|fertilize N   the Zen garden: the tool's button, then potted plant N
 //   shot NAME           write NAME.png once every planting before it is done (a moment later)
 //   guard SEED COL      whenever a zombie has come onto the lawn in a row (right of COL) where
 //                       no SEED stands, SEED goes into that row's column COL before any planting
@@ -41,20 +47,26 @@
 //   tap almanac WHAT    in the open almanac: plants or zombies (the index page's two ways),
 //                       plant SEED or zombie TYPE (a gallery's entry, by number), index, close
 //   tap chooser almanac the seed chooser's almanac button, once the chooser is at rest
+//   tap credits menu    the credits screen's way back to the main menu
 //   tap strip mode M    the quick-play page's entry of mode M (an adventure level's number on
 //                       the level areas, a game mode on the mini-games area), once it is out
-//   type TEXT           typed into the text field; key NAME: one key (return, backspace...)
+//   type TEXT           typed into the text field (a key press each where no field is open);
+//                       key NAME [N]: one key (return, backspace...), or N of it
 //   wait N              N frames of nothing
 //   shot NAME           NAME.png, a moment after the statement before it (a shot before the
 //                       level statement belongs to the walk, one after it to the plantings)
 //   expect WHAT...      waits a while for the game to show it, else the run fails: coins N (the
 //                       profile's), dialog D (open), nodialog D (closed), purchase ITEM N (the
 //                       profile's count of an item), profile NAME (the current one), profiles N
-//                       (how many there are), scene N (the game scene), page N (the
+//                       (how many there are), scene N (the game scene), mode M (the
+//                       application's game mode), page N (the
 //                       almanac's), plant SEED and zombie TYPE (the almanac's page shows it)
 // With a level, the walk comes first and the level is played after it, its adventure button
 // tapped once the menu shows again; `packets N` makes the board's seed bank hold N packets at
-// the start, and `stop start` ends the run a moment after the start shot.
+// the start, and `stop start` ends the run a moment after the start shot; `stop wave N` ends it
+// (with wave.png) once the board has reached wave N, the mode shown to play; `stop lost` ends it
+// (with lost.png) once the game-over dialog tells the level lost, which is then no failure;
+// `stop done` ends it once every planting, pull, break, drop and shot is done.
 // Screenshots always written: start.png (the board before the first plant), award.png (the award
 // on the lawn), won.png (the award taken), awardscreen.png (again.png in quick play, the next
 // round's start); failed.png when the level is lost, with
@@ -65,6 +77,7 @@
 #include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -90,11 +103,13 @@
 #include "game/menus/AlmanacGalleries.h"
 #include "game/menus/GameSelector.h"
 #include "game/menus/StoreScreen.h"
+#include "game/minigames/Challenge.h"
 #include "game/objects/Coin.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
 #include "game/objects/SeedBank.h"
+#include "game/screens/CreditScreen.h"
 #include "game/screens/CutScene.h"
 #include "game/screens/SeedChooserScreen.h"
 #include "game/screens/SeedPacketsWidget.h"
@@ -111,7 +126,7 @@ using platform::ScriptEvent;
 using platform::ScriptEventKind;
 
 struct Planting {
-    enum Kind { Plant, Keep, Shot } kind = Plant;
+    enum Kind { Plant, Keep, Drop, Break, Pull, Tool, Shot } kind = Plant;
     SeedType seed = SEED_NONE;
     int column = 0;
     int row = 0;
@@ -136,6 +151,7 @@ struct WalkStep {
         TapAlmanac,
         TapChooser,
         TapStrip,
+        TapCredits,
         Type,
         Key,
         Wait,
@@ -151,8 +167,12 @@ struct WalkStep {
 
 struct Plan {
     int level = 0;
+    int mode = -1; // a game mode the walk starts, played in place of an adventure level
     int packets = 0;
     bool stopAtStart = false;
+    int stopWave = 0;
+    bool stopLost = false;
+    bool stopDone = false;
     std::vector<WalkStep> walk;
     std::vector<Guard> guards;
     int limit = 40000;
@@ -160,12 +180,33 @@ struct Plan {
     std::vector<Planting> plantings;
 };
 
+// The zombie packets of I, Zombie, from SEED_ZOMBIE_NORMAL on, which the plants' table lacks.
+constexpr const char* kZombieSeedNames[] = {
+    "ZOMBIE_NORMAL",      "ZOMBIE_CONEHEAD",   "ZOMBIE_POLE_VAULTING",
+    "ZOMBIE_BUCKETHEAD",  "ZOMBIE_LADDER",     "ZOMBIE_DIGGER",
+    "ZOMBIE_BUNGEE",      "ZOMBIE_FOOTBALL",   "ZOMBIE_BALLOON",
+    "ZOMBIE_SCREEN_DOOR", "ZOMBIE_FROSTCART",  "ZOMBIE_POGO",
+    "ZOMBIE_DANCING",     "ZOMBIE_GARGANTUAR", "ZOMBIE_IMP"};
+static_assert(SEED_ZOMBIE_NORMAL + std::size(kZombieSeedNames) - 1 == SEED_ZOMBIE_IMP);
+
 SeedType SeedByName(const std::string& name)
 {
     for (int i = 0; i < NUM_SEED_TYPES; ++i)
         if (gPlantDefs[i].mPlantName != nullptr && name == gPlantDefs[i].mPlantName)
             return SeedType(i);
+    for (size_t i = 0; i < std::size(kZombieSeedNames); ++i)
+        if (name == kZombieSeedNames[i])
+            return SeedType(SEED_ZOMBIE_NORMAL + int(i));
     return SEED_NONE;
+}
+
+const char* SeedName(SeedType seed)
+{
+    if (seed >= 0 && seed < NUM_SEED_TYPES)
+        return gPlantDefs[seed].mPlantName;
+    if (seed >= SEED_ZOMBIE_NORMAL && seed <= SEED_ZOMBIE_IMP)
+        return kZombieSeedNames[seed - SEED_ZOMBIE_NORMAL];
+    return "?";
 }
 
 bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
@@ -196,6 +237,9 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
         if (word == "level") {
             if (!(in >> plan.level) || plan.level < 1 || plan.level > 50)
                 return fail("level takes 1..50");
+        } else if (word == "mode") {
+            if (!(in >> plan.mode) || plan.mode < 0)
+                return fail("mode takes a game mode");
         } else if (word == "limit") {
             if (!(in >> plan.limit) || plan.limit < 1)
                 return fail("limit takes a frame count");
@@ -207,14 +251,42 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                     return fail("no seed called " + name);
                 plan.picks.push_back(s);
             }
-        } else if (word == "plant" || word == "keep") {
+        } else if (word == "plant" || word == "keep" || word == "drop") {
             Planting p;
-            p.kind = word == "plant" ? Planting::Plant : Planting::Keep;
+            p.kind = word == "plant"  ? Planting::Plant
+                     : word == "keep" ? Planting::Keep
+                                      : Planting::Drop;
             std::string name;
             if (!(in >> name >> p.column >> p.row))
                 return fail(word + " takes SEED COL ROW");
             if (!seed(name, p.seed))
                 return fail("no seed called " + name);
+            if (p.column < 0 || p.column >= kMaxGridSizeX || p.row < 0 || p.row >= kMaxGridSizeY)
+                return fail("the cell is off the board");
+            plan.plantings.push_back(p);
+        } else if (word == "tool") {
+            // The Zen garden's care tools: column holds the tool, row the potted plant.
+            Planting p;
+            p.kind = Planting::Tool;
+            std::string tool;
+            if (!(in >> tool >> p.row) || p.row < 0 || p.row >= PlayerInfo::kMaxPottedPlants)
+                return fail("tool takes water or fertilize and a potted plant's number");
+            if (tool == "water")
+                p.column = OBJECT_TYPE_WATERING_CAN;
+            else if (tool == "fertilize")
+                p.column = OBJECT_TYPE_FERTILIZER;
+            else
+                return fail("tool takes water or fertilize");
+            plan.plantings.push_back(p);
+        } else if (word == "pull") {
+            Planting p;
+            p.kind = Planting::Pull;
+            plan.plantings.push_back(p);
+        } else if (word == "break") {
+            Planting p;
+            p.kind = Planting::Break;
+            if (!(in >> p.column >> p.row))
+                return fail("break takes COL ROW");
             if (p.column < 0 || p.column >= kMaxGridSizeX || p.row < 0 || p.row >= kMaxGridSizeY)
                 return fail("the cell is off the board");
             plan.plantings.push_back(p);
@@ -254,6 +326,8 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 w.kind = WalkStep::TapStrip;
             } else if (what == "chooser" && in >> w.text && w.text == "almanac")
                 w.kind = WalkStep::TapChooser;
+            else if (what == "credits" && in >> w.text && w.text == "menu")
+                w.kind = WalkStep::TapCredits;
             else
                 return fail(
                     "tap takes menu ID, dialog D ID, row D N, item ITEM or achievements back");
@@ -261,7 +335,17 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
         } else if (word == "type" || word == "key") {
             WalkStep w;
             w.kind = word == "type" ? WalkStep::Type : WalkStep::Key;
-            std::getline(in >> std::ws, w.text);
+            w.a = 1;
+            if (w.kind == WalkStep::Key) {
+                if (!(in >> w.text))
+                    return fail("key takes a name");
+                if (!(in >> w.a))
+                    w.a = 1, in.clear();
+                if (w.a < 1)
+                    return fail("key takes a name and a count");
+            } else {
+                std::getline(in >> std::ws, w.text);
+            }
             if (w.text.empty())
                 return fail(word + " takes a text");
             plan.walk.push_back(w);
@@ -284,7 +368,8 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 w.text = "profile " + name;
             } else if (w.text == "coins" || w.text == "dialog" || w.text == "nodialog" ||
                        w.text == "page" || w.text == "plant" || w.text == "zombie" ||
-                       w.text == "purchase" || w.text == "profiles" || w.text == "scene") {
+                       w.text == "purchase" || w.text == "profiles" || w.text == "scene" ||
+                       w.text == "mode") {
                 if (!(in >> w.value))
                     return fail("expect " + w.text + " takes a number");
             } else {
@@ -296,10 +381,15 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 return fail("packets takes a count");
         } else if (word == "stop") {
             std::string when;
-            if (!(in >> when) || when != "start")
-                return fail("stop takes start");
-            plan.stopAtStart = true;
-        } else if (word == "shot" && plan.level == 0 && plan.plantings.empty()) {
+            if (in >> when && when == "start")
+                plan.stopAtStart = true;
+            else if (when == "lost")
+                plan.stopLost = true;
+            else if (when == "done")
+                plan.stopDone = true;
+            else if (when != "wave" || !(in >> plan.stopWave) || plan.stopWave < 1)
+                return fail("stop takes start, wave N, lost or done");
+        } else if (word == "shot" && plan.level == 0 && plan.mode < 0 && plan.plantings.empty()) {
             // Before the level statement: a shot of the walk.
             WalkStep w;
             w.kind = WalkStep::Shot;
@@ -319,7 +409,7 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
         if (in >> rest)
             return fail("unexpected " + rest);
     }
-    if (plan.level == 0 && plan.walk.empty()) {
+    if (plan.level == 0 && plan.mode < 0 && plan.walk.empty()) {
         error = path + ": the plan names no level and no walk";
         return false;
     }
@@ -329,6 +419,8 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
 // How long the player waits: after a screen appears before tapping it, after the last planting
 // before a plan's screenshot, between the award's tap and the won shot, on the award screen.
 constexpr int kMenuSettleFrames = 30;
+// The dialog that tells a lost level.
+constexpr int kGameOverDialog = 17;
 // The message box the main menu may open over itself when it comes up.
 constexpr int kMenuMessageDialog = 49;
 // The title is tapped no sooner: how soon it asks for the tap depends on how fast the machine
@@ -341,6 +433,11 @@ constexpr int kChooserSettleFrames = 10;
 // Frames between the taps that move Rezuv Zedu's talk on.
 constexpr int kZeduTapFrames = 30;
 constexpr int kMaxPlantTries = 3;
+// What a pull of the slot machine's handle costs.
+constexpr int kSlotPullSun = 25;
+// The middle of a lawn cell from its top left corner (battle units).
+constexpr int kCellMiddleX = 40;
+constexpr int kCellMiddleY = 50;
 // A zombie this far from the house (board units) has come onto the lawn, for the guards.
 constexpr int kGuardReachX = 760;
 
@@ -525,7 +622,14 @@ void Autoplayer::Decide(int frame)
         Fail("the level was not won by the frame limit " + std::to_string(mPlan.limit));
         return;
     }
-    if (app->mGameScene == SCENE_ZOMBIES_WON) {
+    // The game-over dialog of a level lost on purpose: the mode's loss shown.
+    if (mPlan.stopLost && app->GetDialog(kGameOverDialog) != nullptr) {
+        Wait(kMenuSettleFrames);
+        Shot("lost.png");
+        Finish();
+        return;
+    }
+    if (app->mGameScene == SCENE_ZOMBIES_WON && !mPlan.stopLost) {
         if (app->mBoard != nullptr)
             DescribeBoard();
         Fail("the zombies won");
@@ -536,7 +640,7 @@ void Autoplayer::Decide(int frame)
         DecideWalk();
         return;
     }
-    if (!titleShown && mPlan.level == 0) {
+    if (!titleShown && mPlan.level == 0 && mPlan.mode < 0) {
         Finish();
         return;
     }
@@ -728,6 +832,12 @@ std::optional<Kova::TRect<int>> Autoplayer::WalkTarget(const WalkStep& step)
         return Kova::TRect<int>(origin.mX + button->mX, origin.mY + button->mY, button->mWidth,
                                 button->mHeight);
     }
+    case WalkStep::TapCredits: {
+        CreditScreen* credits = app->mCreditScreen;
+        if (credits == nullptr || app->GetDialogCount() > 0)
+            return std::nullopt;
+        return rectOf(credits->mMainMenuButton);
+    }
     case WalkStep::TapItem: {
         auto* store = dynamic_cast<StoreScreen*>(app->GetDialog(4));
         if (store == nullptr || !store->CanInteractWithButtons() || app->GetDialogCount() > 1)
@@ -767,6 +877,8 @@ bool Autoplayer::Expected(const WalkStep& step)
                int(app->mProfileMgr->mProfileMap.size()) == step.value;
     if (step.text == "scene")
         return app->mGameScene == step.value;
+    if (step.text == "mode")
+        return app->mGameMode == step.value;
     if (auto* almanac = dynamic_cast<AlmanacDialog*>(app->GetDialog(3))) {
         if (step.text == "page")
             return almanac->mOpenPage == step.value;
@@ -817,8 +929,10 @@ bool Autoplayer::DecideWalk()
         next();
         return true;
     case WalkStep::Key:
-        Push(ScriptEventKind::Key, 0, 0, step.text);
-        Wait(2);
+        for (int i = 0; i < step.a; ++i) {
+            Push(ScriptEventKind::Key, 0, 0, step.text);
+            Wait(2);
+        }
         next();
         return true;
     case WalkStep::Expect:
@@ -957,7 +1071,7 @@ void Autoplayer::DecideChooser()
         if (chosen.mState == SEED_IN_BANK)
             continue;
         if (chosen.mState != SEED_IN_CHOOSER || !gTurvApp->HasSeedType(seed)) {
-            Fail(std::string("the seed chooser does not offer ") + gPlantDefs[seed].mPlantName);
+            Fail(std::string("the seed chooser does not offer ") + SeedName(seed));
             return;
         }
         int x = 0, y = 0;
@@ -997,7 +1111,12 @@ void Autoplayer::DecidePlaying(int frame)
     Board* board = gTurvApp->mBoard;
     if (!mPlaying) {
         mPlaying = true;
-        if (board->mLevel != mPlan.level) {
+        if (mPlan.mode >= 0 && gTurvApp->mGameMode != mPlan.mode) {
+            Fail("the board plays game mode " + std::to_string(int(gTurvApp->mGameMode)) +
+                 ", the plan mode " + std::to_string(mPlan.mode));
+            return;
+        }
+        if (mPlan.mode < 0 && board->mLevel != mPlan.level) {
             Fail("the board plays level " + std::to_string(board->mLevel) + ", the plan level " +
                  std::to_string(mPlan.level));
             return;
@@ -1031,6 +1150,11 @@ void Autoplayer::DecidePlaying(int frame)
         WonShot(frame);
         return;
     }
+    if (mPlan.stopWave > 0 && board->mCurrentWave >= mPlan.stopWave) {
+        Shot("wave.png");
+        Finish();
+        return;
+    }
     if (board->mLevelAwardSpawned || mAwardSeen >= 0) {
         DecideAward(frame);
         if (!mSteps.empty())
@@ -1046,7 +1170,10 @@ void Autoplayer::DecidePlaying(int frame)
         mShotDueFrame = -1;
         return;
     }
-    TapNextPlanting();
+    if (!TapNextPlanting() && mPlan.stopDone && mSteps.empty() &&
+        std::all_of(mPlan.plantings.begin(), mPlan.plantings.end(),
+                    [](const Planting& p) { return p.done || p.kind == Planting::Keep; }))
+        Finish();
 }
 
 // The award: its screenshot on the lawn once it has landed, then its tap, then the won shot.
@@ -1176,7 +1303,7 @@ Autoplayer::Try Autoplayer::TryPlant(SeedType seed, int column, int row)
         if (bank->mSeedPackets[s].mPacketType == seed)
             slot = s;
     if (slot < 0) {
-        Fail(std::string("the seed bank has no ") + gPlantDefs[seed].mPlantName);
+        Fail(std::string("the seed bank has no ") + SeedName(seed));
         return Try::Wait;
     }
     SeedPacket& packet = bank->mSeedPackets[slot];
@@ -1196,8 +1323,8 @@ Autoplayer::Try Autoplayer::TryPlant(SeedType seed, int column, int row)
     const Kova::TPoint<int> from =
         BoardToScreen(std::max(1, bank->mX + bank->mWidth / 2), packet.CenterY());
     const Kova::TPoint<int> to = BoardToScreen(x, y);
-    std::fprintf(stderr, "autoplay: frame %d: %s at %d,%d (sun %d)\n", mFrame,
-                 gPlantDefs[seed].mPlantName, column, row, board->mSunMoney);
+    std::fprintf(stderr, "autoplay: frame %d: %s at %d,%d (sun %d)\n", mFrame, SeedName(seed),
+                 column, row, board->mSunMoney);
     Tap(from.mX, from.mY);
     Tap(to.mX, to.mY);
     Wait(2);
@@ -1248,6 +1375,94 @@ bool Autoplayer::TapNextPlanting()
             mShotDueFrame = mFrame + kShotDelayFrames;
             return false;
         }
+        if (p.kind == Planting::Tool && !p.done) {
+            // The tool's button, then the potted plant, once the garden's buttons may be used.
+            const auto tool = GameObjectType(p.column);
+            const auto cursor =
+                CursorType(CURSOR_TYPE_WATERING_CAN + (p.column - OBJECT_TYPE_WATERING_CAN));
+            if (!board->CanUseGameObject(tool) || !board->CanInteractWithBoardButtons())
+                return false;
+            if (board->mCursorObject->mCursorType != cursor) {
+                if (p.tries++ >= kMaxPlantTries) {
+                    Fail("the garden's tool " + std::to_string(p.column) + " cannot be taken");
+                    return false;
+                }
+                const Kova::TRect<int> r = board->GetZenButtonRect(tool);
+                const Kova::TPoint<int> at =
+                    BoardToScreen(r.mX + r.mWidth / 2, r.mY + r.mHeight / 2);
+                Tap(at.mX, at.mY);
+                Wait(10);
+                return true;
+            }
+            Plant* target = nullptr;
+            Plant* plant = nullptr;
+            while (board->IteratePlants(plant))
+                if (!plant->mDead && plant->mPottedPlantIndex == p.row)
+                    target = plant;
+            if (target == nullptr) {
+                Fail("the garden shows no potted plant " + std::to_string(p.row));
+                return false;
+            }
+            const Kova::TPoint<int> at =
+                BoardToScreen(Kova::Scale(target->mX + target->mWidth / 2),
+                              Kova::Scale(target->mY + target->mHeight / 2));
+            std::fprintf(stderr, "autoplay: frame %d: tool %d on potted plant %d\n", mFrame,
+                         p.column, p.row);
+            Tap(at.mX, at.mY);
+            Wait(2);
+            p.done = true;
+            return true;
+        }
+        if (p.kind == Planting::Pull && !p.done) {
+            // The slot machine's handle, once the reels stand still and the sun pays for it.
+            Challenge* rules = board->mChallenge;
+            if (rules == nullptr || rules->mChallengeState != STATECHALLENGE_NORMAL ||
+                board->mSunMoney < kSlotPullSun)
+                return false;
+            const Kova::TRect<int> handle = rules->SlotMachineGetHandleRect();
+            const Kova::TPoint<int> at =
+                BoardToScreen(handle.mX + Kova::InvertAndScale(handle.mWidth) / 2,
+                              handle.mY + Kova::InvertAndScale(handle.mHeight) / 2);
+            std::fprintf(stderr, "autoplay: frame %d: the handle pulled (sun %d)\n", mFrame,
+                         board->mSunMoney);
+            Tap(at.mX, at.mY);
+            Wait(2);
+            p.done = true;
+            return true;
+        }
+        if (p.kind == Planting::Break && !p.done) {
+            // A vase of the vase breaker: tapped once no mallet swings, done once it is gone.
+            if (board->GetScaryPotAt(p.column, p.row) == nullptr || p.tries >= kMaxPlantTries) {
+                p.done = true;
+                continue;
+            }
+            if (board->mChallenge == nullptr ||
+                board->mChallenge->mChallengeState == STATECHALLENGE_SCARY_POTTER_MALLETING)
+                return false;
+            ++p.tries;
+            const int x = Kova::Scale(board->GridToPixelX(p.column, p.row) + kCellMiddleX);
+            const int y = Kova::Scale(board->GridToPixelY(p.column, p.row) + kCellMiddleY);
+            const Kova::TPoint<int> at = BoardToScreen(x, y);
+            std::fprintf(stderr, "autoplay: frame %d: the vase at %d,%d\n", mFrame, p.column,
+                         p.row);
+            Tap(at.mX, at.mY);
+            Wait(2);
+            return true;
+        }
+        if (p.kind == Planting::Drop && !p.done) {
+            // A zombie of I, Zombie: dropped once, where the level lets it walk in.
+            if (board->CanPlantAt(p.column, p.row, p.seed) != PLANTING_OK) {
+                std::fprintf(stderr, "autoplay: frame %d: %s at %d,%d passed over\n", mFrame,
+                             SeedName(p.seed), p.column, p.row);
+                p.done = true;
+                continue;
+            }
+            const Try t = TryPlant(p.seed, p.column, p.row);
+            p.done = t == Try::Planted;
+            if (t != Try::Skip)
+                return t == Try::Planted;
+            continue;
+        }
         const bool present = PlantPresent(p);
         if (p.kind == Planting::Plant && present)
             p.done = true;
@@ -1257,7 +1472,7 @@ bool Autoplayer::TapNextPlanting()
             p.tries >= kMaxPlantTries) {
             if (p.kind == Planting::Plant) {
                 std::fprintf(stderr, "autoplay: frame %d: %s at %d,%d passed over\n", mFrame,
-                             gPlantDefs[p.seed].mPlantName, p.column, p.row);
+                             SeedName(p.seed), p.column, p.row);
                 p.done = true;
             }
             continue;

@@ -145,7 +145,6 @@ template<typename T, size_t N> std::string ShowRows(const T (&values)[N])
 }
 
 // The live particle systems of one effect.
-constexpr ParticleEffect kParticleBossExplosion = 80;
 constexpr int kColumnWidth = 80;
 constexpr int kCellMiddleY = 45;
 int CountParticles(Board& board, ParticleEffect effect)
@@ -472,7 +471,7 @@ const FieldTable<Board>& BoardFields()
         FIELD(Board, mLevelAwardSpawned),
         FIELD(Board, mLevelComplete),
         FIELD(Board, mLevelEndCountdown),
-        {"explosions", [](Board& o) { return Show(CountParticles(o, kParticleBossExplosion)); }},
+        {"explosions", [](Board& o) { return Show(CountParticles(o, PARTICLE_BOSS_EXPLOSION)); }},
         {"packets", [](Board& o) { return Show(o.mSeedBank->GetNumSeedsOnConveyorBelt()); }},
         FIELD(Board, mTriggeredDoziMowers),
         FIELD(Board, mPlantsEaten),

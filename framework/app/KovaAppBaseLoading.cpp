@@ -1,6 +1,7 @@
 // The loading thread: started once, runs the game's loading in a graphics context of its own,
 // and reports progress and completion to the main thread.
 #include <GLES/gl.h>
+#include <malloc.h>
 
 #include "framework/app/KovaAppBase.h"
 #include "framework/app/SimpleThread.h"
@@ -33,6 +34,10 @@ void KovaAppBase::LoadingThreadProcStub(void* app)
     void* context = CreateThreadContext();
     self->LoadingThreadProc();
     DestroyThreadContext(context);
+    // What the loading freed again (read buffers, parsed manifests, decoding scratch) stays in
+    // this thread's heap arena unless it is handed back; the level that follows would run with
+    // it on top of its own memory.
+    malloc_trim(0);
     self->mLoadingThreadCompleted = true;
 }
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "framework/ios/PlatformServices.h"
+#include "platform/Host.h"
 #include "platform/Preferences.h"
 #include "platform/WallClock.h"
 
@@ -91,6 +92,10 @@ void RunCounting(void (KovaTracker::*count)())
         if (--gPending == 0)
             gPendingDone.notify_all();
     }).detach();
+    // Simulated frames wait for the count: its time stamp, its write of the store and the launch
+    // count the loading thread reads would otherwise fall at a frame that varies from run to run.
+    if (platform::CurrentHost() && platform::CurrentHost()->FramesSimulated())
+        KovaTracker::waitForCounting();
 }
 
 } // namespace

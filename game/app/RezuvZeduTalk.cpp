@@ -1,5 +1,6 @@
 // The choice of how Rezuv Zedu says a message.
 #include "game/app/RezuvZeduTalk.h"
+#include "game/effects/ZelFoley.h"
 
 #include <string_view>
 
@@ -33,27 +34,27 @@ RezuvZeduTalk ChooseRezuvZeduTalk(const KovaString& message)
 {
     constexpr ReanimLoopType once = REANIM_PLAY_ONCE_AND_HOLD;
     if (Has(message, L"{HANDING}")) {
-        const FoleyType sound = Has(message, L"{SHORT_SOUND}") ? kFoleyShortTalk
-                                : Has(message, L"{SCREAM}")    ? kFoleyScream
-                                                               : kFoleyLongTalk;
+        const FoleyType sound = Has(message, L"{SHORT_SOUND}") ? FOLEY_VEVUDIROZ_SHORT
+                                : Has(message, L"{SCREAM}")    ? FOLEY_VEVUDIROZ_SCREAM
+                                                               : FOLEY_VEVUDIROZ_LONG;
         return {"anim_talk_handing", REANIM_LOOP, sound, 5, RezuvZeduHeldItem::None};
     }
     if (Has(message, L"{SHAKE}"))
-        return {"anim_crazy", once, kFoleyCrazy, 4, RezuvZeduHeldItem::None};
+        return {"anim_crazy", once, FOLEY_VEVUDIROZ_CRAZY, 4, RezuvZeduHeldItem::None};
     if (Has(message, L"{SCREAM}"))
-        return {"anim_smalltalk", once, kFoleyScream, 4, RezuvZeduHeldItem::None};
+        return {"anim_smalltalk", once, FOLEY_VEVUDIROZ_SCREAM, 4, RezuvZeduHeldItem::None};
     if (Has(message, L"{SCREAM2}"))
-        return {"anim_mediumtalk", once, kFoleyScream2, 4, RezuvZeduHeldItem::None};
+        return {"anim_mediumtalk", once, FOLEY_VEVUDIROZ_SCREAM2, 4, RezuvZeduHeldItem::None};
     const struct {
         const wchar_t* tag;
         RezuvZeduHeldItem item;
         FoleyType sound;
     } shows[] = {
-        {L"{SHOW_WALLNUT}", RezuvZeduHeldItem::Wallnut, kFoleyScream2},
-        {L"{SHOW_HAMMER}", RezuvZeduHeldItem::Hammer, kFoleyLongTalk},
-        {L"{SHOW_FERTILIZER}", RezuvZeduHeldItem::Fertilizer, kFoleyLongTalk},
-        {L"{SHOW_MONEYBAG}", RezuvZeduHeldItem::MoneyBag, kFoleyLongTalk},
-        {L"{SHOW_KEY}", RezuvZeduHeldItem::CarKeys, kFoleyLongTalk},
+        {L"{SHOW_WALLNUT}", RezuvZeduHeldItem::Wallnut, FOLEY_VEVUDIROZ_SCREAM2},
+        {L"{SHOW_HAMMER}", RezuvZeduHeldItem::Hammer, FOLEY_VEVUDIROZ_LONG},
+        {L"{SHOW_FERTILIZER}", RezuvZeduHeldItem::Fertilizer, FOLEY_VEVUDIROZ_LONG},
+        {L"{SHOW_MONEYBAG}", RezuvZeduHeldItem::MoneyBag, FOLEY_VEVUDIROZ_LONG},
+        {L"{SHOW_KEY}", RezuvZeduHeldItem::CarKeys, FOLEY_VEVUDIROZ_LONG},
     };
     for (const auto& show : shows) {
         if (Has(message, show.tag))
@@ -61,8 +62,8 @@ RezuvZeduTalk ChooseRezuvZeduTalk(const KovaString& message)
     }
     const int length = RezuvZeduVisibleLength(message);
     if (length < 23)
-        return {"anim_smalltalk", once, kFoleyShortTalk, 4, RezuvZeduHeldItem::None};
+        return {"anim_smalltalk", once, FOLEY_VEVUDIROZ_SHORT, 4, RezuvZeduHeldItem::None};
     if (length < 52)
-        return {"anim_mediumtalk", once, kFoleyLongTalk, 4, RezuvZeduHeldItem::None};
-    return {"anim_blahblah", once, kFoleyExtraLongTalk, 4, RezuvZeduHeldItem::None};
+        return {"anim_mediumtalk", once, FOLEY_VEVUDIROZ_LONG, 4, RezuvZeduHeldItem::None};
+    return {"anim_blahblah", once, FOLEY_VEVUDIROZ_EXTRA_LONG, 4, RezuvZeduHeldItem::None};
 }

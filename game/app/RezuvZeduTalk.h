@@ -8,13 +8,6 @@
 
 enum class RezuvZeduHeldItem { None, Wallnut, Hammer, Fertilizer, MoneyBag, CarKeys };
 
-inline constexpr FoleyType kFoleyShortTalk = FoleyType(94);
-inline constexpr FoleyType kFoleyLongTalk = FoleyType(95);
-inline constexpr FoleyType kFoleyExtraLongTalk = FoleyType(96);
-inline constexpr FoleyType kFoleyCrazy = FoleyType(97);
-inline constexpr FoleyType kFoleyScream = FoleyType(101);
-inline constexpr FoleyType kFoleyScream2 = FoleyType(102);
-
 // The two coin-shop speeches during which the shop hands out a diamond.
 inline constexpr int kRezuvZeduShopDiamondMessage = 603;
 inline constexpr int kRezuvZeduShopDiamondMessage2 = 2103;

@@ -422,9 +422,10 @@ public:
     bool IsGameCenterUserNotifed();
     // ---- end of achievements ----
 
-private:
-    // Waits for a started loading thread, so nothing it uses is freed under it.
+    // Waits for a started loading thread to end.
     void WaitForLoadingThread();
+
+private:
     // Frees the effect system and what the loading thread made, once.
     void FreeLoadedContent();
     bool mLoadedContentFreed = false;

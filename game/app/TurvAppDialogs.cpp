@@ -51,9 +51,11 @@ void Relabel(Kova::Dialog* dialog, bool first, const wchar_t* label)
         button->SetLabel(label);
 }
 
+// At the size the dialog gave itself: its preferred height is the framework's, which knows
+// nothing of the game frame's pieces and would cut them.
 void CenterAtOwnSize(Kova::Dialog* dialog)
 {
-    CenterDialog(dialog, dialog->mWidth, dialog->GetPreferredHeight(dialog->mWidth));
+    CenterDialog(dialog, dialog->mWidth, dialog->mHeight);
 }
 
 } // namespace
@@ -316,7 +318,9 @@ void TurvApp::DoCheatDialog()
 {
     KillDialog(35);
     CheatDialog* dialog = new CheatDialog(this);
-    CenterAtOwnSize(dialog);
+    // At the size the dialog worked out for itself: its preferred height leaves no room for the
+    // field, which would land above the frame.
+    CenterDialog(dialog, dialog->mWidth, dialog->mHeight);
     AddDialog(35, dialog);
 }
 
@@ -349,7 +353,6 @@ void TurvApp::DoCreateUserDialog()
 {
     KillDialog(30);
     NewUserDialog* dialog = new NewUserDialog(this, false);
-    CenterAtOwnSize(dialog);
     dialog->Move(mWidth / 2 - dialog->mWidth / 2, Scaled(20));
     AddDialog(30, dialog);
 }
@@ -358,7 +361,6 @@ void TurvApp::DoRenameUserDialog(const KovaString& name)
 {
     KillDialog(32);
     NewUserDialog* dialog = new NewUserDialog(this, true);
-    CenterAtOwnSize(dialog);
     dialog->Move(mWidth / 2 - dialog->mWidth / 2, Scaled(20));
     dialog->SetName(name);
     AddDialog(32, dialog);

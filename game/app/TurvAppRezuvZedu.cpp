@@ -264,7 +264,8 @@ void TurvApp::RezuvZeduStopSound()
 {
     if (mFoley == nullptr)
         return;
-    for (FoleyType type : {kFoleyShortTalk, kFoleyLongTalk, kFoleyExtraLongTalk, kFoleyCrazy})
+    for (FoleyType type : {FOLEY_VEVUDIROZ_SHORT, FOLEY_VEVUDIROZ_LONG, FOLEY_VEVUDIROZ_EXTRA_LONG,
+                           FOLEY_VEVUDIROZ_CRAZY})
         mFoley->StopFoley(type);
 }
 

@@ -9,6 +9,7 @@
 #include "game/app/RezuvZeduTalk.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/effects/ZelFoley.h"
 #include "game/menus/RatePrompt.h"
 #include "game/menus/StoreScreen.h"
 #include "game/minigames/ZenGarden.h"
@@ -172,7 +173,7 @@ bool TurvApp::NeedPauseGame()
 void TurvApp::RestartLoopingSounds()
 {
     if (mGameMode == 19 || IsStormyNightLevel())
-        PlayFoley(FoleyType(48));
+        PlayFoley(FOLEY_RAIN);
     if (!mBoard)
         return;
     Zombie* zombie = nullptr;

@@ -44,8 +44,6 @@ namespace {
 
 using namespace boardids;
 
-constexpr FoleyType kFoleyRain = FoleyType(48);
-
 // The next live item of a pool: flagged items stay allocated until the delete queue, and are
 // skipped.
 template<typename T> bool IterateLive(ZelLib::DataArray<T>& pool, T*& item)
@@ -194,7 +192,7 @@ void Board::DisposeBoard()
     if (mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN && mApp->mZenGarden)
         mApp->mZenGarden->LeaveGarden(false);
     if (mApp->mFoley)
-        mApp->mFoley->StopFoley(kFoleyRain);
+        mApp->mFoley->StopFoley(FOLEY_RAIN);
     if (mApp->mZenGarden) {
         mApp->mZenGarden->mBoard = nullptr;
         mApp->mZenGarden->mBoardState = false;

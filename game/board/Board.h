@@ -50,7 +50,7 @@ using ZombieID = uint32_t;
 using PlantID = uint32_t;
 using ParticleSystemID = uint32_t;
 using ReanimationID = uint32_t;
-using ParticleEffect = int32_t;
+enum ParticleEffect : int32_t;
 using MessageStyle = int32_t;
 
 enum GridSquareType : int32_t {

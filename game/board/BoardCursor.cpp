@@ -5,6 +5,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/dialogs/MessageWidget.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
@@ -18,9 +19,6 @@
 namespace {
 constexpr int kZenGardenMode = 43;
 constexpr int kColumnMode = 27;
-constexpr FoleyType kFoleyPlant2 = FoleyType(8);
-constexpr FoleyType kFoleyDropBack = FoleyType(9);
-constexpr FoleyType kFoleyShovel = FoleyType(74);
 
 bool IsNut(SeedType seed) { return seed == SEED_WALL_NUT || seed == SEED_TALL_NUT; }
 
@@ -118,7 +116,7 @@ void Board::MouseUpWithPlant(int x, int y, int clickCount)
     CursorObject* cursor = mCursorObject;
     if (clickCount < 0) {
         RefreshSeedPacketFromCursor();
-        mApp->PlayFoley(kFoleyDropBack);
+        mApp->PlayFoley(FOLEY_TAP);
         return;
     }
     if (mApp->IsIZombieLevel()) {
@@ -132,7 +130,7 @@ void Board::MouseUpWithPlant(int x, int y, int clickCount)
     const int row = PlantingPixelToGridY(lx, ly, seed);
     if (column < 0 || column >= kMaxGridSizeX || row < 0 || row >= kMaxGridSizeY) {
         RefreshSeedPacketFromCursor();
-        mApp->PlayFoley(kFoleyDropBack);
+        mApp->PlayFoley(FOLEY_TAP);
         return;
     }
     const int code = CanPlantAt(column, row, seed);
@@ -140,7 +138,7 @@ void Board::MouseUpWithPlant(int x, int y, int clickCount)
         ShowRefusal(this, code, seed, column, row);
         if (cursor->mCursorType == CURSOR_TYPE_PLANT_FROM_GLOVE || mApp->IsWhackAZombieLevel()) {
             RefreshSeedPacketFromCursor();
-            mApp->PlayFoley(kFoleyDropBack);
+            mApp->PlayFoley(FOLEY_TAP);
         }
         return;
     }
@@ -263,7 +261,7 @@ void Board::MouseDownWithTool(int x, int y, int clickCount, CursorType tool)
 {
     if (clickCount < 0) {
         ClearCursor();
-        mApp->PlayFoley(kFoleyDropBack);
+        mApp->PlayFoley(FOLEY_TAP);
         return;
     }
     if (int(mApp->mGameMode) == kZenGardenMode) {
@@ -275,7 +273,7 @@ void Board::MouseDownWithTool(int x, int y, int clickCount, CursorType tool)
     if (hit.mObjectType == OBJECT_TYPE_PLANT) {
         Plant* plant = static_cast<Plant*>(hit.mObject);
         if (tool == CURSOR_TYPE_SHOVEL) {
-            mApp->PlayFoley(kFoleyPlant2);
+            mApp->PlayFoley(FOLEY_PLANT2);
             ++mPlantsShoveled;
             plant->Die();
             if (plant->mSeedType == SEED_CATTAIL && GetPumpkinAt(plant->mPlantCol, plant->mRow))
@@ -292,7 +290,7 @@ void Board::MouseDownWithTool(int x, int y, int clickCount, CursorType tool)
     HitResult under;
     MouseHitTest(x, y, &under);
     if (under.mObjectType != OBJECT_TYPE_COIN) {
-        mApp->PlayFoley(kFoleyDropBack);
+        mApp->PlayFoley(FOLEY_TAP);
         ClearCursor();
     }
 }
@@ -331,14 +329,14 @@ void Board::PickUpTool(GameObjectType tool)
             return;
         }
         cursor->mCursorType = type;
-        mApp->PlayFoley(kFoleyDropBack);
+        mApp->PlayFoley(FOLEY_TAP);
     };
     switch (tool) {
     case OBJECT_TYPE_SHOVEL:
         if (mTutorialState == TUTORIAL_STEP_SHOVEL_TAKE)
             SetTutorialState(TUTORIAL_STEP_SHOVEL_DIG);
         cursor->mCursorType = CURSOR_TYPE_SHOVEL;
-        mApp->PlayFoley(kFoleyShovel);
+        mApp->PlayFoley(FOLEY_SHOVEL);
         break;
     case OBJECT_TYPE_WATERING_CAN:
         if (mTutorialState == TUTORIAL_STEP_ZEN_SHOW_CAN) {

@@ -9,6 +9,7 @@
 #include "game/app/TurvApp.h"
 #include "game/app/TypingCheck.h"
 #include "game/board/Board.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/minigames/Challenge.h"
@@ -51,7 +52,7 @@ void SetMode(Board& board, bool TurvApp::*appFlag, bool Board::*boardFlag, bool 
 
 void Board::SetMustacheMode(bool on)
 {
-    mApp->PlayFoley(FoleyType(77));
+    mApp->PlayFoley(FOLEY_POLEVAULT);
     SetMode(*this, &TurvApp::mMustacheMode, &Board::mMustacheMode, on);
     Zombie* zombie = nullptr;
     while (IterateZombies(zombie))
@@ -60,7 +61,7 @@ void Board::SetMustacheMode(bool on)
 
 void Board::SetSuperMowerMode(bool on)
 {
-    mApp->PlayFoley(FoleyType(15));
+    mApp->PlayFoley(FOLEY_FROSTCART);
     SetMode(*this, &TurvApp::mSuperMowerMode, &Board::mSuperMowerMode, on);
     DoziMower* mower = nullptr;
     while (IterateDoziMowers(mower))
@@ -78,13 +79,13 @@ void Board::SetFutureMode(bool on)
 
 void Board::SetPinataMode(bool on)
 {
-    mApp->PlayFoley(FoleyType(64));
+    mApp->PlayFoley(FOLEY_JUICY);
     SetMode(*this, &TurvApp::mPinataMode, &Board::mPinataMode, on);
 }
 
 void Board::SetDanceMode(bool on)
 {
-    mApp->PlayFoley(FoleyType(99));
+    mApp->PlayFoley(FOLEY_DANCER);
     SetMode(*this, &TurvApp::mDanceMode, &Board::mDanceMode, on);
     Zombie* zombie = nullptr;
     while (IterateZombies(zombie))
@@ -111,7 +112,7 @@ void Board::DoTypingCheck(Kova::KeyCode key)
     bool refused = false;
     switch (entry) {
     case 0:
-        mApp->PlayFoley(FoleyType(9));
+        mApp->PlayFoley(FOLEY_TAP);
         return;
     case 1:
     case 2:

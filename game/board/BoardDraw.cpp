@@ -30,8 +30,6 @@ namespace {
 
 constexpr int kDialogStore = 4;
 constexpr int kDialogAlmanac = 3;
-constexpr int kPhasePoleVaulterInVault = 12;
-constexpr int kPhaseBossStomp = 81;
 constexpr int kAdviceViewLawnHint = 62;
 constexpr int kCursorMallet = 7;
 
@@ -74,7 +72,7 @@ void Board::AddBossRenderItem(RenderItem* list, int& count, int limit, Zombie* b
     int row0 = 1, row1 = 3, row3 = 4;
     if (boss->IsDeadOrDying()) {
         row3 = 1;
-    } else if (boss->mZombiePhase == kPhaseBossStomp) {
+    } else if (boss->mZombiePhase == ZPHASE_BOSS_STOMP) {
         Reanimation* body = ObjectReanimationTryToGet(boss->mBodyReanimID);
         if (body && body->mAnimTime > 0.25f && body->mAnimTime < 0.75f) {
             if (boss->mTargetRow == 1)
@@ -131,7 +129,7 @@ int Board::MakeRenderList(RenderItem* list)
         while (IterateZombies(zombie)) {
             if (mX == 0 && zombie->mX > 899 && zombie->mZombieType != ZOMBIE_BOBSLED_TEAM &&
                 !(zombie->mZombieType == ZOMBIE_POLE_VAULTING &&
-                  zombie->mZombiePhase == kPhasePoleVaulterInVault))
+                  zombie->mZombiePhase == ZPHASE_POLE_JUMP))
                 continue;
             if (skipFreeEffects) {
                 // Zombies drawn exactly like one already listed would be left out here; the

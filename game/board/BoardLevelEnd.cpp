@@ -117,7 +117,8 @@ void Board::ZombiesWon(Zombie* zombie)
     while (IterateZombies(other)) {
         if (other == zombie)
             continue;
-        const bool rising = other->mZombiePhase == 14 || other->mZombiePhase == 50;
+        const bool rising =
+            other->mZombiePhase == ZPHASE_RISE || other->mZombiePhase == ZPHASE_BACKUP_RISE;
         const bool offLeft = other->mPosX + float(other->mZombieRect.mX) < -50.0f;
         const bool fallenGiant =
             IsGargantuar(other->mZombieType) && other->IsDeadOrDying() && other->mPosX < 140.0f;

@@ -38,7 +38,7 @@ void Board::FadeOutLevel()
             mApp->mMusic->StopAllMusic();
         const bool fanfare =
             (mApp->IsAdventureMode() && mLevel == 50) || mApp->TrophiesNeedForGoldSunflower() == 1;
-        mApp->PlayFoley(FoleyType(fanfare ? 100 : 58));
+        mApp->PlayFoley(FoleyType(fanfare ? FOLEY_FINAL_FANFARE : FOLEY_WIN_MUSIC));
     }
     const int stage = mChallenge != nullptr ? mChallenge->mSurvivalStage : 0;
     if (mode == GAMEMODE_SCARY_POTTER_ENDLESS || (scaryPotterStage && !mApp->IsAdventureMode())) {

@@ -6,6 +6,7 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/effects/ZelFoley.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Plant.h"
@@ -379,24 +380,19 @@ void Board::DoPlantingEffects(int column, int row, Plant* plant)
     else if (plant->mSeedType == SEED_FLOWER_POT)
         y += 30;
     constexpr int kRenderOrder = 400000;
-    constexpr int kFoleyPlant = 7;
-    constexpr int kFoleyPlantWater = 51;
-    constexpr int kFoleyCeramic = 91;
-    constexpr ParticleEffect kPlanting = 21;
-    constexpr ParticleEffect kPlantingPool = 22;
     if (mBackground == BACKGROUND_GREENHOUSE) {
-        mApp->PlayFoley(FoleyType(kFoleyCeramic));
+        mApp->PlayFoley(FOLEY_CERAMIC);
         return;
     }
     if (mBackground == BACKGROUND_ZOMBIQUARIUM ||
         (!Plant::IsFlying(plant->mSeedType) && IsPoolSquare(column, row))) {
-        mApp->PlayFoley(FoleyType(kFoleyPlantWater));
-        mApp->AddZelParticle(float(x), float(y), kRenderOrder, kPlantingPool);
+        mApp->PlayFoley(FOLEY_PLANT_WATER);
+        mApp->AddZelParticle(float(x), float(y), kRenderOrder, PARTICLE_PLANTING_POOL);
         return;
     }
-    mApp->PlayFoley(FoleyType(kFoleyPlant));
+    mApp->PlayFoley(FOLEY_PLANT);
     if (!Plant::IsFlying(plant->mSeedType))
-        mApp->AddZelParticle(float(x), float(y), kRenderOrder, kPlanting);
+        mApp->AddZelParticle(float(x), float(y), kRenderOrder, PARTICLE_PLANTING);
 }
 
 Plant* Board::FindUmbrellaPlant(int column, int row)

@@ -8,6 +8,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/board/BoardIds.h"
+#include "game/effects/ZelFoley.h"
 #include "game/menus/StoreScreen.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
@@ -22,7 +23,6 @@ constexpr int SUN_COUNTDOWN_MAX = 950;
 constexpr int kSkySunY = -60;
 constexpr int kOutOfSunFlashSteps = 70;
 constexpr int kAchievementSunnyDays = 9;
-constexpr int kFoleyLoot = 4;
 
 } // namespace
 
@@ -124,7 +124,7 @@ void Board::DropLootPiece(int x, int y, int dropFactor)
     const bool presentLevel = mLevel >= 14 && mLevel % 5 == 4;
     if (firstTime && mLevel > 11 && mCurrentWave > 3 && profile && profile->mShopIntroState == 0 &&
         CountCoinByType(COIN_MORE_WAYS_PRESENT) == 0 && !presentLevel) {
-        PlayObjectFoley(kFoleyLoot);
+        PlayObjectFoley(FOLEY_THROW);
         AddCoin(x - 40, y, COIN_MORE_WAYS_PRESENT, COIN_MOTION_FROM_ZOMBIE);
         return;
     }
@@ -141,7 +141,7 @@ void Board::DropLootPiece(int x, int y, int dropFactor)
                         : mSunMoney <= 500 ? 3100
                                            : 2800;
         if (r >= 2500 * dropFactor && r < top * dropFactor) {
-            PlayObjectFoley(kFoleyLoot);
+            PlayObjectFoley(FOLEY_THROW);
             for (int dx : {20, 40, 60})
                 AddCoin(x - dx, y, COIN_SUN, COIN_MOTION_FROM_ZOMBIE);
             return;
@@ -193,7 +193,7 @@ void Board::DropLootPiece(int x, int y, int dropFactor)
             return;
     }
 
-    PlayObjectFoley(kFoleyLoot);
+    PlayObjectFoley(FOLEY_THROW);
     AddCoin(x - 40, y, kind, COIN_MOTION_FROM_ZOMBIE);
     mLootDropped = true;
 }

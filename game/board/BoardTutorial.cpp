@@ -39,8 +39,8 @@ static void ShowArrowAt(Board* board, ArrowTarget target)
 void Board::TutorialArrowShow(int x, int y)
 {
     TutorialArrowRemove();
-    ZelParticleSystem* arrow =
-        mApp->AddZelParticle(float(Kova::Inverse(x)), float(Kova::Inverse(y)), 700000, 56);
+    ZelParticleSystem* arrow = mApp->AddZelParticle(
+        float(Kova::Inverse(x)), float(Kova::Inverse(y)), 700000, PARTICLE_SEED_PACKET_PICK);
     if (arrow != nullptr)
         mTutorialArrowID = mApp->ParticleGetID(arrow);
 }

@@ -21,6 +21,7 @@
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelHesitation.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
@@ -39,8 +40,6 @@ namespace {
 
 constexpr ReanimationType kReanimFire = ReanimationType(34);
 constexpr ReanimationType kReanimSleepLetters = ReanimationType(70);
-constexpr ParticleEffect kParticleGraveBuster = 24;
-constexpr ParticleEffect kParticlePoolSparkly = 34;
 
 // Runs a part of the step once, or three times under the adaptive rate.
 template<typename Step> void Times3(TurvApp* app, Step step)
@@ -348,7 +347,7 @@ ParticleSystemID Board::StartPoolSparkle()
     if (holder == nullptr)
         return 0;
     ZelParticleSystem* sparkle = holder->AllocParticleSystem(
-        static_cast<float>(Kova::BOARD_EXTRA_ROOM + 450), 295.0f, 220000, kParticlePoolSparkly);
+        static_cast<float>(Kova::BOARD_EXTRA_ROOM + 450), 295.0f, 220000, PARTICLE_POOL_SPARKLY);
     return sparkle ? holder->mParticleSystems.DataArrayGetID(sparkle) : 0;
 }
 
@@ -365,8 +364,8 @@ void Board::FreezeEffectsForCutscene(bool freeze)
 {
     ZelParticleSystem* system = nullptr;
     while (IterateParticles(system)) {
-        if (system->mEffectType == kParticleGraveBuster ||
-            (system->mEffectType == kParticlePoolSparkly && mIceTrapCounter == 0))
+        if (system->mEffectType == PARTICLE_GRAVE_BUSTER ||
+            (system->mEffectType == PARTICLE_POOL_SPARKLY && mIceTrapCounter == 0))
             system->mFrozen = freeze;
     }
     Reanimation* reanim = nullptr;

@@ -256,7 +256,7 @@ bool BoardStateValid(const BoardState& state)
 
 void SyncParticleSystemRecord(ObjectImageSync& sync, ZelParticleSystem& system)
 {
-    sync.SyncInt(system.mEffectType);
+    sync.SyncEnum(system.mEffectType);
     sync.SyncPointer(system.mDefinition);
     sync.SyncPointer(system.mHolder);
     SyncListSlot(sync, system.mEmitterList);

@@ -13,6 +13,7 @@
 #include "game/app/TurvCommon.h"
 #include "game/dialogs/DialogEditField.h"
 #include "game/dialogs/TurvEditWidget.h"
+#include "game/dialogs/TurvStoneButton.h"
 #include "game/res/Resources.h"
 
 namespace {
@@ -100,8 +101,12 @@ void CheatDialog::Draw(Kova::Graphics* g)
 void CheatDialog::Resize(int x, int y, int width, int height)
 {
     TurvDialog::Resize(x, y, width, height);
-    PlaceDialogEditField(this, mLevelEditWidget, Kova::InvertAndScale(12),
-                         height - Kova::InvertAndScale(155), width);
+    // The field takes the room CalcSize leaves above the button row; measured from the bottom
+    // alone it would cover the header and the text wherever the dialog's bottom is shallow.
+    int fieldY = height - Kova::InvertAndScale(155);
+    if (mLeftButton)
+        fieldY = std::max(fieldY, mLeftButton->mY - Kova::InvertAndScale(44));
+    PlaceDialogEditField(this, mLevelEditWidget, Kova::InvertAndScale(12), fieldY, width);
 }
 
 int CheatDialog::GetPreferredHeight(int width)

@@ -321,7 +321,7 @@ void ZelParticleEmitter::DeleteNonCrossFading()
 }
 
 ZelParticleSystem::ZelParticleSystem()
-    : mEffectType(0)
+    : mEffectType(PARTICLE_MELON_IMPACT) // row 0 until made from the table
     , mDefinition(nullptr)
     , mHolder(nullptr)
     , mDead(false)

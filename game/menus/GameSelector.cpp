@@ -24,6 +24,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelDrawing.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/menus/AchievementsWidget.h"
 #include "game/menus/MoreGamesListWidget.h"
@@ -518,7 +519,7 @@ void GameSelector::ButtonMouseEnter(int id)
         return;
     if (id == 2 && mApp->mPlayerInfo && mApp->mPlayerInfo->mShopIntroState == 0)
         return;
-    mApp->PlayFoley(FoleyType(10));
+    mApp->PlayFoley(FOLEY_BLEEP);
 }
 
 void GameSelector::ShowLockedBox(int dialog, const wchar_t* text)

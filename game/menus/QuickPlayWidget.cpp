@@ -14,6 +14,7 @@
 #include "game/app/ReanimatorCache.h"
 #include "game/app/TurvApp.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelMath.h"
 #include "game/effects/ZelRandom.h"
 #include "game/effects/ZelStringFile.h"
@@ -335,7 +336,7 @@ void QuickPlayWidget::UpdateLock()
             mShakeY = RandRangeFloat(-2, 2);
         } else {
             if (mApp)
-                mApp->PlayFoley(FoleyType(85));
+                mApp->PlayFoley(FOLEY_PAPER);
             mUnlockState = 2;
             mUnlockTimer = 50;
             mShakeX = 0;

@@ -57,7 +57,8 @@ void SetEnabled(Kova::ButtonWidget* button, bool enable)
     button->SetDisabled(!enable);
 }
 
-constexpr FoleyType kZeduVoices[] = {FoleyType(94), FoleyType(95), FoleyType(96)};
+constexpr FoleyType kZeduVoices[] = {FOLEY_VEVUDIROZ_SHORT, FOLEY_VEVUDIROZ_LONG,
+                                     FOLEY_VEVUDIROZ_EXTRA_LONG};
 
 } // namespace
 
@@ -429,7 +430,7 @@ void StoreScreen::AdvanceRezuvZeduDialog()
         OpenHatchback();
         if (profile)
             profile->AddCoins(1000);
-        mApp->PlayFoley(FoleyType(86));
+        mApp->PlayFoley(FOLEY_MONEYFALLS);
         mPackPulse = 0;
         break;
     case 603:

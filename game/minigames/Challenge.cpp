@@ -9,6 +9,7 @@
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
@@ -22,10 +23,6 @@
 
 namespace {
 
-constexpr FoleyType kFoleyThrow = FoleyType(4);
-constexpr FoleyType kFoleyRain = FoleyType(48);
-constexpr FoleyType kFoleyFloop = FoleyType(67);
-constexpr ParticleEffect kParticleScreenFlash = 81;
 constexpr int kGridItemZenTool = 9;
 constexpr int kAdviceSurvivalStart = 63;
 constexpr int kStyleHint = 7;
@@ -60,12 +57,12 @@ void Challenge::InitLevel()
     const int mode = mApp->mGameMode;
     if (mode == GAMEMODE_CHALLENGE_RAINING_SEEDS) {
         mChallengeStateCounter = 100;
-        mApp->PlayFoley(kFoleyRain);
+        mApp->PlayFoley(FOLEY_RAIN);
     }
     if (mApp->IsStormyNightLevel()) {
         mChallengeState = STATECHALLENGE_STORM_FLASH_2;
         mChallengeStateCounter = 150;
-        mApp->PlayFoley(kFoleyRain);
+        mApp->PlayFoley(FOLEY_RAIN);
     }
     if (mApp->IsFinalBossLevel()) {
         AddBeltSeeds(mBoard,
@@ -229,7 +226,7 @@ void Challenge::Update()
     if (mode == GAMEMODE_CHALLENGE_FISHGRAVE)
         FishgraveUpdate();
     if (mode == GAMEMODE_CHALLENGE_ICE_LEVEL && mBoard->mMainCounter == 3000) {
-        mApp->PlayFoley(kFoleyFloop);
+        mApp->PlayFoley(FOLEY_FLOOP);
         mApp->PlaySample(Kova::SOUND_LOSEMUSIC);
     }
     if (mode == GAMEMODE_CHALLENGE_LAST_STAND)
@@ -391,9 +388,9 @@ void Challenge::SpawnLevelAward(int column, int row)
         kind = COIN_MONEY_BAG;
     mBoard->mLevelAwardSpawned = true;
     mApp->mBoardResult = BOARDRESULT_WON;
-    mApp->PlayFoley(kFoleyThrow);
+    mApp->PlayFoley(FOLEY_THROW);
     Coin* award = mBoard->AddCoin(x, y, kind, COIN_MOTION_FROM_ZOMBIE);
-    mApp->AddZelParticle(400, 300, 400000, kParticleScreenFlash);
+    mApp->AddZelParticle(400, 300, 400000, PARTICLE_SCREEN_FLASH);
     if (mApp->mGameMode == GAMEMODE_CHALLENGE_FISHGRAVE) {
         if (award != nullptr)
             award->Collect();

@@ -7,6 +7,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
 
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int kArtRows = 6;
 constexpr int kArtColumns = 9;
-constexpr FoleyType kFoleyDiamond = FoleyType(14);
-constexpr ParticleEffect kParticlePresentPickup = 70;
 constexpr int kRenderOrderArtSparkle = 400000;
 // The pictures are placed for the 480 x 320 screen whatever the current scale.
 constexpr double kArtScreenScale = 0.53333333333;
@@ -98,9 +97,9 @@ void Challenge::PlantAdded(Plant* plant)
         return;
     if (GetArtChallengeSeed(plant->mPlantCol, plant->mRow) != plant->mSeedType)
         return;
-    mApp->PlayFoley(kFoleyDiamond);
+    mApp->PlayFoley(FOLEY_DIAMOND);
     mApp->AddZelParticle(float(plant->mX + 40), float(plant->mY + 40), kRenderOrderArtSparkle,
-                         kParticlePresentPickup);
+                         PARTICLE_PRESENT_PICKUP);
     CheckForCompleteArtChallenge(plant->mPlantCol, plant->mRow);
 }
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kBossPhaseCallingPots = 85;
-
 struct BeltEntry {
     SeedType mSeed;
     int mWeight;
@@ -127,7 +125,7 @@ int Challenge::BuildConveyorBeltTable(ZelWeightedArray* table)
             }
             if (seed == SEED_FLOWER_POT) {
                 Zombie* boss = board->GetBossZombie();
-                if (boss != nullptr && boss->mZombiePhase == kBossPhaseCallingPots)
+                if (boss != nullptr && boss->mZombiePhase == ZPHASE_BOSS_RV)
                     weight = 500;
             }
         }

@@ -9,6 +9,7 @@
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/minigames/Challenge.h"
@@ -29,8 +30,6 @@ constexpr AdviceType kAdviceClickToFeed = AdviceType(50);
 constexpr AdviceType kAdviceBuySnorkel = AdviceType(51);
 constexpr int kSeedSnorkel = 58;
 constexpr int kSeedTrophy = 59;
-constexpr FoleyType kFoleySplash = FoleyType(18);
-constexpr ParticleEffect kParticlePlantingPool = 22;
 constexpr int kBrainPrice = 5;
 constexpr int kMaxBrains = 3;
 constexpr int kTrophyPrice = 1000;
@@ -107,9 +106,9 @@ void Challenge::FishgravePacketClicked(SeedPacket* packet)
             mBoard->mTutorialState = TUTORIAL_STEP_AQUARIUM_HINT_2;
         }
         if (Zombie* zombie = FishgraveSpawnSnorkel()) {
-            mApp->PlayFoley(kFoleySplash);
+            mApp->PlayFoley(FOLEY_SPLASH);
             mApp->AddZelParticle(zombie->mPosX + 60, zombie->mPosY + 20, 400000,
-                                 kParticlePlantingPool);
+                                 PARTICLE_PLANTING_POOL);
         }
     } else if (seed == kSeedTrophy) {
         SpawnLevelAward(2, 0);

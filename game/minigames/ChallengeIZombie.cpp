@@ -10,7 +10,9 @@
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/Coin.h"
@@ -32,18 +34,12 @@ constexpr int kSquishedBrainSteps = 500;
 constexpr int kBrainLayer = 302000;
 constexpr int kGroundLayer = 301000;
 constexpr int kBrainReachX = 126;
-constexpr int kPoleRunningPhase = 11;
-constexpr int kPoleVaultingPhase = 12;
 constexpr int kStuckHitCounter = -500;
 constexpr int kCheapestZombie = 50;
-constexpr int kParticlePotatoMine = 48;
 constexpr int kDefenderFilter = 2;
 constexpr int kNoFilter = -1;
 constexpr int kCurveEaseIn = 1;
 constexpr int kLootDropFactor = 12;
-constexpr FoleyType kFoleyPlanting = FoleyType(7);
-constexpr FoleyType kFoleyTap = FoleyType(9);
-constexpr FoleyType kFoleyChomp = FoleyType(20);
 constexpr AdviceType kAdviceNotPassedLine = AdviceType(53);
 constexpr AdviceType kAdviceLeftOfLine = AdviceType(54);
 constexpr AdviceType kAdviceEatAllBrains = AdviceType(56);
@@ -290,7 +286,7 @@ void Challenge::IZombieMouseDownWithZombie(int x, int y, int clickCount)
 {
     auto dropBack = [this]() {
         mBoard->RefreshSeedPacketFromCursor();
-        mApp->PlayFoley(kFoleyTap);
+        mApp->PlayFoley(FOLEY_TAP);
     };
     if (clickCount < 0) {
         dropBack();
@@ -323,7 +319,7 @@ void Challenge::IZombieMouseDownWithZombie(int x, int y, int clickCount)
     IZombiePlaceZombie(IZombieSeedTypeToZombieType(seed), column, row);
     if (cursor->mSeedBankIndex >= 0 && cursor->mSeedBankIndex < SeedBank::kNumSlots)
         mBoard->mSeedBank->mSeedPackets[cursor->mSeedBankIndex].WasPlanted();
-    mApp->PlayFoley(kFoleyPlanting);
+    mApp->PlayFoley(FOLEY_PLANT);
     mBoard->ClearCursor();
 }
 
@@ -348,7 +344,7 @@ GridItem* Challenge::IZombieGetBrainTarget(Zombie* zombie)
     if (zombie->mZombieType == ZOMBIE_BUNGEE || zombie->IsWalkingBackwards())
         return nullptr;
     Kova::TRect<int> attack = zombie->GetZombieAttackRect();
-    if (zombie->mZombieType == ZOMBIE_POLE_VAULTING && zombie->mZombiePhase == kPoleRunningPhase)
+    if (zombie->mZombieType == ZOMBIE_POLE_VAULTING && zombie->mZombiePhase == ZPHASE_POLE_RUN)
         attack = Kova::TRect<int>(int(zombie->mPosX) + 50, 0, 20, 115);
     if (zombie->mZombieType == ZOMBIE_BALLOON)
         attack.mX += 15;
@@ -379,7 +375,7 @@ void Challenge::IZombieSquishBrain(GridItem* brain)
     brain->mRenderOrder = Board::MakeRenderOrder(kGroundLayer, brain->mGridY, 0);
     brain->mGridItemState = GRIDITEM_STATE_BRAIN_SQUISHED;
     brain->mGridItemCounter = kSquishedBrainSteps;
-    mApp->PlayFoley(kFoleyChomp);
+    mApp->PlayFoley(FOLEY_SQUISH);
     IZombieScoreBrain(brain);
 }
 
@@ -423,7 +419,7 @@ void Challenge::IZombieUpdate()
     while (mBoard->IterateZombies(zombie)) {
         anyZombie = true;
         // A zombie that nothing has hit for long walks on at a fresh pace.
-        if (!zombie->IsDeadOrDying() && zombie->mZombiePhase != kPoleVaultingPhase &&
+        if (!zombie->IsDeadOrDying() && zombie->mZombiePhase != ZPHASE_POLE_JUMP &&
             !zombie->mIsEating && zombie->mJustGotShotCounter < kStuckHitCounter)
             zombie->PickRandomSpeed();
     }
@@ -440,7 +436,7 @@ void Challenge::IZombieUpdate()
     }
     ZelParticleSystem* particles = nullptr;
     while (mBoard->IterateParticles(particles))
-        if (!particles->mDead && int(particles->mEffectType) == kParticlePotatoMine)
+        if (!particles->mDead && int(particles->mEffectType) == PARTICLE_POTATO_MINE)
             return;
 
     coin = nullptr;

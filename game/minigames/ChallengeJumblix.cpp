@@ -15,6 +15,7 @@
 #include "game/effects/ZelDrawing.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelMath.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/Coin.h"
@@ -39,9 +40,6 @@ constexpr int kWobble = 20;
 constexpr int kFlashSteps = 300;
 constexpr int kFlashFade = 25;
 constexpr int kAchievementSultan = 28;
-constexpr FoleyType kFoleyDiamond = FoleyType(14);
-constexpr FoleyType kFoleyFloop = FoleyType(67);
-constexpr ParticleEffect kParticleScreenFlash = 81;
 constexpr AdviceType kAdviceDragToMatch = AdviceType(17);
 constexpr AdviceType kAdviceMatch3 = AdviceType(18);
 constexpr AdviceType kAdviceSaveSun = AdviceType(20);
@@ -239,7 +237,7 @@ void Challenge::UpdateJumblix()
                 JumblixFlashAMatch();
                 mChallengeStateCounter = kHintSteps;
             } else if (mChallengeState == STATECHALLENGE_JUMBLIX_NO_MOVES) {
-                mApp->AddZelParticle(400, 300, 400000, kParticleScreenFlash);
+                mApp->AddZelParticle(400, 300, 400000, PARTICLE_SCREEN_FLASH);
                 JumblixShuffle();
             }
         }
@@ -285,7 +283,7 @@ void Challenge::JumblixRemoveRun(int column, int row, int dc, int dr, JumblixBoa
 
 void Challenge::JumblixScore(int column, int row, int length, bool horizontal)
 {
-    mApp->PlayFoley(kFoleyDiamond);
+    mApp->PlayFoley(FOLEY_DIAMOND);
     int x = mBoard->GridToPixelX(column, row);
     int y = mBoard->GridToPixelY(column, row);
     const int along = length == 3 ? 80 : length == 4 ? 120 : 160;
@@ -551,7 +549,7 @@ void Challenge::JumblixDragUpdate(int x, int y)
                 from->mX += (toColumn - fromColumn) * kPushDistance;
             else
                 from->mY += (toRow - fromRow) * kPushDistance;
-            mApp->PlayFoley(kFoleyFloop);
+            mApp->PlayFoley(FOLEY_FLOOP);
         }
         return;
     }
@@ -606,7 +604,7 @@ void Challenge::JumblixTwistMouseDown(int x, int y)
     topRight->mY = mBoard->GridToPixelY(column + 1, row) + kWobble;
     bottomLeft->mY = mBoard->GridToPixelY(column, row + 1) - kWobble;
     bottomRight->mX = mBoard->GridToPixelX(column + 1, row + 1) - kWobble;
-    mApp->PlayFoley(kFoleyFloop);
+    mApp->PlayFoley(FOLEY_FLOOP);
 }
 
 void Challenge::DrawJumblix(Kova::Graphics* g)

@@ -2,6 +2,7 @@
 // three-stage vase breaker): which stages give loot, the loot drop and the wipe between stages.
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
@@ -12,8 +13,6 @@
 #include "game/zombies/Zombie.h"
 
 namespace {
-
-constexpr ParticleEffect kParticleScreenFlash = 81;
 
 } // namespace
 
@@ -77,5 +76,5 @@ void Challenge::PuzzleNextStageClear()
     ++mSurvivalStage;
     mBoard->ClearAdviceImmediately();
     mBoard->mLevelAwardSpawned = false;
-    mApp->AddZelParticle(400, 300, 400000, kParticleScreenFlash);
+    mApp->AddZelParticle(400, 300, 400000, PARTICLE_SCREEN_FLASH);
 }

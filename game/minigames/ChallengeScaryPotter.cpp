@@ -7,6 +7,7 @@
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/Coin.h"
@@ -19,11 +20,6 @@ namespace {
 
 constexpr int kGridCells = kMaxGridSizeX * 5;
 constexpr ReanimationType kReanimHammer = 99;
-constexpr FoleyType kFoleyVaseBreaking = FoleyType(34);
-constexpr FoleyType kFoleySwing = FoleyType(46);
-constexpr ParticleEffect kParticleVaseShatter = 89;
-constexpr ParticleEffect kParticleVaseShatterLeaf = 90;
-constexpr ParticleEffect kParticleVaseShatterZombie = 91;
 constexpr int kAdviceDestroyPots = 45;
 constexpr int kAdviceUseShovelOnPots = 46;
 
@@ -285,7 +281,7 @@ void Challenge::ScaryPotterMalletPot(GridItem* vase)
         mReanimChallenge = mApp->ReanimationGetID(hammer);
     }
     mChallengeState = STATECHALLENGE_SCARY_POTTER_MALLETING;
-    mApp->PlayFoley(kFoleySwing);
+    mApp->PlayFoley(FOLEY_SWING);
 }
 
 void Challenge::ScaryPotterUpdate()
@@ -345,11 +341,11 @@ void Challenge::ScaryPotterOpenPot(GridItem* vase)
             SpawnLevelAward(column, row);
     }
     mApp->PlaySample(Kova::SOUND_BONK);
-    mApp->PlayFoley(kFoleyVaseBreaking);
-    const ParticleEffect shatter = look == GRIDITEM_STATE_SCARY_POT_LEAF ? kParticleVaseShatterLeaf
-                                   : look == GRIDITEM_STATE_SCARY_POT_ZOMBIE
-                                       ? kParticleVaseShatterZombie
-                                       : kParticleVaseShatter;
+    mApp->PlayFoley(FOLEY_VASE_BREAKING);
+    const ParticleEffect shatter =
+        look == GRIDITEM_STATE_SCARY_POT_LEAF     ? PARTICLE_VASE_SHATTER_LEAF
+        : look == GRIDITEM_STATE_SCARY_POT_ZOMBIE ? PARTICLE_VASE_SHATTER_ZOMBIE
+                                                  : PARTICLE_VASE_SHATTER;
     mApp->AddZelParticle(float(x + 20), float(y), 200000, shatter);
 }
 
@@ -397,7 +393,7 @@ void Challenge::AdvanceRezuvZeduDialog()
     }
     if (mApp->mRezuvZeduMessageIndex == 2702 || mApp->mRezuvZeduMessageIndex == 2801) {
         ScaryPotterPopulate();
-        mApp->PlayFoley(FoleyType(7));
+        mApp->PlayFoley(FOLEY_PLANT);
         mBoard->PlaceRake();
     }
 }

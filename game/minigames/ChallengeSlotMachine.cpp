@@ -26,7 +26,6 @@ constexpr int kSunGoal = 2000;
 constexpr int kSpinAgainSteps = 500;
 constexpr int kStyleSlotMachine = 16;
 constexpr int kAchievementLuckySpin = 25;
-constexpr FoleyType kFoleyDiamond = FoleyType(14);
 constexpr AdviceType kAdviceAlmostThere = AdviceType(47);
 constexpr AdviceType kAdviceCollectSun = AdviceType(44);
 constexpr AdviceType kAdviceSpinAgain = AdviceType(55);
@@ -137,7 +136,7 @@ void Challenge::UpdateSlotMachine()
             coin->mSeedType = seed;
     };
     if (a == b && b == c) {
-        mApp->PlayFoley(kFoleyDiamond);
+        mApp->PlayFoley(FOLEY_DIAMOND);
         if (a == SEED_SLOT_DIAMOND) {
             mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_DIAMOND_JACKPOT]", kStyleSlotMachine,
                                   ADVICE_NONE);
@@ -157,7 +156,7 @@ void Challenge::UpdateSlotMachine()
     if (a != b && a != c && b != c)
         return;
     const int pair = a == b || a == c ? a : b;
-    mApp->PlayFoley(kFoleyDiamond);
+    mApp->PlayFoley(FOLEY_DIAMOND);
     if (pair == SEED_SLOT_DIAMOND) {
         mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_2_DIAMONDS]", kStyleSlotMachine, ADVICE_NONE,
                               nullptr, raised);

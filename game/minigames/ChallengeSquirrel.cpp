@@ -6,6 +6,7 @@
 #include "game/board/Board.h"
 #include "game/board/NewGridItem.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/GridItem.h"
@@ -24,7 +25,6 @@ constexpr GridItemState kSquirrelCaught = GridItemState(12);
 constexpr GridItemState kSquirrelZombie = GridItemState(13);
 constexpr int kSquirrels = 7;
 constexpr int kStyleHint = 7;
-constexpr ParticleEffect kParticleWallnutEat = 35;
 
 GridItem* AddSquirrel(Board* board, int column, int row, GridItemState state, int countdown)
 {
@@ -124,7 +124,7 @@ void Challenge::SquirrelChew(GridItem* squirrel)
         return;
     mApp->AddZelParticle(float(mBoard->GridToPixelX(column, row) + 40),
                          float(mBoard->GridToPixelY(column, row) + 40), cover->mRenderOrder + 1,
-                         kParticleWallnutEat);
+                         PARTICLE_WALLNUT_EAT_SMALL);
     if (cover->mEatenFlashCountdown < 25)
         cover->mEatenFlashCountdown = 25;
 }

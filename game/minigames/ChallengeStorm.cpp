@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr FoleyType kFoleyThunder = FoleyType(16);
 constexpr ReanimationType kReanimRainCircle = 112;
 constexpr ReanimationType kReanimRainSplash = 113;
 constexpr int kRenderOrderRain = 200000;
@@ -104,7 +103,7 @@ void Challenge::UpdateStormyNight()
         (mChallengeState == STATECHALLENGE_STORM_FLASH_2 && clock == 300) ||
         (mChallengeState == STATECHALLENGE_STORM_FLASH_3 && clock == 150);
     if (thunder)
-        mApp->PlayFoley(kFoleyThunder);
+        mApp->PlayFoley(FOLEY_THUNDER);
     if (clock > 0)
         return;
     if (mApp->mGameScene == SCENE_ZOMBIES_WON) {

@@ -11,6 +11,7 @@
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelMath.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/CursorObject.h"
@@ -21,11 +22,6 @@
 
 namespace {
 
-constexpr FoleyType kFoleyShieldHit = FoleyType(45);
-constexpr FoleyType kFoleySwing = FoleyType(46);
-constexpr FoleyType kFoleyBonk = FoleyType(47);
-constexpr FoleyType kFoleyPlasticHit = FoleyType(57);
-constexpr ParticleEffect kParticlePow = 15;
 constexpr int kWaveLength = 2000;
 constexpr int kFinalBurstDelay = 300;
 constexpr int kFinalBurstCount = 20;
@@ -147,7 +143,7 @@ void Challenge::MouseDownWhackAZombie(int x, int y)
     const int by = Kova::Inverse(y);
     if (Reanimation* mallet = mApp->ReanimationTryToGet(mBoard->mCursorObject->mHammerReanimID))
         mallet->mAnimTime = 0.2f;
-    mApp->PlayFoley(kFoleySwing);
+    mApp->PlayFoley(FOLEY_SWING);
 
     Zombie* target = nullptr;
     Zombie* zombie = nullptr;
@@ -165,17 +161,17 @@ void Challenge::MouseDownWhackAZombie(int x, int y)
     if (target == nullptr)
         return;
     if (target->mHelmType == HELMTYPE_NONE) {
-        mApp->PlayFoley(kFoleyBonk);
+        mApp->PlayFoley(FOLEY_BONK);
         mApp->AddZelParticle(PixelAligned(float(bx - 3)), PixelAligned(float(by + 9)), 800000,
-                             kParticlePow);
+                             PARTICLE_POW);
         target->DieWithLoot();
         mBoard->ClearCursor();
         return;
     }
     if (target->mHelmType == HELMTYPE_BUCKET)
-        mApp->PlayFoley(kFoleyShieldHit);
+        mApp->PlayFoley(FOLEY_SHIELD_HIT);
     else if (target->mHelmType == HELMTYPE_TRAFFIC_CONE)
-        mApp->PlayFoley(kFoleyPlasticHit);
+        mApp->PlayFoley(FOLEY_PLASTIC_HIT);
     target->TakeHelmDamage(900, 0);
 }
 

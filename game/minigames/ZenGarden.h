@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/app/PlayerInfo.h"
+#include "game/effects/ZelFoley.h"
 
 class Board;
 class Plant;
@@ -189,7 +190,7 @@ public:
 
 private:
     // Plays a foley sound through the application, when there is one.
-    void Foley(int foley);
+    void Foley(FoleyType foley);
     void Sample(int sound);
     // A coin relative to a plant, thrown as a zombie's loot is.
     void PlantCoin(Plant* plant, int dx, int dy, int coinType);

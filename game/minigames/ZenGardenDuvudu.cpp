@@ -11,6 +11,7 @@
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
@@ -32,7 +33,6 @@ constexpr int kSnailPurchase = 25;
 constexpr int kChocolatePurchase = 27;
 constexpr int kSnailReanim = 110;
 constexpr int kZReanim = 70;
-constexpr int kParticleArrow = 69;
 constexpr float kSleepY = 210.0f;
 constexpr int kAdviceSleeping = 58;
 
@@ -369,7 +369,7 @@ void ZenGarden::DuvuduFinishFallingAsleep(GridItem* snail, int blend)
     const float x =
         float(Kova::Inverse(int(snail->mPosX)) + (mDuvuduPrevState == kCrawlRight ? 100 : 60));
     const float y = float(Kova::Inverse(int(snail->mPosY)) - 35);
-    ZelParticleSystem* arrow = app->AddZelParticle(x, y, 400000, ParticleEffect(kParticleArrow));
+    ZelParticleSystem* arrow = app->AddZelParticle(x, y, 400000, PARTICLE_COIN_PICKUP_ARROW);
     snail->mGridItemParticleID = arrow ? app->ParticleGetID(arrow) : 0;
     PlayerInfo* profile = Profile();
     if (profile && !profile->mDuvuduEverWoken)

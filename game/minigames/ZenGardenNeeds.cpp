@@ -17,6 +17,7 @@
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/minigames/ZenGarden.h"
@@ -36,13 +37,6 @@ constexpr int kTutorialKeepWatering = 24;
 constexpr int kTutorialCanHeld = 23;
 constexpr int kSnailPurchase = 25;
 constexpr int kDailyStamps[] = {10, 11, 12, 28};
-constexpr int kFoleySpawnSun = 4;
-constexpr int kFoleyPlantGrow = 62;
-constexpr int kFoleyPrize = 70;
-constexpr int kParticleChocolate = 70;
-constexpr int kParticleHappyAquatic = 86;
-constexpr int kParticleHappy = 85;
-constexpr int kParticleHappyNoPot = 87;
 
 struct LocalDay {
     int mYear;
@@ -85,10 +79,10 @@ bool IsFastShooter(SeedType seed)
 // and only the profile's fields are 32-bit.
 int64_t ZenGarden::Now() { return platform::WallClockSeconds(); }
 
-void ZenGarden::Foley(int foley)
+void ZenGarden::Foley(FoleyType foley)
 {
     if (mBoard && mBoard->mApp)
-        mBoard->mApp->PlayFoley(FoleyType(foley));
+        mBoard->mApp->PlayFoley(foley);
 }
 
 void ZenGarden::Sample(int sound)
@@ -221,7 +215,7 @@ void ZenGarden::PlantWatered(Plant* plant)
         int32_t(Now() - (tutorial == kTutorialCanHeld || tutorial == kTutorialKeepWatering
                              ? 9
                              : RandRangeInt(0, 8)));
-    Foley(kFoleySpawnSun);
+    Foley(FOLEY_THROW);
     PlantCoin(plant, 40, 0, COIN_SILVER);
     if (record->mAge == PLANTAGE_FULL && record->mExtraNeed == 0)
         record->mExtraNeed = RandRangeInt(3, 4);
@@ -250,9 +244,9 @@ void ZenGarden::PlantFertilized(Plant* plant)
             return;
     } else {
         plant->mStateCountdown = 100;
-        Foley(kFoleyPlantGrow);
+        Foley(FOLEY_PLANT_GROW);
     }
-    Foley(kFoleySpawnSun);
+    Foley(FOLEY_THROW);
     if (record->mAge == PLANTAGE_SMALL) {
         PlantCoin(plant, 20, 0, COIN_GOLD);
     } else if (record->mAge == PLANTAGE_MEDIUM) {
@@ -276,8 +270,8 @@ void ZenGarden::PlantFulfillNeed(Plant* plant)
     record->mWaterings = 0;
     record->mTimersReset = 0;
     record->mCareCount = std::max(1, record->mCareCount + 1);
-    Foley(kFoleyPrize);
-    Foley(kFoleySpawnSun);
+    Foley(FOLEY_PRIZE);
+    Foley(FOLEY_THROW);
     PlantCoin(plant, 40, 0, COIN_GOLD);
     const SeedType seed = SeedType(record->mSeedType);
     if (Plant::IsNocturnal(seed) || Plant::IsAquatic(seed)) {
@@ -295,7 +289,7 @@ void ZenGarden::FeedChocolateToPlant(Plant* plant)
     plant->mLaunchCounter = 200;
     if (mBoard && mBoard->mApp)
         mBoard->mApp->AddZelParticle(float(plant->mX + 40), float(plant->mY + 40),
-                                     plant->mRenderOrder + 1, ParticleEffect(kParticleChocolate));
+                                     plant->mRenderOrder + 1, PARTICLE_PRESENT_PICKUP);
 }
 
 void ZenGarden::PlantSetLaunchCounter(Plant* plant, int64_t t)
@@ -336,7 +330,7 @@ void ZenGarden::PlantUpdateProduction(Plant* plant)
     if (plant->mLaunchCounter > 0)
         return;
     PlantSetLaunchCounter(plant, 0);
-    Foley(kFoleySpawnSun);
+    Foley(FOLEY_THROW);
     const int minutes = PlantGetMinutesSinceHappy(plant, 0);
     const int r = Kova::Rand(1000) + ZelAnimateCurve(5, 30, minutes, 0, 80, CURVE_LINEAR);
     PlantCoin(plant, 0, 0, r <= 99 ? COIN_GOLD : COIN_SILVER);
@@ -372,10 +366,11 @@ void ZenGarden::AddHappyEffect(Plant* plant)
     if (Plant* pot = PotUnder(plant)) {
         const bool aquatic = record && Plant::IsAquatic(SeedType(record->mSeedType));
         pot->AddAttachedParticle(pot->mX + 40, pot->mY + (aquatic ? 61 : 63), pot->mRenderOrder - 1,
-                                 aquatic ? kParticleHappyAquatic : kParticleHappy);
+                                 aquatic ? PARTICLE_POTTED_WATER_PLANT_GLOW
+                                         : PARTICLE_POTTED_PLANT_GLOW);
     } else {
         plant->AddAttachedParticle(plant->mX + 40, plant->mY + 60, plant->mRenderOrder - 1,
-                                   kParticleHappyNoPot);
+                                   PARTICLE_POTTED_ZEN_GLOW);
     }
 }
 

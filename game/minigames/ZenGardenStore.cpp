@@ -28,7 +28,6 @@ constexpr int kTutorialDone = 27;
 constexpr int kFertilizerPurchase = 19;
 constexpr int kStoreDialog = 4;
 constexpr int kDialog48 = 48;
-constexpr int kFoleyPlant = 8;
 constexpr int kToolBarHidden = 8;
 constexpr int kIdleSteps = 3000;
 
@@ -238,6 +237,6 @@ void ZenGarden::DoPlantSale(bool sell)
         if (other->mPottedPlantIndex > index)
             other->mPottedPlantIndex -= 1;
     plant->mPottedPlantIndex = -1;
-    Foley(kFoleyPlant);
+    Foley(FOLEY_PLANT2);
     RemovePottedPlant(plant);
 }

@@ -10,6 +10,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/CursorObject.h"
@@ -30,14 +31,6 @@ constexpr int kFertilizerPurchase = 19;
 constexpr int kBugSprayPurchase = 20;
 constexpr int kChocolatePurchase = 27;
 constexpr int kToolRenderOrder = 800000;
-constexpr int kFoleyTap = 9;
-constexpr int kFoleyWheelbarrow = 7;
-constexpr int kFoleyWatering = 76;
-constexpr int kFoleyFertilizer = 80;
-constexpr int kFoleyWakeUp = 82;
-constexpr int kFoleyBugSpray = 83;
-constexpr int kFoleyPhonograph = 98;
-constexpr int kParticleChocolate = 70;
 
 // One use of a counted tool (stored as 1000 + count once bought).
 void UseOne(PlayerInfo* profile, int item)
@@ -55,17 +48,17 @@ struct FeedingTool {
     ReanimLoopType mLoop;
     float mRate; // 0: the animation's own
     int mState;
-    int mFoley;
+    FoleyType mFoley;
     int mUsesUp; // the purchase slot one use takes from; 0 for none
 };
 
 constexpr FeedingTool kFeedingTools[] = {
-    {104, 32, 0, "anim_water", REANIM_PLAY_ONCE_AND_HOLD, 0, kStateWatering, kFoleyWatering, 0},
-    {107, 10, 0, nullptr, REANIM_PLAY_ONCE_AND_HOLD, 0, kStateFertilizing, kFoleyFertilizer,
+    {104, 32, 0, "anim_water", REANIM_PLAY_ONCE_AND_HOLD, 0, kStateWatering, FOLEY_WATERING, 0},
+    {107, 10, 0, nullptr, REANIM_PLAY_ONCE_AND_HOLD, 0, kStateFertilizing, FOLEY_FERTILIZER,
      kFertilizerPurchase},
-    {105, 54, 0, nullptr, REANIM_PLAY_ONCE_AND_HOLD, 0, kStateSpraying, kFoleyBugSpray,
+    {105, 54, 0, nullptr, REANIM_PLAY_ONCE_AND_HOLD, 0, kStateSpraying, FOLEY_BUGSPRAY,
      kBugSprayPurchase},
-    {106, 20, 34, nullptr, REANIM_LOOP, 20, kStateMusic, kFoleyPhonograph, 0},
+    {106, 20, 34, nullptr, REANIM_LOOP, 20, kStateMusic, FOLEY_PHONOGRAPH, 0},
 };
 
 } // namespace
@@ -145,7 +138,7 @@ void ZenGarden::MouseDownWithTool(int x, int y, CursorType tool)
             return;
         }
     }
-    Foley(kFoleyTap);
+    Foley(FOLEY_TAP);
     mBoard->ClearCursor();
 }
 
@@ -176,17 +169,17 @@ void ZenGarden::MouseDownWithFeedingTool(int x, int y, CursorType tool)
                 WakeDuvudu();
                 app->AddZelParticle(float(Kova::Inverse(int(snail->mPosX)) + 40),
                                     float(Kova::Inverse(int(snail->mPosY)) + 30),
-                                    snail->mRenderOrder + 1, ParticleEffect(kParticleChocolate));
+                                    snail->mRenderOrder + 1, PARTICLE_PRESENT_PICKUP);
                 if (profile)
                     profile->mDuvuduChocolateTime = int(Now());
                 UseOne(profile, kChocolatePurchase);
-                Foley(kFoleyWakeUp);
+                Foley(FOLEY_WAKEUP);
                 Sample(Kova::SOUND_MINDCONTROLLED);
             }
         } else if (target && target->mPottedPlantIndex != -1) {
             UseOne(profile, kChocolatePurchase);
             FeedChocolateToPlant(target);
-            Foley(kFoleyWakeUp);
+            Foley(FOLEY_WAKEUP);
         }
         mBoard->ClearCursor();
         return;
@@ -222,7 +215,7 @@ void ZenGarden::MouseDownWithFeedingTool(int x, int y, CursorType tool)
             anim->PlayReanim("anim_water_area", REANIM_PLAY_ONCE_AND_HOLD, 0, 8.0f);
         }
         state = kStateGoldWatering;
-        Foley(kFoleyWatering);
+        Foley(FOLEY_WATERING);
     } else {
         const FeedingTool& use = kFeedingTools[tool - CURSOR_TYPE_WATERING_CAN];
         anim = app->AddReanimation(px + use.mOffsetX, py + use.mOffsetY, kToolRenderOrder,
@@ -293,7 +286,7 @@ void ZenGarden::MouseDownWithEmptyWheelBarrow(Plant* plant)
     record->mSpotX = 0;
     record->mSpotY = 0;
     RemovePottedPlant(plant);
-    Foley(kFoleyWheelbarrow);
+    Foley(FOLEY_PLANT);
 }
 
 void ZenGarden::MouseDownWithFullWheelBarrow(int x, int y)

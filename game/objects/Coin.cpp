@@ -13,8 +13,10 @@
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelMath.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/CoinEffectIds.h"
@@ -33,8 +35,6 @@ constexpr ReanimationType kReanimCoinSilver = ReanimationType(35);
 constexpr ReanimationType kReanimCoinGold = ReanimationType(115);
 constexpr ReanimationType kReanimDiamond = ReanimationType(109);
 using namespace coineffects;
-constexpr int kFoleyMoneyFalls = 86;
-constexpr int kFoleyChime = 93;
 constexpr int kCoinShopDialog = 4;
 constexpr int kAchievementPennyPincher = 8;
 
@@ -348,13 +348,13 @@ void Coin::PlayLaunchSound()
 {
     if (mType == COIN_DIAMOND || mType == COIN_CHOCOLATE || mType == COIN_AWARD_CHOCOLATE ||
         mType == COIN_AWARD_PLANT_PRESENT || IsPresentWithAdvice(mType))
-        PlayObjectFoley(kFoleyChime);
+        PlayObjectFoley(FOLEY_CHIME);
 }
 
 void Coin::PlayGroundSound()
 {
     if (mType == COIN_GOLD)
-        PlayObjectFoley(kFoleyMoneyFalls);
+        PlayObjectFoley(FOLEY_MONEYFALLS);
 }
 
 int Coin::Frames(int n) const { return mApp ? mApp->GetAdaptiveFrames(n) : n; }
@@ -481,9 +481,9 @@ void Coin::AttachArrow()
         ay -= 10.0f;
     if (mType == COIN_ALMANAC)
         ay -= 36.0f;
-    const ParticleEffect effect = mType == COIN_AWARD_SEED_PACKET ? kParticleSeedPacketArrow
-                                  : IsMoney(mType)                ? kParticleCoinArrow
-                                                                  : kParticleAwardArrow;
+    const ParticleEffect effect = mType == COIN_AWARD_SEED_PACKET ? PARTICLE_SEED_PACKET
+                                  : IsMoney(mType)                ? PARTICLE_COIN_PICKUP_ARROW
+                                                                  : PARTICLE_AWARD_PICKUP_ARROW;
     if (mApp != nullptr) {
         if (ZelParticleSystem* arrow = mApp->AddZelParticle(mPosX + ax, mPosY + ay, 0, effect))
             AttachParticle(mAttachmentID, arrow, ax, ay);

@@ -11,8 +11,10 @@
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/Attachment.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelMath.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/Coin.h"
 #include "game/objects/CoinEffectIds.h"
 #include "game/objects/CursorObject.h"
@@ -86,7 +88,7 @@ void Coin::PlayCollectSound()
         break;
     case COIN_SILVER:
     case COIN_GOLD:
-        PlayObjectFoley(kFoleyCoin);
+        PlayObjectFoley(FOLEY_COIN);
         break;
     case COIN_DIAMOND:
         mApp->PlaySample(Kova::SOUND_DIAMOND);
@@ -94,14 +96,14 @@ void Coin::PlayCollectSound()
     case COIN_SUN:
     case COIN_SMALL_SUN:
     case COIN_LARGE_SUN:
-        PlayObjectFoley(kFoleyPoints);
+        PlayObjectFoley(FOLEY_POINTS);
         break;
     case COIN_CHOCOLATE:
     case COIN_AWARD_CHOCOLATE:
     case COIN_MINIGAMES_PRESENT:
     case COIN_MORE_WAYS_PRESENT:
     case COIN_AWARD_PLANT_PRESENT:
-        PlayObjectFoley(kFoleyPrize);
+        PlayObjectFoley(FOLEY_PRIZE);
         break;
     default:
         break;
@@ -111,7 +113,7 @@ void Coin::PlayCollectSound()
 void Coin::AddPickupEffect(int dx, int dy)
 {
     if (mApp != nullptr)
-        mApp->AddZelParticle(mPosX + dx, mPosY + dy, mRenderOrder + 1, kParticlePresentPickup);
+        mApp->AddZelParticle(mPosX + dx, mPosY + dy, mRenderOrder + 1, PARTICLE_PRESENT_PICKUP);
 }
 
 void Coin::Collect()
@@ -133,7 +135,8 @@ void Coin::Collect()
         mDisappearCounter = 0;
         mFadeCount = 0;
         if (endlessAward) {
-            AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleAwardArrow, nullptr);
+            AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_AWARD_PICKUP_ARROW,
+                                                  nullptr);
             if (mBoard)
                 mBoard->FadeOutLevel();
         }
@@ -143,7 +146,7 @@ void Coin::Collect()
         AddPickupEffect(30, 30);
         mDisappearCounter = 0;
         mFadeCount = 0;
-        AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleAwardArrow, nullptr);
+        AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_AWARD_PICKUP_ARROW, nullptr);
         return;
     }
     if (mType == COIN_CHOCOLATE || mType == COIN_AWARD_CHOCOLATE) {
@@ -153,7 +156,8 @@ void Coin::Collect()
         mDisappearCounter = 0;
         StartFade();
         if (endlessAward) {
-            AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleAwardArrow, nullptr);
+            AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_AWARD_PICKUP_ARROW,
+                                                  nullptr);
             if (mBoard)
                 mBoard->FadeOutLevel();
         }
@@ -188,7 +192,7 @@ void Coin::Collect()
             if (mBoard->StageHasFog())
                 mRenderOrder = Board::MakeRenderOrder(800000, 0, 2);
         }
-        AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleCoinArrow, nullptr);
+        AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_COIN_PICKUP_ARROW, nullptr);
         if ((mType == COIN_SILVER || mType == COIN_GOLD) && mApp && mBoard &&
             mApp->IsFirstTimeAdventureMode() && mBoard->mLevel == 11)
             mBoard->DisplayAdvice(L"[ADVICE_CLICKED_ON_COIN]", 7, AdviceType(2));
@@ -208,7 +212,7 @@ void Coin::CollectLevelAward(bool endlessAward)
             mApp->PlaySample(id);
     };
     if (quickPlay && mType == COIN_MONEY_BAG) {
-        PlayObjectFoley(kFoleyCoin);
+        PlayObjectFoley(FOLEY_COIN);
         FanOutCoins(COIN_GOLD, 5);
         StartFade();
     } else if (endlessAward) {
@@ -217,13 +221,13 @@ void Coin::CollectLevelAward(bool endlessAward)
             FanOutCoins(COIN_DIAMOND, 1);
             StartFade();
         } else if (mType == COIN_MONEY_BAG) {
-            PlayObjectFoley(kFoleyCoin);
+            PlayObjectFoley(FOLEY_COIN);
             FanOutCoins(COIN_GOLD, 5);
             StartFade();
         }
     } else if (mApp && mApp->IsScaryPotterLevel()) {
         if (mType == COIN_TROPHY || mType == COIN_MONEY_BAG) {
-            PlayObjectFoley(kFoleyCoin);
+            PlayObjectFoley(FOLEY_COIN);
             FanOutCoins(COIN_GOLD, 5);
         }
     } else if (mApp && mApp->IsAdventureMode() && level == 50) {
@@ -236,7 +240,7 @@ void Coin::CollectLevelAward(bool endlessAward)
         sample(Kova::SOUND_DIAMOND);
         FanOutCoins(COIN_DIAMOND, 1);
     } else if (mType == COIN_MONEY_BAG) {
-        PlayObjectFoley(kFoleyCoin);
+        PlayObjectFoley(FOLEY_COIN);
         FanOutCoins(COIN_GOLD, 5);
     } else {
         sample(Kova::SOUND_SEEDLIFT);
@@ -244,12 +248,12 @@ void Coin::CollectLevelAward(bool endlessAward)
     }
 
     if (mApp)
-        mApp->AddZelParticle(mPosX + 30.0f, mPosY + 30.0f, mRenderOrder + 1, kParticleStarburst);
+        mApp->AddZelParticle(mPosX + 30.0f, mPosY + 30.0f, mRenderOrder + 1, PARTICLE_STARBURST);
     if (mBoard)
         mBoard->FadeOutLevel();
-    AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleSeedPacketArrow, nullptr);
-    AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleAwardArrow, nullptr);
-    AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleCoinArrow, nullptr);
+    AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_SEED_PACKET, nullptr);
+    AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_AWARD_PICKUP_ARROW, nullptr);
+    AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_COIN_PICKUP_ARROW, nullptr);
 
     if (mType == COIN_ZOMBIE_NOTE) {
         AddPickupEffect(30, 30);
@@ -258,7 +262,7 @@ void Coin::CollectLevelAward(bool endlessAward)
         const float ax = float(mWidth / 2);
         const float ay = float(mHeight / 2);
         if (ZelParticleSystem* glow =
-                mApp->AddZelParticle(mPosX + ax, mPosY + ay, mRenderOrder - 1, kParticleAward))
+                mApp->AddZelParticle(mPosX + ax, mPosY + ay, mRenderOrder - 1, PARTICLE_AWARD))
             AttachParticle(mAttachmentID, glow, ax, ay);
     }
     mDisappearCounter = 0;

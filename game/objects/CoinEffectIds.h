@@ -5,13 +5,4 @@
 #include "game/effects/ZelParticleDefinition.h"
 
 namespace coineffects {
-inline constexpr ParticleEffect kParticleSeedPacketArrow = 28;
-inline constexpr ParticleEffect kParticleCoinArrow = 69;
-inline constexpr ParticleEffect kParticleAwardArrow = 92;
-inline constexpr ParticleEffect kParticlePresentPickup = 70;
-inline constexpr ParticleEffect kParticleStarburst = 100;
-inline constexpr ParticleEffect kParticleAward = 47;
-inline constexpr int kFoleyPoints = 0;
-inline constexpr int kFoleyCoin = 30;
-inline constexpr int kFoleyPrize = 70;
 } // namespace coineffects

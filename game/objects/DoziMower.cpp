@@ -12,6 +12,7 @@
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelDrawing.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/ObjectImage.h"
 #include "game/res/Resources.h"
@@ -23,14 +24,6 @@ namespace {
 constexpr int kStoreItemPoolCleaner = 14;
 constexpr ReanimationType kMowerReanim[NUM_MOWER_TYPES] = {8, 90, 91};
 constexpr ReanimationType kReanimSplash = 32;
-constexpr int kParticlePlantingPool = 22;
-constexpr int kFoleySplat = 1;
-constexpr int kFoleyDoziMower = 2;
-constexpr int kFoleyPlantWater = 18;
-constexpr int kFoleyChomp = 20;
-constexpr int kFoleyPoolCleaner = 35;
-constexpr int kFoleyWaterOut = 51;
-constexpr int kFoleyShoop = 63;
 constexpr int kAchievementDoziMowerMan = 17;
 constexpr unsigned kAllDamageRanges = 127;
 constexpr float kWaterStart = 150;
@@ -107,7 +100,7 @@ static void AddWaterSplash(DoziMower* mower, float sprayX, float sprayY)
     if (Reanimation* splash = mower->mApp->AddReanimation(
             mower->mPosX, mower->mPosY + 25, mower->mRenderOrder + 1, kReanimSplash, true))
         splash->OverrideScale(1.2f, 0.8f);
-    mower->mApp->AddZelParticle(sprayX, sprayY, mower->mRenderOrder + 1, kParticlePlantingPool);
+    mower->mApp->AddZelParticle(sprayX, sprayY, mower->mRenderOrder + 1, PARTICLE_PLANTING_POOL);
 }
 
 void DoziMower::Update()
@@ -127,7 +120,7 @@ void DoziMower::Update()
     Zombie* zombie = nullptr;
     while (mBoard->IterateZombies(zombie)) {
         if (zombie->mZombieType == ZOMBIE_BOSS || zombie->mRow != mRow ||
-            zombie->mZombiePhase == 3 || zombie->IsTangleKelpTarget() ||
+            zombie->mZombiePhase == ZPHASE_MOWED || zombie->IsTangleKelpTarget() ||
             !zombie->EffectedByDamage(kAllDamageRanges))
             continue;
         const int needed = zombie->mZombieType == ZOMBIE_BALLOON ? 20 : 0;
@@ -156,7 +149,7 @@ void DoziMower::Update()
         AddWaterSplash(this, mPosX + 50, mPosY + 67);
         mApp->PlaySample(Kova::SOUND_ZOMBIE_ENTERING_WATER);
         if (mApp->mFoley != nullptr)
-            mApp->mFoley->StopFoley(FoleyType(kFoleyDoziMower));
+            mApp->mFoley->StopFoley(FOLEY_DOZIMOWER);
         Die();
     }
     if (mPosX > float(Kova::WIDE_BOARD_WIDTH))
@@ -173,11 +166,11 @@ void DoziMower::StartMower()
     if (mMowerType == MOWER_TYPE_POOL_CLEANER) {
         if (reanim != nullptr)
             reanim->mAnimRate = 35;
-        PlayObjectFoley(kFoleyPoolCleaner);
+        PlayObjectFoley(FOLEY_POOL_CLEANER);
     } else {
         if (reanim != nullptr)
             reanim->mAnimRate = 70;
-        PlayObjectFoley(kFoleyDoziMower);
+        PlayObjectFoley(FOLEY_DOZIMOWER);
     }
     mBoard->mRowMowedWave[mRow] = mBoard->mCurrentWave;
     mBoard->mTriggeredDoziMowers++;
@@ -193,14 +186,14 @@ void DoziMower::MowZombie(Zombie* zombie)
         mMowSlowdownCounter = 50;
     }
     if (mMowerType == MOWER_TYPE_POOL_CLEANER) {
-        PlayObjectFoley(kFoleyShoop);
+        PlayObjectFoley(FOLEY_SHOOP);
         if (Reanimation* reanim = mApp->ReanimationTryToGet(mReanimID))
             reanim->PlayReanim(
                 TrackId(mPoolPhase == POOL_PHASE_IN_WATER ? "anim_suck" : "anim_landsuck"),
                 REANIM_PLAY_ONCE_AND_HOLD, 10, 35);
         zombie->DieWithLoot();
     } else {
-        PlayObjectFoley(kFoleySplat);
+        PlayObjectFoley(FOLEY_SPLAT);
         zombie->MowDown();
     }
     mZombiesMowed++;
@@ -217,7 +210,7 @@ void DoziMower::UpdatePool()
     case POOL_PHASE_ON_LAND:
         if (inWaterRange) {
             AddWaterSplash(this, mPosX + Kova::InvertAndScale(50.0f), mPosY + 42);
-            PlayObjectFoley(kFoleyPlantWater);
+            PlayObjectFoley(FOLEY_SPLASH);
             mPoolPhase = POOL_PHASE_DIVING;
         }
         break;
@@ -235,7 +228,7 @@ void DoziMower::UpdatePool()
             mAltitude = kDiveDepth;
             mPoolPhase = POOL_PHASE_SURFACING;
             AddWaterSplash(this, mPosX + Kova::InvertAndScale(50.0f), mPosY + 42);
-            PlayObjectFoley(kFoleyWaterOut);
+            PlayObjectFoley(FOLEY_PLANT_WATER);
             if (reanim != nullptr)
                 reanim->PlayReanim(TrackId("anim_land"), REANIM_LOOP, 0, 0);
         }
@@ -261,7 +254,7 @@ void DoziMower::SquishMower()
     }
     mMowerState = MOWER_STATE_SQUISHED;
     mSquishCounter = 500;
-    PlayObjectFoley(kFoleyChomp);
+    PlayObjectFoley(FOLEY_SQUISH);
 }
 
 void DoziMower::Draw(Kova::Graphics* g)

@@ -10,7 +10,9 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/ObjectImage.h"
 #include "game/objects/Plant.h"
@@ -23,13 +25,6 @@ namespace {
 
 constexpr ReanimationType kReanimPortalCircle = 101;
 constexpr ReanimationType kReanimPortalSquare = 102;
-constexpr int kParticlePortalCircle = 83;
-constexpr int kParticlePortalSquare = 84;
-constexpr int kParticleGraveStoneRise = 20;
-constexpr int kFoleyPortal = 81;
-constexpr int kFoleyDirtRise = 79;
-constexpr int kFoleySwing = 46;
-constexpr int kFoleyBonk = 47;
 constexpr int kRakeDamage = 1800;
 constexpr int kMaxTransparency = 50;
 
@@ -131,7 +126,7 @@ void GridItem::OpenPortal()
     KillParticle(this);
     if (reanim != nullptr)
         reanim->PlayReanim(TrackId("anim_appear"), REANIM_PLAY_ONCE_AND_HOLD, 0, 12);
-    PlayObjectFoley(kFoleyPortal);
+    PlayObjectFoley(FOLEY_PORTAL);
 }
 
 void GridItem::ClosePortal()
@@ -159,7 +154,7 @@ void GridItem::UpdatePortal()
     const float x = float(mBoard->GridToPixelX(mGridX, mGridY) + (square ? -31 : -23));
     const float y = float(mBoard->GridToPixelY(mGridX, mGridY) + (square ? -24 : -39));
     ZelParticleSystem* swirl =
-        mApp->AddZelParticle(x, y, 0, square ? kParticlePortalSquare : kParticlePortalCircle);
+        mApp->AddZelParticle(x, y, 0, square ? PARTICLE_PORTAL_SQUARE : PARTICLE_PORTAL_CIRCLE);
     if (swirl != nullptr) {
         swirl->mIsAttached = true;
         mGridItemParticleID = mApp->ParticleGetID(swirl);
@@ -189,7 +184,7 @@ void GridItem::UpdateRake()
             reanim->mAnimRate = 20;
         mGridItemCounter = 200;
         mGridItemState = GRIDITEM_STATE_RAKE_SWINGING;
-        PlayObjectFoley(kFoleySwing);
+        PlayObjectFoley(FOLEY_SWING);
         return;
     }
     if (mGridItemState != GRIDITEM_STATE_RAKE_SWINGING)
@@ -197,7 +192,7 @@ void GridItem::UpdateRake()
     if (reanim != nullptr && reanim->ShouldTriggerTimedEvent(0.8f)) {
         if (Zombie* zombie = RakeFindZombie()) {
             zombie->TakeDamage(kRakeDamage, 0, false);
-            PlayObjectFoley(kFoleyBonk);
+            PlayObjectFoley(FOLEY_BONK);
         }
     }
     mGridItemCounter -= mApp->GetAdaptiveFrames(1);
@@ -234,8 +229,8 @@ void GridItem::AddGraveStoneParticles()
         mBoard->GridToPixelX(mGridX, mGridY) + 14 + mBoard->mGridCelOffset[mGridX][mGridY][0];
     const int y =
         mBoard->GridToPixelY(mGridX, mGridY) + 78 + mBoard->mGridCelOffset[mGridX][mGridY][1];
-    mApp->AddZelParticle(float(x), float(y), mRenderOrder + 1, kParticleGraveStoneRise);
-    PlayObjectFoley(kFoleyDirtRise);
+    mApp->AddZelParticle(float(x), float(y), mRenderOrder + 1, PARTICLE_GRAVE_STONE_RISE);
+    PlayObjectFoley(FOLEY_DIRT_RISE);
 }
 
 void GridItem::SyncStoredImage(ObjectImageSync& sync)

@@ -47,7 +47,7 @@ void RemoveObjectReanimation(ReanimationID id)
         reanim->ReanimationDie();
 }
 
-void PlayObjectFoley(int foleyType)
+void PlayObjectFoley(FoleyType foleyType)
 {
     TurvApp* app = gTurvApp;
     if (app == nullptr || app->mFoley == nullptr || app->mMuteSoundsForCutscene)

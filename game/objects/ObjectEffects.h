@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/effects/ReanimatorDefinition.h"
+#include "game/effects/ZelFoley.h"
 
 class Reanimation;
 using ReanimationID = uint32_t;
@@ -19,6 +20,6 @@ ReanimationID ObjectReanimationGetID(Reanimation* reanim);
 // Kills the animation of a live id; anything else is ignored.
 void RemoveObjectReanimation(ReanimationID id);
 // Plays a sound-effect family unless sounds are muted for a cut scene.
-void PlayObjectFoley(int foleyType);
+void PlayObjectFoley(FoleyType foleyType);
 // The interned id of a track name.
 const char* TrackId(const char* name);

@@ -19,6 +19,7 @@ class ObjectImageSync;
 class Zombie;
 class Coin;
 enum ReanimLoopType : int32_t;
+enum ParticleEffect : int32_t;
 
 using ReanimationID = uint32_t;
 enum CursorType : int32_t;
@@ -125,7 +126,8 @@ public:
     void Draw(Kova::Graphics* g);
     void Die();
     void SetSleeping(bool asleep);
-    ZelParticleSystem* AddAttachedParticle(int x, int y, int renderOrder, int particleEffect);
+    ZelParticleSystem* AddAttachedParticle(int x, int y, int renderOrder,
+                                           ParticleEffect particleEffect);
     void checkForPlantAchievements();
 
     // One step of acting, sleep, death and being crushed.

@@ -12,6 +12,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelColor.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
@@ -23,7 +24,6 @@
 namespace {
 constexpr int kGameModeBigTime = 39;
 constexpr int kGameModeZenGarden = 43;
-constexpr int kParticleWallnutEat = 36;
 
 int AdaptiveFrames(TurvApp* app) { return app != nullptr ? app->GetAdaptiveFrames(1) : 1; }
 
@@ -112,7 +112,7 @@ void Plant::AnimateNuts()
                                 Kova::IMAGE_REANIM_WALLNUT_CRACKED2);
     if (changed && mApp != nullptr && mApp->mEffectSystem != nullptr)
         mApp->AddZelParticle(float(mX + 40), float(tall ? mY - 22 : mY + 10), mRenderOrder + 4,
-                             kParticleWallnutEat);
+                             PARTICLE_WALLNUT_EAT_LARGE);
     if (!IsInPlay() || IsIZombie(mApp))
         return;
     // A nut being bitten almost freezes.

@@ -12,27 +12,6 @@
 namespace plantbehaviour {
 
 // Sound-effect families.
-inline constexpr int kFoleySplat = 1;
-inline constexpr int kFoleyThrow = 4;
-inline constexpr int kFoleyFrozen = 17;
-inline constexpr int kFoleyBowlingImpact = 19;
-inline constexpr int kFoleyChomp = 20;
-inline constexpr int kFoleyCoin = 30;
-inline constexpr int kFoleyGargantuarThump = 39;
-inline constexpr int kFoleySquashHmm = 40;
-inline constexpr int kFoleyMagnetShroom = 41;
-inline constexpr int kFoleyShieldHit = 45;
-inline constexpr int kFoleyZombieEnteringWater = 52;
-inline constexpr int kFoleyCherryBomb = 54;
-inline constexpr int kFoleyJalapeno = 55;
-inline constexpr int kFoleyReverseExplosion = 56;
-inline constexpr int kFoleyPlasticHit = 57;
-inline constexpr int kFoleyBigChomp = 60;
-inline constexpr int kFoleyPlantGrow = 62;
-inline constexpr int kFoleyJuicy = 64;
-inline constexpr int kFoleyFloop = 67;
-inline constexpr int kFoleyCoffee = 68;
-inline constexpr int kFoleyDirtRise = 79;
 
 // Game modes the behaviours test.
 inline constexpr int kGameModeLastStand = 31;
@@ -82,10 +61,10 @@ inline int RowDistance(const Zombie& zombie, const Plant& plant)
 }
 
 // A particle effect at a point; nothing without the effect system (tests without effects).
-inline void AddEffect(TurvApp* app, int x, int y, int renderOrder, int effect)
+inline void AddEffect(TurvApp* app, int x, int y, int renderOrder, ParticleEffect effect)
 {
     if (app != nullptr && app->mEffectSystem != nullptr)
-        app->AddZelParticle(float(x), float(y), renderOrder, ParticleEffect(effect));
+        app->AddZelParticle(float(x), float(y), renderOrder, effect);
 }
 
 } // namespace plantbehaviour

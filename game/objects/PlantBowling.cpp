@@ -3,6 +3,8 @@
 #include "framework/util/MTRand.h"
 #include "game/board/Board.h"
 #include "game/effects/EffectSystem.h"
+#include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/Coin.h"
 #include "game/objects/PlantBehaviourSupport.h"
 #include "game/res/Resources.h"
@@ -10,7 +12,6 @@
 using namespace plantbehaviour;
 
 namespace {
-constexpr int kParticlePowie = 4;
 constexpr int kNutHit = 1800;
 constexpr int kNutHelmHit = 900;
 constexpr int kNutShieldHit = 400;
@@ -29,9 +30,9 @@ void HitWithNut(Plant& nut, Zombie& zombie)
             return;
         }
         if (zombie.mHelmType == HELMTYPE_BUCKET)
-            PlayObjectFoley(kFoleyShieldHit);
+            PlayObjectFoley(FOLEY_SHIELD_HIT);
         else if (zombie.mHelmType == HELMTYPE_TRAFFIC_CONE)
-            PlayObjectFoley(kFoleyPlasticHit);
+            PlayObjectFoley(FOLEY_PLASTIC_HIT);
         zombie.TakeHelmDamage(kNutHelmHit, 0);
     } else {
         zombie.TakeShieldDamage(kNutShieldHit, 0);
@@ -45,7 +46,7 @@ void DropBonusCoins(Plant& nut, int cx, int cy)
     nut.mLaunchCounter += 1;
     const int hits = nut.mLaunchCounter;
     if (hits >= 2 && hits <= 4)
-        PlayObjectFoley(kFoleyThrow);
+        PlayObjectFoley(FOLEY_THROW);
     if (hits == 2) {
         board->AddCoin(cx, cy, COIN_SILVER, COIN_MOTION_FROM_ZOMBIE);
     } else if (hits == 3) {
@@ -93,20 +94,20 @@ void Plant::UpdateBowling()
         const int cx = mX + mWidth / 2;
         const int cy = mY + mHeight / 2;
         if (mSeedType == SEED_EXPLODE_O_NUT) {
-            PlayObjectFoley(kFoleyCherryBomb);
+            PlayObjectFoley(FOLEY_CHERRYBOMB);
             if (mApp != nullptr)
                 mApp->PlaySample(Kova::SOUND_BOWLINGIMPACT2);
             const int flags = int(GetDamageRangeFlags(PLANT_WEAPON_PRIMARY) | RANGE_DYING);
             mBoard->KillAllZombiesInRadius(mRow, cx, cy, 90, 1, true, flags, nullptr);
             if (mApp != nullptr && mApp->mEffectSystem != nullptr)
-                mApp->AddZelParticle(float(cx), float(cy), kExplosionRenderOrder, kParticlePowie);
+                mApp->AddZelParticle(float(cx), float(cy), kExplosionRenderOrder, PARTICLE_POWIE);
             mBoard->ShakeBoard(3, -4);
             if (mApp != nullptr)
                 mApp->Vibrate();
             Die();
             return;
         }
-        PlayObjectFoley(kFoleyBowlingImpact);
+        PlayObjectFoley(FOLEY_BOWLING_IMPACT);
         mBoard->ShakeBoard(1, -2);
         HitWithNut(*this, *target);
         const bool firstTimeEarly =

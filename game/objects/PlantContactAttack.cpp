@@ -5,6 +5,8 @@
 #include "game/board/Board.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/PlantBehaviourSupport.h"
@@ -15,33 +17,22 @@ using namespace plantbehaviour;
 namespace {
 constexpr int kReanimSplash = 32;
 constexpr int kReanimTangleKelpGrab = 52;
-constexpr int kParticlePlantingPool = 22;
-constexpr int kParticleGraveBuster = 24;
-constexpr int kParticleGraveBusterDie = 25;
-constexpr int kParticleDustSquash = 97;
 constexpr int kSquashDamage = 1800;
 constexpr int kChomperChewTime = 4000;
 constexpr int kSpikeDamage = 20;
 constexpr int kWreckDamage = 1800;
 
 // Pole vaulter, dolphin rider and snorkel phases a squash or a chomper watches for.
-constexpr int kPhasePoleRun = 11;
-constexpr int kPhasePoleJump = 12;
-constexpr int kPhasePoleLanded = 13;
-constexpr int kPhaseDolphinIntoPool = 52;
-constexpr int kPhaseDolphinRiding = 53;
-constexpr int kPhaseDolphinJump = 54;
-constexpr int kPhaseDolphinInJump = 55;
-constexpr int kPhaseSnorkelIntoPool = 58;
 
 bool SkippedBySquash(Zombie& zombie, const Plant& squash)
 {
-    const int phase = zombie.mZombiePhase;
-    if (phase == kPhasePoleRun && zombie.GetZombieRect().mX < squash.mX + 20)
+    const ZombiePhase phase = zombie.mZombiePhase;
+    if (phase == ZPHASE_POLE_RUN && zombie.GetZombieRect().mX < squash.mX + 20)
         return false; // a vaulter running at it is caught before it can jump
-    return phase == kPhasePoleRun || phase == kPhasePoleJump || phase == kPhaseDolphinIntoPool ||
-           phase == kPhaseDolphinRiding || phase == kPhaseDolphinJump ||
-           phase == kPhaseSnorkelIntoPool || zombie.IsBobsledTeamWithSled();
+    return phase == ZPHASE_POLE_RUN || phase == ZPHASE_POLE_JUMP ||
+           phase == ZPHASE_DOLPHIN_INTO_POOL || phase == ZPHASE_DOLPHIN_RIDE ||
+           phase == ZPHASE_DOLPHIN_JUMP || phase == ZPHASE_SNORKEL_INTO_POOL ||
+           zombie.IsBobsledTeamWithSled();
 }
 } // namespace
 
@@ -65,9 +56,9 @@ Zombie* Plant::FindSquashTarget()
         const int distance = -GetRectOverlap(attack, rect);
         if (distance > reach)
             continue;
-        const int phase = zombie->mZombiePhase;
+        const ZombiePhase phase = zombie->mZombiePhase;
         const bool reachesBack =
-            phase == kPhasePoleLanded || phase == kPhasePoleRun || phase == kPhaseDolphinInJump ||
+            phase == ZPHASE_POLE_WALK || phase == ZPHASE_POLE_RUN || phase == ZPHASE_DOLPHIN_WADE ||
             zombie->mZombieType == ZOMBIE_IMP || zombie->mZombieType == ZOMBIE_FOOTBALL ||
             (mApp != nullptr && mApp->IsScaryPotterLevel());
         const int leftLimit = reachesBack ? attack.mX - 60 : attack.mX;
@@ -116,7 +107,7 @@ void Plant::UpdateSquash()
         mStateCountdown = 80;
         PlayBodyReanim(TrackId(mTargetX >= mX ? "anim_lookright" : "anim_lookleft"),
                        REANIM_PLAY_ONCE_AND_HOLD, 10, 24);
-        PlayObjectFoley(kFoleySquashHmm);
+        PlayObjectFoley(FOLEY_SQUASH_HMM);
         break;
     }
     case PLANT_STATE_SQUASH_LOOKING:
@@ -161,7 +152,7 @@ void Plant::UpdateSquash()
             if (Reanimation* splash = AddObjectReanimation(float(mX - 11), float(mY + 20),
                                                            mRenderOrder + 1, kReanimSplash, true))
                 splash->mLoopType = REANIM_PLAY_ONCE;
-            PlayObjectFoley(kFoleySplat);
+            PlayObjectFoley(FOLEY_SPLAT);
             if (mApp != nullptr)
                 mApp->PlaySample(Kova::SOUND_ZOMBIESPLASH);
             Die();
@@ -169,9 +160,9 @@ void Plant::UpdateSquash()
             mState = PLANT_STATE_SQUASH_LANDED;
             mStateCountdown = 100;
             mBoard->ShakeBoard(1, 4);
-            PlayObjectFoley(kFoleyGargantuarThump);
+            PlayObjectFoley(FOLEY_GARGANTUAR_THUMP);
             const int dustY = mBoard->StageHasRoof() ? mY + 69 : mY + 80;
-            AddEffect(mApp, mX + 40, dustY, mRenderOrder + 4, kParticleDustSquash);
+            AddEffect(mApp, mX + 40, dustY, mRenderOrder + 4, PARTICLE_DUST_SQUASH);
         }
         break;
     }
@@ -199,17 +190,17 @@ void Plant::UpdateChomper()
     case PLANT_STATE_CHOMPER_BITING: {
         if (mStateCountdown >= 1)
             break;
-        PlayObjectFoley(kFoleyBigChomp);
+        PlayObjectFoley(FOLEY_BIG_CHOMP);
         Zombie* target = FindTargetZombie(mRow, PLANT_WEAPON_PRIMARY);
         if (target != nullptr &&
             (Board::IsGargantuar(target->mZombieType) || target->mZombieType == ZOMBIE_BOSS)) {
-            PlayObjectFoley(kFoleySplat);
+            PlayObjectFoley(FOLEY_SPLAT);
             target->TakeDamage(40, 0, false);
             mState = PLANT_STATE_CHOMPER_MISSED;
         } else if (target == nullptr ||
                    (!target->IsImmobilizied() &&
-                    (target->IsBouncingPogo() || target->mZombiePhase == kPhasePoleRun ||
-                     target->mZombiePhase == kPhasePoleJump))) {
+                    (target->IsBouncingPogo() || target->mZombiePhase == ZPHASE_POLE_RUN ||
+                     target->mZombiePhase == ZPHASE_POLE_JUMP))) {
             mState = PLANT_STATE_CHOMPER_MISSED;
         } else {
             target->DieWithLoot();
@@ -258,7 +249,7 @@ void Plant::UpdateTanglekelp()
         Zombie* target = FindTargetZombie(mRow, PLANT_WEAPON_PRIMARY);
         if (target == nullptr)
             return;
-        PlayObjectFoley(kFoleyFloop);
+        PlayObjectFoley(FOLEY_FLOOP);
         mState = PLANT_STATE_TANGLEKELP_GRABBING;
         mStateCountdown = 100 - a;
         target->PoolSplash(false);
@@ -267,7 +258,7 @@ void Plant::UpdateTanglekelp()
         if (target->mZombieType == ZOMBIE_SNORKEL) {
             dx = -43;
             dy = 55;
-        } else if (target->mZombiePhase == kPhaseDolphinRiding) {
+        } else if (target->mZombiePhase == ZPHASE_DOLPHIN_RIDE) {
             dx = -20;
             dy = 37;
         }
@@ -292,8 +283,8 @@ void Plant::UpdateTanglekelp()
             splash->mLoopType = REANIM_PLAY_ONCE;
             splash->OverrideScale(1.3f, 1.3f);
         }
-        AddEffect(mApp, mX + 31, mY + 64, order, kParticlePlantingPool);
-        PlayObjectFoley(kFoleyZombieEnteringWater);
+        AddEffect(mApp, mX + 31, mY + 64, order, PARTICLE_PLANTING_POOL);
+        PlayObjectFoley(FOLEY_ZOMBIE_ENTERING_WATER);
     }
     if (mStateCountdown < 1) {
         Die();
@@ -353,7 +344,7 @@ void Plant::DoRowAreaDamage(int damage, unsigned int damageFlags)
             (damageFlags & DAMAGE_SPIKES) != 0 &&
             (zombie->mZombieType == ZOMBIE_FROSTCART || zombie->mZombieType == ZOMBIE_CATAPULT);
         zombie->TakeDamage(wreck ? kWreckDamage : damage, damageFlags, false);
-        PlayObjectFoley(kFoleySplat);
+        PlayObjectFoley(FOLEY_SPLAT);
         if (!wreck)
             continue;
         // A machine driven over spikes is wrecked, and the spikes with it.
@@ -377,7 +368,7 @@ void Plant::SpikeRockTakeDamage()
             body->AssignRenderGroupToTrack(TrackId("bigspike2"), -1);
     }
     if (mPlantHealth < 1) {
-        PlayObjectFoley(kFoleyChomp);
+        PlayObjectFoley(FOLEY_SQUISH);
         Die();
     }
 }
@@ -392,7 +383,7 @@ void Plant::UpdateGraveBuster()
         PlayBodyReanim(TrackId("anim_idle"), REANIM_LOOP, 10, 12);
         mStateCountdown = 400;
         mState = PLANT_STATE_GRAVEBUSTER_EATING;
-        AddAttachedParticle(mX + 40, mY + 40, mRenderOrder + 4, kParticleGraveBuster);
+        AddAttachedParticle(mX + 40, mY + 40, mRenderOrder + 4, PARTICLE_GRAVE_BUSTER);
     } else if (mState == PLANT_STATE_GRAVEBUSTER_EATING) {
         if (mStateCountdown >= 1)
             return;
@@ -400,7 +391,7 @@ void Plant::UpdateGraveBuster()
             grave->GridItemDie();
             mBoard->mGravesCleared += 1;
         }
-        AddEffect(mApp, mX + 40, mY + 40, mRenderOrder + 4, kParticleGraveBusterDie);
+        AddEffect(mApp, mX + 40, mY + 40, mRenderOrder + 4, PARTICLE_GRAVE_BUSTER_DIE);
         Die();
         mBoard->DropLootPiece(mX + 40, mY, 12);
     }

@@ -8,6 +8,8 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/PlantCells.h"
@@ -46,9 +48,6 @@ const PlantTracks& Tracks()
     return tracks;
 }
 
-constexpr int kFoleyReverseExplosion = 56;
-constexpr int kFoleyGraveBusterChomp = 53;
-constexpr int kParticleLanternShine = 46;
 constexpr int kGameModeBigTime = 39;
 constexpr int kGameModeZenGarden = 43;
 constexpr int kBackgroundGreenhouse = 7;
@@ -256,7 +255,7 @@ void Plant::InitializeByType(Reanimation* body)
         mDoSpecialCountdown = 100;
         if (body != nullptr)
             body->PlayReanim(tracks.explode, REANIM_PLAY_ONCE_AND_HOLD, 0, 0);
-        PlayObjectFoley(kFoleyReverseExplosion);
+        PlayObjectFoley(FOLEY_REVERSE_EXPLOSION);
         break;
     case SEED_IMITATER:
         if (body != nullptr)
@@ -283,7 +282,7 @@ void Plant::InitializeByType(Reanimation* body)
         if (body != nullptr)
             body->PlayReanim(tracks.land, REANIM_PLAY_ONCE_AND_HOLD, 0, 0);
         mState = PLANT_STATE_GRAVEBUSTER_LANDING;
-        PlayObjectFoley(kFoleyGraveBusterChomp);
+        PlayObjectFoley(FOLEY_GRAVEBUSTER_CHOMP);
         break;
     case SEED_SUN_SHROOM:
         if (body != nullptr)
@@ -316,7 +315,7 @@ void Plant::InitializeByType(Reanimation* body)
         break;
     case SEED_PLANTERN:
         mStateCountdown = 50;
-        AddAttachedParticle(mX + 40, mY + 40, 500001, kParticleLanternShine);
+        AddAttachedParticle(mX + 40, mY + 40, 500001, PARTICLE_LANTERN_SHINE);
         if (inPlay && mApp != nullptr)
             mApp->PlaySample(Kova::SOUND_PLANTERN);
         break;

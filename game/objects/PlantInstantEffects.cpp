@@ -5,7 +5,9 @@
 #include "game/board/Board.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/PlantBehaviourSupport.h"
@@ -14,16 +16,10 @@
 using namespace plantbehaviour;
 
 namespace {
-constexpr int kParticlePowie = 4;
-constexpr int kParticleDoom = 30;
-constexpr int kParticleIceTrap = 42;
-constexpr int kParticlePotatoMine = 48;
-constexpr int kParticlePotatoMineRise = 49;
 constexpr int kCraterLifetime = 18000;
 constexpr int kIceFreezeTime = 300;
 constexpr int kFogBlownTime = 4000;
 constexpr int kGridItemLadder = 3;
-constexpr int kPhaseBalloonFalling = 74;
 
 void Rumble(Plant& plant)
 {
@@ -56,13 +52,13 @@ void Plant::DoSpecial(Zombie* zombie)
         }
         break;
     case SEED_CHERRY_BOMB: {
-        PlayObjectFoley(kFoleyCherryBomb);
-        PlayObjectFoley(kFoleyJuicy);
+        PlayObjectFoley(FOLEY_CHERRYBOMB);
+        PlayObjectFoley(FOLEY_JUICY);
         const int killed =
             board->KillAllZombiesInRadius(mRow, cx, cy, 115, 1, true, flags, nullptr);
         if (killed >= 10 && !LittleTrouble(mApp))
             board->GrantAchievement(kAchievementCherryTen, true);
-        AddEffect(mApp, cx, cy, kExplosionRenderOrder, kParticlePowie);
+        AddEffect(mApp, cx, cy, kExplosionRenderOrder, PARTICLE_POWIE);
         if (mApp != nullptr)
             mApp->Vibrate();
         board->ShakeBoard(3, -4);
@@ -73,15 +69,15 @@ void Plant::DoSpecial(Zombie* zombie)
         PlaySample(mApp, Kova::SOUND_DOOMSHROOM);
         board->KillAllZombiesInRadius(mRow, cx, cy, 250, 3, true, flags, nullptr);
         KillAllPlantsNearDoom();
-        AddEffect(mApp, cx, cy, kExplosionRenderOrder, kParticleDoom);
+        AddEffect(mApp, cx, cy, kExplosionRenderOrder, PARTICLE_DOOM);
         if (GridItem* crater = board->AddACrater(mPlantCol, mRow))
             crater->mGridItemCounter = kCraterLifetime;
         Rumble(*this);
         Die();
         break;
     case SEED_JALAPENO:
-        PlayObjectFoley(kFoleyJalapeno);
-        PlayObjectFoley(kFoleyJuicy);
+        PlayObjectFoley(FOLEY_JALAPENO);
+        PlayObjectFoley(FOLEY_JUICY);
         board->DoFwoosh(mRow);
         Rumble(*this);
         BurnRow(mRow);
@@ -97,9 +93,9 @@ void Plant::DoSpecial(Zombie* zombie)
         }
         break;
     case SEED_ICE_SHROOM:
-        PlayObjectFoley(kFoleyFrozen);
+        PlayObjectFoley(FOLEY_FROZEN);
         IceZombies();
-        AddEffect(mApp, cx, cy, kExplosionRenderOrder, kParticleIceTrap);
+        AddEffect(mApp, cx, cy, kExplosionRenderOrder, PARTICLE_ICE_TRAP);
         Die();
         break;
     case SEED_POTATO_MINE: {
@@ -107,7 +103,7 @@ void Plant::DoSpecial(Zombie* zombie)
         const int mx = cx - 20;
         PlaySample(mApp, Kova::SOUND_POTATO_MINE);
         board->KillAllZombiesInRadius(mRow, mx, cy, 60, 0, false, flags, zombie);
-        AddEffect(mApp, mx + 20, cy, Board::MakeRenderOrder(307000, mRow, 0), kParticlePotatoMine);
+        AddEffect(mApp, mx + 20, cy, Board::MakeRenderOrder(307000, mRow, 0), PARTICLE_POTATO_MINE);
         Rumble(*this);
         Die();
         board->GrantAchievement(kAchievementPotatoMine, true);
@@ -120,7 +116,7 @@ void Plant::DoSpecial(Zombie* zombie)
         }
         mState = PLANT_STATE_DOING_SPECIAL;
         PlayBodyReanim(TrackId("anim_crumble"), REANIM_PLAY_ONCE_AND_HOLD, 20, 22);
-        PlayObjectFoley(kFoleyCoffee);
+        PlayObjectFoley(FOLEY_COFFEE);
         break;
     default:
         break;
@@ -186,7 +182,7 @@ void Plant::BlowAwayFliers(int, int)
     Zombie* zombie = nullptr;
     while (mBoard->IterateZombies(zombie)) {
         if (!zombie->IsDeadOrDying() && zombie->IsFlying() &&
-            zombie->mZombiePhase != kPhaseBalloonFalling)
+            zombie->mZombiePhase != ZPHASE_BALLOON_POP)
             zombie->mBlowingAway = true;
     }
     PlaySample(mApp, Kova::SOUND_BLOVER);
@@ -207,7 +203,7 @@ void Plant::UpdateDoomShroom()
         body->SetShakeOverride(TrackId("doomshroom_head2"), 2.0f);
         body->SetShakeOverride(TrackId("doomshroom_head3"), 2.0f);
     }
-    PlayObjectFoley(kFoleyReverseExplosion);
+    PlayObjectFoley(FOLEY_REVERSE_EXPLOSION);
 }
 
 void Plant::UpdateIceShroom()
@@ -223,10 +219,10 @@ void Plant::UpdatePotato()
     if (mState == PLANT_STATE_NONE) {
         if (mStateCountdown >= 1)
             return;
-        AddEffect(mApp, mX + mWidth / 2, mY + mHeight / 2, mRenderOrder, kParticlePotatoMineRise);
+        AddEffect(mApp, mX + mWidth / 2, mY + mHeight / 2, mRenderOrder, PARTICLE_POTATO_MINE_RISE);
         PlayBodyReanim(TrackId("anim_rise"), REANIM_PLAY_ONCE_AND_HOLD, 20, 18);
         mState = PLANT_STATE_POTATO_RISING;
-        PlayObjectFoley(kFoleyDirtRise);
+        PlayObjectFoley(FOLEY_DIRT_RISE);
     } else if (mState == PLANT_STATE_POTATO_RISING) {
         if (!BodyLoopDone(*this))
             return;

@@ -8,6 +8,7 @@
 #include "game/app/PlayerInfo.h"
 #include "game/board/Board.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/Coin.h"
 #include "game/objects/GridItem.h"
@@ -21,11 +22,6 @@ constexpr int kMagnetRechargeTime = 1500;
 constexpr int kMagnetReach = 270;
 constexpr int kMagnetReachEating = 320;
 constexpr int kGridItemLadder = 3;
-constexpr int kPhaseRising = 14;
-constexpr int kPhaseJackWinding = 15;
-constexpr int kPhaseDiggerTunnelling = 32;
-constexpr int kPhaseDiggerDizzy = 36;
-constexpr int kPhaseDiggerWalking = 37;
 constexpr int kItemArrivedDistance = 20;
 constexpr int kCoinMinAge = 50;
 
@@ -41,14 +37,14 @@ float Spread() { return RandRangeFloat(-10, 10); }
 bool CarriesMetal(const Zombie& zombie)
 {
     if (zombie.mZombieType == ZOMBIE_DIGGER)
-        return zombie.mHasObject && (zombie.mZombiePhase == kPhaseDiggerTunnelling ||
-                                     zombie.mZombiePhase == kPhaseDiggerDizzy ||
-                                     zombie.mZombiePhase == kPhaseDiggerWalking);
+        return zombie.mHasObject && (zombie.mZombiePhase == ZPHASE_DIGGER_DIG ||
+                                     zombie.mZombiePhase == ZPHASE_DIGGER_DIZZY ||
+                                     zombie.mZombiePhase == ZPHASE_DIGGER_WALK_RIGHT);
     if (zombie.mZombieType == ZOMBIE_POGO)
         return zombie.mHasObject;
     return zombie.mHelmType == HELMTYPE_BUCKET || zombie.mHelmType == HELMTYPE_FOOTBALL ||
            zombie.mShieldType == SHIELDTYPE_DOOR || zombie.mShieldType == SHIELDTYPE_LADDER ||
-           zombie.mZombiePhase == kPhaseJackWinding;
+           zombie.mZombiePhase == ZPHASE_JACK_WIND;
 }
 
 // A track's position less half an image: where the image's top left lies on the track.
@@ -118,9 +114,9 @@ void Plant::UpdateMagnetShroom()
     Zombie* zombie = nullptr;
     while (mBoard->IterateZombies(zombie)) {
         const int rows = zombie->mRow - mRow;
-        if (zombie->mMindControlled || !zombie->mHasHead || zombie->mZombieHeight != 0 ||
-            zombie->mZombiePhase == kPhaseRising || zombie->IsDeadOrDying() || rows < -2 ||
-            rows > 2 || !CarriesMetal(*zombie))
+        if (zombie->mMindControlled || !zombie->mHasHead ||
+            zombie->mZombieHeight != ZHEIGHT_NORMAL || zombie->mZombiePhase == ZPHASE_RISE ||
+            zombie->IsDeadOrDying() || rows < -2 || rows > 2 || !CarriesMetal(*zombie))
             continue;
         const Kova::TRect<int> rect = zombie->GetZombieRect();
         if (rect.mX > Kova::WIDE_BOARD_WIDTH)
@@ -161,7 +157,7 @@ void Plant::UpdateMagnetShroom()
     mState = PLANT_STATE_MAGNET_ATTRACTING;
     mStateCountdown = kMagnetRechargeTime;
     PlayBodyReanim(TrackId("anim_shooting"), REANIM_PLAY_ONCE_AND_HOLD, 20, 12);
-    PlayObjectFoley(kFoleyMagnetShroom);
+    PlayObjectFoley(FOLEY_MAGNETSHROOM);
     ladder->GridItemDie();
     MagnetItem* slot = GetFreeMagnetItem();
     slot->mPosX = float(mBoard->GridToPixelX(ladder->mGridX, ladder->mGridY) + 40);
@@ -177,7 +173,7 @@ void Plant::MagnetShroomAttactItem(Zombie* zombie)
     mState = PLANT_STATE_MAGNET_ATTRACTING;
     mStateCountdown = kMagnetRechargeTime;
     PlayBodyReanim(TrackId("anim_shooting"), REANIM_PLAY_ONCE_AND_HOLD, 20, 12);
-    PlayObjectFoley(kFoleyMagnetShroom);
+    PlayObjectFoley(FOLEY_MAGNETSHROOM);
     MagnetItem* slot = GetFreeMagnetItem();
     float x = zombie->mPosX;
     float y = zombie->mPosY;
@@ -208,7 +204,7 @@ void Plant::MagnetShroomAttactItem(Zombie* zombie)
         type = MAGNET_ITEM_DOOR_1 + zombie->GetShieldDamageIndex();
         TrackCorner(*zombie, "anim_screendoor", IMAGE_REANIM_ZOMBIE_SCREENDOOR1, x, y);
         zombie->DetachShield();
-        zombie->mZombiePhase = 0;
+        zombie->mZombiePhase = ZPHASE_NORMAL;
         if (!zombie->mIsEating)
             zombie->StartWalkAnim(0);
         destX = Spread() + 30;
@@ -234,12 +230,12 @@ void Plant::MagnetShroomAttactItem(Zombie* zombie)
         zombie->PogoBreak(DAMAGE_NO_REMAINS);
         destX = Spread() + 44;
         destY = Spread() + 10;
-    } else if (zombie->mZombiePhase == kPhaseJackWinding) {
+    } else if (zombie->mZombiePhase == ZPHASE_JACK_WIND) {
         type = MAGNET_ITEM_JACK_IN_THE_BOX;
         TrackCorner(*zombie, "zombie_jackbox_box", IMAGE_REANIM_ZOMBIE_JACKBOX_BOX, x, y);
         zombie->StopZombieSound();
         zombie->PickRandomSpeed();
-        zombie->mZombiePhase = 0;
+        zombie->mZombiePhase = ZPHASE_NORMAL;
         zombie->ReanimShowTrack(TrackId("zombie_jackbox_box"), -1);
         zombie->ReanimShowTrack(TrackId("zombie_jackbox_handle"), -1);
         destX = Spread() + 20;
@@ -329,7 +325,7 @@ void Plant::UpdateGoldMagnetShroom()
             if (mApp != nullptr && mApp->mPlayerInfo != nullptr)
                 mApp->mPlayerInfo->AddCoins(value);
             mBoard->mCoinsCollected += value;
-            PlayObjectFoley(kFoleyCoin);
+            PlayObjectFoley(FOLEY_COIN);
             item.mItemType = MAGNET_ITEM_NONE;
         } else {
             // Slow while far, quicker near the plant.
@@ -346,7 +342,7 @@ void Plant::UpdateGoldMagnetShroom()
             mState = PLANT_STATE_READY;
     } else if (mState == PLANT_STATE_MAGNET_ATTRACTING) {
         if (body != nullptr && body->ShouldTriggerTimedEvent(0.4f)) {
-            PlayObjectFoley(kFoleyMagnetShroom);
+            PlayObjectFoley(FOLEY_MAGNETSHROOM);
             GoldMagnetFindTargets();
         }
         if (BodyLoopDone(*this) && !moving) {

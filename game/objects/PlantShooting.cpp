@@ -8,6 +8,8 @@
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelColor.h"
+#include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
@@ -15,18 +17,6 @@
 #include "game/zombies/Zombie.h"
 
 namespace {
-constexpr int kFoleyThrow = 3;
-constexpr int kFoleySnowPeaSparkles = 26;
-constexpr int kFoleyPuff = 28;
-constexpr int kFoleyFume = 29;
-constexpr int kFoleyPlantGrow = 62;
-constexpr int kFoleyShoop = 63;
-constexpr int kFoleyCobLaunch = 75;
-constexpr int kParticleFumeCloud = 2;
-constexpr int kParticleSnowPeaPuff = 44;
-constexpr int kParticleGloomCloud = 60;
-constexpr int kPhaseDolphinRide = 53;
-constexpr int kPhaseSnorkelSwim = 59;
 constexpr float kStarSpeed = 3.33f;
 constexpr float kPi = 3.14159265f;
 
@@ -240,7 +230,7 @@ void Plant::UpdateShooting()
         for (int cloud : {136, 108, 80, 52})
             if (reaches(cloud))
                 AddAttachedParticle(mX + 40, mY + 40, Board::MakeRenderOrder(307000, mRow, 0),
-                                    kParticleGloomCloud);
+                                    PARTICLE_GLOOM_CLOUD);
         for (int blast : {126, 98, 70, 42})
             if (reaches(blast))
                 Fire(nullptr, mRow, PLANT_WEAPON_PRIMARY);
@@ -258,7 +248,7 @@ void Plant::UpdateShooting()
     default:
         if (mSeedType == SEED_FUME_SHROOM && reaches(15))
             AddAttachedParticle(mX + 85, mY + 31, Board::MakeRenderOrder(307000, mRow, 0),
-                                kParticleFumeCloud);
+                                PARTICLE_FUME_CLOUD);
         if (reaches(1))
             ReleaseShot();
         break;
@@ -352,7 +342,7 @@ void Plant::Fire(Zombie* target, int row, PlantWeapon weapon)
     switch (mSeedType) {
     case SEED_FUME_SHROOM:
         DoRowAreaDamage(20, 2);
-        PlayObjectFoley(kFoleyFume);
+        PlayObjectFoley(FOLEY_FUME);
         return;
     case SEED_GLOOM_SHROOM:
         DoRowAreaDamage(20, 2);
@@ -365,12 +355,12 @@ void Plant::Fire(Zombie* target, int row, PlantWeapon weapon)
     }
 
     const ProjectileType type = ProjectileOf(mSeedType, weapon);
-    PlayObjectFoley(kFoleyThrow);
+    PlayObjectFoley(FOLEY_THROW_VARIED);
     if (mSeedType == SEED_SNOW_PEA || mSeedType == SEED_WINTER_MELON)
-        PlayObjectFoley(kFoleySnowPeaSparkles);
+        PlayObjectFoley(FOLEY_SNOW_PEA_SPARKLES);
     if (mSeedType == SEED_PUFF_SHROOM || mSeedType == SEED_SCAREDY_SHROOM ||
         mSeedType == SEED_SEA_SHROOM)
-        PlayObjectFoley(kFoleyPuff);
+        PlayObjectFoley(FOLEY_PUFF);
 
     int dx = 0;
     int dy = 0;
@@ -460,7 +450,7 @@ void Plant::Fire(Zombie* target, int row, PlantWeapon weapon)
 
     if (mSeedType == SEED_SNOW_PEA && mApp->mEffectSystem != nullptr)
         mApp->AddZelParticle(float(x + 8), float(y + 13), Board::MakeRenderOrder(306000, mRow, 1),
-                             kParticleSnowPeaPuff);
+                             PARTICLE_SNOW_PEA_PUFF);
 
     Projectile* shot = mBoard->AddProjectile(x, y, mRenderOrder - 1, row, type);
     if (shot == nullptr)
@@ -472,10 +462,10 @@ void Plant::Fire(Zombie* target, int row, PlantWeapon weapon)
         float aimY = 0;
         if (target != nullptr) {
             aimX = target->ZombieTargetLeadX(50) - float(x) - 30;
-            if (target->mZombiePhase == kPhaseDolphinRide ||
+            if (target->mZombiePhase == ZPHASE_DOLPHIN_RIDE ||
                 (target->mZombieType == ZOMBIE_POGO && target->mHasObject))
                 aimX -= 60;
-            if (target->mZombiePhase == kPhaseSnorkelSwim)
+            if (target->mZombiePhase == ZPHASE_SNORKEL_SWIM)
                 aimX -= 40;
             aimY = target->mZombieType == ZOMBIE_BOSS ? float(mBoard->GridToPixelY(8, mRow) - y)
                                                       : float(target->GetZombieRect().mY - y);
@@ -582,7 +572,7 @@ bool Plant::FindStarFruitTarget()
 
 void Plant::StarFruitFire()
 {
-    PlayObjectFoley(kFoleyThrow);
+    PlayObjectFoley(FOLEY_THROW_VARIED);
     const float c = kStarSpeed * std::cos(30.0f * kPi / 180.0f);
     const float s = kStarSpeed * std::sin(30.0f * kPi / 180.0f);
     const float velocities[5][2] = {
@@ -614,7 +604,7 @@ void Plant::UpdateCactus()
             mState = PLANT_STATE_CACTUS_RISING;
             PlayBodyReanim(TrackId("anim_rise"), REANIM_PLAY_ONCE_AND_HOLD, 20,
                            DefinitionFps(body));
-            PlayObjectFoley(kFoleyPlantGrow);
+            PlayObjectFoley(FOLEY_PLANT_GROW);
         }
         break;
     case PLANT_STATE_CACTUS_RISING:
@@ -656,7 +646,7 @@ void Plant::UpdateCobCannon()
         break;
     case PLANT_STATE_COBCANNON_LOADING:
         if (body != nullptr && body->ShouldTriggerTimedEvent(0.5f))
-            PlayObjectFoley(kFoleyShoop);
+            PlayObjectFoley(FOLEY_SHOOP);
         if (PlayedThrough(body)) {
             mState = PLANT_STATE_COBCANNON_READY;
             PlayIdleAnim(12);
@@ -667,7 +657,7 @@ void Plant::UpdateCobCannon()
         break;
     case PLANT_STATE_COBCANNON_FIRING:
         if (body != nullptr && body->ShouldTriggerTimedEvent(0.48f))
-            PlayObjectFoley(kFoleyCobLaunch);
+            PlayObjectFoley(FOLEY_COB_LAUNCH);
         break;
     default:
         break;

@@ -6,6 +6,7 @@
 #include "framework/util/MTRand.h"
 #include "game/board/Board.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/Coin.h"
@@ -57,7 +58,7 @@ void Plant::UpdateProductionPlant()
     if (mLaunchCounter >= 1)
         return;
     mLaunchCounter = RandRangeInt(mLaunchRate - 150, mLaunchRate);
-    PlayObjectFoley(kFoleyThrow);
+    PlayObjectFoley(FOLEY_THROW);
     const bool bigTime = mApp != nullptr && int(mApp->mGameMode) == kGameModeBigTime;
     switch (mSeedType) {
     case SEED_SUNFLOWER:
@@ -90,7 +91,7 @@ void Plant::UpdateSunShroom()
         if (mStateCountdown < 1) {
             PlayBodyReanim(TrackId("anim_grow"), REANIM_PLAY_ONCE_AND_HOLD, 10, 12);
             mState = PLANT_STATE_SUNSHROOM_GROWING;
-            PlayObjectFoley(kFoleyPlantGrow);
+            PlayObjectFoley(FOLEY_PLANT_GROW);
         }
         UpdateProductionPlant();
     } else if (mState == PLANT_STATE_SUNSHROOM_GROWING) {

@@ -10,10 +10,6 @@
 #include "game/zombies/Zombie.h"
 
 namespace {
-constexpr int kPhasePoleRun = 11;
-constexpr int kPhasePoleJump = 12;
-constexpr int kPhasePogoBounce = 20;
-constexpr int kPhaseDiggerWalkRight = 37;
 constexpr int kChomperStateBiting = 10;
 } // namespace
 
@@ -90,11 +86,11 @@ Zombie* Plant::FindTargetZombie(int row, PlantWeapon weapon)
         Kova::TRect<int> rect = attackRect;
         int tolerance = 0;
         if (chomper) {
-            if (zombie->mZombiePhase == kPhaseDiggerWalkRight) {
+            if (zombie->mZombiePhase == ZPHASE_DIGGER_WALK_RIGHT) {
                 rect.mX += 20;
                 rect.mWidth -= 20;
             }
-            if (zombie->mZombiePhase == kPhasePogoBounce ||
+            if (zombie->mZombiePhase == ZPHASE_POGO_BOUNCE ||
                 (zombie->mZombieType == ZOMBIE_BUNGEE && zombie->mTargetCol == mPlantCol))
                 continue;
             if (zombie->mIsEating || mState == kChomperStateBiting)
@@ -102,7 +98,7 @@ Zombie* Plant::FindTargetZombie(int row, PlantWeapon weapon)
         }
         if (mine) {
             if ((zombie->mZombieType == ZOMBIE_POGO && zombie->mHasObject) ||
-                zombie->mZombiePhase == kPhasePoleJump || zombie->mZombiePhase == kPhasePoleRun)
+                zombie->mZombiePhase == ZPHASE_POLE_JUMP || zombie->mZombiePhase == ZPHASE_POLE_RUN)
                 continue;
             if (zombie->mZombieType == ZOMBIE_POLE_VAULTING) {
                 rect.mX += 40;
@@ -113,7 +109,7 @@ Zombie* Plant::FindTargetZombie(int row, PlantWeapon weapon)
             if (zombie->mIsEating)
                 tolerance = 30;
         }
-        if (mSeedType == SEED_EXPLODE_O_NUT && zombie->mZombiePhase == kPhasePoleJump)
+        if (mSeedType == SEED_EXPLODE_O_NUT && zombie->mZombiePhase == ZPHASE_POLE_JUMP)
             continue;
         if (mSeedType == SEED_TANGLE_KELP && !zombie->mInPool)
             continue;

@@ -5,7 +5,9 @@
 #include "game/board/Board.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/GridItem.h"
@@ -16,10 +18,7 @@
 
 namespace {
 constexpr int kGameModeZenGarden = 43;
-constexpr int kFoleySquish = 20;
-constexpr int kFoleyWakeUp = 82;
 constexpr ReanimationType kReanimSleepingZ = 70;
-constexpr int kParticleImitaterMorph = 71;
 
 bool InScene(TurvApp* app, GameScenes scene) { return app->mGameScene == scene; }
 
@@ -85,7 +84,7 @@ void Plant::UpdateAbilities()
         // The 3-step grid may skip an exact count, so the adaptive rate takes a window.
         const int window = UsesAdaptiveRate(mApp) ? 3 : 1;
         if (mWakeUpCounter >= 60 && mWakeUpCounter < 60 + window)
-            PlayObjectFoley(kFoleyWakeUp);
+            PlayObjectFoley(FOLEY_WAKEUP);
         if (window == 1 ? mWakeUpCounter < 1 : (mWakeUpCounter >= 0 && mWakeUpCounter < window))
             SetSleeping(false);
     }
@@ -219,7 +218,7 @@ void Plant::Squish()
     mRenderOrder = Board::MakeRenderOrder(301000, mRow, 8);
     mSquished = true;
     mDisappearCountdown = 500;
-    PlayObjectFoley(kFoleySquish);
+    PlayObjectFoley(FOLEY_SQUISH);
     RemoveEffects();
     if (mBoard != nullptr)
         RemoveLadderAt(mBoard, mPlantCol, mRow);
@@ -233,7 +232,7 @@ void Plant::UpdateImitater()
             return;
         if (body->ShouldTriggerTimedEvent(0.8f) && mApp != nullptr &&
             mApp->mEffectSystem != nullptr)
-            mApp->AddZelParticle(float(mX + 40), float(mY + 40), 400000, kParticleImitaterMorph);
+            mApp->AddZelParticle(float(mX + 40), float(mY + 40), 400000, PARTICLE_IMITATER_MORPH);
         if (body->mLoopCount > 0)
             ImitaterMorph();
     } else if (mStateCountdown < 1) {
@@ -263,7 +262,8 @@ void Plant::ImitaterMorph()
     }
 }
 
-ZelParticleSystem* Plant::AddAttachedParticle(int x, int y, int renderOrder, int particleEffect)
+ZelParticleSystem* Plant::AddAttachedParticle(int x, int y, int renderOrder,
+                                              ParticleEffect particleEffect)
 {
     if (mApp == nullptr || mApp->mEffectSystem == nullptr)
         return nullptr;

@@ -11,7 +11,9 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Attachment.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/ObjectImage.h"
@@ -43,13 +45,6 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kShotSpeed = 3.33f;
 constexpr int kGameModeHighGravity = 44;
-constexpr int kParticleSnowPeaTrail = 45;
-constexpr int kParticlePuffTrail = 50;
-constexpr int kParticlePeaSplat = 37;
-constexpr int kParticleUmbrellaReflect = 55;
-constexpr int kFoleySplat = 1;
-constexpr int kFoleyThrow2 = 72;
-constexpr int kPhaseSnorkelSwim = 59;
 constexpr int kAchievementCobGargantuars = 10;
 constexpr int kPlantStateUmbrellaBlocking = 40;
 constexpr int kPlantStateUmbrellaReflecting = 41;
@@ -70,7 +65,7 @@ void HurtPlant(Plant* plant, int damage)
 {
     plant->mPlantHealth -= damage;
     plant->mEatenFlashCountdown = std::max(plant->mEatenFlashCountdown, 25);
-    PlayObjectFoley(kFoleySplat);
+    PlayObjectFoley(FOLEY_SPLAT);
 }
 } // namespace
 
@@ -129,8 +124,9 @@ void Projectile::ProjectileInitialize(int x, int y, int renderOrder, int row, Pr
         const float dx = snow ? 8.0f : 13.0f;
         const float dy = 13.0f;
         if (mApp->mEffectSystem != nullptr) {
-            ZelParticleSystem* trail = mApp->AddZelParticle(
-                mPosX + dx, mPosY + dy, 400000, snow ? kParticleSnowPeaTrail : kParticlePuffTrail);
+            ZelParticleSystem* trail =
+                mApp->AddZelParticle(mPosX + dx, mPosY + dy, 400000,
+                                     snow ? PARTICLE_SNOW_PEA_TRAIL : PARTICLE_PUFFSHROOM_TRAIL);
             AttachParticle(mAttachmentID, trail, dx, dy);
         }
         break;
@@ -370,12 +366,12 @@ void Projectile::UpdateLobMotion()
     if (plant != nullptr) {
         if (Plant* umbrella = mBoard->FindUmbrellaPlant(plant->mPlantCol, plant->mRow)) {
             if (umbrella->mState == kPlantStateUmbrellaReflecting) {
-                PlayObjectFoley(kFoleySplat);
+                PlayObjectFoley(FOLEY_SPLAT);
                 if (mApp->mEffectSystem != nullptr)
-                    mApp->AddZelParticle(mPosX + 20, mPosY + 20, 400001, kParticleUmbrellaReflect);
+                    mApp->AddZelParticle(mPosX + 20, mPosY + 20, 400001, PARTICLE_UMBRELLA_REFLECT);
                 Die();
             } else if (umbrella->mState != kPlantStateUmbrellaBlocking) {
-                PlayObjectFoley(kFoleyThrow2);
+                PlayObjectFoley(FOLEY_THROW2);
                 umbrella->DoSpecial(nullptr);
             }
             return;
@@ -437,7 +433,7 @@ void Projectile::CheckForCollision()
     if (Plant* plant = FindCollisionTargetPlant()) {
         HurtPlant(plant, GetProjectileDef().mDamage);
         if (mApp->mEffectSystem != nullptr)
-            mApp->AddZelParticle(mPosX - 3, mPosY + 17, mRenderOrder + 1, kParticlePeaSplat);
+            mApp->AddZelParticle(mPosX - 3, mPosY + 17, mRenderOrder + 1, PARTICLE_PEA_SPLAT);
         Die();
     }
     // The one shot that may strike twice: a plant and a hypnotised zombie in the same step.
@@ -491,7 +487,7 @@ Zombie* Projectile::FindCollisionTarget()
     while (mBoard->IterateZombies(zombie)) {
         if (RowDistance(zombie, mRow) != 0 || !zombie->EffectedByDamage(mDamageRangeFlags))
             continue;
-        if (zombie->mZombiePhase == kPhaseSnorkelSwim && mPosZ <= 45)
+        if (zombie->mZombiePhase == ZPHASE_SNORKEL_SWIM && mPosZ <= 45)
             continue;
         if (mProjectileType == PROJECTILE_STAR && mProjectileAge <= 24 && mVelX >= 0 &&
             zombie->mZombieType == ZOMBIE_DIGGER)

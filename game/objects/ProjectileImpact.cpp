@@ -7,6 +7,8 @@
 #include "game/board/Board.h"
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Projectile.h"
@@ -15,29 +17,13 @@
 #include "game/zombies/Zombie.h"
 
 namespace {
-constexpr int kFoleySplat = 1;
-constexpr int kFoleyThrow = 3;
-constexpr int kFoleyKernelPult = 31;
-constexpr int kFoleyIgnite = 37;
-constexpr int kFoleyFirePea = 38;
-constexpr int kFoleyButter = 42;
-constexpr int kFoleyShieldHit = 45;
-constexpr int kFoleyPlasticHit = 57;
-constexpr int kFoleyMelonImpact = 61;
 
-constexpr int kParticleMelonImpact = 0;
-constexpr int kParticleWinterMelonImpact = 1;
-constexpr int kParticlePopcornSplash = 3;
-constexpr int kParticleBlastMark = 68;
 constexpr ReanimationType kReanimFire = 34;
 constexpr ReanimationType kReanimFirePea = 92;
 
-constexpr int kPhaseDolphinWade = 55;
-constexpr int kPhaseSnorkelSwim = 59;
-
-// The splat particle of a type and where it lands; effect -1 for none.
+// The splat particle of a type and where it lands.
 struct Splat {
-    int mEffect = -1;
+    ParticleEffect mEffect = PARTICLE_NONE;
     float mX = 0;
     float mY = 0;
 };
@@ -111,21 +97,21 @@ void Projectile::PlayImpactSound(Zombie* zombie)
     bool splat = true;
     switch (mProjectileType) {
     case PROJECTILE_KERNEL:
-        PlayObjectFoley(kFoleyKernelPult);
+        PlayObjectFoley(FOLEY_KERNELPULT);
         return;
     case PROJECTILE_BUTTER:
-        PlayObjectFoley(kFoleyButter);
+        PlayObjectFoley(FOLEY_BUTTER);
         splat = false;
         break;
     case PROJECTILE_FIREBALL:
         if (IsSplashDamage(zombie)) {
-            PlayObjectFoley(kFoleyIgnite);
+            PlayObjectFoley(FOLEY_IGNITE);
             return;
         }
         break;
     case PROJECTILE_MELON:
     case PROJECTILE_WINTERMELON:
-        PlayObjectFoley(kFoleyMelonImpact);
+        PlayObjectFoley(FOLEY_MELON_IMPACT);
         splat = false;
         break;
     default:
@@ -133,15 +119,15 @@ void Projectile::PlayImpactSound(Zombie* zombie)
     }
     if (zombie != nullptr) {
         if (zombie->mHelmType == HELMTYPE_BUCKET) {
-            PlayObjectFoley(kFoleyShieldHit);
+            PlayObjectFoley(FOLEY_SHIELD_HIT);
             splat = false;
         } else if (zombie->mHelmType == HELMTYPE_TRAFFIC_CONE ||
                    zombie->mHelmType == HELMTYPE_FOOTBALL || zombie->mHelmType == HELMTYPE_DIGGER) {
-            PlayObjectFoley(kFoleyPlasticHit);
+            PlayObjectFoley(FOLEY_PLASTIC_HIT);
         }
     }
     if (splat)
-        PlayObjectFoley(kFoleySplat);
+        PlayObjectFoley(FOLEY_SPLAT);
 }
 
 void Projectile::DoImpact(Zombie* zombie)
@@ -164,14 +150,15 @@ void Projectile::DoImpact(Zombie* zombie)
     case PROJECTILE_WINTERMELON:
         if (effects)
             mApp->AddZelParticle(prevX + 30, prevY + 30, mRenderOrder + 1,
-                                 mProjectileType == PROJECTILE_MELON ? kParticleMelonImpact
-                                                                     : kParticleWinterMelonImpact);
+                                 mProjectileType == PROJECTILE_MELON
+                                     ? PARTICLE_MELON_IMPACT
+                                     : PARTICLE_WINTER_MELON_IMPACT);
         break;
     case PROJECTILE_COB: {
         const int order = Board::MakeRenderOrder(200000, mCobTargetRow, 2);
         if (effects) {
-            mApp->AddZelParticle(mPosX + 80, mPosY + 40, order, kParticleBlastMark);
-            mApp->AddZelParticle(mPosX + 80, mPosY + 40, order, kParticlePopcornSplash);
+            mApp->AddZelParticle(mPosX + 80, mPosY + 40, order, PARTICLE_BLAST_MARK);
+            mApp->AddZelParticle(mPosX + 80, mPosY + 40, order, PARTICLE_POPCORN_SPLASH);
         }
         mApp->PlaySample(Kova::SOUND_DOOMSHROOM);
         mBoard->ShakeBoard(3, -4);
@@ -190,35 +177,35 @@ void Projectile::DoImpact(Zombie* zombie)
         break;
     case PROJECTILE_PEA:
     case PROJECTILE_ZOMBIE_PEA_MIND_CONTROL:
-        splat = {37, mPosX + 12 - 15, mPosY + 12};
+        splat = {PARTICLE_PEA_SPLAT, mPosX + 12 - 15, mPosY + 12};
         break;
     case PROJECTILE_SNOWPEA:
-        splat = {43, mPosX + 12 - 15, mPosY + 12};
+        splat = {PARTICLE_SNOW_PEA_SPLAT, mPosX + 12 - 15, mPosY + 12};
         break;
     case PROJECTILE_CABBAGE:
-        splat = {39, prevX - 38, prevY + 23};
+        splat = {PARTICLE_CABBAGE_SPLAT, prevX - 38, prevY + 23};
         break;
     case PROJECTILE_PUFF:
-        splat = {40, mPosX + 12 - 20, mPosY + 12};
+        splat = {PARTICLE_PUFF_SPLAT, mPosX + 12 - 20, mPosY + 12};
         break;
     case PROJECTILE_STAR:
-        splat = {41, mPosX + 12, mPosY + 12};
+        splat = {PARTICLE_STAR_SPLAT, mPosX + 12, mPosY + 12};
         break;
     case PROJECTILE_BUTTER:
-        splat = {38, prevX - 20, prevY + 63};
+        splat = {PARTICLE_BUTTER_SPLAT, prevX - 20, prevY + 63};
         break;
     default:
         break;
     }
 
-    if (splat.mEffect >= 0 && effects) {
+    if (splat.mEffect != PARTICLE_NONE && effects) {
         if (zombie == nullptr) {
             mApp->AddZelParticle(splat.mX, splat.mY, mRenderOrder + 1, splat.mEffect);
         } else {
             float dx = splat.mX + 52 - float(zombie->mX);
             float dy = splat.mY - float(zombie->mY);
-            if (zombie->mZombiePhase == kPhaseSnorkelSwim ||
-                zombie->mZombiePhase == kPhaseDolphinWade)
+            if (zombie->mZombiePhase == ZPHASE_SNORKEL_SWIM ||
+                zombie->mZombiePhase == ZPHASE_DOLPHIN_WADE)
                 dy += 60;
             if (mMotionType == MOTION_BACKWARDS)
                 dx -= 80;
@@ -238,7 +225,7 @@ void Projectile::ConvertToPea(int torchwoodColumn)
     AttachmentDie(mAttachmentID);
     mProjectileType = PROJECTILE_PEA;
     mHitTorchwoodGridX = torchwoodColumn;
-    PlayObjectFoley(kFoleyThrow);
+    PlayObjectFoley(FOLEY_THROW_VARIED);
 }
 
 void Projectile::ConvertToFireball(int torchwoodColumn)
@@ -247,7 +234,7 @@ void Projectile::ConvertToFireball(int torchwoodColumn)
         return;
     mProjectileType = PROJECTILE_FIREBALL;
     mHitTorchwoodGridX = torchwoodColumn;
-    PlayObjectFoley(kFoleyFirePea);
+    PlayObjectFoley(FOLEY_FIREPEA);
     if (mApp->mEffectSystem == nullptr)
         return;
     Reanimation* fire = mApp->AddReanimation(0, 0, 0, kReanimFirePea, true);

@@ -17,6 +17,7 @@
 #include "game/dialogs/GameButton.h"
 #include "game/dialogs/NewTurvButton.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/effects/ZelWrappedText.h"
 #include "game/menus/StoreScreen.h"
@@ -33,7 +34,6 @@ constexpr int kStoreDialog = 4;
 constexpr int kCoinMiniGamesPresent = 24;
 constexpr int kShopIntroPending = 1;
 constexpr int kShopIntroSeen = 3;
-constexpr FoleyType kFoleyPaper = FoleyType(85);
 // Paper notes sit this much lower, in pixels whatever the layout.
 constexpr int kPaperNoteButtonDrop = 20;
 const Kova::Color kStartLabelColor(213, 159, 43);
@@ -358,7 +358,7 @@ void AwardScreen::AwardScreenInitialize(AwardType type, bool showAchievements,
     if (IsPaperNote()) {
         mStartButton->mY += kPaperNoteButtonDrop;
         mMenuButton->mY += kPaperNoteButtonDrop;
-        mApp->PlayFoley(kFoleyPaper);
+        mApp->PlayFoley(FOLEY_PAPER);
     }
 }
 

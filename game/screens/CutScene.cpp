@@ -15,6 +15,7 @@
 #include "game/effects/ReanimatorDefinition.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/DoziMower.h"
@@ -30,11 +31,9 @@ using namespace CutSceneTimes;
 
 namespace {
 
-constexpr FoleyType kFoleyDigger = FoleyType(32);
 constexpr MessageStyle kStyleHouseBanner = 14;
 constexpr ReanimationType kReanimSodRoll = 2;
 constexpr ReanimationType kReanimReadySetPlant = 9;
-constexpr ParticleEffect kParticleSodRoll = 19;
 constexpr int kModeIntro = 71;
 
 // The length of the pan from the house to the street.
@@ -355,7 +354,7 @@ void CutScene::AnimateBoard()
         if (mClock == D + TimeRollSodStart)
             StartSodRoll();
         if (mClock == D + TimeRollSodEnd && mApp->mFoley)
-            mApp->mFoley->StopFoley(kFoleyDigger);
+            mApp->mFoley->StopFoley(FOLEY_DIGGER_ZOMBIE);
     }
 
     if (G > 0 && mClock == D + S + TimeGraveStoneStart) {
@@ -404,13 +403,13 @@ void CutScene::AnimateBoard()
 
 void CutScene::StartSodRoll()
 {
-    mApp->PlayFoley(kFoleyDigger);
+    mApp->PlayFoley(FOLEY_DIGGER_ZOMBIE);
     const int extra = Kova::BOARD_EXTRA_ROOM;
     auto roll = [&](int x, int y) {
         mApp->AddReanimation(float(x + extra), float(y), 400000, kReanimSodRoll, true);
     };
     auto dirt = [&](const Kova::TPoint<int>& at) {
-        mApp->AddZelParticle(float(at.mX + extra), float(at.mY), 400001, kParticleSodRoll);
+        mApp->AddZelParticle(float(at.mX + extra), float(at.mY), 400001, PARTICLE_SOD_ROLL);
     };
     switch (mBoard->mLevel) {
     case 1:
@@ -492,7 +491,7 @@ void CutScene::CancelIntro()
     if (board->mTutorialState != TUTORIAL_STEP_ZEN_SHOW_CAN && board->mMenuButton)
         board->mMenuButton->mBtnNoDraw = false;
     if (mApp->mFoley)
-        mApp->mFoley->StopFoley(kFoleyDigger);
+        mApp->mFoley->StopFoley(FOLEY_DIGGER_ZOMBIE);
 }
 
 void CutScene::PlaceDoziItems()

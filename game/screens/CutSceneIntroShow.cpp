@@ -14,6 +14,7 @@
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelDrawing.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/effects/ZelWrappedText.h"
 #include "game/objects/Coin.h"
@@ -31,7 +32,6 @@ using namespace CutSceneTimes;
 namespace {
 
 constexpr int kModeIntro = 71;
-constexpr ParticleEffect kParticleScreenFlash = 81;
 constexpr ReanimationType kReanimRezuvZedu = 97;
 constexpr int kBoardRunAhead = 100;
 
@@ -93,7 +93,7 @@ void CutScene::UpdateIntro()
     if (mClock == TimeIntro_FadeOut && mApp->mMusic)
         mApp->mMusic->FadeOut(250);
     if (mClock == TimeIntro_LogoEnd) {
-        mApp->AddZelParticle(400, 300, 400000, kParticleScreenFlash);
+        mApp->AddZelParticle(400, 300, 400000, PARTICLE_SCREEN_FLASH);
         PlayUnmuted(mApp, Kova::SOUND_HUGE_WAVE);
     }
     if (mClock == TimeIntro_FadeOut - 200)

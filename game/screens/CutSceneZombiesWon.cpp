@@ -10,6 +10,7 @@
 #include "game/dialogs/GameOverDialog.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ReanimatorDefinition.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/res/Resources.h"
 #include "game/screens/CutScene.h"
@@ -21,8 +22,6 @@ using namespace CutSceneTimes;
 namespace {
 
 constexpr ReanimationType kReanimZombiesWon = 72;
-constexpr FoleyType kFoleyChomp = FoleyType(5);
-constexpr FoleyType kFoleyScream = FoleyType(84);
 constexpr int kDialogGameOver = 17;
 
 // Only one board, and so one sequence, runs at a time.
@@ -78,7 +77,7 @@ void CutScene::UpdateZombiesWon()
     LostTimeEnd = LostTimeBrainGraphicEnd;
 
     if (c == LostTimeBrainGraphicStart - 900 || c == LostTimeBrainGraphicStart - 400)
-        mApp->PlayFoley(kFoleyChomp);
+        mApp->PlayFoley(FOLEY_CHOMP);
     Reanimation* anim = mApp->ReanimationTryToGet(mZombiesWonAnimID);
     if (c == LostTimeBrainGraphicStart) {
         ReanimatorEnsureDefinitionLoaded(kReanimZombiesWon, true);
@@ -93,7 +92,7 @@ void CutScene::UpdateZombiesWon()
             mZombiesWonAnimID = mApp->ReanimationGetID(anim);
             anim->SetFramesForLayer(ReanimTrackId_zombieswon);
         }
-        mApp->PlayFoley(kFoleyScream);
+        mApp->PlayFoley(FOLEY_SCREAM);
     }
     if (anim != nullptr && c == LostTimeBrainGraphicShake)
         anim->SetShakeOverride(ReanimTrackId_zombieswon, 1.0f);

@@ -20,6 +20,8 @@
 #include "game/effects/ZelStringFile.h"
 #include "game/res/Resources.h"
 #include "game/res/ZelResourceManager.h"
+#include "platform/Application.h"
+#include "platform/Host.h"
 #include "platform/Log.h"
 
 namespace {
@@ -182,6 +184,11 @@ void TitleScreen::Update()
         }
         return;
     }
+    // The bar and all that follows it (its speed, the pop-ups, the start, a resumed battle)
+    // follow the loading thread; simulated frames wait for it at the bar's first frame, so every
+    // run sees loading end there however fast the machine loads.
+    if (mFirstBarUpdate && platform::CurrentHost() && platform::CurrentHost()->FramesSimulated())
+        mApp->WaitForLoadingThread();
     if (!mLoadingBarReady.load(std::memory_order_acquire))
         return;
     if (mNeedToUnpackLoadingAtlas) {

@@ -25,11 +25,15 @@ bool Zombie::IsOnBoard() const
     return mFromWave != kFromWaveStreet && mFromWave != kFromWaveAlmanac;
 }
 
-bool Zombie::IsFlying() const { return mZombiePhase == 73 || mZombiePhase == 74; }
+bool Zombie::IsFlying() const
+{
+    return mZombiePhase == ZPHASE_BALLOON_FLY || mZombiePhase == ZPHASE_BALLOON_POP;
+}
 
 bool Zombie::IsDeadOrDying() const
 {
-    return mDead || mZombiePhase == 1 || mZombiePhase == 2 || mZombiePhase == 3;
+    return mDead || mZombiePhase == ZPHASE_DYING || mZombiePhase == ZPHASE_BURNT ||
+           mZombiePhase == ZPHASE_MOWED;
 }
 
 bool Zombie::IsImmobilizied() const { return mIceTrapCounter > 0 || mButteredCounter >= 1; }
@@ -82,7 +86,7 @@ bool Zombie::CanLoseBodyParts() const
     default:
         break;
     }
-    return mZombieHeight != 10 && !IsFlying() && !IsBobsledTeamWithSled();
+    return mZombieHeight != ZHEIGHT_FISHGRAVE && !IsFlying() && !IsBobsledTeamWithSled();
 }
 
 bool Zombie::HasYuckyFaceImage() const
@@ -109,12 +113,15 @@ bool Zombie::IsWalkingBackwards() const
 {
     if (mMindControlled)
         return true;
-    if (mZombieHeight == 10 && (mVelZ < kPi / 2 || mVelZ > 3 * kPi / 2))
+    if (mZombieHeight == ZHEIGHT_FISHGRAVE && (mVelZ < kPi / 2 || mVelZ > 3 * kPi / 2))
         return true;
     if (mZombieType == ZOMBIE_DIGGER) {
-        if (mZombiePhase == 33 || mZombiePhase == 36 || mZombiePhase == 37)
+        if (mZombiePhase == ZPHASE_DIGGER_DRILL || mZombiePhase == ZPHASE_DIGGER_DIZZY ||
+            mZombiePhase == ZPHASE_DIGGER_WALK_RIGHT)
             return true;
-        if ((mZombiePhase == 1 || mZombiePhase == 2 || mZombiePhase == 3) && mHasObject)
+        if ((mZombiePhase == ZPHASE_DYING || mZombiePhase == ZPHASE_BURNT ||
+             mZombiePhase == ZPHASE_MOWED) &&
+            mHasObject)
             return true;
     }
     return mZombieType == ZOMBIE_YETI && !mHasObject;
@@ -123,17 +130,17 @@ bool Zombie::IsWalkingBackwards() const
 bool Zombie::HasShadow() const
 {
     switch (mZombiePhase) {
-    case 1:
-    case 12:
-    case 14:
-    case 18:
-    case 32:
-    case 33:
-    case 34:
-    case 35:
-    case 50:
-    case 52:
-    case 58:
+    case ZPHASE_DYING:
+    case ZPHASE_POLE_JUMP:
+    case ZPHASE_RISE:
+    case ZPHASE_BOBSLED_RIDE:
+    case ZPHASE_DIGGER_DIG:
+    case ZPHASE_DIGGER_DRILL:
+    case ZPHASE_DIGGER_AXE_LOST:
+    case ZPHASE_DIGGER_LANDING:
+    case ZPHASE_BACKUP_RISE:
+    case ZPHASE_DOLPHIN_INTO_POOL:
+    case ZPHASE_SNORKEL_INTO_POOL:
         return false;
     default:
         break;
@@ -143,7 +150,8 @@ bool Zombie::HasShadow() const
         return false;
     if (mZombieType == ZOMBIE_BUNGEE && (!IsOnBoard() || mHitUmbrella))
         return false;
-    if (mZombieHeight == 3 || mZombieHeight == 8 || mZombieHeight == 9 || mInPool)
+    if (mZombieHeight == ZHEIGHT_DRAGGED_UNDER || mZombieHeight == ZHEIGHT_IN_CHIMNEY ||
+        mZombieHeight == ZHEIGHT_BUNGEE_HELD || mInPool)
         return false;
     int mode = mApp != nullptr ? int(mApp->mGameMode) : 0;
     if (IsOnBoard() && mode == 23)
@@ -163,7 +171,7 @@ void Zombie::SyncStoredImage(ObjectImageSync& sync)
 {
     SyncGameObjectImage(sync);
     sync.SyncEnum(mZombieType);
-    sync.SyncInt(mZombiePhase);
+    sync.SyncEnum(mZombiePhase);
     sync.SyncFloat(mPosX);
     sync.SyncFloat(mPosY);
     sync.SyncFloat(mVelX);
@@ -180,7 +188,7 @@ void Zombie::SyncStoredImage(ObjectImageSync& sync)
     sync.SyncInt(mShieldJustGotShotCounter);
     sync.SyncInt(mShieldRecoilCounter);
     sync.SyncInt(mZombieAge);
-    sync.SyncInt(mZombieHeight);
+    sync.SyncEnum(mZombieHeight);
     sync.SyncInt(mPhaseCounter);
     sync.SyncInt(mFromWave);
     sync.SyncBool(mDroppedLoot);
@@ -254,9 +262,10 @@ bool Zombie::StoredImageValid() const
 {
     bool helmKnown = mHelmType >= HELMTYPE_NONE && mHelmType < NUM_HELM_TYPES && mHelmType != 5 &&
                      mHelmType != 6;
-    return IsZombieTypeInTable(mZombieType) && mZombiePhase >= 0 && mZombiePhase < kNumPhases &&
-           mZombieHeight >= 0 && mZombieHeight < kNumHeights && helmKnown &&
-           mShieldType >= SHIELDTYPE_NONE && mShieldType < NUM_SHIELD_TYPES && mRow >= 0 &&
-           mRow < 6 && (mTargetRow == -1 || (mTargetRow >= 0 && mTargetRow < 6)) &&
+    return IsZombieTypeInTable(mZombieType) && mZombiePhase >= ZPHASE_NORMAL &&
+           mZombiePhase < kNumPhases && mZombieHeight >= ZHEIGHT_NORMAL &&
+           mZombieHeight < kNumHeights && helmKnown && mShieldType >= SHIELDTYPE_NONE &&
+           mShieldType < NUM_SHIELD_TYPES && mRow >= 0 && mRow < 6 &&
+           (mTargetRow == -1 || (mTargetRow >= 0 && mTargetRow < 6)) &&
            (mFireballRow == -1 || (mFireballRow >= 0 && mFireballRow < 6));
 }

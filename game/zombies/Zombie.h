@@ -9,19 +9,18 @@
 #include "game/objects/GameObject.h"
 #include "game/zombies/DamageFlags.h"
 #include "game/zombies/ZombieDefinitions.h"
+#include "game/zombies/ZombiePhase.h"
 
 class ObjectImageSync;
 using ReanimationID = uint32_t;
 using AttachmentID = uint32_t;
 
-using ZombiePhase = int32_t;
-using ZombieHeight = int32_t;
 class AttachEffect;
 class Reanimation;
 class ZelParticleSystem;
 enum ReanimLoopType : int32_t;
 using ReanimationType = int32_t;
-using ParticleEffect = int32_t;
+enum ParticleEffect : int32_t;
 
 // Where a zombie's image, head and clip line lie relative to its integer position.
 struct ZombieDrawPosition {
@@ -342,7 +341,7 @@ public:
     void DrawDancerReanim(Kova::Graphics* g, ZombieDrawPosition& pos);
     // The beat of the shared dance clock, and the dance phase it calls for.
     int GetDancerFrame();
-    int GetDancerPhase();
+    ZombiePhase GetDancerPhase();
     // Whether a backup dancer could stand in a follower slot (0 above, 1 below, 2 left, 3 right).
     bool BackupSlotUsable(int slot);
     bool NeedsMoreBackupDancers();
@@ -372,7 +371,7 @@ public:
     // The splash of a dive into the pool, dx from the zombie's x.
     void DiveSplash(int dx);
     // Out of the water, into the phase, from the altitude.
-    void LeavePool(int phase, float altitude);
+    void LeavePool(ZombiePhase phase, float altitude);
     void SnorkelSink();
 
     // Digger, pogo, balloon and jack-in-the-box.
@@ -438,7 +437,7 @@ public:
     void BossPlayIdle();
     // The choice made when the idle time runs out.
     void BossDecide();
-    void BossPlayAttack(int phase, const char* track, float rate);
+    void BossPlayAttack(ZombiePhase phase, const char* track, float rate);
     void BossSpawnAttack();
     void BossSpawnContact();
     void BossStompAttack();

@@ -47,7 +47,7 @@ void Zombie::UpdateReanim(int frames)
         return;
     if (mZombieType == ZOMBIE_CATAPULT) {
         const char* pole = TrackId("zombie_catapult_pole");
-        if (GetBodyDamageIndex() == 2 || mZombiePhase == 1) {
+        if (GetBodyDamageIndex() == 2 || mZombiePhase == ZPHASE_DYING) {
             const bool withBall =
                 body->GetImageOverride(pole) == Kova::IMAGE_REANIM_ZOMBIE_CATAPULT_POLE_WITHBALL &&
                 mSummonCounter != 0;
@@ -63,8 +63,9 @@ void Zombie::UpdateReanim(int frames)
     float x = pos.mImageOffsetX + 15;
     float y = pos.mImageOffsetY + pos.mBodyY - 28 + 20;
     const float s = mScaleZombie;
-    if ((mZombieType == ZOMBIE_FROSTCART || mZombieType == ZOMBIE_CATAPULT) && mZombiePhase != 2) {
-        if (mZombiePhase == 1) {
+    if ((mZombieType == ZOMBIE_FROSTCART || mZombieType == ZOMBIE_CATAPULT) &&
+        mZombiePhase != ZPHASE_BURNT) {
+        if (mZombiePhase == ZPHASE_DYING) {
             const float m =
                 ZelAnimateCurveFloatTime(0.7f, 1.0f, body->mAnimTime, 0, 1.0f, CURVE_INV_QUAD);
             x += RandRangeFloat(-m, m);
@@ -78,7 +79,7 @@ void Zombie::UpdateReanim(int frames)
         y += 20 - 20 * s;
     bool mirrored = IsWalkingBackwards();
     if (mZombieType == ZOMBIE_DANCING || mZombieType == ZOMBIE_BACKUP_DANCER) {
-        mirrored = mZombiePhase == 40 && !mIsEating;
+        mirrored = mZombiePhase == ZPHASE_DANCER_MOONWALK && !mIsEating;
         if (mMindControlled)
             mirrored = !mirrored;
     }
@@ -115,12 +116,12 @@ void Zombie::Animate()
 {
     mPrevFrame = mFrame;
     switch (mZombiePhase) {
-    case 16:
-    case 30:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
+    case ZPHASE_JACK_POP:
+    case ZPHASE_PAPER_GASP:
+    case ZPHASE_DIGGER_DRILL:
+    case ZPHASE_DIGGER_AXE_LOST:
+    case ZPHASE_DIGGER_LANDING:
+    case ZPHASE_DIGGER_DIZZY:
         return;
     default:
         break;
@@ -171,7 +172,7 @@ void Zombie::UpdateYuckyFace()
                 onScreen += other->mX < Kova::PC_BOARD_WIDTH ? 1 : 0;
         }
         if (mHasHead && (onScreen < 6 || (onScreen < 11 && Kova::Rand(2) == 0)))
-            PlayObjectFoley(71);
+            PlayObjectFoley(FOLEY_YUCK);
     };
     const bool hasFace = mBoard != nullptr && HasYuckyFaceImage();
     if (mYuckyFaceCounter > skipLow && mYuckyFaceCounter < walkOff && !hasFace) {

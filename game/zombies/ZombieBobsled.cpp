@@ -12,7 +12,9 @@
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/res/Resources.h"
 #include "game/zombies/DamageFlags.h"
@@ -25,11 +27,6 @@ constexpr int kSledGrind = 6;
 constexpr int kIceKeptBySled = 500;
 constexpr int kIceLaidByCart = 3000;
 constexpr int kModeBobsledBonanza = 28;
-constexpr int kFoleyBalloonPop = 21;
-constexpr int kFoleyExplosion = 22;
-constexpr int kParticleCartTire = 62;
-constexpr int kParticleCartSmoke = 59;
-constexpr int kParticleCartExplosion = 63;
 
 } // namespace
 
@@ -62,10 +59,10 @@ Zombie* Zombie::BobsledLeader()
 void Zombie::UpdateZombieBobsled()
 {
     const int position = GetBobsledPosition();
-    if (mZombiePhase == 19) {
+    if (mZombiePhase == ZPHASE_BOBSLED_CRASH) {
         if (mPhaseCounter >= 1)
             return;
-        mZombiePhase = 0;
+        mZombiePhase = ZPHASE_NORMAL;
         if (position == 0 && mBoard != nullptr) {
             for (int i = 0; i < kNumSledFollowers; ++i) {
                 if (Zombie* follower = mBoard->ZombieTryToGet(mFollowerZombieID[i])) {
@@ -78,21 +75,21 @@ void Zombie::UpdateZombieBobsled()
         }
         return;
     }
-    if (mZombiePhase == 17) {
+    if (mZombiePhase == ZPHASE_BOBSLED_PUSH) {
         const int last = mApp != nullptr && mApp->UseAdaptiveFrameRate() ? 2 : 0;
         if (mPhaseCounter >= 0 && mPhaseCounter <= last) {
-            mZombiePhase = 18;
+            mZombiePhase = ZPHASE_BOBSLED_RIDE;
             PlayZombieReanim(TrackId("anim_jump"), REANIM_PLAY_ONCE_AND_HOLD, 0, 20);
         }
     }
-    if (mZombiePhase == 18) {
+    if (mZombiePhase == ZPHASE_BOBSLED_RIDE) {
         Reanimation* body = BodyReanim();
         const int t = body != nullptr ? int(body->mAnimTime * 50) : 0;
         const float start = position == 1 || position == 3 ? 8.0f : -9.0f;
         mAltitude = ZelAnimateCurveFloat(0, 50, t, start, 18, CURVE_LINEAR);
     }
-    if ((mZombiePhase != 17 && mZombiePhase != 18) || mBoard == nullptr || mRow < 0 ||
-        mRow >= kMaxGridSizeY)
+    if ((mZombiePhase != ZPHASE_BOBSLED_PUSH && mZombiePhase != ZPHASE_BOBSLED_RIDE) ||
+        mBoard == nullptr || mRow < 0 || mRow >= kMaxGridSizeY)
         return;
     mBoard->mIceTimer[mRow] = std::max(kIceKeptBySled, mBoard->mIceTimer[mRow]);
     if (float(mBoard->mIceX[mRow]) > mPosX + 10 && position == 0)
@@ -102,7 +99,7 @@ void Zombie::UpdateZombieBobsled()
 
 void Zombie::BobsledCrash()
 {
-    mZombiePhase = 19;
+    mZombiePhase = ZPHASE_BOBSLED_CRASH;
     mPhaseCounter = 150;
     mAltitude = 0;
     mZombieRect = Kova::TRect<int>(36, 0, 42, 115);
@@ -114,7 +111,7 @@ void Zombie::BobsledCrash()
         Zombie* follower = mBoard->ZombieTryToGet(mFollowerZombieID[i]);
         if (follower == nullptr)
             continue;
-        follower->mZombiePhase = 19;
+        follower->mZombiePhase = ZPHASE_BOBSLED_CRASH;
         follower->mPhaseCounter = 150;
         follower->mPosY = GetPosYBasedOnRow(mRow);
         follower->mAltitude = 0;
@@ -175,10 +172,12 @@ void Zombie::DrawBobsledReanim(Kova::Graphics* g, ZombieDrawPosition& pos, bool 
         outside = !beforeBody;
     } else {
         Reanimation* body = BodyReanim();
-        const bool seated = mZombiePhase == 18 && body != nullptr && body->mAnimTime >= 0.5f;
-        if (mZombiePhase == 19) {
+        const bool seated =
+            mZombiePhase == ZPHASE_BOBSLED_RIDE && body != nullptr && body->mAnimTime >= 0.5f;
+        if (mZombiePhase == ZPHASE_BOBSLED_CRASH) {
             inside = outside = position == 0 && !beforeBody;
-        } else if (mZombiePhase == 17 || mZombiePhase == 2 || (mZombiePhase == 18 && !seated)) {
+        } else if (mZombiePhase == ZPHASE_BOBSLED_PUSH || mZombiePhase == ZPHASE_BURNT ||
+                   (mZombiePhase == ZPHASE_BOBSLED_RIDE && !seated)) {
             inside = outside = position == 2 && beforeBody;
         } else if (seated) {
             outside = position == 0 && !beforeBody;
@@ -192,7 +191,7 @@ void Zombie::DrawBobsledReanim(Kova::Graphics* g, ZombieDrawPosition& pos, bool 
     float y = 15;
     int wear = leader->GetHelmDamageIndex();
     int alpha = 255;
-    if (mZombiePhase == 19) {
+    if (mZombiePhase == ZPHASE_BOBSLED_CRASH) {
         wear = 3;
         alpha = ZelAnimateCurve(30, 0, mPhaseCounter, 255, 0, CURVE_LINEAR);
         x += float(150 - mPhaseCounter) * mVelX / 2;
@@ -203,7 +202,7 @@ void Zombie::DrawBobsledReanim(Kova::Graphics* g, ZombieDrawPosition& pos, bool 
         g->SetColorizeImages(true);
         g->SetColor(Kova::Color(255, 255, 255, alpha));
     }
-    if (mZombiePhase == 2) {
+    if (mZombiePhase == ZPHASE_BURNT) {
         g->SetColorizeImages(true);
         g->SetColor(Kova::Color::Black);
     }
@@ -249,16 +248,17 @@ void Zombie::FrostcartDeath(unsigned damageFlags)
 {
     if ((damageFlags & DAMAGE_SPIKES) == 0) {
         if (mApp != nullptr)
-            mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1, kParticleCartExplosion);
+            mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1,
+                                 PARTICLE_FROSTCART_EXPLOSION);
         DieWithLoot();
-        PlayObjectFoley(kFoleyExplosion);
+        PlayObjectFoley(FOLEY_EXPLOSION);
         return;
     }
     mFlatTires = true;
-    PlayObjectFoley(kFoleyBalloonPop);
-    mZombiePhase = 1;
+    PlayObjectFoley(FOLEY_BALLOON_POP);
+    mZombiePhase = ZPHASE_DYING;
     if (mApp != nullptr)
-        mApp->AddZelParticle(mPosX + 29, mPosY + 114, mRenderOrder + 1, kParticleCartTire);
+        mApp->AddZelParticle(mPosX + 29, mPosY + 114, mRenderOrder + 1, PARTICLE_FROSTCART_TIRE);
     mVelX = 0;
     // One time in four on the left part of the dozi the cart does its other wheelie, unsmoking.
     const bool quiet = Kova::Rand(4) == 0 && mPosX < float(Kova::BOARD_EXTRA_ROOM + 600);
@@ -267,7 +267,7 @@ void Zombie::FrostcartDeath(unsigned damageFlags)
     } else {
         Reanimation* body = BodyReanim();
         ZelParticleSystem* smoke =
-            mApp != nullptr ? mApp->AddZelParticle(0, 0, mRenderOrder + 1, kParticleCartSmoke)
+            mApp != nullptr ? mApp->AddZelParticle(0, 0, mRenderOrder + 1, PARTICLE_FROSTCART_SMOKE)
                             : nullptr;
         if (body != nullptr && smoke != nullptr &&
             body->AttachParticleToTrack(TrackId("zombie_frostcart_1"), smoke, 35, 85) == nullptr)

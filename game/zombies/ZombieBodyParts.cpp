@@ -3,6 +3,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/res/Resources.h"
@@ -10,30 +11,7 @@
 
 namespace {
 
-constexpr int kFoleyLimbsPop = 24;
-constexpr int kFoleyNewspaperRip = 66;
 constexpr ReanimationType kReanimSurprise = 114;
-
-constexpr ParticleEffect kPieceHead = 6;
-constexpr ParticleEffect kPieceArm = 7;
-constexpr ParticleEffect kPieceCone = 8;
-constexpr ParticleEffect kPiecePail = 9;
-constexpr ParticleEffect kPieceHelmet = 10;
-constexpr ParticleEffect kPieceFlag = 11;
-constexpr ParticleEffect kPieceDoor = 12;
-constexpr ParticleEffect kPieceNewspaper = 13;
-constexpr ParticleEffect kPieceHeadlight = 14;
-constexpr ParticleEffect kPieceNewspaperHead = 17;
-constexpr ParticleEffect kPieceBalloonHead = 18;
-constexpr ParticleEffect kPieceLadder = 54;
-constexpr ParticleEffect kPiecePogoHead = 61;
-constexpr ParticleEffect kPieceMowedHead = 72;
-constexpr ParticleEffect kPieceMowedArm = 73;
-constexpr ParticleEffect kPiecePoolHead = 74;
-constexpr ParticleEffect kPieceMustache = 94;
-constexpr ParticleEffect kPiecePinata = 96;
-
-constexpr ZombiePhase kPhaseMowed = 3;
 
 Kova::Image* Picture(Kova::ResourceId id) { return Kova::GetImageById(id); }
 
@@ -230,7 +208,7 @@ void Zombie::DropShield(unsigned flags)
         DetachShield();
         if (remains) {
             GetTrackPosition(TrackId("anim_screendoor"), x, y);
-            ThrowPiece(this, x, y, kPieceDoor, false, order);
+            ThrowPiece(this, x, y, PARTICLE_ZOMBIE_DOOR, false, order);
         }
         break;
     case SHIELDTYPE_NEWSPAPER:
@@ -240,14 +218,14 @@ void Zombie::DropShield(unsigned flags)
             mYuckyFace = false;
             mYuckyFaceCounter = 0;
         }
-        mZombiePhase = 30;
+        mZombiePhase = ZPHASE_PAPER_GASP;
         PlayZombieReanim(TrackId("anim_gasp"), REANIM_PLAY_ONCE_AND_HOLD, 10, 8);
         DetachShield();
         if (remains) {
             GetTrackPosition(TrackId("Zombie_paper_paper"), x, y);
-            ThrowPiece(this, x, y, kPieceNewspaper, false, order);
+            ThrowPiece(this, x, y, PARTICLE_ZOMBIE_NEWSPAPER, false, order);
             if ((flags & DAMAGE_SKIP_SHIELD) == 0) {
-                PlayObjectFoley(kFoleyNewspaperRip);
+                PlayObjectFoley(FOLEY_NEWSPAPER_RIP);
                 AddAttachedReanim(-11, 0, kReanimSurprise);
             }
         }
@@ -255,7 +233,7 @@ void Zombie::DropShield(unsigned flags)
     case SHIELDTYPE_LADDER:
         DetachShield();
         if (remains)
-            ThrowPiece(this, mPosX + 31, mPosY + 80, kPieceLadder, false, order);
+            ThrowPiece(this, mPosX + 31, mPosY + 80, PARTICLE_ZOMBIE_LADDER, false, order);
         break;
     default:
         break;
@@ -272,24 +250,24 @@ void Zombie::DropHelm(unsigned flags)
     float x = mPosX + pos.mImageOffsetX + float(pos.mHeadX) + 14;
     float y = mPosY + pos.mImageOffsetY + float(pos.mHeadY) + pos.mBodyY + 18;
     const char* track = nullptr;
-    ParticleEffect piece = -1;
+    ParticleEffect piece = PARTICLE_NONE;
     switch (mHelmType) {
     case HELMTYPE_TRAFFIC_CONE:
         track = "anim_cone";
-        piece = kPieceCone;
+        piece = PARTICLE_ZOMBIE_TRAFFIC_CONE;
         break;
     case HELMTYPE_BUCKET:
         track = "anim_bucket";
-        piece = kPiecePail;
+        piece = PARTICLE_ZOMBIE_PAIL;
         break;
     case HELMTYPE_FOOTBALL:
         track = "zombie_football_helmet";
-        piece = kPieceHelmet;
+        piece = PARTICLE_ZOMBIE_HELMET;
         break;
     case HELMTYPE_DIGGER:
         ReanimShowTrack(TrackId("Zombie_digger_hardhat"), -1);
         track = "Zombie_digger_hardhat";
-        piece = kPieceHeadlight;
+        piece = PARTICLE_ZOMBIE_HEADLIGHT;
         break;
     case HELMTYPE_BOBSLED:
         if ((flags & DAMAGE_NO_REMAINS) == 0)
@@ -313,8 +291,9 @@ void Zombie::DropHelm(unsigned flags)
 void Zombie::DropArm(unsigned flags)
 {
     if (!CanLoseBodyParts() || mShieldType == SHIELDTYPE_DOOR ||
-        mShieldType == SHIELDTYPE_NEWSPAPER || mZombiePhase == 29 ||
-        (mZombiePhase >= 51 && mZombiePhase <= 54) || mZombiePhase == 58 || !mHasArm)
+        mShieldType == SHIELDTYPE_NEWSPAPER || mZombiePhase == ZPHASE_PAPER_READ ||
+        (mZombiePhase >= ZPHASE_DOLPHIN_WALK && mZombiePhase <= ZPHASE_DOLPHIN_JUMP) ||
+        mZombiePhase == ZPHASE_SNORKEL_INTO_POOL || !mHasArm)
         return;
     mHasArm = false;
     const ArmHidden hidden = HiddenArm(mZombieType);
@@ -360,14 +339,15 @@ void Zombie::DropArm(unsigned flags)
     }
 
     if (!mInPool && (flags & DAMAGE_NO_REMAINS) == 0) {
-        ZelParticleSystem* piece =
-            ThrowPiece(this, x, y, mZombiePhase == kPhaseMowed ? kPieceMowedArm : kPieceArm, true,
-                       mRenderOrder + 1);
+        ZelParticleSystem* piece = ThrowPiece(
+            this, x, y,
+            mZombiePhase == ZPHASE_MOWED ? PARTICLE_MOWERED_ZOMBIE_ARM : PARTICLE_ZOMBIE_ARM, true,
+            mRenderOrder + 1);
         const Kova::ResourceId picture = ArmPicture(mZombieType);
         if (picture != Kova::RESOURCE_ID_MAX)
             SetPiecePicture(piece, Picture(picture));
     }
-    PlayObjectFoley(kFoleyLimbsPop);
+    PlayObjectFoley(FOLEY_LIMBS_POP);
 }
 
 void Zombie::DropHead(unsigned flags)
@@ -397,22 +377,24 @@ void Zombie::DropHead(unsigned flags)
     float y = mPosY + pos.mImageOffsetY + float(pos.mHeadY) + pos.mBodyY + 21;
     if (mBodyReanimID != 0)
         GetTrackPosition(TrackId("anim_head1"), x, y);
-    const bool mowed = mZombiePhase == kPhaseMowed;
-    ParticleEffect effect = mowed ? kPieceMowedHead : mInPool ? kPiecePoolHead : kPieceHead;
+    const bool mowed = mZombiePhase == ZPHASE_MOWED;
+    ParticleEffect effect = mowed     ? PARTICLE_MOWERED_ZOMBIE_HEAD
+                            : mInPool ? PARTICLE_ZOMBIE_HEAD_POOL
+                                      : PARTICLE_ZOMBIE_HEAD;
     const int order = mZombieType == ZOMBIE_DANCING ? mRenderOrder - 1 : mRenderOrder + 1;
 
     switch (mZombieType) {
     case ZOMBIE_NEWSPAPER:
-        effect = kPieceNewspaperHead;
+        effect = PARTICLE_ZOMBIE_NEWSPAPER_HEAD;
         break;
     case ZOMBIE_POGO:
         PogoBreak(flags);
-        effect = kPiecePogoHead;
+        effect = PARTICLE_ZOMBIE_POGO_HEAD;
         break;
     case ZOMBIE_BALLOON:
         ReanimShowPrefix("anim_hat", -1);
         ReanimShowPrefix("hat", -1);
-        effect = kPieceBalloonHead;
+        effect = PARTICLE_ZOMBIE_BALLOON_HEAD;
         break;
     case ZOMBIE_POLE_VAULTING:
         DropPole();
@@ -435,7 +417,7 @@ void Zombie::DropHead(unsigned flags)
     // Glasses, moustache and jaw fly as pieces of their own.
     auto extra = [&](const char* prefix, Kova::Image* image) {
         ReanimShowPrefix(prefix, -1);
-        SetPiecePicture(ThrowPiece(this, x, y, kPieceMustache, true, order), image);
+        SetPiecePicture(ThrowPiece(this, x, y, PARTICLE_ZOMBIE_MUSTACHE, true, order), image);
     };
     if (mZombieType == ZOMBIE_DANCING) {
         extra("Zombie_disco_glasses", Picture(Kova::IMAGE_REANIM_ZOMBIE_DISCO_GLASSES_ID));
@@ -448,8 +430,8 @@ void Zombie::DropHead(unsigned flags)
         body->TrackExists(TrackId("Zombie_mustache")))
         extra("Zombie_mustache", body->GetImageOverride(TrackId("Zombie_mustache")));
     if (mBoard != nullptr && mBoard->mPinataMode && !mowed)
-        ThrowPiece(this, x, y, kPiecePinata, false, order);
-    PlayObjectFoley(kFoleyLimbsPop);
+        ThrowPiece(this, x, y, PARTICLE_PINATA, false, order);
+    PlayObjectFoley(FOLEY_LIMBS_POP);
 }
 
 void Zombie::DropFlag()
@@ -465,5 +447,5 @@ void Zombie::DropFlag()
     float x = 0;
     float y = 0;
     GetTrackPosition(TrackId("Zombie_flaghand"), x, y);
-    ThrowPiece(this, x + 6, y - 45, kPieceFlag, true, mRenderOrder + 1);
+    ThrowPiece(this, x + 6, y - 45, PARTICLE_ZOMBIE_FLAG, true, mRenderOrder + 1);
 }

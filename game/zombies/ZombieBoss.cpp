@@ -10,8 +10,10 @@
 #include "game/board/Board.h"
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelMath.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/DoziMower.h"
 #include "game/objects/ObjectEffects.h"
@@ -21,42 +23,13 @@
 
 namespace {
 
-constexpr int kPhaseBossEnter = 78;
-constexpr int kPhaseBossIdle = 79;
-constexpr int kPhaseBossSpawn = 80;
-constexpr int kPhaseBossStomp = 81;
-constexpr int kPhaseBossBungeesEnter = 82;
-constexpr int kPhaseBossBungeesDrop = 83;
-constexpr int kPhaseBossBungeesLeave = 84;
-constexpr int kPhaseBossRV = 85;
-constexpr int kPhaseBossHeadEnter = 86;
-constexpr int kPhaseBossHeadIdle = 87;
-constexpr int kPhaseBossHeadAfterSpit = 88;
-constexpr int kPhaseBossHeadSpit = 89;
-constexpr int kPhaseBossHeadLeave = 90;
-constexpr int kPhaseBungeeRaise = 8;
-
 constexpr int kAttackCrush = 1;
 constexpr int kNumBungees = 3;
-
-constexpr int kFoleyThump = 39;
-constexpr int kFoleyBungeeScream = 43;
-constexpr int kFoleyExplosion = 44;
-constexpr int kFoleyHydraulicShort = 88;
-constexpr int kFoleyHydraulic = 89;
-constexpr int kFoleyGargantuDeath = 90;
-constexpr int kFoleyBossBoulderAttack = 92;
 
 constexpr ReanimationType kReanimFire = 34;
 constexpr ReanimationType kReanimIceball = 83;
 constexpr ReanimationType kReanimFireball = 84;
 constexpr ReanimationType kReanimDriver = 95;
-constexpr ParticleEffect kParticleSmoke = 59;
-constexpr ParticleEffect kParticleSpit = 75;
-constexpr ParticleEffect kParticleIceballDeath = 77;
-constexpr ParticleEffect kParticleIceballTrail = 78;
-constexpr ParticleEffect kParticleFireballTrail = 79;
-constexpr ParticleEffect kParticleBossExplosion = 80;
 
 constexpr int kRenderAboveRows = 400000;
 constexpr int kRenderFloorItem = 301000;
@@ -139,7 +112,7 @@ void Zombie::UpdateBoss()
     if (mApp != nullptr && mApp->mGameScene == SCENE_LEVEL_INTRO) {
         // Before the battle the boss only stamps its feet.
         if (At(body, 0.24f) || At(body, 0.79f)) {
-            PlayObjectFoley(kFoleyThump);
+            PlayObjectFoley(FOLEY_GARGANTUAR_THUMP);
             mBoard->ShakeBoard(1, 4);
             Vibrate(mApp);
         }
@@ -166,63 +139,63 @@ void Zombie::UpdateBoss()
     }
 
     switch (mZombiePhase) {
-    case kPhaseBossEnter:
+    case ZPHASE_BOSS_ENTER:
         BossPlayIdle();
         break;
-    case kPhaseBossIdle:
+    case ZPHASE_BOSS_IDLE:
         if (mBodyHealth == 1)
             PlayDeathAnim(0);
         else if (mPhaseCounter < 1)
             BossDecide();
         break;
-    case kPhaseBossSpawn:
+    case ZPHASE_BOSS_SPAWN:
         if (At(body, 0.6f))
             BossSpawnContact();
         if (Finished(body))
             BossPlayIdle();
         break;
-    case kPhaseBossStomp:
+    case ZPHASE_BOSS_STOMP:
         if (At(body, mTargetRow > 1 ? 0.55f : 0.5f))
             BossStompContact();
         if (Finished(body))
             BossPlayIdle();
         break;
-    case kPhaseBossBungeesEnter:
+    case ZPHASE_BOSS_BUNGEES_ENTER:
         if (At(body, 0.4f))
             BossBungeeSpawn();
         break;
-    case kPhaseBossBungeesDrop:
+    case ZPHASE_BOSS_BUNGEES_DROP:
         if (BossAreBungeesDone())
             BossBungeeLeave();
         break;
-    case kPhaseBossBungeesLeave:
+    case ZPHASE_BOSS_BUNGEES_LEAVE:
         if (Finished(body))
             BossPlayIdle();
         break;
-    case kPhaseBossRV:
+    case ZPHASE_BOSS_RV:
         if (At(body, 0.65f))
             BossRVLanding();
         if (Finished(body))
             BossPlayIdle();
         break;
-    case kPhaseBossHeadEnter:
+    case ZPHASE_BOSS_HEAD_ENTER:
         if (GetBodyDamageIndex() == 2 && At(body, 0.37f))
             ApplyBossSmokeParticles(true);
         if (At(body, 0.55f))
-            PlayObjectFoley(kFoleyHydraulic);
+            PlayObjectFoley(FOLEY_HYDRAULIC);
         if (Finished(body)) {
-            mZombiePhase = kPhaseBossHeadIdle;
+            mZombiePhase = ZPHASE_BOSS_HEAD_IDLE;
             PlayZombieReanim(TrackId("anim_head_idle"), REANIM_LOOP, 0, 12);
             mPhaseCounter = 500;
         }
         break;
-    case kPhaseBossHeadIdle:
+    case ZPHASE_BOSS_HEAD_IDLE:
         if (mBodyHealth == 1)
             BossStartDeath();
         else if (mPhaseCounter < 1)
             BossHeadSpit();
         break;
-    case kPhaseBossHeadSpit:
+    case ZPHASE_BOSS_HEAD_SPIT:
         if (At(body, 0.37f))
             BossHeadSpitEffect();
         if (At(body, 0.42f))
@@ -230,26 +203,26 @@ void Zombie::UpdateBoss()
         if (Finished(body)) {
             if (driver != nullptr)
                 driver->PlayReanim(TrackId("anim_idle"), REANIM_LOOP, 20, 18);
-            mZombiePhase = kPhaseBossHeadAfterSpit;
+            mZombiePhase = ZPHASE_BOSS_HEAD_AFTER_SPIT;
             PlayZombieReanim(TrackId("anim_head_idle"), REANIM_LOOP, 0, 12);
             mPhaseCounter = 300;
         }
         break;
-    case kPhaseBossHeadAfterSpit:
+    case ZPHASE_BOSS_HEAD_AFTER_SPIT:
         if (mBodyHealth == 1) {
             BossStartDeath();
         } else if (mPhaseCounter < 1) {
-            mZombiePhase = kPhaseBossHeadLeave;
+            mZombiePhase = ZPHASE_BOSS_HEAD_LEAVE;
             PlayZombieReanim(TrackId("anim_head_leave"), REANIM_PLAY_ONCE_AND_HOLD, 0, 12);
         }
         break;
-    case kPhaseBossHeadLeave:
+    case ZPHASE_BOSS_HEAD_LEAVE:
         if (At(body, 0.23f)) {
             mChilledCounter = 0;
             UpdateAnimSpeed();
         }
         if (At(body, 0.48f) || At(body, 0.8f))
-            PlayObjectFoley(kFoleyThump);
+            PlayObjectFoley(FOLEY_GARGANTUAR_THUMP);
         if (Finished(body)) {
             ApplyBossSmokeParticles(false);
             BossPlayIdle();
@@ -262,7 +235,7 @@ void Zombie::UpdateBoss()
 
 void Zombie::BossPlayIdle()
 {
-    mZombiePhase = kPhaseBossIdle;
+    mZombiePhase = ZPHASE_BOSS_IDLE;
     mPhaseCounter = RandRangeInt(100, 200);
     PlayZombieReanim(TrackId("anim_idle"), REANIM_LOOP, 0, 6);
 }
@@ -298,11 +271,11 @@ void Zombie::BossDecide()
     }
 }
 
-void Zombie::BossPlayAttack(int phase, const char* track, float rate)
+void Zombie::BossPlayAttack(ZombiePhase phase, const char* track, float rate)
 {
     mZombiePhase = phase;
     PlayZombieReanim(track, REANIM_PLAY_ONCE_AND_HOLD, 20, rate);
-    PlayObjectFoley(kFoleyHydraulicShort);
+    PlayObjectFoley(FOLEY_HYDRAULIC_SHORT);
 }
 
 void Zombie::BossSpawnAttack()
@@ -312,7 +285,7 @@ void Zombie::BossSpawnAttack()
     const int mode = mBossMode >= 0 && mBossMode <= 2 ? mBossMode : 0;
     mSummonCounter = RandRangeInt(kSpawnTimes[mode][0], kSpawnTimes[mode][1]);
     mTargetRow = mBoard->PickRowForNewZombie(ZOMBIE_NORMAL);
-    BossPlayAttack(kPhaseBossSpawn, NumberedTrack("anim_spawn_", mTargetRow + 1), 12);
+    BossPlayAttack(ZPHASE_BOSS_SPAWN, NumberedTrack("anim_spawn_", mTargetRow + 1), 12);
 }
 
 void Zombie::BossSpawnContact()
@@ -356,14 +329,14 @@ void Zombie::BossStompAttack()
         return;
     }
     mTargetRow = ZelPickFromArray(rows, count);
-    BossPlayAttack(kPhaseBossStomp, NumberedTrack("anim_stomp_", mTargetRow + 1), 12);
+    BossPlayAttack(ZPHASE_BOSS_STOMP, NumberedTrack("anim_stomp_", mTargetRow + 1), 12);
 }
 
 void Zombie::BossStompContact()
 {
     SquishPlants(mBoard, mTargetRow, mTargetRow + 1, 5, kMaxGridSizeX - 1);
     mBoard->ShakeBoard(1, 4);
-    PlayObjectFoley(kFoleyThump);
+    PlayObjectFoley(FOLEY_GARGANTUAR_THUMP);
     Vibrate(mApp);
 }
 
@@ -372,13 +345,13 @@ void Zombie::BossBungeeAttack()
     RemoveColdEffects();
     mBossBungeeCounter = RandRangeInt(4000, 5000);
     mTargetCol = RandRangeInt(0, 2);
-    BossPlayAttack(kPhaseBossBungeesEnter, TrackId("anim_bungee_1_enter"), 12);
-    PlayObjectFoley(kFoleyBungeeScream);
+    BossPlayAttack(ZPHASE_BOSS_BUNGEES_ENTER, TrackId("anim_bungee_1_enter"), 12);
+    PlayObjectFoley(FOLEY_BUNGEE_SCREAM);
 }
 
 void Zombie::BossBungeeSpawn()
 {
-    mZombiePhase = kPhaseBossBungeesDrop;
+    mZombiePhase = ZPHASE_BOSS_BUNGEES_DROP;
     for (int i = 0; i < kNumBungees; ++i) {
         mFollowerZombieID[i] = 0;
         Zombie* bungee = mBoard->AddZombieInRow(ZOMBIE_BUNGEE, 0, 0);
@@ -397,7 +370,7 @@ bool Zombie::BossAreBungeesDone()
         Zombie* bungee = mBoard->ZombieTryToGet(mFollowerZombieID[i]);
         if (bungee == nullptr || bungee->mDead)
             continue;
-        if (bungee->mZombiePhase == kPhaseBungeeRaise)
+        if (bungee->mZombiePhase == ZPHASE_BUNGEE_RAISE)
             return true;
         any = true;
     }
@@ -406,7 +379,7 @@ bool Zombie::BossAreBungeesDone()
 
 void Zombie::BossBungeeLeave()
 {
-    mZombiePhase = kPhaseBossBungeesLeave;
+    mZombiePhase = ZPHASE_BOSS_BUNGEES_LEAVE;
     for (int i = 0; i < kNumBungees; ++i) {
         Zombie* bungee = mBoard->ZombieTryToGet(mFollowerZombieID[i]);
         if (bungee != nullptr && !bungee->mDead && bungee->mButteredCounter >= 1)
@@ -420,7 +393,7 @@ void Zombie::BossRVAttack()
     RemoveColdEffects();
     mTargetRow = RandRangeInt(0, 3);
     mTargetCol = RandRangeInt(0, 2);
-    BossPlayAttack(kPhaseBossRV, TrackId("anim_RV_1"), 16);
+    BossPlayAttack(ZPHASE_BOSS_RV, TrackId("anim_RV_1"), 16);
 }
 
 void Zombie::BossRVLanding()
@@ -440,7 +413,7 @@ void Zombie::BossRVLanding()
 void Zombie::BossHeadAttack()
 {
     mBossHeadCounter = RandRangeInt(4000, 5000);
-    BossPlayAttack(kPhaseBossHeadEnter, TrackId("anim_head_enter"), 12);
+    BossPlayAttack(ZPHASE_BOSS_HEAD_ENTER, TrackId("anim_head_enter"), 12);
 }
 
 // ---- Set-up and looks ----
@@ -473,7 +446,8 @@ void Zombie::ApplyBossSmokeParticles(bool on)
         return;
     const char* head = TrackId("Boss_head");
     AttachmentDetachCrossFadeParticleType(
-        body->mTrackInstances[body->FindTrackIndex(head)].mAttachmentID, kParticleSmoke, nullptr);
+        body->mTrackInstances[body->FindTrackIndex(head)].mAttachmentID, PARTICLE_FROSTCART_SMOKE,
+        nullptr);
     if (!on)
         return;
     struct Offset {
@@ -482,7 +456,7 @@ void Zombie::ApplyBossSmokeParticles(bool on)
     static const Offset kPlumes[] = {{60, 30}, {100, 58}, {80, 27}};
     const int plumes = mBodyHealth < mBodyMaxHealth / 10 ? 3 : 2;
     for (int i = 0; i < plumes; ++i) {
-        ZelParticleSystem* smoke = AddParticle(mApp, 0, 0, 0, kParticleSmoke);
+        ZelParticleSystem* smoke = AddParticle(mApp, 0, 0, 0, PARTICLE_FROSTCART_SMOKE);
         AttachEffect* entry = body->AttachParticleToTrack(head, smoke, Kova::Scale(kPlumes[i].mX),
                                                           Kova::Scale(kPlumes[i].mY));
         if (entry != nullptr) {
@@ -499,7 +473,7 @@ void Zombie::BossHeadSpit()
     if (Reanimation* ball = ObjectReanimationTryToGet(mBossFireBallReanimID))
         ball->ReanimationDie();
     mBossFireBallReanimID = 0;
-    mZombiePhase = kPhaseBossHeadSpit;
+    mZombiePhase = ZPHASE_BOSS_HEAD_SPIT;
     mFireballRow = RandRangeInt(0, 4);
     mIsFireBall = RandRangeInt(0, 1) == 0;
     PlayZombieReanim(NumberedTrack("anim_head_attack_", mFireballRow + 1),
@@ -527,10 +501,11 @@ void Zombie::BossHeadSpitEffect()
         x += Kova::Inverse(jaw.mTransX);
         y += Kova::Inverse(jaw.mTransY);
     }
-    ZelParticleSystem* spit = AddParticle(mApp, x, y, mRenderOrder + 2, kParticleSpit);
+    ZelParticleSystem* spit =
+        AddParticle(mApp, x, y, mRenderOrder + 2, PARTICLE_ZOMBIE_BOSS_FIREBALL);
     if (spit != nullptr && !mIsFireBall)
         spit->OverrideImage(nullptr, Kova::IMAGE_ZOMBIE_BOSS_ICEBALL_PARTICLES);
-    PlayObjectFoley(kFoleyBossBoulderAttack);
+    PlayObjectFoley(FOLEY_BOSS_BOULDER_ATTACK);
 }
 
 void Zombie::BossHeadSpitContact()
@@ -552,7 +527,7 @@ void Zombie::BossHeadSpitContact()
     }
     if (Reanimation* driver = ObjectReanimationTryToGet(mSpecialHeadReanimID))
         driver->PlayReanim(TrackId("anim_laugh"), REANIM_LOOP, 20, 18);
-    PlayObjectFoley(kFoleyHydraulicShort);
+    PlayObjectFoley(FOLEY_HYDRAULIC_SHORT);
 }
 
 void Zombie::UpdateBossFireball()
@@ -587,7 +562,7 @@ void Zombie::UpdateBossFireball()
         const float ty =
             mBoard->GetPosYBasedOnRow(tx - 40, mFireballRow) + 90 + RandRangeFloat(-50, 0);
         AddParticle(mApp, tx, ty, Board::MakeRenderOrder(kRenderFloorItem, mFireballRow, 6),
-                    mIsFireBall ? kParticleFireballTrail : kParticleIceballTrail);
+                    mIsFireBall ? PARTICLE_FIREBALL_TRAIL : PARTICLE_ICEBALL_TRAIL);
     }
     ball->Update(1);
 }
@@ -611,7 +586,7 @@ void Zombie::BossDestroyFireball()
     }
     ball->ReanimationDie();
     mBossFireBallReanimID = 0;
-    mBoard->RemoveParticleByType(kParticleFireballTrail);
+    mBoard->RemoveParticleByType(PARTICLE_FIREBALL_TRAIL);
 }
 
 void Zombie::BossDestroyIceballInRow(int row)
@@ -619,21 +594,21 @@ void Zombie::BossDestroyIceballInRow(int row)
     Reanimation* ball = ObjectReanimationTryToGet(mBossFireBallReanimID);
     if (ball == nullptr || mIsFireBall || mFireballRow != row)
         return;
-    AddParticle(mApp, BallX(ball) + 80, BallY(ball) + 80, kRenderAboveRows, kParticleIceballDeath);
+    AddParticle(mApp, BallX(ball) + 80, BallY(ball) + 80, kRenderAboveRows, PARTICLE_ICEBALL_DEATH);
     ball->ReanimationDie();
     mBossFireBallReanimID = 0;
-    mBoard->RemoveParticleByType(kParticleIceballTrail);
+    mBoard->RemoveParticleByType(PARTICLE_ICEBALL_TRAIL);
 }
 
 // ---- Death ----
 
 void Zombie::BossStartDeath()
 {
-    mZombiePhase = kPhaseBossHeadLeave;
+    mZombiePhase = ZPHASE_BOSS_HEAD_LEAVE;
     PlayZombieReanim(TrackId("anim_head_leave"), REANIM_PLAY_ONCE_AND_HOLD, 0, 24);
-    AddParticle(mApp, 700, 150, kRenderAboveRows, kParticleBossExplosion);
+    AddParticle(mApp, 700, 150, kRenderAboveRows, PARTICLE_BOSS_EXPLOSION);
     PlaySample(mApp, Kova::SOUND_BOSSEXPLOSION);
-    PlayObjectFoley(kFoleyGargantuDeath);
+    PlayObjectFoley(FOLEY_GARGANTUDEATH);
     BossDie();
 }
 
@@ -663,14 +638,14 @@ void Zombie::UpdateBossDeath()
     for (float time : kExplosions) {
         if (At(body, time)) {
             AddParticle(mApp, RandRangeFloat(600, 750), RandRangeFloat(50, 300), kRenderAboveRows,
-                        kParticleBossExplosion);
-            PlayObjectFoley(kFoleyExplosion);
+                        PARTICLE_BOSS_EXPLOSION);
+            PlayObjectFoley(FOLEY_BOSS_EXPLOSION);
         }
     }
     if (At(body, 0.93f)) {
         mBoard->ShakeBoard(1, 2);
-        PlayObjectFoley(kFoleyExplosion);
-        PlayObjectFoley(kFoleyThump);
+        PlayObjectFoley(FOLEY_BOSS_EXPLOSION);
+        PlayObjectFoley(FOLEY_GARGANTUAR_THUMP);
         Vibrate(mApp);
     }
     Reanimation* driver = ObjectReanimationTryToGet(mSpecialHeadReanimID);
@@ -720,10 +695,11 @@ void Zombie::DrawBossBackArm(Kova::Graphics* g, ZombieDrawPosition& pos)
     // The arm reaches out to the cells of its attack.
     float dx = 0;
     float dy = 0;
-    if (mZombiePhase == kPhaseBossRV) {
+    if (mZombiePhase == ZPHASE_BOSS_RV) {
         dx = Kova::Scale(float(80 * mTargetCol));
         dy = Kova::Scale(float(85 * (mTargetRow - 1) - 20 * mTargetCol));
-    } else if (mZombiePhase >= kPhaseBossBungeesEnter && mZombiePhase <= kPhaseBossBungeesLeave) {
+    } else if (mZombiePhase >= ZPHASE_BOSS_BUNGEES_ENTER &&
+               mZombiePhase <= ZPHASE_BOSS_BUNGEES_LEAVE) {
         dx = Kova::Scale(float(80 * mTargetCol - 23));
     }
     const float x = body->mOverlayMatrix.m02;

@@ -7,6 +7,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelDrawing.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/ObjectEffects.h"
@@ -16,10 +17,6 @@
 
 namespace {
 
-constexpr int kFoleyGrassStep = 73;
-constexpr int kFoleyBungeeScream = 43;
-constexpr int kFoleyThrow2 = 72;
-constexpr int kFoleyFloop = 67;
 constexpr int kRenderLayerBungee = 301000;
 constexpr int kRenderLayerHeldPlant = 305000;
 constexpr int kRenderLayerAbove = 400000;
@@ -113,33 +110,33 @@ void Zombie::UpdateZombieBungee()
         return;
     const float d = mApp != nullptr && mApp->UseAdaptiveFrameRate() ? 24.0f : 8.0f;
     switch (mZombiePhase) {
-    case 4:
-    case 5: {
+    case ZPHASE_BUNGEE_DROP:
+    case ZPHASE_BUNGEE_SCREAM: {
         const float before = mAltitude;
         mAltitude -= d;
         if (before > 2596 && mAltitude <= 2596 && mRelatedZombieID == 0)
-            PlayObjectFoley(kFoleyGrassStep);
+            PlayObjectFoley(FOLEY_GRASS_STEP);
         BungeeLanding();
         break;
     }
-    case 6:
+    case ZPHASE_BUNGEE_WAIT:
         if (mPhaseCounter < 1) {
             BungeeStealTarget();
-            mZombiePhase = 7;
+            mZombiePhase = ZPHASE_BUNGEE_GRAB;
         }
         break;
-    case 7:
+    case ZPHASE_BUNGEE_GRAB:
         if (Finished(BodyReanim())) {
             BungeeLiftTarget();
-            mZombiePhase = 8;
+            mZombiePhase = ZPHASE_BUNGEE_RAISE;
         }
         break;
-    case 8:
+    case ZPHASE_BUNGEE_RAISE:
         mAltitude += d;
         if (mAltitude >= 600)
             DieNoLoot(); // off the top of the board with its catch
         break;
-    case 10:
+    case ZPHASE_BUNGEE_OFFBOARD:
         mAltitude = float(ZelAnimateCurve(200, 0, mPhaseCounter, 40, 0, CURVE_SINE_WAVE));
         if (mPhaseCounter < 1)
             mPhaseCounter = 200;
@@ -153,18 +150,19 @@ void Zombie::UpdateZombieBungee()
 
 void Zombie::BungeeLanding()
 {
-    if (mZombiePhase == 4 && mAltitude < 1500 && (mApp == nullptr || !mApp->IsFinalBossLevel())) {
-        PlayObjectFoley(kFoleyBungeeScream);
-        mZombiePhase = 5;
+    if (mZombiePhase == ZPHASE_BUNGEE_DROP && mAltitude < 1500 &&
+        (mApp == nullptr || !mApp->IsFinalBossLevel())) {
+        PlayObjectFoley(FOLEY_BUNGEE_SCREAM);
+        mZombiePhase = ZPHASE_BUNGEE_SCREAM;
     }
     if (mAltitude > 40 || mBoard == nullptr)
         return;
     if (Plant* umbrella = mBoard->FindUmbrellaPlant(mTargetCol, mRow)) {
         if (mApp != nullptr)
             mApp->PlaySample(Kova::SOUND_BOING);
-        PlayObjectFoley(kFoleyThrow2);
+        PlayObjectFoley(FOLEY_THROW2);
         umbrella->DoSpecial(nullptr);
-        mZombiePhase = 8;
+        mZombiePhase = ZPHASE_BUNGEE_RAISE;
         mRenderOrder = Board::MakeRenderOrder(kRenderLayerAbove, 0, 1);
         mHitUmbrella = true;
         return;
@@ -174,7 +172,7 @@ void Zombie::BungeeLanding()
     mAltitude = 0;
     Zombie* lowered = mBoard->ZombieTryToGet(mRelatedZombieID);
     if (lowered == nullptr) {
-        mZombiePhase = 6;
+        mZombiePhase = ZPHASE_BUNGEE_WAIT;
         mPhaseCounter = 300;
         PlayZombieReanim(TrackId("anim_idle"), REANIM_LOOP, 5, 24);
         if (Reanimation* body = BodyReanim())
@@ -182,10 +180,10 @@ void Zombie::BungeeLanding()
         return;
     }
     // Set the zombie down and go back up.
-    lowered->mZombieHeight = 0;
+    lowered->mZombieHeight = ZHEIGHT_NORMAL;
     lowered->StartWalkAnim(0);
     mRelatedZombieID = 0;
-    mZombiePhase = 8;
+    mZombiePhase = ZPHASE_BUNGEE_RAISE;
     PlayZombieReanim(TrackId("anim_raise"), REANIM_PLAY_ONCE_AND_HOLD, 0, 36);
 }
 
@@ -209,7 +207,7 @@ void Zombie::BungeeLiftTarget()
     if (plant == nullptr)
         return;
     plant->mBungeeState = PLANT_BUNGEE_RAISED;
-    PlayObjectFoley(kFoleyFloop);
+    PlayObjectFoley(FOLEY_FLOOP);
     if (Reanimation* body = ObjectReanimationTryToGet(plant->mBodyReanimID))
         body->mAnimRate = 0.1f;
     // A pumpkin left on the water needs something to float on.
@@ -222,7 +220,7 @@ void Zombie::BungeeLiftTarget()
 
 void Zombie::BungeeDropPlant()
 {
-    if (mZombiePhase != 7)
+    if (mZombiePhase != ZPHASE_BUNGEE_GRAB)
         return;
     Plant* plant = BungeeHeldPlant();
     if (plant == nullptr)
@@ -258,7 +256,7 @@ void Zombie::BungeeDropZombie(Zombie* zombie, int column, int row)
     zombie->mPosX = mPosX - 15;
     zombie->SetRow(row);
     zombie->mPosY = GetPosYBasedOnRow(row);
-    zombie->mZombieHeight = 9;
+    zombie->mZombieHeight = ZHEIGHT_BUNGEE_HELD;
     zombie->PlayZombieReanim(TrackId("anim_idle"), REANIM_LOOP, 0, 0);
     zombie->mRenderOrder = mRenderOrder + 1;
 }
@@ -281,7 +279,7 @@ void Zombie::DrawBungeeReanim(Kova::Graphics* g, ZombieDrawPosition& pos)
         lowered->DrawReanim(&copy, loweredPos, 0);
     } else if (Plant* plant = BungeeHeldPlant()) {
         float dy = 30 - mAltitude;
-        if (mZombiePhase == 8 &&
+        if (mZombiePhase == ZPHASE_BUNGEE_RAISE &&
             (plant->mSeedType == SEED_SPIKEWEED || plant->mSeedType == SEED_SPIKEROCK))
             dy -= 34;
         if (plant->mPlantCol < 5 && mBoard->StageHasRoof())
@@ -310,7 +308,7 @@ void Zombie::DrawBungeeCord(Kova::Graphics* g, int xOffset, int yOffset)
         // The cord must not cross the boss's head, which hangs over the columns to its right.
         float clipTop = 55;
         Reanimation* bossBody = boss->BodyReanim();
-        if (boss->mZombiePhase == 84 && bossBody != nullptr)
+        if (boss->mZombiePhase == ZPHASE_BOSS_BUNGEES_LEAVE && bossBody != nullptr)
             clipTop = ZelAnimateCurveFloatTime(0, 0.2f, bossBody->mAnimTime, 55, 0, CURVE_LINEAR);
         g->SetClipRect(int(-g->mTransX), int(Kova::Scale(clipTop) - g->mTransY),
                        int(Kova::InvertAndScale(480.0f)), int(Kova::InvertAndScale(320.0f)));
@@ -327,14 +325,15 @@ void Zombie::DrawBungeeCord(Kova::Graphics* g, int xOffset, int yOffset)
 
 void Zombie::DrawBungeeTarget(Kova::Graphics* g)
 {
-    if (!IsOnBoard() || (mApp != nullptr && mApp->IsFinalBossLevel()) || mZombiePhase == 8 ||
-        mRelatedZombieID != 0 || mZombiePhase == 2 || Kova::IMAGE_BUNGEETARGET == nullptr)
+    if (!IsOnBoard() || (mApp != nullptr && mApp->IsFinalBossLevel()) ||
+        mZombiePhase == ZPHASE_BUNGEE_RAISE || mRelatedZombieID != 0 ||
+        mZombiePhase == ZPHASE_BURNT || Kova::IMAGE_BUNGEETARGET == nullptr)
         return;
     ZombieDrawPosition pos;
     GetDrawPos(pos);
     float x = float(mX + 10);
     float y = float(mY + 60) + pos.mBodyY + pos.mImageOffsetY;
-    if (mZombiePhase == 4 || mZombiePhase == 5) {
+    if (mZombiePhase == ZPHASE_BUNGEE_DROP || mZombiePhase == ZPHASE_BUNGEE_SCREAM) {
         // The marker slides in from the upper right while the bungee is high.
         x += ZelAnimateCurveFloat(3000, 2600, int(mAltitude), 30, 0, CURVE_LINEAR);
         y += ZelAnimateCurveFloat(3000, 2600, int(mAltitude), -600, 0, CURVE_LINEAR);

@@ -6,6 +6,8 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
@@ -18,8 +20,6 @@ constexpr int kChillShort = 1000;
 constexpr int kChillLong = 2000;
 constexpr int kButter = 400;
 constexpr int kIceTrapInPool = 300;
-constexpr int kFoleyFrozen = 17;
-constexpr ParticleEffect kParticleBossFireball = 75;
 
 bool IsDancer(ZombieType type) { return type == ZOMBIE_DANCING || type == ZOMBIE_BACKUP_DANCER; }
 
@@ -35,10 +35,12 @@ bool Zombie::CanBeChilled()
     if (mZombieType == ZOMBIE_FROSTCART || IsBobsledTeamWithSled() || IsDeadOrDying() ||
         mMindControlled)
         return false;
-    if (mZombiePhase == 14 || (mZombiePhase >= 32 && mZombiePhase <= 35) || mZombiePhase == 50)
+    if (mZombiePhase == ZPHASE_RISE ||
+        (mZombiePhase >= ZPHASE_DIGGER_DIG && mZombiePhase <= ZPHASE_DIGGER_LANDING) ||
+        mZombiePhase == ZPHASE_BACKUP_RISE)
         return false;
     if (mZombieType == ZOMBIE_BOSS)
-        return mZombiePhase >= 87 && mZombiePhase <= 89;
+        return mZombiePhase >= ZPHASE_BOSS_HEAD_IDLE && mZombiePhase <= ZPHASE_BOSS_HEAD_SPIT;
     return true;
 }
 
@@ -47,22 +49,22 @@ bool Zombie::CanBeFrozen()
     if (!CanBeChilled() || IsFlying() || IsBouncingPogo())
         return false;
     switch (mZombiePhase) {
-    case 12:
-    case 16:
-    case 19:
-    case 52:
-    case 54:
-    case 58:
-    case 71:
-    case 72:
-    case 93:
-    case 94:
-    case 95:
+    case ZPHASE_POLE_JUMP:
+    case ZPHASE_JACK_POP:
+    case ZPHASE_BOBSLED_CRASH:
+    case ZPHASE_DOLPHIN_INTO_POOL:
+    case ZPHASE_DOLPHIN_JUMP:
+    case ZPHASE_SNORKEL_INTO_POOL:
+    case ZPHASE_IMP_THROWN:
+    case ZPHASE_IMP_LANDING:
+    case ZPHASE_SQUASH_RISE:
+    case ZPHASE_SQUASH_FALL:
+    case ZPHASE_SQUASH_DONE:
         return false;
     default:
         break;
     }
-    return mZombieType != ZOMBIE_BUNGEE || mZombiePhase == 6;
+    return mZombieType != ZOMBIE_BUNGEE || mZombiePhase == ZPHASE_BUNGEE_WAIT;
 }
 
 bool Zombie::AnyTroupeMember(bool (*test)(const Zombie&))
@@ -96,7 +98,7 @@ void Zombie::ApplyChill(bool isIceTrap)
     if (!CanBeChilled())
         return;
     if (mChilledCounter == 0)
-        PlayObjectFoley(kFoleyFrozen);
+        PlayObjectFoley(FOLEY_FROZEN);
     mChilledCounter = std::max(isIceTrap ? kChillLong : kChillShort, mChilledCounter);
     UpdateAnimSpeed();
 }
@@ -114,8 +116,8 @@ bool Zombie::HitIceTrap()
     StopZombieSound();
     if (mZombieType == ZOMBIE_BALLOON)
         BalloonPropellerHatSpin(false);
-    if (mZombiePhase == 89 && mBoard != nullptr)
-        mBoard->RemoveParticleByType(kParticleBossFireball);
+    if (mZombiePhase == ZPHASE_BOSS_HEAD_SPIT && mBoard != nullptr)
+        mBoard->RemoveParticleByType(PARTICLE_ZOMBIE_BOSS_FIREBALL);
     TakeDamage(20, DAMAGE_SKIP_SHIELD, false);
     UpdateAnimSpeed();
     return true;
@@ -210,16 +212,18 @@ void Zombie::StartMindControlled()
 
 Zombie* Zombie::FindZombieTarget()
 {
-    if (mZombiePhase == 32 || mBoard == nullptr)
+    if (mZombiePhase == ZPHASE_DIGGER_DIG || mBoard == nullptr)
         return nullptr;
     const Kova::TRect<int> attack = GetZombieAttackRect();
     Zombie* other = nullptr;
     while (mBoard->IterateZombies(other)) {
         if (other->mMindControlled == mMindControlled || other->IsFlying() ||
-            other->IsDeadOrDying() || other->mRow != mRow || other->mZombieHeight == 9)
+            other->IsDeadOrDying() || other->mRow != mRow ||
+            other->mZombieHeight == ZHEIGHT_BUNGEE_HELD)
             continue;
         const ZombiePhase phase = other->mZombiePhase;
-        if (phase == 4 || phase == 5 || phase == 8 || phase == 32)
+        if (phase == ZPHASE_BUNGEE_DROP || phase == ZPHASE_BUNGEE_SCREAM ||
+            phase == ZPHASE_BUNGEE_RAISE || phase == ZPHASE_DIGGER_DIG)
             continue;
         const int overlap = GetRectOverlap(attack, other->GetZombieRect());
         if (overlap >= 20 || (overlap >= 0 && other->mIsEating))
@@ -232,7 +236,7 @@ bool Zombie::IsTangleKelpTarget()
 {
     if (mBoard == nullptr || !mBoard->StageHasPool())
         return false;
-    if (mZombieHeight == 3)
+    if (mZombieHeight == ZHEIGHT_DRAGGED_UNDER)
         return true;
     const ZombieID self = mBoard->ZombieGetID(this);
     Plant* plant = nullptr;

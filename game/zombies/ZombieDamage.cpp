@@ -6,6 +6,8 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/res/Resources.h"
 #include "game/zombies/Zombie.h"
@@ -14,10 +16,6 @@ namespace {
 
 constexpr int kHitFlash = 25;
 constexpr int kShieldRecoil = 12;
-constexpr int kFoleyShieldHit = 45;
-constexpr int kFoleyExplosion = 44;
-constexpr ParticleEffect kParticleWreckSmoke = 59;
-constexpr ParticleEffect kParticleBossExplosion = 80;
 
 // The pictures of a worn layer at wear stages 1 and 2.
 struct WearPictures {
@@ -100,18 +98,18 @@ const WearPictures* HelmWear(HelmType type)
 bool IsJumpingPhase(ZombiePhase phase)
 {
     switch (phase) {
-    case 12:
-    case 14:
-    case 19:
-    case 33:
-    case 34:
-    case 35:
-    case 50:
-    case 52:
-    case 54:
-    case 58:
-    case 71:
-    case 74:
+    case ZPHASE_POLE_JUMP:
+    case ZPHASE_RISE:
+    case ZPHASE_BOBSLED_CRASH:
+    case ZPHASE_DIGGER_DRILL:
+    case ZPHASE_DIGGER_AXE_LOST:
+    case ZPHASE_DIGGER_LANDING:
+    case ZPHASE_BACKUP_RISE:
+    case ZPHASE_DOLPHIN_INTO_POOL:
+    case ZPHASE_DOLPHIN_JUMP:
+    case ZPHASE_SNORKEL_INTO_POOL:
+    case ZPHASE_IMP_THROWN:
+    case ZPHASE_BALLOON_POP:
         return true;
     default:
         return false;
@@ -141,17 +139,20 @@ bool Zombie::EffectedByDamage(unsigned range)
         return false;
     if ((range & RANGE_HYPNOTISED_ONLY) != 0 ? !mMindControlled : mMindControlled)
         return false;
-    if (mZombieType == ZOMBIE_BUNGEE && mZombiePhase != 6 && mZombiePhase != 7)
+    if (mZombieType == ZOMBIE_BUNGEE && mZombiePhase != ZPHASE_BUNGEE_WAIT &&
+        mZombiePhase != ZPHASE_BUNGEE_GRAB)
         return false;
-    if (mZombieHeight == 9)
+    if (mZombieHeight == ZHEIGHT_BUNGEE_HELD)
         return false;
     if (mZombieType == ZOMBIE_BOSS) {
         // Only the lowered head can be hit.
         Reanimation* body = BodyReanim();
         const float time = body != nullptr ? body->mAnimTime : 0.0f;
-        const bool headDown = (mZombiePhase == 86 && time >= 0.5f) || mZombiePhase == 87 ||
-                              mZombiePhase == 88 || mZombiePhase == 89 ||
-                              (mZombiePhase == 90 && time <= 0.5f);
+        const bool headDown = (mZombiePhase == ZPHASE_BOSS_HEAD_ENTER && time >= 0.5f) ||
+                              mZombiePhase == ZPHASE_BOSS_HEAD_IDLE ||
+                              mZombiePhase == ZPHASE_BOSS_HEAD_AFTER_SPIT ||
+                              mZombiePhase == ZPHASE_BOSS_HEAD_SPIT ||
+                              (mZombiePhase == ZPHASE_BOSS_HEAD_LEAVE && time <= 0.5f);
         if (!headDown)
             return false;
     }
@@ -163,7 +164,7 @@ bool Zombie::EffectedByDamage(unsigned range)
     if (mZombieType != ZOMBIE_BOBSLED_TEAM && GetZombieRect().mX > Kova::WIDE_BOARD_WIDTH)
         return false;
     const bool submerged = mZombieType == ZOMBIE_SNORKEL && mInPool && !mIsEating;
-    const bool underground = mZombiePhase == 32;
+    const bool underground = mZombiePhase == ZPHASE_DIGGER_DIG;
     const bool flying = IsFlying();
     if ((range & RANGE_SUBMERGED) != 0 && submerged)
         return true;
@@ -176,7 +177,7 @@ bool Zombie::EffectedByDamage(unsigned range)
 
 void Zombie::TakeDamage(int damage, unsigned flags, bool byExplosion)
 {
-    if (mZombiePhase == 16 || IsDeadOrDying())
+    if (mZombiePhase == ZPHASE_JACK_POP || IsDeadOrDying())
         return;
     int left = damage;
     if (IsFlying())
@@ -203,7 +204,7 @@ int Zombie::TakeShieldDamage(int damage, unsigned flags)
     if ((flags & (DAMAGE_SILENT | DAMAGE_SPLASH)) == 0) {
         mShieldRecoilCounter = kShieldRecoil;
         if (mShieldType == SHIELDTYPE_DOOR || mShieldType == SHIELDTYPE_LADDER)
-            PlayObjectFoley(kFoleyShieldHit);
+            PlayObjectFoley(FOLEY_SHIELD_HIT);
     }
     const int stageBefore = GetShieldDamageIndex();
     const int absorbed = std::min(mShieldHealth, damage);
@@ -262,7 +263,7 @@ void Zombie::TakeBodyDamage(int damage, unsigned flags, bool byExplosion)
     switch (mZombieType) {
     case ZOMBIE_FROSTCART:
         if (!silent)
-            PlayObjectFoley(kFoleyShieldHit);
+            PlayObjectFoley(FOLEY_SHIELD_HIT);
         if ((flags & DAMAGE_SPIKES) != 0) {
             ShowPicture(body, "Zombie_frostcart_1",
                         Kova::IMAGE_REANIM_ZOMBIE_FROSTCART_1_DAMAGE2_ID);
@@ -283,7 +284,7 @@ void Zombie::TakeBodyDamage(int damage, unsigned flags, bool byExplosion)
                         Kova::IMAGE_REANIM_ZOMBIE_FROSTCART_1_DAMAGE2_ID);
             ShowPicture(body, "Zombie_frostcart_2",
                         Kova::IMAGE_REANIM_ZOMBIE_FROSTCART_2_DAMAGE2_ID);
-            AddAttachedParticle(27, 72, kParticleWreckSmoke);
+            AddAttachedParticle(27, 72, PARTICLE_FROSTCART_SMOKE);
         }
         break;
     case ZOMBIE_CATAPULT:
@@ -295,7 +296,7 @@ void Zombie::TakeBodyDamage(int damage, unsigned flags, bool byExplosion)
             ShowPicture(body, "Zombie_catapult_siding",
                         Kova::IMAGE_REANIM_ZOMBIE_CATAPULT_SIDING_DAMAGE_ID);
         } else if (enters2) {
-            AddAttachedParticle(47, 77, kParticleWreckSmoke);
+            AddAttachedParticle(47, 77, PARTICLE_FROSTCART_SMOKE);
         }
         break;
     case ZOMBIE_GARGANTUAR:
@@ -320,7 +321,7 @@ void Zombie::TakeBodyDamage(int damage, unsigned flags, bool byExplosion)
         break;
     case ZOMBIE_BOSS: {
         if (!silent)
-            PlayObjectFoley(kFoleyShieldHit);
+            PlayObjectFoley(FOLEY_SHIELD_HIT);
         if (enters1) {
             ShowPicture(body, "Boss_head", Kova::IMAGE_REANIM_ZOMBIE_BOSS_HEAD_DAMAGE1_ID);
             ShowPicture(body, "Boss_jaw", Kova::IMAGE_REANIM_ZOMBIE_BOSS_JAW_DAMAGE1_ID);
@@ -342,8 +343,8 @@ void Zombie::TakeBodyDamage(int damage, unsigned flags, bool byExplosion)
         const int tenth = mBodyMaxHealth / 10;
         if (healthBefore >= tenth && mBodyHealth < tenth) {
             if (mApp != nullptr)
-                mApp->AddZelParticle(770, 260, 400000, kParticleBossExplosion);
-            PlayObjectFoley(kFoleyExplosion);
+                mApp->AddZelParticle(770, 260, 400000, PARTICLE_BOSS_EXPLOSION);
+            PlayObjectFoley(FOLEY_BOSS_EXPLOSION);
             ApplyBossSmokeParticles(true);
         }
         // The boss's phases start its death; damage alone never ends it.
@@ -377,7 +378,7 @@ void Zombie::UpdateDamageStates(unsigned flags)
         StopZombieSound();
         if (mBoard != nullptr && mBoard->HasLevelAwardDropped())
             PlayDeathAnim(flags);
-        if (mZombiePhase == 59)
+        if (mZombiePhase == ZPHASE_SNORKEL_SWIM)
             DieNoLoot();
     }
 }
@@ -394,7 +395,7 @@ void Zombie::DetachShield()
             break;
         case SHIELDTYPE_LADDER:
             ReanimShowPrefix("Zombie_outerarm", 0);
-            mZombiePhase = 0;
+            mZombiePhase = ZPHASE_NORMAL;
             if (mIsEating)
                 PlayZombieReanim(TrackId("anim_eat"), REANIM_LOOP, 20, 0);
             else

@@ -10,6 +10,8 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelDrawing.h"
+#include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/res/Resources.h"
 #include "game/zombies/Zombie.h"
@@ -17,9 +19,6 @@
 namespace {
 
 constexpr int kRenderLayerGround = 307000;
-constexpr int kParticleDancerRise = 33;
-constexpr int kFoleyGraveRumble = 78;
-constexpr int kFoleyDancer = 99;
 constexpr int kSummonDelay = 100;
 constexpr int kSummonWait = 200;
 constexpr int kMusicZombieLimit = 16;
@@ -44,16 +43,16 @@ void BackupSlotPlace(const Zombie& dancer, int slot, int& row, int& x)
 // Dancers and backups take the phase of the shared beat.
 void FollowBeat(Zombie& zombie)
 {
-    const int phase = zombie.GetDancerPhase();
+    const ZombiePhase phase = zombie.GetDancerPhase();
     if (zombie.mZombiePhase == phase)
         return;
     zombie.mZombiePhase = phase;
-    if (phase == 44) {
+    if (phase == ZPHASE_DANCER_WALK) {
         zombie.PlayZombieReanim(TrackId("anim_walk"), REANIM_LOOP, 10, 0);
         return;
     }
     zombie.PlayZombieReanim(TrackId("anim_armraise"), REANIM_LOOP, 10, 18);
-    if (phase == 45)
+    if (phase == ZPHASE_DANCER_RAISE_START)
         if (Reanimation* body = zombie.BodyReanim())
             body->mAnimTime = 0.6f;
 }
@@ -65,23 +64,23 @@ int Zombie::GetDancerFrame()
     if (mFromWave == kFromWaveAlmanac || IsImmobilizied() || mApp == nullptr)
         return 0;
     const int f = Frames(mApp);
-    const bool moonwalk = mZombiePhase == 40;
+    const bool moonwalk = mZombiePhase == ZPHASE_DANCER_MOONWALK;
     const int frames = moonwalk ? 11 : 23;
     const int stepsPerFrame = (moonwalk ? 10 : 20) * f;
     const unsigned clock = unsigned(mApp->mAppCounter);
     return int(clock % unsigned(frames * stepsPerFrame)) / stepsPerFrame;
 }
 
-int Zombie::GetDancerPhase()
+ZombiePhase Zombie::GetDancerPhase()
 {
     const int frame = GetDancerFrame();
     if (frame <= 11)
-        return 44;
+        return ZPHASE_DANCER_WALK;
     if (frame == 12)
-        return 45;
+        return ZPHASE_DANCER_RAISE_START;
     if (frame <= 18)
-        return 46;
-    return 48;
+        return ZPHASE_DANCER_RAISE;
+    return ZPHASE_DANCER_RAISE_LATE;
 }
 
 bool Zombie::BackupSlotUsable(int slot)
@@ -134,7 +133,7 @@ ZombieID Zombie::SummonBackupDancer(int row, int x)
     backup->SetRow(row);
     backup->mX = int(backup->mPosX);
     backup->mY = int(backup->mPosY);
-    backup->mZombiePhase = 50;
+    backup->mZombiePhase = ZPHASE_BACKUP_RISE;
     backup->mPhaseCounter = 150;
     backup->mAltitude = float(Kova::ZOMBIE_BACKUP_DANCER_RISE_HEIGHT);
     backup->mRelatedZombieID = mBoard->ZombieGetID(this);
@@ -144,9 +143,9 @@ ZombieID Zombie::SummonBackupDancer(int row, int x)
         const int ground = backup->IsOnHighGround() ? Kova::HIGH_GROUND_HEIGHT : 0;
         mApp->AddZelParticle(float(backup->mX + 65), float(backup->mY + 132 - ground),
                              Board::MakeRenderOrder(kRenderLayerGround, row, 0),
-                             kParticleDancerRise);
+                             PARTICLE_DANCER_RISE);
     }
-    PlayObjectFoley(kFoleyGraveRumble);
+    PlayObjectFoley(FOLEY_GRAVESTONE_RUMBLE);
     return mBoard->ZombieGetID(backup);
 }
 
@@ -159,7 +158,7 @@ void Zombie::UpdateZombieDancer()
         mSummonCounter -= f;
         if (mSummonCounter < 1) {
             if (GetDancerFrame() == 12 && mHasHead && mPosX < Kova::Zombie_Dancer_Dance_Limit_X) {
-                mZombiePhase = 42;
+                mZombiePhase = ZPHASE_DANCER_POINT_AGAIN;
                 PlayZombieReanim(TrackId("anim_point"), REANIM_PLAY_ONCE_AND_HOLD, 20, 24);
                 // The timer falls by 3 a step at the adaptive rate and can end below 0; it is
                 // re-armed only from 0.
@@ -169,30 +168,30 @@ void Zombie::UpdateZombieDancer()
             }
         }
     }
-    if (mZombiePhase == 40) {
+    if (mZombiePhase == ZPHASE_DANCER_MOONWALK) {
         if (mHasHead && mPhaseCounter < 1) {
-            mZombiePhase = 41;
+            mZombiePhase = ZPHASE_DANCER_POINT;
             PlayZombieReanim(TrackId("anim_point"), REANIM_PLAY_ONCE_AND_HOLD, 20, 24);
             PickRandomSpeed();
         }
         return;
     }
-    if (mZombiePhase == 41 || mZombiePhase == 42) {
+    if (mZombiePhase == ZPHASE_DANCER_POINT || mZombiePhase == ZPHASE_DANCER_POINT_AGAIN) {
         Reanimation* body = BodyReanim();
         if (body != nullptr && body->mLoopCount > 0) {
-            if (mZombiePhase == 41 && mBoard != nullptr &&
+            if (mZombiePhase == ZPHASE_DANCER_POINT && mBoard != nullptr &&
                 mBoard->CountZombiesOnScreen() < kMusicZombieLimit)
-                PlayObjectFoley(kFoleyDancer);
+                PlayObjectFoley(FOLEY_DANCER);
             SummonBackupDancers();
-            mZombiePhase = 43;
+            mZombiePhase = ZPHASE_DANCER_SUMMONED;
             mPhaseCounter = kSummonWait;
         }
         return;
     }
-    if (mZombiePhase == 43) {
+    if (mZombiePhase == ZPHASE_DANCER_SUMMONED) {
         if (mPhaseCounter < 0 || mPhaseCounter >= f)
             return;
-        mZombiePhase = 44;
+        mZombiePhase = ZPHASE_DANCER_WALK;
         PlayZombieReanim(TrackId("anim_walk"), REANIM_LOOP, 20, 0);
     }
     FollowBeat(*this);
@@ -204,7 +203,7 @@ void Zombie::UpdateZombieBackupDancer()
 {
     if (mIsEating)
         return;
-    if (mZombiePhase == 50) {
+    if (mZombiePhase == ZPHASE_BACKUP_RISE) {
         mAltitude = float(ZelAnimateCurve(150, 0, mPhaseCounter,
                                           Kova::ZOMBIE_BACKUP_DANCER_RISE_HEIGHT, 0, CURVE_LINEAR));
         const int end = mApp != nullptr && mApp->UseAdaptiveFrameRate() ? 3 : 0;
@@ -222,8 +221,9 @@ void Zombie::DrawDancerReanim(Kova::Graphics* g, ZombieDrawPosition&)
     if (body == nullptr)
         return;
     const bool zombiesWon = mApp != nullptr && mApp->mGameScene == SCENE_ZOMBIES_WON;
-    const bool spotlight = mZombiePhase != 40 && mZombiePhase != 41 && mZombiePhase != 0 &&
-                           mZombiePhase != 1 && !zombiesWon;
+    const bool spotlight = mZombiePhase != ZPHASE_DANCER_MOONWALK &&
+                           mZombiePhase != ZPHASE_DANCER_POINT && mZombiePhase != ZPHASE_NORMAL &&
+                           mZombiePhase != ZPHASE_DYING && !zombiesWon;
     const int look = mZombieAge < 700 ? 0 : (mZombieAge / 100 * 7) % 5;
     const float scale = Kova::InvertAndScale(2.1f);
     const auto light = [&](Kova::Image* image, float y) {

@@ -7,6 +7,8 @@
 #include "game/board/Board.h"
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/res/Resources.h"
@@ -15,13 +17,6 @@
 
 namespace {
 
-constexpr int kParticleIceTrapRelease = 58;
-constexpr int kParticleFrostcartSmoke = 59;
-constexpr int kParticleFrostcartExplosion = 63;
-constexpr int kParticleFrostcartExplosion2 = 64;
-constexpr int kParticleCatapultExplosion = 65;
-constexpr int kParticleMowerCloud = 66;
-constexpr int kParticleDaisy = 99;
 constexpr int kReanimCharred = 36;
 constexpr int kReanimCharredImp = 37;
 constexpr int kReanimCharredDigger = 38;
@@ -31,10 +26,6 @@ constexpr int kReanimCharredGargantuar = 41;
 constexpr int kReanimPuff = 69;
 constexpr int kReanimMowered = 96;
 constexpr int kReanimSurprise = 114;
-constexpr int kFoleyExplosion = 22;
-constexpr int kFoleyZombieFalling = 27;
-constexpr int kFoleyGargantuarThump = 39;
-constexpr int kFoleyGargantuarDeath = 90;
 constexpr int kAchievementBornSurvivor = 13;
 constexpr unsigned kBurnHitFlags = DAMAGE_SPLASH | DAMAGE_NO_REMAINS;
 
@@ -121,13 +112,13 @@ void Zombie::PlayDeathAnim(unsigned damageFlags)
         return;
     Reanimation* body = BodyReanim();
     if (body == nullptr || !body->TrackExists(TrackId("anim_death")) ||
-        (mZombieType == ZOMBIE_DOLPHIN_RIDER && mZombiePhase != 55) || mZombiePhase == 57 ||
-        mZombiePhase == 58) {
+        (mZombieType == ZOMBIE_DOLPHIN_RIDER && mZombiePhase != ZPHASE_DOLPHIN_WADE) ||
+        mZombiePhase == ZPHASE_SNORKEL_WALK || mZombiePhase == ZPHASE_SNORKEL_INTO_POOL) {
         DieNoLoot();
         return;
     }
     if (mIceTrapCounter > 0) {
-        AddAttachedParticle(75, 106, kParticleIceTrapRelease);
+        AddAttachedParticle(75, 106, PARTICLE_ICE_TRAP_RELEASE);
         mIceTrapCounter = 0;
     }
     mButteredCounter = 0;
@@ -146,14 +137,14 @@ void Zombie::PlayDeathAnim(unsigned damageFlags)
     DropShield(DAMAGE_SKIP_SHIELD);
     if (mZombieType == ZOMBIE_SQUASH_HEAD && !mHasHead)
         RemoveReanim(mSpecialHeadReanimID);
-    mZombiePhase = 1;
+    mZombiePhase = ZPHASE_DYING;
     mVelX = 0;
-    if (mZombieHeight == 10) {
+    if (mZombieHeight == ZHEIGHT_FISHGRAVE) {
         PlayZombieReanim(TrackId("anim_aquarium_death"), REANIM_PLAY_ONCE_AND_HOLD, 20, 14);
         return;
     }
-    if (mZombieHeight == 6)
-        mZombieHeight = 7;
+    if (mZombieHeight == ZHEIGHT_CLIMBING)
+        mZombieHeight = ZHEIGHT_FALLING;
 
     float rate;
     switch (mZombieType) {
@@ -163,7 +154,7 @@ void Zombie::PlayDeathAnim(unsigned damageFlags)
     case ZOMBIE_GARGANTUAR:
     case ZOMBIE_REDEYED_GARGANTUAR:
         rate = 14;
-        PlayObjectFoley(kFoleyGargantuarDeath);
+        PlayObjectFoley(FOLEY_GARGANTUDEATH);
         break;
     case ZOMBIE_SNORKEL:
     case ZOMBIE_YETI:
@@ -207,7 +198,7 @@ void Zombie::UpdateDeath()
         DieNoLoot();
         return;
     }
-    if (mZombieHeight == 7)
+    if (mZombieHeight == ZHEIGHT_FALLING)
         UpdateZombieFalling();
     const bool giant = Board::IsGargantuar(mZombieType);
     if (giant) {
@@ -218,9 +209,9 @@ void Zombie::UpdateDeath()
     }
     const float groundHit = GroundHitTime(*this, body);
     if (groundHit >= 0 && body->ShouldTriggerTimedEvent(groundHit)) {
-        PlayObjectFoley(kFoleyZombieFalling);
+        PlayObjectFoley(FOLEY_ZOMBIE_FALLING);
         if (giant) {
-            PlayObjectFoley(kFoleyGargantuarThump);
+            PlayObjectFoley(FOLEY_GARGANTUAR_THUMP);
             mApp->Vibrate();
         }
         if (mBoard->mDaisyMode)
@@ -232,14 +223,14 @@ void Zombie::UpdateDeath()
     if (wreck && mPhaseCounter > 0) {
         mPhaseCounter -= mApp->GetAdaptiveFrames(1);
         if (mPhaseCounter < 1) {
-            int effect = kParticleCatapultExplosion;
+            ParticleEffect effect = PARTICLE_CATAPULT_EXPLOSION;
             if (mZombieType == ZOMBIE_FROSTCART)
                 effect = body->IsTrackShowing(TrackId("anim_wheelie2"))
-                             ? kParticleFrostcartExplosion2
-                             : kParticleFrostcartExplosion;
+                             ? PARTICLE_FROSTCART_EXPLOSION2
+                             : PARTICLE_FROSTCART_EXPLOSION;
             mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1, effect);
             DieWithLoot();
-            PlayObjectFoley(kFoleyExplosion);
+            PlayObjectFoley(FOLEY_EXPLOSION);
         }
         return;
     }
@@ -249,7 +240,7 @@ void Zombie::UpdateDeath()
 
 void Zombie::ApplyBurn()
 {
-    if (mDead || mZombiePhase == 2)
+    if (mDead || mZombiePhase == ZPHASE_BURNT)
         return;
     if (mBodyHealth >= 1800 || mZombieType == ZOMBIE_BOSS) {
         TakeDamage(1800, kBurnHitFlags, true);
@@ -271,24 +262,24 @@ void Zombie::ApplyBurn()
     RemoveIceTrap();
     mButteredCounter = 0;
     RemoveButter();
-    AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleFrostcartSmoke, nullptr);
+    AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_FROSTCART_SMOKE, nullptr);
     BungeeDropPlant();
 
     switch (mZombiePhase) {
-    case 1:
-    case 3:
-    case 12:
-    case 14:
-    case 32:
-    case 33:
-    case 34:
-    case 35:
-    case 50:
-    case 52:
-    case 53:
-    case 54:
-    case 58:
-    case 71:
+    case ZPHASE_DYING:
+    case ZPHASE_MOWED:
+    case ZPHASE_POLE_JUMP:
+    case ZPHASE_RISE:
+    case ZPHASE_DIGGER_DIG:
+    case ZPHASE_DIGGER_DRILL:
+    case ZPHASE_DIGGER_AXE_LOST:
+    case ZPHASE_DIGGER_LANDING:
+    case ZPHASE_BACKUP_RISE:
+    case ZPHASE_DOLPHIN_INTO_POOL:
+    case ZPHASE_DOLPHIN_RIDE:
+    case ZPHASE_DOLPHIN_JUMP:
+    case ZPHASE_SNORKEL_INTO_POOL:
+    case ZPHASE_IMP_THROWN:
         DieWithLoot();
         return;
     default:
@@ -303,7 +294,7 @@ void Zombie::ApplyBurn()
         SetAnimRate(0);
         if (Reanimation* head = ObjectReanimationTryToGet(mSpecialHeadReanimID))
             head->mAnimRate = 0;
-        mZombiePhase = 2;
+        mZombiePhase = ZPHASE_BURNT;
         mPhaseCounter = 300;
         mJustGotShotCounter = 0;
         DropLoot();
@@ -366,7 +357,7 @@ void Zombie::AddCharredReanim()
     charred->mAnimRate *= RandRangeFloat(0.9f, 1.1f);
     if (mZombieType == ZOMBIE_DIGGER)
         charred->SetFramesForLayer(
-            TrackId(mZombiePhase == 38 ? "anim_crumble_noaxe" : "anim_crumble"));
+            TrackId(mZombiePhase == ZPHASE_DIGGER_WALK ? "anim_crumble_noaxe" : "anim_crumble"));
     if (Board::IsGargantuar(mZombieType) && !mHasObject) {
         charred->SetImageOverride(TrackId("impblink"), Kova::IMAGE_BLANK);
         charred->SetImageOverride(TrackId("imphead"), Kova::IMAGE_BLANK);
@@ -392,19 +383,19 @@ void Zombie::UpdateBurn()
 
 void Zombie::MowDown()
 {
-    if (mDead || mZombiePhase == 3 || mZombieType == ZOMBIE_BOSS)
+    if (mDead || mZombiePhase == ZPHASE_MOWED || mZombieType == ZOMBIE_BOSS)
         return;
     if (mZombieType == ZOMBIE_CATAPULT || mZombieType == ZOMBIE_FROSTCART) {
-        const int effect = mZombieType == ZOMBIE_CATAPULT ? kParticleCatapultExplosion
-                                                          : kParticleFrostcartExplosion;
+        const ParticleEffect effect = mZombieType == ZOMBIE_CATAPULT ? PARTICLE_CATAPULT_EXPLOSION
+                                                                     : PARTICLE_FROSTCART_EXPLOSION;
         mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1, effect);
-        PlayObjectFoley(kFoleyExplosion);
+        PlayObjectFoley(FOLEY_EXPLOSION);
         DieWithLoot();
     } else if (VanishesUnderMower()) {
         if (Reanimation* puff =
                 mApp->AddReanimation(mPosX - 73, mPosY - 56, mRenderOrder + 2, kReanimPuff, true))
             puff->SetFramesForLayer(TrackId("anim_puff"));
-        mApp->AddZelParticle(mPosX + 110, mPosY, mRenderOrder + 1, kParticleMowerCloud);
+        mApp->AddZelParticle(mPosX + 110, mPosY, mRenderOrder + 1, PARTICLE_MOWER_CLOUD);
         if (mBoard->mPlantRow[mRow] != PLANTROW_POOL) {
             DropHead(0);
             DropArm(0);
@@ -433,7 +424,7 @@ void Zombie::MowDown()
             mowed->mAnimRate = 8;
             mMoweredReanimID = ObjectReanimationGetID(mowed);
         }
-        mZombiePhase = 3;
+        mZombiePhase = ZPHASE_MOWED;
         DropLoot();
     }
     if (!mBoard->AreEnemyZombiesOnScreen() && mBoard->mCurrentWave == mBoard->mNumWaves)
@@ -444,12 +435,12 @@ void Zombie::MowDown()
 bool Zombie::VanishesUnderMower() const
 {
     switch (mZombiePhase) {
-    case 1:
-    case 2:
-    case 12:
-    case 14:
-    case 50:
-    case 58:
+    case ZPHASE_DYING:
+    case ZPHASE_BURNT:
+    case ZPHASE_POLE_JUMP:
+    case ZPHASE_RISE:
+    case ZPHASE_BACKUP_RISE:
+    case ZPHASE_SNORKEL_INTO_POOL:
         return true;
     default:
         break;
@@ -522,7 +513,7 @@ void Zombie::DoDaisies()
     if (mBoard->StageHasGraveStones())
         dy += 15;
     mApp->AddZelParticle(float(mX + dx), float(mY + dy), Board::MakeRenderOrder(301000, mRow, 5),
-                         kParticleDaisy);
+                         PARTICLE_DAISY);
 }
 
 void Zombie::ReachHouse() { mBoard->ZombiesWon(this); }

@@ -92,56 +92,56 @@ void Zombie::GetDrawPos(ZombieDrawPosition& pos)
     bool highGround = false;
     Reanimation* body = BodyReanim();
     const float t = body != nullptr ? body->mAnimTime : 0;
-    if (mZombiePhase == 14) {
+    if (mZombiePhase == ZPHASE_RISE) {
         pos.mClipHeight = mInPool ? pos.mBodyY : pos.mBodyY + float(std::min(mPhaseCounter, 40));
         highGround = true;
     } else if (mZombieType == ZOMBIE_DOLPHIN_RIDER) {
         switch (mZombiePhase) {
-        case 52:
+        case ZPHASE_DOLPHIN_INTO_POOL:
             if (t >= 0.56f && t <= 0.65f)
                 pos.mClipHeight = 0;
             else if (t >= 0.75f)
                 pos.mClipHeight = -10 - a;
             break;
-        case 53:
+        case ZPHASE_DOLPHIN_RIDE:
             pos.mImageOffsetX += 70;
-            pos.mClipHeight = mZombieHeight == 3 ? -15 - a : -10 - a;
+            pos.mClipHeight = mZombieHeight == ZHEIGHT_DRAGGED_UNDER ? -15 - a : -10 - a;
             break;
-        case 54:
+        case ZPHASE_DOLPHIN_JUMP:
             pos.mImageOffsetX += a + 70;
             if (t <= 0.06f)
                 pos.mClipHeight = -10 - a;
             else if (t >= 0.5f && t <= 0.76f)
                 pos.mClipHeight = -13;
             break;
-        case 55:
-        case 1:
+        case ZPHASE_DOLPHIN_WADE:
+        case ZPHASE_DYING:
             pos.mImageOffsetY += 50;
-            if (mZombiePhase == 1)
+            if (mZombiePhase == ZPHASE_DYING)
                 pos.mClipHeight = 44 - a;
-            else if (mZombieHeight == 3)
+            else if (mZombieHeight == ZHEIGHT_DRAGGED_UNDER)
                 pos.mClipHeight = 36 - a;
             break;
-        case 51:
-        case 56:
-            if (mZombieHeight == 2)
+        case ZPHASE_DOLPHIN_WALK:
+        case ZPHASE_DOLPHIN_WALK_ALONE:
+            if (mZombieHeight == ZHEIGHT_OUT_OF_POOL)
                 pos.mClipHeight = -a;
             break;
         default:
             break;
         }
     } else if (mZombieType == ZOMBIE_SNORKEL) {
-        if (mZombiePhase == 58) {
+        if (mZombiePhase == ZPHASE_SNORKEL_INTO_POOL) {
             if (t >= 0.8f)
                 pos.mClipHeight = -10;
         } else if (mInPool) {
             pos.mClipHeight = -5 - a + 20 - 20 * mScaleZombie;
         }
     } else if (!mInPool) {
-        if (mZombiePhase == 50) {
+        if (mZombiePhase == ZPHASE_BACKUP_RISE) {
             pos.mClipHeight = -a;
             highGround = true;
-        } else if (mZombiePhase == 33 || mZombiePhase == 35) {
+        } else if (mZombiePhase == ZPHASE_DIGGER_DRILL || mZombiePhase == ZPHASE_DIGGER_LANDING) {
             pos.mClipHeight = mPhaseCounter < 21 ? -200 : -a;
         } else if (mZombieType == ZOMBIE_BUNGEE) {
             pos.mImageOffsetX -= 18;
@@ -156,7 +156,7 @@ void Zombie::GetDrawPos(ZombieDrawPosition& pos)
 
 void Zombie::Draw(Kova::Graphics* g)
 {
-    if (mZombieHeight == 9)
+    if (mZombieHeight == ZHEIGHT_BUNGEE_HELD)
         return;
     ZombieDrawPosition pos;
     GetDrawPos(pos);
@@ -201,16 +201,16 @@ void Zombie::DrawReanim(Kova::Graphics* g, ZombieDrawPosition& pos, int renderGr
         tint.mColor = tint.mAdditive = Kova::Color(r, gr, b, alpha);
         tint.mAdditiveOn = true;
     };
-    if (mZombiePhase == 2) {
+    if (mZombiePhase == ZPHASE_BURNT) {
         tint.mColor = Kova::Color(0, 0, 0, alpha);
-    } else if (mZombieType == ZOMBIE_BOSS && mZombiePhase != 1 &&
+    } else if (mZombieType == ZOMBIE_BOSS && mZombiePhase != ZPHASE_DYING &&
                mBodyHealth < mBodyMaxHealth / 10) {
         const int time = mBoard != nullptr ? mBoard->mMainCounter % 40 : 0;
         const int v = ZelAnimateCurve(0, 39, time, 155, 255, CURVE_BOUNCE);
         const int b = ZelAnimateCurve(0, 39, time, 65, 75, CURVE_BOUNCE);
         tint.mColor = cold ? Kova::Color(b, b, v, alpha) : Kova::Color(v, v, v, alpha);
     } else if (!mMindControlled && !cold) {
-        if (mZombieHeight == 10 && mBodyHealth < 100)
+        if (mZombieHeight == ZHEIGHT_FISHGRAVE && mBodyHealth < 100)
             both(100, 150, 25);
     } else if (!mMindControlled) {
         both(75, 75, 255);
@@ -250,7 +250,7 @@ void Zombie::DrawReanim(Kova::Graphics* g, ZombieDrawPosition& pos, int renderGr
     }
     if (mShieldType != SHIELDTYPE_NONE) {
         Tint shield{Kova::Color(255, 255, 255, alpha), Kova::Color(0, 0, 0, 255), false};
-        if (mZombiePhase == 2)
+        if (mZombiePhase == ZPHASE_BURNT)
             shield.mColor = Kova::Color(0, 0, 0, alpha);
         else if (mShieldJustGotShotCounter >= 1)
             shield = {Kova::Color(255, 255, 255, alpha), Kova::Color(255, 255, 255, 255), true};
@@ -332,8 +332,9 @@ void Zombie::DrawShadow(Kova::Graphics* g)
         shift(23, 11, 0);
         break;
     }
-    if (mZombieHeight == 6 || mZombieHeight == 7 || mZombiePhase == 71 ||
-        mZombieType == ZOMBIE_BUNGEE || IsBouncingPogo() || IsFlying()) {
+    if (mZombieHeight == ZHEIGHT_CLIMBING || mZombieHeight == ZHEIGHT_FALLING ||
+        mZombiePhase == ZPHASE_IMP_THROWN || mZombieType == ZOMBIE_BUNGEE || IsBouncingPogo() ||
+        IsFlying()) {
         y += mAltitude;
         if (mOnHighGround)
             y -= kHighGroundHeight;
@@ -394,9 +395,9 @@ void Zombie::DrawIceTrap(Kova::Graphics* g, ZombieDrawPosition& pos, bool front)
 
 void Zombie::DrawButter(Kova::Graphics* g, ZombieDrawPosition&)
 {
-    const char* track = mZombiePhase == 30               ? "anim_head_look"
-                        : mZombieType == ZOMBIE_CATAPULT ? "zombie_catapult_driver_head"
-                                                         : "anim_head1";
+    const char* track = mZombiePhase == ZPHASE_PAPER_GASP ? "anim_head_look"
+                        : mZombieType == ZOMBIE_CATAPULT  ? "zombie_catapult_driver_head"
+                                                          : "anim_head1";
     float headX = 0, headY = 0;
     GetTrackPosition(TrackId(track), headX, headY);
     float x = headX - 29 - mPosX;

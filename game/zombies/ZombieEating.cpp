@@ -6,6 +6,8 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/Coin.h"
 #include "game/objects/GridItem.h"
@@ -18,11 +20,6 @@
 namespace {
 
 constexpr unsigned kBiteDamageFlags = 9; // skip the shield, silent
-constexpr int kFoleyChomp = 5;
-constexpr int kFoleyChompSoft = 6;
-constexpr int kFoleyFloop = 67;
-constexpr int kParticleNutCrumbs = 35;
-constexpr int kParticleMindControl = 88;
 constexpr int kMinAttackOverlap = 20;
 constexpr int kAdvicePeashooterDied = 57;
 
@@ -51,7 +48,7 @@ bool IsSparedByBite(const Plant* plant)
 Kova::TRect<int> Zombie::GetZombieAttackRect()
 {
     Kova::TRect<int> rect = mZombieAttackRect;
-    if (mZombiePhase == 12 || mZombiePhase == 54)
+    if (mZombiePhase == ZPHASE_POLE_JUMP || mZombiePhase == ZPHASE_DOLPHIN_JUMP)
         rect = Kova::TRect<int>(-40, 0, 100, 115);
     return PlaceOnScreen(rect);
 }
@@ -61,12 +58,10 @@ Plant* Zombie::FindTallNutBlock()
     Plant* plant = FindPlantTarget(ZOMBIE_ATTACK_JUMP);
     if (plant == nullptr || plant->mSeedType != SEED_TALL_NUT)
         return nullptr;
-    constexpr int kFoleyBonk = 47;
-    constexpr int kParticleTallnutBlock = 29;
-    PlayObjectFoley(kFoleyBonk);
+    PlayObjectFoley(FOLEY_BONK);
     if (mApp != nullptr)
         mApp->AddZelParticle(float(plant->mX + 60), float(plant->mY - 20), mRenderOrder + 1,
-                             kParticleTallnutBlock);
+                             PARTICLE_TALL_NUT_BLOCK);
     return plant;
 }
 
@@ -93,7 +88,7 @@ bool Zombie::CanTargetPlant(Plant* plant, ZombieAttackType type)
     const int row = plant->mRow;
     if (!mInPool && mBoard->IsPoolSquare(col, row))
         return false;
-    if (mZombieType == ZOMBIE_DIGGER && mZombiePhase == 32)
+    if (mZombieType == ZOMBIE_DIGGER && mZombiePhase == ZPHASE_DIGGER_DIG)
         return plant->mSeedType == SEED_POTATO_MINE && plant->mState == PLANT_STATE_NONE;
     if (plant->IsSpiky()) {
         if (Board::IsGargantuar(mZombieType) || mZombieType == ZOMBIE_FROSTCART ||
@@ -114,7 +109,8 @@ bool Zombie::CanTargetPlant(Plant* plant, ZombieAttackType type)
             return true;
         }
     }
-    if (mZombieType == ZOMBIE_LADDER && (mZombiePhase == 76 || mZombiePhase == 77)) {
+    if (mZombieType == ZOMBIE_LADDER &&
+        (mZombiePhase == ZPHASE_LADDER_CARRY || mZombiePhase == ZPHASE_LADDER_PLACE)) {
         const bool ladderSpot =
             (plant->mSeedType == SEED_WALL_NUT || plant->mSeedType == SEED_TALL_NUT ||
              plant->mSeedType == SEED_PUMPKIN) &&
@@ -141,38 +137,38 @@ void Zombie::CheckIfPreyCaught()
         mZombieType == ZOMBIE_BOSS || IsBouncingPogo() || IsBobsledTeamWithSled())
         return;
     switch (mZombiePhase) {
-    case 11:
-    case 12:
-    case 14:
-    case 30:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 41:
-    case 42:
-    case 43:
-    case 50:
-    case 51:
-    case 52:
-    case 53:
-    case 54:
-    case 56:
-    case 57:
-    case 58:
-    case 71:
-    case 72:
-    case 77:
+    case ZPHASE_POLE_RUN:
+    case ZPHASE_POLE_JUMP:
+    case ZPHASE_RISE:
+    case ZPHASE_PAPER_GASP:
+    case ZPHASE_DIGGER_DRILL:
+    case ZPHASE_DIGGER_AXE_LOST:
+    case ZPHASE_DIGGER_LANDING:
+    case ZPHASE_DIGGER_DIZZY:
+    case ZPHASE_DANCER_POINT:
+    case ZPHASE_DANCER_POINT_AGAIN:
+    case ZPHASE_DANCER_SUMMONED:
+    case ZPHASE_BACKUP_RISE:
+    case ZPHASE_DOLPHIN_WALK:
+    case ZPHASE_DOLPHIN_INTO_POOL:
+    case ZPHASE_DOLPHIN_RIDE:
+    case ZPHASE_DOLPHIN_JUMP:
+    case ZPHASE_DOLPHIN_WALK_ALONE:
+    case ZPHASE_SNORKEL_WALK:
+    case ZPHASE_SNORKEL_INTO_POOL:
+    case ZPHASE_IMP_THROWN:
+    case ZPHASE_IMP_LANDING:
+    case ZPHASE_LADDER_PLACE:
         return;
     default:
         break;
     }
     switch (mZombieHeight) {
-    case 1:
-    case 2:
-    case 6:
-    case 7:
-    case 9:
+    case ZHEIGHT_INTO_POOL:
+    case ZHEIGHT_OUT_OF_POOL:
+    case ZHEIGHT_CLIMBING:
+    case ZHEIGHT_FALLING:
+    case ZHEIGHT_BUNGEE_HELD:
         return;
     default:
         break;
@@ -208,7 +204,7 @@ void Zombie::CheckIfPreyCaught()
 
 void Zombie::EatPlant(Plant* plant)
 {
-    if (mZombiePhase == 40) {
+    if (mZombiePhase == ZPHASE_DANCER_MOONWALK) {
         mPhaseCounter = 1;
         return;
     }
@@ -217,8 +213,8 @@ void Zombie::EatPlant(Plant* plant)
     const int col = plant->mPlantCol;
     if (mBoard->GetLadderAt(col, plant->mRow) != nullptr && mZombieType != ZOMBIE_DIGGER) {
         StopEating();
-        if (mZombieHeight == 0 && mUseLadderCol != col) {
-            mZombieHeight = 6;
+        if (mZombieHeight == ZHEIGHT_NORMAL && mUseLadderCol != col) {
+            mZombieHeight = ZHEIGHT_CLIMBING;
             mUseLadderCol = col;
         }
         return;
@@ -266,13 +262,13 @@ void Zombie::StartEating()
     if (mIsEating)
         return;
     mIsEating = true;
-    if (mZombiePhase == 32)
+    if (mZombiePhase == ZPHASE_DIGGER_DIG)
         return;
-    if (mZombiePhase == 76) {
+    if (mZombiePhase == ZPHASE_LADDER_CARRY) {
         PlayZombieReanim(TrackId("anim_laddereat"), REANIM_LOOP, 20, 0);
         return;
     }
-    if (mZombiePhase == 31) {
+    if (mZombiePhase == ZPHASE_PAPER_ANGRY) {
         PlayZombieReanim(TrackId("anim_eat_nopaper"), REANIM_LOOP, 20, 0);
         return;
     }
@@ -290,7 +286,7 @@ void Zombie::StopEating()
     if (!mIsEating)
         return;
     mIsEating = false;
-    if (mZombiePhase == 32)
+    if (mZombiePhase == ZPHASE_DIGGER_DIG)
         return;
     if (BodyReanim() != nullptr && mZombieType != ZOMBIE_SNORKEL)
         StartWalkAnim(20);
@@ -301,7 +297,7 @@ void Zombie::StopEating()
 
 void Zombie::AnimateChewEffect()
 {
-    if (mZombiePhase == 60)
+    if (mZombiePhase == ZPHASE_SNORKEL_UP_TO_EAT)
         return;
     // A brain being chewed has no flash of its own to raise.
     if (mApp->IsIZombieLevel() && mBoard->mChallenge->IZombieGetBrainTarget(this) != nullptr)
@@ -325,21 +321,22 @@ void Zombie::AnimateChewEffect()
             x += 24;
             y += 40;
         }
-        mApp->AddZelParticle(x, y, Board::MakeRenderOrder(305000, mRow, 0), kParticleNutCrumbs);
+        mApp->AddZelParticle(x, y, Board::MakeRenderOrder(305000, mRow, 0),
+                             PARTICLE_WALLNUT_EAT_SMALL);
     }
     plant->mEatenFlashCountdown = std::max(plant->mEatenFlashCountdown, 25);
 }
 
 void Zombie::AnimateChewSound()
 {
-    if (mZombiePhase == 60)
+    if (mZombiePhase == ZPHASE_SNORKEL_UP_TO_EAT)
         return;
     Plant* plant = FindPlantTarget(ZOMBIE_ATTACK_EAT);
     if (plant != nullptr && plant->mSeedType == SEED_HYPNO_SHROOM && !plant->mIsAsleep) {
-        PlayObjectFoley(kFoleyFloop);
+        PlayObjectFoley(FOLEY_FLOOP);
         plant->Die();
         StartMindControlled();
-        mApp->AddZelParticle(mPosX + 60, mPosY + 40, mRenderOrder + 1, kParticleMindControl);
+        mApp->AddZelParticle(mPosX + 60, mPosY + 40, mRenderOrder + 1, PARTICLE_MIND_CONTROL);
         TrySpawnLevelAward();
         mVelX = 0.17f;
         mAnimTicksPerFrame = 18;
@@ -352,13 +349,13 @@ void Zombie::AnimateChewSound()
         mYuckyFace = true;
         mYuckyFaceCounter = 0;
         UpdateAnimSpeed();
-        PlayObjectFoley(kFoleyChomp);
+        PlayObjectFoley(FOLEY_CHOMP);
         return;
     }
     if ((plant != nullptr && IsNut(plant->mSeedType)) || (plant == nullptr && mMindControlled))
-        PlayObjectFoley(kFoleyChompSoft);
+        PlayObjectFoley(FOLEY_CHOMP_SOFT);
     else
-        PlayObjectFoley(kFoleyChomp);
+        PlayObjectFoley(FOLEY_CHOMP);
 }
 
 void Zombie::CheckSquish(int attackType)

@@ -3,6 +3,8 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/GridItem.h"
@@ -13,31 +15,10 @@
 
 namespace {
 
-constexpr int kPhaseDying = 1;
-constexpr int kPhaseCatapultShooting = 67;
-constexpr int kPhaseCatapultReloading = 68;
-constexpr int kPhaseGargantuarThrowing = 69;
-constexpr int kPhaseGargantuarSmashing = 70;
-constexpr int kPhaseImpFlying = 71;
-constexpr int kPhaseImpLanding = 72;
-constexpr int kPhaseYetiRunning = 91;
-
 constexpr unsigned kDamageSpikes = 32;
 constexpr int kAttackEat = 0;
 constexpr int kCatapultShotSteps = 300;
 constexpr float kImpGravity = 0.05f;
-
-constexpr int kFoleyBalloonPop = 21;
-constexpr int kFoleyExplosion = 22;
-constexpr int kFoleyBasketball = 36;
-constexpr int kFoleyThump = 39;
-constexpr int kFoleySwing = 46;
-constexpr int kFoleyLowGroan = 69;
-constexpr int kFoleyImp = 87;
-
-constexpr ParticleEffect kParticleFrostcartSmoke = 59;
-constexpr ParticleEffect kParticleCatapultTire = 62;
-constexpr ParticleEffect kParticleCatapultExplosion = 65;
 
 constexpr int kAchievementYeti = 7;
 
@@ -75,7 +56,7 @@ void Zombie::ZombieCatapultFire(Plant* target)
         aimX = float(target->mX);
         aimY = float(target->mY);
     }
-    PlayObjectFoley(kFoleyBasketball);
+    PlayObjectFoley(FOLEY_BASKETBALL);
     Projectile* ball =
         mBoard->AddProjectile(int(x0), int(y0), mRenderOrder, mRow, PROJECTILE_BASKETBALL);
     if (ball == nullptr)
@@ -95,15 +76,15 @@ void Zombie::UpdateZombieCatapult()
 {
     Reanimation* body = BodyReanim();
     switch (mZombiePhase) {
-    case 0:
+    case ZPHASE_NORMAL:
         if (mPosX <= float(Kova::BOARD_EXTRA_ROOM + 650) && mSummonCounter >= 1 &&
             FindCatapultTarget() != nullptr) {
-            mZombiePhase = kPhaseCatapultShooting;
+            mZombiePhase = ZPHASE_CATAPULT_SHOOT;
             mPhaseCounter = kCatapultShotSteps;
             PlayZombieReanim(TrackId("anim_shoot"), REANIM_PLAY_ONCE_AND_HOLD, 0, 24);
         }
         break;
-    case kPhaseCatapultShooting: {
+    case ZPHASE_CATAPULT_SHOOT: {
         if (At(body, 0.545f))
             ZombieCatapultFire(FindCatapultTarget());
         if (!Finished(body))
@@ -117,21 +98,21 @@ void Zombie::UpdateZombieCatapult()
             ReanimShowTrack(TrackId(kPile[mSummonCounter - 1]), -1);
         if (mSummonCounter < 1) {
             PlayZombieReanim(TrackId("anim_walk"), REANIM_LOOP, 20, 6);
-            mZombiePhase = 0;
+            mZombiePhase = ZPHASE_NORMAL;
         } else {
             PlayZombieReanim(TrackId("anim_idle"), REANIM_LOOP, 20, 12);
-            mZombiePhase = kPhaseCatapultReloading;
+            mZombiePhase = ZPHASE_CATAPULT_RELOAD;
         }
         break;
     }
-    case kPhaseCatapultReloading:
+    case ZPHASE_CATAPULT_RELOAD:
         if (mPhaseCounter >= 1)
             break;
         if (FindCatapultTarget() == nullptr) {
             PlayZombieReanim(TrackId("anim_walk"), REANIM_LOOP, 20, 6);
-            mZombiePhase = 0;
+            mZombiePhase = ZPHASE_NORMAL;
         } else {
-            mZombiePhase = kPhaseCatapultShooting;
+            mZombiePhase = ZPHASE_CATAPULT_SHOOT;
             mPhaseCounter = kCatapultShotSteps;
             PlayZombieReanim(TrackId("anim_shoot"), REANIM_PLAY_ONCE_AND_HOLD, 20, 24);
         }
@@ -144,27 +125,28 @@ void Zombie::UpdateZombieCatapult()
 void Zombie::CatapultDeath(unsigned damageFlags)
 {
     if (damageFlags & kDamageSpikes) {
-        PlayObjectFoley(kFoleyBalloonPop);
-        mZombiePhase = kPhaseDying;
+        PlayObjectFoley(FOLEY_BALLOON_POP);
+        mZombiePhase = ZPHASE_DYING;
         if (mApp != nullptr)
-            mApp->AddZelParticle(mPosX + 29, mPosY + 114, mRenderOrder + 1, kParticleCatapultTire);
+            mApp->AddZelParticle(mPosX + 29, mPosY + 114, mRenderOrder + 1,
+                                 PARTICLE_FROSTCART_TIRE);
         mVelX = 0;
-        AddAttachedParticle(47, 77, kParticleFrostcartSmoke);
+        AddAttachedParticle(47, 77, PARTICLE_FROSTCART_SMOKE);
         mPhaseCounter = 280;
         PlayZombieReanim(TrackId("anim_bounce"), REANIM_PLAY_ONCE_AND_HOLD, 10, 12);
         return;
     }
     if (mApp != nullptr)
-        mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1, kParticleCatapultExplosion);
+        mApp->AddZelParticle(mPosX + 80, mPosY + 60, mRenderOrder + 1, PARTICLE_CATAPULT_EXPLOSION);
     DieWithLoot();
-    PlayObjectFoley(kFoleyExplosion);
+    PlayObjectFoley(FOLEY_EXPLOSION);
 }
 
 void Zombie::UpdateZombieGargantuar()
 {
     Reanimation* body = BodyReanim();
     float throwDistance = mPosX - 360;
-    if (mZombiePhase == kPhaseGargantuarSmashing) {
+    if (mZombiePhase == ZPHASE_GARGANTUAR_SMASH) {
         if (At(body, 0.64f)) {
             if (Plant* target = FindPlantTarget(ZombieAttackType(kAttackEat))) {
                 if (target->mSeedType == SEED_SPIKEROCK) {
@@ -183,22 +165,22 @@ void Zombie::UpdateZombieGargantuar()
                 if (GridItem* vase = mBoard->GetScaryPotAt(column, mRow))
                     mBoard->mChallenge->ScaryPotterOpenPot(vase);
             }
-            PlayObjectFoley(kFoleyThump);
+            PlayObjectFoley(FOLEY_GARGANTUAR_THUMP);
             if (mApp != nullptr)
                 mApp->Vibrate();
             mBoard->ShakeBoard(0, 3);
         }
         if (Finished(body)) {
-            mZombiePhase = 0;
+            mZombiePhase = ZPHASE_NORMAL;
             StartWalkAnim(20);
         }
         return;
     }
-    if (mZombiePhase == kPhaseGargantuarThrowing) {
+    if (mZombiePhase == ZPHASE_GARGANTUAR_THROW) {
         if (At(body, 0.74f) && mHasObject)
             ThrowImp(throwDistance);
         if (Finished(body)) {
-            mZombiePhase = 0;
+            mZombiePhase = ZPHASE_NORMAL;
             StartWalkAnim(20);
         }
         return;
@@ -206,11 +188,11 @@ void Zombie::UpdateZombieGargantuar()
     if (IsImmobilizied() || !mHasHead)
         return;
     if (mHasObject && mBodyHealth < mBodyMaxHealth / 2 && throwDistance > 40) {
-        mZombiePhase = kPhaseGargantuarThrowing;
+        mZombiePhase = ZPHASE_GARGANTUAR_THROW;
         PlayZombieReanim(TrackId("anim_throw"), REANIM_PLAY_ONCE_AND_HOLD, 20, 24);
     } else if (FindPlantTarget(ZombieAttackType(kAttackEat)) != nullptr) {
-        mZombiePhase = kPhaseGargantuarSmashing;
-        PlayObjectFoley(kFoleyLowGroan);
+        mZombiePhase = ZPHASE_GARGANTUAR_SMASH;
+        PlayObjectFoley(FOLEY_LOW_GROAN);
         PlayZombieReanim(TrackId("anim_smash"), REANIM_PLAY_ONCE_AND_HOLD, 20, 16);
     }
 }
@@ -220,7 +202,7 @@ void Zombie::ThrowImp(float throwDistance)
     mHasObject = false;
     ReanimShowPrefix("Zombie_imp", -1);
     ReanimShowTrack(TrackId("zombie_gargantuar_whiterope"), -1);
-    PlayObjectFoley(kFoleySwing);
+    PlayObjectFoley(FOLEY_SWING);
     Zombie* imp = mBoard->AddZombie(ZOMBIE_IMP, mFromWave);
     if (imp == nullptr)
         return;
@@ -238,7 +220,7 @@ void Zombie::ThrowImp(float throwDistance)
     imp->SetRow(mRow);
     imp->mVariant = false;
     imp->mRenderOrder = mRenderOrder + 1;
-    imp->mZombiePhase = kPhaseImpFlying;
+    imp->mZombiePhase = ZPHASE_IMP_THROWN;
     imp->mAltitude = 88;
     imp->mVelX = 3;
     imp->mChilledCounter = mChilledCounter;
@@ -246,12 +228,12 @@ void Zombie::ThrowImp(float throwDistance)
     imp->mVelZ = throwDistance / 3 * 0.5f * kImpGravity;
     imp->PlayZombieReanim(TrackId("anim_thrown"), REANIM_PLAY_ONCE_AND_HOLD, 0, 18);
     imp->UpdateReanim(1);
-    PlayObjectFoley(kFoleyImp);
+    PlayObjectFoley(FOLEY_IMP);
 }
 
 void Zombie::UpdateZombieImp()
 {
-    if (mZombiePhase == kPhaseImpFlying) {
+    if (mZombiePhase == ZPHASE_IMP_THROWN) {
         mVelZ -= kImpGravity;
         mAltitude += mVelZ;
         mPosX -= mVelX;
@@ -261,11 +243,11 @@ void Zombie::UpdateZombieImp()
         mPosY = ground;
         if (mAltitude <= 0) {
             mAltitude = 0;
-            mZombiePhase = kPhaseImpLanding;
+            mZombiePhase = ZPHASE_IMP_LANDING;
             PlayZombieReanim(TrackId("anim_land"), REANIM_PLAY_ONCE_AND_HOLD, 0, 24);
         }
-    } else if (mZombiePhase == kPhaseImpLanding && Finished(BodyReanim())) {
-        mZombiePhase = 0;
+    } else if (mZombiePhase == ZPHASE_IMP_LANDING && Finished(BodyReanim())) {
+        mZombiePhase = ZPHASE_NORMAL;
         StartWalkAnim(0);
     }
 }
@@ -276,8 +258,8 @@ void Zombie::UpdateYeti()
         return;
     if (IsOnBoard() && mX < Kova::WIDE_BOARD_WIDTH)
         mBoard->GrantAchievement(kAchievementYeti, true);
-    if (mZombiePhase == 0 && mPhaseCounter < 1) {
-        mZombiePhase = kPhaseYetiRunning;
+    if (mZombiePhase == ZPHASE_NORMAL && mPhaseCounter < 1) {
+        mZombiePhase = ZPHASE_YETI_RUN;
         mHasObject = false;
         PickRandomSpeed();
     }

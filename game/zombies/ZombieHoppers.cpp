@@ -7,8 +7,10 @@
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/effects/ZelMath.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
@@ -19,15 +21,6 @@ namespace {
 
 constexpr unsigned kDamageSilent = 8;
 constexpr unsigned kDamageNoRemains = 16;
-constexpr int kFoleyPogo = 25;
-constexpr int kFoleyDirtRise = 79;
-constexpr int kFoleyWakeUp = 82;
-constexpr int kFoleyExplosion = 22;
-constexpr int kFoleyJackSurprise = 33;
-constexpr int kParticlePogoStick = 16;
-constexpr int kParticleDiggerRise = 31;
-constexpr int kParticleDiggerTunnel = 32;
-constexpr int kParticleJackExplode = 5;
 constexpr int kReanimDiggerDirt = 59;
 constexpr int kReanimSurprise = 114;
 constexpr int kHighGravityMode = 44;
@@ -57,7 +50,7 @@ void Zombie::DiggerRise()
 void Zombie::DiggerSurfaceEffects()
 {
     if (mApp != nullptr)
-        mApp->AddZelParticle(mPosX + 60, mPosY + 118, mRenderOrder + 1, kParticleDiggerRise);
+        mApp->AddZelParticle(mPosX + 60, mPosY + 118, mRenderOrder + 1, PARTICLE_DIGGER_RISE);
     if (Reanimation* dirt =
             AddObjectReanimation(mPosX + 13, mPosY + 97, mRenderOrder + 1, kReanimDiggerDirt, true))
         dirt->mAnimRate = 24;
@@ -66,55 +59,55 @@ void Zombie::DiggerSurfaceEffects()
 void Zombie::UpdateZombieDigger()
 {
     switch (mZombiePhase) {
-    case 32:
+    case ZPHASE_DIGGER_DIG:
         if (mPosX < 90) {
-            mZombiePhase = 33;
+            mZombiePhase = ZPHASE_DIGGER_DRILL;
             mPhaseCounter = 130;
             mAltitude = -120;
             PlayZombieReanim(TrackId("anim_drill"), REANIM_LOOP, 0, 20);
-            PlayObjectFoley(kFoleyDirtRise);
-            PlayObjectFoley(kFoleyWakeUp);
-            AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleDiggerTunnel, nullptr);
+            PlayObjectFoley(FOLEY_DIRT_RISE);
+            PlayObjectFoley(FOLEY_WAKEUP);
+            AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_DIGGER_TUNNEL, nullptr);
             StopZombieSound();
             DiggerSurfaceEffects();
         }
         break;
-    case 33:
+    case ZPHASE_DIGGER_DRILL:
         DiggerRise();
         if (mPhaseCounter == 30)
             PlayZombieReanim(TrackId("anim_landing"), REANIM_PLAY_ONCE_AND_HOLD, 0, 12);
         if (mPhaseCounter < 1) {
-            mZombiePhase = 36;
+            mZombiePhase = ZPHASE_DIGGER_DIZZY;
             mAltitude = 0;
             PlayZombieReanim(TrackId("anim_dizzy"), REANIM_LOOP, 10, 12);
         }
         break;
-    case 34:
+    case ZPHASE_DIGGER_AXE_LOST:
         if (mPhaseCounter == 150)
             AddAttachedReanim(23, 93, kReanimSurprise);
         if (mPhaseCounter < 1) {
-            mZombiePhase = 35;
+            mZombiePhase = ZPHASE_DIGGER_LANDING;
             mPhaseCounter = 130;
             mAltitude = -120;
             PlayZombieReanim(TrackId("anim_landing"), REANIM_PLAY_ONCE_AND_HOLD, 0, 0);
-            PlayObjectFoley(kFoleyDirtRise);
+            PlayObjectFoley(FOLEY_DIRT_RISE);
             DiggerSurfaceEffects();
         }
         break;
-    case 35:
+    case ZPHASE_DIGGER_LANDING:
         DiggerRise();
         if (mPhaseCounter <= 30)
             PlayZombieReanim(TrackId("anim_landing"), REANIM_PLAY_ONCE_AND_HOLD, 20, 12);
         if (mPhaseCounter < 1) {
-            mZombiePhase = 38;
+            mZombiePhase = ZPHASE_DIGGER_WALK;
             mAltitude = 0;
             StartWalkAnim(20);
         }
         break;
-    case 36: {
+    case ZPHASE_DIGGER_DIZZY: {
         Reanimation* body = BodyReanim();
         if (body != nullptr && body->mLoopCount > 1) {
-            mZombiePhase = 37;
+            mZombiePhase = ZPHASE_DIGGER_WALK_RIGHT;
             StartWalkAnim(20);
         }
         break;
@@ -126,12 +119,12 @@ void Zombie::UpdateZombieDigger()
 
 void Zombie::DiggerLoseAxe()
 {
-    if (mZombiePhase == 32) {
-        mZombiePhase = 34;
+    if (mZombiePhase == ZPHASE_DIGGER_DIG) {
+        mZombiePhase = ZPHASE_DIGGER_AXE_LOST;
         mPhaseCounter = 200;
         SetAnimRate(0);
         UpdateAnimSpeed();
-        AttachmentDetachCrossFadeParticleType(mAttachmentID, kParticleDiggerTunnel, nullptr);
+        AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_DIGGER_TUNNEL, nullptr);
         StopZombieSound();
     }
     mHasObject = false;
@@ -141,21 +134,24 @@ void Zombie::DiggerLoseAxe()
 
 // ---- Pogo ----
 
-bool Zombie::IsBouncingPogo() const { return mZombiePhase >= 20 && mZombiePhase <= 28; }
+// The pogo's phases run from the bounce to the hop; the values between them are never set.
+bool Zombie::IsBouncingPogo() const
+{
+    return mZombiePhase >= ZPHASE_POGO_BOUNCE && mZombiePhase <= ZPHASE_POGO_JUMP_OVER;
+}
 
 void Zombie::UpdateZombiePogo()
 {
-    if (IsDeadOrDying() || IsImmobilizied() || !IsBouncingPogo() || mZombieHeight == 8)
+    if (IsDeadOrDying() || IsImmobilizied() || !IsBouncingPogo() ||
+        mZombieHeight == ZHEIGHT_IN_CHIMNEY)
         return;
     const int f = Frames(mApp);
     const bool adaptive = Adaptive(mApp);
     int height = 40;
-    if (mZombiePhase >= 21 && mZombiePhase <= 26)
-        height = (mZombiePhase - 21) * 20 + 50;
-    else if (mZombiePhase == 27)
+    if (mZombiePhase == ZPHASE_POGO_HIGH_BOUNCE)
+        height = 50;
+    else if (mZombiePhase == ZPHASE_POGO_JUMP_OVER)
         height = 90;
-    else if (mZombiePhase == 28)
-        height = 170;
     mAltitude =
         ZelAnimateCurveFloat(80, 0, mPhaseCounter, 9, float(height + 9), CURVE_INV_QUAD_BOUNCE);
     mFrame = ClampInt(int(mAltitude / -3 + 3), 0, 3);
@@ -167,22 +163,22 @@ void Zombie::UpdateZombiePogo()
         body->mLoopType = REANIM_PLAY_ONCE_AND_HOLD;
     }
     if (IsOnBoard() && mPhaseCounter > 4 && mPhaseCounter < f + 5)
-        PlayObjectFoley(kFoleyPogo);
+        PlayObjectFoley(FOLEY_POGO_ZOMBIE);
 
     // High ground is taken in one bounce.
-    if (mZombieHeight == 4) {
+    if (mZombieHeight == ZHEIGHT_UP_TO_HIGH_GROUND) {
         mAltitude += Kova::HIGH_GROUND_HEIGHT;
-        mZombieHeight = 0;
-    } else if (mZombieHeight == 5) {
+        mZombieHeight = ZHEIGHT_NORMAL;
+    } else if (mZombieHeight == ZHEIGHT_DOWN_FROM_HIGH_GROUND) {
         mOnHighGround = false;
-        mZombieHeight = 0;
+        mZombieHeight = ZHEIGHT_NORMAL;
     } else if (mOnHighGround) {
         mAltitude += Kova::HIGH_GROUND_HEIGHT;
     }
 
     const bool bonkTime =
         adaptive ? mPhaseCounter >= 71 && mPhaseCounter <= 73 : mPhaseCounter == 70;
-    if (mZombiePhase == 27 && bonkTime) {
+    if (mZombiePhase == ZPHASE_POGO_JUMP_OVER && bonkTime) {
         if (FindTallNutBlock() != nullptr) {
             PogoBreak(0);
             return;
@@ -192,15 +188,15 @@ void Zombie::UpdateZombiePogo()
         return;
     Plant* target = IsOnBoard() ? FindPlantTarget(ZOMBIE_ATTACK_JUMP) : nullptr;
     if (target == nullptr) {
-        mZombiePhase = 20;
+        mZombiePhase = ZPHASE_POGO_BOUNCE;
         PickRandomSpeed();
-    } else if (mZombiePhase == 21) {
+    } else if (mZombiePhase == ZPHASE_POGO_HIGH_BOUNCE) {
         // One bounce lasts 80 steps' worth of counter at any rate, and the movement scales the
         // speed by the step's frames, so the speed is the distance over 80.
-        mZombiePhase = 27;
+        mZombiePhase = ZPHASE_POGO_JUMP_OVER;
         mVelX = float(mX - target->mX + 60) / 80.0f;
     } else {
-        mZombiePhase = 21;
+        mZombiePhase = ZPHASE_POGO_HIGH_BOUNCE;
         mVelX = 0;
     }
     mPhaseCounter = 80;
@@ -214,10 +210,10 @@ void Zombie::PogoBreak(unsigned damageFlags)
         float x = 0, y = 0;
         GetTrackPosition(TrackId("zombie_pogo_stick"), x, y);
         OverrideParticleScale(
-            mApp->AddZelParticle(x, y + 30, mRenderOrder + 1, kParticlePogoStick));
+            mApp->AddZelParticle(x, y + 30, mRenderOrder + 1, PARTICLE_ZOMBIE_POGO));
     }
-    mZombieHeight = 7;
-    mZombiePhase = 0;
+    mZombieHeight = ZHEIGHT_FALLING;
+    mZombiePhase = ZPHASE_NORMAL;
     StartWalkAnim(0);
     mZombieRect = Kova::TRect<int>(36, 17, 42, 115);
     mZombieAttackRect = Kova::TRect<int>(20, 17, 50, 115);
@@ -234,27 +230,28 @@ void Zombie::UpdateZombieFlyer()
         if (mAltitude < -35)
             LandFlyer(0);
     }
-    if (mZombiePhase == 74 && Finished(BodyReanim())) {
-        mZombiePhase = 75;
+    if (mZombiePhase == ZPHASE_BALLOON_POP && Finished(BodyReanim())) {
+        mZombiePhase = ZPHASE_BALLOON_WALK;
         StartWalkAnim(0);
     }
-    if (mZombiePhase == 73 && mApp != nullptr && mApp->IsIZombieLevel() && mBoard != nullptr &&
-        mBoard->mChallenge != nullptr && mBoard->mChallenge->IZombieGetBrainTarget(this) != nullptr)
+    if (mZombiePhase == ZPHASE_BALLOON_FLY && mApp != nullptr && mApp->IsIZombieLevel() &&
+        mBoard != nullptr && mBoard->mChallenge != nullptr &&
+        mBoard->mChallenge->IZombieGetBrainTarget(this) != nullptr)
         LandFlyer(0);
 }
 
 void Zombie::LandFlyer(unsigned damageFlags)
 {
-    if ((damageFlags & kDamageNoRemains) == 0 && mZombiePhase == 73) {
+    if ((damageFlags & kDamageNoRemains) == 0 && mZombiePhase == ZPHASE_BALLOON_FLY) {
         if (mApp != nullptr)
             mApp->PlaySample(Kova::SOUND_BALLOON_POP);
-        mZombiePhase = 74;
+        mZombiePhase = ZPHASE_BALLOON_POP;
         PlayZombieReanim(TrackId("anim_pop"), REANIM_PLAY_ONCE_AND_HOLD, 20, 24);
     }
     if (mBoard != nullptr && mBoard->mPlantRow[mRow] == PlantRowType(kPoolRow))
         DieWithLoot(); // it drowns
     else
-        mZombieHeight = 7;
+        mZombieHeight = ZHEIGHT_FALLING;
 }
 
 int Zombie::TakeFlyingDamage(int damage, unsigned damageFlags)
@@ -287,10 +284,10 @@ void Zombie::BalloonPropellerHatSpin(bool spin)
 
 void Zombie::UpdateZombieJackInTheBox()
 {
-    if (mZombiePhase == 15) {
+    if (mZombiePhase == ZPHASE_JACK_WIND) {
         if (mPhaseCounter < 1 && mHasHead) {
             mPhaseCounter = 110;
-            mZombiePhase = 16;
+            mZombiePhase = ZPHASE_JACK_POP;
             StopZombieSound();
             if (mApp != nullptr)
                 mApp->PlaySample(Kova::SOUND_BOING);
@@ -298,13 +295,13 @@ void Zombie::UpdateZombieJackInTheBox()
         }
         return;
     }
-    if (mZombiePhase != 16)
+    if (mZombiePhase != ZPHASE_JACK_POP)
         return;
     if (mPhaseCounter == 80)
-        PlayObjectFoley(kFoleyJackSurprise);
+        PlayObjectFoley(FOLEY_JACK_SURPRISE);
     if (mPhaseCounter >= 1 || mBoard == nullptr)
         return;
-    PlayObjectFoley(kFoleyExplosion);
+    PlayObjectFoley(FOLEY_EXPLOSION);
     const int cx = mX + mWidth / 2;
     const int cy = mY + mHeight / 2;
     if (mMindControlled) {
@@ -314,7 +311,7 @@ void Zombie::UpdateZombieJackInTheBox()
         mBoard->KillAllPlantsInRadius(cx, cy, 90);
     }
     if (mApp != nullptr)
-        mApp->AddZelParticle(float(cx), float(cy), 400000, kParticleJackExplode);
+        mApp->AddZelParticle(float(cx), float(cy), 400000, PARTICLE_JACK_EXPLODE);
     mBoard->ShakeBoard(4, -6);
     DieNoLoot();
     if (mApp != nullptr && mApp->IsScaryPotterLevel() && mBoard->mChallenge != nullptr)

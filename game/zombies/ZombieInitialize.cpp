@@ -27,7 +27,7 @@ void Zombie::ZombieInitialize(int row, ZombieType type, bool variant, Zombie* pa
     mWidth = 120;
     mHeight = 120;
     mZombieType = type;
-    mZombiePhase = 0;
+    mZombiePhase = ZPHASE_NORMAL;
     mVelX = 0;
     mAnimCounter = 0;
     mGroanCounter = RandRangeInt(400, 500);
@@ -41,7 +41,7 @@ void Zombie::ZombieInitialize(int row, ZombieType type, bool variant, Zombie* pa
     mShieldJustGotShotCounter = 0;
     mShieldRecoilCounter = 0;
     mZombieAge = 0;
-    mZombieHeight = 0;
+    mZombieHeight = ZHEIGHT_NORMAL;
     mPhaseCounter = 0;
     mDroppedLoot = false;
     mZombieFade = -1;
@@ -110,8 +110,8 @@ void Zombie::ZombieInitialize(int row, ZombieType type, bool variant, Zombie* pa
 
     if (IsOnBoard() && mApp != nullptr && mApp->mGameMode == 23) {
         PlayZombieReanim(TrackId("anim_aquarium_swim"), REANIM_LOOP, 0, RandRangeFloat(8, 10));
-        mZombieHeight = 10;
-        mZombiePhase = 64;
+        mZombieHeight = ZHEIGHT_FISHGRAVE;
+        mZombiePhase = ZPHASE_FISHGRAVE_IDLE;
         mPhaseCounter = 200;
         mBodyHealth = 200;
         mSummonCounter = RandRangeInt(200, 400);
@@ -136,7 +136,7 @@ void Zombie::ZombieInitialize(int row, ZombieType type, bool variant, Zombie* pa
     mX = int(mPosX);
     mY = int(mPosY);
     mRenderOrder = Board::MakeRenderOrder(renderLayer, mRow, renderOffset);
-    if (mZombieHeight == 10)
+    if (mZombieHeight == ZHEIGHT_FISHGRAVE)
         mBodyMaxHealth = 300;
     if (IsOnBoard() && mBoard != nullptr) {
         PlayZombieAppearSound();
@@ -250,7 +250,7 @@ bool Zombie::InitializeByType(Zombie* parent, int& renderLayer, int& renderOffse
         mZombieAttackRect = mApp != nullptr && mApp->IsWallnutBowlingLevel()
                                 ? Kova::TRect<int>(-229, 0, 270, 115)
                                 : Kova::TRect<int>(-29, 0, 70, 115);
-        mZombiePhase = 11;
+        mZombiePhase = ZPHASE_POLE_RUN;
         mAnimTicksPerFrame = 6;
         mHasObject = true;
         mVariant = false;
@@ -270,7 +270,7 @@ bool Zombie::InitializeByType(Zombie* parent, int& renderLayer, int& renderOffse
         mShieldType = SHIELDTYPE_NEWSPAPER;
         mShieldHealth = 150;
         mZombieAttackRect = Kova::TRect<int>(20, 0, 50, 115);
-        mZombiePhase = 29;
+        mZombiePhase = ZPHASE_PAPER_READ;
         mVariant = false;
         AttachShield();
         break;
@@ -293,7 +293,7 @@ bool Zombie::InitializeByType(Zombie* parent, int& renderLayer, int& renderOffse
         mBodyHealth = 500;
         mVariant = false;
         if (onBoard) {
-            mZombiePhase = 40;
+            mZombiePhase = ZPHASE_DANCER_MOONWALK;
             mPhaseCounter = 325 + Kova::Rand(12);
             mVelX = 0.5f;
         }
@@ -301,7 +301,7 @@ bool Zombie::InitializeByType(Zombie* parent, int& renderLayer, int& renderOffse
         ReanimShowPrefix("Zombie_disco_outerarm_upper_bone", -1);
         break;
     case ZOMBIE_BACKUP_DANCER:
-        mZombiePhase = 44;
+        mZombiePhase = ZPHASE_DANCER_WALK;
         mVariant = false;
         if (!onBoard)
             PlayZombieReanim(TrackId("anim_armraise"), REANIM_LOOP, 0, 12);
@@ -310,7 +310,7 @@ bool Zombie::InitializeByType(Zombie* parent, int& renderLayer, int& renderOffse
     case ZOMBIE_SNORKEL:
         mZombieRect = Kova::TRect<int>(12, 0, 62, 115);
         mZombieAttackRect = Kova::TRect<int>(-5, 0, 55, 115);
-        mZombiePhase = 57;
+        mZombiePhase = ZPHASE_SNORKEL_WALK;
         mVariant = false;
         SetupWaterTrack(TrackId("zombie_snorkle_whitewater"));
         SetupWaterTrack(TrackId("zombie_snorkle_whitewater2"));
@@ -331,7 +331,7 @@ bool Zombie::InitializeByType(Zombie* parent, int& renderLayer, int& renderOffse
         break;
     case ZOMBIE_DOLPHIN_RIDER:
         mBodyHealth = 500;
-        mZombiePhase = 51;
+        mZombiePhase = ZPHASE_DOLPHIN_WALK;
         mAnimTicksPerFrame = 6;
         mVariant = false;
         if (onBoard) {
@@ -352,7 +352,7 @@ bool Zombie::InitializeByType(Zombie* parent, int& renderLayer, int& renderOffse
         if (mApp != nullptr && mApp->IsScaryPotterLevel())
             mPhaseCounter = 10;
         if (onBoard)
-            mZombiePhase = 15;
+            mZombiePhase = ZPHASE_JACK_WIND;
         break;
     }
     case ZOMBIE_BALLOON: {
@@ -362,7 +362,7 @@ bool Zombie::InitializeByType(Zombie* parent, int& renderLayer, int& renderOffse
         mVariant = false;
         SetTruncateAll(body, false);
         if (onBoard) {
-            mZombiePhase = 73;
+            mZombiePhase = ZPHASE_BALLOON_FLY;
             mAltitude = 25;
             if (body != nullptr)
                 PlayZombieReanim(TrackId("anim_idle"), REANIM_LOOP, 0, body->mAnimRate);
@@ -384,19 +384,19 @@ bool Zombie::InitializeByType(Zombie* parent, int& renderLayer, int& renderOffse
         mVariant = false;
         SetTruncateAll(body, false);
         if (onBoard) {
-            mZombiePhase = 32;
-            AddAttachedParticle(60, 100, 32);
+            mZombiePhase = ZPHASE_DIGGER_DIG;
+            AddAttachedParticle(60, 100, PARTICLE_DIGGER_TUNNEL);
             renderOffset = 7;
             PlayZombieReanim(TrackId("anim_dig"), REANIM_LOOP_FULL_LAST_FRAME, 0, 12);
             PickRandomSpeed();
         } else {
-            mZombiePhase = 39;
+            mZombiePhase = ZPHASE_DIGGER_OFFBOARD;
         }
         break;
     case ZOMBIE_POGO:
         mBodyHealth = 500;
         mZombieAttackRect = Kova::TRect<int>(10, 0, 30, 115);
-        mZombiePhase = 20;
+        mZombiePhase = ZPHASE_POGO_BOUNCE;
         mPhaseCounter = Kova::Rand(80) + 1;
         mHasObject = true;
         mVariant = false;
@@ -424,9 +424,9 @@ bool Zombie::InitializeByType(Zombie* parent, int& renderLayer, int& renderOffse
                 mDead = true;
                 return false;
             }
-            mZombiePhase = 4;
+            mZombiePhase = ZPHASE_BUNGEE_DROP;
         } else {
-            mZombiePhase = 10;
+            mZombiePhase = ZPHASE_BUNGEE_OFFBOARD;
             mPhaseCounter = RandRangeInt(0, 200);
         }
         PlayZombieReanim(TrackId("anim_drop"), REANIM_LOOP, 0, 24);
@@ -443,7 +443,7 @@ bool Zombie::InitializeByType(Zombie* parent, int& renderLayer, int& renderOffse
         mShieldHealth = 500;
         mZombieAttackRect = Kova::TRect<int>(10, 0, 50, 115);
         if (onBoard) {
-            mZombiePhase = 76;
+            mZombiePhase = ZPHASE_LADDER_CARRY;
             StartWalkAnim(0);
         }
         AttachShield();
@@ -502,7 +502,7 @@ bool Zombie::InitializeByType(Zombie* parent, int& renderLayer, int& renderOffse
         if (onBoard) {
             mSummonCounter = 500;
             mBossHeadCounter = 5000;
-            mZombiePhase = 78;
+            mZombiePhase = ZPHASE_BOSS_ENTER;
             PlayZombieReanim(TrackId("anim_enter"), REANIM_PLAY_ONCE_AND_HOLD, 0, 12);
         } else {
             PlayZombieReanim(TrackId("anim_head_idle"), REANIM_LOOP, 0, 12);
@@ -529,7 +529,7 @@ bool Zombie::InitializeByType(Zombie* parent, int& renderLayer, int& renderOffse
         InitializePlantHead();
         break;
     case ZOMBIE_SQUASH_HEAD:
-        mZombiePhase = 92;
+        mZombiePhase = ZPHASE_SQUASH_PRE_LAUNCH;
         mVariant = false;
         InitializePlantHead();
         break;
@@ -549,7 +549,7 @@ bool Zombie::InitializeByType(Zombie* parent, int& renderLayer, int& renderOffse
 void Zombie::InitializeBobsledMember(Zombie* leader, int& renderOffset)
 {
     mVelX = 0.6f;
-    mZombiePhase = 17;
+    mZombiePhase = ZPHASE_BOBSLED_PUSH;
     mPhaseCounter = 500;
     mVariant = false;
     if (leader == nullptr) {
@@ -596,7 +596,7 @@ float Zombie::GetPosYBasedOnRow(int row)
         return 0;
     if (IsOnHighGround()) {
         if (mAltitude < 30)
-            mZombieHeight = 4;
+            mZombieHeight = ZHEIGHT_UP_TO_HIGH_GROUND;
         mOnHighGround = true;
     }
     float y = mBoard->GetPosYBasedOnRow(mPosX + 40, row) - 30;
@@ -611,28 +611,30 @@ void Zombie::PickRandomSpeed()
 {
     bool izombie = mApp != nullptr && mApp->IsIZombieLevel();
     switch (mZombiePhase) {
-    case 59:
+    case ZPHASE_SNORKEL_SWIM:
         mVelX = 0.3f;
         break;
-    case 37:
+    case ZPHASE_DIGGER_WALK_RIGHT:
         mVelX = izombie ? 0.23f : 0.12f;
         break;
     default:
         if (mZombieType == ZOMBIE_IMP && izombie)
             mVelX = 0.9f;
-        else if (mZombiePhase == 91)
+        else if (mZombiePhase == ZPHASE_YETI_RUN)
             mVelX = 0.8f;
         else if (mZombieType == ZOMBIE_YETI)
             mVelX = 0.4f;
         else if (mZombieType == ZOMBIE_DANCING || mZombieType == ZOMBIE_BACKUP_DANCER ||
                  mZombieType == ZOMBIE_POGO || mZombieType == ZOMBIE_FLAG)
             mVelX = 0.45f;
-        else if (mZombiePhase == 32 || mZombiePhase == 11 || mZombieType == ZOMBIE_FOOTBALL ||
-                 mZombieType == ZOMBIE_SNORKEL || mZombieType == ZOMBIE_JACK_IN_THE_BOX)
+        else if (mZombiePhase == ZPHASE_DIGGER_DIG || mZombiePhase == ZPHASE_POLE_RUN ||
+                 mZombieType == ZOMBIE_FOOTBALL || mZombieType == ZOMBIE_SNORKEL ||
+                 mZombieType == ZOMBIE_JACK_IN_THE_BOX)
             mVelX = RandRangeFloat(0.66f, 0.68f);
-        else if (mZombiePhase == 76 || mZombieType == ZOMBIE_SQUASH_HEAD)
+        else if (mZombiePhase == ZPHASE_LADDER_CARRY || mZombieType == ZOMBIE_SQUASH_HEAD)
             mVelX = RandRangeFloat(0.79f, 0.81f);
-        else if (mZombiePhase == 31 || mZombiePhase == 51 || mZombiePhase == 56)
+        else if (mZombiePhase == ZPHASE_PAPER_ANGRY || mZombiePhase == ZPHASE_DOLPHIN_WALK ||
+                 mZombiePhase == ZPHASE_DOLPHIN_WALK_ALONE)
             mVelX = RandRangeFloat(0.89f, 0.91f);
         else {
             mVelX = RandRangeFloat(0.23f, 0.37f);

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int kFoleyJackTune = 13;
-constexpr int kFoleyDigger = 32;
-constexpr int kFoleyDanceMusic = 99;
 const Kova::Color kMindControlledColor(128, 64, 192, 255);
 const Kova::Color kChilledColor(75, 75, 255, 255);
 
@@ -291,7 +288,8 @@ void Zombie::UpdateAnimSpeed()
         ApplyAnimRate(0);
         return;
     }
-    if (mZombiePhase == 60 || mZombiePhase == 62 || IsDeadOrDying()) {
+    if (mZombiePhase == ZPHASE_SNORKEL_UP_TO_EAT || mZombiePhase == ZPHASE_SNORKEL_DOWN ||
+        IsDeadOrDying()) {
         ApplyAnimRate(mBaseAnimRate);
         return;
     }
@@ -313,7 +311,7 @@ void Zombie::UpdateAnimSpeed()
         return;
     }
     if (ZombieNotWalking() || IsBobsledTeamWithSled() || mZombieType == ZOMBIE_CATAPULT ||
-        mZombiePhase == 53 || mZombiePhase == 59) {
+        mZombiePhase == ZPHASE_DOLPHIN_RIDE || mZombiePhase == ZPHASE_SNORKEL_SWIM) {
         ApplyAnimRate(mBaseAnimRate);
         return;
     }
@@ -335,13 +333,13 @@ void Zombie::PlayZombieAppearSound()
 {
     switch (mZombieType) {
     case ZOMBIE_DOLPHIN_RIDER:
-        PlayObjectFoley(50);
+        PlayObjectFoley(FOLEY_DOLPHIN_APPEARS);
         break;
     case ZOMBIE_BALLOON:
-        PlayObjectFoley(59);
+        PlayObjectFoley(FOLEY_BALLOON_INFLATE);
         break;
     case ZOMBIE_FROSTCART:
-        PlayObjectFoley(15);
+        PlayObjectFoley(FOLEY_FROSTCART);
         break;
     default:
         break;
@@ -352,10 +350,10 @@ void Zombie::StartZombieSound()
 {
     if (mPlayingSong)
         return;
-    if (mZombiePhase == 15 && mHasHead)
-        PlayObjectFoley(kFoleyJackTune);
-    else if (mZombiePhase == 32)
-        PlayObjectFoley(kFoleyDigger);
+    if (mZombiePhase == ZPHASE_JACK_WIND && mHasHead)
+        PlayObjectFoley(FOLEY_JACKINTHEBOX);
+    else if (mZombiePhase == ZPHASE_DIGGER_DIG)
+        PlayObjectFoley(FOLEY_DIGGER_ZOMBIE);
     else
         return;
     mPlayingSong = true;
@@ -373,15 +371,15 @@ void Zombie::StopZombieSound()
                                 !other->IsDeadOrDying() && other->IsOnBoard() && other->mHasHead);
         }
         if (!dancing)
-            StopFoley(kFoleyDanceMusic);
+            StopFoley(FOLEY_DANCER);
     }
     if (!mPlayingSong)
         return;
     mPlayingSong = false;
     if (mZombieType == ZOMBIE_JACK_IN_THE_BOX)
-        StopFoley(kFoleyJackTune);
+        StopFoley(FOLEY_JACKINTHEBOX);
     else if (mZombieType == ZOMBIE_DIGGER)
-        StopFoley(kFoleyDigger);
+        StopFoley(FOLEY_DIGGER_ZOMBIE);
 }
 
 Reanimation* Zombie::AddAttachedReanim(int dx, int dy, ReanimationType type)

@@ -4,6 +4,7 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/effects/ZelFoley.h"
 #include "game/menus/ZombieDefeated.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/Coin.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kFoleyThrow = 4;
 constexpr int kModeFishgrave = 23;
 
 // The award of an adventure level up to 50.
@@ -60,7 +60,7 @@ void Zombie::DropLoot()
     const int x = rect.mX + rect.mWidth / 2;
     const int y = rect.mY + rect.mHeight / 4;
     if (mZombieType == ZOMBIE_YETI) {
-        PlayObjectFoley(kFoleyThrow);
+        PlayObjectFoley(FOLEY_THROW);
         for (int dx : {-20, -30, -40, -50})
             mBoard->AddCoin(x + dx, y, COIN_DIAMOND, COIN_MOTION_FROM_ZOMBIE);
         return;
@@ -106,7 +106,7 @@ bool Zombie::TrySpawnLevelAward()
         award = COIN_MONEY_BAG;
     } else if (mBoard->IsLastStandStageWithRepick()) {
         mBoard->FadeOutLevel();
-        PlayObjectFoley(kFoleyThrow);
+        PlayObjectFoley(FOLEY_THROW);
         for (int i = 0; i < 10; ++i)
             mBoard->AddCoin(x + 5 * i, y, COIN_SUN, COIN_MOTION_FROM_ZOMBIE);
     } else if (!mApp->IsAdventureMode()) {
@@ -115,7 +115,7 @@ bool Zombie::TrySpawnLevelAward()
         award = COIN_MONEY_BAG;
     }
     if (award != COIN_NONE) {
-        PlayObjectFoley(kFoleyThrow);
+        PlayObjectFoley(FOLEY_THROW);
         mBoard->AddCoin(x, y, award,
                         mZombieType == ZOMBIE_BOSS ? COIN_MOTION_THROWN_IN
                                                    : COIN_MOTION_FROM_ZOMBIE);

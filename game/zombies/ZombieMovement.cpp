@@ -10,6 +10,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/DoziMower.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/screens/CutScene.h"
@@ -22,7 +23,6 @@ constexpr int kRenderLayerZombie = 303000;
 constexpr int kRenderLayerHouse = 301000;
 constexpr int kRenderLayerGround = 307000;
 constexpr unsigned kSilentSkipShield = 9;
-constexpr int kParticleDustFoot = 98;
 
 bool IsDancer(ZombieType type) { return type == ZOMBIE_DANCING || type == ZOMBIE_BACKUP_DANCER; }
 
@@ -43,12 +43,12 @@ void Zombie::StartWalkAnim(int blendFrames)
         return;
     PickRandomSpeed();
     const char* track = nullptr;
-    if (mZombiePhase == 76)
+    if (mZombiePhase == ZPHASE_LADDER_CARRY)
         track = "anim_ladderwalk";
-    else if (mZombiePhase == 31)
+    else if (mZombiePhase == ZPHASE_PAPER_ANGRY)
         track = "anim_walk_nopaper";
-    else if (mInPool && mZombieHeight != 1 && mZombieHeight != 2 &&
-             body->TrackExists(TrackId("anim_swim"))) {
+    else if (mInPool && mZombieHeight != ZHEIGHT_INTO_POOL &&
+             mZombieHeight != ZHEIGHT_OUT_OF_POOL && body->TrackExists(TrackId("anim_swim"))) {
         track = "anim_swim";
         if (body->TrackExists(TrackId("zombie_whitewater")))
             ReanimShowPrefix("zombie_whitewater", 0);
@@ -74,34 +74,33 @@ bool Zombie::ZombieNotWalking()
     if (mIsEating || IsImmobilizied())
         return true;
     switch (mZombiePhase) {
-    case 16:
-    case 30:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 41:
-    case 42:
-    case 43:
-    case 45:
-    case 46:
-    case 47:
-    case 48:
-    case 49:
-    case 50:
-    case 67:
-    case 68:
-    case 69:
-    case 70:
-    case 71:
-    case 72:
-    case 77:
+    case ZPHASE_JACK_POP:
+    case ZPHASE_PAPER_GASP:
+    case ZPHASE_DIGGER_DRILL:
+    case ZPHASE_DIGGER_AXE_LOST:
+    case ZPHASE_DIGGER_LANDING:
+    case ZPHASE_DIGGER_DIZZY:
+    case ZPHASE_DANCER_POINT:
+    case ZPHASE_DANCER_POINT_AGAIN:
+    case ZPHASE_DANCER_SUMMONED:
+    case ZPHASE_DANCER_RAISE_START:
+    case ZPHASE_DANCER_RAISE:
+    case ZPHASE_DANCER_RAISE_LATE:
+    case ZPHASE_BACKUP_RISE:
+    case ZPHASE_CATAPULT_SHOOT:
+    case ZPHASE_CATAPULT_RELOAD:
+    case ZPHASE_GARGANTUAR_THROW:
+    case ZPHASE_GARGANTUAR_SMASH:
+    case ZPHASE_IMP_THROWN:
+    case ZPHASE_IMP_LANDING:
+    case ZPHASE_LADDER_PLACE:
         return true;
     default:
         break;
     }
-    if (mZombieHeight == 8 || mZombieHeight == 9 || mZombieHeight == 10 ||
-        mZombieType == ZOMBIE_BUNGEE || mZombieType == ZOMBIE_BOSS)
+    if (mZombieHeight == ZHEIGHT_IN_CHIMNEY || mZombieHeight == ZHEIGHT_BUNGEE_HELD ||
+        mZombieHeight == ZHEIGHT_FISHGRAVE || mZombieType == ZOMBIE_BUNGEE ||
+        mZombieType == ZOMBIE_BOSS)
         return true;
     // The troupe stops together.
     return AnyTroupeMember([](const Zombie& z) { return z.mIsEating || z.IsImmobilizied(); });
@@ -116,11 +115,11 @@ void Zombie::UpdateZombieWalking()
     const bool backwards = IsWalkingBackwards();
     if (body == nullptr) {
         // Frame-based walk: the feet push on some frames only.
-        const bool everyFrame = mZombiePhase == 12 || mZombiePhase == 32 || IsDancer(mZombieType) ||
-                                mZombieType == ZOMBIE_BOBSLED_TEAM || mZombieType == ZOMBIE_POGO ||
-                                mZombieType == ZOMBIE_DOLPHIN_RIDER ||
-                                mZombieType == ZOMBIE_BALLOON ||
-                                (mZombieType == ZOMBIE_SNORKEL && mInPool);
+        const bool everyFrame =
+            mZombiePhase == ZPHASE_POLE_JUMP || mZombiePhase == ZPHASE_DIGGER_DIG ||
+            IsDancer(mZombieType) || mZombieType == ZOMBIE_BOBSLED_TEAM ||
+            mZombieType == ZOMBIE_POGO || mZombieType == ZOMBIE_DOLPHIN_RIDER ||
+            mZombieType == ZOMBIE_BALLOON || (mZombieType == ZOMBIE_SNORKEL && mInPool);
         if (everyFrame || (mFrame >= 0 && mFrame <= 2) || (mFrame >= 6 && mFrame <= 8)) {
             const float d = Adaptive(mApp, mVelX * chill);
             mPosX += backwards ? d : -d;
@@ -128,11 +127,13 @@ void Zombie::UpdateZombieWalking()
         return;
     }
     float d;
-    if (IsBouncingPogo() || mZombiePhase == 73 || mZombiePhase == 53 || mZombiePhase == 59 ||
+    if (IsBouncingPogo() || mZombiePhase == ZPHASE_BALLOON_FLY ||
+        mZombiePhase == ZPHASE_DOLPHIN_RIDE || mZombiePhase == ZPHASE_SNORKEL_SWIM ||
         mZombieType == ZOMBIE_CATAPULT)
         d = Adaptive(mApp, mVelX * chill);
-    else if (mZombieType == ZOMBIE_FROSTCART || mZombiePhase == 32 || mZombiePhase == 54 ||
-             IsBobsledTeamWithSled() || mZombiePhase == 12 || mZombiePhase == 58)
+    else if (mZombieType == ZOMBIE_FROSTCART || mZombiePhase == ZPHASE_DIGGER_DIG ||
+             mZombiePhase == ZPHASE_DOLPHIN_JUMP || IsBobsledTeamWithSled() ||
+             mZombiePhase == ZPHASE_POLE_JUMP || mZombiePhase == ZPHASE_SNORKEL_INTO_POOL)
         d = Adaptive(mApp, mVelX);
     else if (mHasGroundTrack)
         d = body->GetTrackVelocity(TrackId("_ground")) * mScaleZombie;
@@ -140,7 +141,7 @@ void Zombie::UpdateZombieWalking()
         // Every other path scales by the step's frame count; the plain walk must too, or a
         // zombie walks a third of its speed at the adaptive rate.
         d = Adaptive(mApp, mVelX * chill);
-    if (backwards || mZombiePhase == 40)
+    if (backwards || mZombiePhase == ZPHASE_DANCER_MOONWALK)
         mPosX += d;
     else
         mPosX -= d;
@@ -148,7 +149,7 @@ void Zombie::UpdateZombieWalking()
     if (mFromWave == kFromWaveIntoHouse || mApp == nullptr)
         return;
     const bool football = mZombieType == ZOMBIE_FOOTBALL;
-    const bool vaulter = mZombieType == ZOMBIE_POLE_VAULTING && mZombiePhase == 11;
+    const bool vaulter = mZombieType == ZOMBIE_POLE_VAULTING && mZombiePhase == ZPHASE_POLE_RUN;
     if (!football && !vaulter)
         return;
     float dx = 0, dy = 0;
@@ -164,13 +165,13 @@ void Zombie::UpdateZombieWalking()
     int x = int(dx);
     if (football && backwards)
         x = int(dx + mScaleZombie * -80);
-    mApp->AddZelParticle(float(mX + x), float(mY + int(dy)), mRenderOrder - 1, kParticleDustFoot);
+    mApp->AddZelParticle(float(mX + x), float(mY + int(dy)), mRenderOrder - 1, PARTICLE_DUST_FOOT);
 }
 
 void Zombie::UpdateZombiePosition()
 {
-    if (mZombieType == ZOMBIE_BUNGEE || mZombieType == ZOMBIE_BOSS || mZombiePhase == 14 ||
-        mZombieHeight == 10)
+    if (mZombieType == ZOMBIE_BUNGEE || mZombieType == ZOMBIE_BOSS || mZombiePhase == ZPHASE_RISE ||
+        mZombieHeight == ZHEIGHT_FISHGRAVE)
         return;
     UpdateZombieWalking();
     CheckForZombieStep();
@@ -181,7 +182,7 @@ void Zombie::UpdateZombiePosition()
             return;
         }
     }
-    if (mZombieHeight != 0)
+    if (mZombieHeight != ZHEIGHT_NORMAL)
         return;
     const float target = GetPosYBasedOnRow(mRow);
     const float step = Adaptive(mApp, 1.0f);
@@ -201,13 +202,13 @@ void Zombie::CheckForPool()
 {
     if (mBoard == nullptr || !ZombieTypeCanGoInPool(mZombieType) || IsFlying() ||
         mZombieType == ZOMBIE_DOLPHIN_RIDER || mZombieType == ZOMBIE_SNORKEL ||
-        mZombieHeight == 1 || mZombieHeight == 2)
+        mZombieHeight == ZHEIGHT_INTO_POOL || mZombieHeight == ZHEIGHT_OUT_OF_POOL)
         return;
     const bool water = mBoard->IsPoolSquare(mBoard->PixelToGridX(mX + 75, mY), mRow) &&
                        mBoard->IsPoolSquare(mBoard->PixelToGridX(mX + 45, mY), mRow) && mX < 800;
     if (!mInPool && water) {
         if (mBoard->mIceTrapCounter < 1) {
-            mZombieHeight = 1;
+            mZombieHeight = ZHEIGHT_INTO_POOL;
             mInPool = true;
             PoolSplash(true);
         } else {
@@ -215,7 +216,7 @@ void Zombie::CheckForPool()
             ApplyChill(true);
         }
     } else if (mInPool && !water) {
-        mZombieHeight = 2;
+        mZombieHeight = ZHEIGHT_OUT_OF_POOL;
         StartWalkAnim(0);
         PoolSplash(false);
     }
@@ -225,28 +226,28 @@ void Zombie::UpdateZombiePool()
 {
     const float a = float(AdaptiveSteps(mApp));
     switch (mZombieHeight) {
-    case 2:
+    case ZHEIGHT_OUT_OF_POOL:
         mAltitude += mZombieType == ZOMBIE_SNORKEL ? 2 * a : a;
         if (Reanimation* body = BodyReanim())
             if (body->TrackExists(TrackId("zombie_whitewater")))
                 ReanimShowPrefix("zombie_whitewater", -1);
         if (mAltitude >= 0) {
             mAltitude = 0;
-            mZombieHeight = 0;
+            mZombieHeight = ZHEIGHT_NORMAL;
             mInPool = false;
         }
         break;
-    case 1: {
+    case ZHEIGHT_INTO_POOL: {
         mAltitude -= a;
         const float floor = float(int(-40 * mScaleZombie));
         if (mAltitude <= floor) {
             mAltitude = floor;
-            mZombieHeight = 0;
+            mZombieHeight = ZHEIGHT_NORMAL;
             StartWalkAnim(0);
         }
         break;
     }
-    case 3:
+    case ZHEIGHT_DRAGGED_UNDER:
         mAltitude -= a;
         break;
     default:
@@ -256,14 +257,14 @@ void Zombie::UpdateZombiePool()
 
 void Zombie::CheckForHighGround()
 {
-    if (mZombieHeight != 0 || mZombieType == ZOMBIE_BUNGEE)
+    if (mZombieHeight != ZHEIGHT_NORMAL || mZombieType == ZOMBIE_BUNGEE)
         return;
     const bool high = IsOnHighGround();
     if (!mOnHighGround && high) {
-        mZombieHeight = 4;
+        mZombieHeight = ZHEIGHT_UP_TO_HIGH_GROUND;
         mOnHighGround = true;
     } else if (mOnHighGround && !high) {
-        mZombieHeight = 5;
+        mZombieHeight = ZHEIGHT_DOWN_FROM_HIGH_GROUND;
     }
 }
 
@@ -272,17 +273,17 @@ void Zombie::UpdateZombieHighGround()
     if (mZombieType == ZOMBIE_POGO)
         return;
     const float a = float(AdaptiveSteps(mApp));
-    if (mZombieHeight == 4) {
+    if (mZombieHeight == ZHEIGHT_UP_TO_HIGH_GROUND) {
         mAltitude += a;
         if (mAltitude >= kHighGroundHeight) {
             mAltitude = kHighGroundHeight;
-            mZombieHeight = 0;
+            mZombieHeight = ZHEIGHT_NORMAL;
         }
-    } else if (mZombieHeight == 5) {
+    } else if (mZombieHeight == ZHEIGHT_DOWN_FROM_HIGH_GROUND) {
         mAltitude -= a;
         if (mAltitude <= 0) {
             mAltitude = 0;
-            mZombieHeight = 0;
+            mZombieHeight = ZHEIGHT_NORMAL;
             mOnHighGround = false;
         }
     }
@@ -291,11 +292,11 @@ void Zombie::UpdateZombieHighGround()
 void Zombie::UpdateZombieFalling()
 {
     const float a = float(AdaptiveSteps(mApp));
-    mAltitude -= mZombiePhase == 11 ? 2 * a : a;
+    mAltitude -= mZombiePhase == ZPHASE_POLE_RUN ? 2 * a : a;
     const float ground = mOnHighGround ? kHighGroundHeight : 0;
     if (mAltitude <= ground) {
         mAltitude = ground;
-        mZombieHeight = 0;
+        mZombieHeight = ZHEIGHT_NORMAL;
     }
 }
 
@@ -322,7 +323,7 @@ void Zombie::RiseFromGrave(int col, int row)
     SetRow(row);
     mX = int(mPosX);
     mY = int(mPosY);
-    mZombiePhase = 14;
+    mZombiePhase = ZPHASE_RISE;
     mPhaseCounter = 150;
     mAltitude = -200;
     if (!mBoard->StageHasPool()) {
@@ -331,21 +332,22 @@ void Zombie::RiseFromGrave(int col, int row)
         if (mApp != nullptr)
             mApp->AddZelParticle(float(int(mPosX) + 60), float(y),
                                  Board::MakeRenderOrder(kRenderLayerGround, row, 0),
-                                 whack ? 53 : 23);
-        PlayObjectFoley(whack ? 79 : 78);
+                                 whack ? PARTICLE_WHACK_A_ZOMBIE_RISE : PARTICLE_ZOMBIE_RISE);
+        PlayObjectFoley(whack ? FOLEY_DIRT_RISE : FOLEY_GRAVESTONE_RUMBLE);
         return;
     }
     mInPool = true;
     mPhaseCounter = 50;
     mAltitude = -150;
-    mZombieHeight = 0;
+    mZombieHeight = ZHEIGHT_NORMAL;
     StartWalkAnim(0);
     for (const char* track :
          {"zombie_duckytube", "zombie_whitewater", "zombie_outerarm_hand", "zombie_innerarm3"})
         ReanimIgnoreClipRect(TrackId(track), false);
     Reanimation* body = BodyReanim();
     if (mApp != nullptr && body != nullptr) {
-        ZelParticleSystem* weed = mApp->AddZelParticle(0, 0, mRenderOrder + 1, 93);
+        ZelParticleSystem* weed =
+            mApp->AddZelParticle(0, 0, mRenderOrder + 1, PARTICLE_ZOMBIE_SEAWEED);
         OverrideParticleScale(weed);
         const char* track = mZombieType == ZOMBIE_CONEHEAD     ? "anim_cone"
                             : mZombieType == ZOMBIE_BUCKETHEAD ? "anim_bucket"
@@ -368,7 +370,7 @@ void Zombie::UpdateZombieRiseFromGrave()
         mAltitude = float(ZelAnimateCurve(50, 0, mPhaseCounter, -200, 0, CURVE_LINEAR));
     if (mPhaseCounter > 0)
         return;
-    mZombiePhase = 0;
+    mZombiePhase = ZPHASE_NORMAL;
     if (IsOnHighGround())
         mAltitude = kHighGroundHeight;
     if (mInPool)
@@ -379,7 +381,7 @@ void Zombie::UpdateZombieRiseFromGrave()
 
 void Zombie::CheckForBoardEdge()
 {
-    if (mZombieType == ZOMBIE_BOSS || mZombieHeight == 10)
+    if (mZombieType == ZOMBIE_BOSS || mZombieHeight == ZHEIGHT_FISHGRAVE)
         return;
     if (IsWalkingBackwards()) {
         if (mPosX > 900)
@@ -401,7 +403,7 @@ void Zombie::CheckForBoardEdge()
 void Zombie::PoolSplash(bool entering)
 {
     int dx = 23, dy = 78;
-    if (mZombiePhase == 59) {
+    if (mZombiePhase == ZPHASE_SNORKEL_SWIM) {
         dx = -14;
         dy = 70;
     }
@@ -409,24 +411,25 @@ void Zombie::PoolSplash(bool entering)
             AddObjectReanimation(float(mX + dx), float(mY + dy), mRenderOrder + 1, 32, true))
         splash->OverrideScale(0.8f, 0.8f);
     if (mApp != nullptr && mApp->mEffectSystem != nullptr)
-        mApp->AddZelParticle(float(mX + dx + 37), float(mY + dy + 42), mRenderOrder + 1, 22);
-    PlayObjectFoley(entering ? 18 : 51);
+        mApp->AddZelParticle(float(mX + dx + 37), float(mY + dy + 42), mRenderOrder + 1,
+                             PARTICLE_PLANTING_POOL);
+    PlayObjectFoley(entering ? FOLEY_SPLASH : FOLEY_PLANT_WATER);
 }
 
 void Zombie::DragUnder()
 {
-    mZombieHeight = 3;
+    mZombieHeight = ZHEIGHT_DRAGGED_UNDER;
     StopEating();
     ReanimReenableClipping();
 }
 
 void Zombie::WalkIntoHouse()
 {
-    AttachmentDetachCrossFadeParticleType(mAttachmentID, 59, nullptr);
+    AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_FROSTCART_SMOKE, nullptr);
     mFromWave = kFromWaveIntoHouse;
     ReanimReenableClipping();
-    if (mZombiePhase == 11) {
-        mZombiePhase = 13;
+    if (mZombiePhase == ZPHASE_POLE_RUN) {
+        mZombiePhase = ZPHASE_POLE_WALK;
         StartWalkAnim(0);
     }
     if (mBoard == nullptr)
@@ -440,7 +443,7 @@ void Zombie::WalkIntoHouse()
     } else if (background == 4 || background == 5) {
         mPosX = -180;
         mPosY = 250;
-        mZombieHeight = 8;
+        mZombieHeight = ZHEIGHT_IN_CHIMNEY;
         mRenderOrder = Board::MakeRenderOrder(kRenderLayerHouse, 0, 2);
         if (IsGargantuarType(mZombieType))
             mPosY += 5;
@@ -458,8 +461,8 @@ void Zombie::WalkIntoHouse()
 
 void Zombie::UpdateZombieWalkingIntoHouse()
 {
-    if (mZombieType == ZOMBIE_BUNGEE || mZombieType == ZOMBIE_BOSS || mZombiePhase == 14 ||
-        mZombieHeight == 10)
+    if (mZombieType == ZOMBIE_BUNGEE || mZombieType == ZOMBIE_BOSS || mZombiePhase == ZPHASE_RISE ||
+        mZombieHeight == ZHEIGHT_FISHGRAVE)
         return;
     int passes = 1;
     if (mZombieType == ZOMBIE_NORMAL || mZombieType == ZOMBIE_CONEHEAD ||
@@ -470,7 +473,7 @@ void Zombie::UpdateZombieWalkingIntoHouse()
     float door = 290;
     if (IsGargantuarType(mZombieType))
         door += 30;
-    if (mZombiePhase == 11)
+    if (mZombiePhase == ZPHASE_POLE_RUN)
         door += 35;
     if (mZombieType == ZOMBIE_FROSTCART || mZombieType == ZOMBIE_FOOTBALL)
         door += 15;
@@ -478,7 +481,7 @@ void Zombie::UpdateZombieWalkingIntoHouse()
         mZombieType == ZOMBIE_FOOTBALL && mRow <= 1 ? Adaptive(mApp, 2.0f) : Adaptive(mApp, 1.0f);
     for (int i = 0; i < passes; ++i) {
         UpdateZombieWalking();
-        if (mZombieHeight != 0)
+        if (mZombieHeight != ZHEIGHT_NORMAL)
             continue;
         if (mPosY < door)
             mPosY = std::min(mPosY + step, door);

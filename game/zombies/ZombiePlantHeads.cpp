@@ -6,6 +6,7 @@
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
 #include "game/objects/Projectile.h"
@@ -13,18 +14,9 @@
 
 namespace {
 
-constexpr int kPhaseSquashRising = 93;
-constexpr int kPhaseSquashFalling = 94;
-constexpr int kPhaseSquashDone = 95;
-
 constexpr int kShotCycle = 150;
 constexpr int kAttackEat = 0;
 constexpr unsigned kDamageSkipShieldSilent = 9;
-
-constexpr int kFoleyThrow = 3;
-constexpr int kFoleyThump = 39;
-constexpr int kFoleyJalapeno = 55;
-constexpr int kFoleyJuicy = 64;
 
 // Where a pea leaves the head: the body's head track, in board units.
 void MuzzlePosition(Zombie& zombie, float& x, float& y)
@@ -42,7 +34,7 @@ void MuzzlePosition(Zombie& zombie, float& x, float& y)
 
 void FireZombiePea(Zombie& zombie, float x, float y)
 {
-    PlayObjectFoley(kFoleyThrow);
+    PlayObjectFoley(FOLEY_THROW_VARIED);
     ProjectileType type = PROJECTILE_ZOMBIE_PEA;
     if (zombie.mMindControlled) {
         // A hypnotised head faces right.
@@ -99,7 +91,7 @@ void Zombie::UpdateZombieGatlingHead()
         float x, y;
         MuzzlePosition(*this, x, y);
         // A hypnotised gatling head still fires ordinary peas to the left.
-        PlayObjectFoley(kFoleyThrow);
+        PlayObjectFoley(FOLEY_THROW_VARIED);
         if (Projectile* pea =
                 mBoard->AddProjectile(int(x), int(y), mRenderOrder, mRow, PROJECTILE_ZOMBIE_PEA))
             pea->mMotionType = MOTION_BACKWARDS;
@@ -118,7 +110,7 @@ void Zombie::UpdateZombieSquashHead()
 {
     const int cellX = mBoard->GridToPixelX(mBoard->PixelToGridXKeepOnBoard(mX, mY), mRow);
     switch (mZombiePhase) {
-    case 92: {
+    case ZPHASE_SQUASH_PRE_LAUNCH: {
         if (!mHasHead || !mIsEating)
             return;
         StopEating();
@@ -137,11 +129,11 @@ void Zombie::UpdateZombieSquashHead()
             head->mOverlayMatrix.m10 = 0;
             head->mOverlayMatrix.m11 = 0.75f;
         }
-        mZombiePhase = kPhaseSquashRising;
+        mZombiePhase = ZPHASE_SQUASH_RISE;
         mPhaseCounter = 95;
         break;
     }
-    case kPhaseSquashRising: {
+    case ZPHASE_SQUASH_RISE: {
         // The squash waits, glides over the cell and up, and hangs there.
         const int dx =
             ZelAnimateCurve(50, 20, mPhaseCounter, 0, int(float(cellX) - mPosX), CURVE_DOUBLE_S);
@@ -149,26 +141,26 @@ void Zombie::UpdateZombieSquashHead()
         PlaceHead(*this, mPosX + 6 + float(dx), mPosY - 21 + float(dy));
         if (mPhaseCounter == 0) {
             PlayHead(*this, "anim_jumpdown", 0, 60);
-            mZombiePhase = kPhaseSquashFalling;
+            mZombiePhase = ZPHASE_SQUASH_FALL;
             mPhaseCounter = 10;
         }
         break;
     }
-    case kPhaseSquashFalling: {
+    case ZPHASE_SQUASH_FALL: {
         const int dy = ZelAnimateCurve(10, 0, mPhaseCounter, -20, 74, CURVE_LINEAR);
         PlaceHead(*this, float(cellX + 6), mPosY - 21 + float(dy));
         if (mPhaseCounter == 2)
             SquishAllInSquare(mBoard->PixelToGridXKeepOnBoard(mX, mY), mRow,
                               ZombieAttackType(kAttackEat));
         if (mPhaseCounter == 0) {
-            mZombiePhase = kPhaseSquashDone;
+            mZombiePhase = ZPHASE_SQUASH_DONE;
             mPhaseCounter = 100;
             mBoard->ShakeBoard(1, 4);
-            PlayObjectFoley(kFoleyThump);
+            PlayObjectFoley(FOLEY_GARGANTUAR_THUMP);
         }
         break;
     }
-    case kPhaseSquashDone:
+    case ZPHASE_SQUASH_DONE:
         if (mPhaseCounter == 0) {
             if (Reanimation* head = ObjectReanimationTryToGet(mSpecialHeadReanimID))
                 head->ReanimationDie();
@@ -185,8 +177,8 @@ void Zombie::UpdateZombieJalapenoHead()
 {
     if (!mHasHead || mPhaseCounter != 0)
         return;
-    PlayObjectFoley(kFoleyJalapeno);
-    PlayObjectFoley(kFoleyJuicy);
+    PlayObjectFoley(FOLEY_JALAPENO);
+    PlayObjectFoley(FOLEY_JUICY);
     mBoard->DoFwoosh(mRow);
     mBoard->ShakeBoard(3, -4);
     Plant* plant = nullptr;

@@ -9,6 +9,8 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/Trail.h"
 #include "game/effects/ZelCurves.h"
+#include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/ObjectEffects.h"
@@ -20,12 +22,6 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr int kReanimSplash = 32;
-constexpr int kParticlePlantingPool = 22;
-constexpr int kFoleyEnteringWater = 52;
-constexpr int kFoleyDolphinBeforeJump = 49;
-constexpr int kFoleyPlantWater = 51;
-constexpr int kFoleySlurp = 23;
-constexpr int kFoleyThrow = 4;
 constexpr unsigned kDamageSilent = 8;
 constexpr unsigned kDamageSilentSkipShield = 9;
 constexpr int kGridItemAquariumBrain = 6;
@@ -48,13 +44,13 @@ void Zombie::DiveSplash(int dx)
         splash->OverrideScale(1.2f, 0.8f);
     if (mApp != nullptr)
         mApp->AddZelParticle(float(mX + dx + 37), float(mY + 115), mRenderOrder + 1,
-                             kParticlePlantingPool);
-    PlayObjectFoley(kFoleyEnteringWater);
+                             PARTICLE_PLANTING_POOL);
+    PlayObjectFoley(FOLEY_ZOMBIE_ENTERING_WATER);
 }
 
-void Zombie::LeavePool(int phase, float altitude)
+void Zombie::LeavePool(ZombiePhase phase, float altitude)
 {
-    mZombieHeight = 2;
+    mZombieHeight = ZHEIGHT_OUT_OF_POOL;
     mZombiePhase = phase;
     mAltitude = altitude;
     PoolSplash(false);
@@ -67,39 +63,39 @@ void Zombie::UpdateZombieDolphinRider()
     const bool back = IsWalkingBackwards();
     Reanimation* body = BodyReanim();
     switch (mZombiePhase) {
-    case 51:
+    case ZPHASE_DOLPHIN_WALK:
         if (!back && mX > 800 && mX < 821) {
-            mZombiePhase = 52;
+            mZombiePhase = ZPHASE_DOLPHIN_INTO_POOL;
             PlayZombieReanim(TrackId("anim_jumpinpool"), REANIM_PLAY_ONCE_AND_HOLD, 20, 16);
         }
         break;
-    case 52:
+    case ZPHASE_DOLPHIN_INTO_POOL:
         if (AtTime(body, 0.56f))
             DiveSplash(-83);
         if (Finished(body)) {
-            mZombiePhase = 53;
+            mZombiePhase = ZPHASE_DOLPHIN_RIDE;
             mInPool = true;
             mPosX -= 70;
             mZombieAttackRect = Kova::TRect<int>(-29, 0, 70, 115);
             PlayZombieReanim(TrackId("anim_ride"), REANIM_LOOP_FULL_LAST_FRAME, 0, 12);
         }
         break;
-    case 53:
+    case ZPHASE_DOLPHIN_RIDE:
         if (mX < 121) {
-            LeavePool(51, -40);
+            LeavePool(ZPHASE_DOLPHIN_WALK, -40);
             PlayZombieReanim(TrackId("anim_walkdolphin"), REANIM_LOOP, 0, 0);
             PickRandomSpeed();
         } else if (mHasHead && !IsTangleKelpTarget() &&
                    FindPlantTarget(ZOMBIE_ATTACK_JUMP) != nullptr) {
-            PlayObjectFoley(kFoleyDolphinBeforeJump);
-            PlayObjectFoley(kFoleyPlantWater);
-            mZombiePhase = 54;
+            PlayObjectFoley(FOLEY_DOLPHIN_BEFORE_JUMPING);
+            PlayObjectFoley(FOLEY_PLANT_WATER);
+            mZombiePhase = ZPHASE_DOLPHIN_JUMP;
             mPhaseCounter = 120;
             mVelX = 0.5f;
             PlayZombieReanim(TrackId("anim_dolphinjump"), REANIM_PLAY_ONCE_AND_HOLD, 0, 10);
         }
         break;
-    case 54: {
+    case ZPHASE_DOLPHIN_JUMP: {
         mAltitude = ZelAnimateCurveFloat(120, 0, mPhaseCounter, 0, 10, CURVE_LINEAR);
         bool ended = false;
         if (AtTime(body, 0.3f)) {
@@ -107,7 +103,7 @@ void Zombie::UpdateZombieDolphinRider()
                 // The tall-nut stops the dolphin in mid-air: it drops at the nut's face.
                 mPosX = float(plant->mX + 25);
                 mAltitude = 30;
-                mZombieHeight = 7;
+                mZombieHeight = ZHEIGHT_FALLING;
                 ended = true;
             }
         } else if (AtTime(body, 0.49f)) {
@@ -119,16 +115,16 @@ void Zombie::UpdateZombieDolphinRider()
             ended = true;
         }
         if (ended) {
-            mZombiePhase = 55;
+            mZombiePhase = ZPHASE_DOLPHIN_WADE;
             mZombieAttackRect = Kova::TRect<int>(30, 0, 30, 115);
             mZombieRect = Kova::TRect<int>(20, 0, 42, 115);
             StartWalkAnim(0);
         }
         break;
     }
-    case 55:
+    case ZPHASE_DOLPHIN_WADE:
         if ((mX < 121 && !back) || (mX > 770 && back)) {
-            LeavePool(56, -40);
+            LeavePool(ZPHASE_DOLPHIN_WALK_ALONE, -40);
             PlayZombieReanim(TrackId("anim_walk"), REANIM_LOOP, 0, 0);
             PickRandomSpeed();
         }
@@ -143,52 +139,52 @@ void Zombie::UpdateZombieSnorkel()
     const bool back = IsWalkingBackwards();
     Reanimation* body = BodyReanim();
     switch (mZombiePhase) {
-    case 57:
+    case ZPHASE_SNORKEL_WALK:
         if (!back && mX > 770 && mX < 801) {
-            mZombiePhase = 58;
+            mZombiePhase = ZPHASE_SNORKEL_INTO_POOL;
             mVelX = 0.2f;
             PlayZombieReanim(TrackId("anim_jumpinpool"), REANIM_PLAY_ONCE_AND_HOLD, 20, 16);
         }
         break;
-    case 58:
+    case ZPHASE_SNORKEL_INTO_POOL:
         if (body != nullptr)
             mAltitude =
                 ZelAnimateCurveFloat(0, 1000, int(body->mAnimTime * 1000), 0, 10, CURVE_LINEAR);
         if (AtTime(body, 0.83f))
             DiveSplash(-47);
         if (Finished(body)) {
-            mZombiePhase = 59;
+            mZombiePhase = ZPHASE_SNORKEL_SWIM;
             mInPool = true;
             PlayZombieReanim(TrackId("anim_swim"), REANIM_LOOP_FULL_LAST_FRAME, 0, 12);
         }
         break;
-    case 59:
+    case ZPHASE_SNORKEL_SWIM:
         if (!mHasHead) {
             TakeDamage(1800, kDamageSilentSkipShield, false);
         } else if ((mX < 141 && !back) || (mX > 730 && back)) {
-            LeavePool(57, -90);
+            LeavePool(ZPHASE_SNORKEL_WALK, -90);
             mPosX += back ? 15 : -15;
             StartWalkAnim(0);
         } else if (mIsEating) {
-            mZombiePhase = 60;
+            mZombiePhase = ZPHASE_SNORKEL_UP_TO_EAT;
             PlayZombieReanim(TrackId("anim_uptoeat"), REANIM_PLAY_ONCE_AND_HOLD, 0, 24);
         }
         break;
-    case 60:
+    case ZPHASE_SNORKEL_UP_TO_EAT:
         if (!mIsEating) {
             SnorkelSink();
         } else if (Finished(body)) {
-            mZombiePhase = 61;
+            mZombiePhase = ZPHASE_SNORKEL_EAT;
             PlayZombieReanim(TrackId("anim_eat"), REANIM_LOOP, 0, 0);
         }
         break;
-    case 61:
+    case ZPHASE_SNORKEL_EAT:
         if (!mIsEating)
             SnorkelSink();
         break;
-    case 62:
+    case ZPHASE_SNORKEL_DOWN:
         if (Finished(body)) {
-            mZombiePhase = 59;
+            mZombiePhase = ZPHASE_SNORKEL_SWIM;
             PlayZombieReanim(TrackId("anim_swim"), REANIM_LOOP_FULL_LAST_FRAME, 0, 0);
             PickRandomSpeed();
         }
@@ -201,7 +197,7 @@ void Zombie::UpdateZombieSnorkel()
 void Zombie::SnorkelSink()
 {
     // The rise to the surface runs backwards.
-    mZombiePhase = 62;
+    mZombiePhase = ZPHASE_SNORKEL_DOWN;
     PlayZombieReanim(TrackId("anim_uptoeat"), REANIM_PLAY_ONCE_AND_HOLD, 0, -24);
 }
 
@@ -209,30 +205,30 @@ void Zombie::UpdateFishgrave()
 {
     if (IsDeadOrDying())
         return;
-    if (mZombiePhase == 66) {
+    if (mZombiePhase == ZPHASE_FISHGRAVE_BITE) {
         if (Finished(BodyReanim())) {
             PlayZombieReanim(TrackId("anim_aquarium_swim"), REANIM_LOOP, 20, RandRangeFloat(8, 10));
-            mZombiePhase = 64;
+            mZombiePhase = ZPHASE_FISHGRAVE_IDLE;
             mPhaseCounter = 100;
         }
     } else if (!FishgraveFindClosestBrain() && mPhaseCounter == 0) {
         float rate = RandRangeFloat(15, 20);
         switch (Kova::Rand(7)) {
         case 4:
-            mZombiePhase = 64;
+            mZombiePhase = ZPHASE_FISHGRAVE_IDLE;
             mVelZ = 3 * kPi / 2;
             rate = RandRangeFloat(8, 10);
             break;
         case 5:
-            mZombiePhase = 65;
+            mZombiePhase = ZPHASE_FISHGRAVE_DRIFT;
             mVelZ = 0;
             break;
         case 6:
-            mZombiePhase = 65;
+            mZombiePhase = ZPHASE_FISHGRAVE_DRIFT;
             mVelZ = kPi;
             break;
         default:
-            mZombiePhase = 63;
+            mZombiePhase = ZPHASE_FISHGRAVE_SWIM;
             mVelZ = RandRangeFloat(0, 2 * kPi);
             break;
         }
@@ -250,9 +246,9 @@ void Zombie::UpdateFishgrave()
     if (wall) {
         limit = mVelX * 0.3f;
         mPhaseCounter = std::min(100, mPhaseCounter);
-    } else if (mZombiePhase == 63) {
+    } else if (mZombiePhase == ZPHASE_FISHGRAVE_SWIM) {
         limit = 0.5f;
-    } else if (mZombiePhase == 65) {
+    } else if (mZombiePhase == ZPHASE_FISHGRAVE_DRIFT) {
         limit = 0.3f;
         if (mPosX < 200 && left)
             mVelZ = 0;
@@ -268,7 +264,7 @@ void Zombie::UpdateFishgrave()
     if (mSummonCounter > 0) {
         mSummonCounter -= mApp != nullptr ? mApp->GetAdaptiveFrames(1) : 1;
         if (mSummonCounter == 0) {
-            PlayObjectFoley(kFoleyThrow);
+            PlayObjectFoley(FOLEY_THROW);
             mBoard->AddCoin(mX + 50, mY + 40, CoinType(kCoinSun), CoinMotion(kCoinMotionFromPlant));
             mSummonCounter = RandRangeInt(1000, 1500);
         }
@@ -303,10 +299,10 @@ bool Zombie::FishgraveFindClosestBrain()
         return false;
     if (closestDistance < 50) {
         closest->GridItemDie();
-        PlayObjectFoley(kFoleySlurp);
+        PlayObjectFoley(FOLEY_SLURP);
         mBodyHealth = std::min(mBodyMaxHealth, mBodyHealth + 200);
         PlayZombieReanim(TrackId("anim_aquarium_bite"), REANIM_PLAY_ONCE_AND_HOLD, 10, 24);
-        mZombiePhase = 66;
+        mZombiePhase = ZPHASE_FISHGRAVE_BITE;
         mPhaseCounter = 200;
         return false;
     }
@@ -314,6 +310,6 @@ bool Zombie::FishgraveFindClosestBrain()
     if (heading < 0)
         heading += 2 * kPi;
     mVelZ = heading;
-    mZombiePhase = 63;
+    mZombiePhase = ZPHASE_FISHGRAVE_SWIM;
     return true;
 }

@@ -7,6 +7,7 @@
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/screens/CutScene.h"
 #include "game/zombies/Zombie.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr unsigned kDrainDamageFlags = 9; // skip the shield, silent
-constexpr int kParticleIceTrapRelease = 58;
 
 int Frames(TurvApp* app) { return app != nullptr ? app->GetAdaptiveFrames(1) : 1; }
 
@@ -38,13 +38,13 @@ void Zombie::Update()
     if (!UpdateGateOpen())
         return;
     switch (mZombiePhase) {
-    case 2:
+    case ZPHASE_BURNT:
         UpdateBurn();
         break;
-    case 3:
+    case ZPHASE_MOWED:
         UpdateMowered();
         break;
-    case 1:
+    case ZPHASE_DYING:
         UpdateDeath();
         UpdateZombieWalking();
         break;
@@ -91,9 +91,10 @@ void Zombie::UpdatePlaying()
             !mBoard->mLevelAwardSpawned && mApp != nullptr && mApp->mFoley != nullptr) {
             const float pitch = mApp->IsLittleTroubleLevel() ? RandRangeFloat(40, 50) : 0.0f;
             if (mZombieType == ZOMBIE_GARGANTUAR)
-                mApp->mFoley->PlayFoley(FoleyType(69));
+                mApp->mFoley->PlayFoley(FOLEY_LOW_GROAN);
             else
-                mApp->mFoley->PlayFoleyPitch(FoleyType(mVariant ? 12 : 11), pitch);
+                mApp->mFoley->PlayFoleyPitch(FoleyType(mVariant ? FOLEY_VARNEL_GROAN : FOLEY_GROAN),
+                                             pitch);
             mGroanCounter = 500 + Kova::Rand(1000);
         }
     }
@@ -101,7 +102,7 @@ void Zombie::UpdatePlaying()
         mIceTrapCounter -= f;
         if (mIceTrapCounter < 1) {
             RemoveIceTrap();
-            AddAttachedParticle(75, 106, kParticleIceTrapRelease);
+            AddAttachedParticle(75, 106, PARTICLE_ICE_TRAP_RELEASE);
         }
     }
     if (mChilledCounter > 0) {
@@ -114,7 +115,7 @@ void Zombie::UpdatePlaying()
         if (mButteredCounter < 1)
             RemoveButter();
     }
-    if (mZombiePhase == 14) {
+    if (mZombiePhase == ZPHASE_RISE) {
         UpdateZombieRiseFromGrave();
         return;
     }
@@ -144,22 +145,23 @@ void Zombie::UpdatePlaying()
 void Zombie::UpdateActions()
 {
     switch (mZombieHeight) {
-    case 6:
+    case ZHEIGHT_CLIMBING:
         UpdateClimbingLadder();
         break;
-    case 10:
+    case ZHEIGHT_FISHGRAVE:
         UpdateFishgrave();
         break;
     default:
         break;
     }
-    if (mZombieHeight == 1 || mZombieHeight == 2 || mInPool)
+    if (mZombieHeight == ZHEIGHT_INTO_POOL || mZombieHeight == ZHEIGHT_OUT_OF_POOL || mInPool)
         UpdateZombiePool();
-    if (mZombieHeight == 4 || mZombieHeight == 5)
+    if (mZombieHeight == ZHEIGHT_UP_TO_HIGH_GROUND ||
+        mZombieHeight == ZHEIGHT_DOWN_FROM_HIGH_GROUND)
         UpdateZombieHighGround();
-    if (mZombieHeight == 7)
+    if (mZombieHeight == ZHEIGHT_FALLING)
         UpdateZombieFalling();
-    if (mZombieHeight == 8)
+    if (mZombieHeight == ZHEIGHT_IN_CHIMNEY)
         UpdateZombieChimney();
     const int runs =
         mZombieType == ZOMBIE_IMP && mApp != nullptr && mApp->UseAdaptiveFrameRate() ? 3 : 1;

@@ -6,6 +6,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelFoley.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
@@ -14,9 +15,6 @@
 
 namespace {
 
-constexpr int kFoleyNewspaperRarrgh = 65;
-constexpr int kFoleyGrassStep = 73;
-constexpr int kFoleyPolevault = 77;
 constexpr int kNewspaperCryLimit = 11;
 constexpr float kVaultDistance = 150;
 constexpr float kLadderTop = 90;
@@ -37,9 +35,9 @@ void Zombie::UpdateZombiePolevaulter()
 {
     if (mBoard == nullptr)
         return;
-    if (mZombiePhase == 11 && mHasHead && mZombieHeight == 0)
+    if (mZombiePhase == ZPHASE_POLE_RUN && mHasHead && mZombieHeight == ZHEIGHT_NORMAL)
         UpdatePoleRun();
-    else if (mZombiePhase == 12)
+    else if (mZombiePhase == ZPHASE_POLE_JUMP)
         UpdatePoleJump();
 }
 
@@ -49,15 +47,15 @@ void Zombie::UpdatePoleRun()
     if (target != nullptr && mBoard->GetLadderAt(target->mPlantCol, target->mRow) != nullptr) {
         // A plant with a ladder is climbed, not vaulted.
         const int col = target->mPlantCol;
-        if (mPosX < float(mBoard->GridToPixelX(col, target->mRow) + 40) && mZombieHeight == 0 &&
-            mUseLadderCol != col) {
-            mZombieHeight = 6;
+        if (mPosX < float(mBoard->GridToPixelX(col, target->mRow) + 40) &&
+            mZombieHeight == ZHEIGHT_NORMAL && mUseLadderCol != col) {
+            mZombieHeight = ZHEIGHT_CLIMBING;
             mUseLadderCol = col;
         }
         return;
     }
     if (target != nullptr) {
-        mZombiePhase = 12;
+        mZombiePhase = ZPHASE_POLE_JUMP;
         PlayZombieReanim(TrackId("anim_jump"), REANIM_PLAY_ONCE_AND_HOLD, 20, 24);
         Reanimation* body = BodyReanim();
         const float distance = WallnutBowling(mApp) ? 0.0f : float(mX - target->mX - 80);
@@ -69,7 +67,7 @@ void Zombie::UpdatePoleRun()
     }
     if (mApp != nullptr && mApp->IsIZombieLevel() && mBoard->mChallenge != nullptr &&
         mBoard->mChallenge->IZombieGetBrainTarget(this) != nullptr) {
-        mZombiePhase = 13;
+        mZombiePhase = ZPHASE_POLE_WALK;
         StartWalkAnim(0);
     }
 }
@@ -84,7 +82,7 @@ void Zombie::UpdatePoleJump()
         if (Plant* plant = FindTallNutBlock()) {
             mPosX = float(plant->mX);
             mPosY -= 30;
-            mZombieHeight = 7;
+            mZombieHeight = ZHEIGHT_FALLING;
             landed = true;
         }
     }
@@ -95,12 +93,12 @@ void Zombie::UpdatePoleJump()
             mPosX = std::max(mPosX, float(Kova::BOARD_EXTRA_ROOM - 21));
     }
     if (body->ShouldTriggerTimedEvent(0.2f))
-        PlayObjectFoley(kFoleyGrassStep);
+        PlayObjectFoley(FOLEY_GRASS_STEP);
     if (body->ShouldTriggerTimedEvent(0.4f))
-        PlayObjectFoley(kFoleyPolevault);
+        PlayObjectFoley(FOLEY_POLEVAULT);
     if (landed) {
         mX = int(mPosX);
-        mZombiePhase = 13;
+        mZombiePhase = ZPHASE_POLE_WALK;
         mZombieAttackRect = Kova::TRect<int>(50, 0, 20, 115);
         StartWalkAnim(0);
         return;
@@ -123,14 +121,14 @@ void Zombie::DropPole()
 
 void Zombie::UpdateZombieNewspaper()
 {
-    if (mZombiePhase != 30)
+    if (mZombiePhase != ZPHASE_PAPER_GASP)
         return;
     Reanimation* body = BodyReanim();
     if (body == nullptr || body->mLoopCount <= 0)
         return;
-    mZombiePhase = 31;
+    mZombiePhase = ZPHASE_PAPER_ANGRY;
     if (mHasHead && mBoard != nullptr && mBoard->CountZombiesOnScreen() < kNewspaperCryLimit)
-        PlayObjectFoley(kFoleyNewspaperRarrgh);
+        PlayObjectFoley(FOLEY_NEWSPAPER_RARRGH);
     StartWalkAnim(20);
     body->SetImageOverride(TrackId("anim_head1"), Kova::IMAGE_REANIM_ZOMBIE_PAPER_MADHEAD);
 }
@@ -162,15 +160,15 @@ void Zombie::UpdateLadder()
 {
     if (mMindControlled || !mHasHead || IsDeadOrDying() || mBoard == nullptr)
         return;
-    if (mZombiePhase == 76 && mZombieHeight == 0) {
+    if (mZombiePhase == ZPHASE_LADDER_CARRY && mZombieHeight == ZHEIGHT_NORMAL) {
         if (FindPlantTarget(ZOMBIE_ATTACK_LADDER) == nullptr)
             return;
         StopEating();
-        mZombiePhase = 77;
+        mZombiePhase = ZPHASE_LADDER_PLACE;
         PlayZombieReanim(TrackId("anim_placeladder"), REANIM_PLAY_ONCE_AND_HOLD, 10, 24);
         return;
     }
-    if (mZombiePhase != 77)
+    if (mZombiePhase != ZPHASE_LADDER_PLACE)
         return;
     Reanimation* body = BodyReanim();
     if (body == nullptr || body->mLoopCount <= 0)
@@ -178,14 +176,14 @@ void Zombie::UpdateLadder()
     Plant* plant = FindPlantTarget(ZOMBIE_ATTACK_LADDER);
     if (plant == nullptr) {
         // The plant went away while the ladder was being placed.
-        mZombiePhase = 76;
+        mZombiePhase = ZPHASE_LADDER_CARRY;
         StartWalkAnim(0);
         return;
     }
     mBoard->AddALadder(plant->mPlantCol, plant->mRow);
     if (mApp != nullptr)
         mApp->PlaySample(Kova::SOUND_LADDER_ZOMBIE);
-    mZombieHeight = 6;
+    mZombieHeight = ZHEIGHT_CLIMBING;
     mUseLadderCol = plant->mPlantCol;
     DetachShield();
 }
@@ -200,12 +198,12 @@ void Zombie::UpdateClimbingLadder()
     // The probe moves right as the zombie climbs.
     const int col = mBoard->PixelToGridXKeepOnBoard(int(float(mX + 5) + h * 0.5f), mY);
     if (mBoard->GetLadderAt(col, mRow) == nullptr) {
-        mZombieHeight = 7;
+        mZombieHeight = ZHEIGHT_FALLING;
         return;
     }
     mAltitude += mApp != nullptr ? mApp->GetAdaptiveFrames(0.8f) : 0.8f;
     if (mVelX < 0.5f)
         mPosX -= 0.5f;
     if (mAltitude >= (mOnHighGround ? kLadderTopHighGround : kLadderTop))
-        mZombieHeight = 7;
+        mZombieHeight = ZHEIGHT_FALLING;
 }

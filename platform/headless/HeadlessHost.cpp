@@ -2,7 +2,6 @@
 #include "platform/headless/HeadlessHost.h"
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -132,7 +131,9 @@ void HeadlessHost::Deliver(const ScriptEvent& e)
             Log(LogLevel::Error, "cannot write the screenshot %s", e.text.c_str());
         break;
     case ScriptEventKind::Signal:
-        kill(getpid(), e.text == "TERM" ? SIGTERM : SIGINT);
+        // To this thread, so the signal has been handled before the frame goes on: sent to the
+        // process, another thread may take it a frame later on one run and not on the next.
+        raise(e.text == "TERM" ? SIGTERM : SIGINT);
         break;
     case ScriptEventKind::Quit:
         mEvents.Closed();

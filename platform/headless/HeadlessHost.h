@@ -36,6 +36,7 @@ public:
     float ScreenScale() const override;
 
     int Run(ApplicationDelegate& delegate) override;
+    bool FramesSimulated() const override { return true; }
 
     // Frames shown so far (clock ticks and idle frames alike).
     int Frame() const { return mFrame; }

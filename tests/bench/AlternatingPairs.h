@@ -29,6 +29,7 @@ public:
         for (const Run& r : runs) {
             if (!mCounting || r.run_type != Run::RT_Iteration || r.error_occurred)
                 continue;
+            mUnit = benchmark::GetTimeUnitString(r.time_unit);
             if (r.benchmark_name().rfind(mSubject, 0) == 0)
                 mSubjectTimes.push_back(r.GetAdjustedRealTime());
             else if (r.benchmark_name().rfind(mBaseline, 0) == 0)
@@ -39,7 +40,8 @@ public:
     // Off for the warm-up pair, whose first rounds still fill caches.
     void SetCounting(bool counting) { mCounting = counting; }
 
-    // "<what>: <subject name> <median> us, <baseline name> <median> us (medians), median ratio"
+    // "<what>: <subject name> <median> <unit>, <baseline name> <median> <unit> (medians), median
+    // ratio", in the benchmarks' own time unit
     void PrintRatio(const char* what, const char* subjectName, const char* baselineName) const
     {
         const size_t pairs = std::min(mSubjectTimes.size(), mBaselineTimes.size());
@@ -49,10 +51,10 @@ public:
                 ratios.push_back(mSubjectTimes[i] / mBaselineTimes[i]);
         if (ratios.empty())
             return;
-        std::printf("%s over %zu alternations: %s %.2f us, %s %.2f us (medians), median ratio "
+        std::printf("%s over %zu alternations: %s %.2f %s, %s %.2f %s (medians), median ratio "
                     "%.2f (range %.2f-%.2f)\n",
-                    what, ratios.size(), subjectName, Median(mSubjectTimes), baselineName,
-                    Median(mBaselineTimes), Median(ratios),
+                    what, ratios.size(), subjectName, Median(mSubjectTimes), mUnit.c_str(),
+                    baselineName, Median(mBaselineTimes), mUnit.c_str(), Median(ratios),
                     *std::min_element(ratios.begin(), ratios.end()),
                     *std::max_element(ratios.begin(), ratios.end()));
     }
@@ -80,6 +82,7 @@ private:
     std::string mBaseline;
     bool mContextShown = false;
     bool mCounting = true;
+    std::string mUnit = "us";
     std::vector<double> mSubjectTimes;
     std::vector<double> mBaselineTimes;
 };

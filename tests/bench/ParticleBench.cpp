@@ -59,7 +59,8 @@ Scene& TheScene()
             d.Ramp(e.mParticleAlpha, 1, 0.2f);
             d.Field(e, FIELD_ACCELERATION, 0, -2);
             ZelParticleSystem* system = s->effects.mParticleHolder->AllocParticleSystemFromDef(
-                float(30 + (i % 6) * 52), float(60 + (i / 6) * 90), 0, d.Get(), 0);
+                float(30 + (i % 6) * 52), float(60 + (i / 6) * 90), 0, d.Get(),
+                PARTICLE_MELON_IMPACT);
             s->systems.push_back(system);
         }
         for (int warm = 0; warm < 100; ++warm) // every system at its running particle count

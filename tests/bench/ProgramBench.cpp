@@ -2,7 +2,9 @@
 // to the title fully loaded, against a bare EGL program's whole run (a context, a framebuffer,
 // one cleared frame); and the peak memory of adventure level 1 played from the title
 // (tests/program/level1_win.script) against the bare program's. The runs alternate which goes
-// first; the medians of the paired ratios are printed.
+// first; the medians of the paired ratios are printed. The start is also given in CPU time
+// (user and system, every thread), which a machine busy with other work disturbs far less than
+// the wall time: the software renderer's threads and the loading thread share the cores.
 // bench-links: game
 #include <GLES/gl.h>
 #include <benchmark/benchmark.h>
@@ -78,6 +80,7 @@ int RunBareEgl()
 
 struct ChildRun {
     double seconds = 0;
+    double cpuSeconds = 0;
     double peakMiB = 0;
     bool ok = false;
 };
@@ -107,6 +110,8 @@ ChildRun Spawn(const std::vector<std::string>& args, const std::string& folder)
             run.seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             run.peakMiB = double(usage.ru_maxrss) / 1024.0;
+            auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+            run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
             run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         }
     }
@@ -166,10 +171,12 @@ struct Pairs {
     }
 };
 
-Pairs gStart, gMemory;
+Pairs gStart, gStartCpu, gMemory;
 
-// Each pair runs the program and the bare program, swapping which goes first.
-void RunPairs(benchmark::State& state, const char* mode, int pairs, bool memory, Pairs& out)
+// Each pair runs the program and the bare program, swapping which goes first; with memory the
+// peaks are kept, else the wall times and, when cpu is given, the CPU times.
+void RunPairs(benchmark::State& state, const char* mode, int pairs, bool memory, Pairs& out,
+              Pairs* cpu = nullptr)
 {
     const std::string folder =
         (std::filesystem::temp_directory_path() / ("turv-bench-" + std::to_string(getpid())))
@@ -189,9 +196,12 @@ void RunPairs(benchmark::State& state, const char* mode, int pairs, bool memory,
                 state.SkipWithError("a child run failed");
                 break;
             }
-            if (pair >= 0) // the first pair warms the file cache
-                out.Add(memory ? program.peakMiB : program.seconds,
-                        memory ? bare.peakMiB : bare.seconds);
+            if (pair < 0) // the first pair warms the file cache
+                continue;
+            out.Add(memory ? program.peakMiB : program.seconds,
+                    memory ? bare.peakMiB : bare.seconds);
+            if (cpu)
+                cpu->Add(program.cpuSeconds, bare.cpuSeconds);
         }
     }
     std::filesystem::remove_all(folder);
@@ -199,7 +209,7 @@ void RunPairs(benchmark::State& state, const char* mode, int pairs, bool memory,
 
 void BM_Program_StartToTitle(benchmark::State& state)
 {
-    RunPairs(state, kLoadedChild, kTimePairs, false, gStart);
+    RunPairs(state, kLoadedChild, kTimePairs, false, gStart, &gStartCpu);
 }
 BENCHMARK(BM_Program_StartToTitle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -225,6 +235,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     gStart.Print("turv --headless start to the title fully loaded", "s");
+    gStartCpu.Print("the same runs in CPU time", "s");
     gMemory.Print("peak memory over level 1 played from the title", "MiB");
     return 0;
 }

@@ -59,6 +59,16 @@ function(expect_shots dir)
   endforeach()
 endfunction()
 
+# expect_shots_differ(DIR A B WHAT): DIR/A.png and DIR/B.png are not the same picture, else WHAT
+# did not show.
+function(expect_shots_differ dir a b what)
+  file(SHA256 "${dir}/${a}.png" first)
+  file(SHA256 "${dir}/${b}.png" second)
+  if(first STREQUAL second)
+    message(FATAL_ERROR "${a}.png and ${b}.png are the same: ${what}")
+  endif()
+endfunction()
+
 # expect_pixels(SHOT X Y "R G B" ...): SHOT relative to WORK_DIR, points in 480x320 layout
 # units, each colour within 3.
 function(expect_pixels shot)

@@ -113,7 +113,7 @@ file(SIZE "${battle}.damaged" kept)
 if(NOT kept EQUAL half OR EXISTS "${battle}")
   message(FATAL_ERROR "the damaged battle (${kept} bytes of ${half}) was not kept aside")
 endif()
-set(button "145 150 141") # the message box's OK button
+set(button "126 131 123") # the message box's OK button
 set(black "0 0 0")
-expect_pixels(truncated/box.png 130 180 "${button}" 300 180 "${button}")
+expect_pixels(truncated/box.png 130 257 "${button}" 300 257 "${button}")
 expect_pixels(truncated/menu.png 300 180 "${black}")

@@ -4,7 +4,7 @@ namespace Bundle {
 
 bool PaintPicture(cairo_t* cr, const PictureRequest& request)
 {
-    for (Painter painter : {&PaintScreenPicture, &PaintFigure}) {
+    for (Painter painter : {&PaintScreenPicture, &PaintFigure, &PaintIcon, &PaintEffect}) {
         cairo_save(cr);
         const bool drawn = painter(cr, request);
         cairo_restore(cr);

@@ -25,9 +25,13 @@ constexpr int kSeedPacketRows = 7;
 using Painter = bool (*)(cairo_t* cr, const PictureRequest& request);
 
 // The painters, each in its own file: figures (plants, zombies, projectiles, pickups and
-// effects) and screens (backgrounds, buttons, signs, dialogs, logos).
+// effects), screens (backgrounds, buttons, signs, dialogs, logos), icons (achievements,
+// thumbnails, banks, meters, locks, notes, tools) and effects (particles, glows, craters,
+// explosions, ice, water).
 bool PaintFigure(cairo_t* cr, const PictureRequest& request);
 bool PaintScreenPicture(cairo_t* cr, const PictureRequest& request);
+bool PaintIcon(cairo_t* cr, const PictureRequest& request);
+bool PaintEffect(cairo_t* cr, const PictureRequest& request);
 
 // Tries every painter in turn; true when one drew the picture.
 bool PaintPicture(cairo_t* cr, const PictureRequest& request);

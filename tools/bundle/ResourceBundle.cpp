@@ -32,6 +32,7 @@ struct CelGrid {
 constexpr CelGrid kCelGrids[] = {
     {"IMAGE_SCARY_POT", 3, 2}, // plain, leaf and zombie vase; the back above the front
     {"IMAGE_SEEDPACKETS", kSeedPacketColumns, kSeedPacketRows}, // a cel per seed type
+    {"IMAGE_SELECTORSCREEN_LEVELNUMBERS", 10, 1},               // the digits 0 to 9
 };
 
 const CelGrid* FindCelGrid(const std::string& name)

@@ -25,23 +25,28 @@ TEST(RezuvZeduTalkTest, TagsAndVisibleLengthPickTheTalk)
         int state;
         H item;
     } cases[] = {
-        {k22, "anim_smalltalk", REANIM_PLAY_ONCE_AND_HOLD, kFoleyShortTalk, 4, H::None},
+        {k22, "anim_smalltalk", REANIM_PLAY_ONCE_AND_HOLD, FOLEY_VEVUDIROZ_SHORT, 4, H::None},
         // Braces and what they hold do not count.
-        {k22 + L"{MOUTH_BIG_OH}{X}", "anim_smalltalk", REANIM_PLAY_ONCE_AND_HOLD, kFoleyShortTalk,
-         4, H::None},
-        {k23, "anim_mediumtalk", REANIM_PLAY_ONCE_AND_HOLD, kFoleyLongTalk, 4, H::None},
-        {k51, "anim_mediumtalk", REANIM_PLAY_ONCE_AND_HOLD, kFoleyLongTalk, 4, H::None},
-        {k52, "anim_blahblah", REANIM_PLAY_ONCE_AND_HOLD, kFoleyExtraLongTalk, 4, H::None},
-        {L"{HANDING}hi", "anim_talk_handing", REANIM_LOOP, kFoleyLongTalk, 5, H::None},
-        {L"{HANDING}{SHORT_SOUND}{SCREAM}", "anim_talk_handing", REANIM_LOOP, kFoleyShortTalk, 5,
+        {k22 + L"{MOUTH_BIG_OH}{X}", "anim_smalltalk", REANIM_PLAY_ONCE_AND_HOLD,
+         FOLEY_VEVUDIROZ_SHORT, 4, H::None},
+        {k23, "anim_mediumtalk", REANIM_PLAY_ONCE_AND_HOLD, FOLEY_VEVUDIROZ_LONG, 4, H::None},
+        {k51, "anim_mediumtalk", REANIM_PLAY_ONCE_AND_HOLD, FOLEY_VEVUDIROZ_LONG, 4, H::None},
+        {k52, "anim_blahblah", REANIM_PLAY_ONCE_AND_HOLD, FOLEY_VEVUDIROZ_EXTRA_LONG, 4, H::None},
+        {L"{HANDING}hi", "anim_talk_handing", REANIM_LOOP, FOLEY_VEVUDIROZ_LONG, 5, H::None},
+        {L"{HANDING}{SHORT_SOUND}{SCREAM}", "anim_talk_handing", REANIM_LOOP, FOLEY_VEVUDIROZ_SHORT,
+         5, H::None},
+        {L"{HANDING}{SCREAM}", "anim_talk_handing", REANIM_LOOP, FOLEY_VEVUDIROZ_SCREAM, 5,
          H::None},
-        {L"{HANDING}{SCREAM}", "anim_talk_handing", REANIM_LOOP, kFoleyScream, 5, H::None},
-        {L"{SHAKE}{SCREAM}", "anim_crazy", REANIM_PLAY_ONCE_AND_HOLD, kFoleyCrazy, 4, H::None},
-        {L"{SCREAM}" + k52, "anim_smalltalk", REANIM_PLAY_ONCE_AND_HOLD, kFoleyScream, 4, H::None},
-        {L"{SCREAM2}", "anim_mediumtalk", REANIM_PLAY_ONCE_AND_HOLD, kFoleyScream2, 4, H::None},
-        {L"{SHOW_WALLNUT}", "anim_talk_handing", REANIM_LOOP, kFoleyScream2, 5, H::Wallnut},
-        {L"{SHOW_HAMMER}", "anim_talk_handing", REANIM_LOOP, kFoleyLongTalk, 5, H::Hammer},
-        {L"{SHOW_KEY}", "anim_talk_handing", REANIM_LOOP, kFoleyLongTalk, 5, H::CarKeys},
+        {L"{SHAKE}{SCREAM}", "anim_crazy", REANIM_PLAY_ONCE_AND_HOLD, FOLEY_VEVUDIROZ_CRAZY, 4,
+         H::None},
+        {L"{SCREAM}" + k52, "anim_smalltalk", REANIM_PLAY_ONCE_AND_HOLD, FOLEY_VEVUDIROZ_SCREAM, 4,
+         H::None},
+        {L"{SCREAM2}", "anim_mediumtalk", REANIM_PLAY_ONCE_AND_HOLD, FOLEY_VEVUDIROZ_SCREAM2, 4,
+         H::None},
+        {L"{SHOW_WALLNUT}", "anim_talk_handing", REANIM_LOOP, FOLEY_VEVUDIROZ_SCREAM2, 5,
+         H::Wallnut},
+        {L"{SHOW_HAMMER}", "anim_talk_handing", REANIM_LOOP, FOLEY_VEVUDIROZ_LONG, 5, H::Hammer},
+        {L"{SHOW_KEY}", "anim_talk_handing", REANIM_LOOP, FOLEY_VEVUDIROZ_LONG, 5, H::CarKeys},
     };
     for (const auto& c : cases) {
         const RezuvZeduTalk talk = ChooseRezuvZeduTalk(c.message);

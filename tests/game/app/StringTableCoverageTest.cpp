@@ -82,6 +82,27 @@ TEST_F(StringTableCoverage, AchievementsCreditsAndSalesLinesHaveTexts)
         EXPECT_TRUE(Has("REZUV_ZEDU_" + std::to_string(message))) << message;
 }
 
+// Rezuv Zedu's talks run from the line a scene starts them on through consecutive numbers: each
+// starting line is in the table, and so is every line up to the one a scene acts on (the
+// packet offer at 1503, the marigolds at 2052, the watering-can arrow after 2053, the money at
+// 310, the diamond at 603 and 2103, the hatchback at 606, 2105 and 2601, the vases at 2702 ...).
+TEST_F(StringTableCoverage, RezuvZeduTalksReachTheLinesScenesActOn)
+{
+    const struct {
+        int first, last;
+    } kTalks[] = {
+        {201, 201},   {301, 310},   {305, 310},   {315, 315},   {401, 406},   {501, 501},
+        {601, 606},   {701, 701},   {801, 801},   {1101, 1101}, {1201, 1201}, {1301, 1301},
+        {1401, 1401}, {1501, 1503}, {1510, 1510}, {1520, 1520}, {1551, 1553}, {1560, 1560},
+        {1570, 1570}, {1601, 1601}, {1700, 1700}, {2050, 2053}, {2060, 2063}, {2100, 2105},
+        {2200, 2200}, {2300, 2300}, {2400, 2407}, {2410, 2411}, {2500, 2500}, {2600, 2601},
+        {2700, 2702}, {2800, 2801}, {3000, 3000}, {3100, 3100}, {3400, 3400}, {4000, 4004},
+    };
+    for (const auto& talk : kTalks)
+        for (int line = talk.first; line <= talk.last; ++line)
+            EXPECT_TRUE(Has("REZUV_ZEDU_" + std::to_string(line))) << line;
+}
+
 TEST_F(StringTableCoverage, TextsAreWordsWithTheirFormatFields)
 {
     const struct {
@@ -97,6 +118,8 @@ TEST_F(StringTableCoverage, TextsAreWordsWithTheirFormatFields)
         {"BUTTON_OK", "OK"},
         {"WELCOME_USER_NAME", "Welcome %s"},
         {"ADVICE_SURVIVE_FLAGS", "Survive {FLAGS} flags!"},
+        {"STAGE_STRING", "%d-%d"},
+        {"NOW_YOU_CAN_CHOOSE_X_SEEDS", "Now you can take %d seeds!"},
     };
     for (const auto& c : kCases)
         EXPECT_EQ(Text(c.key), c.text) << c.key;

@@ -142,13 +142,14 @@ TEST_F(BoardDrawTest, ZombiesBeyondTheRightEdgeAreLeftOutUnlessScrolledOrExempt)
     Board* board = Playing();
     struct Case {
         ZombieType type;
-        int x, phase;
+        int x;
+        ZombiePhase phase;
     };
-    const Case cases[] = {{ZOMBIE_NORMAL, 899, 0},
-                          {ZOMBIE_NORMAL, 900, 0},
-                          {ZOMBIE_BOBSLED_TEAM, 950, 0},
-                          {ZOMBIE_POLE_VAULTING, 950, 12},
-                          {ZOMBIE_POLE_VAULTING, 950, 0}};
+    const Case cases[] = {{ZOMBIE_NORMAL, 899, ZPHASE_NORMAL},
+                          {ZOMBIE_NORMAL, 900, ZPHASE_NORMAL},
+                          {ZOMBIE_BOBSLED_TEAM, 950, ZPHASE_NORMAL},
+                          {ZOMBIE_POLE_VAULTING, 950, ZPHASE_POLE_JUMP},
+                          {ZOMBIE_POLE_VAULTING, 950, ZPHASE_NORMAL}};
     std::vector<Zombie*> made;
     for (const Case& c : cases) {
         Zombie* z = board->AddZombieInRow(c.type, 0, 0);

@@ -17,6 +17,7 @@
 #include "platform/DamagedFiles.h"
 #include "platform/Log.h"
 #include "tests/game/board/BoardFixture.h"
+#include "tests/support/DamagedCopies.h"
 
 namespace {
 
@@ -300,24 +301,9 @@ TEST_F(BoardScene, ADamagedSavedBattleIsKeptAsideAndToldOnce)
     // The zombie pool's used count follows the header block and the board block.
     constexpr size_t kZombiesUsed = 4 + 12 + 4 + 22124 + 4;
     ASSERT_GT(good.size(), kZombiesUsed + 4);
-    std::string flipped = good;
-    flipped[4] ^= 0x10; // the magic, after its block's length
-    std::string huge = good;
-    huge.replace(kZombiesUsed, 4, "\xFF\xFF\xFF\x7F");
-    const std::pair<const char*, std::string> cases[] = {
-        {"cut", good.substr(0, good.size() / 2)},
-        {"flipped magic", flipped},
-        {"garbage", std::string(good.size(), '\x3C')},
-        {"huge count", huge},
-        {"a folder", std::string()},
-    };
-    for (const auto& [name, bytes] : cases) {
+    for (const auto& [name, bytes] : testsupport::DamagedCopies(good, 4, kZombiesUsed)) {
         SCOPED_TRACE(name);
-        std::filesystem::remove_all(file);
-        if (bytes.empty())
-            std::filesystem::create_directories(file + "/inside");
-        else
-            std::ofstream(file, std::ios::binary) << bytes;
+        testsupport::PutDamagedCopy(file, bytes);
         platform::TakeFileNotices();
         platform::LogCapture log;
         mApp->mRestoreGameMode = GAMEMODE_ADVENTURE;

@@ -200,7 +200,7 @@ TEST_F(BoardParticles, ThePoolSparkleStartsAfterTheFirstDrawnFrameOnceAndFreezes
     EXPECT_EQ(board->mIceTrapCounter, 0);
     EXPECT_FALSE(live->mFrozen) << "the end of the ice trap unfreezes the sparkle";
 
-    board->RemoveParticleByType(34);
+    board->RemoveParticleByType(PARTICLE_POOL_SPARKLY);
     EXPECT_TRUE(live->mDead);
     system = nullptr;
     EXPECT_FALSE(board->IterateParticles(system));

@@ -84,7 +84,7 @@ TEST_F(BoardZombieQueries, AHitTestOnOverlappingZombiesFindsTheLowerOne)
     const int x = a.mX + 5;
     EXPECT_EQ(mBoard->ZombieHitTest(x, b.mY + 2), lower);
     EXPECT_EQ(mBoard->ZombieHitTest(x, a.mY + 2), upper);
-    lower->mZombiePhase = 1;
+    lower->mZombiePhase = ZPHASE_DYING;
     EXPECT_EQ(mBoard->ZombieHitTest(x, b.mY + 2), upper);
     EXPECT_EQ(mBoard->ZombieHitTest(x - 100, b.mY + 2), nullptr);
 }

@@ -111,7 +111,7 @@ protected:
         board->AddZombieInRow(ZOMBIE_NORMAL, 2, 0);
         board->AddZombieInRow(ZOMBIE_CONEHEAD, 3, 0);
         board->AddCoin(300, 200, COIN_SILVER, COIN_MOTION_FROM_SKY);
-        mApp->AddZelParticle(100, 100, 400000, 56);
+        mApp->AddZelParticle(100, 100, 400000, PARTICLE_SEED_PACKET_PICK);
         mEffects.mTrailHolder->AllocTrail(400000, TrailType(0));
         Frames(300);
         board->DisplayAdvice(L"[ADVICE_CLICK_ON_SUN]", 3, AdviceType(0));

@@ -5,6 +5,7 @@
 #include "game/app/TurvApp.h"
 #include "game/dialogs/CheatDialog.h"
 #include "game/dialogs/TurvEditWidget.h"
+#include "game/dialogs/TurvStoneButton.h"
 #include "tests/game/dialogs/DialogFixture.h"
 
 namespace {
@@ -40,6 +41,23 @@ TEST_F(CheatDialogTest, TheFieldStartsWithTheCurrentModeOrStage)
         EXPECT_NE(dialog->mRightButton, nullptr);
         mApp->KillDialog(35);
     }
+}
+
+TEST_F(CheatDialogTest, TheFieldLiesInTheDialogAboveTheButtons)
+{
+    // Opened at the size it works out for itself, not at its shorter preferred height, which
+    // put the field above the frame; the field sits in the room left above the button row.
+    CheatDialog alone(mApp.get());
+    CheatDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->mWidth, alone.mWidth);
+    EXPECT_EQ(dialog->mHeight, alone.mHeight);
+    const TurvEditWidget* field = dialog->mLevelEditWidget;
+    ASSERT_NE(dialog->mLeftButton, nullptr);
+    EXPECT_GT(field->mY, dialog->mContentInsets.mTop);
+    EXPECT_LE(field->mY + field->mHeight, dialog->mLeftButton->mY);
+    EXPECT_GE(field->mX, 0);
+    EXPECT_LE(field->mX + field->mWidth, dialog->mWidth);
 }
 
 TEST_F(CheatDialogTest, CodesSetTheModeOrTheLevel)

@@ -27,7 +27,8 @@ struct Square {
     }
     ZelParticleSystem* Make()
     {
-        return gEffectSystem->mParticleHolder->AllocParticleSystemFromDef(0, 0, 0, def.Get(), 0);
+        return gEffectSystem->mParticleHolder->AllocParticleSystemFromDef(0, 0, 0, def.Get(),
+                                                                          PARTICLE_MELON_IMPACT);
     }
     std::vector<unsigned char> pixels;
     std::unique_ptr<Kova::Image> image;

@@ -68,7 +68,8 @@ protected:
     {
         return mSystem.mReanimationHolder->mReanimations.DataArrayGetID(reanim);
     }
-    ZelParticleSystem* NewParticles(TestParticleEffect& effect, ParticleEffect type = 0)
+    ZelParticleSystem* NewParticles(TestParticleEffect& effect,
+                                    ParticleEffect type = PARTICLE_MELON_IMPACT)
     {
         return mSystem.mParticleHolder->AllocParticleSystemFromDef(0, 0, 0, effect.Get(), type);
     }
@@ -341,13 +342,16 @@ TEST_F(AttachmentTest, DetachingOneParticleEffectLeavesTheOthersOnTheHost)
     ZelParticleDefinition table[2] = {*first.Get(), *second.Get()};
     gParticleDefArray = table;
     gParticleDefCount = 2;
-    ZelParticleSystem* smoke = mSystem.mParticleHolder->AllocParticleSystem(0, 0, 0, 0);
-    ZelParticleSystem* sparks = mSystem.mParticleHolder->AllocParticleSystem(0, 0, 0, 1);
-    ZelParticleSystem* moreSmoke = mSystem.mParticleHolder->AllocParticleSystem(0, 0, 0, 0);
+    ZelParticleSystem* smoke =
+        mSystem.mParticleHolder->AllocParticleSystem(0, 0, 0, PARTICLE_MELON_IMPACT);
+    ZelParticleSystem* sparks =
+        mSystem.mParticleHolder->AllocParticleSystem(0, 0, 0, PARTICLE_WINTER_MELON_IMPACT);
+    ZelParticleSystem* moreSmoke =
+        mSystem.mParticleHolder->AllocParticleSystem(0, 0, 0, PARTICLE_MELON_IMPACT);
     for (ZelParticleSystem* s : {smoke, sparks, moreSmoke})
         ASSERT_NE(AttachParticle(mId, s, 0, 0), nullptr);
 
-    AttachmentDetachCrossFadeParticleType(mId, 0, nullptr);
+    AttachmentDetachCrossFadeParticleType(mId, PARTICLE_MELON_IMPACT, nullptr);
     EXPECT_TRUE(smoke->mDead);
     EXPECT_TRUE(moreSmoke->mDead);
     EXPECT_FALSE(sparks->mDead);
@@ -357,14 +361,15 @@ TEST_F(AttachmentTest, DetachingOneParticleEffectLeavesTheOthersOnTheHost)
     EXPECT_FLOAT_EQ(FirstEmitter(sparks)->mPosition.mX, 50.0f);
 
     // With an emitter name the systems play on by themselves.
-    AttachmentDetachCrossFadeParticleType(mId, 1, "sparks");
+    AttachmentDetachCrossFadeParticleType(mId, PARTICLE_WINTER_MELON_IMPACT, "sparks");
     EXPECT_FALSE(sparks->mIsAttached);
     AttachmentUpdateAndMove(mId, 0, 0);
     EXPECT_TRUE(Get(mId)->mDead);
     const int age = FirstEmitter(sparks)->mEmitterAge;
     mSystem.Update();
     EXPECT_EQ(FirstEmitter(sparks)->mEmitterAge, age + 1);
-    AttachmentDetachCrossFadeParticleType(mId, 7, nullptr); // no such effect: nothing
+    AttachmentDetachCrossFadeParticleType(mId, PARTICLE_ZOMBIE_ARM,
+                                          nullptr); // no such effect: nothing
 }
 
 } // namespace

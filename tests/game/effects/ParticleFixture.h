@@ -110,7 +110,7 @@ public:
 
     ZelParticleSystem* Make(float x = 0, float y = 0)
     {
-        return mHolder.AllocParticleSystemFromDef(x, y, 0, mDef.Get(), 0);
+        return mHolder.AllocParticleSystemFromDef(x, y, 0, mDef.Get(), PARTICLE_MELON_IMPACT);
     }
     std::vector<ZelParticleEmitter*> Emitters(ZelParticleSystem* system)
     {

@@ -108,7 +108,7 @@ protected:
 
 TEST_F(ZelFoleyTest, AFamilyPlaysAgainOnlyAfterTenUpdatesAndAtMostEightAtOnce)
 {
-    const FoleyType splat = FoleyType(1);
+    const FoleyType splat = FOLEY_SPLAT;
     mFoley->PlayFoley(splat);
     ASSERT_EQ(Made(), 1u);
     EXPECT_FALSE(mSounds->Last()->mLooping);
@@ -134,13 +134,13 @@ TEST_F(ZelFoleyTest, AFamilyPlaysAgainOnlyAfterTenUpdatesAndAtMostEightAtOnce)
 
 TEST_F(ZelFoleyTest, LoopingFamiliesAreNotRateLimitedAndSingleOnesCountReferences)
 {
-    const FoleyType rain = FoleyType(48);
+    const FoleyType rain = FOLEY_RAIN;
     mFoley->PlayFoley(rain);
     mFoley->PlayFoley(rain);
     ASSERT_EQ(Made(), 2u);
     EXPECT_TRUE(mSounds->Last()->mLooping);
 
-    const FoleyType jack = FoleyType(13); // looping and single
+    const FoleyType jack = FOLEY_JACKINTHEBOX; // looping and single
     for (int i = 0; i < 3; ++i)
         mFoley->PlayFoley(jack);
     ASSERT_EQ(Made(), 3u);
@@ -157,7 +157,7 @@ TEST_F(ZelFoleyTest, LoopingFamiliesAreNotRateLimitedAndSingleOnesCountReference
 
     // A single family that does not loop is still rate-limited; a later play adds a reference
     // and applies no pitch.
-    const FoleyType dancer = FoleyType(99);
+    const FoleyType dancer = FOLEY_DANCER;
     mFoley->PlayFoleyPitch(dancer, 0);
     mFoley->PlayFoleyPitch(dancer, 3);
     EXPECT_EQ(mFoley->mTypeData[99].mInstances[0].mRefCount, 1);
@@ -191,7 +191,7 @@ std::vector<int> Picks(ZelFoley& foley, RecordingSounds& sounds, testsupport::Te
 
 TEST_F(ZelFoleyTest, VariationsArePickedByHowOftenTheyAreListed)
 {
-    const std::vector<int> picks = Picks(*mFoley, *mSounds, mApp, FoleyType(3), 4000);
+    const std::vector<int> picks = Picks(*mFoley, *mSounds, mApp, FOLEY_THROW_VARIED, 4000);
     int throw1 = 0;
     for (int v : picks)
         throw1 += v == 0;
@@ -212,7 +212,7 @@ TEST_F(ZelFoleyTest, NoRepeatFamiliesNeverPlayTheLastVariationAgain)
         EXPECT_GT(seen[0] * seen[1] * seen[2], 0) << type;
     }
     // Without the flag a variation may come twice in a row.
-    const std::vector<int> groans = Picks(*mFoley, *mSounds, mApp, FoleyType(1), 100);
+    const std::vector<int> groans = Picks(*mFoley, *mSounds, mApp, FOLEY_SPLAT, 100);
     int repeats = 0;
     for (size_t i = 1; i < groans.size(); ++i)
         repeats += groans[i] == groans[i - 1];
@@ -242,7 +242,7 @@ TEST_F(ZelFoleyTest, RandomPitchStaysWithinTheFamilysRange)
 
 TEST_F(ZelFoleyTest, MusicVolumeFamiliesSoundAtTheMusicVolume)
 {
-    const FoleyType win = FoleyType(58);
+    const FoleyType win = FOLEY_WIN_MUSIC;
     mApp.mSfxVolume = 0;
     mFoley->PlayFoley(win);
     EXPECT_EQ(mSounds->Last()->mVolume, 0);
@@ -256,21 +256,21 @@ TEST_F(ZelFoleyTest, MusicVolumeFamiliesSoundAtTheMusicVolume)
     mApp.mMusicVolume = 0.4;
     mFoley->RehookupSoundWithMusicVolume();
     EXPECT_DOUBLE_EQ(music->mVolume, 0.8);
-    mFoley->PlayFoley(FoleyType(1)); // not a music-volume family
+    mFoley->PlayFoley(FOLEY_SPLAT); // not a music-volume family
     EXPECT_EQ(mSounds->Last()->mVolume, 1);
 }
 
 TEST_F(ZelFoleyTest, PausableFamiliesStopAndStartAgainWithTheGame)
 {
-    mFoley->PlayFoley(FoleyType(48)); // rain: looping, pausable
+    mFoley->PlayFoley(FOLEY_RAIN); // rain: looping, pausable
     RecordingInstance* rain = mSounds->Last();
-    mFoley->PlayFoley(FoleyType(1)); // not pausable
+    mFoley->PlayFoley(FOLEY_SPLAT); // not pausable
     RecordingInstance* splat = mSounds->Last();
     mFoley->GamePause(true);
     EXPECT_FALSE(rain->mPlaying);
     EXPECT_TRUE(splat->mPlaying);
-    EXPECT_TRUE(mFoley->IsFoleyPlaying(FoleyType(48))); // paused counts as playing
-    EXPECT_EQ(rain->mReleases, 0);                      // nor is it tidied away
+    EXPECT_TRUE(mFoley->IsFoleyPlaying(FOLEY_RAIN)); // paused counts as playing
+    EXPECT_EQ(rain->mReleases, 0);                   // nor is it tidied away
     mFoley->GamePause(false);
     EXPECT_TRUE(rain->mPlaying);
     EXPECT_TRUE(rain->mLooping);
@@ -280,9 +280,9 @@ TEST_F(ZelFoleyTest, PausableFamiliesStopAndStartAgainWithTheGame)
     mFoley->GamePause(true);
     mFoley->CancelPausedFoley();
     EXPECT_EQ(rain->mReleases, 1);
-    EXPECT_FALSE(mFoley->IsFoleyPlaying(FoleyType(48)));
+    EXPECT_FALSE(mFoley->IsFoleyPlaying(FOLEY_RAIN));
     Step(10);
-    mFoley->PlayFoley(FoleyType(53)); // pausable, not looping
+    mFoley->PlayFoley(FOLEY_GRAVEBUSTER_CHOMP); // pausable, not looping
     RecordingInstance* chomp = mSounds->Last();
     chomp->mPlaying = false;
     mFoley->GamePause(false); // nothing was paused: tidies the finished instance only
@@ -292,19 +292,19 @@ TEST_F(ZelFoleyTest, PausableFamiliesStopAndStartAgainWithTheGame)
 TEST_F(ZelFoleyTest, WithNoInstanceNothingIsHeld)
 {
     mSounds->mRefuse = true;
-    mFoley->PlayFoley(FoleyType(94));
-    EXPECT_FALSE(mFoley->IsFoleyPlaying(FoleyType(94)));
+    mFoley->PlayFoley(FOLEY_VEVUDIROZ_SHORT);
+    EXPECT_FALSE(mFoley->IsFoleyPlaying(FOLEY_VEVUDIROZ_SHORT));
     EXPECT_NE(mFoley->mTypeData[94].mLastVariation, -1); // the pick is kept all the same
     mSounds->mRefuse = false;
-    mFoley->PlayFoley(FoleyType(94)); // no rate limit from a play that played nothing
+    mFoley->PlayFoley(FOLEY_VEVUDIROZ_SHORT); // no rate limit from a play that played nothing
     EXPECT_EQ(Made(), 1u);
 }
 
 TEST_F(ZelFoleyTest, TheHeldInstancesAreGivenUpWithThePlayer)
 {
-    mFoley->PlayFoley(FoleyType(48));
-    mFoley->PlayFoley(FoleyType(13));
-    mFoley->PlayFoley(FoleyType(13));
+    mFoley->PlayFoley(FOLEY_RAIN);
+    mFoley->PlayFoley(FOLEY_JACKINTHEBOX);
+    mFoley->PlayFoley(FOLEY_JACKINTHEBOX);
     mFoley.reset();
     for (auto& instance : mSounds->mMade)
         EXPECT_EQ(instance->mReleases, 1);
@@ -325,14 +325,14 @@ TEST(ZelFoleyHeard, AFamilyPlaysThroughTheSoundManager)
     Kova::SOUND_SPLAT = Kova::SOUND_SPLAT2 = Kova::SOUND_SPLAT3 = 40;
     {
         ZelFoley foley;
-        foley.PlayFoleyPitch(FoleyType(1), 1.0f);
+        foley.PlayFoleyPitch(FOLEY_SPLAT, 1.0f);
         sounds.Render(0.02);
         const std::vector<float> out = sounds.Render(0.2);
         EXPECT_NEAR(platform::test::Frequency(out, 0, platform::kAudioOutputSampleRate),
                     400 * 1.0594630943592953, 2);
-        EXPECT_TRUE(foley.IsFoleyPlaying(FoleyType(1)));
+        EXPECT_TRUE(foley.IsFoleyPlaying(FOLEY_SPLAT));
         sounds.Render(0.3);
-        EXPECT_FALSE(foley.IsFoleyPlaying(FoleyType(1)));
+        EXPECT_FALSE(foley.IsFoleyPlaying(FOLEY_SPLAT));
         EXPECT_EQ(foley.mTypeData[1].mInstances[0].mRefCount, 0);
     }
     Kova::SOUND_SPLAT = Kova::SOUND_SPLAT2 = Kova::SOUND_SPLAT3 = 0;

@@ -110,7 +110,7 @@ TEST_F(ParticleCrossFadeTest, NoRoomForTheNewEmittersKillsTheSystem)
     particletest::TestParticleDef one;
     one.Emitter();
     while (mHolder.mEmitters.mLiveCount < 1023)
-        mHolder.AllocParticleSystemFromDef(0, 0, 0, one.Get(), 0);
+        mHolder.AllocParticleSystemFromDef(0, 0, 0, one.Get(), PARTICLE_MELON_IMPACT);
     system->CrossFade("Fade");
     EXPECT_TRUE(system->mDead);
     EXPECT_TRUE(system->mEmitterList.IsEmpty());
@@ -176,7 +176,7 @@ TEST_F(ParticleOnDurationTest, FailedFadeLeavesNoStrayEmitter)
     particletest::TestParticleDef filler;
     ZelEmitterDefinition& e = filler.Emitter();
     filler.Set(e.mSpawnMinActive, 1023);
-    mHolder.AllocParticleSystemFromDef(0, 0, 0, filler.Get(), 0);
+    mHolder.AllocParticleSystemFromDef(0, 0, 0, filler.Get(), PARTICLE_MELON_IMPACT);
     ASSERT_EQ(mHolder.mParticles.mLiveCount, 1024u);
     const uint32_t emitters = mHolder.mEmitters.mLiveCount;
     ZelParticle* p = First(system);

@@ -69,10 +69,10 @@ TEST_F(ParticleDefinitionTest, FailingRowsAreReportedTwiceAndLeftEmptyTheBarStil
     std::vector<uint8_t> flipped = ParticleWithFields(1, 1);
     flipped[0] ^= 1;
     WritePayload("particles/hash.xml", flipped);
-    ParticleParams table[] = {{0, "particles/ok.xml"},
-                              {1, "particles/five.xml"},
-                              {2, "particles/hash.xml"},
-                              {3, "particles/missing.xml"}};
+    ParticleParams table[] = {{PARTICLE_MELON_IMPACT, "particles/ok.xml"},
+                              {PARTICLE_WINTER_MELON_IMPACT, "particles/five.xml"},
+                              {PARTICLE_FUME_CLOUD, "particles/hash.xml"},
+                              {PARTICLE_POPCORN_SPLASH, "particles/missing.xml"}};
     testsupport::AppEnvironment environment;
     testsupport::TestApp app;
     platform::SetBundleDir(mDir); // the environment points it at its own folder

@@ -168,13 +168,15 @@ TEST_F(ParticleTest, OverloadIsMoreThanAHundredAndKillsOnlyWillingSystems)
 
     particletest::TestParticleDef willing;
     willing.Flag(willing.Emitter(), PARTICLE_DIE_IF_OVERLOADED);
-    ZelParticleSystem* dead = mHolder.AllocParticleSystemFromDef(0, 0, 0, willing.Get(), 0);
+    ZelParticleSystem* dead =
+        mHolder.AllocParticleSystemFromDef(0, 0, 0, willing.Get(), PARTICLE_MELON_IMPACT);
     ASSERT_NE(dead, nullptr);
     EXPECT_TRUE(dead->mDead);
     EXPECT_TRUE(dead->mEmitterList.IsEmpty());
     particletest::TestParticleDef plain;
     plain.Emitter();
-    ZelParticleSystem* alive = mHolder.AllocParticleSystemFromDef(0, 0, 0, plain.Get(), 0);
+    ZelParticleSystem* alive =
+        mHolder.AllocParticleSystemFromDef(0, 0, 0, plain.Get(), PARTICLE_MELON_IMPACT);
     EXPECT_FALSE(alive->mDead);
     EXPECT_EQ(alive->mEmitterList.GetSize(), 1);
 }
@@ -192,12 +194,15 @@ TEST_F(ParticleTest, FullPoolsRefuseWithoutOverrunOrSharedAllocators)
     EXPECT_EQ(mHolder.mEmitters.mLiveCount, 1023u);
     particletest::TestParticleDef one;
     one.Emitter();
-    EXPECT_NE(mHolder.AllocParticleSystemFromDef(0, 0, 0, one.Get(), 0), nullptr);
-    EXPECT_EQ(mHolder.AllocParticleSystemFromDef(0, 0, 0, one.Get(), 0), nullptr);
+    EXPECT_NE(mHolder.AllocParticleSystemFromDef(0, 0, 0, one.Get(), PARTICLE_MELON_IMPACT),
+              nullptr);
+    EXPECT_EQ(mHolder.AllocParticleSystemFromDef(0, 0, 0, one.Get(), PARTICLE_MELON_IMPACT),
+              nullptr);
 
     // The system pool: definitions without emitters fill it to its 1024 slots.
     particletest::TestParticleDef none;
-    while (mHolder.AllocParticleSystemFromDef(0, 0, 0, none.Get(), 0) != nullptr) {}
+    while (mHolder.AllocParticleSystemFromDef(0, 0, 0, none.Get(), PARTICLE_MELON_IMPACT) !=
+           nullptr) {}
     EXPECT_EQ(mHolder.mParticleSystems.mLiveCount, 1024u);
     EXPECT_EQ(gNumGobalAllocators, sharedAllocators);
 }
@@ -252,8 +257,10 @@ TEST(ParticleEffectSystemTest, UpdateSkipsAttachedAndTheQueueFreesDead)
     effects.EffectSystemInitialize();
     ZelParticleHolder& holder = *effects.mParticleHolder;
     EXPECT_EQ(holder.mParticles.mSlotCount, 1024u);
-    ZelParticleSystem* free = holder.AllocParticleSystemFromDef(0, 0, 0, def.Get(), 0);
-    ZelParticleSystem* attached = holder.AllocParticleSystemFromDef(0, 0, 0, def.Get(), 0);
+    ZelParticleSystem* free =
+        holder.AllocParticleSystemFromDef(0, 0, 0, def.Get(), PARTICLE_MELON_IMPACT);
+    ZelParticleSystem* attached =
+        holder.AllocParticleSystemFromDef(0, 0, 0, def.Get(), PARTICLE_MELON_IMPACT);
     attached->mIsAttached = true;
     const ParticleSystemID attachedID = holder.mParticleSystems.DataArrayGetID(attached);
     effects.Update();
@@ -273,7 +280,8 @@ TEST(ParticleEffectSystemTest, UpdateSkipsAttachedAndTheQueueFreesDead)
     EXPECT_EQ(holder.mParticleSystems.mLiveCount + holder.mEmitters.mLiveCount +
                   holder.mParticles.mLiveCount,
               0u);
-    EXPECT_NE(holder.AllocParticleSystemFromDef(0, 0, 0, def.Get(), 0), nullptr);
+    EXPECT_NE(holder.AllocParticleSystemFromDef(0, 0, 0, def.Get(), PARTICLE_MELON_IMPACT),
+              nullptr);
     effects.EffectSystemDispose();
     EXPECT_EQ(effects.mParticleHolder, nullptr);
 }

@@ -420,7 +420,7 @@ TEST_F(IZombie, TheBrainIsInReachOnlyOfAZombieThatFacesIt)
     EXPECT_EQ(Rules()->IZombieGetBrainTarget(balloon), nullptr) << "reaches 15 further right";
 
     Zombie* vaulter = board->AddZombieInRow(ZOMBIE_POLE_VAULTING, 3, 0);
-    ASSERT_EQ(vaulter->mZombiePhase, 11);
+    ASSERT_EQ(vaulter->mZombiePhase, ZPHASE_POLE_RUN);
     vaulter->mPosX = 75;
     EXPECT_EQ(Rules()->IZombieGetBrainTarget(vaulter), Brain(3));
     vaulter->mPosX = 76;

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kModeWhack = 30;
-constexpr int kPhaseRising = 14;
 constexpr int kShieldHit = 211;
 constexpr int kPlasticHit = 212;
 constexpr int kBonk = 213;
@@ -52,7 +51,7 @@ protected:
     {
         std::vector<Zombie*> risen;
         for (Zombie* zombie : Zombies())
-            if (zombie->mZombiePhase == kPhaseRising)
+            if (zombie->mZombiePhase == ZPHASE_RISE)
                 risen.push_back(zombie);
         return risen;
     }

@@ -68,7 +68,7 @@ TEST_F(DoziMowerTest, AHeadlessZombieStartsNoMowerButAMovingOneTakesIt)
     Zombie* walker = ZombieOverlapping(mower, ZOMBIE_NORMAL, 10);
     mower->Update();
     EXPECT_EQ(mower->mMowerState, MOWER_STATE_MOWING);
-    EXPECT_EQ(walker->mZombiePhase, 3);
+    EXPECT_EQ(walker->mZombiePhase, ZPHASE_MOWED);
     EXPECT_EQ(mApp->mBoard->mTriggeredDoziMowers, 1);
     EXPECT_EQ(mApp->mBoard->mRowMowedWave[1], mApp->mBoard->mCurrentWave);
     mower->Update();

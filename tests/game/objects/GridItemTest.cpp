@@ -143,7 +143,7 @@ TEST_F(GridItemTest, GravesRiseInTurnAndZombiesClimbOutAfterTheLastWave)
     ASSERT_EQ(board->mZombies.mLiveCount, 1u);
     Zombie* risen = nullptr;
     ASSERT_TRUE(board->IterateZombies(risen));
-    EXPECT_EQ(risen->mZombiePhase, 14);
+    EXPECT_EQ(risen->mZombiePhase, ZPHASE_RISE);
     EXPECT_EQ(risen->mRow, 0);
 }
 

@@ -57,7 +57,7 @@ TEST_F(ZombieBobsled, TheTeamPushesRidesKeepsTheIceAndCrashesApart)
     for (Zombie* z : team)
         z->UpdateZombieBobsled();
     for (Zombie* z : team)
-        EXPECT_EQ(z->mZombiePhase, 18);
+        EXPECT_EQ(z->mZombiePhase, ZPHASE_BOBSLED_RIDE);
     EXPECT_EQ(board->mIceTimer[2], 500);
     // Riding, the members rise to riding height during the jump.
     team[1]->BodyReanim()->mAnimTime = 1.0f;
@@ -66,7 +66,7 @@ TEST_F(ZombieBobsled, TheTeamPushesRidesKeepsTheIceAndCrashesApart)
 
     team[0]->BobsledCrash();
     for (Zombie* z : team) {
-        EXPECT_EQ(z->mZombiePhase, 19);
+        EXPECT_EQ(z->mZombiePhase, ZPHASE_BOBSLED_CRASH);
         EXPECT_EQ(z->mPhaseCounter, 150);
         EXPECT_FLOAT_EQ(z->mAltitude, 0);
         EXPECT_FLOAT_EQ(z->mVelX, team[0]->mVelX);
@@ -76,7 +76,7 @@ TEST_F(ZombieBobsled, TheTeamPushesRidesKeepsTheIceAndCrashesApart)
     for (Zombie* z : team)
         z->UpdateZombieBobsled();
     for (Zombie* z : team) {
-        EXPECT_EQ(z->mZombiePhase, 0);
+        EXPECT_EQ(z->mZombiePhase, ZPHASE_NORMAL);
         EXPECT_EQ(z->GetBobsledPosition(), -1);
     }
 }
@@ -93,7 +93,7 @@ TEST_F(ZombieBobsled, OffTheIceTheSledWearsAtTheAdaptiveRate)
         ASSERT_EQ(team.size(), 4u);
         board->mIceX[2] = 600; // the ice ends behind the leader
         for (Zombie* z : team) {
-            z->mZombiePhase = 18;
+            z->mZombiePhase = ZPHASE_BOBSLED_RIDE;
             z->mPosX = 400;
         }
         const int helm = team[0]->mHelmHealth;
@@ -165,7 +165,7 @@ TEST_F(ZombieBobsled, SpikesWreckTheFrostcartWithoutRemovingIt)
     cart->mVelX = 0.2f;
     cart->FrostcartDeath(32);
     EXPECT_TRUE(cart->mFlatTires);
-    EXPECT_EQ(cart->mZombiePhase, 1);
+    EXPECT_EQ(cart->mZombiePhase, ZPHASE_DYING);
     EXPECT_EQ(cart->mPhaseCounter, 280);
     EXPECT_FLOAT_EQ(cart->mVelX, 0);
     EXPECT_FALSE(cart->mDead);

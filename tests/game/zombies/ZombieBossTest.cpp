@@ -40,21 +40,21 @@ protected:
 TEST_F(Boss, ItEntersIdlesAndDropsAZombieWhenItsSpawnTimerRunsOut)
 {
     Zombie* boss = StartBoss();
-    EXPECT_EQ(boss->mZombiePhase, 78);
+    EXPECT_EQ(boss->mZombiePhase, ZPHASE_BOSS_ENTER);
     EXPECT_EQ(boss->mBodyHealth, 40000);
     ASSERT_NE(Reanim(boss->mSpecialHeadReanimID), nullptr);
     Step(boss);
-    EXPECT_EQ(boss->mZombiePhase, 79);
+    EXPECT_EQ(boss->mZombiePhase, ZPHASE_BOSS_IDLE);
     Step(boss, 499);
     EXPECT_EQ(CountZombies(ZOMBIE_NORMAL), 0);
     int step = 0;
-    while (boss->mZombiePhase != 80 && step++ < 300)
+    while (boss->mZombiePhase != ZPHASE_BOSS_SPAWN && step++ < 300)
         Step(boss);
-    ASSERT_EQ(boss->mZombiePhase, 80);
+    ASSERT_EQ(boss->mZombiePhase, ZPHASE_BOSS_SPAWN);
     EXPECT_GE(boss->mSummonCounter, 450);
     Step(boss, 200);
     EXPECT_EQ(CountZombies(ZOMBIE_NORMAL), 1);
-    EXPECT_EQ(boss->mZombiePhase, 79);
+    EXPECT_EQ(boss->mZombiePhase, ZPHASE_BOSS_IDLE);
 }
 
 TEST_F(Boss, TheIdleDecisionPutsANewWearStageFirstThenTheTimersInOrder)

@@ -43,7 +43,7 @@ TEST_F(ZombieBungee, BungeesTakeEveryFreeCellOnceAndThenVanish)
         const std::pair<int, int> cell{bungee->mTargetCol, bungee->mRow};
         EXPECT_FALSE(protectedCells.count(cell)) << cell.first << "," << cell.second;
         EXPECT_TRUE(taken.insert(cell).second) << "two bungees on one cell";
-        EXPECT_EQ(bungee->mZombiePhase, 4);
+        EXPECT_EQ(bungee->mZombiePhase, ZPHASE_BUNGEE_DROP);
         EXPECT_FLOAT_EQ(bungee->mPosX, float(board->GridToPixelX(cell.first, cell.second)));
     }
     EXPECT_TRUE(bungee->mDead); // no cell left: gone at once
@@ -74,7 +74,7 @@ TEST_F(ZombieBungee, ItStealsTheCellsPlantUnlessAnUmbrellaLeafStandsBeside)
         Plant* peashooter = AddPlant(3, 2, SEED_PEASHOOTER);
         Plant* leaf = umbrella ? AddPlant(4, 2, SEED_UMBRELLA_LEAF) : nullptr;
         Zombie* bungee = AddZombie(ZOMBIE_BUNGEE, 0, -1);
-        ASSERT_TRUE(StepUntil([&] { return bungee->mZombiePhase == 8; }, 1200));
+        ASSERT_TRUE(StepUntil([&] { return bungee->mZombiePhase == ZPHASE_BUNGEE_RAISE; }, 1200));
         EXPECT_EQ(bungee->mHitUmbrella, umbrella);
         if (umbrella) {
             EXPECT_EQ(bungee->mTargetPlantID, 0u);
@@ -106,7 +106,7 @@ TEST_F(ZombieBungee, BurntWhileGrabbingItLetsGoKilledWhileRisingThePlantIsLost)
         } else {
             EXPECT_EQ(plant->mBungeeState, PLANT_BUNGEE_GRABBED);
             bungee->ApplyBurn();
-            EXPECT_EQ(bungee->mZombiePhase, 2); // it burns where it hangs
+            EXPECT_EQ(bungee->mZombiePhase, ZPHASE_BURNT); // it burns where it hangs
             EXPECT_EQ(plant->mBungeeState, PLANT_BUNGEE_NONE);
             EXPECT_EQ(bungee->mTargetPlantID, 0u);
             EXPECT_FALSE(plant->mDead);
@@ -120,9 +120,9 @@ TEST_F(ZombieBungee, APlantGoneBeforeTheGrabIsNotTaken)
     Level(1);
     Plant* plant = AddPlant(3, 2, SEED_PEASHOOTER);
     Zombie* bungee = AddZombie(ZOMBIE_BUNGEE, 0, -1);
-    ASSERT_TRUE(StepUntil([&] { return bungee->mZombiePhase == 6; }, 1200));
+    ASSERT_TRUE(StepUntil([&] { return bungee->mZombiePhase == ZPHASE_BUNGEE_WAIT; }, 1200));
     plant->Die();
-    ASSERT_TRUE(StepUntil([&] { return bungee->mZombiePhase == 8; }, 1200));
+    ASSERT_TRUE(StepUntil([&] { return bungee->mZombiePhase == ZPHASE_BUNGEE_RAISE; }, 1200));
     EXPECT_EQ(bungee->BungeeHeldPlant(), nullptr);
 }
 
@@ -134,18 +134,18 @@ TEST_F(ZombieBungee, TheBoardsDropLowersAZombieIntoACellAndSetsItDown)
     ASSERT_NE(bungee, nullptr);
     ASSERT_NE(cargo, nullptr);
     EXPECT_EQ(bungee->BungeeLoweredZombie(), cargo);
-    EXPECT_EQ(cargo->mZombieHeight, 9);
+    EXPECT_EQ(cargo->mZombieHeight, ZHEIGHT_BUNGEE_HELD);
     EXPECT_EQ(cargo->mRow, bungee->mRow);
     EXPECT_GE(bungee->mTargetCol, 4); // the drop grid's columns
     EXPECT_FLOAT_EQ(cargo->mPosX, bungee->mPosX - 15);
     const float x = cargo->mPosX;
-    for (int i = 0; i < 600 && bungee->mZombiePhase != 8; ++i) {
+    for (int i = 0; i < 600 && bungee->mZombiePhase != ZPHASE_BUNGEE_RAISE; ++i) {
         EXPECT_FLOAT_EQ(cargo->mPosX, x); // held while it comes down
         Step();
     }
-    EXPECT_EQ(bungee->mZombiePhase, 8);
+    EXPECT_EQ(bungee->mZombiePhase, ZPHASE_BUNGEE_RAISE);
     EXPECT_EQ(bungee->mRelatedZombieID, 0u);
-    EXPECT_EQ(cargo->mZombieHeight, 0);
+    EXPECT_EQ(cargo->mZombieHeight, ZHEIGHT_NORMAL);
     Step(200);
     EXPECT_LT(cargo->mPosX, x);
 }

@@ -54,7 +54,7 @@ TEST_F(ZombieCold, TurnedOrDyingZombiesCannotBeChilled)
     turned->ApplyChill(false);
     EXPECT_EQ(turned->mChilledCounter, 0);
     Zombie* dying = AddZombie(ZOMBIE_NORMAL);
-    dying->mZombiePhase = 1;
+    dying->mZombiePhase = ZPHASE_DYING;
     dying->ApplyChill(true);
     EXPECT_EQ(dying->mChilledCounter, 0);
     Zombie* cart = AddZombie(ZOMBIE_FROSTCART);
@@ -151,7 +151,7 @@ TEST_F(ZombieCold, ButterMissesHeadlessAndFlyingZombiesAndGroundsAPogo)
     balloon->ApplyButter();
     EXPECT_EQ(balloon->mButteredCounter, 0);
     Zombie* pogo = AddZombie(ZOMBIE_POGO);
-    pogo->mZombiePhase = 0; // between bounces: a bouncing pogo cannot be buttered
+    pogo->mZombiePhase = ZPHASE_NORMAL; // between bounces: a bouncing pogo cannot be buttered
     pogo->mAltitude = 40;
     pogo->ApplyButter();
     EXPECT_EQ(pogo->mButteredCounter, 400);
@@ -214,6 +214,6 @@ TEST_F(ZombieCold, ATurnedZombieAndAZombieFacingItFindEachOther)
     EXPECT_EQ(facing->FindZombieTarget(), turned);
     EXPECT_EQ(turned->FindZombieTarget(), facing);
     EXPECT_EQ(otherRow->FindZombieTarget(), nullptr);
-    facing->mZombiePhase = 1;
+    facing->mZombiePhase = ZPHASE_DYING;
     EXPECT_EQ(turned->FindZombieTarget(), nullptr);
 }

@@ -141,7 +141,7 @@ TEST_F(ZombieDamage, ANewspaperTornOffLeavesTheZombieGasping)
     NewPieces();
     zombie->TakeDamage(150, 0, false);
     EXPECT_EQ(zombie->mShieldType, SHIELDTYPE_NONE);
-    EXPECT_EQ(zombie->mZombiePhase, 30);
+    EXPECT_EQ(zombie->mZombiePhase, ZPHASE_PAPER_GASP);
     EXPECT_EQ(Group(zombie, "Zombie_paper_hands"), 0);
     EXPECT_EQ(NewPieces(), std::vector<int>{13});
 }
@@ -226,11 +226,11 @@ TEST_F(ZombieDamage, TheBossStopsAtOneAndExplodesOnceBelowATenth)
 TEST_F(ZombieDamage, NothingHurtsAPoppingJackOrADyingZombie)
 {
     Zombie* jack = AddZombie(ZOMBIE_JACK_IN_THE_BOX);
-    jack->mZombiePhase = 16;
+    jack->mZombiePhase = ZPHASE_JACK_POP;
     jack->TakeDamage(100, 0, false);
     EXPECT_EQ(jack->mBodyHealth, 500);
     Zombie* dying = AddZombie(ZOMBIE_NORMAL);
-    dying->mZombiePhase = 1;
+    dying->mZombiePhase = ZPHASE_DYING;
     dying->TakeDamage(100, 0, false);
     EXPECT_EQ(dying->mBodyHealth, 270);
 }
@@ -248,10 +248,10 @@ struct ReachCase {
 constexpr unsigned kEveryRange = 127; // bits 0 to 6, as a cherry bomb reaches
 
 void Nothing(Zombie*) {}
-void Dying(Zombie* z) { z->mZombiePhase = 1; }
+void Dying(Zombie* z) { z->mZombiePhase = ZPHASE_DYING; }
 void Hypnotised(Zombie* z) { z->mMindControlled = true; }
-void Tunnelling(Zombie* z) { z->mZombiePhase = 32; }
-void Vaulting(Zombie* z) { z->mZombiePhase = 12; }
+void Tunnelling(Zombie* z) { z->mZombiePhase = ZPHASE_DIGGER_DIG; }
+void Vaulting(Zombie* z) { z->mZombiePhase = ZPHASE_POLE_JUMP; }
 void Swimming(Zombie* z) { z->mInPool = true; }
 void SwimmingAndEating(Zombie* z)
 {
@@ -263,8 +263,8 @@ void OffTheRight(Zombie* z)
     z->mPosX = 900;
     z->mX = 900;
 }
-void HeldByABungee(Zombie* z) { z->mZombieHeight = 9; }
-void BungeeWaiting(Zombie* z) { z->mZombiePhase = 6; }
+void HeldByABungee(Zombie* z) { z->mZombieHeight = ZHEIGHT_BUNGEE_HELD; }
+void BungeeWaiting(Zombie* z) { z->mZombiePhase = ZPHASE_BUNGEE_WAIT; }
 
 const ReachCase kReachCases[] = {
     {"ground attack on a walker", ZOMBIE_NORMAL, Nothing, RANGE_GROUND, true},

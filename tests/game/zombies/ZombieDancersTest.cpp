@@ -45,17 +45,26 @@ TEST_F(ZombieDancers, TheBeatFollowsTheApplicationClockAtBothRates)
     Zombie* dancer = Dancer(board, 2, 500);
     struct Case {
         bool adaptive;
-        int phase;
+        ZombiePhase phase;
         int clock;
         int frame;
-        int dancePhase;
+        ZombiePhase dancePhase;
     };
     const Case cases[] = {
-        {false, 44, 0, 0, 44},    {false, 44, 239, 11, 44}, {false, 44, 240, 12, 45},
-        {false, 44, 260, 13, 46}, {false, 44, 379, 18, 46}, {false, 44, 380, 19, 48},
-        {false, 44, 460, 0, 44},  {false, 40, 109, 10, 44}, {false, 40, 110, 0, 44},
-        {true, 44, 720, 12, 45},  {true, 44, 719, 11, 44},  {true, 44, 1380, 0, 44},
-        {true, 40, 329, 10, 44},  {true, 40, 330, 0, 44},
+        {false, ZPHASE_DANCER_WALK, 0, 0, ZPHASE_DANCER_WALK},
+        {false, ZPHASE_DANCER_WALK, 239, 11, ZPHASE_DANCER_WALK},
+        {false, ZPHASE_DANCER_WALK, 240, 12, ZPHASE_DANCER_RAISE_START},
+        {false, ZPHASE_DANCER_WALK, 260, 13, ZPHASE_DANCER_RAISE},
+        {false, ZPHASE_DANCER_WALK, 379, 18, ZPHASE_DANCER_RAISE},
+        {false, ZPHASE_DANCER_WALK, 380, 19, ZPHASE_DANCER_RAISE_LATE},
+        {false, ZPHASE_DANCER_WALK, 460, 0, ZPHASE_DANCER_WALK},
+        {false, ZPHASE_DANCER_MOONWALK, 109, 10, ZPHASE_DANCER_WALK},
+        {false, ZPHASE_DANCER_MOONWALK, 110, 0, ZPHASE_DANCER_WALK},
+        {true, ZPHASE_DANCER_WALK, 720, 12, ZPHASE_DANCER_RAISE_START},
+        {true, ZPHASE_DANCER_WALK, 719, 11, ZPHASE_DANCER_WALK},
+        {true, ZPHASE_DANCER_WALK, 1380, 0, ZPHASE_DANCER_WALK},
+        {true, ZPHASE_DANCER_MOONWALK, 329, 10, ZPHASE_DANCER_WALK},
+        {true, ZPHASE_DANCER_MOONWALK, 330, 0, ZPHASE_DANCER_WALK},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.adaptive << " " << c.phase << " " << c.clock);
@@ -97,7 +106,7 @@ TEST_F(ZombieDancers, SummonsIntoEveryPlaceThatCanHoldABackup)
             if (backup == nullptr)
                 continue;
             EXPECT_EQ(backup->mZombieType, ZOMBIE_BACKUP_DANCER);
-            EXPECT_EQ(backup->mZombiePhase, 50);
+            EXPECT_EQ(backup->mZombiePhase, ZPHASE_BACKUP_RISE);
             EXPECT_EQ(backup->mPhaseCounter, 150);
             EXPECT_EQ(backup->mRelatedZombieID, id);
             EXPECT_EQ(backup->mMindControlled, dancer->mMindControlled);
@@ -118,12 +127,12 @@ TEST_F(ZombieDancers, ABackupRisesThenDancesToTheBeat)
     backup->mPhaseCounter = 75;
     backup->UpdateZombieBackupDancer();
     EXPECT_NEAR(backup->mAltitude, Kova::ZOMBIE_BACKUP_DANCER_RISE_HEIGHT / 2.0f, 0.5f);
-    EXPECT_EQ(backup->mZombiePhase, 50);
+    EXPECT_EQ(backup->mZombiePhase, ZPHASE_BACKUP_RISE);
     mApp->mAppCounter = 240; // beat 12
     backup->mPhaseCounter = 0;
     backup->UpdateZombieBackupDancer();
     EXPECT_FLOAT_EQ(backup->mAltitude, 0);
-    EXPECT_EQ(backup->mZombiePhase, 45);
+    EXPECT_EQ(backup->mZombiePhase, ZPHASE_DANCER_RAISE_START);
     // A row that cannot hold a backup dancer gets none.
     EXPECT_EQ(dancer->SummonBackupDancer(-1, 500), 0u);
 }
@@ -133,22 +142,22 @@ TEST_F(ZombieDancers, AtTheAdaptiveRateADancerReplacesEveryLostBackup)
     Board* board = Playing();
     Adaptive();
     Zombie* dancer = Dancer(board, 2, 500);
-    dancer->mZombiePhase = 44;
+    dancer->mZombiePhase = ZPHASE_DANCER_WALK;
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         // A missing backup starts the 100-step timer; the point waits for beat 12.
         int steps = 0;
-        while (dancer->mZombiePhase != 42 && steps++ < 2000) {
+        while (dancer->mZombiePhase != ZPHASE_DANCER_POINT_AGAIN && steps++ < 2000) {
             ++mApp->mAppCounter;
             dancer->UpdateZombieDancer();
         }
-        ASSERT_EQ(dancer->mZombiePhase, 42);
+        ASSERT_EQ(dancer->mZombiePhase, ZPHASE_DANCER_POINT_AGAIN);
         EXPECT_EQ(dancer->GetDancerFrame(), 12);
         // The timer fell by 3 a step past 0; it must rest at 0 to start again.
         EXPECT_EQ(dancer->mSummonCounter, 0);
         dancer->BodyReanim()->mLoopCount = 1;
         dancer->UpdateZombieDancer();
-        EXPECT_EQ(dancer->mZombiePhase, 43);
+        EXPECT_EQ(dancer->mZombiePhase, ZPHASE_DANCER_SUMMONED);
         EXPECT_EQ(LiveFollowers(board, dancer), 4);
         // The wait ends; one backup is lost.
         dancer->mPhaseCounter = 0;

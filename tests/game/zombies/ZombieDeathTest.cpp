@@ -33,7 +33,7 @@ TEST_F(ZombieDeath, ADeathPlaysThroughThenFadesShorterInThePool)
         Zombie* zombie = AddZombie(ZOMBIE_NORMAL, 2, 500);
         zombie->mInPool = c.inPool;
         zombie->PlayDeathAnim(0);
-        ASSERT_EQ(zombie->mZombiePhase, 1);
+        ASSERT_EQ(zombie->mZombiePhase, ZPHASE_DYING);
         EXPECT_EQ(zombie->mVelX, 0);
         Reanimation* body = Reanim(zombie->mBodyReanimID);
         ASSERT_NE(body, nullptr);
@@ -60,7 +60,7 @@ TEST_F(ZombieDeath, AnExplosionLeavesNoBodyExceptOfAGargantuar)
     Zombie* giant = AddZombie(ZOMBIE_GARGANTUAR, 2, 500);
     giant->PlayDeathAnim(DAMAGE_EXPLOSION);
     EXPECT_FALSE(giant->mDead);
-    EXPECT_EQ(giant->mZombiePhase, 1);
+    EXPECT_EQ(giant->mZombiePhase, ZPHASE_DYING);
 }
 
 // How many live animations of a type the effect system holds.
@@ -90,7 +90,7 @@ TEST_F(ZombieDeath, FireCharsBurnsInPlaceOrOnlyHurtsAVeryHealthyZombie)
     Zombie* headless = AddZombie(ZOMBIE_NORMAL, 2, 500);
     headless->mHasHead = false;
     headless->ApplyBurn();
-    EXPECT_EQ(headless->mZombiePhase, 2);
+    EXPECT_EQ(headless->mZombiePhase, ZPHASE_BURNT);
     EXPECT_TRUE(headless->mDroppedLoot);
     EXPECT_EQ(CountReanims(board, kCharred), 1);
     headless->ApplyBurn(); // already burnt
@@ -103,7 +103,7 @@ TEST_F(ZombieDeath, AMowedZombieFallsApartUnlessItIsInTheWater)
     Level(30);
     Zombie* walker = AddZombie(ZOMBIE_NORMAL, 0, 300);
     walker->MowDown();
-    EXPECT_EQ(walker->mZombiePhase, 3);
+    EXPECT_EQ(walker->mZombiePhase, ZPHASE_MOWED);
     EXPECT_TRUE(walker->mDroppedLoot);
     Reanimation* mowed = Reanim(walker->mMoweredReanimID);
     ASSERT_NE(mowed, nullptr);

@@ -119,11 +119,11 @@ TEST_F(ZombieEating, ALadderOnTheCellIsClimbedOncePerColumn)
     Zombie* zombie = AddZombieAt(ZOMBIE_NORMAL, nut);
     const int health = nut->mPlantHealth;
     zombie->EatPlant(nut);
-    EXPECT_EQ(zombie->mZombieHeight, 6);
+    EXPECT_EQ(zombie->mZombieHeight, ZHEIGHT_CLIMBING);
     EXPECT_EQ(zombie->mUseLadderCol, 5);
-    zombie->mZombieHeight = 0;
+    zombie->mZombieHeight = ZHEIGHT_NORMAL;
     zombie->EatPlant(nut);
-    EXPECT_EQ(zombie->mZombieHeight, 0);
+    EXPECT_EQ(zombie->mZombieHeight, ZHEIGHT_NORMAL);
     EXPECT_FALSE(zombie->mIsEating);
     EXPECT_EQ(nut->mPlantHealth, health);
 }

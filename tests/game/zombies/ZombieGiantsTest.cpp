@@ -114,9 +114,9 @@ TEST_F(Giants, TheCatapultShootsItsTwentyBallsThenDrivesOn)
     Zombie* catapult = NewZombie(ZOMBIE_CATAPULT, 1, 700);
     NewPlant(0, 1, SEED_WALL_NUT);
     Step(catapult);
-    EXPECT_EQ(catapult->mZombiePhase, 67);
+    EXPECT_EQ(catapult->mZombiePhase, ZPHASE_CATAPULT_SHOOT);
     int shots = 0;
-    for (int i = 0; i < 20 * 300 + 200 && catapult->mZombiePhase != 0; ++i) {
+    for (int i = 0; i < 20 * 300 + 200 && catapult->mZombiePhase != ZPHASE_NORMAL; ++i) {
         Step(catapult);
         Projectile* projectile = nullptr;
         while (mBoard->IterateProjectiles(projectile)) {
@@ -126,7 +126,7 @@ TEST_F(Giants, TheCatapultShootsItsTwentyBallsThenDrivesOn)
     }
     EXPECT_EQ(shots, 20);
     EXPECT_EQ(catapult->mSummonCounter, 0);
-    EXPECT_EQ(catapult->mZombiePhase, 0);
+    EXPECT_EQ(catapult->mZombiePhase, ZPHASE_NORMAL);
 }
 
 TEST_F(Giants, AHurtGargantuarThrowsItsImpOnlyWhenFarEnoughRight)
@@ -156,11 +156,11 @@ TEST_F(Giants, AHurtGargantuarThrowsItsImpOnlyWhenFarEnoughRight)
         if (imp == nullptr)
             continue;
         EXPECT_EQ(imp->mRow, 2);
-        EXPECT_EQ(imp->mZombiePhase, 71);
+        EXPECT_EQ(imp->mZombiePhase, ZPHASE_IMP_THROWN);
         EXPECT_NEAR(imp->mVelZ, c.mImpVelZ, 1e-4f);
         EXPECT_FLOAT_EQ(imp->mPosX, c.mX - 133);
         EXPECT_EQ(imp->mRenderOrder, gargantuar->mRenderOrder + 1);
-        EXPECT_EQ(gargantuar->mZombiePhase, 0);
+        EXPECT_EQ(gargantuar->mZombiePhase, ZPHASE_NORMAL);
     }
 }
 
@@ -168,22 +168,22 @@ TEST_F(Giants, AThrownImpFliesLandsAndWalks)
 {
     Start();
     Zombie* imp = NewZombie(ZOMBIE_IMP, 3, 500);
-    imp->mZombiePhase = 71;
+    imp->mZombiePhase = ZPHASE_IMP_THROWN;
     imp->mAltitude = 88;
     imp->mVelX = 3;
     imp->mVelZ = 1;
     int steps = 0;
-    while (imp->mZombiePhase == 71 && steps < 1000) {
+    while (imp->mZombiePhase == ZPHASE_IMP_THROWN && steps < 1000) {
         Step(imp);
         ++steps;
     }
-    EXPECT_EQ(imp->mZombiePhase, 72);
+    EXPECT_EQ(imp->mZombiePhase, ZPHASE_IMP_LANDING);
     EXPECT_FLOAT_EQ(imp->mAltitude, 0);
     // Rising at 1 less 0.05 a step, it falls back past 88 and on down to the ground.
     EXPECT_GT(steps, 40);
     EXPECT_NEAR(imp->mPosX, 500 - 3.0f * float(steps), 0.01f);
     Step(imp, 200);
-    EXPECT_EQ(imp->mZombiePhase, 0);
+    EXPECT_EQ(imp->mZombiePhase, ZPHASE_NORMAL);
     EXPECT_GT(imp->mVelX, 0);
     EXPECT_LT(imp->mVelX, 3);
 }
@@ -235,7 +235,7 @@ TEST_F(Giants, TheYetiTurnsBackWhenItsTimeRunsOut)
     EXPECT_GE(yeti->mPhaseCounter, 1500);
     yeti->mPhaseCounter = 2;
     Step(yeti, 3);
-    EXPECT_EQ(yeti->mZombiePhase, 91);
+    EXPECT_EQ(yeti->mZombiePhase, ZPHASE_YETI_RUN);
     EXPECT_FALSE(yeti->mHasObject);
     EXPECT_TRUE(yeti->IsWalkingBackwards());
     const float x = yeti->mPosX;

@@ -16,16 +16,16 @@ TEST_F(ZombieHoppers, APogoHopsSixtyPastAPlantOrBonksOnATallNutAtEitherRate)
         Level(1, c.mAdaptive);
         Plant* plant = AddPlant(4, 2, c.mSeed);
         Zombie* pogo = AddZombie(ZOMBIE_POGO, 2, 560);
-        ASSERT_TRUE(StepUntil([&] { return pogo->mZombiePhase == 27; }));
-        ASSERT_TRUE(StepUntil([&] { return pogo->mZombiePhase != 27; }));
+        ASSERT_TRUE(StepUntil([&] { return pogo->mZombiePhase == ZPHASE_POGO_JUMP_OVER; }));
+        ASSERT_TRUE(StepUntil([&] { return pogo->mZombiePhase != ZPHASE_POGO_JUMP_OVER; }));
         if (c.mSeed == SEED_TALL_NUT) {
-            EXPECT_EQ(pogo->mZombiePhase, 0);
+            EXPECT_EQ(pogo->mZombiePhase, ZPHASE_NORMAL);
             EXPECT_FALSE(pogo->mHasObject);
-            EXPECT_EQ(pogo->mZombieHeight, 7);
+            EXPECT_EQ(pogo->mZombieHeight, ZHEIGHT_FALLING);
             EXPECT_GT(pogo->mPosX, float(plant->mX));
         } else {
             // One bounce carries it from where it stood to 60 left of the plant.
-            EXPECT_EQ(pogo->mZombiePhase, 20);
+            EXPECT_EQ(pogo->mZombiePhase, ZPHASE_POGO_BOUNCE);
             EXPECT_NEAR(pogo->mPosX, float(plant->mX - 60), 3.0f);
             EXPECT_EQ(plant->mPlantHealth, plant->mPlantMaxHealth);
         }
@@ -39,10 +39,10 @@ TEST_F(ZombieHoppers, ADiggerLosingItsAxeUndergroundSurfacesWhereItIs)
     Zombie* digger = AddZombie(ZOMBIE_DIGGER, 1, 400);
     Step();
     digger->DiggerLoseAxe();
-    EXPECT_EQ(digger->mZombiePhase, 34);
+    EXPECT_EQ(digger->mZombiePhase, ZPHASE_DIGGER_AXE_LOST);
     EXPECT_FALSE(digger->mHasObject);
     const float x = digger->mPosX;
-    ASSERT_TRUE(StepUntil([&] { return digger->mZombiePhase == 38; }, 400));
+    ASSERT_TRUE(StepUntil([&] { return digger->mZombiePhase == ZPHASE_DIGGER_WALK; }, 400));
     EXPECT_NEAR(digger->mPosX, x, 1.0f);
     EXPECT_EQ(digger->mAltitude, 0);
     Step(100);
@@ -50,9 +50,9 @@ TEST_F(ZombieHoppers, ADiggerLosingItsAxeUndergroundSurfacesWhereItIs)
 
     // Above ground only the axe goes.
     Zombie* walker = AddZombie(ZOMBIE_DIGGER, 2, 300);
-    walker->mZombiePhase = 37;
+    walker->mZombiePhase = ZPHASE_DIGGER_WALK_RIGHT;
     walker->DiggerLoseAxe();
-    EXPECT_EQ(walker->mZombiePhase, 37);
+    EXPECT_EQ(walker->mZombiePhase, ZPHASE_DIGGER_WALK_RIGHT);
     EXPECT_FALSE(walker->mHasObject);
 }
 
@@ -64,16 +64,17 @@ TEST_F(ZombieHoppers, TheBalloonTakesHitsUntilItPopsAndOverWaterTheZombieDrowns)
         Zombie* balloon = AddZombie(ZOMBIE_BALLOON, 2, 500);
         const ZombieID id = Id(balloon);
         EXPECT_EQ(balloon->TakeFlyingDamage(15, 0), 0);
-        EXPECT_EQ(balloon->mZombiePhase, 73);
+        EXPECT_EQ(balloon->mZombiePhase, ZPHASE_BALLOON_FLY);
         EXPECT_EQ(balloon->mJustGotShotCounter, 25);
         EXPECT_EQ(balloon->TakeFlyingDamage(15, 0), 10);
         EXPECT_EQ(balloon->mFlyingHealth, 0);
         if (level == 21) {
             EXPECT_TRUE(balloon->mDead);
         } else {
-            EXPECT_EQ(balloon->mZombiePhase, 74);
-            EXPECT_EQ(balloon->mZombieHeight, 7);
-            ASSERT_TRUE(StepUntil([&] { return balloon->mZombiePhase == 75; }, 300));
+            EXPECT_EQ(balloon->mZombiePhase, ZPHASE_BALLOON_POP);
+            EXPECT_EQ(balloon->mZombieHeight, ZHEIGHT_FALLING);
+            ASSERT_TRUE(
+                StepUntil([&] { return balloon->mZombiePhase == ZPHASE_BALLOON_WALK; }, 300));
             EXPECT_EQ(balloon->mAltitude, 0);
         }
         Step();
@@ -116,14 +117,18 @@ TEST_F(ZombieHoppers, TheJackInTheBoxKillsPlantsInItsRadiusUnlessHypnotisedOrHea
 TEST_F(ZombieHoppers, AMagnetShroomTakesTheDiggersAxeOnlyWhileItTunnelsIsDizzyOrWalksRight)
 {
     struct Case {
-        int mPhase;
+        ZombiePhase mPhase;
         bool mHasAxe;
         bool mTaken;
-        int mPhaseAfter;
+        ZombiePhase mPhaseAfter;
     };
-    for (Case c : {Case{32, true, true, 34}, Case{36, true, true, 36}, Case{37, true, true, 37},
-                   Case{33, true, false, 33}, Case{35, true, false, 35}, Case{37, false, false, 37},
-                   Case{38, false, false, 38}}) {
+    for (Case c : {Case{ZPHASE_DIGGER_DIG, true, true, ZPHASE_DIGGER_AXE_LOST},
+                   Case{ZPHASE_DIGGER_DIZZY, true, true, ZPHASE_DIGGER_DIZZY},
+                   Case{ZPHASE_DIGGER_WALK_RIGHT, true, true, ZPHASE_DIGGER_WALK_RIGHT},
+                   Case{ZPHASE_DIGGER_DRILL, true, false, ZPHASE_DIGGER_DRILL},
+                   Case{ZPHASE_DIGGER_LANDING, true, false, ZPHASE_DIGGER_LANDING},
+                   Case{ZPHASE_DIGGER_WALK_RIGHT, false, false, ZPHASE_DIGGER_WALK_RIGHT},
+                   Case{ZPHASE_DIGGER_WALK, false, false, ZPHASE_DIGGER_WALK}}) {
         SCOPED_TRACE(testing::Message() << "phase " << c.mPhase << " axe " << c.mHasAxe);
         Level(1);
         Plant* magnet = AddPlant(4, 1, SEED_MAGNET_SHROOM);
@@ -150,7 +155,7 @@ TEST_F(ZombieHoppers, UnderHighGravityABalloonSinksLeftOfTheLawnsEdgeUntilItPops
     high->UpdateZombieFlyer();
     low->UpdateZombieFlyer();
     EXPECT_FLOAT_EQ(high->mAltitude, 25); // not over the lawn yet
-    EXPECT_EQ(high->mZombiePhase, 73);
-    EXPECT_EQ(low->mZombiePhase, 74);
-    EXPECT_EQ(low->mZombieHeight, 7);
+    EXPECT_EQ(high->mZombiePhase, ZPHASE_BALLOON_FLY);
+    EXPECT_EQ(low->mZombiePhase, ZPHASE_BALLOON_POP);
+    EXPECT_EQ(low->mZombieHeight, ZHEIGHT_FALLING);
 }

@@ -10,8 +10,8 @@ protected:
     Zombie* Swimmer(int health)
     {
         Zombie* swimmer = AddZombie(ZOMBIE_NORMAL, 2, 300);
-        swimmer->mZombieHeight = 10;
-        swimmer->mZombiePhase = 64;
+        swimmer->mZombieHeight = ZHEIGHT_FISHGRAVE;
+        swimmer->mZombiePhase = ZPHASE_FISHGRAVE_IDLE;
         swimmer->mPhaseCounter = 200;
         swimmer->mPosY = 200;
         swimmer->mBodyHealth = health;
@@ -23,18 +23,18 @@ TEST_F(ZombieSwimmers, ASnorkelDiesHeadlessUnderWaterAndSinksBackWhenItsPreyIsGo
 {
     Level(21);
     Zombie* headless = AddZombie(ZOMBIE_SNORKEL, 2, 500);
-    headless->mZombiePhase = 59;
+    headless->mZombiePhase = ZPHASE_SNORKEL_SWIM;
     headless->mInPool = true;
     headless->mHasHead = false;
     headless->UpdateZombieSnorkel();
     EXPECT_TRUE(headless->IsDeadOrDying());
 
     Zombie* eater = AddZombie(ZOMBIE_SNORKEL, 3, 500);
-    eater->mZombiePhase = 61;
+    eater->mZombiePhase = ZPHASE_SNORKEL_EAT;
     eater->mInPool = true;
     eater->mIsEating = false;
     eater->UpdateZombieSnorkel();
-    EXPECT_EQ(eater->mZombiePhase, 62);
+    EXPECT_EQ(eater->mZombiePhase, ZPHASE_SNORKEL_DOWN);
     // The rise to the surface plays backwards.
     ASSERT_NE(eater->BodyReanim(), nullptr);
     EXPECT_LT(eater->BodyReanim()->mAnimRate, 0);
@@ -46,10 +46,10 @@ TEST_F(ZombieSwimmers, ABackwardsDolphinRiderDoesNotDive)
     Zombie* rider = AddZombie(ZOMBIE_DOLPHIN_RIDER, 2, 810);
     rider->mMindControlled = true;
     rider->UpdateZombieDolphinRider();
-    EXPECT_EQ(rider->mZombiePhase, 51);
+    EXPECT_EQ(rider->mZombiePhase, ZPHASE_DOLPHIN_WALK);
     rider->mMindControlled = false;
     rider->UpdateZombieDolphinRider();
-    EXPECT_EQ(rider->mZombiePhase, 52);
+    EXPECT_EQ(rider->mZombiePhase, ZPHASE_DOLPHIN_INTO_POOL);
 }
 
 TEST_F(ZombieSwimmers, AHungrySwimmerHeadsForTheNearestRipeBrainAndEatsItInReach)

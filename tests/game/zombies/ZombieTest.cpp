@@ -123,17 +123,17 @@ TEST(ZombieQueries, BoardMembershipFlightDeathAndImmobility)
     }
     zombie->mFromWave = -4;
     EXPECT_TRUE(zombie->IsOnBoard());
-    for (int phase : {73, 74}) {
+    for (ZombiePhase phase : {ZPHASE_BALLOON_FLY, ZPHASE_BALLOON_POP}) {
         zombie->mZombiePhase = phase;
         EXPECT_TRUE(zombie->IsFlying());
     }
-    zombie->mZombiePhase = 75;
+    zombie->mZombiePhase = ZPHASE_BALLOON_WALK;
     EXPECT_FALSE(zombie->IsFlying());
-    for (int phase : {1, 2, 3}) {
+    for (ZombiePhase phase : {ZPHASE_DYING, ZPHASE_BURNT, ZPHASE_MOWED}) {
         zombie->mZombiePhase = phase;
         EXPECT_TRUE(zombie->IsDeadOrDying());
     }
-    zombie->mZombiePhase = 0;
+    zombie->mZombiePhase = ZPHASE_NORMAL;
     EXPECT_FALSE(zombie->IsDeadOrDying());
     zombie->mDead = true;
     EXPECT_TRUE(zombie->IsDeadOrDying());
@@ -199,9 +199,9 @@ TEST(ZombieQueries, FireLostPartsDirectionAndShadowByType)
     EXPECT_TRUE(sled->IsBobsledTeamWithSled());
     EXPECT_FALSE(sled->CanLoseBodyParts());
     Zombie* digger = Fresh(pool, ZOMBIE_DIGGER);
-    digger->mZombiePhase = 36;
+    digger->mZombiePhase = ZPHASE_DIGGER_DIZZY;
     EXPECT_TRUE(digger->IsWalkingBackwards());
-    digger->mZombiePhase = 2;
+    digger->mZombiePhase = ZPHASE_BURNT;
     EXPECT_FALSE(digger->IsWalkingBackwards());
     digger->mHasObject = true;
     EXPECT_TRUE(digger->IsWalkingBackwards());
@@ -212,7 +212,7 @@ TEST(ZombieQueries, FireLostPartsDirectionAndShadowByType)
     yeti->mMindControlled = true;
     EXPECT_TRUE(yeti->IsWalkingBackwards());
     Zombie* swimmer = Fresh(pool, ZOMBIE_NORMAL);
-    swimmer->mZombieHeight = 10;
+    swimmer->mZombieHeight = ZHEIGHT_FISHGRAVE;
     swimmer->mVelZ = 3.0f;
     EXPECT_FALSE(swimmer->IsWalkingBackwards());
     EXPECT_FALSE(swimmer->CanLoseBodyParts());
@@ -225,7 +225,10 @@ TEST(ZombieQueries, FireLostPartsDirectionAndShadowByType)
     Zombie* diving = Fresh(pool, ZOMBIE_SNORKEL);
     diving->mInPool = true;
     EXPECT_FALSE(diving->HasShadow());
-    for (int phase : {1, 12, 14, 18, 32, 33, 34, 35, 50, 52, 58}) {
+    for (ZombiePhase phase :
+         {ZPHASE_DYING, ZPHASE_POLE_JUMP, ZPHASE_RISE, ZPHASE_BOBSLED_RIDE, ZPHASE_DIGGER_DIG,
+          ZPHASE_DIGGER_DRILL, ZPHASE_DIGGER_AXE_LOST, ZPHASE_DIGGER_LANDING, ZPHASE_BACKUP_RISE,
+          ZPHASE_DOLPHIN_INTO_POOL, ZPHASE_SNORKEL_INTO_POOL}) {
         Zombie* zombie = Fresh(pool, ZOMBIE_NORMAL);
         zombie->mZombiePhase = phase;
         EXPECT_FALSE(zombie->HasShadow()) << phase;

@@ -32,7 +32,7 @@ protected:
     Zombie* InTheAir(Board* board, Plant* plant, float animTime)
     {
         Zombie* vaulter = Walker(board, ZOMBIE_POLE_VAULTING, float(plant->mX));
-        vaulter->mZombiePhase = 12;
+        vaulter->mZombiePhase = ZPHASE_POLE_JUMP;
         vaulter->PlayZombieReanim(TrackId("anim_jump"), REANIM_PLAY_ONCE_AND_HOLD, 0, 24);
         vaulter->BodyReanim()->mAnimTime = animTime;
         return vaulter;
@@ -46,10 +46,10 @@ TEST_F(ZombieVaulters, AVaulterMeetingAPlantStartsAJumpThatCoversTheDistance)
     Board* board = Playing();
     Plant* nut = NewPlant(board, 5, SEED_WALL_NUT);
     Zombie* vaulter = Walker(board, ZOMBIE_POLE_VAULTING, float(nut->mX) + 60);
-    ASSERT_EQ(vaulter->mZombiePhase, 11);
+    ASSERT_EQ(vaulter->mZombiePhase, ZPHASE_POLE_RUN);
     ASSERT_NE(vaulter->FindPlantTarget(Zombie::ZOMBIE_ATTACK_JUMP), nullptr);
     vaulter->UpdateZombiePolevaulter();
-    EXPECT_EQ(vaulter->mZombiePhase, 12);
+    EXPECT_EQ(vaulter->mZombiePhase, ZPHASE_POLE_JUMP);
     EXPECT_FALSE(vaulter->mHasObject);
     Reanimation* body = vaulter->BodyReanim();
     const float steps = float(body->mFrameCount) / body->mAnimRate * 100;
@@ -60,12 +60,12 @@ TEST_F(ZombieVaulters, AVaulterWithoutItsHeadOrOffTheGroundLooksForNothing)
 {
     Board* board = Playing();
     Plant* nut = NewPlant(board, 5, SEED_WALL_NUT);
-    for (int height : {0, 6}) {
+    for (ZombieHeight height : {ZHEIGHT_NORMAL, ZHEIGHT_CLIMBING}) {
         Zombie* vaulter = Walker(board, ZOMBIE_POLE_VAULTING, float(nut->mX) + 60);
-        vaulter->mHasHead = height != 0;
+        vaulter->mHasHead = height != ZHEIGHT_NORMAL;
         vaulter->mZombieHeight = height;
         vaulter->UpdateZombiePolevaulter();
-        EXPECT_EQ(vaulter->mZombiePhase, 11) << height;
+        EXPECT_EQ(vaulter->mZombiePhase, ZPHASE_POLE_RUN) << height;
         vaulter->DieNoLoot();
     }
 }
@@ -114,14 +114,14 @@ TEST_F(ZombieVaulters, OnBowlingLevelsTheVaultCoversNoDistanceAndLandsOnTheBoard
     Zombie* vaulter = Walker(board, ZOMBIE_POLE_VAULTING, float(nut->mX) + 60);
     ASSERT_EQ(vaulter->FindPlantTarget(Zombie::ZOMBIE_ATTACK_JUMP), nut);
     vaulter->UpdateZombiePolevaulter();
-    ASSERT_EQ(vaulter->mZombiePhase, 12);
+    ASSERT_EQ(vaulter->mZombiePhase, ZPHASE_POLE_JUMP);
     EXPECT_FLOAT_EQ(vaulter->mVelX, 0);
-    vaulter->mZombiePhase = 12;
+    vaulter->mZombiePhase = ZPHASE_POLE_JUMP;
     vaulter->PlayZombieReanim(TrackId("anim_jump"), REANIM_PLAY_ONCE_AND_HOLD, 0, 24);
     vaulter->BodyReanim()->mLoopCount = 1;
     vaulter->mPosX = float(Kova::BOARD_EXTRA_ROOM);
     vaulter->UpdateZombiePolevaulter();
-    EXPECT_EQ(vaulter->mZombiePhase, 13);
+    EXPECT_EQ(vaulter->mZombiePhase, ZPHASE_POLE_WALK);
     EXPECT_FLOAT_EQ(vaulter->mPosX, float(Kova::BOARD_EXTRA_ROOM - 21));
 }
 
@@ -134,11 +134,11 @@ TEST_F(ZombieVaulters, AVaulterClimbsALadderedPlantOnceItIsCloseEnough)
     Zombie* vaulter = Walker(board, ZOMBIE_POLE_VAULTING, float(cellX) + 40);
     ASSERT_EQ(vaulter->FindPlantTarget(Zombie::ZOMBIE_ATTACK_JUMP), nut);
     vaulter->UpdateZombiePolevaulter();
-    EXPECT_EQ(vaulter->mZombieHeight, 0);
+    EXPECT_EQ(vaulter->mZombieHeight, ZHEIGHT_NORMAL);
     vaulter->mPosX = float(cellX) + 39;
     vaulter->UpdateZombiePolevaulter();
-    EXPECT_EQ(vaulter->mZombiePhase, 11);
-    EXPECT_EQ(vaulter->mZombieHeight, 6);
+    EXPECT_EQ(vaulter->mZombiePhase, ZPHASE_POLE_RUN);
+    EXPECT_EQ(vaulter->mZombieHeight, ZHEIGHT_CLIMBING);
     EXPECT_EQ(vaulter->mUseLadderCol, 5);
 }
 
@@ -161,21 +161,21 @@ TEST_F(ZombieVaulters, TheLadderZombiePlacesItsLadderOnlyWhenItCan)
         Board* board = Playing();
         Plant* nut = NewPlant(board, 5, SEED_WALL_NUT);
         Zombie* zombie = Walker(board, ZOMBIE_LADDER, float(nut->mX) + 20);
-        ASSERT_EQ(zombie->mZombiePhase, 76);
+        ASSERT_EQ(zombie->mZombiePhase, ZPHASE_LADDER_CARRY);
         zombie->mMindControlled = c.hypnotised;
         zombie->mHasHead = !c.headless;
         if (c.dying)
-            zombie->mZombiePhase = 1;
+            zombie->mZombiePhase = ZPHASE_DYING;
         zombie->UpdateLadder();
-        EXPECT_EQ(zombie->mZombiePhase == 77, c.places) << c.what;
+        EXPECT_EQ(zombie->mZombiePhase == ZPHASE_LADDER_PLACE, c.places) << c.what;
         if (c.places) {
             zombie->BodyReanim()->mLoopCount = 1;
             zombie->UpdateLadder();
             EXPECT_NE(board->GetLadderAt(5, 2), nullptr);
-            EXPECT_EQ(zombie->mZombieHeight, 6);
+            EXPECT_EQ(zombie->mZombieHeight, ZHEIGHT_CLIMBING);
             EXPECT_EQ(zombie->mUseLadderCol, 5);
             EXPECT_EQ(zombie->mShieldType, SHIELDTYPE_NONE);
-            EXPECT_EQ(zombie->mZombiePhase, 0);
+            EXPECT_EQ(zombie->mZombiePhase, ZPHASE_NORMAL);
         }
         mApp->KillBoard();
     }
@@ -187,11 +187,11 @@ TEST_F(ZombieVaulters, APlantGoneWhileTheLadderIsPlacedSendsTheZombieOn)
     Plant* nut = NewPlant(board, 5, SEED_WALL_NUT);
     Zombie* zombie = Walker(board, ZOMBIE_LADDER, float(nut->mX) + 20);
     zombie->UpdateLadder();
-    ASSERT_EQ(zombie->mZombiePhase, 77);
+    ASSERT_EQ(zombie->mZombiePhase, ZPHASE_LADDER_PLACE);
     nut->Die();
     zombie->BodyReanim()->mLoopCount = 1;
     zombie->UpdateLadder();
-    EXPECT_EQ(zombie->mZombiePhase, 76);
+    EXPECT_EQ(zombie->mZombiePhase, ZPHASE_LADDER_CARRY);
     EXPECT_EQ(board->GetLadderAt(5, 2), nullptr);
     EXPECT_EQ(zombie->mShieldType, SHIELDTYPE_LADDER);
 }
@@ -214,7 +214,7 @@ TEST_F(ZombieVaulters, AClimberRisesToTheTopAndFallsWhenItsLadderGoes)
         if (c.ladder)
             board->AddALadder(5, 2);
         Zombie* zombie = Walker(board, ZOMBIE_NORMAL, float(cellX));
-        zombie->mZombieHeight = 6;
+        zombie->mZombieHeight = ZHEIGHT_CLIMBING;
         zombie->mOnHighGround = c.highGround;
         zombie->mAltitude = c.altitude;
         zombie->mVelX = 0.2f;

@@ -1,0 +1,376 @@
+// Every text the game's dialogs draw fits its box at both screen sizes, with the generated
+// bundle's fonts, frame pieces and string table: a dialog's header and lines inside its frame,
+// clear of its buttons and of each other; a button's label inside the button; the name field's
+// text inside the field. The dialogs are opened through the application as the game opens them,
+// and each text is caught where its font draws it.
+#include "framework/graphics/Graphics.h"
+#include "framework/sound/CoreAudioSoundManager.h"
+#include "framework/text/Font.h"
+#include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/Dialog.h"
+#include "framework/widgets/EditWidget.h"
+#include "framework/widgets/WidgetManager.h"
+#include "game/app/LayoutConstants.h"
+#include "game/app/PlayerInfo.h"
+#include "game/app/ProfileMgr.h"
+#include "game/app/TurvApp.h"
+#include "game/dialogs/NewUserDialog.h"
+#include "game/dialogs/TurvDialog.h"
+#include "game/effects/DefinitionTables.h"
+#include "game/effects/EffectSystem.h"
+#include "game/effects/Reanimation.h"
+#include "game/effects/ZelDebug.h"
+#include "game/effects/ZelStringFile.h"
+#include "game/menus/PurchaseDialog.h"
+#include "game/menus/StoreScreen.h"
+#include "game/res/ResourceBinding.h"
+#include "game/res/Resources.h"
+#include "game/res/ZelResourceManager.h"
+#include "platform/DamagedFiles.h"
+#include "platform/Folders.h"
+#include "tests/support/GLTestContext.h"
+#include "tests/support/GeneratedBundle.h"
+#include "tests/support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A text as drawn: its box on the screen and the widget whose Draw drew it.
+struct DrawnText {
+    Kova::TRect<int> box;
+    std::string text;
+    Kova::Widget* owner;
+};
+
+std::vector<DrawnText> gDrawn;
+Kova::Widget* gDrawing = nullptr;
+
+// One of the bundle's fonts, measuring as it does, noting each string instead of drawing it.
+class NotingFont : public Kova::Font {
+public:
+    NotingFont(Kova::Font* inner, bool owned)
+        : Kova::Font(*inner)
+        , mInner(inner)
+        , mOwned(owned)
+    {
+    }
+    ~NotingFont() override
+    {
+        if (mOwned)
+            delete mInner;
+    }
+    int GetAscent() override { return mInner->GetAscent(); }
+    int GetAscentPadding() override { return mInner->GetAscentPadding(); }
+    int GetDescent() override { return mInner->GetDescent(); }
+    int GetHeight() override { return mInner->GetHeight(); }
+    int GetLineSpacingOffset() override { return mInner->GetLineSpacingOffset(); }
+    int GetLineSpacing() override { return mInner->GetLineSpacing(); }
+    int StringWidth(const KovaString& text) override { return mInner->StringWidth(text); }
+    int CharWidth(wchar_t ch) override { return mInner->CharWidth(ch); }
+    int CharWidthKern(wchar_t ch, wchar_t prev) override { return mInner->CharWidthKern(ch, prev); }
+    void DrawString(Kova::Graphics* g, int x, int y, const KovaString& text, const Kova::Color&,
+                    const Kova::TRect<int>&) override
+    {
+        if (text.find_first_not_of(L' ') == KovaString::npos)
+            return;
+        const int left = x + int(g->mTransX);
+        const int top = y + int(g->mTransY) - GetAscent();
+        gDrawn.push_back({Kova::TRect<int>(left, top, StringWidth(text), GetHeight()),
+                          Kova::WStringToString(text), gDrawing});
+    }
+    Kova::Font* Duplicate() override { return new NotingFont(mInner->Duplicate(), true); }
+
+private:
+    Kova::Font* mInner;
+    bool mOwned;
+};
+
+bool Inside(const Kova::TRect<int>& inner, const Kova::TRect<int>& outer)
+{
+    return inner.mX >= outer.mX && inner.mY >= outer.mY &&
+           inner.mX + inner.mWidth <= outer.mX + outer.mWidth &&
+           inner.mY + inner.mHeight <= outer.mY + outer.mHeight;
+}
+
+bool Overlap(const Kova::TRect<int>& a, const Kova::TRect<int>& b)
+{
+    return a.mX < b.mX + b.mWidth && b.mX < a.mX + a.mWidth && a.mY < b.mY + b.mHeight &&
+           b.mY < a.mY + a.mHeight;
+}
+
+std::string Box(const Kova::TRect<int>& r)
+{
+    return "(" + std::to_string(r.mX) + "," + std::to_string(r.mY) + " " +
+           std::to_string(r.mWidth) + "x" + std::to_string(r.mHeight) + ")";
+}
+
+Kova::TRect<int> ScreenRect(Kova::Widget* widget)
+{
+    const Kova::TPoint<int> at = widget->GetAbsPos();
+    return Kova::TRect<int>(at.mX, at.mY, widget->mWidth, widget->mHeight);
+}
+
+// Draws the widget and its children one at a time, each at its place on the screen.
+void DrawTree(Kova::Graphics& g, Kova::Widget* widget, std::vector<Kova::Widget*>& drawn)
+{
+    if (!widget->mVisible)
+        return;
+    const Kova::TRect<int> at = ScreenRect(widget);
+    g.PushState();
+    g.mTransX = float(at.mX);
+    g.mTransY = float(at.mY);
+    gDrawing = widget;
+    widget->Draw(&g);
+    g.PopState();
+    drawn.push_back(widget);
+    for (Kova::Widget* child : widget->mWidgets)
+        DrawTree(g, child, drawn);
+}
+
+// The faults of one open dialog: each text outside its box, or over a button or another text.
+void CheckDialog(const std::string& name, Kova::Dialog* dialog,
+                 testsupport::LandscapeScreen& screen, std::vector<std::string>& faults)
+{
+    if (!dialog) {
+        faults.push_back(name + ": not opened");
+        return;
+    }
+    gDrawn.clear();
+    std::vector<Kova::Widget*> widgets;
+    screen.Draw([&](Kova::Graphics& g) {
+        g.mClipRect = Kova::TRect<int>(-4000, -4000, 8000, 8000);
+        DrawTree(g, dialog, widgets);
+    });
+    gDrawing = nullptr;
+    const Kova::TRect<int> frame = ScreenRect(dialog);
+    const Kova::Insets& c = dialog->mContentInsets;
+    const Kova::Insets& b = dialog->mFrameInsets;
+    // The frame's paper: inside the frame pieces' borders, below the header's overhang.
+    const Kova::TRect<int> paper(frame.mX + b.mLeft + c.mLeft / 2,
+                                 frame.mY + Kova::DIALOG_HEADER_OFFSET + b.mTop + c.mTop / 2,
+                                 frame.mWidth - b.mLeft - b.mRight - c.mLeft / 2 - c.mRight / 2,
+                                 frame.mHeight - Kova::DIALOG_HEADER_OFFSET - b.mTop - b.mBottom -
+                                     c.mTop / 2 - c.mBottom / 2);
+    if (frame.mY < 0 || frame.mY + frame.mHeight > Kova::BOARD_HEIGHT || frame.mX < 0 ||
+        frame.mX + frame.mWidth > Kova::BOARD_WIDTH)
+        faults.push_back(name + ": the frame " + Box(frame) + " leaves the screen");
+    for (const DrawnText& t : gDrawn) {
+        const std::string what = name + ": \"" + t.text + "\" " + Box(t.box);
+        auto* button = dynamic_cast<Kova::ButtonWidget*>(t.owner);
+        auto* field = dynamic_cast<Kova::EditWidget*>(t.owner);
+        if (button || field) {
+            const Kova::TRect<int> own = ScreenRect(t.owner);
+            if (!Inside(t.box, own))
+                faults.push_back(what + " leaves its " + (button ? "button " : "field ") +
+                                 Box(own));
+        } else if (!Inside(t.box, paper)) {
+            faults.push_back(what + " leaves the frame's paper " + Box(paper));
+        }
+        if (button)
+            continue;
+        for (Kova::Widget* w : widgets) {
+            if (w != t.owner && dynamic_cast<Kova::ButtonWidget*>(w) && w->mVisible &&
+                Overlap(t.box, ScreenRect(w)))
+                faults.push_back(what + " runs into a button " + Box(ScreenRect(w)));
+        }
+    }
+    for (size_t i = 0; i < gDrawn.size(); ++i)
+        for (size_t j = i + 1; j < gDrawn.size(); ++j)
+            if (Overlap(gDrawn[i].box, gDrawn[j].box))
+                faults.push_back(name + ": \"" + gDrawn[i].text + "\" " + Box(gDrawn[i].box) +
+                                 " runs into \"" + gDrawn[j].text + "\" " + Box(gDrawn[j].box));
+}
+
+// Opens every dialog the menus and the profile pages open, at one screen size, and lists each
+// text that does not fit.
+std::vector<std::string> DialogFaults(int width, int height)
+{
+    std::vector<std::string> faults;
+    testsupport::AppEnvironment environment(width, height);
+    platform::SetBundleDir(testsupport::GeneratedBundleDir());
+    testsupport::LandscapeScreen screen;
+    if (!screen.Start()) {
+        faults.push_back("no headless GL");
+        return faults;
+    }
+    auto app = std::make_unique<TurvApp>();
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    Kova::KovaAppBase::mResPathPrefix = size + "/";
+    app->mLocale = "zh-Hans"; // the generated bundle's game fonts live in its folder
+    app->mSoundManager = new Kova::CoreAudioSoundManager(); // the loading bar's group has sounds
+    app->mResourceManager->ReadAllMaps();
+    gExtractResourcesByName = Kova::ExtractResourcesByName;
+    for (const char* group : {"LoadingBarFonts", "LoadingFonts", "LoadingImages"})
+        if (!ZelLoadResources(*app->mResourceManager, group, true))
+            faults.push_back(std::string("group ") + group +
+                             " did not load: " + app->mResourceManager->GetErrorText());
+    ZelStringListLoad(
+        (testsupport::GeneratedBundleDir() + "en.lproj/properties/" + size + "/TurvStrings.txt")
+            .c_str());
+    std::vector<std::unique_ptr<NotingFont>> fonts;
+    for (Kova::Font** font :
+         {&Kova::FONT_PELLORAZEL12, &Kova::FONT_DIDEDORIZAZEV14, &Kova::FONT_VAVOZAVEVEVADED12,
+          &Kova::FONT_VAVOZAVEVEVADED15, &Kova::FONT_PICO129}) {
+        if (!*font) {
+            faults.push_back("a font is missing");
+            continue;
+        }
+        fonts.push_back(std::make_unique<NotingFont>(*font, false));
+        *font = fonts.back().get();
+    }
+    if (!faults.empty())
+        return faults;
+
+    // The pause dialog's reader is an animation.
+    ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+    EffectSystem effects;
+    effects.EffectSystemInitialize();
+    app->mEffectSystem = &effects;
+    PlayerInfo profile;
+    profile.mName = "Alexandra";
+    profile.mLevel = 50;
+    app->mPlayerInfo = &profile;
+    auto check = [&](const std::string& name, int id, const std::function<void()>& open) {
+        open();
+        CheckDialog(name, app->GetDialog(id), screen, faults);
+        app->KillDialog(id);
+        app->ProcessSafeDeleteList();
+    };
+    check("options", 2, [&] { app->DoNewOptions(true); });
+    check("quit", 13, [&] { app->ConfirmQuit(); });
+    check("leave game", 22, [&] { app->DoConfirmBackToMain(); });
+    check("pause", 19, [&] { app->DoPauseDialog(); });
+    check("profiles", 29, [&] { app->DoUserDialog(); });
+    check("new user", 30, [&] {
+        app->DoCreateUserDialog();
+        if (auto* dialog = dynamic_cast<NewUserDialog*>(app->GetDialog(30)))
+            dialog->SetName(L"Alexandra");
+    });
+    check("rename user", 32, [&] { app->DoRenameUserDialog(L"Alexandra"); });
+    check("delete user", 31, [&] { app->DoConfirmDeleteUserDialog(L"Alexandra"); });
+    check("continue", 37, [&] { app->DoContinueDialog(); });
+    // The name errors: an empty name while there is no profile, then a name already taken.
+    check("enter your name", 33, [&] {
+        app->DoCreateUserDialog();
+        app->FinishCreateUserDialog(false);
+    });
+    app->KillDialog(30);
+    check("name taken", 33, [&] {
+        app->mProfileMgr->AddProfile("Alexandra");
+        app->DoCreateUserDialog();
+        if (auto* dialog = dynamic_cast<NewUserDialog*>(app->GetDialog(30)))
+            dialog->SetName(L"Alexandra");
+        app->FinishCreateUserDialog(true);
+    });
+    app->KillDialog(30);
+    // The damaged-files box, with one notice and with the most a start can raise at once.
+    check("one file notice", TurvApp::kFileNoticeDialog, [&] {
+        platform::AddFileNotice("The saved battle was damaged and could not be resumed.");
+        app->ShowFileNotices();
+    });
+    check("three file notices", TurvApp::kFileNoticeDialog, [&] {
+        platform::AddFileNotice("The list of players was damaged; it was rebuilt from the "
+                                "profiles found.");
+        platform::AddFileNotice("The profile of Alexandra was damaged and has been reset.");
+        platform::AddFileNotice("The saved battle was damaged and could not be resumed.");
+        app->ShowFileNotices();
+    });
+    check("not enough money", 25, [&] { DoCantAffordDialog(); });
+    check("garden full", 25, [&] { DoZenGardenFullDialog(); });
+    // The dialogs the game opens with its own texts, through the same calls it makes.
+    const struct {
+        const char* name;
+        int id;
+        const wchar_t* header;
+        const wchar_t* lines;
+        const wchar_t* footer;
+        int buttons;
+    } kDialogs[] = {
+        {"restart level", 23, L"[RESTART_LEVEL_HEADER]", L"[RESTART_LEVEL_BODY]", L"", 1},
+        {"restart puzzle", 23, L"[RESTART_PUZZLE_HEADER]", L"[RESTART_PUZZLE_BODY]", L"", 1},
+        {"restart challenge", 23, L"[RESTART_CHALLENGE_HEADER]", L"[RESTART_CHALLENGE_BODY]", L"",
+         1},
+        {"restart survival", 23, L"[RESTART_SURVIVAL_HEADER]", L"[RESTART_SURVIVAL_BODY]", L"", 1},
+        {"not recommended", 48, L"[DIALOG_WARNING]", L"[NOT_RECOMMENDED_FOR_LEVEL]",
+         L"[DIALOG_BUTTON_OK]", 3},
+    };
+    for (const auto& d : kDialogs)
+        check(d.name, d.id,
+              [&] { app->DoDialog(d.id, true, d.header, d.lines, d.footer, d.buttons); });
+    check("more slots", 26, [&] {
+        const KovaString text = ZelStringTranslate(L"[NOW_YOU_CAN_CHOOSE_X_SEEDS]");
+        app->DoDialog(26, true, L"[MORE_SLOTS]", FormatSeedSlotMessage(text, 8, false),
+                      L"[DIALOG_BUTTON_OK]", Kova::Dialog::BUTTONS_FOOTER)
+            ->mHeaderGap = 20;
+    });
+    // The message boxes: the menus' notices, the locked pages and the seed chooser's warnings.
+    const struct {
+        int id;
+        const wchar_t* header;
+        const wchar_t* lines;
+        const wchar_t* yes;
+        const wchar_t* no;
+        int buttons;
+        int gap;
+    } kBoxes[] = {
+        {49, L"[ZEN_GARDEN_UPDATE_HEADER]", L"[ZEN_GARDEN_UPDATE_BODY]", L"[DIALOG_BUTTON_OK]", L"",
+         3, 30},
+        {49, L"[ADVENTURE_COMPLETE_HEADER]", L"[ADVENTURE_COMPLETE_BODY]", L"[DIALOG_BUTTON_OK]",
+         L"", 3, 0},
+        {49, L"", L"[MINI_GAME_POST_PURCHASE]", L"[DIALOG_BUTTON_OK]", nullptr, 3, 20},
+        {49, L"[MODE_LOCKED]", L"[MORE_WAYS_LOCKED]", L"[DIALOG_BUTTON_OK]", L"", 3, 0},
+        {49, L"[MODE_LOCKED]", L"[QUICKPLAY_LOCKED_MESSAGE]", L"[DIALOG_BUTTON_OK]", L"", 3, 0},
+        {57, L"[MODE_LOCKED]", L"[ZEN_LOCKED_MESSAGE]", L"[DIALOG_BUTTON_OK]", L"", 3, 0},
+        {49, L"[MODE_LOCKED]", L"[SHOP_LOCKED]", L"[DIALOG_BUTTON_OK]", L"", 3, 0},
+    };
+    for (const auto& box : kBoxes)
+        check(Kova::WStringToString(box.lines), box.id, [&] {
+            app->TurvMessageBox(box.id, box.header, box.lines, box.yes, box.no, box.buttons,
+                                nullptr, Kova::InvertAndScale(box.gap));
+        });
+    for (const wchar_t* warning :
+         {L"[SEED_CHOOSER_SEEING_STARS_WARNING]", L"[SEED_CHOOSER_PUFFSHROOM_WARNING]",
+          L"[SEED_CHOOSER_NIGHT_SUN_WARNING]", L"[SEED_CHOOSER_SUN_WARNING]",
+          L"[SEED_CHOOSER_ROOF_WARNING]", L"[SEED_CHOOSER_ART_WALLNUT_WARNING]",
+          L"[SEED_CHOOSER_ART_2_WARNING]", L"[SEED_CHOOSER_FLYER_WARNING]"})
+        check(Kova::WStringToString(warning), 47, [&] {
+            app->TurvMessageBox(47, L"[DIALOG_WARNING]", warning, L"[DIALOG_BUTTON_YES]",
+                                L"[REPICK_BUTTON]", 1, nullptr, Kova::InvertAndScale(30));
+        });
+    app->mPlayerInfo = nullptr;
+    app->mEffectSystem = nullptr;
+    effects.EffectSystemDispose();
+    app.reset();
+    ReanimatorFreeDefinitions();
+    return faults;
+}
+
+// Each screen size changes the layout constants for the rest of its process, so each is
+// checked in a child process of its own, which prints what does not fit.
+void ExpectDialogTextsFit(int width, int height)
+{
+    EXPECT_EXIT(
+        {
+            const std::vector<std::string> faults = DialogFaults(width, height);
+            for (const std::string& fault : faults)
+                std::fprintf(stderr, "%s\n", fault.c_str());
+            std::fflush(stderr);
+            // Without the exit handlers: the child's leftovers are the parent's to free.
+            std::_Exit(faults.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(TextFitTest, DialogTextsFitAt480x320) { ExpectDialogTextsFit(480, 320); }
+
+TEST(TextFitTest, DialogTextsFitAt960x640) { ExpectDialogTextsFit(960, 640); }
+
+} // namespace

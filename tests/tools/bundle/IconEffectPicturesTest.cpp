@@ -1,0 +1,322 @@
+// The icons' and effects' pictures: every name in the table is drawn by a painter at both
+// layout sizes (a name left to the placeholder fails), and all of them are laid out on a
+// contact sheet for a person to look at: build-test/gallery/icons/icons_effects.png.
+#include <sys/stat.h>
+
+#include "tests/support/GeneratedBundle.h"
+#include "tools/bundle/PictureText.h"
+#include "tools/bundle/Pictures.h"
+#include "tools/bundle/ResourceBundle.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// The names after "IMAGE_": achievement icons, thumbnails, banks, meters, locks, packets,
+// notes, tools, goodies, particles, glows, craters, explosions, ice and water.
+const char* const kDrawnPictures[] = {
+    "ACHIEVEMENT_ICON_BEYOND",
+    "ACHIEVEMENT_ICON_BORN_SURVIVOR",
+    "ACHIEVEMENT_ICON_CHILLI_FREE",
+    "ACHIEVEMENT_ICON_DEFCORN_5",
+    "ACHIEVEMENT_ICON_DONT_PEA_IN_POOL",
+    "ACHIEVEMENT_ICON_ENLIGHTENED",
+    "ACHIEVEMENT_ICON_EXPLODONATOR",
+    "ACHIEVEMENT_ICON_GOOD_MORNING",
+    "ACHIEVEMENT_ICON_GREENFINGERS",
+    "ACHIEVEMENT_ICON_GROUNDED",
+    "ACHIEVEMENT_ICON_HOME_SECURITY",
+    "ACHIEVEMENT_ICON_ICE_AGE",
+    "ACHIEVEMENT_ICON_INDUSTRIOUS",
+    "ACHIEVEMENT_ICON_LUCKY_SPIN",
+    "ACHIEVEMENT_ICON_MEX_WINTER_SPORTS",
+    "ACHIEVEMENT_ICON_MORTICULTURALIST",
+    "ACHIEVEMENT_ICON_NO_FUNGUS_AMONG_US",
+    "ACHIEVEMENT_ICON_PENNY_PINCHER",
+    "ACHIEVEMENT_ICON_POOLS_CLOSED",
+    "ACHIEVEMENT_ICON_POPCORN_PARTY",
+    "ACHIEVEMENT_ICON_PYRO",
+    "ACHIEVEMENT_ICON_ROLL_SOME_HEADS",
+    "ACHIEVEMENT_ICON_SECOND_OPINION",
+    "ACHIEVEMENT_ICON_SHOOTING_STAR",
+    "ACHIEVEMENT_ICON_SPUDOW",
+    "ACHIEVEMENT_ICON_SQUASHED",
+    "ACHIEVEMENT_ICON_SULTAN",
+    "ACHIEVEMENT_ICON_SUNNY_DAYS",
+    "ACHIEVEMENT_ICON_SURVIVE_IN_DARK",
+    "ACHIEVEMENT_ICON_THRIFTY",
+    "ACHIEVEMENT_ICON_WALLNUT_ATTACK",
+    "ACHIEVEMENT_ICON_WINTER_COMES",
+    "ACHIEVEMENT_ICON_ZOMBOLOGIST",
+    "ALMANAC_IMITATER",
+    "ALMANAC_ZOMBIEWINDOW2",
+    "AWARDGLOW",
+    "AWARDPICKUPGLOW",
+    "AWARDRAYS1",
+    "AWARDRAYS2",
+    "AWARDRAYS_STAR",
+    "BACKGROUND1_OVERLAY",
+    "BACKGROUND2_OVERLAY",
+    "BACON",
+    "BLASTMARK",
+    "BOSSEXPLOSION1",
+    "BOSSEXPLOSION2",
+    "BOSSEXPLOSION3",
+    "BRAIN",
+    "BUNGEECORD",
+    "BUNGEETARGET",
+    "BUTTON_MYSTERY",
+    "BUTTON_MYSTERY_GLOW",
+    "BUTTON_MYSTERY_LIT",
+    "CHOCOLATE",
+    "COBCANNON_TARGET",
+    "COINBANK",
+    "CONVEYORBELT_BACKDROP",
+    "CONVEYORBELT_BELT",
+    "CRATER",
+    "CRATER_FADING",
+    "CRATER_ROOF_CENTER",
+    "CRATER_ROOF_LEFT",
+    "CRATER_WATER_DAY",
+    "CRATER_WATER_NIGHT",
+    "CREDITS_ZOMBIENOTE",
+    "DAISY",
+    "DIRTBIG",
+    "DIRTSMALL",
+    "DOOM",
+    "DOOMSHROOM_EXPLOSION_BASE",
+    "DOOMSHROOM_EXPLOSION_STEM",
+    "DOOMSHROOM_EXPLOSION_TOP",
+    "DOWNARROW",
+    "DUST_PUFFS",
+    "EXPLOSIONCLOUD",
+    "EXPLOSIONPOWIE",
+    "EXPLOSIONSPUDOW",
+    "FLAGMETER",
+    "FLAGMETERPARTS",
+    "FOSSIL",
+    "FROSTCARTSMOKE",
+    "GEMS_LEFT",
+    "GEMS_RIGHT",
+    "GLOW_PARTICLE2",
+    "GRAD_LEFT_TO_RIGHT",
+    "GRAD_TOP_TO_BOTTOM",
+    "ICE",
+    "ICETRAIL",
+    "ICETRAP",
+    "ICETRAP2",
+    "ICETRAP_PARTICLES",
+    "ICE_CAP",
+    "ICE_SPARKLES",
+    "ICON_POOLCLEANER",
+    "ICON_RAKE",
+    "ICON_ROOFCLEANER",
+    "IMITATERCLOUDS",
+    "IMITATERPUFFS",
+    "JUMBLIX_TWIST_OVERLAY",
+    "LANTERNSHINE",
+    "LOCK",
+    "LOCK_BIG",
+    "LOCK_OPEN",
+    "MELONPULT_PARTICLES",
+    "MINDCONTROL",
+    "MINIGAME_TROPHY",
+    "MINI_BOBSLED",
+    "MINI_COLUMN",
+    "MINI_FISHGRAVE",
+    "MINI_INVIS",
+    "MINI_JUMB",
+    "MINI_LASTSTAND",
+    "MINI_PACK_1",
+    "MINI_PACK_2",
+    "MINI_POGO",
+    "MINI_PORTAL",
+    "MINI_RAIN",
+    "MINI_SEEING_STARS",
+    "MINI_SLOT",
+    "MINI_SPEED",
+    "MINI_TWIST",
+    "MINI_WAR",
+    "MINI_ZOMPACKET",
+    "MONEYBAG_HI_RES",
+    "NIGHT_GRAVE_GRAPHIC",
+    "PHONOGRAPH",
+    "PIPE",
+    "PLANTSHADOW2",
+    "POOLSPARKLY",
+    "POTATOMINEFLASH",
+    "POTATOMINE_PARTICLES",
+    "POW",
+    "PRESENTOPEN",
+    "PUFFSHROOM_PUFF2",
+    "QUICKPLAY_BACKGROUND1_THUMB",
+    "QUICKPLAY_BACKGROUND2_THUMB",
+    "QUICKPLAY_BACKGROUND3_THUMB",
+    "QUICKPLAY_BACKGROUND4_THUMB",
+    "QUICKPLAY_BACKGROUND5_THUMB",
+    "QUICKPLAY_BOWLING",
+    "QUICKPLAY_LITTLE_TROUBLE",
+    "QUICKPLAY_VASES",
+    "QUICKPLAY_WACK",
+    "QUICKPLAY_ZOMBIEBOSS",
+    "RAIN",
+    "RAVO_SUNBANK",
+    "RIDODAVIVURUR16",
+    "RIDODAVIVURUR16OUTLINE",
+    "ROCKSMALL",
+    "SCARY_POT",
+    "SCROLL_INDICATOR",
+    "SEEDCHOOSER_IMITATERADDON",
+    "SEEDPACKETFLASH",
+    "SEEDPACKETGLOW",
+    "SEEDPACKET_CRATER",
+    "SEEDPACKET_DIAMOND",
+    "SEEDPACKET_FISHGRAVE",
+    "SEEDPACKET_SHUFFLE",
+    "SEEDPACKET_SUN",
+    "SEEDPACKET_TROPHY",
+    "SELECTED_PACKET",
+    "SELECTORSCREEN_ACHIEVEMENTS_HOLE",
+    "SELECTORSCREEN_ACHIEVEMENTS_HOLE_CHINA",
+    "SELECTORSCREEN_LEVELNUMBERS",
+    "SELECTORSCREEN_QUICKPLAY_FRAME",
+    "SHOVELBANK",
+    "SHOVEL_HI_RES",
+    "SLOTMACHINE_OVERLAY",
+    "SPOTLIGHT",
+    "SPOTLIGHT2",
+    "SPROING",
+    "STAR40",
+    "STAR_PARTICLES",
+    "STORE_AQUARIUMGARDENICON",
+    "STORE_FIRSTAIDWALLNUTICON",
+    "STORE_MUSHROOMGARDENICON",
+    "STORE_PACKETUPGRADE",
+    "TINY_SHOVEL",
+    "TOMBSTONES",
+    "TOMBSTONE_MOUNDS",
+    "TROPHY_HI_RES",
+    "TROPHY_WATERINGCAN",
+    "VASE_CHUNKS",
+    "WALLNUT_BOWLINGSTRIPE",
+    "WATERDROP",
+    "WATERPARTICLE",
+    "WAVECENTER",
+    "WHITEELLIPSE",
+    "WHITEPIXEL",
+    "WHITEWATER_SHADOW",
+    "WORM",
+    "ZEN_GARDENGLOVE",
+    "ZEN_GOLDTOOLRETICLE",
+    "ZEN_MONEYSIGN",
+    "ZEN_NEED_ICONS",
+    "ZEN_NEXT_GARDEN",
+    "ZEN_WHEELBARROW",
+    "ZOMBIEBOSS_PARTICLES",
+    "ZOMBIEPOGO",
+    "ZOMBIE_BOBSLED1",
+    "ZOMBIE_BOBSLED2",
+    "ZOMBIE_BOBSLED3",
+    "ZOMBIE_BOBSLED4",
+    "ZOMBIE_BOBSLED_INSIDE",
+    "ZOMBIE_BOSS_FIREBALL_ADDITIVEPARTICLE",
+    "ZOMBIE_BOSS_FIREBALL_GROUNDPARTICLES",
+    "ZOMBIE_BOSS_FIREBALL_PARTICLES",
+    "ZOMBIE_BOSS_ICEBALL_GROUNDPARTICLES",
+    "ZOMBIE_BOSS_ICEBALL_PARTICLES",
+    "ZOMBIE_FINAL_NOTE",
+    "ZOMBIE_NOTE",
+    "ZOMBIE_NOTE1",
+    "ZOMBIE_NOTE2",
+    "ZOMBIE_NOTE3",
+    "ZOMBIE_NOTE4",
+    "ZOMBIE_NOTE_HELP",
+    "ZOMBIE_SEAWEED",
+    "ZOMBIE_SEAWEED_GLOW",
+    "ZOMBIE_WORM",
+};
+
+struct Drawn {
+    cairo_surface_t* surface;
+    bool painted;
+    int opaque; // pixels with any cover
+};
+
+Drawn Draw(const std::string& name, int w, int h, int factor)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    const bool painted = Bundle::PaintPicture(cr, {name, double(w), double(h), factor});
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    int opaque = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            opaque += (reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24) > 0;
+    return {surface, painted, opaque};
+}
+
+TEST(IconEffectPicturesTest, EveryNameIsDrawnAtBothSizes)
+{
+    const Bundle::ResourceList list = testsupport::GamesResourceList();
+    for (const char* suffix : kDrawnPictures) {
+        const std::string name = std::string("IMAGE_") + suffix;
+        const Bundle::ResEntry* entry = list.Find(name);
+        ASSERT_NE(entry, nullptr) << name;
+        int w = 0, h = 0;
+        Bundle::PlaceholderSize(list, *entry, &w, &h);
+        for (int factor : {1, 2}) {
+            const Drawn d = Draw(name, w * factor, h * factor, factor);
+            EXPECT_TRUE(d.painted) << name << " falls back to the placeholder at " << factor << "x";
+            EXPECT_GT(d.opaque, 0) << name << " is drawn empty at " << factor << "x";
+            cairo_surface_destroy(d.surface);
+        }
+    }
+}
+
+TEST(IconEffectPicturesTest, ContactSheetForAPersonToLookAt)
+{
+    const Bundle::ResourceList list = testsupport::GamesResourceList();
+    constexpr int kCell = 120, kPicture = 96, kColumns = 16;
+    const int count = int(std::size(kDrawnPictures));
+    const int rows = (count + kColumns - 1) / kColumns;
+    cairo_surface_t* sheet =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kCell * kColumns, kCell * rows);
+    cairo_t* cr = cairo_create(sheet);
+    cairo_set_source_rgb(cr, 0.35, 0.4, 0.35);
+    cairo_paint(cr);
+    for (int i = 0; i < count; ++i) {
+        const std::string name = std::string("IMAGE_") + kDrawnPictures[i];
+        int w = 0, h = 0;
+        Bundle::PlaceholderSize(list, *list.Find(name), &w, &h);
+        const Drawn d = Draw(name, w * 2, h * 2, 2);
+        const double x = i % kColumns * kCell, y = i / kColumns * kCell;
+        const double s = std::fmin(1.0, double(kPicture) / std::fmax(w * 2, h * 2));
+        cairo_save(cr);
+        cairo_rectangle(cr, x + 2, y + 2, kCell - 4, kPicture);
+        cairo_set_source_rgb(cr, 0.55, 0.6, 0.55);
+        cairo_fill(cr);
+        cairo_translate(cr, x + (kCell - w * 2 * s) / 2, y + 2 + (kPicture - h * 2 * s) / 2);
+        cairo_scale(cr, s, s);
+        cairo_set_source_surface(cr, d.surface, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        Bundle::DrawFittedText(cr, kDrawnPictures[i], x, y + kPicture + 2, kCell,
+                               kCell - kPicture - 2, 9, 1, {1, 1, 1}, {0, 0, 0});
+        cairo_surface_destroy(d.surface);
+    }
+    cairo_destroy(cr);
+    const std::string dir = std::string(KOVA_TEST_BINARY_DIR) + "/gallery";
+    mkdir(dir.c_str(), 0755);
+    mkdir((dir + "/icons").c_str(), 0755);
+    const std::string path = dir + "/icons/icons_effects.png";
+    EXPECT_EQ(cairo_surface_write_to_png(sheet, path.c_str()), CAIRO_STATUS_SUCCESS) << path;
+    cairo_surface_destroy(sheet);
+}
+
+} // namespace
