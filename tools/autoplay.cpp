@@ -22,6 +22,8 @@
 //   keep SEED COL ROW   the same, and planted again whenever the plant is gone
 //   drop SEED COL ROW   I, Zombie: the zombie packet SEED (ZOMBIE_NORMAL...) dropped once
 //   break COL ROW       the vase breaker: the vase in the cell tapped until it breaks
+//   pull                the slot machine: its handle pulled once, when the reels stand still
+//   tool water|fertilize N   the Zen garden: the tool's button, then potted plant N
 //   shot NAME           write NAME.png once every planting before it is done (a moment later)
 //   guard SEED COL      whenever a zombie has come onto the lawn in a row (right of COL) where
 //                       no SEED stands, SEED goes into that row's column COL before any planting
@@ -63,7 +65,8 @@
 // tapped once the menu shows again; `packets N` makes the board's seed bank hold N packets at
 // the start, and `stop start` ends the run a moment after the start shot; `stop wave N` ends it
 // (with wave.png) once the board has reached wave N, the mode shown to play; `stop lost` ends it
-// (with lost.png) once the game-over dialog tells the level lost, which is then no failure.
+// (with lost.png) once the game-over dialog tells the level lost, which is then no failure;
+// `stop done` ends it once every planting, pull, break, drop and shot is done.
 // Screenshots always written: start.png (the board before the first plant), award.png (the award
 // on the lawn), won.png (the award taken), awardscreen.png (again.png in quick play, the next
 // round's start); failed.png when the level is lost, with
@@ -123,7 +126,7 @@ using platform::ScriptEvent;
 using platform::ScriptEventKind;
 
 struct Planting {
-    enum Kind { Plant, Keep, Drop, Break, Shot } kind = Plant;
+    enum Kind { Plant, Keep, Drop, Break, Pull, Tool, Shot } kind = Plant;
     SeedType seed = SEED_NONE;
     int column = 0;
     int row = 0;
@@ -169,6 +172,7 @@ struct Plan {
     bool stopAtStart = false;
     int stopWave = 0;
     bool stopLost = false;
+    bool stopDone = false;
     std::vector<WalkStep> walk;
     std::vector<Guard> guards;
     int limit = 40000;
@@ -259,6 +263,24 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 return fail("no seed called " + name);
             if (p.column < 0 || p.column >= kMaxGridSizeX || p.row < 0 || p.row >= kMaxGridSizeY)
                 return fail("the cell is off the board");
+            plan.plantings.push_back(p);
+        } else if (word == "tool") {
+            // The Zen garden's care tools: column holds the tool, row the potted plant.
+            Planting p;
+            p.kind = Planting::Tool;
+            std::string tool;
+            if (!(in >> tool >> p.row) || p.row < 0 || p.row >= PlayerInfo::kMaxPottedPlants)
+                return fail("tool takes water or fertilize and a potted plant's number");
+            if (tool == "water")
+                p.column = OBJECT_TYPE_WATERING_CAN;
+            else if (tool == "fertilize")
+                p.column = OBJECT_TYPE_FERTILIZER;
+            else
+                return fail("tool takes water or fertilize");
+            plan.plantings.push_back(p);
+        } else if (word == "pull") {
+            Planting p;
+            p.kind = Planting::Pull;
             plan.plantings.push_back(p);
         } else if (word == "break") {
             Planting p;
@@ -363,8 +385,10 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 plan.stopAtStart = true;
             else if (when == "lost")
                 plan.stopLost = true;
+            else if (when == "done")
+                plan.stopDone = true;
             else if (when != "wave" || !(in >> plan.stopWave) || plan.stopWave < 1)
-                return fail("stop takes start, wave N or lost");
+                return fail("stop takes start, wave N, lost or done");
         } else if (word == "shot" && plan.level == 0 && plan.mode < 0 && plan.plantings.empty()) {
             // Before the level statement: a shot of the walk.
             WalkStep w;
@@ -409,6 +433,8 @@ constexpr int kChooserSettleFrames = 10;
 // Frames between the taps that move Rezuv Zedu's talk on.
 constexpr int kZeduTapFrames = 30;
 constexpr int kMaxPlantTries = 3;
+// What a pull of the slot machine's handle costs.
+constexpr int kSlotPullSun = 25;
 // The middle of a lawn cell from its top left corner (battle units).
 constexpr int kCellMiddleX = 40;
 constexpr int kCellMiddleY = 50;
@@ -1144,7 +1170,10 @@ void Autoplayer::DecidePlaying(int frame)
         mShotDueFrame = -1;
         return;
     }
-    TapNextPlanting();
+    if (!TapNextPlanting() && mPlan.stopDone && mSteps.empty() &&
+        std::all_of(mPlan.plantings.begin(), mPlan.plantings.end(),
+                    [](const Planting& p) { return p.done || p.kind == Planting::Keep; }))
+        Finish();
 }
 
 // The award: its screenshot on the lawn once it has landed, then its tap, then the won shot.
@@ -1345,6 +1374,61 @@ bool Autoplayer::TapNextPlanting()
             mShotIndex = i;
             mShotDueFrame = mFrame + kShotDelayFrames;
             return false;
+        }
+        if (p.kind == Planting::Tool && !p.done) {
+            // The tool's button, then the potted plant, once the garden's buttons may be used.
+            const auto tool = GameObjectType(p.column);
+            const auto cursor =
+                CursorType(CURSOR_TYPE_WATERING_CAN + (p.column - OBJECT_TYPE_WATERING_CAN));
+            if (!board->CanUseGameObject(tool) || !board->CanInteractWithBoardButtons())
+                return false;
+            if (board->mCursorObject->mCursorType != cursor) {
+                if (p.tries++ >= kMaxPlantTries) {
+                    Fail("the garden's tool " + std::to_string(p.column) + " cannot be taken");
+                    return false;
+                }
+                const Kova::TRect<int> r = board->GetZenButtonRect(tool);
+                const Kova::TPoint<int> at =
+                    BoardToScreen(r.mX + r.mWidth / 2, r.mY + r.mHeight / 2);
+                Tap(at.mX, at.mY);
+                Wait(10);
+                return true;
+            }
+            Plant* target = nullptr;
+            Plant* plant = nullptr;
+            while (board->IteratePlants(plant))
+                if (!plant->mDead && plant->mPottedPlantIndex == p.row)
+                    target = plant;
+            if (target == nullptr) {
+                Fail("the garden shows no potted plant " + std::to_string(p.row));
+                return false;
+            }
+            const Kova::TPoint<int> at =
+                BoardToScreen(Kova::Scale(target->mX + target->mWidth / 2),
+                              Kova::Scale(target->mY + target->mHeight / 2));
+            std::fprintf(stderr, "autoplay: frame %d: tool %d on potted plant %d\n", mFrame,
+                         p.column, p.row);
+            Tap(at.mX, at.mY);
+            Wait(2);
+            p.done = true;
+            return true;
+        }
+        if (p.kind == Planting::Pull && !p.done) {
+            // The slot machine's handle, once the reels stand still and the sun pays for it.
+            Challenge* rules = board->mChallenge;
+            if (rules == nullptr || rules->mChallengeState != STATECHALLENGE_NORMAL ||
+                board->mSunMoney < kSlotPullSun)
+                return false;
+            const Kova::TRect<int> handle = rules->SlotMachineGetHandleRect();
+            const Kova::TPoint<int> at =
+                BoardToScreen(handle.mX + Kova::InvertAndScale(handle.mWidth) / 2,
+                              handle.mY + Kova::InvertAndScale(handle.mHeight) / 2);
+            std::fprintf(stderr, "autoplay: frame %d: the handle pulled (sun %d)\n", mFrame,
+                         board->mSunMoney);
+            Tap(at.mX, at.mY);
+            Wait(2);
+            p.done = true;
+            return true;
         }
         if (p.kind == Planting::Break && !p.done) {
             // A vase of the vase breaker: tapped once no mallet swings, done once it is gone.

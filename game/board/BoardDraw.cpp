@@ -1,6 +1,7 @@
 // The board's frame drawing: the render list built from every pool, the effects and the
 // interface pieces, sorted into painter's order and drawn in two passes (the ground things first).
 #include <algorithm>
+#include <cstdint>
 
 #include "framework/app/KovaAppBase.h"
 #include "framework/graphics/Graphics.h"
@@ -47,11 +48,27 @@ bool AddRenderItem(RenderItem* list, int& count, int limit, RenderObjectType typ
     return true;
 }
 
+namespace {
+
+// Among entries of one render order: interface pieces (0), then ice rows and boss parts by their
+// number, then every object. Objects tie: they keep the list's order (each pool in slot order),
+// since their addresses follow how the heap was laid out, which the other threads' allocations
+// decide, and would draw overlapping objects of two pools in another order from run to run.
+uintptr_t TieKey(const RenderItem& item)
+{
+    if (item.mObject == 0 || item.mRenderObjectType == RENDER_OBJECT_ICE ||
+        item.mRenderObjectType == RENDER_OBJECT_BOSS_PART)
+        return item.mObject;
+    return UINTPTR_MAX;
+}
+
+} // namespace
+
 bool RenderItemSortFunc(const RenderItem& a, const RenderItem& b)
 {
     if (a.mRenderOrder != b.mRenderOrder)
         return a.mRenderOrder < b.mRenderOrder;
-    return a.mObject < b.mObject;
+    return TieKey(a) < TieKey(b);
 }
 
 void Board::Draw(Kova::Graphics* g)
@@ -214,7 +231,7 @@ int Board::MakeRenderList(RenderItem* list)
                       mCursorPreview->mRenderOrder, Slot(mCursorPreview));
 
     ZelHesitationTrace("start sort");
-    std::sort(list, list + count, RenderItemSortFunc);
+    std::stable_sort(list, list + count, RenderItemSortFunc);
     ZelHesitationTrace("end sort, start draw");
     return count;
 }

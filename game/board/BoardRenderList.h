@@ -72,7 +72,8 @@ inline constexpr int kRenderListReserve = 16;
 // Appends when there is room below limit; false (nothing written) when the list is full.
 bool AddRenderItem(RenderItem* list, int& count, int limit, RenderObjectType type, int renderOrder,
                    uintptr_t object);
-// The strict draws-first relation: by render order, then by the third field as unsigned.
+// The strict draws-first relation: by render order, then interface pieces, ice rows and boss
+// parts by their number before the objects, which tie (the list is sorted stably).
 bool RenderItemSortFunc(const RenderItem& a, const RenderItem& b);
 
 namespace Kova {

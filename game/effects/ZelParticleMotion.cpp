@@ -152,7 +152,9 @@ void ZelParticleEmitter::UpdateParticleField(ZelParticle* particle, ParticleFiel
         if (previousAge == -1)
             previousAge = particle->mLifetime - 1;
         // Fixed for the particle's life: the jitter of a tick can be drawn again to take it off.
-        const uint32_t identity = uint32_t(reinterpret_cast<uintptr_t>(particle));
+        // Its id, not its address: where the heap puts a particle follows the other threads'
+        // allocations, so a scripted run would shake differently from one run to the next.
+        const uint32_t identity = Holder()->mParticles.DataArrayGetID(particle);
         srandom(identity * uint32_t(previousAge));
         p.mX -= ShakeUnit() * lastX;
         p.mY -= ShakeUnit() * lastY;

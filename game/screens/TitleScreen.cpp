@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "framework/graphics/Graphics.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/text/Font.h"
+#include "framework/util/Common.h"
 #include "framework/widgets/HyperlinkWidget.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/app/LayoutConstants.h"
@@ -21,6 +23,7 @@
 #include "game/res/Resources.h"
 #include "game/res/ZelResourceManager.h"
 #include "platform/Application.h"
+#include "platform/Clock.h"
 #include "platform/Host.h"
 #include "platform/Log.h"
 
@@ -29,6 +32,22 @@ namespace {
 constexpr ReanimationType kSproutReanim = 0;
 constexpr ReanimationType kZombieHeadReanim = 1;
 constexpr float kPopUpRate = 18.0f;
+// How long (real seconds) a scripted run's loading bar waits for the loading thread.
+constexpr double kSimulatedLoadingLimitSeconds = 180.0;
+
+// Waits for a started loading thread to end, on the real clock (a scripted run's own clock
+// stands still meanwhile); false once kSimulatedLoadingLimitSeconds passed without its end.
+bool LoadingThreadEnded(const TurvApp& app)
+{
+    const int64_t started = platform::SystemClockNanos();
+    while (app.mLoadingThreadStarted && !app.mLoadingThreadCreateFailed &&
+           !app.mLoadingThreadCompleted) {
+        if (double(platform::SystemClockNanos() - started) / 1e9 >= kSimulatedLoadingLimitSeconds)
+            return false;
+        Kova::Sleep(20);
+    }
+    return true;
+}
 
 } // namespace
 
@@ -187,8 +206,14 @@ void TitleScreen::Update()
     // The bar and all that follows it (its speed, the pop-ups, the start, a resumed battle)
     // follow the loading thread; simulated frames wait for it at the bar's first frame, so every
     // run sees loading end there however fast the machine loads.
-    if (mFirstBarUpdate && platform::CurrentHost() && platform::CurrentHost()->FramesSimulated())
-        mApp->WaitForLoadingThread();
+    if (mFirstBarUpdate && platform::CurrentHost() && platform::CurrentHost()->FramesSimulated() &&
+        !LoadingThreadEnded(*mApp)) {
+        // A hung thread can be neither joined nor stopped: the run ends here, and fails.
+        platform::Log(platform::LogLevel::Error,
+                      "the loading thread did not finish within %d s; the run stops",
+                      int(kSimulatedLoadingLimitSeconds));
+        std::_Exit(EXIT_FAILURE);
+    }
     if (!mLoadingBarReady.load(std::memory_order_acquire))
         return;
     if (mNeedToUnpackLoadingAtlas) {

@@ -1,8 +1,9 @@
 # Screenshots for a person to look at: the title, the new-player dialog with a typed name, the
 # main menu of a new player and of one at level 50 with its pages, the options, profile, shop,
-# almanac and achievements screens, and a day, night, pool, fog and roof board with the pause
-# dialog, at one screen size. Each shot is taken by a headless run that must end cleanly; the
-# shots land in GALLERY/SIZE/.
+# almanac (its index, a plant's and a zombie's page) and achievements screens, the Zen garden,
+# the seed chooser, a day, night, pool, fog, roof and boss board in play, the pause dialog and
+# the award screen, at one screen size. Each shot is taken by a headless run that must end
+# cleanly; the shots land in GALLERY/SIZE/.
 # Variables: PROGRAM, MAKE_PROFILE, BUNDLE, WORK_DIR, GALLERY, SIZE.
 include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -10,16 +11,20 @@ set(out "${GALLERY}/${SIZE}")
 file(REMOVE_RECURSE "${out}")
 file(MAKE_DIRECTORY "${out}")
 
-# A profile that has reached LEVEL, kept in WORK_DIR/profileLEVEL.
-function(profile level)
-  execute_process(COMMAND "${MAKE_PROFILE}" "${WORK_DIR}/profile${level}/docs" ${level}
+# A profile that has reached LEVEL, kept in WORK_DIR/profileLEVEL; profile_as(NAME ARG...)
+# keeps one made with those make_profile arguments in WORK_DIR/profileNAME.
+function(profile_as name)
+  execute_process(COMMAND "${MAKE_PROFILE}" "${WORK_DIR}/profile${name}/docs" ${ARGN}
                   RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "make_profile ${level} failed (${rc}): ${err}")
+    message(FATAL_ERROR "make_profile ${ARGN} failed (${rc}): ${err}")
   endif()
 endfunction()
+function(profile level)
+  profile_as(${level} ${level})
+endfunction()
 
-# shots(NAME LEVEL LINE...): one run from a copy of profile LEVEL (0: a fresh Documents folder)
+# shots(NAME PROFILE LINE...): one run from a copy of profile PROFILE (0: a fresh Documents folder)
 # playing the script LINEs, written in 480 x 320 points and scaled to SIZE; each "shot FILE" is
 # copied into the gallery.
 function(shots name level)
@@ -48,7 +53,7 @@ function(shots name level)
   file(WRITE "${WORK_DIR}/${name}.script" "${script}")
   set(state "${WORK_DIR}/${name}_state")
   file(REMOVE_RECURSE "${state}")
-  if(level GREATER 0)
+  if(NOT level STREQUAL "0")
     file(COPY "${WORK_DIR}/profile${level}/docs" DESTINATION "${state}")
   endif()
   math(EXPR frames "${end} + 10")
@@ -75,12 +80,29 @@ shots(menu 50 ${start} "1300 shot main_menu_level50.png" "1310 down 345 125" "13
 shots(options 50 ${start} "1300 down 428 198" "1301 up 428 198" "1350 shot options.png")
 shots(profiles 50 ${start} "1300 down 111 30" "1301 up 111 30" "1350 shot profiles.png")
 shots(shop 50 ${start} "1300 down 234 203" "1301 up 234 203" "1500 shot shop.png")
-shots(almanac 50 ${start} "1300 down 285 240" "1301 up 285 240" "1400 shot almanac.png")
+# The almanac's index, the sunflower's page, back to the index, the plain zombie's page.
+shots(almanac 50 ${start} "1300 down 285 240" "1301 up 285 240" "1400 shot almanac.png"
+      "1410 down 140 230" "1411 up 140 230" "1445 down 93 61" "1446 up 93 61"
+      "1480 shot almanac_plant.png" "1490 down 55 303" "1491 up 55 303" "1525 down 340 230"
+      "1526 up 340 230" "1560 down 48 83" "1561 up 48 83" "1600 shot almanac_zombie.png")
+# The Zen garden of a player who has finished the adventure, with three potted plants.
+profile_as(zen 1 Player --finished --shop-intro 3 --plant 0 --plant 1 --plant 3)
+shots(garden zen ${start} "1234 down 352 227" "1235 up 352 227" "1330 shot zen_garden.png")
 shots(achievements 50 ${start} "1300 down 129 200" "1301 up 129 200" "1450 shot achievements.png")
 
-# The first level's board, then the pause dialog from its menu button.
-shots(day 0 ${start} "1230 text Alex" "1231 key return" ${adventure} "3246 shot board_day.png"
-      "3256 down 435 15" "3257 up 435 15" "3300 shot pause.png")
+# The first level played to its win (the script of Program.Level1Win): the board with its
+# peashooters and the first zombies, then the award screen of its new plant.
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/level1_win.script" win REGEX "^[0-9]+ (down|up|text|key) ")
+set(day)
+foreach(line IN LISTS win)
+  string(REGEX MATCH "^[0-9]+" frame "${line}")
+  if(frame GREATER 4700 AND NOT "board_day" IN_LIST day)
+    list(APPEND day "4700 shot board_day.png" "board_day")
+  endif()
+  list(APPEND day "${line}")
+endforeach()
+list(REMOVE_ITEM day "board_day")
+shots(day 0 ${day} "5956 shot award.png")
 # Levels from the seed chooser: the shopkeeper's talk tapped away, eight packets picked (a bank
 # takes what it can), the start button, "Yes" to a warning about the packets taken (a tap on
 # the empty board when there is none), then the board a while in.
@@ -90,16 +112,19 @@ set(chooser "1240 down 240 221" "1241 up 240 221" ${adventure} "1345 down 240 16
     "1675 up 94 81" "1684 down 150 81" "1685 up 150 81" "1694 down 206 81" "1695 up 206 81"
     "1704 down 262 81" "1705 up 262 81" "1714 shot seed_chooser.png" "1724 down 180 16"
     "1725 up 180 16" "1770 down 162 250" "1771 up 162 250")
-foreach(board night:11 pool:21 fog:31 roof:41)
+# Levels from the seed chooser, each shot once its first zombies are on the lawn; the night
+# board then shows the pause dialog from its menu button. Level 50 is the boss's roof.
+foreach(board night:11 pool:21 fog:31 roof:41 boss:50)
   string(REPLACE ":" ";" board "${board}")
   list(GET board 0 setting)
   list(GET board 1 level)
   set(lines ${start} ${chooser})
   if(setting STREQUAL "night")
-    list(APPEND lines "2400 shot board_night.png")
+    list(APPEND lines "3300 shot board_night.png" "3310 down 435 15" "3311 up 435 15"
+         "3360 shot pause.png")
   else()
     list(FILTER lines EXCLUDE REGEX "shot seed_chooser")
-    list(APPEND lines "2400 shot board_${setting}.png")
+    list(APPEND lines "3300 shot board_${setting}.png")
   endif()
   shots(${setting} ${level} ${lines})
 endforeach()

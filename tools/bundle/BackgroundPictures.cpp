@@ -339,8 +339,6 @@ constexpr Surface kSurfaces[] = {
     {"IMAGE_ALMANAC_PLANTBLANK", {0.55, 0.5, 0.4}, 1, true},
     {"IMAGE_ALMANAC_ZOMBIEBLANK", {0.4, 0.42, 0.4}, 1, true},
     {"IMAGE_ALMANAC_ZOMBIEWINDOW", {0.3, 0.35, 0.3}, 1, true},
-    {"IMAGE_STORE_SPEECHBUBBLE", {1, 1, 0.95}, 1, true},
-    {"IMAGE_STORE_SPEECHBUBBLE_TIP", {1, 1, 0.95}, 1, false},
     {"IMAGE_STORE_PRICETAG", {0.95, 0.85, 0.55}, 1, true},
 };
 

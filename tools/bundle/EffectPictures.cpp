@@ -63,8 +63,12 @@ void Rays(cairo_t* cr, double w, double h, int count, uint32_t rgb, double sprea
 // A spiky burst with the explosion's word across it when the word fits.
 void Burst(cairo_t* cr, double w, double h, uint32_t fill, const char* word)
 {
+    // Stretched to the picture, so a long word's burst is as wide as the word.
     const double r = std::fmin(w, h) / 2;
-    Star(cr, w / 2, h / 2, r * 0.95, r * 0.6, 12, fill);
+    cairo_save(cr);
+    cairo_scale(cr, w / (2 * r), h / (2 * r));
+    Star(cr, r, r, r * 0.95, r * 0.6, 12, fill);
+    cairo_restore(cr);
     if (*word)
         DrawFittedText(cr, word, w * 0.08, h * 0.2, w * 0.84, h * 0.6, h * 0.5, 1, {1, 1, 1},
                        {0.35, 0.1, 0.05});

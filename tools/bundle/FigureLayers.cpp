@@ -77,8 +77,11 @@ const Losses kLosses[] = {
     {"zombie_polevaulter", "POLEVAULTER_HEAD", "Zombie_polevaulter_outerarm_lower",
      "POLEVAULTER_OUTERARM_LOWER", "Zombie_polevaulter_outerarm_upper",
      "POLEVAULTER_OUTERARM_UPPER", "POLEVAULTER_OUTERARM_UPPER2"},
-    {"zombie_disco", "", "Zombie_disco_outerarm_lower", "DISCO_OUTERARM_LOWER", "", "", ""},
-    {"zombie_backup", "", "Zombie_disco_outerarm_lower", "BACKUP_OUTERARM_LOWER", "", "", ""},
+    // The dancers' heads under the names of their glasses and moustache, which fly off with them.
+    {"zombie_disco", "DISCO_GLASSES", "Zombie_disco_outerarm_lower", "DISCO_OUTERARM_LOWER", "", "",
+     ""},
+    {"zombie_backup", "BACKUP_STASH", "Zombie_disco_outerarm_lower", "BACKUP_OUTERARM_LOWER", "",
+     "", ""},
     {"zombie_balloon", "BALLOON_HEAD", "Zombie_outerarm_lower", "BALLOON_OUTERARM_LOWER",
      "Zombie_outerarm_upper", "BALLOON_OUTERARM_UPPER", "BALLOON_OUTERARM_UPPER2"},
     {"zombie_imp", "IMP_HEAD", "Zombie_outerarm_lower", "IMP_ARM2", "Zombie_imp_outerarm_upper",

@@ -11,6 +11,7 @@
 #include "tools/bundle/FigureDrawing.h"
 #include "tools/bundle/PictureText.h"
 #include "tools/bundle/Pictures.h"
+#include "tools/bundle/ResourceBundle.h"
 
 namespace Bundle {
 
@@ -251,6 +252,60 @@ void Mound(cairo_t* cr, double x, double y, double w, double h)
     Blob(cr, x + w * 0.62, y + h * 0.7, w * 0.05, h * 0.05, 0x5A3A20);
 }
 
+// Paints each cel of the grid the game reads the picture in, clipped to the cel, with its
+// column and row.
+void EachCel(cairo_t* cr, const char* name, double w, double h,
+             const std::function<void(int col, int row, double cw, double ch)>& paint)
+{
+    const CelGrid grid = CelGridOf(name);
+    const double cw = w / grid.cols, ch = h / grid.rows;
+    for (int row = 0; row < grid.rows; ++row)
+        for (int col = 0; col < grid.cols; ++col) {
+            cairo_save(cr);
+            cairo_translate(cr, col * cw, row * ch);
+            cairo_rectangle(cr, 0, 0, cw, ch);
+            cairo_clip(cr);
+            paint(col, row, cw, ch);
+            cairo_restore(cr);
+        }
+}
+
+// A grave of one of five looks (rounded, cross, slab, tall, broken) standing on the bottom of
+// the box, which the game lifts out of the ground.
+void GraveLook(cairo_t* cr, int look, double w, double h, uint32_t stone)
+{
+    const double line = std::fmax(0.6, w / 24);
+    switch (look) {
+    case 0:
+        Grave(cr, w * 0.15, h * 0.08, w * 0.7, h * 0.95, stone);
+        break;
+    case 1:
+        Poly(cr, {w * 0.4,  h,        w * 0.4,  h * 0.42, w * 0.16, h * 0.42, w * 0.16, h * 0.26,
+                  w * 0.4,  h * 0.26, w * 0.4,  h * 0.05, w * 0.6,  h * 0.05, w * 0.6,  h * 0.26,
+                  w * 0.84, h * 0.26, w * 0.84, h * 0.42, w * 0.6,  h * 0.42, w * 0.6,  h},
+             stone);
+        break;
+    case 2:
+        Poly(cr,
+             {w * 0.1, h, w * 0.1, h * 0.3, w * 0.22, h * 0.18, w * 0.78, h * 0.18, w * 0.9,
+              h * 0.3, w * 0.9, h},
+             stone);
+        Line(cr, w * 0.25, h * 0.45, w * 0.75, h * 0.45, line, 0x505058);
+        Line(cr, w * 0.25, h * 0.6, w * 0.65, h * 0.6, line, 0x505058);
+        break;
+    case 3:
+        Grave(cr, w * 0.28, h * 0.02, w * 0.44, h * 1.0, stone);
+        break;
+    default:
+        Poly(cr,
+             {w * 0.14, h, w * 0.14, h * 0.3, w * 0.4, h * 0.22, w * 0.5, h * 0.34, w * 0.7,
+              h * 0.14, w * 0.86, h * 0.24, w * 0.86, h},
+             stone);
+        Line(cr, w * 0.5, h * 0.34, w * 0.56, h * 0.6, line, 0x505058);
+        break;
+    }
+}
+
 // A paper packet like the seed packets, its window filled by `inside`.
 void Packet(cairo_t* cr, double w, double h,
             const std::function<void(double, double, double, double)>& inside)
@@ -343,6 +398,10 @@ void Board(cairo_t* cr, double w, double h, Stage stage)
 
 // What a thumbnail adds over its figures.
 enum class Mark { None, Rain, Stars, Portals, Slots, Speed, Packet, Twist, Bowling, Mallet, Vases };
+
+// Where the quick-play frame's window lies, at 480x320: the game draws each thumbnail at this
+// corner of its frame, and the thumbnails are this size.
+constexpr double kThumbX = 14, kThumbY = 12, kThumbWidth = 120, kThumbHeight = 90;
 
 struct Thumbnail {
     const char* name;
@@ -940,18 +999,34 @@ const std::map<std::string, IconPainter>& Icons()
              Panel(cr, 0.5, 0.5, w - 1, h - 1, 0x6A9A40);
              Arrow(cr, w, h, false, 0xF8F0C0);
          }},
+        // The empty meter above the full one, which the game cuts the level's progress from.
         {"IMAGE_FLAGMETER",
          [](cairo_t* cr, double w, double h) {
-             RoundRect(cr, 0.5, h * 0.3, w - 1, h * 0.4, h * 0.2);
-             FillLine(cr, 0x303830, std::fmax(1.0, h / 16));
-             RoundRect(cr, w * 0.08, h * 0.38, w * 0.84, h * 0.24, h * 0.12);
-             Rgb(cr, 0x5A3A20);
-             cairo_fill(cr);
+             EachCel(cr, "IMAGE_FLAGMETER", w, h, [&](int, int row, double cw, double ch) {
+                 RoundRect(cr, 0.5, ch * 0.2, cw - 1, ch * 0.6, ch * 0.3);
+                 FillLine(cr, 0x303830, std::fmax(1.0, ch / 16));
+                 RoundRect(cr, cw * 0.045, ch * 0.32, cw * 0.91, ch * 0.36, ch * 0.18);
+                 Rgb(cr, row ? 0x7CC83A : 0x5A3A20);
+                 cairo_fill(cr);
+             });
          }},
+        // The zombie's head that rides the meter, a flag's pole and its flag.
         {"IMAGE_FLAGMETERPARTS",
          [](cairo_t* cr, double w, double h) {
-             Line(cr, w * 0.3, h * 0.1, w * 0.3, h * 0.95, std::fmax(1.0, w / 16), 0x5A3A20);
-             Poly(cr, {w * 0.32, h * 0.12, w * 0.85, h * 0.25, w * 0.32, h * 0.45}, 0xD02828);
+             EachCel(cr, "IMAGE_FLAGMETERPARTS", w, h, [&](int col, int, double cw, double ch) {
+                 if (col == 0) {
+                     Blob(cr, cw * 0.5, ch * 0.5, cw * 0.4, ch * 0.36, 0x8AA070);
+                     Eyes(cr, cw * 0.3, ch * 0.42, cw * 0.22, cw * 0.08, false);
+                     Line(cr, cw * 0.3, ch * 0.7, cw * 0.6, ch * 0.68, std::fmax(0.6, cw / 16),
+                          0x403020);
+                 } else if (col == 1) {
+                     Line(cr, cw * 0.3, ch * 0.1, cw * 0.3, ch * 0.95, std::fmax(1.0, cw / 10),
+                          0x5A3A20);
+                 } else {
+                     Poly(cr, {cw * 0.34, ch * 0.12, cw * 0.9, ch * 0.26, cw * 0.34, ch * 0.46},
+                          0xD02828);
+                 }
+             });
          }},
         {"IMAGE_FOSSIL", [](cairo_t* cr, double w, double h) { Fossil(cr, w, h); }},
         {"IMAGE_GEMS_LEFT", [](cairo_t* cr, double w, double h) { Gems(cr, w, h, true); }},
@@ -975,14 +1050,29 @@ const std::map<std::string, IconPainter>& Icons()
          [](cairo_t* cr, double w, double h) {
              Grave(cr, w * 0.2, h * 0.1, w * 0.6, h * 0.8, 0x9098A0);
          }},
-        // The game cuts a grave and its mound out of these by cel; as one cel each they
-        // hold one grave and one mound.
+        // Five looks across; the special grave's mossy row above two plain rows of stone.
         {"IMAGE_TOMBSTONES",
          [](cairo_t* cr, double w, double h) {
-             Grave(cr, w * 0.2, h * 0.1, w * 0.6, h * 0.85, 0xA0A4A8);
+             const uint32_t stones[] = {0x7A9070, 0xA0A4A8, 0x84888E};
+             EachCel(cr, "IMAGE_TOMBSTONES", w, h, [&](int col, int row, double cw, double ch) {
+                 // Short of the cel's foot, so the cel below picks up none of it.
+                 GraveLook(cr, col, cw, ch * 0.95, stones[row]);
+             });
          }},
+        // The heap of earth under each grave, shown from its top as the grave rises.
         {"IMAGE_TOMBSTONE_MOUNDS",
-         [](cairo_t* cr, double w, double h) { Mound(cr, w * 0.05, h * 0.45, w * 0.9, h * 0.5); }},
+         [](cairo_t* cr, double w, double h) {
+             const uint32_t earth[] = {0x5E4A2A, 0x7A5430, 0x6A4426};
+             EachCel(cr, "IMAGE_TOMBSTONE_MOUNDS", w, h,
+                     [&](int col, int row, double cw, double ch) {
+                         Cap(cr, cw / 2, ch * 0.75, cw * 0.48, ch * 0.7, earth[row]);
+                         for (int k = 0; k <= col % 3; ++k)
+                             Blob(cr, cw * (0.2 + 0.13 * k + 0.05 * col), ch * (0.3 + 0.12 * k),
+                                  cw * 0.05, ch * 0.08, 0x3A2814);
+                         if (col >= 3)
+                             Blob(cr, cw * 0.75, ch * 0.22, cw * 0.06, ch * 0.1, 0x909498);
+                     });
+         }},
         {"IMAGE_PHONOGRAPH", [](cairo_t* cr, double w, double h) { Phonograph(cr, w, h); }},
         {"IMAGE_PRESENTOPEN",
          [](cairo_t* cr, double w, double h) {
@@ -1018,16 +1108,17 @@ const std::map<std::string, IconPainter>& Icons()
          [](cairo_t* cr, double w, double h) { Hole(cr, w, h, 0x4A8A30); }},
         {"IMAGE_SELECTORSCREEN_ACHIEVEMENTS_HOLE_CHINA",
          [](cairo_t* cr, double w, double h) { Hole(cr, w, h, 0xC83020); }},
-        // The area's and the level's digit cels as one: the game shows it for both.
-        {"IMAGE_SELECTORSCREEN_LEVELNUMBERS",
-         [](cairo_t* cr, double w, double h) {
-             Word(cr, "1", 0, 0, w, h, {1, 1, 1}, {0.2, 0.2, 0.2});
-         }},
+        // Wood round the window the game draws the thumbnail in, and a dark plate under it
+        // for the name.
         {"IMAGE_SELECTORSCREEN_QUICKPLAY_FRAME",
          [](cairo_t* cr, double w, double h) {
              cairo_rectangle(cr, 0, 0, w, h);
-             cairo_rectangle(cr, w * 0.9, h * 0.12, -w * 0.8, h * 0.76);
-             FillLine(cr, 0x8A5A2A, std::fmax(0.6, w / 40));
+             cairo_rectangle(cr, kThumbX + kThumbWidth, kThumbY, -kThumbWidth, kThumbHeight);
+             FillLine(cr, 0x8A5A2A, std::fmax(0.6, w / 60));
+             const double plate = kThumbY + kThumbHeight + 4;
+             RoundRect(cr, kThumbX - 6, plate, kThumbWidth + 12, h - plate - 4, 4);
+             Rgb(cr, 0x3A2410);
+             cairo_fill(cr);
          }},
         {"IMAGE_SHOVEL_HI_RES", [](cairo_t* cr, double w, double h) { Shovel(cr, w, h); }},
         {"IMAGE_TINY_SHOVEL",
@@ -1062,13 +1153,31 @@ const std::map<std::string, IconPainter>& Icons()
              Blob(cr, w / 2, h / 2, w * 0.42, h * 0.42, 0x50A040);
              Word(cr, "$", 0, 0, w, h, {1, 1, 0.85});
          }},
-        // The fertilizer's, bug spray's and phonograph's cels as one: a bubble that says a
-        // need without naming which.
+        // A bubble round what the plant asks for: fertilizer, bug spray, music.
         {"IMAGE_ZEN_NEED_ICONS",
          [](cairo_t* cr, double w, double h) {
-             Blob(cr, w * 0.5, h * 0.42, w * 0.42, h * 0.34, 0xFFFFFF);
-             Blob(cr, w * 0.2, h * 0.85, w * 0.07, h * 0.07, 0xFFFFFF);
-             Word(cr, "!", w * 0.2, h * 0.12, w * 0.6, h * 0.6, {0.85, 0.2, 0.1});
+             EachCel(cr, "IMAGE_ZEN_NEED_ICONS", w, h, [&](int col, int, double cw, double ch) {
+                 Blob(cr, cw * 0.5, ch * 0.42, cw * 0.44, ch * 0.38, 0xFFFFFF);
+                 Blob(cr, cw * 0.18, ch * 0.88, cw * 0.07, ch * 0.07, 0xFFFFFF);
+                 cairo_translate(cr, cw * 0.2, ch * 0.12);
+                 const double s = cw * 0.6, t = ch * 0.6;
+                 if (col == 0) {
+                     Blob(cr, s * 0.5, t * 0.62, s * 0.36, t * 0.34, 0x9A6A38);
+                     Poly(cr,
+                          {s * 0.3, t * 0.32, s * 0.7, t * 0.32, s * 0.62, t * 0.08, s * 0.38,
+                           t * 0.08},
+                          0x9A6A38);
+                     Blob(cr, s * 0.5, t * 0.62, s * 0.14, t * 0.12, 0x60B030);
+                 } else if (col == 1) {
+                     Box(cr, s * 0.3, t * 0.3, s * 0.4, t * 0.66, 0x3A78C8);
+                     Box(cr, s * 0.42, t * 0.12, s * 0.16, t * 0.18, 0x303030);
+                     for (int k = 0; k < 3; ++k)
+                         Blob(cr, s * (0.72 + 0.1 * k), t * (0.1 + 0.06 * k), s * 0.05, s * 0.05,
+                              0xA0D8FF);
+                 } else {
+                     Phonograph(cr, s, t);
+                 }
+             });
          }},
         {"IMAGE_ZEN_GOLDTOOLRETICLE",
          [](cairo_t* cr, double w, double h) {

@@ -24,23 +24,20 @@ namespace {
 
 // The pictures the game draws by cel, with their grids (columns, rows); every other picture is
 // one cel.
-struct CelGrid {
+struct NamedCelGrid {
     const char* name;
-    int32_t cols;
-    int32_t rows;
+    CelGrid grid;
 };
-constexpr CelGrid kCelGrids[] = {
-    {"IMAGE_SCARY_POT", 3, 2}, // plain, leaf and zombie vase; the back above the front
-    {"IMAGE_SEEDPACKETS", kSeedPacketColumns, kSeedPacketRows}, // a cel per seed type
+constexpr NamedCelGrid kCelGrids[] = {
+    {"IMAGE_SCARY_POT", {3, 2}}, // plain, leaf and zombie vase; the back above the front
+    {"IMAGE_SEEDPACKETS", {kSeedPacketColumns, kSeedPacketRows}}, // a cel per seed type
+    {"IMAGE_FLAGMETER", {1, 2}},        // the empty meter above the full one
+    {"IMAGE_FLAGMETERPARTS", {3, 1}},   // the zombie's head, a flag's pole, its flag
+    {"IMAGE_TOMBSTONES", {5, 3}},       // five looks; the special grave above two plain rows
+    {"IMAGE_TOMBSTONE_MOUNDS", {5, 3}}, // a mound under each grave
+    {"IMAGE_SELECTORSCREEN_LEVELNUMBERS", {10, 1}}, // the digits 0 to 9
+    {"IMAGE_ZEN_NEED_ICONS", {3, 1}},               // fertilizer, bug spray, music
 };
-
-const CelGrid* FindCelGrid(const std::string& name)
-{
-    for (const CelGrid& grid : kCelGrids)
-        if (name == grid.name)
-            return &grid;
-    return nullptr;
-}
 
 constexpr int kDefaultImageSize = 128;
 constexpr int kDefaultSubImageSize = 24;
@@ -297,10 +294,9 @@ bool WriteSizedResources(const std::string& bundle, const ResourceList& list,
             rec.width = rects[i].width;
             rec.height = rects[i].height;
             rec.parentAtlas = atlas.name;
-            if (const CelGrid* grid = FindCelGrid(rec.id)) {
-                rec.cols = grid->cols;
-                rec.rows = grid->rows;
-            }
+            const CelGrid grid = CelGridOf(rec.id);
+            rec.cols = grid.cols;
+            rec.rows = grid.rows;
             maps->atlasImages.push_back(rec);
         }
         if (!WritePicture(bundle + ImagePath(size, atlas), c, error))
@@ -333,6 +329,14 @@ bool WriteTone(const std::string& path, int step, std::string* error)
 }
 
 } // namespace
+
+CelGrid CelGridOf(const std::string& name)
+{
+    for (const NamedCelGrid& named : kCelGrids)
+        if (name == named.name)
+            return named.grid;
+    return {};
+}
 
 void PlaceholderSize(const ResourceList& list, const ResEntry& entry, int* width, int* height)
 {

@@ -31,6 +31,12 @@ void PlaceholderSize(const ResourceList& list, const ResEntry& entry, int* width
 std::vector<PlacedRect> LayoutAtlas(const ResourceList& list, const std::string& atlas, int factor,
                                     int* width, int* height);
 
+// The grid (columns, rows) the game reads a picture's cels in: 1 x 1 for a picture read whole.
+struct CelGrid {
+    int cols = 1, rows = 1;
+};
+CelGrid CelGridOf(const std::string& name);
+
 // The colour (0xAARRGGBB, opaque) of a resource's picture: its own for every id.
 uint32_t PlaceholderColor(int id);
 

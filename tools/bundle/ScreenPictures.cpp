@@ -305,9 +305,11 @@ void PaintCheckBox(cairo_t* cr, const PictureRequest& p, bool ticked)
     cairo_stroke(cr);
 }
 
-// The seed chooser's wooden panel; its top carries the screen's title.
+// The seed chooser's wooden panel; its top carries the screen's title right of the start
+// button, which the chooser puts over the top's left part (87 to 154 of its 252 units).
 void PaintChooserPanel(cairo_t* cr, const PictureRequest& p, bool top)
 {
+    constexpr double kTitleLeft = 158.0 / 252;
     SetInk(cr, {0.55, 0.36, 0.18});
     cairo_rectangle(cr, 0, 0, p.width, p.height);
     cairo_fill(cr);
@@ -316,9 +318,9 @@ void PaintChooserPanel(cairo_t* cr, const PictureRequest& p, bool top)
     cairo_rectangle(cr, p.width - 2 * p.factor, 0, 2 * p.factor, p.height);
     cairo_fill(cr);
     if (top)
-        DrawFittedText(cr, "Choose your plants!", 4 * p.factor, 2 * p.factor,
-                       p.width - 8 * p.factor, p.height - 4 * p.factor, 16 * p.factor, p.factor,
-                       kCream, kDarkBrown);
+        DrawFittedText(cr, "Pick plants", p.width * kTitleLeft, 2 * p.factor,
+                       p.width * (1 - kTitleLeft) - 4 * p.factor, p.height - 4 * p.factor,
+                       16 * p.factor, p.factor, kCream, kDarkBrown);
 }
 
 bool PaintTitlePicture(cairo_t* cr, const PictureRequest& p)
@@ -371,7 +373,8 @@ bool PaintScreenPicture(cairo_t* cr, const PictureRequest& request)
             PaintFramePiece(cr, request, *piece);
         return true;
     }
-    return PaintTitlePicture(cr, request) || PaintBackground(cr, request);
+    return PaintTitlePicture(cr, request) || PaintShopPicture(cr, request) ||
+           PaintBackground(cr, request);
 }
 
 } // namespace Bundle

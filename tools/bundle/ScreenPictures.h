@@ -36,4 +36,7 @@ const FramePiece* FindFramePiece(const std::string& name);
 // grounds.
 bool PaintBackground(cairo_t* cr, const PictureRequest& request);
 
+// The shop's van and item icons, and the main menu's level digits.
+bool PaintShopPicture(cairo_t* cr, const PictureRequest& request);
+
 } // namespace Bundle

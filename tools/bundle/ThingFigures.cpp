@@ -134,6 +134,28 @@ void RoofCleaner(cairo_t* cr, double w, double h)
     Wheel(cr, w * 0.62, h * 0.82, h * 0.13);
 }
 
+// The bobsled team's sled along their feet, its nose to the left where they ride: the outside
+// (red, more cracked with each wear) or the dark inside the team sits in.
+void Sled(cairo_t* cr, double w, double h, int wear, bool inside)
+{
+    const double top = h * 0.62, bottom = h * 0.9;
+    Box(cr, w * 0.04, bottom, w * 0.94, h * 0.05, 0xB8C0C8); // the runner
+    if (inside) {
+        Box(cr, w * 0.1, top - h * 0.06, w * 0.86, h * 0.1, 0x5A1A18);
+        return;
+    }
+    Poly(cr, {w * 0.02, bottom, w * 0.1, top, w * 0.98, top, w * 0.98, bottom}, 0xC83028);
+    Rgb(cr, 0x301010);
+    cairo_set_line_width(cr, std::fmax(1.0, h * 0.02));
+    for (int i = 0; i < wear; ++i) {
+        const double x = w * (0.3 + 0.22 * i);
+        cairo_move_to(cr, x, top);
+        cairo_line_to(cr, x + w * 0.04, (top + bottom) / 2);
+        cairo_line_to(cr, x - w * 0.02, bottom);
+    }
+    cairo_stroke(cr);
+}
+
 // The loading bar's sprout: two leaves on a short stem, standing at the bottom.
 void LoadSprout(cairo_t* cr, double w, double h)
 {
@@ -222,6 +244,16 @@ const std::map<std::string, Painter>& Painters()
         {"IMAGE_REANIM_POOLCLEANER_BODY1", &PoolCleaner},
         {"IMAGE_REANIM_ROOFCLEANER_BODY1", &RoofCleaner},
         {"IMAGE_REANIM_LOAD_SPROUT_BODY", &LoadSprout},
+        {"IMAGE_ZOMBIE_BOBSLED1",
+         [](cairo_t* cr, double w, double h) { Sled(cr, w, h, 0, false); }},
+        {"IMAGE_ZOMBIE_BOBSLED2",
+         [](cairo_t* cr, double w, double h) { Sled(cr, w, h, 1, false); }},
+        {"IMAGE_ZOMBIE_BOBSLED3",
+         [](cairo_t* cr, double w, double h) { Sled(cr, w, h, 2, false); }},
+        {"IMAGE_ZOMBIE_BOBSLED4",
+         [](cairo_t* cr, double w, double h) { Sled(cr, w, h, 3, false); }},
+        {"IMAGE_ZOMBIE_BOBSLED_INSIDE",
+         [](cairo_t* cr, double w, double h) { Sled(cr, w, h, 0, true); }},
         {"IMAGE_REANIM_LOAD_ZOMBIE_HEAD",
          [](cairo_t* cr, double w, double h) {
              // The head coming up out of the ground at the bar's end.

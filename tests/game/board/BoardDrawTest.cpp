@@ -224,6 +224,33 @@ TEST_F(BoardDrawTest, FullListWritesNothingPastItsEndAndKeepsTheInterface)
     EXPECT_TRUE(std::is_sorted(list.begin(), list.begin() + count, RenderItemSortFunc));
 }
 
+// Entries of one render order: the interface piece first, then the ice row, then the objects in
+// the order they were listed, whatever their addresses (which the heap's layout decides).
+TEST(RenderItemOrder, ObjectsOfOneOrderKeepTheListsOrderWhateverTheirAddresses)
+{
+    int objects[2];
+    const uintptr_t low = reinterpret_cast<uintptr_t>(&objects[0]);
+    const uintptr_t high = reinterpret_cast<uintptr_t>(&objects[1]);
+    std::vector<RenderItem> list = {
+        {RENDER_OBJECT_PARTICLE_SYSTEM, 500, high},
+        {RENDER_OBJECT_COIN, 500, low},
+        {RENDER_OBJECT_ICE, 500, 3},
+        {RENDER_OBJECT_UI_TOP, 500, 0},
+        {RENDER_OBJECT_COIN, 400, high},
+    };
+    std::stable_sort(list.begin(), list.end(), RenderItemSortFunc);
+    const std::vector<std::pair<RenderObjectType, uintptr_t>> expected = {
+        {RENDER_OBJECT_COIN, high}, {RENDER_OBJECT_UI_TOP, 0},
+        {RENDER_OBJECT_ICE, 3},     {RENDER_OBJECT_PARTICLE_SYSTEM, high},
+        {RENDER_OBJECT_COIN, low},
+    };
+    ASSERT_EQ(list.size(), expected.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].mRenderObjectType, expected[i].first) << i;
+        EXPECT_EQ(list[i].mObject, expected[i].second) << i;
+    }
+}
+
 // ---- Pixels ----
 
 const RGBA kLawn{60, 140, 60, 255}, kPlant{220, 40, 40, 255}, kZombie{40, 60, 220, 255},

@@ -11,6 +11,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
+#include "game/zombies/DamageFlags.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieDefinitions.h"
 #include "platform/headless/PngFile.h"
@@ -115,6 +116,19 @@ protected:
             mower->mDead = true;
         return board;
     }
+    // A zombie of type z standing in the middle row, right of the middle of the lawn.
+    static Zombie* AddZombie(Board* board, int z)
+    {
+        Zombie* zombie = board->AddZombieInRow(ZombieType(z), 2, 0);
+        if (zombie != nullptr)
+            zombie->mPosX = zombie->mX = 500;
+        return zombie;
+    }
+    static Cut CutAround(const Zombie* zombie)
+    {
+        return {Kova::Scale(int(zombie->mPosX)) - 40, Kova::Scale(int(zombie->mPosY)) - 60, 160,
+                170};
+    }
     // The board drawn with `body` showing the middle of `track`.
     Frame Drawn(Board* board, Reanimation* body, const std::string& track)
     {
@@ -164,13 +178,10 @@ TEST_F(FigureGallery, EveryZombieInEachAnimationAndNoTwoZombieTypesAlike)
     std::vector<Frame> walks;
     for (int z = 0; z < NUM_ZOMBIE_TYPES; ++z) {
         Board* board = EmptyBoard();
-        Zombie* zombie = board->AddZombieInRow(ZombieType(z), 2, 0);
+        Zombie* zombie = AddZombie(board, z);
         ASSERT_NE(zombie, nullptr) << z;
-        zombie->mPosX = 500;
-        zombie->mX = 500;
         Reanimation* body = mApp->ReanimationTryToGet(zombie->mBodyReanimID);
-        const Cut cut{Kova::Scale(int(zombie->mPosX)) - 40, Kova::Scale(int(zombie->mPosY)) - 60,
-                      160, 170};
+        const Cut cut = CutAround(zombie);
         std::vector<Frame> cells;
         const std::string file = FileOf(GetZombieDefinition(ZombieType(z)).mReanimationType);
         for (const std::string& track : Animations(file))
@@ -183,6 +194,36 @@ TEST_F(FigureGallery, EveryZombieInEachAnimationAndNoTwoZombieTypesAlike)
     for (size_t a = 0; a < walks.size(); ++a)
         for (size_t b = a + 1; b < walks.size(); ++b)
             EXPECT_TRUE(walks[a].rgba != walks[b].rgba) << "zombie types " << a << " and " << b;
+}
+
+// A zombie that loses its arm, then its head, shows each loss: the drawn pieces hide on the
+// tracks the game hides for its type (and the stump takes the upper arm's place). Sheet:
+// losses.png, each type whole, armless and headless.
+TEST_F(FigureGallery, EveryZombieShowsTheArmAndTheHeadItLoses)
+{
+    std::vector<Frame> cells;
+    for (int z = 0; z < NUM_ZOMBIE_TYPES; ++z) {
+        Board* board = EmptyBoard();
+        Zombie* zombie = AddZombie(board, z);
+        ASSERT_NE(zombie, nullptr) << z;
+        const Cut cut = CutAround(zombie);
+        const Frame whole = Crop(Drawn(board, nullptr, ""), cut);
+        zombie->DropArm(DAMAGE_NO_REMAINS);
+        const Frame armless = Crop(Drawn(board, nullptr, ""), cut);
+        zombie->DropHead(DAMAGE_NO_REMAINS);
+        const Frame headless = Crop(Drawn(board, nullptr, ""), cut);
+        if (!zombie->mHasArm) {
+            EXPECT_TRUE(armless.rgba != whole.rgba) << "zombie type " << z << " keeps its arm";
+        }
+        // A plant head is the plant's own animation, which goes with the remains.
+        const bool plantHead = z >= ZOMBIE_PEASHOOTER_HEAD && z <= ZOMBIE_TALLNUT_HEAD;
+        if (!zombie->mHasHead && !plantHead) {
+            EXPECT_TRUE(headless.rgba != armless.rgba) << "zombie type " << z << " keeps its head";
+        }
+        cells.insert(cells.end(), {whole, armless, headless});
+        mApp->KillBoard();
+    }
+    Save(Sheet(cells, 9), "losses");
 }
 
 } // namespace

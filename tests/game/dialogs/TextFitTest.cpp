@@ -26,6 +26,7 @@
 #include "game/res/ResourceBinding.h"
 #include "game/res/Resources.h"
 #include "game/res/ZelResourceManager.h"
+#include "platform/DamagedFiles.h"
 #include "platform/Folders.h"
 #include "tests/support/GLTestContext.h"
 #include "tests/support/GeneratedBundle.h"
@@ -270,6 +271,18 @@ std::vector<std::string> DialogFaults(int width, int height)
         app->FinishCreateUserDialog(true);
     });
     app->KillDialog(30);
+    // The damaged-files box, with one notice and with the most a start can raise at once.
+    check("one file notice", TurvApp::kFileNoticeDialog, [&] {
+        platform::AddFileNotice("The saved battle was damaged and could not be resumed.");
+        app->ShowFileNotices();
+    });
+    check("three file notices", TurvApp::kFileNoticeDialog, [&] {
+        platform::AddFileNotice("The list of players was damaged; it was rebuilt from the "
+                                "profiles found.");
+        platform::AddFileNotice("The profile of Alexandra was damaged and has been reset.");
+        platform::AddFileNotice("The saved battle was damaged and could not be resumed.");
+        app->ShowFileNotices();
+    });
     check("not enough money", 25, [&] { DoCantAffordDialog(); });
     check("garden full", 25, [&] { DoZenGardenFullDialog(); });
     // The dialogs the game opens with its own texts, through the same calls it makes.

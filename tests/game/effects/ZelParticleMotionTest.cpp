@@ -3,6 +3,7 @@
 #include "tests/game/effects/ParticleFixture.h"
 
 #include <cmath>
+#include <memory>
 
 using particletest::ParticleTest;
 
@@ -108,6 +109,26 @@ TEST_F(ParticleMotionTest, ShakeJittersAroundTheUnshakenPathWithoutDrifting)
     ZelParticle* still = Run(10);
     EXPECT_EQ(still->mPosition.mX, 0);
     EXPECT_EQ(still->mPosition.mY, 0);
+}
+
+// Two holders store their particles at different addresses; the same system shakes the same in
+// both, as a replayed run must.
+TEST_F(ParticleMotionTest, ShakeDoesNotFollowWhereTheParticleIsStored)
+{
+    auto other = std::make_unique<particletest::ParticleScene>();
+    mDef.Field(Launched(0, 90), FIELD_SHAKE, 3, 3);
+    ZelEmitterDefinition& e = other->mDef.Single();
+    other->mDef.Set(e.mLaunchSpeed, 0);
+    other->mDef.Set(e.mLaunchAngle, 90);
+    other->mDef.Field(e, FIELD_SHAKE, 3, 3);
+    ZelParticleSystem* here = Make();
+    ZelParticleSystem* there = other->Make();
+    for (int tick = 0; tick < 20; ++tick) {
+        ASSERT_EQ(First(here)->mPosition.mX, other->First(there)->mPosition.mX) << tick;
+        ASSERT_EQ(First(here)->mPosition.mY, other->First(there)->mPosition.mY) << tick;
+        here->Update();
+        there->Update();
+    }
 }
 
 TEST_F(ParticleMotionTest, CircleAndAwayMoveAboutTheEmitter)

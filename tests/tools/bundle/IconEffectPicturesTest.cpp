@@ -279,6 +279,70 @@ TEST(IconEffectPicturesTest, EveryNameIsDrawnAtBothSizes)
     }
 }
 
+// A picture the game draws by cel: the grid its drawing code indexes and, where the layout
+// places by it, the cel's size at 480x320 (0 where any size serves).
+struct CelRead {
+    const char* name;
+    int cols, rows, celWidth, celHeight;
+};
+const CelRead kCelReads[] = {
+    {"IMAGE_FLAGMETER", 1, 2, 157, 27},       // fill cut from the second row; bar 143 + 7 + 7
+    {"IMAGE_FLAGMETERPARTS", 3, 1, 22, 28},   // head, pole, flag
+    {"IMAGE_TOMBSTONES", 5, 3, 46, 52},       // look % 5; special, then look % 2 + 1
+    {"IMAGE_TOMBSTONE_MOUNDS", 5, 3, 46, 26}, // shown above 34 pixels of a risen grave
+    {"IMAGE_SELECTORSCREEN_LEVELNUMBERS", 10, 1, 9, 13},
+    {"IMAGE_ZEN_NEED_ICONS", 3, 1, 30, 30}, // the need less the fertilizer's number
+    {"IMAGE_SCARY_POT", 3, 2, 0, 0},
+};
+
+uint32_t PixelAt(cairo_surface_t* surface, int x, int y)
+{
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    return reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(surface))[x];
+}
+
+TEST(IconEffectPicturesTest, PicturesReadByCelHaveTheGameGridAndADifferentPictureInEachCel)
+{
+    const Bundle::ResourceList list = testsupport::GamesResourceList();
+    for (const CelRead& read : kCelReads) {
+        const Bundle::CelGrid grid = Bundle::CelGridOf(read.name);
+        EXPECT_EQ(grid.cols, read.cols) << read.name;
+        EXPECT_EQ(grid.rows, read.rows) << read.name;
+        int w = 0, h = 0;
+        Bundle::PlaceholderSize(list, *list.Find(read.name), &w, &h);
+        if (read.celWidth) {
+            EXPECT_EQ(w, read.cols * read.celWidth) << read.name;
+            EXPECT_EQ(h, read.rows * read.celHeight) << read.name;
+        }
+        for (int factor : {1, 2}) {
+            const Drawn d = Draw(read.name, w * factor, h * factor, factor);
+            const int cw = w * factor / read.cols, ch = h * factor / read.rows;
+            const int cels = read.cols * read.rows;
+            for (int a = 0; a < cels; ++a) {
+                int covered = 0;
+                for (int y = 0; y < ch; ++y)
+                    for (int x = 0; x < cw; ++x)
+                        covered +=
+                            (PixelAt(d.surface, a % read.cols * cw + x, a / read.cols * ch + y) >>
+                             24) > 0;
+                EXPECT_GT(covered, 0) << read.name << " cel " << a << " is empty";
+                for (int b = a + 1; b < cels; ++b) {
+                    bool same = true;
+                    for (int y = 0; y < ch && same; ++y)
+                        for (int x = 0; x < cw && same; ++x)
+                            same =
+                                PixelAt(d.surface, a % read.cols * cw + x,
+                                        a / read.cols * ch + y) ==
+                                PixelAt(d.surface, b % read.cols * cw + x, b / read.cols * ch + y);
+                    EXPECT_FALSE(same) << read.name << " cels " << a << " and " << b
+                                       << " are the same picture at " << factor << "x";
+                }
+            }
+            cairo_surface_destroy(d.surface);
+        }
+    }
+}
+
 TEST(IconEffectPicturesTest, ContactSheetForAPersonToLookAt)
 {
     const Bundle::ResourceList list = testsupport::GamesResourceList();

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -77,6 +79,66 @@ TEST(ScreenPicturesTest, TheMenusButtonsAreDrawnWithTheirWords)
                     ++light;
             }
         EXPECT_GT(light, 4 * std::string(b.text).size()) << b.name;
+        cairo_surface_destroy(surface);
+    }
+}
+
+// The shop's van and its pieces, its icons, the coin bank, the speech bubble and the menu's
+// level digits are drawn at the sizes the layouts place them at, not left to the placeholder;
+// the night pieces are a see-through shade, and each digit has its own cel.
+TEST(ScreenPicturesTest, TheShopsVanIconsAndTheLevelDigitsAreDrawn)
+{
+    const Bundle::ResourceList list = testsupport::GamesResourceList();
+    const struct {
+        const char* name;
+        int w, h;
+        bool shade;
+    } kPictures[] = {
+        {"IMAGE_STORE_CAR", 300, 180, false},
+        {"IMAGE_STORE_CARCLOSED", 300, 180, false},
+        {"IMAGE_STORE_HATCHBACKOPEN", 300, 100, false},
+        {"IMAGE_STORE_CAR_NIGHT", 300, 180, true},
+        {"IMAGE_STORE_CARCLOSED_NIGHT", 300, 180, true},
+        {"IMAGE_ICON_POOLCLEANER", 24, 24, false},
+        {"IMAGE_ICON_RAKE", 24, 24, false},
+        {"IMAGE_ICON_ROOFCLEANER", 24, 24, false},
+        {"IMAGE_STORE_PACKETUPGRADE", 24, 24, false},
+        {"IMAGE_COINBANK", 130, 30, false},
+        {"IMAGE_STORE_SPEECHBUBBLE", 240, 110, false},
+        {"IMAGE_SELECTORSCREEN_LEVELNUMBERS", 90, 13, false},
+    };
+    for (const auto& c : kPictures) {
+        const Bundle::ResEntry* entry = list.Find(c.name);
+        ASSERT_NE(entry, nullptr) << c.name;
+        int w = 0, h = 0;
+        Bundle::PlaceholderSize(list, *entry, &w, &h);
+        EXPECT_EQ(w, c.w) << c.name;
+        EXPECT_EQ(h, c.h) << c.name;
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(surface);
+        const std::string name = c.name;
+        EXPECT_TRUE(Bundle::PaintScreenPicture(cr, {name, double(w), double(h), 1})) << c.name;
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        int covered = 0, opaque = 0;
+        std::vector<int> inkPerCel(10, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t alpha =
+                    reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24;
+                covered += alpha > 0;
+                opaque += alpha == 0xFF;
+                if (alpha > 0x80)
+                    ++inkPerCel[std::min(9, x * 10 / w)];
+            }
+        EXPECT_GT(covered, w * h / 10) << c.name;
+        EXPECT_EQ(opaque == 0, c.shade) << c.name;
+        if (name == "IMAGE_SELECTORSCREEN_LEVELNUMBERS") {
+            for (int digit = 0; digit < 10; ++digit)
+                EXPECT_GT(inkPerCel[digit], 8) << digit;
+        }
         cairo_surface_destroy(surface);
     }
 }
