@@ -10,6 +10,7 @@
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/EditWidget.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/ProfileMgr.h"
@@ -272,11 +273,11 @@ std::vector<std::string> DialogFaults(int width, int height)
     });
     app->KillDialog(30);
     // The damaged-files box, with one notice and with the most a start can raise at once.
-    check("one file notice", TurvApp::kFileNoticeDialog, [&] {
+    check("one file notice", DIALOG_DAMAGED_FILES, [&] {
         platform::AddFileNotice("The saved battle was damaged and could not be resumed.");
         app->ShowFileNotices();
     });
-    check("three file notices", TurvApp::kFileNoticeDialog, [&] {
+    check("three file notices", DIALOG_DAMAGED_FILES, [&] {
         platform::AddFileNotice("The list of players was damaged; it was rebuilt from the "
                                 "profiles found.");
         platform::AddFileNotice("The profile of Alexandra was damaged and has been reset.");
