@@ -165,8 +165,9 @@ int NewOptionsDialog_FX_Offset = 15;
 int NewOptionsDialog_Music_Offset = 5;
 int NewOptionsDialog_Version_Low_Y = 200;
 int NewOptionsDialog_Version_High_Y = 205;
-// Left of the base origin: the bubble and its words lie on the screen, to the right of him.
-TPoint<int> RezuvZedu_Bubble_Offset_Shop(-150, 10);
+// Left of the base origin: the bubble and its words lie on the screen, to the right of him; in
+// the shop the bubble and its words end left of the item tiles, which are drawn over him.
+TPoint<int> RezuvZedu_Bubble_Offset_Shop(-196, 10);
 TPoint<int> RezuvZedu_Bubble_Offset_Board(-160, 20);
 TRect<int> RezuvZedu_Bubble_Rect(20, 15, 200, 80);
 TPoint<int> RezuvZedu_Bubble_Size(240, 110);

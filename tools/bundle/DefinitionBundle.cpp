@@ -50,6 +50,7 @@ int BodyImageId(const ResourceList& resources, const std::string& file)
         {"startreadysetplant", "IMAGE_REANIM_STARTREADY"},
         {"dozimoweredzombie", "IMAGE_BLANK"}, // the squashed zombie's motion only
         {"main_menu", "IMAGE_BLANK"},         // the menu draws its own backdrop and signs
+        {"woodsign", "IMAGE_BLANK"},          // its planks hang on tracks of their own
         {"textfadeon", "IMAGE_BLANK"},
         {"zombie_surprise", "IMAGE_BLANK"},
         {"zombie_boss_driver", "IMAGE_BLANK"}, // the boss's picture shows its driver
@@ -73,13 +74,62 @@ int BodyImageId(const ResourceList& resources, const std::string& file)
     return idOf("IMAGE_BLANK");
 }
 
+// Pictures a file hangs on tracks of their own, lowered into place over one range and held there
+// after it; the game places words by a track's motion since the range's first frame.
+struct DroppedPicture {
+    const char* mTrack;
+    const char* mImage;
+    float mX, mY; // where it hangs once lowered
+};
+struct Drop {
+    const char* mRange;
+    float mHeight;
+    std::vector<DroppedPicture> mPictures;
+};
+
+// The wood sign comes down over the menu's sign button (76 to 286 across, 95 high, from the
+// sign's own origin): the name is written 182 across and 72 above where "woodsign1" started, so
+// lowering the sign's top plank 112 puts the name on its lower half.
+const Drop* DropOf(const std::string& file)
+{
+    static const std::map<std::string, Drop> drops = {
+        {"woodsign",
+         {"anim_drop",
+          112.0f,
+          {{"woodsign1", "IMAGE_REANIM_WOODSIGN1", 82.0f, 0.0f},
+           {"woodsign4", "IMAGE_REANIM_WOODSIGN4", 107.0f, 58.0f}}}},
+    };
+    const auto found = drops.find(file);
+    return found == drops.end() ? nullptr : &found->second;
+}
+
+// A dropped picture's frames: above its place by `height` on the range's first frame, eased
+// down to it by the range's last and held there on every frame after.
+template<typename ImageOf>
+void LowerPicture(const DroppedPicture& picture, float height, int start, int count,
+                  const ImageOf& imageOf, std::vector<Writers::CompiledTransform>* frames)
+{
+    for (size_t i = 0; i < frames->size(); ++i) {
+        const int step = std::clamp(int(i) - start, 0, std::max(count - 1, 0));
+        const float t = count > 1 ? float(step) / float(count - 1) : 1.0f;
+        const float eased = 1.0f - (1.0f - t) * (1.0f - t);
+        Writers::CompiledTransform& f = (*frames)[i];
+        f.mX = picture.mX;
+        f.mY = picture.mY - height * (1.0f - eased);
+        f.mScaleX = f.mScaleY = 1.0f;
+        f.mAlpha = 1.0f;
+        f.mFrame = 0.0f;
+        f.mImageId = imageOf(picture.mImage);
+    }
+}
+
 // A file's ranges laid end to end, then one range more that every other range track of the
 // game shares, so a track a file does not own still plays kDefaultRangeFrames frames. A file
 // with a figure shows its layers in the pose of the range each frame lies in; any other file
 // moves one picture on the "body" track.
 Writers::CompiledReanim PlaceholderReanim(int imageId, std::vector<AnimRange> ranges,
                                           AnimOffset offset, const FigureFile* figure,
-                                          const ResourceList& resources)
+                                          const Drop* drop, const ResourceList& resources)
 {
     using Writers::CompiledTransform;
     ranges.push_back({"", kDefaultRangeFrames});
@@ -183,6 +233,9 @@ Writers::CompiledReanim PlaceholderReanim(int imageId, std::vector<AnimRange> ra
                     return &figure->mLayers[i];
         return nullptr;
     };
+    int dropStart = 0, dropCount = 0;
+    if (drop)
+        rangeOf(drop->mRange, &dropStart, &dropCount);
     for (const std::string& name : ReanimTrackNames()) {
         if (layerOn(name))
             continue; // drawn below, in the figure's order
@@ -199,6 +252,11 @@ Writers::CompiledReanim PlaceholderReanim(int imageId, std::vector<AnimRange> ra
         if (name == "anim_stem")
             for (CompiledTransform& frame : track.mFrames)
                 frame.mY = kStemHeadY;
+        if (drop)
+            for (const DroppedPicture& picture : drop->mPictures)
+                if (picture.mTrack == name)
+                    LowerPicture(picture, drop->mHeight, dropStart, dropCount, imageOf,
+                                 &track.mFrames);
         reanim.mTracks.push_back(track);
     }
     // The figure's other layers last, back to front, so each draws over the ones before.
@@ -305,7 +363,7 @@ bool WriteDefinitions(const std::string& bundle, const DefinitionPaths& paths,
         const int image = BodyImageId(resources, file);
         const Writers::CompiledReanim reanim =
             PlaceholderReanim(image, ReanimAnimations(file), ReanimPictureOffset(file),
-                              FindFigureFile(file), resources);
+                              FindFigureFile(file), DropOf(file), resources);
         if (!WriteCompiled(bundle, path, Writers::ReanimPayload(reanim), error))
             return false;
     }

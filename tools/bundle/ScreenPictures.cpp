@@ -101,35 +101,29 @@ void PaintLabelled(cairo_t* cr, const PictureRequest& p, const LabelledPicture& 
                    pic.lit ? kYellow : TextInk(pic.face), OutlineInk(pic.face));
 }
 
-// A garden gnome standing on a plate with the page's word.
+// A garden gnome of the picture's full height: the menu writes the page's word on a plate of its
+// own under him, so a plate here would show the word twice.
 void PaintGnome(cairo_t* cr, const PictureRequest& p)
 {
-    const double w = p.width, h = p.height, f = p.factor;
+    const double w = p.width, h = p.height;
     cairo_set_source_rgb(cr, 0.2, 0.35, 0.8);
-    cairo_rectangle(cr, w * 0.3, h * 0.42, w * 0.4, h * 0.3);
+    cairo_rectangle(cr, w * 0.3, h * 0.58, w * 0.4, h * 0.42);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0.96, 0.8, 0.65);
-    cairo_arc(cr, w / 2, h * 0.36, w * 0.14, 0, 2 * M_PI);
+    cairo_arc(cr, w / 2, h * 0.5, w * 0.14, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0.95, 0.95, 0.95); // beard
-    cairo_move_to(cr, w * 0.37, h * 0.38);
-    cairo_line_to(cr, w * 0.63, h * 0.38);
-    cairo_line_to(cr, w / 2, h * 0.6);
+    cairo_move_to(cr, w * 0.37, h * 0.53);
+    cairo_line_to(cr, w * 0.63, h * 0.53);
+    cairo_line_to(cr, w / 2, h * 0.83);
     cairo_close_path(cr);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0.85, 0.1, 0.1); // hat
-    cairo_move_to(cr, w * 0.34, h * 0.3);
-    cairo_line_to(cr, w * 0.66, h * 0.3);
-    cairo_line_to(cr, w / 2, h * 0.04);
+    cairo_move_to(cr, w * 0.34, h * 0.42);
+    cairo_line_to(cr, w * 0.66, h * 0.42);
+    cairo_line_to(cr, w / 2, h * 0.06);
     cairo_close_path(cr);
     cairo_fill(cr);
-    const PictureRequest plate{p.name, w, h * 0.28, p.factor};
-    cairo_save(cr);
-    cairo_translate(cr, 0, h * 0.72);
-    PaintFace(cr, plate, ButtonFace::Wood, false);
-    DrawFittedText(cr, "Achievements", 2 * f, 0, w - 4 * f, h * 0.28, 12 * f, p.factor, kCream,
-                   kDarkBrown);
-    cairo_restore(cr);
 }
 
 // One piece of the nine-piece dialog frame: stone-grey face, a dark rim on the outer sides.

@@ -154,6 +154,13 @@ TEST(RezuvZeduBubbleTest, HisWordsLieOnTheScreenOnTheBoardAndInTheShop)
         EXPECT_LE(text.mY + text.mHeight, screen.mHeight);
         const Kova::TPoint<int> origin = TurvApp::RezuvZeduBubbleOrigin(inShop);
         EXPECT_EQ(text.mX, origin.mX + Kova::RezuvZedu_Bubble_Rect.mX + (inShop ? -40 : 0));
+        if (inShop) {
+            // The shop draws its item tiles after him, the leftmost column from x 214: a bubble
+            // (its 64 left and 94 right columns) or words reaching into them are hidden.
+            const int tiles = Kova::InvertAndScale(214);
+            EXPECT_LE(origin.mX - Kova::InvertAndScale(40) + Kova::InvertAndScale(64 + 94), tiles);
+            EXPECT_LE(text.mX + text.mWidth, tiles);
+        }
     }
 }
 
