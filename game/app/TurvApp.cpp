@@ -348,15 +348,16 @@ void TurvApp::LoadingThreadProc()
     // groups) trails, particles and the songs.
     ZelFoleyInitialize(gTurvFoleyParamArray, 103);
     ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+
+    // The title screen reads the total as soon as its bar is ready: the total is made whole first
+    // and stored once, so the bar never measures against part of it.
+    int32_t tasks = kParticleLoadingTasks + GetNumPreloadingTasks() + mMusic->GetNumLoadingTasks();
+    for (int i = 0; i < 3; ++i)
+        tasks += group_ave_ms_to_load[i] * mResourceManager->GetNumResources(kLoadingGroups[i]);
+    mNumLoadingThreadTasks += tasks;
     if (mTitleScreen)
         mTitleScreen->mLoadingBarReady.store(true, std::memory_order_release);
-
-    for (int i = 0; i < 3; ++i)
-        mNumLoadingThreadTasks +=
-            group_ave_ms_to_load[i] * mResourceManager->GetNumResources(kLoadingGroups[i]);
     loadMenuResources();
-    mNumLoadingThreadTasks +=
-        kParticleLoadingTasks + GetNumPreloadingTasks() + mMusic->GetNumLoadingTasks();
 
     ZelHesitationStartBuffer();
     ZelHesitationTrace("started loading");

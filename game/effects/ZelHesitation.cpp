@@ -3,6 +3,8 @@
 
 #include "framework/util/Win32Emulation.h"
 #include "game/effects/ZelFormat.h"
+#include "platform/Application.h"
+#include "platform/Host.h"
 #include "platform/ReplacingFile.h"
 
 #include <cstdarg>
@@ -108,7 +110,10 @@ void ZelHesitationEndBuffer()
         return;
     gHesitation.mCapturing = false;
     int elapsed = gHesitation.NowMs();
-    if (elapsed <= HesitationBuffer::kLongHesitationMs)
+    // Simulated frames stand still while the main thread waits for loading, so how far their clock
+    // moved during the capture says nothing of the work: such a run always writes its capture.
+    const platform::Host* host = platform::CurrentHost();
+    if (elapsed <= HesitationBuffer::kLongHesitationMs && !(host && host->FramesSimulated()))
         return;
     WriteCapture(gHesitation.mText, elapsed);
 }

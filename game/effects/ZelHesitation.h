@@ -1,5 +1,6 @@
 // Hesitation trace: timed, indented lines captured in one fixed buffer between a start and an
-// end, appended to "TraceHesition.txt" when the capture took more than 40 ms.
+// end, appended to "TraceHesition.txt" when the capture took more than 40 ms (always in a run on
+// simulated frames).
 #pragma once
 
 #include "framework/util/PerfTimer.h"
