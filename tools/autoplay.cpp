@@ -23,7 +23,11 @@
 //   drop SEED COL ROW   I, Zombie: the zombie packet SEED (ZOMBIE_NORMAL...) dropped once
 //   break COL ROW       the vase breaker: the vase in the cell tapped until it breaks
 //   pull                the slot machine: its handle pulled once, when the reels stand still
-//   tool water|fertilize N   the Zen garden: the tool's button, then potted plant N
+//   tool water|fertilize|sell|wheelbarrow N   the Zen garden: the tool's button, then potted
+//                       plant N (sell: the money sign, and Rezuv Zedu's yes once he asks;
+//                       wheelbarrow: the plant taken into it)
+//   garden next         the Zen garden's button to its next garden
+//   place COL ROW       the Zen garden: the wheelbarrow's plant put into the spot COL ROW
 //   shot NAME           write NAME.png once every planting before it is done (a moment later)
 //   guard SEED COL      whenever a zombie has come onto the lawn in a row (right of COL) where
 //                       no SEED stands, SEED goes into that row's column COL before any planting
@@ -87,6 +91,7 @@
 #include "framework/ios/PlatformServices.h"
 #include "framework/text/Font.h"
 #include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/HyperlinkWidget.h"
 #include "framework/widgets/ListWidget.h"
 #include "framework/widgets/ScrollWidget.h"
 #include "game/app/LayoutConstants.h"
@@ -104,6 +109,7 @@
 #include "game/menus/GameSelector.h"
 #include "game/menus/StoreScreen.h"
 #include "game/minigames/Challenge.h"
+#include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/Plant.h"
@@ -126,7 +132,18 @@ using platform::ScriptEvent;
 using platform::ScriptEventKind;
 
 struct Planting {
-    enum Kind { Plant, Keep, Drop, Break, Pull, Tool, Shot } kind = Plant;
+    enum Kind {
+        Plant,
+        Keep,
+        Drop,
+        Break,
+        Pull,
+        Tool,
+        ZeduYes,
+        NextGarden,
+        Place,
+        Shot
+    } kind = Plant;
     SeedType seed = SEED_NONE;
     int column = 0;
     int row = 0;
@@ -270,23 +287,39 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             p.kind = Planting::Tool;
             std::string tool;
             if (!(in >> tool >> p.row) || p.row < 0 || p.row >= PlayerInfo::kMaxPottedPlants)
-                return fail("tool takes water or fertilize and a potted plant's number");
+                return fail("tool takes water, fertilize or sell and a potted plant's number");
             if (tool == "water")
                 p.column = OBJECT_TYPE_WATERING_CAN;
             else if (tool == "fertilize")
                 p.column = OBJECT_TYPE_FERTILIZER;
+            else if (tool == "sell")
+                p.column = OBJECT_TYPE_MONEY_SIGN;
+            else if (tool == "wheelbarrow")
+                p.column = OBJECT_TYPE_WHEELBARROW;
             else
-                return fail("tool takes water or fertilize");
+                return fail("tool takes water, fertilize, sell or wheelbarrow");
+            plan.plantings.push_back(p);
+            if (tool == "sell") {
+                Planting yes;
+                yes.kind = Planting::ZeduYes;
+                plan.plantings.push_back(yes);
+            }
+        } else if (word == "garden") {
+            std::string which;
+            if (!(in >> which) || which != "next")
+                return fail("garden takes next");
+            Planting p;
+            p.kind = Planting::NextGarden;
             plan.plantings.push_back(p);
         } else if (word == "pull") {
             Planting p;
             p.kind = Planting::Pull;
             plan.plantings.push_back(p);
-        } else if (word == "break") {
+        } else if (word == "break" || word == "place") {
             Planting p;
-            p.kind = Planting::Break;
+            p.kind = word == "break" ? Planting::Break : Planting::Place;
             if (!(in >> p.column >> p.row))
-                return fail("break takes COL ROW");
+                return fail(word + " takes COL ROW");
             if (p.column < 0 || p.column >= kMaxGridSizeX || p.row < 0 || p.row >= kMaxGridSizeY)
                 return fail("the cell is off the board");
             plan.plantings.push_back(p);
@@ -433,6 +466,8 @@ constexpr int kChooserSettleFrames = 10;
 // Frames between the taps that move Rezuv Zedu's talk on.
 constexpr int kZeduTapFrames = 30;
 constexpr int kMaxPlantTries = 3;
+// The Zen garden's buttons answer no sooner after the garden's entry.
+constexpr int kGardenSettleFrames = 30;
 // What a pull of the slot machine's handle costs.
 constexpr int kSlotPullSun = 25;
 // The middle of a lawn cell from its top left corner (battle units).
@@ -1409,6 +1444,58 @@ bool Autoplayer::TapNextPlanting()
             std::fprintf(stderr, "autoplay: frame %d: tool %d on potted plant %d\n", mFrame,
                          p.column, p.row);
             Tap(at.mX, at.mY);
+            Wait(2);
+            p.done = true;
+            return true;
+        }
+        if ((p.kind == Planting::NextGarden || p.kind == Planting::Place) && !p.done) {
+            // The garden's buttons answer once it has stood a moment after its entry.
+            const GameObjectType button =
+                p.kind == Planting::Place ? OBJECT_TYPE_WHEELBARROW : OBJECT_TYPE_NEXT_GARDEN;
+            ZenGarden* garden = gTurvApp->mZenGarden;
+            if (garden == nullptr || garden->mGardenTimer <= kGardenSettleFrames ||
+                !board->CanUseGameObject(button) || !board->CanInteractWithBoardButtons())
+                return false;
+            if (p.kind == Planting::Place &&
+                board->mCursorObject->mCursorType == CURSOR_TYPE_WHEEELBARROW) {
+                const int x = board->GridToPixelX(p.column, p.row);
+                const int y = board->GridToPixelY(p.column, p.row);
+                if (x < 0 || y < 0) {
+                    Fail("the garden has no spot " + std::to_string(p.column) + " " +
+                         std::to_string(p.row));
+                    return false;
+                }
+                const Kova::TPoint<int> at =
+                    BoardToScreen(Kova::Scale(x + kCellMiddleX), Kova::Scale(y + kCellMiddleY));
+                std::fprintf(stderr, "autoplay: frame %d: the wheelbarrow's plant to %d %d\n",
+                             mFrame, p.column, p.row);
+                Tap(at.mX, at.mY);
+                Wait(2);
+                p.done = true;
+                return true;
+            }
+            if (p.tries++ >= kMaxPlantTries) {
+                Fail("the garden's button " + std::to_string(button) + " does nothing");
+                return false;
+            }
+            const Kova::TRect<int> r = board->GetZenButtonRect(button);
+            const Kova::TPoint<int> at = BoardToScreen(r.mX + r.mWidth / 2, r.mY + r.mHeight / 2);
+            Tap(at.mX, at.mY);
+            Wait(10);
+            if (p.kind == Planting::NextGarden) {
+                std::fprintf(stderr, "autoplay: frame %d: the next garden\n", mFrame);
+                p.done = true;
+            }
+            return true;
+        }
+        if (p.kind == Planting::ZeduYes && !p.done) {
+            // Rezuv Zedu's yes to the sale, once it has stood on the screen a moment.
+            Kova::HyperlinkWidget* yes = gTurvApp->mRezuvZeduYesButton;
+            if (yes == nullptr || !yes->mVisible || yes->mDisabled || p.tries++ < kZeduTapFrames)
+                return false;
+            const Kova::TPoint<int> at = yes->GetAbsPos();
+            std::fprintf(stderr, "autoplay: frame %d: yes to the sale\n", mFrame);
+            Tap(at.mX + yes->mWidth / 2, at.mY + yes->mHeight / 2);
             Wait(2);
             p.done = true;
             return true;

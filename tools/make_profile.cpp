@@ -7,6 +7,7 @@
 //                      potted plants, the mini-games' gates)
 //   --buy ITEM[=N]     the shop's item ITEM bought (N times, or the count N: default 1)
 //   --plant SEED       a potted plant of that seed type in the garden, at the next free spot
+//   --watered          the last potted plant watered through its stage: it wants fertilizer
 //   --shop-intro N     the shop keeper's introduction state (3: done, every page open)
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +75,13 @@ int main(int argc, char** argv)
         };
         if (option == "--finished") {
             profile->mFinishedAdventure = 1;
+            continue;
+        }
+        if (option == "--watered") {
+            if (profile->mNumPottedPlants == 0)
+                return bad("follows a --plant");
+            PottedPlant& plant = profile->mPottedPlants[profile->mNumPottedPlants - 1];
+            plant.mWaterings = plant.mWateringsPerStage;
             continue;
         }
         if (value == nullptr)
