@@ -15,9 +15,15 @@
 #include <zlib.h>
 
 #include <climits>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 const char gDefinitionEmptyString[] = "";
@@ -54,11 +60,88 @@ template<typename T> T& NativeField(void* record, const DefField& field)
     return *reinterpret_cast<T*>(static_cast<char*>(record) + field.mNativeOffset);
 }
 
+// The arrays and tracks of one payload share one block, sized before the record is filled, so an
+// animation of hundreds of tracks costs one allocation. The block goes when its last piece is
+// released, whatever order the fields are freed in and wherever the record was copied to.
+struct DefBlock {
+    char* mBase;
+    size_t mSize;
+    size_t mUsed;
+    size_t mPieces;
+};
+
+constexpr size_t kPieceAlign = alignof(std::max_align_t);
+
+size_t PieceSize(size_t bytes) { return (bytes + kPieceAlign - 1) / kPieceAlign * kPieceAlign; }
+
+struct DefBlockSet {
+    std::mutex mLock;
+    std::map<const char*, DefBlock> mBlocks; // by base
+};
+
+DefBlockSet& Blocks()
+{
+    static DefBlockSet* set = new DefBlockSet; // lives until exit, past every static user
+    return *set;
+}
+
+// Strings read from definition files, each stored once for the life of the program: the same
+// track and image names recur across every animation of a kind.
+struct DefStringPool {
+    std::mutex mLock;
+    std::set<std::string, std::less<>> mTexts;
+};
+
+DefStringPool& Strings()
+{
+    static DefStringPool* pool = new DefStringPool;
+    return *pool;
+}
+
+const char* InternString(const char* text, size_t length)
+{
+    DefStringPool& pool = Strings();
+    std::lock_guard<std::mutex> hold(pool.mLock);
+    return pool.mTexts.emplace(text, length).first->c_str();
+}
+
+bool IsInterned(const char* text)
+{
+    DefStringPool& pool = Strings();
+    std::lock_guard<std::mutex> hold(pool.mLock);
+    const auto found = pool.mTexts.find(std::string_view(text));
+    return found != pool.mTexts.end() && found->c_str() == text;
+}
+
+// Frees a piece of a block, or memory of its own that code put in a record.
+void ReleasePiece(void* data)
+{
+    DefBlockSet& set = Blocks();
+    {
+        std::lock_guard<std::mutex> hold(set.mLock);
+        const char* at = static_cast<const char*>(data);
+        auto found = set.mBlocks.upper_bound(at);
+        if (found != set.mBlocks.begin()) {
+            --found;
+            DefBlock& block = found->second;
+            if (at < block.mBase + block.mSize) {
+                if (--block.mPieces == 0) {
+                    DefinitionFree(block.mBase);
+                    set.mBlocks.erase(found);
+                }
+                return;
+            }
+        }
+    }
+    DefinitionFree(data);
+}
+
 // A reading position that never passes the end of the payload.
 struct DefCursor {
     const uint8_t* mData;
     size_t mSize;
     size_t mPos;
+    DefBlock* mBlock = nullptr; // where arrays and tracks go; null while sizing
 
     size_t Left() const { return mSize - mPos; }
     const uint8_t* Take(size_t n)
@@ -79,13 +162,17 @@ struct DefCursor {
     }
 };
 
-bool SMemR(DefCursor& cursor, void* destination, size_t n)
+// Zero-filled storage for one array or track of the record being read.
+void* TakePiece(DefCursor& cursor, size_t bytes)
 {
-    const uint8_t* at = cursor.Take(n);
-    if (at == nullptr)
-        return false;
-    std::memcpy(destination, at, n);
-    return true;
+    DefBlock* block = cursor.mBlock;
+    const size_t size = PieceSize(bytes == 0 ? 1 : bytes);
+    if (block == nullptr || size > block->mSize - block->mUsed)
+        return DefinitionAlloc(bytes);
+    void* piece = block->mBase + block->mUsed;
+    block->mUsed += size;
+    ++block->mPieces;
+    return piece;
 }
 
 bool DefMapReadRecord(DefCursor& cursor, const DefMap* map, const uint8_t* image, void* record);
@@ -99,9 +186,9 @@ bool DefReadFromCacheString(DefCursor& cursor, const char*& text)
         text = gDefinitionEmptyString;
         return true;
     }
-    char* copy = static_cast<char*>(DefinitionAlloc(size_t(length) + 1));
-    SMemR(cursor, copy, length);
-    text = copy;
+    // Readers see the text up to its first zero byte, so that much is what is kept.
+    const char* stored = reinterpret_cast<const char*>(cursor.Take(length));
+    text = InternString(stored, strnlen(stored, length));
     return true;
 }
 
@@ -120,7 +207,7 @@ bool DefReadFromCacheArray(DefCursor& cursor, const DefField& field, const uint8
     const uint8_t* images = cursor.Take(size_t(count) * elementSize);
     if (images == nullptr)
         return false;
-    char* data = static_cast<char*>(DefinitionAlloc(size_t(count) * element->mNativeSize));
+    char* data = static_cast<char*>(TakePiece(cursor, size_t(count) * element->mNativeSize));
     DefinitionArrayDef& array = NativeField<DefinitionArrayDef>(record, field);
     array.mArrayData = data;
     array.mArrayCount = count;
@@ -142,7 +229,7 @@ bool DefReadFromCacheFloatTrack(DefCursor& cursor, FloatParameterTrack& track)
     if (at == nullptr)
         return false;
     auto* nodes = static_cast<FloatParameterTrackNode*>(
-        DefinitionAlloc(size_t(count) * sizeof(FloatParameterTrackNode)));
+        TakePiece(cursor, size_t(count) * sizeof(FloatParameterTrackNode)));
     for (uint32_t i = 0; i < count; ++i, at += kTrackNodeSize) {
         nodes[i].mTime = LoadFloat(at);
         nodes[i].mLowValue = LoadFloat(at + 4);
@@ -232,6 +319,56 @@ bool DefMapReadRecord(DefCursor& cursor, const DefMap* map, const uint8_t* image
     return true;
 }
 
+// Walks a record's out-of-line data as DefMapReadRecord does, adding up the block it needs; false
+// where the reading would fail on the layout.
+bool DefMapMeasureRecord(DefCursor& cursor, const DefMap* map, const uint8_t* image, size_t& bytes)
+{
+    for (const DefField* field = map->mMapFields; field->mFieldName[0] != '\0'; ++field) {
+        uint32_t value;
+        switch (field->mFieldType) {
+        case DT_STRING:
+        case DT_FONT:
+            if (!cursor.ReadU32(value) || cursor.Take(value) == nullptr)
+                return false;
+            break;
+        case DT_IMAGE:
+            if (!cursor.ReadU32(value))
+                return false;
+            break;
+        case DT_TRACK_FLOAT:
+            if (!cursor.ReadU32(value))
+                return false;
+            if (int32_t(value) >= 1) {
+                if (cursor.Take(size_t(value) * kTrackNodeSize) == nullptr)
+                    return false;
+                bytes += PieceSize(size_t(value) * sizeof(FloatParameterTrackNode));
+            }
+            break;
+        case DT_ARRAY: {
+            const DefMap* element = static_cast<const DefMap*>(field->mExtraData);
+            if (!cursor.ReadU32(value) || value != uint32_t(element->mDefSize))
+                return false;
+            const int32_t count = int32_t(LoadU32(image + field->mFieldOffset + 4));
+            if (count < 0)
+                return false;
+            if (count == 0)
+                break;
+            const uint8_t* images = cursor.Take(size_t(count) * value);
+            if (images == nullptr)
+                return false;
+            bytes += PieceSize(size_t(count) * element->mNativeSize);
+            for (int32_t i = 0; i < count; ++i)
+                if (!DefMapMeasureRecord(cursor, element, images + size_t(i) * value, bytes))
+                    return false;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
 uint32_t CrcU32(uint32_t crc, uint32_t value)
 {
     const uint8_t bytes[4] = {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16),
@@ -269,7 +406,7 @@ uint32_t DefinitionCalcHashDefMap(uint32_t crc, const DefMap* map, ZelList<const
 
 void DefinitionFreeStringField(const char*& text)
 {
-    if (text != nullptr && text != gDefinitionEmptyString)
+    if (text != nullptr && text != gDefinitionEmptyString && !IsInterned(text))
         DefinitionFree(const_cast<char*>(text));
     text = gDefinitionEmptyString;
 }
@@ -277,7 +414,7 @@ void DefinitionFreeStringField(const char*& text)
 void DefinitionFreeFloatTrackField(FloatParameterTrack& track)
 {
     if (track.mNodes != nullptr)
-        DefinitionFree(track.mNodes);
+        ReleasePiece(track.mNodes);
     track.mNodes = nullptr;
     track.mCountNodes = 0;
 }
@@ -290,7 +427,7 @@ void DefinitionFreeArrayField(const DefField& field, void* record)
     if (data != nullptr) {
         for (int32_t i = 0; i < array.mArrayCount; ++i)
             DefinitionFreeMap(element, data + size_t(i) * element->mNativeSize);
-        DefinitionFree(data);
+        ReleasePiece(data);
     }
     array.mArrayData = nullptr;
     array.mArrayCount = 0;
@@ -357,7 +494,26 @@ bool DefinitionReadPayload(const void* payload, size_t payloadSize, const DefMap
     if (!cursor.ReadU32(stored) || stored != hash)
         return false;
     const uint8_t* image = cursor.Take(size_t(map->mDefSize));
-    return DefMapReadRecord(cursor, map, image, definition) && cursor.Left() == 0;
+    DefCursor sizing = cursor;
+    size_t bytes = 0;
+    if (!DefMapMeasureRecord(sizing, map, image, bytes) || sizing.Left() != 0)
+        return false;
+    DefBlock block{nullptr, bytes, 0, 0};
+    DefBlockSet& set = Blocks();
+    if (bytes > 0) {
+        block.mBase = static_cast<char*>(DefinitionAlloc(bytes));
+        std::lock_guard<std::mutex> hold(set.mLock);
+        cursor.mBlock = &set.mBlocks.emplace(block.mBase, block).first->second;
+    }
+    const bool ok = DefMapReadRecord(cursor, map, image, definition) && cursor.Left() == 0;
+    if (bytes > 0) {
+        std::lock_guard<std::mutex> hold(set.mLock);
+        if (cursor.mBlock->mPieces == 0) {
+            DefinitionFree(block.mBase);
+            set.mBlocks.erase(block.mBase);
+        }
+    }
+    return ok;
 }
 
 bool DefinitionReadCompiledFile(const std::string& compiledPath, const DefMap* map,
@@ -419,6 +575,13 @@ void DefinitionFreeMap(const DefMap* map, void* definition)
             break;
         }
     }
+}
+
+size_t DefinitionLiveBlockCount()
+{
+    DefBlockSet& set = Blocks();
+    std::lock_guard<std::mutex> hold(set.mLock);
+    return set.mBlocks.size();
 }
 
 void SetBit(uint32_t& flags, int bit, bool on)

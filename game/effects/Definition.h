@@ -86,7 +86,10 @@ bool DefinitionReadPayload(const void* payload, size_t payloadSize, const DefMap
 uint32_t DefinitionCalcHash(const DefMap* map);
 uint32_t ZelCrc32(uint32_t crc, const void* data, size_t length);
 
+// Arrays and tracks read from one file share one block that goes with the last of them, so a copy
+// of a record frees as well as the original; strings read are kept once for the whole program.
 void DefinitionFreeMap(const DefMap* map, void* definition);
+size_t DefinitionLiveBlockCount(); // blocks of records read and not yet freed
 
 // Shows "Failed to load <kind> '<path>'" with the title "Error" through the library's error box.
 void DefinitionReportLoadFailure(const char* kind, const char* path);

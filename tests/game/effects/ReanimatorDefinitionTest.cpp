@@ -107,6 +107,34 @@ TEST_F(ReanimatorDefinitionTest, KeyFramesRepeatWhatTheyOmitAndPositionsScaleOff
     EXPECT_EQ(def.mTracks, nullptr);
 }
 
+TEST_F(ReanimatorDefinitionTest, ALoadIsOneBlockFreedWithItsLastPieceFromAnyCopy)
+{
+    WritePayload("reanim/c.reanim", Writers::ReanimPayload(CompletionFixture()));
+    const size_t before = DefinitionLiveBlockCount();
+    ReanimatorDefinition a, b;
+    ReanimatorDefinitionConstructor(&a);
+    ReanimatorDefinitionConstructor(&b);
+    ASSERT_TRUE(ReanimationLoadDefinition("reanim/c.reanim", &a));
+    ASSERT_TRUE(ReanimationLoadDefinition("reanim/c.reanim", &b));
+    EXPECT_EQ(DefinitionLiveBlockCount(), before + 2);
+    EXPECT_STREQ(a.mTracks[1].mStoredName, "_Ground");
+    EXPECT_EQ(a.mTracks[1].mStoredName, b.mTracks[1].mStoredName);
+    EXPECT_EQ(a.mTracks[0].mTransforms[2].mText, b.mTracks[0].mTransforms[0].mText);
+
+    ReanimatorDefinition copy = a;
+    ReanimationFreeDefinition(&copy);
+    EXPECT_EQ(DefinitionLiveBlockCount(), before + 1);
+    ReanimationFreeDefinition(&b);
+    EXPECT_EQ(DefinitionLiveBlockCount(), before);
+
+    std::vector<uint8_t> cut = Writers::ReanimPayload(CompletionFixture());
+    cut.pop_back();
+    WritePayload("reanim/c.reanim", cut);
+    ReanimatorDefinitionConstructor(&a); // its arrays went with the copy
+    EXPECT_FALSE(ReanimationLoadDefinition("reanim/c.reanim", &a));
+    EXPECT_EQ(DefinitionLiveBlockCount(), before);
+}
+
 TEST_F(ReanimatorDefinitionTest, TypesLoadOnFirstUseOnceAndAgainAfterFreeing)
 {
     WritePayload("reanim/c.reanim", Writers::ReanimPayload(CompletionFixture()));
