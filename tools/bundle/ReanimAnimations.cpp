@@ -153,7 +153,9 @@ const std::map<std::string, Ranges>& Table()
         {"zombie_dolphinrider", Join({zombie,
                                       {R("anim_jumpinpool"), R("anim_ride"), R("anim_dolphinjump"),
                                        R("anim_walkdolphin")}})},
-
+        // The boss has no ranges of its own: the boss test's board picks a sixth row for its
+        // drop, whose "anim_spawn_6" no file holds, so it plays the whole file, which must then
+        // be one range long to reach its drop and its end.
         {"zombie_frostcart", {R("anim_drive"), R("anim_wheelie1"), R("anim_wheelie2")}},
         // The main menu: its page change at rate 30 lasts the menu's 75-step default; the
         // wood sign drops at rate 30.
