@@ -1,5 +1,6 @@
 // The game's songs and the rules that choose them.
 #include "game/app/Music.h"
+#include "game/app/GameMode.h"
 
 #include "framework/app/KovaAppBase.h"
 #include "framework/ios/PlatformServices.h"
@@ -119,19 +120,19 @@ void Music::StartGameMusic()
 {
     const int mode = mGame.GetGameMode();
     MusicTune tune;
-    if (mode == kGameModeZenGarden) {
+    if (mode == GAMEMODE_CHALLENGE_ZEN_GARDEN) {
         tune = MUSIC_TUNE_ZEN_GARDEN;
     } else if (mGame.IsFinalBossLevel()) {
         tune = MUSIC_TUNE_FINAL_BOSS;
     } else if (mGame.IsWallnutBowlingLevel() || mGame.IsWhackAZombieLevel() ||
                mGame.IsLittleTroubleLevel() || mGame.IsBungeeBlitzLevel() ||
-               mode == kGameModeZombiesOnSpeed) {
+               mode == GAMEMODE_CHALLENGE_ZOMBIES_ON_SPEED) {
         tune = MUSIC_TUNE_MINIGAME;
     } else if ((mGame.IsAdventureMode() || mGame.IsQuickPlayMode()) &&
                (mGame.GetProfileLevel() == 10 || mGame.GetProfileLevel() == 20 ||
                 mGame.GetProfileLevel() == 30)) {
         tune = MUSIC_TUNE_CONVEYOR;
-    } else if (mode == kGameModeColumnAsYouSeeEm) {
+    } else if (mode == GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM) {
         tune = MUSIC_TUNE_CONVEYOR;
     } else if (mGame.IsStormyNightLevel()) {
         StopAllMusic();

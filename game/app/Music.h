@@ -52,9 +52,6 @@ public:
 class Music {
 public:
     static constexpr int kLoadingTasksPerSong = 3500;
-    static constexpr int kGameModeZombiesOnSpeed = 29;
-    static constexpr int kGameModeColumnAsYouSeeEm = 27;
-    static constexpr int kGameModeZenGarden = 43;
     static constexpr int kBackgroundFog = 3;
 
     Kova::KovaAppBase* mApp;

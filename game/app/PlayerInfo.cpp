@@ -1,5 +1,6 @@
 // The profile record, its reset rules, coins and the details file with its version migrations.
 #include "game/app/PlayerInfo.h"
+#include "game/app/GameMode.h"
 
 #include <cstdio>
 #include <cstring>
@@ -308,6 +309,6 @@ void PlayerInfo::DeleteUserFiles()
 {
     std::remove(GetDetailsFileName().c_str());
     std::remove(platform::BackupName(GetDetailsFileName()).c_str());
-    for (int mode = 0; mode <= 122; ++mode)
+    for (int mode = 0; mode <= NUM_GAME_MODES; ++mode)
         std::remove(GetSavedGameName(GameMode(mode), int(mId)).c_str());
 }

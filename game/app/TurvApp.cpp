@@ -1,6 +1,7 @@
 // The application object's life: construction with the resolution pick, start-up, the loading
 // thread's work and progress counts, the hand-over from the title screen, and the orderly stop.
 #include "game/app/TurvApp.h"
+#include "game/app/GameMode.h"
 #include "game/menus/RatePrompt.h"
 
 #include "framework/widgets/Dialog.h"
@@ -55,7 +56,10 @@ const int group_ave_ms_to_load[] = {54, 9, 88};
 // The application object's answers to the profile code.
 int HostRunningVersion() { return TurvApp::GetVersionID(); }
 int HostOSTimerSeconds() { return TurvApp::GetOSTimerSeconds(); }
-bool HostInZenGardenBoard() { return gTurvApp && gTurvApp->mBoard && gTurvApp->mGameMode == 43; }
+bool HostInZenGardenBoard()
+{
+    return gTurvApp && gTurvApp->mBoard && gTurvApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN;
+}
 void HostProfileMigrated(int fileVersion)
 {
     if (gTurvApp)

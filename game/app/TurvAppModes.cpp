@@ -2,6 +2,7 @@
 // the challenge table, the progress gates, trophies and owned seeds.
 #include <initializer_list>
 
+#include "game/app/GameMode.h"
 #include "game/app/GameModuleHooks.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -126,13 +127,18 @@ bool TurvApp::IsChallengeMode()
 
 bool TurvApp::IsArtChallenge()
 {
-    return mBoard && (mGameMode == 22 || mGameMode == 36 || mGameMode == 40);
+    return mBoard && (mGameMode == GAMEMODE_CHALLENGE_ART_CHALLENGE_SEEING_STARS ||
+                      mGameMode == GAMEMODE_CHALLENGE_ART_CHALLENGE_WALLNUT ||
+                      mGameMode == GAMEMODE_CHALLENGE_ART_CHALLENGE_SUNFLOWER);
 }
 
 bool TurvApp::IsSquirrelLevel() { return mBoard && mGameMode == GAMEMODE_CHALLENGE_SQUIRREL; }
 bool TurvApp::IsIZombieLevel() { return mBoard && InRange(mGameMode, 60, 69); }
 bool TurvApp::IsShovelLevel() { return mBoard && mGameMode == GAMEMODE_CHALLENGE_SHOVEL; }
-bool TurvApp::IsSlotMachineLevel() { return mBoard && mGameMode == 18; }
+bool TurvApp::IsSlotMachineLevel()
+{
+    return mBoard && mGameMode == GAMEMODE_CHALLENGE_SLOT_MACHINE;
+}
 
 namespace {
 
@@ -162,7 +168,7 @@ bool TurvApp::IsWhackAZombieLevel()
 {
     if (!mBoard)
         return false;
-    return mGameMode == 30 || mGameMode == 86 ||
+    return mGameMode == GAMEMODE_CHALLENGE_WHACK_A_ZOMBIE || mGameMode == GAMEMODE_QUICKPLAY_15 ||
            (IsAdventureMode() && mPlayerInfo && mPlayerInfo->mLevel == 15);
 }
 
@@ -170,11 +176,14 @@ bool TurvApp::IsLittleTroubleLevel() { return BoardRuns(*this, {25, 96}, {25}); 
 
 bool TurvApp::IsScaryPotterLevel()
 {
-    return InRange(mGameMode, 50, 59) || mGameMode == 106 ||
+    return InRange(mGameMode, 50, 59) || mGameMode == GAMEMODE_QUICKPLAY_35 ||
            (IsAdventureMode() && mPlayerInfo && mPlayerInfo->mLevel == 35);
 }
 
-bool TurvApp::IsPlantsFromCoinsLevel() { return mGameMode == 19 || IsScaryPotterLevel(); }
+bool TurvApp::IsPlantsFromCoinsLevel()
+{
+    return mGameMode == GAMEMODE_CHALLENGE_RAINING_SEEDS || IsScaryPotterLevel();
+}
 bool TurvApp::IsStormyNightLevel() { return BoardRuns(*this, {47, 111}, {40}); }
 bool TurvApp::IsBungeeBlitzLevel() { return BoardRuns(*this, {48, 116}, {45}); }
 bool TurvApp::IsMiniBossLevel() { return BoardRuns(*this, {81, 91, 101}, {10, 20, 30}); }
@@ -182,15 +191,16 @@ bool TurvApp::IsFinalBossLevel() { return BoardRuns(*this, {35, 121}, {50}); }
 
 bool TurvApp::IsContinuousChallenge()
 {
-    return IsArtChallenge() || IsSlotMachineLevel() || mGameMode == 20 || mGameMode == 24 ||
-           mGameMode == GAMEMODE_INTRO || IsFinalBossLevel();
+    return IsArtChallenge() || IsSlotMachineLevel() || mGameMode == GAMEMODE_CHALLENGE_JUMBLIX ||
+           mGameMode == GAMEMODE_CHALLENGE_JUMBLIX_TWIST || mGameMode == GAMEMODE_INTRO ||
+           IsFinalBossLevel();
 }
 
 bool TurvApp::IsChallengeWithoutSeedBank()
 {
-    return mGameMode == 19 || mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN ||
-           mGameMode == GAMEMODE_INTRO || IsWhackAZombieLevel() || IsSquirrelLevel() ||
-           IsScaryPotterLevel();
+    return mGameMode == GAMEMODE_CHALLENGE_RAINING_SEEDS ||
+           mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN || mGameMode == GAMEMODE_INTRO ||
+           IsWhackAZombieLevel() || IsSquirrelLevel() || IsScaryPotterLevel();
 }
 
 // ---- Kinds of a given mode and the challenge table ----

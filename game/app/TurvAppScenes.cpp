@@ -6,6 +6,7 @@
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/app/DialogIds.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -35,13 +36,13 @@ int QuickPlayAreaForMode(int mode)
     const int level = mode - GAMEMODE_INTRO;
     if (level % 5 == 0)
         return 16;
-    if (mode >= 82 && mode <= 90)
+    if (mode >= GAMEMODE_QUICKPLAY_11 && mode <= GAMEMODE_QUICKPLAY_19)
         return 12;
-    if (mode >= 92 && mode <= 100)
+    if (mode >= GAMEMODE_QUICKPLAY_21 && mode <= GAMEMODE_QUICKPLAY_29)
         return 13;
-    if (mode >= 102 && mode <= 110)
+    if (mode >= GAMEMODE_QUICKPLAY_31 && mode <= GAMEMODE_QUICKPLAY_39)
         return 14;
-    if (mode >= 112 && mode <= 120)
+    if (mode >= GAMEMODE_QUICKPLAY_41 && mode <= GAMEMODE_QUICKPLAY_49)
         return 15;
     return 11;
 }
@@ -416,7 +417,8 @@ bool TurvApp::UpdatePlayerProfileForFinishingLevel()
         if (index >= 0 && index < PlayerInfo::kNumChallengeRecords)
             mPlayerInfo->mChallengeRecords[index] += 1;
         if (IsPuzzleMode()) {
-            if (!HasFinishedAdventure() && (mGameMode == 52 || mGameMode == 62))
+            if (!HasFinishedAdventure() &&
+                (mGameMode == GAMEMODE_SCARY_POTTER_3 || mGameMode == GAMEMODE_PUZZLE_I_ZOMBIE_3))
                 result = false;
             if (result) {
                 if (IsScaryPotterLevel())

@@ -6,6 +6,7 @@
 #include "framework/util/Win32Emulation.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/app/DialogIds.h"
+#include "game/app/GameMode.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/RezuvZeduTalk.h"
 #include "game/app/TurvApp.h"
@@ -62,7 +63,8 @@ void TurvApp::WriteRestoreInfo(bool enteringBackground)
     };
     if (mPlayerInfo && shop) {
         leaveForMenu(false, true);
-    } else if (mPlayerInfo && (mBoard || shop) && mGameMode == 43 && zenTutorial) {
+    } else if (mPlayerInfo && (mBoard || shop) && mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN &&
+               zenTutorial) {
         leaveForMenu(true, false);
     } else if (mGameSelector) {
         location = 0;
@@ -107,7 +109,8 @@ void TurvApp::AppEnteredBackground()
     WriteRestoreInfo(true);
     if (mBoard) {
         mBoard->TryToSaveGame();
-        if (mGameMode == 43 && mPlayerInfo && mPlayerInfo->mZenTutorialDone) {
+        if (mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN && mPlayerInfo &&
+            mPlayerInfo->mZenTutorialDone) {
             mPlayerInfo->mZenClockStamp = static_cast<int>(platform::WallClockSeconds());
             mPlayerInfo->mResetClock = GetOSTimerSeconds();
         }
@@ -128,7 +131,8 @@ void TurvApp::GotFocus()
     Win32Emulation::SetGenesis();
     Kova::KovaApp::GotFocus();
     // Back in the garden: what its plants made meanwhile, unless the clock was turned.
-    if (mPlayerInfo && mZenGarden && mBoard && mGameMode == 43 && !mZenGarden->CheckForCheater())
+    if (mPlayerInfo && mZenGarden && mBoard && mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN &&
+        !mZenGarden->CheckForCheater())
         mZenGarden->CollectCoinsOnResume(mPlayerInfo);
 }
 
@@ -154,8 +158,8 @@ bool TurvApp::WriteCurrentUserConfig()
 bool TurvApp::CanPauseNow()
 {
     return mBoard && (!mSeedChooserScreen || !mSeedChooserScreen->mMouseVisible) &&
-           mBoard->mLevelEndCountdown < 0 && mRezuvZeduState == 0 && mGameMode != 43 &&
-           GetDialogCount() < 1;
+           mBoard->mLevelEndCountdown < 0 && mRezuvZeduState == 0 &&
+           mGameMode != GAMEMODE_CHALLENGE_ZEN_GARDEN && GetDialogCount() < 1;
 }
 
 bool TurvApp::NeedPauseGame()
@@ -168,12 +172,12 @@ bool TurvApp::NeedPauseGame()
         if (id == 28 || id == 50 || id == 51)
             return false;
     }
-    return !(mBoard && mGameMode == 43);
+    return !(mBoard && mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN);
 }
 
 void TurvApp::RestartLoopingSounds()
 {
-    if (mGameMode == 19 || IsStormyNightLevel())
+    if (mGameMode == GAMEMODE_CHALLENGE_RAINING_SEEDS || IsStormyNightLevel())
         PlayFoley(FOLEY_RAIN);
     if (!mBoard)
         return;

@@ -1,5 +1,6 @@
 // The board's making and teardown, its pools and the small queries over them.
 #include "game/board/Board.h"
+#include "game/app/GameMode.h"
 
 #include <algorithm>
 
@@ -157,7 +158,7 @@ Board::Board(TurvApp* app)
         mMenuButton->Resize(Kova::UIMenuButtonPosition.mX, Kova::UIMenuButtonPosition.mY,
                             Kova::UIMenuButtonWidth, ButtonImageHeight());
     }
-    if (mApp->mGameMode == 31) {
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_LAST_STAND) {
         mStoreButton = new GameButton(1);
         mStoreButton->mDrawStoneButton = true;
         mStoreButton->mBtnNoDraw = true;

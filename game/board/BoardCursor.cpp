@@ -1,5 +1,6 @@
 // What a finished touch does with what the cursor holds: planting (or a refusal shown as
 // advice), tools, the cob cannon's shot; taking tools, and emptying the cursor.
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -17,8 +18,6 @@
 #include "game/screens/CutScene.h"
 
 namespace {
-constexpr int kZenGardenMode = 43;
-constexpr int kColumnMode = 27;
 
 bool IsNut(SeedType seed) { return seed == SEED_WALL_NUT || seed == SEED_TALL_NUT; }
 
@@ -94,7 +93,7 @@ void ShowRefusal(Board* board, int code, SeedType seed, int column, int row)
 {
     constexpr MessageStyle kRefusalStyle = 7;
     TurvApp* app = board->mApp;
-    if (code == PLANTING_NOT_ON_WATER && int(app->mGameMode) == kZenGardenMode) {
+    if (code == PLANTING_NOT_ON_WATER && app->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN) {
         board->DisplayAdvice(L"[ZEN_ONLY_AQUATIC_PLANTS]", 9, ADVICE_NONE);
         return;
     }
@@ -211,7 +210,7 @@ void Board::MouseUpWithPlant(int x, int y, int clickCount)
         break;
     }
 
-    if (int(mApp->mGameMode) == kColumnMode) {
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM) {
         for (int r = 0; r < kMaxGridSizeY; ++r) {
             if (r == row || CanPlantAt(column, r, seed) != PLANTING_OK)
                 continue;
@@ -264,7 +263,7 @@ void Board::MouseDownWithTool(int x, int y, int clickCount, CursorType tool)
         mApp->PlayFoley(FOLEY_TAP);
         return;
     }
-    if (int(mApp->mGameMode) == kZenGardenMode) {
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN) {
         if (mApp->mZenGarden)
             mApp->mZenGarden->MouseDownWithTool(x, y, tool);
         return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/util/MTRand.h"
+#include "game/app/GameMode.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/app/TypingCheck.h"
@@ -548,7 +549,7 @@ void Board::PlayingDebugKey(wchar_t ch)
     if (BossDebugKey(ch))
         return;
     const int mode = mApp->mGameMode;
-    if (mode == GAMEMODE_CHALLENGE_WAR_AND_PEAS || mode == 32) {
+    if (mode == GAMEMODE_CHALLENGE_WAR_AND_PEAS || mode == GAMEMODE_CHALLENGE_WAR_AND_PEAS_2) {
         static const DebugKeyZombie kHeads[] = {
             {L'w', ZOMBIE_WALLNUT_HEAD}, {L't', ZOMBIE_TALLNUT_HEAD}, {L'j', ZOMBIE_JALAPENO_HEAD},
             {L'g', ZOMBIE_GATLING_HEAD}, {L's', ZOMBIE_SQUASH_HEAD},
@@ -602,7 +603,8 @@ void Board::PlayingDebugKey(wchar_t ch)
         AddZombieInRow(ZOMBIE_FOOTBALL, 2, -1);
         break;
     case L'*':
-        if (profile && mode >= 16 && mode <= 35) {
+        if (profile && mode >= GAMEMODE_CHALLENGE_WAR_AND_PEAS &&
+            mode <= GAMEMODE_CHALLENGE_FINAL_BOSS) {
             int risen = 0;
             for (int record = 16; record <= 35 && risen < 4; ++record) {
                 if (profile->mChallengeRecords[record] < 1) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
@@ -157,7 +158,8 @@ bool Board::StageHas6Rows() { return StageHasPool(); }
 
 bool Board::StageHasFog()
 {
-    return mBackground == BACKGROUND_4_FOG && !mApp->IsStormyNightLevel() && mApp->mGameMode != 21;
+    return mBackground == BACKGROUND_4_FOG && !mApp->IsStormyNightLevel() &&
+           mApp->mGameMode != GAMEMODE_CHALLENGE_INVISIGHOUL;
 }
 
 bool Board::StageHasGraveStones()
@@ -165,14 +167,17 @@ bool Board::StageHasGraveStones()
     const int mode = mApp->mGameMode;
     if (mBackground != BACKGROUND_2_NIGHT)
         return false;
-    return !mApp->IsWallnutBowlingLevel() && mode != 20 && mode != 24 && mode != 26 && mode != 31 &&
-           mode != 34 && !mApp->IsIZombieLevel() && !mApp->IsScaryPotterLevel();
+    return !mApp->IsWallnutBowlingLevel() && mode != GAMEMODE_CHALLENGE_JUMBLIX &&
+           mode != GAMEMODE_CHALLENGE_JUMBLIX_TWIST && mode != GAMEMODE_CHALLENGE_PORTAL_COMBAT &&
+           mode != GAMEMODE_CHALLENGE_LAST_STAND && mode != GAMEMODE_CHALLENGE_POGO_PARTY &&
+           !mApp->IsIZombieLevel() && !mApp->IsScaryPotterLevel();
 }
 
 bool Board::StageHasZombieWalkInFromRight()
 {
     const int mode = mApp->mGameMode;
-    return !mApp->IsWhackAZombieLevel() && mode != 23 && mode != 42 && mode != 43 &&
+    return !mApp->IsWhackAZombieLevel() && mode != GAMEMODE_CHALLENGE_FISHGRAVE &&
+           mode != GAMEMODE_CHALLENGE_ICE_LEVEL && mode != GAMEMODE_CHALLENGE_ZEN_GARDEN &&
            !mApp->IsFinalBossLevel() && !mApp->IsIZombieLevel() && !mApp->IsSquirrelLevel() &&
            !mApp->IsScaryPotterLevel();
 }
@@ -181,14 +186,14 @@ bool Board::RowCanHaveZombies(int row)
 {
     if (row < 0 || row >= kMaxGridSizeY)
         return false;
-    if (mApp->mGameMode == 38 && row < 5)
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_UNSODDED && row < 5)
         return true;
     return mPlantRow[row] != PLANTROW_DIRT;
 }
 
 int Board::LeftFogColumn()
 {
-    if (mApp->mGameMode == 41)
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_AIR_RAID)
         return 6;
     if (!mApp->IsAdventureMode() && !mApp->IsQuickPlayMode())
         return 5;

@@ -5,6 +5,7 @@
 
 #include "framework/graphics/Graphics.h"
 #include "framework/text/Font.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -23,8 +24,6 @@
 #include "game/screens/CutScene.h"
 
 namespace {
-
-constexpr int kGameModeLastStand = 31;
 constexpr int kCursorShovel = 6;
 constexpr int kChallengeStateZenFade = 8;
 constexpr int kFlashPeriod = 75;
@@ -69,7 +68,7 @@ void Board::DrawUITop(Kova::Graphics* g)
         DrawTopRightUI(g);
     if (mApp->mGameScene == SCENE_PLAYING)
         DrawLevel(g);
-    if (mApp->mGameMode == kGameModeLastStand && mStoreButton)
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_LAST_STAND && mStoreButton)
         mStoreButton->Draw(g);
     if (mApp->mGameMode == GAMEMODE_INTRO && mCutScene)
         mCutScene->DrawIntro(g);
@@ -156,7 +155,7 @@ void Board::DrawTopRightUI(Kova::Graphics* g)
     };
     if (mMenuButton)
         drawButton(mMenuButton, TUTORIAL_STEP_ZEN_DONE);
-    if (mStoreButton && mApp->mGameMode != kGameModeLastStand)
+    if (mStoreButton && mApp->mGameMode != GAMEMODE_CHALLENGE_LAST_STAND)
         drawButton(mStoreButton, TUTORIAL_STEP_ZEN_VISIT_SHOP);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/sound/SoundInstance.h"
 #include "framework/sound/SoundManager.h"
 #include "game/app/DialogIds.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/PlayerInfo.h"
@@ -71,7 +72,7 @@ void Board::UpdateLevelEndSequence()
             } else if (mApp->mGameMode == GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS) {
                 mChallenge->PuzzleNextStageClear();
                 mChallenge->IZombieInitLevel();
-            } else if (mApp->mGameMode == 31) {
+            } else if (mApp->mGameMode == GAMEMODE_CHALLENGE_LAST_STAND) {
                 ClearAdvice(ADVICE_NONE);
             } else {
                 mLevelComplete = true;
@@ -133,9 +134,9 @@ void Board::ZombiesWon(Zombie* zombie)
         SurvivalSaveScore();
 
     KovaString ending;
-    if (mode == 23) {
+    if (mode == GAMEMODE_CHALLENGE_FISHGRAVE) {
         ending = ZelStringTranslate(L"[FISHGRAVE_DEATH_MESSAGE]");
-    } else if (mode == 31) {
+    } else if (mode == GAMEMODE_CHALLENGE_LAST_STAND) {
         ending = ZelReplaceString(ZelStringTranslate(L"[LAST_STAND_DEATH_MESSAGE]"), L"{FLAGS}",
                                   TurvApp::Pluralize(flags, L"[ONE_FLAG]", L"[COUNT_FLAGS]"));
     } else if (mode == GAMEMODE_SCARY_POTTER_ENDLESS || mode == GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS) {
@@ -212,7 +213,7 @@ void Board::CompleteEndLevelSequenceForSaving()
 bool Board::NeedSaveGame()
 {
     const GameMode mode = mApp->mGameMode;
-    return mApp->mGameScene == SCENE_PLAYING && mode != 42 &&
+    return mApp->mGameScene == SCENE_PLAYING && mode != GAMEMODE_CHALLENGE_ICE_LEVEL &&
            mode != GAMEMODE_CHALLENGE_ZEN_GARDEN && mode != GAMEMODE_INTRO;
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/util/MTRand.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/PlayerInfo.h"
@@ -130,7 +131,7 @@ BackgroundType BackgroundOfMode(int mode, BackgroundType current)
     default:
         break;
     }
-    if (mode >= 50 && mode <= 69)
+    if (mode >= GAMEMODE_SCARY_POTTER_1 && mode <= GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS)
         return BACKGROUND_2_NIGHT;
     return current;
 }
@@ -160,9 +161,10 @@ void Board::InitLevel()
     InitZombieWaves();
 
     const int mode = mApp->mGameMode;
-    if (mode == 20 || mode == 24 || mApp->IsScaryPotterLevel() || mApp->IsWhackAZombieLevel())
+    if (mode == GAMEMODE_CHALLENGE_JUMBLIX || mode == GAMEMODE_CHALLENGE_JUMBLIX_TWIST ||
+        mApp->IsScaryPotterLevel() || mApp->IsWhackAZombieLevel())
         mSunMoney = 0;
-    else if (mode == 31)
+    else if (mode == GAMEMODE_CHALLENGE_LAST_STAND)
         mSunMoney = 5000;
     else if (mApp->IsIZombieLevel())
         mSunMoney = 150;
@@ -254,7 +256,7 @@ void Board::PickBackground()
             mBackground = BACKGROUND_6_BOSS;
         else
             mBackground = BACKGROUND_1_DAY;
-    } else if (mode <= 121) {
+    } else if (mode <= GAMEMODE_QUICKPLAY_50) {
         mBackground = BackgroundOfMode(mode, mBackground);
     }
     LoadBackgroundImages();
@@ -271,7 +273,7 @@ void Board::PickBackground()
         } else if (mApp->IsFirstTimeAdventureMode() && (mLevel == 2 || mLevel == 3)) {
             mPlantRow[0] = PLANTROW_DIRT;
             mPlantRow[4] = PLANTROW_DIRT;
-        } else if (mode == 38) {
+        } else if (mode == GAMEMODE_CHALLENGE_UNSODDED) {
             mPlantRow[0] = PLANTROW_DIRT;
             mPlantRow[4] = PLANTROW_DIRT;
         }
@@ -302,7 +304,7 @@ void Board::PickBackground()
 
     Kova::MTRand generator(static_cast<uint32_t>(GetLevelRandSeed()));
     if (StageHasGraveStones()) {
-        if (mode == 45) {
+        if (mode == GAMEMODE_CHALLENGE_GRAVE_DANGER) {
             AddGraveStones(6, RandRangeInt(1, 2), generator);
             AddGraveStones(7, RandRangeInt(1, 3), generator);
             AddGraveStones(8, RandRangeInt(2, 3), generator);
@@ -357,7 +359,7 @@ void Board::LoadBackgroundImages()
     case BACKGROUND_1_DAY:
         mApp->DelayLoadBackgroundResource("DelayLoad_Background1");
         if ((mApp->IsFirstTimeAdventureMode() && mLevel >= 1 && mLevel <= 4) ||
-            mApp->mGameMode == 38) {
+            mApp->mGameMode == GAMEMODE_CHALLENGE_UNSODDED) {
             ZelLoadResources("DelayLoad_BackgroundUnsodded", false);
             Kova::UnpackSodRowsAtlasImages(mApp->mResourceManager);
         }
@@ -433,7 +435,8 @@ void Board::StartLevel()
             mApp->mFoley->GamePause(false);
     }
     const int mode = mApp->mGameMode;
-    if (mode != 42 && mode != 43 && mode != 71 && !mApp->IsFinalBossLevel() && mApp->mMusic)
+    if (mode != GAMEMODE_CHALLENGE_ICE_LEVEL && mode != GAMEMODE_CHALLENGE_ZEN_GARDEN &&
+        mode != GAMEMODE_INTRO && !mApp->IsFinalBossLevel() && mApp->mMusic)
         mApp->mMusic->StartGameMusic();
 }
 
@@ -443,11 +446,13 @@ void Board::InitDoziMowers()
     PlayerInfo* profile = mApp->mPlayerInfo;
     for (int row = 0; row < kMaxGridSizeY; ++row) {
         bool place;
-        if (mode == 38) {
+        if (mode == GAMEMODE_CHALLENGE_UNSODDED) {
             place = row < 5;
         } else if ((mApp->IsAdventureMode() || mApp->IsQuickPlayMode()) && mLevel == 35) {
             place = true;
-        } else if (mode == 43 || mode == 20 || mode == 24 || mode == 31 || mode == 23 ||
+        } else if (mode == GAMEMODE_CHALLENGE_ZEN_GARDEN || mode == GAMEMODE_CHALLENGE_JUMBLIX ||
+                   mode == GAMEMODE_CHALLENGE_JUMBLIX_TWIST ||
+                   mode == GAMEMODE_CHALLENGE_LAST_STAND || mode == GAMEMODE_CHALLENGE_FISHGRAVE ||
                    mApp->IsScaryPotterLevel() || mApp->IsSquirrelLevel() ||
                    mApp->IsIZombieLevel()) {
             place = false;
@@ -482,7 +487,8 @@ void Board::PlaceRake()
         }
     } else {
         const int mode = mApp->mGameMode;
-        if (!StageHasZombieWalkInFromRight() || mode == 20 || mode == 24 || mode == 28)
+        if (!StageHasZombieWalkInFromRight() || mode == GAMEMODE_CHALLENGE_JUMBLIX ||
+            mode == GAMEMODE_CHALLENGE_JUMBLIX_TWIST || mode == GAMEMODE_CHALLENGE_BOBSLED_BONANZA)
             return;
     }
     ZelWeightedArray rows[kMaxGridSizeY];
@@ -542,8 +548,9 @@ bool Board::HasConveyorBeltSeedBank()
     const int mode = mApp->mGameMode;
     return mApp->IsFinalBossLevel() || mApp->IsMiniBossLevel() || mApp->IsShovelLevel() ||
            mApp->IsWallnutBowlingLevel() || mApp->IsLittleTroubleLevel() ||
-           mApp->IsStormyNightLevel() || mApp->IsBungeeBlitzLevel() || mode == 21 || mode == 26 ||
-           mode == 27;
+           mApp->IsStormyNightLevel() || mApp->IsBungeeBlitzLevel() ||
+           mode == GAMEMODE_CHALLENGE_INVISIGHOUL || mode == GAMEMODE_CHALLENGE_PORTAL_COMBAT ||
+           mode == GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM;
 }
 
 int Board::GetNumSeedsInBank()
@@ -597,8 +604,10 @@ bool Board::ChooseSeedsOnCurrentLevel()
     if (GetNumSeedsInBank() == 0 || HasConveyorBeltSeedBank())
         return false;
     const int mode = mApp->mGameMode;
-    if (mode == 43 || mode == 42 || mode == 20 || mode == 24 || mode == 23 ||
-        mApp->IsIZombieLevel() || mApp->IsSquirrelLevel() || mApp->IsSlotMachineLevel())
+    if (mode == GAMEMODE_CHALLENGE_ZEN_GARDEN || mode == GAMEMODE_CHALLENGE_ICE_LEVEL ||
+        mode == GAMEMODE_CHALLENGE_JUMBLIX || mode == GAMEMODE_CHALLENGE_JUMBLIX_TWIST ||
+        mode == GAMEMODE_CHALLENGE_FISHGRAVE || mApp->IsIZombieLevel() || mApp->IsSquirrelLevel() ||
+        mApp->IsSlotMachineLevel())
         return false;
     if (!mApp->IsAdventureMode() && !mApp->IsQuickPlayMode())
         return true;

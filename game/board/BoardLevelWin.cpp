@@ -2,6 +2,7 @@
 // achievements: those granted as they happen and those judged when a level is won.
 #include <algorithm>
 
+#include "game/app/GameMode.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
@@ -139,7 +140,8 @@ bool Board::CheckForPostGameAchievements()
     PlayerInfo* profile = mApp->mPlayerInfo;
     const GameMode mode = mApp->mGameMode;
     if (profile == nullptr || mApp->IsWhackAZombieLevel() || mApp->IsScaryPotterLevel() ||
-        mApp->IsWallnutBowlingLevel() || mode == 22 || mode == 23)
+        mApp->IsWallnutBowlingLevel() || mode == GAMEMODE_CHALLENGE_ART_CHALLENGE_SEEING_STARS ||
+        mode == GAMEMODE_CHALLENGE_FISHGRAVE)
         return false;
     const bool adventure = mApp->IsAdventureMode();
     const bool pool = mBackground == BACKGROUND_3_POOL;
@@ -153,12 +155,13 @@ bool Board::CheckForPostGameAchievements()
         {4, pool && !mPeaPlantUsed},
         {6, !pool && StageHasRoof() && !HasConveyorBeltSeedBank() && !mLobbedPlantUsed},
         {21, StageHasFog() && mLevel > 36 && !mFogClearerUsed},
-        {12, StageIsNight() && !mMushroomUsed && mode != 26 && mLevel != 15},
+        {12, StageIsNight() && !mMushroomUsed && mode != GAMEMODE_CHALLENGE_PORTAL_COMBAT &&
+                 mLevel != 15},
         {11, !StageIsNight() && mOnlyMushrooms && mLevel != 15},
         {16, mNoMowerOrChomperKills && mLevel != 15},
         {22, StageHasPool() && !mPoolPlantUsed},
-        {26, mode == 27 && !mSeed20Planted},
-        {30, mode == 16 && !mNutPlantUsed},
+        {26, mode == GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM && !mSeed20Planted},
+        {30, mode == GAMEMODE_CHALLENGE_WAR_AND_PEAS && !mNutPlantUsed},
     };
     bool any = false;
     for (const auto& check : checks)

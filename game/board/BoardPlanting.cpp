@@ -2,6 +2,7 @@
 // codes, the cell a touch means for a seed, and the making of plants with their effects.
 #include <cmath>
 
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -14,7 +15,6 @@
 #include "game/screens/CutScene.h"
 
 namespace {
-constexpr int kZenGardenMode = 43;
 constexpr int kGardenAquarium = 3;
 constexpr int kStoreFirstAidWallnut = 17;
 
@@ -60,7 +60,7 @@ void Board::GetPlantsOnDozi(int column, int row, PlantsOnDozi* out)
         return;
     if (mApp->IsWallnutBowlingLevel() && !(mCutScene && mCutScene->IsInShovelTutorial()))
         return;
-    const bool zen = int(mApp->mGameMode) == kZenGardenMode;
+    const bool zen = mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN;
     Plant* plant = nullptr;
     while (IteratePlants(plant)) {
         const SeedType type = RoleType(plant);
@@ -127,7 +127,7 @@ int Board::CanPlantAt(int x, int y, SeedType seed)
     GetPlantsOnDozi(x, y, &on);
     const bool flying = Plant::IsFlying(seed);
 
-    if (int(mApp->mGameMode) == kZenGardenMode) {
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN) {
         if (on.mUnderPlant || on.mPumpkinPlant || on.mFlyingPlant || on.mNormalPlant)
             return PLANTING_NOT_HERE;
         if (mApp->mZenGarden && int(mApp->mZenGarden->mGardenType) == kGardenAquarium &&
@@ -298,7 +298,7 @@ void Board::OffsetYForPlanting(int& y, SeedType seed)
         y += 15;
     if (seed == SEED_SPIKEWEED || seed == SEED_SPIKEROCK)
         y -= 15;
-    if (int(mApp->mGameMode) == kZenGardenMode && mBackground == BACKGROUND_GREENHOUSE)
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN && mBackground == BACKGROUND_GREENHOUSE)
         y -= 25;
 }
 

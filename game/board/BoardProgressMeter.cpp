@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/graphics/Graphics.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int kMeterFull = 150;
 constexpr int kFlagUnits = 12;
-constexpr int kGameModeAquarium = 23;
-constexpr int kGameModeLastStand = 31;
 constexpr int kChallengeStateZenFade = 8;
 const Kova::Color kMeterTextColor(224, 187, 98);
 
@@ -46,7 +45,7 @@ bool Board::ProgressMeterHasFlags()
     if (mApp->IsFirstTimeAdventureMode() && mLevel == 1)
         return false;
     return !(mApp->IsWhackAZombieLevel() || mApp->IsFinalBossLevel() ||
-             IsMatchMode(mApp->mGameMode) || mApp->mGameMode == kGameModeAquarium ||
+             IsMatchMode(mApp->mGameMode) || mApp->mGameMode == GAMEMODE_CHALLENGE_FISHGRAVE ||
              mApp->IsSlotMachineLevel() || mApp->IsSquirrelLevel() || mApp->IsIZombieLevel());
 }
 
@@ -127,7 +126,7 @@ void Board::DrawProgressMeter(Kova::Graphics* g)
         text = StrFormat(ZelStringTranslate(L"[PROGRESS_METER_SUN_SLOT_MACHINE]").c_str(),
                          ClampInt(mSunMoney, 0, 2000), 2000) +
                L" " + ZelStringTranslate(L"[SUN]");
-    else if (mode == kGameModeAquarium)
+    else if (mode == GAMEMODE_CHALLENGE_FISHGRAVE)
         text = StrFormat(ZelStringTranslate(L"[PROGRESS_METER_SUN_FISHGRAVE]").c_str(),
                          ClampInt(mSunMoney, 0, 1000), 1000) +
                L" " + ZelStringTranslate(L"[SUN]");
@@ -149,7 +148,7 @@ void Board::DrawProgressMeter(Kova::Graphics* g)
     }
 
     const bool head =
-        !(IsMatchMode(mode) || mode == kGameModeAquarium || mApp->IsSquirrelLevel() ||
+        !(IsMatchMode(mode) || mode == GAMEMODE_CHALLENGE_FISHGRAVE || mApp->IsSquirrelLevel() ||
           mApp->IsSlotMachineLevel() || mApp->IsIZombieLevel() || mApp->IsFinalBossLevel());
     if (head && IMAGE_FLAGMETERPARTS) {
         const int hx = ZelAnimateCurve(0, kMeterFull, mProgressMeterWidth, 0,
@@ -171,7 +170,7 @@ void Board::DrawLevel(Kova::Graphics* g)
     KovaString text;
     if (mode == GAMEMODE_ADVENTURE) {
         text = ZelStringTranslate(L"[LEVEL]") + L" " + TurvApp::GetStageString(mLevel);
-    } else if (mApp->IsSurvivalMode() || mode == kGameModeLastStand) {
+    } else if (mApp->IsSurvivalMode() || mode == GAMEMODE_CHALLENGE_LAST_STAND) {
         const int flags = GetSurvivalFlagsCompleted();
         if (flags < 1) {
             text = name;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/util/MTRand.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -110,12 +111,14 @@ void Board::UpdateZombieSpawning()
     if (survival && mCurrentWave == mNumWaves) {
         mZombieHealthToNextWave = 0;
         mZombieCountdown = 5500;
-    } else if (IsFlagWave(mCurrentWave) && !mApp->IsWallnutBowlingLevel() && mode != 31) {
+    } else if (IsFlagWave(mCurrentWave) && !mApp->IsWallnutBowlingLevel() &&
+               mode != GAMEMODE_CHALLENGE_LAST_STAND) {
         mZombieHealthToNextWave = 0;
         mZombieCountdown = 4500;
     } else {
         mZombieHealthToNextWave = int(RandRangeFloat(0.5f, 0.65f) * float(mZombieHealthWaveStart));
-        if (mApp->IsLittleTroubleLevel() || mode == 27 || mode == 31)
+        if (mApp->IsLittleTroubleLevel() || mode == GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM ||
+            mode == GAMEMODE_CHALLENGE_LAST_STAND)
             mZombieCountdown = 750;
         else
             mZombieCountdown = 2500 + Kova::Rand(600);
@@ -126,8 +129,8 @@ void Board::UpdateZombieSpawning()
 void Board::NextWaveComing()
 {
     const int mode = mApp->mGameMode;
-    if (mCurrentWave + 1 == mNumWaves && !mApp->IsSurvivalMode() && mode != 31 &&
-        !mApp->IsContinuousChallenge()) {
+    if (mCurrentWave + 1 == mNumWaves && !mApp->IsSurvivalMode() &&
+        mode != GAMEMODE_CHALLENGE_LAST_STAND && !mApp->IsContinuousChallenge()) {
         AddObjectReanimation(float(Kova::BOARD_EXTRA_ROOM), 30.0f, kRenderOrderFinalWave,
                              kReanimFinalWave, true);
         mFinalWaveSoundCounter = kFinalWaveSoundSteps;
@@ -216,9 +219,9 @@ int Board::PickRowForNewZombie(ZombieType type)
         float weight;
         if (!RowCanHaveZombieType(row, type)) {
             weight = 0.0f;
-        } else if (mode == 26) {
+        } else if (mode == GAMEMODE_CHALLENGE_PORTAL_COMBAT) {
             weight = mChallenge->PortalCombatRowSpawnWeight(row);
-        } else if (mode == 21 && row == 5 && mCurrentWave <= 3) {
+        } else if (mode == GAMEMODE_CHALLENGE_INVISIGHOUL && row == 5 && mCurrentWave <= 3) {
             weight = 0.0f;
         } else {
             const int wavesSinceMowed = lastContinuous ? 100 : mCurrentWave - mRowMowedWave[row];
@@ -234,7 +237,8 @@ bool Board::RowCanHaveZombieType(int row, ZombieType type)
 {
     if (!RowCanHaveZombies(row))
         return false;
-    if (mApp->mGameMode == 38 && mPlantRow[row] == PLANTROW_DIRT && mCurrentWave < 5)
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_UNSODDED && mPlantRow[row] == PLANTROW_DIRT &&
+        mCurrentWave < 5)
         return false;
     const bool poolRow = mPlantRow[row] == PLANTROW_POOL;
     if (poolRow && !ZombieTypeCanGoInPool(type))
@@ -242,7 +246,7 @@ bool Board::RowCanHaveZombieType(int row, ZombieType type)
     if (mPlantRow[row] == PLANTROW_HIGH_GROUND && !ZombieTypeCanGoOnHighGround(type))
         return false;
     int wave = mCurrentWave;
-    if (mApp->mGameMode == 31)
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_LAST_STAND)
         wave += GetNumWavesPerSurvivalStage() * mChallenge->mSurvivalStage;
     if (poolRow && wave < 5 && !IsZombieTypePoolOnly(type))
         return false;
@@ -305,7 +309,7 @@ bool Board::CanAddBobSled()
 void Board::SpawnZombiesFromGraves()
 {
     const int mode = mApp->mGameMode;
-    if (mode == 16 || mode == 32)
+    if (mode == GAMEMODE_CHALLENGE_WAR_AND_PEAS || mode == GAMEMODE_CHALLENGE_WAR_AND_PEAS_2)
         return;
     if (StageHasRoof()) {
         SpawnZombiesFromSky();
@@ -318,7 +322,7 @@ void Board::SpawnZombiesFromGraves()
     while (IterateGridItems(item)) {
         if (item->mGridItemType != GRIDITEM_GRAVESTONE || item->mGridItemCounter < 100)
             continue;
-        if (mode == 45 && Kova::Rand(mNumWaves) > mCurrentWave)
+        if (mode == GAMEMODE_CHALLENGE_GRAVE_DANGER && Kova::Rand(mNumWaves) > mCurrentWave)
             continue;
         const ZombieType type = PickGraveRisingZombieType(points);
         Zombie* zombie = AddZombie(type, mCurrentWave);

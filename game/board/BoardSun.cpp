@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/util/MTRand.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -29,10 +30,12 @@ constexpr int kAchievementSunnyDays = 9;
 void Board::UpdateSunSpawning()
 {
     const int mode = mApp->mGameMode;
-    if (StageIsNight() || HasLevelAwardDropped() || mode == 19 || mode == 23 || mode == 31 ||
-        mode == 42 || mode == GAMEMODE_CHALLENGE_ZEN_GARDEN || mode == GAMEMODE_INTRO ||
-        mApp->IsIZombieLevel() || mApp->IsScaryPotterLevel() || mApp->IsSquirrelLevel() ||
-        HasConveyorBeltSeedBank() || mTutorialState == TUTORIAL_STEP_SLOT_PULL)
+    if (StageIsNight() || HasLevelAwardDropped() || mode == GAMEMODE_CHALLENGE_RAINING_SEEDS ||
+        mode == GAMEMODE_CHALLENGE_FISHGRAVE || mode == GAMEMODE_CHALLENGE_LAST_STAND ||
+        mode == GAMEMODE_CHALLENGE_ICE_LEVEL || mode == GAMEMODE_CHALLENGE_ZEN_GARDEN ||
+        mode == GAMEMODE_INTRO || mApp->IsIZombieLevel() || mApp->IsScaryPotterLevel() ||
+        mApp->IsSquirrelLevel() || HasConveyorBeltSeedBank() ||
+        mTutorialState == TUTORIAL_STEP_SLOT_PULL)
         return;
     if ((mTutorialState == TUTORIAL_STEP_L1_TAKE_PACKET ||
          mTutorialState == TUTORIAL_STEP_L1_PLACE_ON_GRASS) &&
@@ -45,13 +48,14 @@ void Board::UpdateSunSpawning()
     const int x = Kova::DOZI_XMIN + Kova::Rand(Kova::Board_SunCoinRange);
     mNumSunsFallen += 1;
     mSunCountdown = std::min(SUN_COUNTDOWN_MAX, mNumSunsFallen * 10 + 425) + Kova::Rand(275);
-    AddCoin(x, kSkySunY, mode == 37 ? COIN_LARGE_SUN : COIN_SUN, COIN_MOTION_FROM_SKY);
+    AddCoin(x, kSkySunY, mode == GAMEMODE_CHALLENGE_SUNNY_DAY ? COIN_LARGE_SUN : COIN_SUN,
+            COIN_MOTION_FROM_SKY);
 }
 
 void Board::AddSunMoney(int amount)
 {
     mSunMoney = std::min(mSunMoney + amount, kSunMoneyMax);
-    if (mSunMoney > 7999 && mApp->mGameMode != 23)
+    if (mSunMoney > 7999 && mApp->mGameMode != GAMEMODE_CHALLENGE_FISHGRAVE)
         GrantAchievement(kAchievementSunnyDays, true);
 }
 
@@ -132,7 +136,7 @@ void Board::DropLootPiece(int x, int y, int dropFactor)
     int r = Kova::Rand(30000);
     if (firstTime && mLevel == 11 && !mLootDropped && mCurrentWave > 5)
         r = 1000;
-    if (mode == 27)
+    if (mode == GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM)
         r *= 5;
 
     if (mApp->IsWhackAZombieLevel()) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/app/DialogIds.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -20,8 +21,6 @@
 #include "game/screens/SeedChooserScreen.h"
 
 namespace {
-constexpr int kZenGardenMode = 43;
-constexpr int kLastStandMode = 31;
 
 bool Hovered(GameButton* button) { return button != nullptr && button->mIsOver; }
 
@@ -72,7 +71,7 @@ SeedType Board::GetSeedTypeInCursor()
 
 bool Board::CanUseGameObject(GameObjectType type)
 {
-    if (int(mApp->mGameMode) != kZenGardenMode)
+    if (mApp->mGameMode != GAMEMODE_CHALLENGE_ZEN_GARDEN)
         return false;
     const PlayerInfo* player = mApp->mPlayerInfo;
     auto owns = [player](int item) { return player != nullptr && player->mPurchases[item] > 0; };
@@ -121,13 +120,13 @@ void Board::MouseDown(int x, int y, int clickCount)
     if (mChallenge && mChallenge->MouseDown(x, y, clickCount, &hit))
         return;
 
-    const bool zen = int(mApp->mGameMode) == kZenGardenMode;
+    const bool zen = mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN;
     const bool usable = CanInteractWithBoardButtons();
     if (Hovered(mMenuButton) && usable && clickCount >= 1)
         mApp->PlaySample(Kova::SOUND_GRAVEBUTTON);
     else if (zen && Hovered(mStoreButton) && usable && clickCount >= 1)
         mApp->PlaySample(Kova::SOUND_TAP);
-    if (int(mApp->mGameMode) == kLastStandMode)
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_LAST_STAND)
         mApp->PlaySample(Kova::SOUND_GRAVEBUTTON);
 
     if (mApp->mGameScene == SCENE_LEVEL_INTRO && mApp->mSeedChooserScreen)
@@ -252,7 +251,7 @@ bool Board::MouseHitTest(int x, int y, HitResult* out)
         out->mObjectType = OBJECT_TYPE_COIN;
         return true;
     }
-    if (int(mApp->mGameMode) == kZenGardenMode && mApp->mZenGarden) {
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN && mApp->mZenGarden) {
         const GameObjectType zenHit = ZenGardenHitTest(x, y, usable);
         if (zenHit != OBJECT_TYPE_NONE) {
             out->mObjectType = zenHit;
@@ -332,7 +331,7 @@ bool Board::MouseHitTestPlant(int x, int y, HitResult* out)
     if (plant == nullptr) {
         const int column = PixelToGridX(lx, ly);
         const int row = PixelToGridY(lx, ly);
-        if (int(mApp->mGameMode) != kZenGardenMode) {
+        if (mApp->mGameMode != GAMEMODE_CHALLENGE_ZEN_GARDEN) {
             plant = GetTopPlantAt(column, row, TOPPLANT_DIGGING_ORDER);
             if (plant &&
                 (plant->mSeedType == SEED_LILY_PAD || plant->mSeedType == SEED_FLOWER_POT) &&
@@ -385,7 +384,7 @@ HitResult Board::ToolHitTest(int x, int y)
 {
     HitResult hit;
     MouseHitTest(x, y, &hit);
-    if (hit.mObjectType == OBJECT_TYPE_PLANT && int(mApp->mGameMode) != kZenGardenMode &&
+    if (hit.mObjectType == OBJECT_TYPE_PLANT && mApp->mGameMode != GAMEMODE_CHALLENGE_ZEN_GARDEN &&
         static_cast<Plant*>(hit.mObject)->mSeedType == SEED_GRAVE_BUSTER)
         return HitResult{nullptr, OBJECT_TYPE_NONE};
     return hit;
@@ -427,7 +426,7 @@ void Board::MouseUp(int x, int y, int clickCount)
         mTouchX = 0;
         return;
     }
-    const bool zen = int(mApp->mGameMode) == kZenGardenMode;
+    const bool zen = mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN;
     const bool usable = CanInteractWithBoardButtons();
     auto clearTouch = [this] {
         mTouchX = -1;
@@ -480,7 +479,7 @@ void Board::MouseUp(int x, int y, int clickCount)
         return;
     if (mChallenge && mChallenge->MouseUp(mTouchX, mTouchY) && clickCount > 0)
         return;
-    if (int(mApp->mGameMode) == kLastStandMode && Hovered(mStoreButton) && usable &&
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_LAST_STAND && Hovered(mStoreButton) && usable &&
         clickCount >= 1) {
         mChallenge->mChallengeState = 10;
         mStoreButton->mDisabled = true;

@@ -2,6 +2,7 @@
 // wave holds, worked out in advance from the level's points and the types it allows.
 #include <algorithm>
 
+#include "game/app/GameMode.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/ZelCurves.h"
@@ -246,7 +247,7 @@ bool Board::IsFlagWave(int wave)
 int Board::GetNumWavesPerSurvivalStage()
 {
     const int mode = mApp->mGameMode;
-    if (mode == 31 || TurvApp::IsSurvivalNormal(GameMode(mode)))
+    if (mode == GAMEMODE_CHALLENGE_LAST_STAND || TurvApp::IsSurvivalNormal(GameMode(mode)))
         return 10;
     if (mApp->IsSurvivalMode())
         return 20;
@@ -278,12 +279,12 @@ bool Board::IsGargantuar(ZombieType type)
 
 bool Board::IsLastStandFinalStage()
 {
-    return mApp->mGameMode == 31 && mChallenge->mSurvivalStage == 4;
+    return mApp->mGameMode == GAMEMODE_CHALLENGE_LAST_STAND && mChallenge->mSurvivalStage == 4;
 }
 
 bool Board::IsLastStandStageWithRepick()
 {
-    return mApp->mGameMode == 31 && !IsLastStandFinalStage();
+    return mApp->mGameMode == GAMEMODE_CHALLENGE_LAST_STAND && !IsLastStandFinalStage();
 }
 
 // Normal and hard survival end after their fifth stage, like the last stand; only the endless
@@ -337,18 +338,24 @@ void Board::PickZombieWaves()
             if (!mApp->IsFirstTimeAdventureMode() && !mApp->IsMiniBossLevel())
                 mNumWaves = mNumWaves < 10 ? 20 : mNumWaves + 10;
         }
-    } else if (mApp->IsSurvivalMode() || mode == 31) {
+    } else if (mApp->IsSurvivalMode() || mode == GAMEMODE_CHALLENGE_LAST_STAND) {
         mNumWaves = GetNumWavesPerSurvivalStage();
     } else if (mode == GAMEMODE_CHALLENGE_ZEN_GARDEN) {
         mNumWaves = 0;
-    } else if (mode == 30) {
+    } else if (mode == GAMEMODE_CHALLENGE_WHACK_A_ZOMBIE) {
         mNumWaves = 12;
-    } else if (mode == 16 || mode == 17 || mode == 21 || mode == 26 || mode == 41 || mode == 44 ||
-               mode == 45) {
+    } else if (mode == GAMEMODE_CHALLENGE_WAR_AND_PEAS ||
+               mode == GAMEMODE_CHALLENGE_WALLNUT_BOWLING ||
+               mode == GAMEMODE_CHALLENGE_INVISIGHOUL || mode == GAMEMODE_CHALLENGE_PORTAL_COMBAT ||
+               mode == GAMEMODE_CHALLENGE_AIR_RAID || mode == GAMEMODE_CHALLENGE_HIGH_GRAVITY ||
+               mode == GAMEMODE_CHALLENGE_GRAVE_DANGER) {
         mNumWaves = 20;
     } else if (mApp->IsStormyNightLevel() || mApp->IsLittleTroubleLevel() ||
-               mApp->IsBungeeBlitzLevel() || mApp->IsShovelLevel() || mode == 27 || mode == 32 ||
-               mode == 33 || mode == 34) {
+               mApp->IsBungeeBlitzLevel() || mApp->IsShovelLevel() ||
+               mode == GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM ||
+               mode == GAMEMODE_CHALLENGE_WAR_AND_PEAS_2 ||
+               mode == GAMEMODE_CHALLENGE_WALLNUT_BOWLING_EXTREME ||
+               mode == GAMEMODE_CHALLENGE_POGO_PARTY) {
         mNumWaves = 30;
     } else {
         mNumWaves = 40;
@@ -375,7 +382,7 @@ void Board::PickZombieWaves()
                 continue;
         }
 
-        if (mode == 31)
+        if (mode == GAMEMODE_CHALLENGE_LAST_STAND)
             picker.mZombiePoints =
                 ((GetNumWavesPerSurvivalStage() * mChallenge->mSurvivalStage + wave) * 2 + 20) / 5 +
                 1;
@@ -387,14 +394,15 @@ void Board::PickZombieWaves()
         if (flag) {
             const int plain = std::min(picker.mZombiePoints, 8);
             picker.mZombiePoints = int(float(picker.mZombiePoints) * 2.5f);
-            if (mode != 16 && mode != 32) {
+            if (mode != GAMEMODE_CHALLENGE_WAR_AND_PEAS &&
+                mode != GAMEMODE_CHALLENGE_WAR_AND_PEAS_2) {
                 for (int i = 0; i < plain; ++i)
                     PutZombieInWave(ZOMBIE_NORMAL, wave, &picker);
                 PutZombieInWave(ZOMBIE_FLAG, wave, &picker);
             }
         }
 
-        if (mode == 27)
+        if (mode == GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM)
             picker.mZombiePoints *= 6;
         else if (mApp->IsLittleTroubleLevel() || mApp->IsWallnutBowlingLevel())
             picker.mZombiePoints *= 4;
@@ -402,7 +410,8 @@ void Board::PickZombieWaves()
             picker.mZombiePoints *= 3;
         else if (mApp->IsStormyNightLevel() && IsAdventureOrQuickPlay(mApp))
             picker.mZombiePoints *= 3;
-        else if (mApp->IsShovelLevel() || mApp->IsBungeeBlitzLevel() || mode == 26 || mode == 21)
+        else if (mApp->IsShovelLevel() || mApp->IsBungeeBlitzLevel() ||
+                 mode == GAMEMODE_CHALLENGE_PORTAL_COMBAT || mode == GAMEMODE_CHALLENGE_INVISIGHOUL)
             picker.mZombiePoints *= 2;
 
         if (intro != ZOMBIE_NONE && intro != ZOMBIE_DUCKY_TUBE) {
@@ -423,7 +432,7 @@ void Board::PickZombieWaves()
         if (IsAdventureOrQuickPlay(mApp) && last)
             PutInMissingZombies(wave, &picker);
 
-        if (mode == 27) {
+        if (mode == GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM) {
             if (wave % 10 == 5)
                 for (int i = 0; i < 10; ++i)
                     PutZombieInWave(ZOMBIE_LADDER, wave, &picker);
@@ -501,7 +510,9 @@ ZombieType Board::PickZombieType(int points, int wave, ZombiePicker*)
 {
     const int mode = mApp->mGameMode;
     const bool endless = TurvApp::IsSurvivalEndless(GameMode(mode));
-    const bool skipTests = mode == 34 || mode == 28 || mode == 41;
+    const bool skipTests = mode == GAMEMODE_CHALLENGE_POGO_PARTY ||
+                           mode == GAMEMODE_CHALLENGE_BOBSLED_BONANZA ||
+                           mode == GAMEMODE_CHALLENGE_AIR_RAID;
     ZelWeightedArray candidates[kNumZombieTypes];
     int count = 0;
     for (int type = 0; type < kNumZombieTypes; ++type) {

@@ -4,6 +4,7 @@
 #include "framework/graphics/Image.h"
 #include "framework/text/Font.h"
 #include "framework/widgets/ScrollWidget.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -143,7 +144,7 @@ void GameSelector::PopulateQuickPlayWidget()
                 continue;
             if (Kova::IsPackBought(mApp, pack)) {
                 for (GameMode mode : pack->mModes)
-                    if (mode != 0)
+                    if (mode != GAMEMODE_ADVENTURE)
                         strip->AddLevel(mode, nullptr, -1, true, false);
             } else {
                 strip->AddLevel(GameMode(-1), pack, -1, true, false);

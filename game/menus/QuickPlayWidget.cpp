@@ -1,6 +1,7 @@
 // The quick-play strip: its entries, the unlock of a bought pack with its lock and fan-out, the
 // scroll to the mode just played, the touch that starts a level and the drawing of the frames.
 #include "game/menus/QuickPlayWidget.h"
+#include "game/app/GameMode.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -366,7 +367,7 @@ void QuickPlayWidget::UpdateSlideToPreviousGameMode()
     if (mUnlockState != 0 || mUnlockEntry != -1 || !menu || menu->mStripCounter != 0 ||
         menu->mStripRetracted || mSlidToPrevious || menu->InTransition() ||
         menu->mCurrentScene != MENUSCENE_QUICKPLAY || AnyEntrySliding() ||
-        !menu->mQuickPlayScrollView || mApp->mGameMode < 0)
+        !menu->mQuickPlayScrollView || mApp->mGameMode < GAMEMODE_ADVENTURE)
         return;
     for (const QuickPlayWidgetLevel& entry : mLevels) {
         if (entry.mMode == mApp->mGameMode && entry.mIndex >= 3) {

@@ -5,6 +5,7 @@
 
 #include "framework/app/KovaAppBase.h"
 #include "game/app/DialogIds.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -26,7 +27,6 @@
 namespace {
 
 using namespace coineffects;
-constexpr int kModeZenGarden = 43;
 constexpr int kAchievementPennyPincher = 8;
 constexpr int kUnlockAdvice = 64;
 
@@ -363,7 +363,7 @@ void Coin::ScoreCoin()
     mBoard->mCoinsCollected += value;
     if (mType == COIN_SILVER || mType == COIN_GOLD) {
         ++mBoard->mCoinStreak;
-        if (mBoard->mCoinStreak == 30 && mApp && mApp->mGameMode != kModeZenGarden)
+        if (mBoard->mCoinStreak == 30 && mApp && mApp->mGameMode != GAMEMODE_CHALLENGE_ZEN_GARDEN)
             mBoard->GrantAchievement(kAchievementPennyPincher, true);
     } else {
         ++mBoard->mDiamondsCollected;

@@ -3,6 +3,7 @@
 // that start body tracks.
 #include "framework/graphics/Color.h"
 #include "framework/util/MTRand.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -22,8 +23,6 @@
 #include <string>
 
 namespace {
-constexpr int kGameModeBigTime = 39;
-constexpr int kGameModeZenGarden = 43;
 
 int AdaptiveFrames(TurvApp* app) { return app != nullptr ? app->GetAdaptiveFrames(1) : 1; }
 
@@ -321,7 +320,7 @@ void Plant::UpdateReanim(int frames)
     float y = mShakeOffsetY + PlantDrawHeightOffset(mBoard, this, mSeedType, mPlantCol, mRow);
     float scaleX = 1.0f;
     float scaleY = 1.0f;
-    if (mApp != nullptr && int(mApp->mGameMode) == kGameModeBigTime &&
+    if (mApp != nullptr && mApp->mGameMode == GAMEMODE_CHALLENGE_BIG_TIME &&
         (mSeedType == SEED_WALL_NUT || mSeedType == SEED_SUNFLOWER || mSeedType == SEED_MARIGOLD)) {
         scaleX = scaleY = 1.5f;
         x -= 20;
@@ -407,7 +406,7 @@ void Plant::UpdateReanimColor()
         body->mColorOverride = Kova::Color::White;
     body->mEnableExtraAdditiveDraw = false;
 
-    const bool zen = mApp != nullptr && int(mApp->mGameMode) == kGameModeZenGarden;
+    const bool zen = mApp != nullptr && mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN;
     if (mHighlighted) {
         body->mColorOverride = Kova::Color::White;
         body->mEnableExtraAdditiveDraw = true;

@@ -2,6 +2,7 @@
 // body animation, row distances and the numbers of the sounds and effects they start.
 #pragma once
 
+#include "game/app/GameMode.h"
 #include "game/app/TurvApp.h"
 #include "game/effects/Reanimation.h"
 #include "game/objects/ObjectEffects.h"
@@ -14,9 +15,6 @@ namespace plantbehaviour {
 // Sound-effect families.
 
 // Game modes the behaviours test.
-inline constexpr int kGameModeLastStand = 31;
-inline constexpr int kGameModeBigTime = 39;
-inline constexpr int kGameModeIntro = 71;
 
 // Achievements.
 inline constexpr int kAchievementPotatoMine = 1;

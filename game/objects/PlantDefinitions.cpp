@@ -1,6 +1,7 @@
 // The plant table, one row per plant kind in seed-type order, and what the game asks of a seed
 // type: price, recharge, names, resources and classification.
 #include "game/objects/PlantDefinitions.h"
+#include "game/app/GameMode.h"
 
 #include "game/app/TurvApp.h"
 #include "game/effects/ZelStringFile.h"
@@ -77,7 +78,10 @@ const PlantDefinition& GetPlantDefinition(SeedType seed)
 }
 
 namespace {
-bool IsMatchThreeMode(int mode) { return mode == 20 || mode == 24; }
+bool IsMatchThreeMode(int mode)
+{
+    return mode == GAMEMODE_CHALLENGE_JUMBLIX || mode == GAMEMODE_CHALLENGE_JUMBLIX_TWIST;
+}
 
 int CurrentGameMode() { return gTurvApp != nullptr ? int(gTurvApp->mGameMode) : 0; }
 

@@ -2,6 +2,7 @@
 // pumpkin around it, its body, the flat picture of a crushed plant and a magnet's held items.
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/ReanimatorCache.h"
 #include "game/app/TurvApp.h"
@@ -18,7 +19,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kGameModeZenGarden = 43;
 constexpr int kMagnetItemNone = 0;
 constexpr int kMagnetItemLast = 21;
 
@@ -49,7 +49,7 @@ bool CastsNoShadow(SeedType seed)
 bool InMainZenGarden(const Plant& plant)
 {
     TurvApp* app = plant.mApp;
-    return plant.IsOnBoard() && app != nullptr && int(app->mGameMode) == kGameModeZenGarden &&
+    return plant.IsOnBoard() && app != nullptr && app->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN &&
            app->mZenGarden != nullptr && app->mZenGarden->mGardenType == 0;
 }
 

@@ -1,5 +1,6 @@
 // Initialisation of a fresh pool plant into a plant kind in a cell: fields, body and head
 // animations, sleep, launch counter and the per-type set-up.
+#include "game/app/GameMode.h"
 #include "game/objects/Plant.h"
 
 #include <cstring>
@@ -47,9 +48,6 @@ const PlantTracks& Tracks()
     static const PlantTracks tracks;
     return tracks;
 }
-
-constexpr int kGameModeBigTime = 39;
-constexpr int kGameModeZenGarden = 43;
 constexpr int kBackgroundGreenhouse = 7;
 } // namespace
 
@@ -131,7 +129,7 @@ void Plant::PlantInitialize(int col, int row, SeedType seed, SeedType imitaterTy
     }
 
     if (IsNocturnal(seed) && mBoard != nullptr && !mBoard->StageIsNight()) {
-        if (seed == SEED_SEA_SHROOM && CurrentMode(mApp) == kGameModeZenGarden &&
+        if (seed == SEED_SEA_SHROOM && CurrentMode(mApp) == GAMEMODE_CHALLENGE_ZEN_GARDEN &&
             mBoard->mBackground != kBackgroundGreenhouse)
             SetSleeping(false);
         else
@@ -147,7 +145,7 @@ void Plant::PlantInitialize(int col, int row, SeedType seed, SeedType imitaterTy
 
     InitializeByType(body);
 
-    if (CurrentMode(mApp) == kGameModeBigTime &&
+    if (CurrentMode(mApp) == GAMEMODE_CHALLENGE_BIG_TIME &&
         (seed == SEED_WALL_NUT || seed == SEED_SUNFLOWER || seed == SEED_MARIGOLD))
         mPlantHealth *= 2;
     mPlantMaxHealth = mPlantHealth;

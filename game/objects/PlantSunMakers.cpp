@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/util/MTRand.h"
+#include "game/app/GameMode.h"
 #include "game/board/Board.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
@@ -25,7 +26,7 @@ bool ModeHoldsProduction(TurvApp* app, Board* board)
 {
     if (app == nullptr)
         return false;
-    if (int(app->mGameMode) == kGameModeLastStand)
+    if (app->mGameMode == GAMEMODE_CHALLENGE_LAST_STAND)
         return board->mChallenge == nullptr ||
                board->mChallenge->mChallengeState != kLastStandPlanting;
     return app->IsSurvivalMode() && app->mGameScene != SCENE_PLAYING;
@@ -36,7 +37,7 @@ void Plant::UpdateProductionPlant()
 {
     if (!IsInPlay() || mBoard == nullptr)
         return;
-    if (mApp != nullptr && (mApp->IsIZombieLevel() || int(mApp->mGameMode) == kGameModeIntro))
+    if (mApp != nullptr && (mApp->IsIZombieLevel() || mApp->mGameMode == GAMEMODE_INTRO))
         return;
     if (mBoard->HasLevelAwardDropped())
         return;
@@ -59,7 +60,7 @@ void Plant::UpdateProductionPlant()
         return;
     mLaunchCounter = RandRangeInt(mLaunchRate - 150, mLaunchRate);
     PlayObjectFoley(FOLEY_THROW);
-    const bool bigTime = mApp != nullptr && int(mApp->mGameMode) == kGameModeBigTime;
+    const bool bigTime = mApp != nullptr && mApp->mGameMode == GAMEMODE_CHALLENGE_BIG_TIME;
     switch (mSeedType) {
     case SEED_SUNFLOWER:
         mBoard->AddCoin(mX, mY, COIN_SUN, COIN_MOTION_FROM_PLANT);

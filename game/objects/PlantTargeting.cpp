@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/app/GameMode.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/minigames/Challenge.h"
@@ -61,7 +62,8 @@ Zombie* Plant::FindTargetZombie(int row, PlantWeapon weapon)
     const bool mine = mSeedType == SEED_POTATO_MINE;
     // ---- Portal combat: shooters aim through the portals, in place of the row and reach ----
     const bool throughPortals =
-        mApp != nullptr && mApp->mGameMode == 26 && mBoard->mChallenge != nullptr &&
+        mApp != nullptr && mApp->mGameMode == GAMEMODE_CHALLENGE_PORTAL_COMBAT &&
+        mBoard->mChallenge != nullptr &&
         (mSeedType == SEED_PEASHOOTER || mSeedType == SEED_CACTUS || mSeedType == SEED_REPEATER);
     Zombie* best = nullptr;
     int bestScore = 0;

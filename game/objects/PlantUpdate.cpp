@@ -1,6 +1,7 @@
 // A plant's life step by step: whether it acts this step, its abilities in their fixed order,
 // sleep and waking, death and removal of its effects, being crushed, the imitater's change and
 // the checks made when a plant is planted.
+#include "game/app/GameMode.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/EffectSystem.h"
@@ -17,7 +18,6 @@
 #include "game/screens/CutScene.h"
 
 namespace {
-constexpr int kGameModeZenGarden = 43;
 constexpr ReanimationType kReanimSleepingZ = 70;
 
 bool InScene(TurvApp* app, GameScenes scene) { return app->mGameScene == scene; }
@@ -30,7 +30,7 @@ bool RunsThisStep(const Plant& plant)
         return true;
     if (InScene(app, SCENE_LEVEL_INTRO) && app->IsWallnutBowlingLevel())
         return true;
-    if (int(app->mGameMode) == kGameModeZenGarden)
+    if (app->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN)
         return true;
     Board* board = plant.mBoard;
     if (board != nullptr && board->mCutScene != nullptr && board->mCutScene->ShouldRunIntroBoard())

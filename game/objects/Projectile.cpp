@@ -1,6 +1,7 @@
 // The projectile record and its stored image, its launch values by type, its motion (straight,
 // lobbed, homing and the rest) and the search for what it hits.
 #include "game/objects/Projectile.h"
+#include "game/app/GameMode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,6 @@ const ProjectileDefinition gProjectileDefinition[NUM_PROJECTILES] = {
 namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kShotSpeed = 3.33f;
-constexpr int kGameModeHighGravity = 44;
 constexpr int kAchievementCobGargantuars = 10;
 constexpr int kPlantStateUmbrellaBlocking = 40;
 constexpr int kPlantStateUmbrellaReflecting = 41;
@@ -291,7 +291,7 @@ void Projectile::UpdateNormalMotion()
         mPosX += kShotSpeed * f;
         break;
     }
-    if (int(mApp->mGameMode) == kGameModeHighGravity) {
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_HIGH_GRAVITY) {
         mVelZ += 0.2f * f;
         mPosY += mVelZ * f;
     }
@@ -315,7 +315,7 @@ void Projectile::UpdateLobMotion()
         mRotation = -kPi / 2;
     }
     mVelZ += mAccZ * f;
-    if (int(mApp->mGameMode) == kGameModeHighGravity)
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_HIGH_GRAVITY)
         mVelZ += mAccZ * f;
     mPosX += mVelX * f;
     mPosY += mVelY * f;

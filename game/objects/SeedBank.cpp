@@ -1,6 +1,7 @@
 // The seed bank: its packets' layout, the hit test of a touch, the conveyor belt that brings
 // packets up from the bottom and closes up behind a planted one, and its drawing.
 #include "game/objects/SeedBank.h"
+#include "game/app/GameMode.h"
 
 #include <algorithm>
 
@@ -20,7 +21,6 @@
 namespace {
 // A bank slid this far out to the left takes no touches.
 constexpr int kSlidOutLimit = 108;
-constexpr int kModeIntroShow = 71;
 // Screen units a new belt packet trails the one before it.
 constexpr int kBeltTrail = 40;
 
@@ -208,7 +208,7 @@ void SeedBank::DrawSun(Kova::Graphics* g)
 {
     if (mBoard == nullptr || mApp == nullptr)
         return;
-    if (BeforeIntroPreload(mBoard) || (mBoard->mCutScene && mApp->mGameMode == kModeIntroShow))
+    if (BeforeIntroPreload(mBoard) || (mBoard->mCutScene && mApp->mGameMode == GAMEMODE_INTRO))
         return;
     if (mBoard->HasConveyorBeltSeedBank())
         return;

@@ -1,6 +1,7 @@
 // The level intro's timeline: its set-up per level, the step that moves the clock and the
 // board, the hand-over to the seed chooser and to play, and the skip.
 #include "game/screens/CutScene.h"
+#include "game/app/GameMode.h"
 
 #include "framework/util/Common.h"
 #include "framework/widgets/WidgetManager.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr MessageStyle kStyleHouseBanner = 14;
 constexpr ReanimationType kReanimSodRoll = 2;
 constexpr ReanimationType kReanimReadySetPlant = 9;
-constexpr int kModeIntro = 71;
 
 // The length of the pan from the house to the street.
 int StreetPan()
@@ -118,7 +118,8 @@ void CutScene::StartLevelIntro()
     const bool noWords = (firstTime && (level == 1 || level == 2)) || mApp->IsShovelLevel() ||
                          mApp->IsSquirrelLevel() || mApp->IsWallnutBowlingLevel() ||
                          mApp->IsIZombieLevel() || mApp->IsWhackAZombieLevel() ||
-                         mApp->IsScaryPotterLevel() || mode == 23 || mode == 31;
+                         mApp->IsScaryPotterLevel() || mode == GAMEMODE_CHALLENGE_FISHGRAVE ||
+                         mode == GAMEMODE_CHALLENGE_LAST_STAND;
     mReadySetPlantExtra = noWords ? 0 : TimeReadySetPlantEnd - TimeReadySetPlantStart;
     mMowerExtra = IsSurvivalRepick() ? 0 : 550;
 
@@ -161,9 +162,9 @@ void CutScene::StartLevelIntro()
         mZeduTalkStart = 1301;
     } else if (!firstTime && !mApp->IsQuickPlayMode() && level == 1) {
         mZeduTalkStart = 1601;
-    } else if (mode == 60) {
+    } else if (mode == GAMEMODE_PUZZLE_I_ZOMBIE_1) {
         mZeduTalkStart = 2200;
-    } else if (mode == 50 && !mApp->HasBeatenChallenge(GameMode(50))) {
+    } else if (mode == GAMEMODE_SCARY_POTTER_1 && !mApp->HasBeatenChallenge(GameMode(50))) {
         mZeduTalkStart = 3000;
     } else if (mApp->IsFinalBossLevel() && adventure &&
                board->mLevelEntryKind != BOARDRESULT_LOST &&
@@ -193,7 +194,8 @@ void CutScene::StartLevelIntro()
         PlaceDoziItems();
     }
 
-    if (mZeduExtra < 1 && mode != kModeIntro && (mode == 0 || mApp->IsQuickPlayMode())) {
+    if (mZeduExtra < 1 && mode != GAMEMODE_INTRO &&
+        (mode == GAMEMODE_ADVENTURE || mApp->IsQuickPlayMode())) {
         const wchar_t* banner = nullptr;
         if (board->mBackground == 0 || board->mBackground == 1)
             banner = L"[PLAYERS_HOUSE]";
@@ -211,7 +213,7 @@ void CutScene::StartLevelIntro()
     }
 
     if (Music* music = mApp->mMusic) {
-        if (mode == kModeIntro)
+        if (mode == GAMEMODE_INTRO)
             music->MakeSureMusicIsPlaying(MUSIC_TUNE_POOL);
         else if (mZeduExtra >= 1)
             music->MakeSureMusicIsPlaying(MUSIC_TUNE_TITLE);
@@ -237,7 +239,7 @@ void CutScene::Update(bool first)
     }
     if (mApp->mGameScene != SCENE_LEVEL_INTRO)
         return;
-    if (mApp->mGameMode == 27)
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM)
         PlaceDoziItems();
     if (mBoard->mDrawCount <= 0)
         return;
@@ -248,7 +250,7 @@ void CutScene::Update(bool first)
     const bool seedChoice = mBoard->ChooseSeedsOnCurrentLevel();
     if (IsNonScrollingCutscene() || !seedChoice)
         PlaceDoziItems();
-    if (mApp->mGameMode == kModeIntro) {
+    if (mApp->mGameMode == GAMEMODE_INTRO) {
         mClock += 10;
         UpdateIntro();
         return;
@@ -521,7 +523,7 @@ void CutScene::AddFlowerPots()
         columns = 4;
     else if (level >= 43 && level <= 50)
         columns = 3;
-    else if (mApp->mGameMode == 27)
+    else if (mApp->mGameMode == GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM)
         columns = 8;
     else if (mBoard->StageHasRoof())
         columns = 3;
@@ -541,9 +543,11 @@ void CutScene::AddFlowerPots()
 void CutScene::ShowShovel()
 {
     const int mode = mApp->mGameMode;
-    const bool none = mApp->IsWhackAZombieLevel() || mApp->IsWallnutBowlingLevel() ||
-                      mApp->IsIZombieLevel() || mode == 20 || mode == 24 || mode == 43 ||
-                      mode == 23 || (mApp->IsFirstTimeAdventureMode() && mBoard->mLevel < 5);
+    const bool none =
+        mApp->IsWhackAZombieLevel() || mApp->IsWallnutBowlingLevel() || mApp->IsIZombieLevel() ||
+        mode == GAMEMODE_CHALLENGE_JUMBLIX || mode == GAMEMODE_CHALLENGE_JUMBLIX_TWIST ||
+        mode == GAMEMODE_CHALLENGE_ZEN_GARDEN || mode == GAMEMODE_CHALLENGE_FISHGRAVE ||
+        (mApp->IsFirstTimeAdventureMode() && mBoard->mLevel < 5);
     if (!none)
         mBoard->mShowShovel = true;
 }
@@ -578,7 +582,7 @@ void CutScene::PreloadResources()
         load(97);
     if (profile != nullptr && profile->mPurchases[16] != 0)
         load(111);
-    if (mode == 43) {
+    if (mode == GAMEMODE_CHALLENGE_ZEN_GARDEN) {
         Plant::PreloadPlantResources(SeedType(51));
         Plant::PreloadPlantResources(SeedType(38));
         for (int type : {104, 107, 105, 106, 110, 70})
@@ -594,17 +598,17 @@ void CutScene::PreloadResources()
             load(type);
     if (mSodExtra > 0)
         load(kReanimSodRoll);
-    if (mode == 26) {
+    if (mode == GAMEMODE_CHALLENGE_PORTAL_COMBAT) {
         load(101);
         load(102);
     }
     if (mApp->IsWhackAZombieLevel() || mApp->IsScaryPotterLevel())
         load(99);
-    if (mApp->IsStormyNightLevel() || mode == 19) {
+    if (mApp->IsStormyNightLevel() || mode == GAMEMODE_CHALLENGE_RAINING_SEEDS) {
         load(112);
         load(113);
     }
-    if (mode == kModeIntro) {
+    if (mode == GAMEMODE_INTRO) {
         mApp->DelayLoadBackgroundResource("DelayLoad_Background3");
         for (int type : {0, 2, 4, 12})
             Zombie::PreloadZombieResources(ZombieType(type));
@@ -642,7 +646,8 @@ bool CutScene::IsSurvivalRepick()
 bool CutScene::IsNonScrollingCutscene()
 {
     const int mode = mApp->mGameMode;
-    return mode == 42 || mode == 43 || mode == 23 || mApp->IsScaryPotterLevel() ||
+    return mode == GAMEMODE_CHALLENGE_ICE_LEVEL || mode == GAMEMODE_CHALLENGE_ZEN_GARDEN ||
+           mode == GAMEMODE_CHALLENGE_FISHGRAVE || mApp->IsScaryPotterLevel() ||
            mApp->IsIZombieLevel() || mApp->IsWhackAZombieLevel() || mApp->IsShovelLevel() ||
            mApp->IsSquirrelLevel() || mApp->IsWallnutBowlingLevel();
 }

@@ -5,6 +5,7 @@
 #include "framework/app/KovaAppBase.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/TurvApp.h"
@@ -30,8 +31,6 @@
 using namespace CutSceneTimes;
 
 namespace {
-
-constexpr int kModeIntro = 71;
 constexpr ReanimationType kReanimRezuvZedu = 97;
 constexpr int kBoardRunAhead = 100;
 
@@ -81,7 +80,10 @@ void PlayUnmuted(TurvApp* app, int sound)
 
 } // namespace
 
-bool CutScene::ShouldRunIntroBoard() { return mApp != nullptr && mApp->mGameMode == kModeIntro; }
+bool CutScene::ShouldRunIntroBoard()
+{
+    return mApp != nullptr && mApp->mGameMode == GAMEMODE_INTRO;
+}
 
 void CutScene::UpdateIntro()
 {

@@ -2,6 +2,7 @@
 // street spots, and Rezuv Zedu's talk, line by line, with the lines that change the board.
 #include "framework/util/MTRand.h"
 #include "game/app/DialogIds.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/PlayerInfo.h"
@@ -50,7 +51,7 @@ void CutScene::PlaceStreetZombies()
                 continue;
             if (type == ZOMBIE_YETI && (mApp->IsQuickPlayMode() || !mApp->IsStormyNightLevel()))
                 continue;
-            if (type == ZOMBIE_BOBSLED_TEAM && mode != 28)
+            if (type == ZOMBIE_BOBSLED_TEAM && mode != GAMEMODE_CHALLENGE_BOBSLED_BONANZA)
                 continue;
             ++counts[type];
             ++total;
@@ -61,7 +62,7 @@ void CutScene::PlaceStreetZombies()
         counts[ZOMBIE_BUNGEE] = 1;
     if (counts[ZOMBIE_BOBSLED_TEAM] > 0)
         counts[ZOMBIE_BOBSLED_TEAM] = 1;
-    if (mode == 31)
+    if (mode == GAMEMODE_CHALLENGE_LAST_STAND)
         for (int type = 0; type < NUM_ZOMBIE_TYPES; ++type)
             if (type != ZOMBIE_YETI && board->mZombieAllowed[type] && counts[type] < 1)
                 counts[type] = 1;
@@ -162,7 +163,8 @@ void CutScene::FindAndPlaceZombie(ZombieType type, bool grid[5][5])
 
 void CutScene::PlaceAZombie(ZombieType type, int x, int y)
 {
-    const bool tubeHead = mApp->mGameMode == 32 && type == ZOMBIE_DUCKY_TUBE;
+    const bool tubeHead =
+        mApp->mGameMode == GAMEMODE_CHALLENGE_WAR_AND_PEAS_2 && type == ZOMBIE_DUCKY_TUBE;
     if (tubeHead)
         type = ZOMBIE_PEASHOOTER_HEAD;
     Zombie* zombie = mBoard->AddZombieInRow(type, 0, Zombie::kFromWaveStreet);

@@ -1,6 +1,7 @@
 // The seed chooser screen: its buttons and records, the packet flights between grid and bank,
 // its touches, the survival look at the dozi, its drawing and the hand-over of the bank.
 #include "game/screens/SeedChooserScreen.h"
+#include "game/app/GameMode.h"
 
 #include <algorithm>
 #include <array>
@@ -38,7 +39,6 @@ constexpr int kShopIntroSeen = 2;
 constexpr int kShopIntroDone = 3;
 constexpr int kShopIntroFirstLine = 301;
 constexpr int kShopIntroLaterLine = 305;
-constexpr int kSeeingStarsMode = 22;
 constexpr int kRedEyedGargantuar = 32;
 constexpr int kStreetZombieWave = -2;
 
@@ -144,7 +144,7 @@ SeedChooserScreen::SeedChooserScreen()
         bank->mNumPackets = 0;
     }
 
-    if (mApp->mGameMode == kSeeingStarsMode) {
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_ART_CHALLENGE_SEEING_STARS) {
         ChosenSeed& starfruit = mChosenSeeds[SEED_STARFRUIT];
         starfruit.mX = 0;
         starfruit.mY = mBoard->GetSeedPacketPositionY(0);

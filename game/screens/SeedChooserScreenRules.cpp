@@ -4,6 +4,7 @@
 
 #include "framework/util/MTRand.h"
 #include "game/app/DialogIds.h"
+#include "game/app/GameMode.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/ZelRandom.h"
@@ -14,11 +15,6 @@
 #include "game/zombies/ZombieDefinitions.h"
 
 namespace {
-
-constexpr int kLastStandMode = 31;
-constexpr int kSeeingStarsMode = 22;
-constexpr int kArtWallnutMode = 36;
-constexpr int kArtChallenge2Mode = 40;
 constexpr int kNoPick = -666;
 // Bit of SeedNotRecommendedForLevel: a night plant on a stage that is not at night.
 constexpr unsigned kNocturnalByDay = 1u << 0;
@@ -40,7 +36,7 @@ constexpr UpgradeWarning kUpgradeWarnings[] = {
 
 bool SeedChooserScreen::SeedNotAllowedToPick(SeedType seed)
 {
-    if (mApp->mGameMode != kLastStandMode)
+    if (mApp->mGameMode != GAMEMODE_CHALLENGE_LAST_STAND)
         return false;
     return seed == SEED_SUNFLOWER || seed == SEED_SUN_SHROOM || seed == SEED_TWIN_SUNFLOWER ||
            seed == SEED_SEA_SHROOM || seed == SEED_PUFF_SHROOM;
@@ -122,14 +118,14 @@ void SeedChooserScreen::OnStartButton()
     const bool repick = mBoard->mCutScene && mBoard->mCutScene->IsSurvivalRepick();
     auto picked = [this](SeedType seed) { return PickedPlantType(seed); };
 
-    if (mode == kSeeingStarsMode && !picked(SEED_STARFRUIT) &&
+    if (mode == GAMEMODE_CHALLENGE_ART_CHALLENGE_SEEING_STARS && !picked(SEED_STARFRUIT) &&
         !DisplayRepickWarningDialog(0, L"[SEED_CHOOSER_SEEING_STARS_WARNING]"))
         return;
     if (firstTime && level == 11 && !picked(SEED_PUFF_SHROOM) &&
         !DisplayRepickWarningDialog(1, L"[SEED_CHOOSER_PUFFSHROOM_WARNING]"))
         return;
     const bool noSun = !picked(SEED_SUNFLOWER) && !picked(SEED_TWIN_SUNFLOWER) &&
-                       !picked(SEED_SUN_SHROOM) && !repick && mode != kLastStandMode;
+                       !picked(SEED_SUN_SHROOM) && !repick && mode != GAMEMODE_CHALLENGE_LAST_STAND;
     bool poolCheck = true;
     if (noSun) {
         if (firstTime && level == 11) {
@@ -150,10 +146,10 @@ void SeedChooserScreen::OnStartButton()
     if (mBoard->StageHasRoof() && !picked(SEED_FLOWER_POT) && mApp->HasSeedType(SEED_FLOWER_POT) &&
         !DisplayRepickWarningDialog(6, L"[SEED_CHOOSER_ROOF_WARNING]"))
         return;
-    if (mode == kArtWallnutMode && !picked(SEED_WALL_NUT) &&
+    if (mode == GAMEMODE_CHALLENGE_ART_CHALLENGE_WALLNUT && !picked(SEED_WALL_NUT) &&
         !DisplayRepickWarningDialog(7, L"[SEED_CHOOSER_ART_WALLNUT_WARNING]"))
         return;
-    if (mode == kArtChallenge2Mode &&
+    if (mode == GAMEMODE_CHALLENGE_ART_CHALLENGE_SUNFLOWER &&
         !(picked(SEED_STARFRUIT) && picked(SEED_UMBRELLA_LEAF) && picked(SEED_WALL_NUT)) &&
         !DisplayRepickWarningDialog(8, L"[SEED_CHOOSER_ART_2_WARNING]"))
         return;

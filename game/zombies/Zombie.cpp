@@ -1,6 +1,7 @@
 // The zombie record: construction and end, the queries on a live zombie, and its stored image
 // in the saved battle.
 #include "game/zombies/Zombie.h"
+#include "game/app/GameMode.h"
 
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
@@ -154,9 +155,9 @@ bool Zombie::HasShadow() const
         mZombieHeight == ZHEIGHT_BUNGEE_HELD || mInPool)
         return false;
     int mode = mApp != nullptr ? int(mApp->mGameMode) : 0;
-    if (IsOnBoard() && mode == 23)
+    if (IsOnBoard() && mode == GAMEMODE_CHALLENGE_FISHGRAVE)
         return false;
-    if (mode == 21)
+    if (mode == GAMEMODE_CHALLENGE_INVISIGHOUL)
         return mFromWave == kFromWaveAlmanac;
     return true;
 }

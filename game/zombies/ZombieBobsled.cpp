@@ -26,7 +26,6 @@ constexpr int kNumSledFollowers = 3;
 constexpr int kSledGrind = 6;
 constexpr int kIceKeptBySled = 500;
 constexpr int kIceLaidByCart = 3000;
-constexpr int kModeBobsledBonanza = 28;
 
 } // namespace
 
@@ -241,7 +240,9 @@ void Zombie::UpdateFrostcart()
         mBoard->mIceX[mRow] = edge;
     if (edge < 900)
         mBoard->mIceTimer[mRow] =
-            mApp != nullptr && mApp->mGameMode == kModeBobsledBonanza ? INT_MAX : kIceLaidByCart;
+            mApp != nullptr && mApp->mGameMode == GAMEMODE_CHALLENGE_BOBSLED_BONANZA
+                ? INT_MAX
+                : kIceLaidByCart;
 }
 
 void Zombie::FrostcartDeath(unsigned damageFlags)

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/graphics/Graphics.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
@@ -165,7 +166,7 @@ void Zombie::Draw(Kova::Graphics* g)
     const bool frozen = mIceTrapCounter > 0;
     if (frozen)
         DrawIceTrap(g, pos, false);
-    const bool invisible = mApp != nullptr && mApp->mGameMode == 21;
+    const bool invisible = mApp != nullptr && mApp->mGameMode == GAMEMODE_CHALLENGE_INVISIGHOUL;
     if (!invisible || mFromWave == kFromWaveAlmanac)
         DrawReanim(g, pos, 0);
     if (frozen)

@@ -1,6 +1,7 @@
 // The digger, the pogo, the balloon and the jack-in-the-box zombies.
 #include <algorithm>
 
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
@@ -23,7 +24,6 @@ constexpr unsigned kDamageSilent = 8;
 constexpr unsigned kDamageNoRemains = 16;
 constexpr int kReanimDiggerDirt = 59;
 constexpr int kReanimSurprise = 114;
-constexpr int kHighGravityMode = 44;
 constexpr int kPoolRow = 2;
 // Only hypnotised zombies, or every zombie that is not.
 constexpr int kRangeHypnotisedOnly = 255;
@@ -224,7 +224,7 @@ void Zombie::PogoBreak(unsigned damageFlags)
 
 void Zombie::UpdateZombieFlyer()
 {
-    if (mApp != nullptr && int(mApp->mGameMode) == kHighGravityMode &&
+    if (mApp != nullptr && mApp->mGameMode == GAMEMODE_CHALLENGE_HIGH_GRAVITY &&
         mPosX < float(Kova::BOARD_EXTRA_ROOM + 720)) {
         mAltitude -= 0.1f;
         if (mAltitude < -35)

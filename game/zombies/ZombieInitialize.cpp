@@ -1,5 +1,6 @@
 // The common set-up of a fresh pool zombie of a type in a row: position, speed, counters,
 // rectangles, health and render order, with the row height and speed rules it uses.
+#include "game/app/GameMode.h"
 #include "game/zombies/Zombie.h"
 
 #include "framework/util/MTRand.h"
@@ -108,7 +109,7 @@ void Zombie::ZombieInitialize(int row, ZombieType type, bool variant, Zombie* pa
     if (!InitializeByType(parent, renderLayer, renderOffset))
         return;
 
-    if (IsOnBoard() && mApp != nullptr && mApp->mGameMode == 23) {
+    if (IsOnBoard() && mApp != nullptr && mApp->mGameMode == GAMEMODE_CHALLENGE_FISHGRAVE) {
         PlayZombieReanim(TrackId("anim_aquarium_swim"), REANIM_LOOP, 0, RandRangeFloat(8, 10));
         mZombieHeight = ZHEIGHT_FISHGRAVE;
         mZombiePhase = ZPHASE_FISHGRAVE_IDLE;

@@ -1,6 +1,7 @@
 // What a killed zombie leaves: its loot piece (once), and for the zombie whose death ends the
 // level, the level award or the end of the stage.
 #include "framework/util/MTRand.h"
+#include "game/app/GameMode.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
@@ -12,8 +13,6 @@
 #include "game/zombies/Zombie.h"
 
 namespace {
-
-constexpr int kModeFishgrave = 23;
 
 // The award of an adventure level up to 50.
 CoinType AdventureAward(Board* board, TurvApp* app)
@@ -54,7 +53,7 @@ void Zombie::DropLoot()
     mDroppedLoot = true;
     if (mApp->IsLittleTroubleLevel() && Kova::Rand(4) != 0)
         return;
-    if (mApp->mGameMode == kModeFishgrave || mApp->IsIZombieLevel())
+    if (mApp->mGameMode == GAMEMODE_CHALLENGE_FISHGRAVE || mApp->IsIZombieLevel())
         return;
     const Kova::TRect<int> rect = GetZombieRect();
     const int x = rect.mX + rect.mWidth / 2;

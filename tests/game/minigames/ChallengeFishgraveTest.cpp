@@ -2,6 +2,7 @@
 // that follow the sun count, and the loss once no zombie is left.
 #include <gtest/gtest.h>
 
+#include "game/app/GameMode.h"
 #include "game/dialogs/MessageWidget.h"
 #include "game/objects/SeedBank.h"
 #include "game/objects/SeedPacket.h"
@@ -9,11 +10,9 @@
 
 namespace {
 
-constexpr int kModeFishgrave = 23;
-
 class Fishgrave : public MiniGameFixture {
 protected:
-    Board* Playing() { return PlayMode(kModeFishgrave, true); }
+    Board* Playing() { return PlayMode(GAMEMODE_CHALLENGE_FISHGRAVE, true); }
     std::vector<GridItem*> Brains() { return Items(GRIDITEM_BRAIN); }
     // A tap on nothing at a board point.
     bool Tap(int x, int y)

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "game/app/GameMode.h"
 #include "game/objects/DoziMower.h"
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
@@ -13,11 +14,9 @@
 
 namespace {
 
-constexpr int kModePortalCombat = 26;
-
 class Portals : public MiniGameFixture {
 protected:
-    Board* Playing() { return PlayMode(kModePortalCombat, true); }
+    Board* Playing() { return PlayMode(GAMEMODE_CHALLENGE_PORTAL_COMBAT, true); }
     // Open portals as (kind, column, row).
     std::set<std::tuple<int, int, int>> Open()
     {

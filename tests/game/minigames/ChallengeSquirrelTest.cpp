@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "game/app/GameMode.h"
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/objects/Plant.h"
@@ -12,11 +13,9 @@
 
 namespace {
 
-constexpr int kModeSquirrel = 49;
-
 class Squirrels : public MiniGameFixture {
 protected:
-    Board* Playing() { return PlayMode(kModeSquirrel, true); }
+    Board* Playing() { return PlayMode(GAMEMODE_CHALLENGE_SQUIRREL, true); }
     std::vector<GridItem*> All() { return Items(GRIDITEM_SQUIRREL); }
     // Only the squirrels a test places.
     void Clear()

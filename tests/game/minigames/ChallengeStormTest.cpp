@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/graphics/Graphics.h"
+#include "game/app/GameMode.h"
 #include "game/effects/Reanimation.h"
 #include "game/objects/Coin.h"
 #include "game/objects/Plant.h"
@@ -16,9 +17,6 @@
 #include "tests/support/GLTestContext.h"
 
 namespace {
-
-constexpr int kModeRainingSeeds = 19;
-constexpr int kModeStormyNight = 47;
 constexpr int kThunder = 210;
 
 class Storm : public MiniGameSoundFixture {
@@ -48,7 +46,7 @@ protected:
 
 TEST_F(Storm, TheDoziIsDarkOutsideTheFlashOfItsKind)
 {
-    Playing(kModeStormyNight);
+    Playing(GAMEMODE_CHALLENGE_STORMY_NIGHT);
     const struct {
         int mState, mClock;
         bool mBlack;
@@ -60,14 +58,14 @@ TEST_F(Storm, TheDoziIsDarkOutsideTheFlashOfItsKind)
         Flash(c.mState, c.mClock);
         EXPECT_EQ(Rules().IsStormyNightPitchBlack(), c.mBlack) << c.mState << " " << c.mClock;
     }
-    mApp->mGameMode = GameMode(kModeRainingSeeds);
+    mApp->mGameMode = GameMode(GAMEMODE_CHALLENGE_RAINING_SEEDS);
     EXPECT_FALSE(Rules().IsStormyNightPitchBlack());
 }
 
 TEST_F(Storm, ThunderSoundsOnceForEachFlashOfTheKind)
 {
     Listen(Kova::SOUND_THUNDER, kThunder);
-    Board* board = Playing(kModeStormyNight);
+    Board* board = Playing(GAMEMODE_CHALLENGE_STORMY_NIGHT);
     const struct {
         int mState, mThunders;
     } cases[] = {{5, 2}, {6, 1}, {7, 1}};
@@ -82,7 +80,7 @@ TEST_F(Storm, ThunderSoundsOnceForEachFlashOfTheKind)
 
 TEST_F(Storm, APausedClockRunsDownToOneAndHoldsTheFlashAtItsEnd)
 {
-    Board* board = Playing(kModeStormyNight);
+    Board* board = Playing(GAMEMODE_CHALLENGE_STORMY_NIGHT);
     board->mPaused = true;
     Flash(5, 152);
     Steps(2);
@@ -100,7 +98,7 @@ TEST_F(Storm, APausedClockRunsDownToOneAndHoldsTheFlashAtItsEnd)
 
 TEST_F(Storm, TheNextFlashFollowsTheSceneAndTheYeti)
 {
-    Board* board = Playing(kModeStormyNight);
+    Board* board = Playing(GAMEMODE_CHALLENGE_STORMY_NIGHT);
     const struct {
         GameScenes mScene;
         bool mYeti;
@@ -135,7 +133,7 @@ TEST_F(Storm, TheNextFlashFollowsTheSceneAndTheYeti)
 
 TEST_F(Storm, RainSplashesInThreesUnlessTheIntroWaitsForItsResources)
 {
-    Board* board = Playing(kModeStormyNight);
+    Board* board = Playing(GAMEMODE_CHALLENGE_STORMY_NIGHT);
     Rules().mRainCounter = 0;
     Steps(1);
     EXPECT_EQ(Splashes(), (std::multiset<int>{112, 113, 113}));
@@ -155,7 +153,7 @@ TEST_F(Storm, RainSplashesInThreesUnlessTheIntroWaitsForItsResources)
 
 TEST_F(Storm, SeedPacketsRainOnlyOfOwnedPlainPlantsAndLilyPadsByChance)
 {
-    Board* board = Playing(kModeRainingSeeds);
+    Board* board = Playing(GAMEMODE_CHALLENGE_RAINING_SEEDS);
     EXPECT_EQ(Rules().mChallengeStateCounter, 100);
     const std::set<int> never = {SEED_SUNFLOWER,     SEED_TWIN_SUNFLOWER, SEED_COFFEE_BEAN,
                                  SEED_UMBRELLA_LEAF, SEED_SUN_SHROOM,     SEED_IMITATER};
@@ -214,7 +212,7 @@ protected:
 
 TEST_F(StormDrawing, TheNightIsBlackBetweenFlashesAndLitDuringThem)
 {
-    Playing(kModeStormyNight);
+    Playing(GAMEMODE_CHALLENGE_STORMY_NIGHT);
     EXPECT_EQ(Middle(0, 10).r, 0);
     EXPECT_EQ(Middle(6, 400).r, 0);
     // The short flash at its brightest, and the weaker second half of a double flash.

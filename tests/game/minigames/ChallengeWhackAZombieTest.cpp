@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "game/app/GameMode.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
@@ -12,8 +13,6 @@
 #include "tests/game/minigames/MiniGameSoundFixture.h"
 
 namespace {
-
-constexpr int kModeWhack = 30;
 constexpr int kShieldHit = 211;
 constexpr int kPlasticHit = 212;
 constexpr int kBonk = 213;
@@ -22,7 +21,7 @@ class Whack : public MiniGameSoundFixture {
 protected:
     Board* Playing()
     {
-        Board* board = PlayMode(kModeWhack, false);
+        Board* board = PlayMode(GAMEMODE_CHALLENGE_WHACK_A_ZOMBIE, false);
         board->mCursorObject->mCursorType = CURSOR_TYPE_HAMMER;
         return board;
     }

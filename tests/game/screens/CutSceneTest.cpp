@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/widgets/Dialog.h"
+#include "game/app/GameMode.h"
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelStringFile.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int kQuickPlayDay = 72;
-constexpr int kModeIntro = 71;
 constexpr int kDialogGameOver = 17;
 
 // The length of the pan to the street.
@@ -458,7 +458,7 @@ TEST_F(CutSceneTest, OnTheRoofTheZombieCountsAsInsideOnlyOnTheWayDownTheChimney)
 
 TEST_F(CutSceneTest, TheIntroShowPansOverASilentBattleAndStartsTheAdventure)
 {
-    CutScene* cut = Intro(kModeIntro, 1);
+    CutScene* cut = Intro(GAMEMODE_INTRO, 1);
     ASSERT_TRUE(cut->ShouldRunIntroBoard());
     Board* board = cut->mBoard;
     EXPECT_EQ(Steps(1), 10);
