@@ -36,6 +36,17 @@ void Blob(cairo_t* cr, double cx, double cy, double rx, double ry, uint32_t fill
     FillLine(cr, fill);
 }
 
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
+{
+    r = std::fmin(r, std::fmin(w, h) / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
+    cairo_close_path(cr);
+}
+
 void Box(cairo_t* cr, double x, double y, double w, double h, uint32_t fill)
 {
     cairo_rectangle(cr, x, y, w, h);

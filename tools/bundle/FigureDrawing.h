@@ -15,6 +15,8 @@ void FillLine(cairo_t* cr, uint32_t fill, double width = 1.0);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void Blob(cairo_t* cr, double cx, double cy, double rx, double ry, uint32_t fill);
 void Box(cairo_t* cr, double x, double y, double w, double h, uint32_t fill);
+// The path of a rectangle with corners rounded by r (no more than half its shorter side).
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A polygon through the points x0, y0, x1, y1, ...
 void Poly(cairo_t* cr, std::initializer_list<double> xy, uint32_t fill);
 // Two eyes looking right (open) or shut lines (closed), r their radius.

@@ -84,20 +84,9 @@ void Figure(cairo_t* cr, const std::string& name, double x, double y, double w, 
     cairo_restore(cr);
 }
 
-void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r)
-{
-    r = std::fmin(r, std::fmin(w, h) / 2);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-    cairo_close_path(cr);
-}
-
 void Panel(cairo_t* cr, double x, double y, double w, double h, uint32_t fill)
 {
-    RoundRect(cr, x, y, w, h, std::fmin(w, h) * 0.2);
+    RoundedRect(cr, x, y, w, h, std::fmin(w, h) * 0.2);
     FillLine(cr, fill, std::fmax(1.0, std::fmin(w, h) / 24));
 }
 
@@ -227,7 +216,7 @@ void Padlock(cairo_t* cr, double w, double h, bool open)
     Rgb(cr, 0x8A8E98);
     cairo_set_line_width(cr, w * 0.12);
     cairo_stroke(cr);
-    RoundRect(cr, w * 0.14, bodyTop, w * 0.72, h * 0.48, w * 0.1);
+    RoundedRect(cr, w * 0.14, bodyTop, w * 0.72, h * 0.48, w * 0.1);
     FillLine(cr, 0xD8A830, std::fmax(1.0, w / 24));
     Blob(cr, w * 0.5, bodyTop + h * 0.2, w * 0.08, w * 0.08, 0x302010);
     Line(cr, w * 0.5, bodyTop + h * 0.22, w * 0.5, bodyTop + h * 0.36, w * 0.07, 0x302010);
@@ -698,14 +687,14 @@ void Cleaner(cairo_t* cr, double w, double h, uint32_t body)
 
 void Glove(cairo_t* cr, double w, double h)
 {
-    RoundRect(cr, w * 0.25, h * 0.35, w * 0.45, h * 0.5, w * 0.12);
+    RoundedRect(cr, w * 0.25, h * 0.35, w * 0.45, h * 0.5, w * 0.12);
     FillLine(cr, 0xE8D8B0, std::fmax(0.6, w / 30));
     for (int i = 0; i < 4; ++i) {
-        RoundRect(cr, w * (0.25 + 0.115 * i), h * (0.12 + 0.03 * std::abs(i - 1.5)), w * 0.1,
-                  h * 0.3, w * 0.05);
+        RoundedRect(cr, w * (0.25 + 0.115 * i), h * (0.12 + 0.03 * std::abs(i - 1.5)), w * 0.1,
+                    h * 0.3, w * 0.05);
         FillLine(cr, 0xE8D8B0, std::fmax(0.6, w / 30));
     }
-    RoundRect(cr, w * 0.62, h * 0.45, w * 0.26, h * 0.12, w * 0.06);
+    RoundedRect(cr, w * 0.62, h * 0.45, w * 0.26, h * 0.12, w * 0.06);
     FillLine(cr, 0xE8D8B0, std::fmax(0.6, w / 30));
     Box(cr, w * 0.25, h * 0.8, w * 0.45, h * 0.12, 0x6A9A40);
 }
@@ -769,7 +758,7 @@ void Bank(cairo_t* cr, double w, double h, const char* icon)
     Panel(cr, 0.5, 0.5, w - 1, h - 1, 0x5A3A1A);
     const bool field = w >= 1.5 * h;
     if (field) {
-        RoundRect(cr, w * 0.45, h * 0.3, w * 0.5, h * 0.45, h * 0.1);
+        RoundedRect(cr, w * 0.45, h * 0.3, w * 0.5, h * 0.45, h * 0.1);
         Rgb(cr, 0xF4ECD0);
         cairo_fill(cr);
     }
@@ -953,7 +942,7 @@ const std::map<std::string, IconPainter>& Icons()
         {"IMAGE_SHOVELBANK",
          [](cairo_t* cr, double w, double h) {
              Panel(cr, 0.5, 0.5, w - 1, h - 1, 0x5A3A1A);
-             RoundRect(cr, w * 0.1, h * 0.1, w * 0.8, h * 0.8, w * 0.12);
+             RoundedRect(cr, w * 0.1, h * 0.1, w * 0.8, h * 0.8, w * 0.12);
              Rgb(cr, 0x3A2410);
              cairo_fill(cr);
              Shovel(cr, w, h);
@@ -1003,9 +992,9 @@ const std::map<std::string, IconPainter>& Icons()
         {"IMAGE_FLAGMETER",
          [](cairo_t* cr, double w, double h) {
              EachCel(cr, "IMAGE_FLAGMETER", w, h, [&](int, int row, double cw, double ch) {
-                 RoundRect(cr, 0.5, ch * 0.2, cw - 1, ch * 0.6, ch * 0.3);
+                 RoundedRect(cr, 0.5, ch * 0.2, cw - 1, ch * 0.6, ch * 0.3);
                  FillLine(cr, 0x303830, std::fmax(1.0, ch / 16));
-                 RoundRect(cr, cw * 0.045, ch * 0.32, cw * 0.91, ch * 0.36, ch * 0.18);
+                 RoundedRect(cr, cw * 0.045, ch * 0.32, cw * 0.91, ch * 0.36, ch * 0.18);
                  Rgb(cr, row ? 0x7CC83A : 0x5A3A20);
                  cairo_fill(cr);
              });
@@ -1094,7 +1083,7 @@ const std::map<std::string, IconPainter>& Icons()
          }},
         {"IMAGE_SCROLL_INDICATOR",
          [](cairo_t* cr, double w, double h) {
-             RoundRect(cr, w * 0.35, h * 0.1, w * 0.3, h * 0.8, w * 0.15);
+             RoundedRect(cr, w * 0.35, h * 0.1, w * 0.3, h * 0.8, w * 0.15);
              Rgb(cr, 0x000000, 0.5);
              cairo_fill(cr);
          }},
@@ -1116,7 +1105,7 @@ const std::map<std::string, IconPainter>& Icons()
              cairo_rectangle(cr, kThumbX + kThumbWidth, kThumbY, -kThumbWidth, kThumbHeight);
              FillLine(cr, 0x8A5A2A, std::fmax(0.6, w / 60));
              const double plate = kThumbY + kThumbHeight + 4;
-             RoundRect(cr, kThumbX - 6, plate, kThumbWidth + 12, h - plate - 4, 4);
+             RoundedRect(cr, kThumbX - 6, plate, kThumbWidth + 12, h - plate - 4, 4);
              Rgb(cr, 0x3A2410);
              cairo_fill(cr);
          }},
@@ -1216,7 +1205,7 @@ const std::map<std::string, IconPainter>& Icons()
          }},
         {"IMAGE_RIDODAVIVURUR16OUTLINE",
          [](cairo_t* cr, double w, double h) {
-             RoundRect(cr, w * 0.1, h * 0.1, w * 0.8, h * 0.8, w * 0.16);
+             RoundedRect(cr, w * 0.1, h * 0.1, w * 0.8, h * 0.8, w * 0.16);
              Rgb(cr, 0x302010);
              cairo_set_line_width(cr, std::fmax(1.0, w / 16));
              cairo_stroke(cr);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "tools/bundle/FigureDrawing.h"
 #include "tools/bundle/PictureText.h"
 #include "tools/bundle/Pictures.h"
 #include "tools/bundle/ScreenPictures.h"
@@ -11,6 +12,8 @@
 namespace Bundle {
 
 namespace {
+
+using Draw::RoundedRect;
 
 constexpr Ink kCream{1.0, 0.95, 0.78};
 constexpr Ink kDarkBrown{0.22, 0.12, 0.04};
@@ -26,17 +29,6 @@ void SetInk(cairo_t* cr, Ink c, double alpha = 1)
 Ink Lighter(Ink c, double by)
 {
     return {c.r + (1 - c.r) * by, c.g + (1 - c.g) * by, c.b + (1 - c.b) * by};
-}
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
-{
-    r = std::min(r, std::min(w, h) / 2);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-    cairo_close_path(cr);
 }
 
 // The face a labelled picture stands on.

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <string>
 
+#include "tools/bundle/FigureDrawing.h"
 #include "tools/bundle/PictureText.h"
 #include "tools/bundle/ScreenPictures.h"
 
 namespace Bundle {
 
 namespace {
+
+using Draw::RoundedRect;
 
 constexpr Ink kVan{0.36, 0.62, 0.72};
 constexpr Ink kVanDark{0.16, 0.32, 0.4};
@@ -21,17 +24,6 @@ constexpr Ink kShelf{0.55, 0.38, 0.2};
 constexpr Ink kGlass{0.7, 0.88, 0.98};
 
 void Ink3(cairo_t* cr, Ink c, double alpha = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
-void Rounded(cairo_t* cr, double x, double y, double w, double h, double r)
-{
-    r = std::fmin(r, std::fmin(w, h) / 2);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-    cairo_close_path(cr);
-}
 
 void FillStroke(cairo_t* cr, Ink fill, Ink line, double width)
 {
@@ -81,10 +73,10 @@ void PaintVan(cairo_t* cr)
     Ink3(cr, kStripe);
     cairo_rectangle(cr, 8, 100, 288, 8);
     cairo_fill(cr);
-    Rounded(cr, 2, 130, 300 - 4, 12, 5);
+    RoundedRect(cr, 2, 130, 300 - 4, 12, 5);
     FillStroke(cr, kChrome, {0.4, 0.4, 0.42}, 1.5);
     // The open side: shelves inside.
-    Rounded(cr, kOpenX, kOpenY, kOpenW, kOpenH, 6);
+    RoundedRect(cr, kOpenX, kOpenY, kOpenW, kOpenH, 6);
     FillStroke(cr, kInside, kVanDark, 3);
     Ink3(cr, kShelf);
     for (double y : {kOpenY + 50, kOpenY + kOpenH - 10})
@@ -99,14 +91,14 @@ void PaintVan(cairo_t* cr)
 void PaintClosedDoor(cairo_t* cr)
 {
     const double x = kOpenX - 30, y = kOpenY + 1;
-    Rounded(cr, x, y, kOpenW, kOpenH, 6);
+    RoundedRect(cr, x, y, kOpenW, kOpenH, 6);
     FillStroke(cr, kVan, kVanDark, 3);
-    Rounded(cr, x + 14, y + 10, kOpenW - 28, 36, 5);
+    RoundedRect(cr, x + 14, y + 10, kOpenW - 28, 36, 5);
     FillStroke(cr, kGlass, kVanDark, 2);
     Ink3(cr, kStripe);
     cairo_rectangle(cr, x + 2, 100 + 1, kOpenW - 4, 8);
     cairo_fill(cr);
-    Rounded(cr, x + kOpenW - 30, y + 60, 18, 6, 3);
+    RoundedRect(cr, x + kOpenW - 30, y + 60, 18, 6, 3);
     FillStroke(cr, kChrome, kVanDark, 1);
 }
 
@@ -136,7 +128,7 @@ void Shade(cairo_t* cr, void (*piece)(cairo_t*))
 
 void PaintPoolCleaner(cairo_t* cr)
 {
-    Rounded(cr, 3, 8, 18, 11, 4);
+    RoundedRect(cr, 3, 8, 18, 11, 4);
     FillStroke(cr, {0.25, 0.55, 0.9}, {0.08, 0.2, 0.45}, 1.2);
     Ink3(cr, {1, 1, 1});
     cairo_set_line_width(cr, 1.2);
@@ -171,7 +163,7 @@ void PaintRake(cairo_t* cr)
 
 void PaintRoofCleaner(cairo_t* cr)
 {
-    Rounded(cr, 3, 6, 18, 10, 3);
+    RoundedRect(cr, 3, 6, 18, 10, 3);
     FillStroke(cr, {0.8, 0.3, 0.2}, {0.4, 0.12, 0.06}, 1.2);
     Ink3(cr, {0.9, 0.8, 0.4});
     for (int i = 0; i < 6; ++i)
@@ -185,7 +177,7 @@ void PaintRoofCleaner(cairo_t* cr)
 
 void PaintPacketUpgrade(cairo_t* cr)
 {
-    Rounded(cr, 3, 2, 18, 20, 2);
+    RoundedRect(cr, 3, 2, 18, 20, 2);
     FillStroke(cr, {0.95, 0.9, 0.7}, {0.45, 0.35, 0.15}, 1.2);
     Ink3(cr, {0.2, 0.6, 0.15});
     cairo_set_line_width(cr, 3);
@@ -199,7 +191,7 @@ void PaintPacketUpgrade(cairo_t* cr)
 // The plate the coin count is written on (right-aligned, 116 units in), with a coin at its left.
 void PaintCoinBank(cairo_t* cr)
 {
-    Rounded(cr, 1, 3, 128, 25, 8);
+    RoundedRect(cr, 1, 3, 128, 25, 8);
     Ink3(cr, {0.1, 0.1, 0.08}, 0.75);
     cairo_fill_preserve(cr);
     Ink3(cr, {0.75, 0.6, 0.25});
@@ -216,7 +208,7 @@ void PaintCoinBank(cairo_t* cr)
 // Rezuv Zedu's speech bubble and its tip pointing down at him.
 void PaintBubble(cairo_t* cr)
 {
-    Rounded(cr, 2, 2, 236, 106, 18);
+    RoundedRect(cr, 2, 2, 236, 106, 18);
     FillStroke(cr, {1, 1, 0.96}, {0.25, 0.22, 0.18}, 2.5);
 }
 
