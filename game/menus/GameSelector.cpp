@@ -15,6 +15,7 @@
 #include "framework/widgets/ScrollWidget.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/app/DialogIds.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/PlayerInfo.h"
@@ -556,7 +557,7 @@ void GameSelector::ButtonDepress(int id)
         break;
     case 2:
         if (shopState == 0) {
-            ShowLockedBox(49, L"[MORE_WAYS_LOCKED]");
+            ShowLockedBox(DIALOG_MESSAGE_BOX, L"[MORE_WAYS_LOCKED]");
         } else {
             RaiseSign();
             SetScene(Kova::MENUSCENE_MORE_WAYS);
@@ -582,12 +583,12 @@ void GameSelector::ButtonDepress(int id)
         break;
     case 7:
         if (mQuickPlayLocked)
-            ShowLockedBox(49, L"[QUICKPLAY_LOCKED_MESSAGE]");
+            ShowLockedBox(DIALOG_MESSAGE_BOX, L"[QUICKPLAY_LOCKED_MESSAGE]");
         else
             SetupQuickPlayArea(7, 11);
         break;
     case 8:
-        mApp->mGameMode = GameMode(-1);
+        mApp->mGameMode = GAMEMODE_NONE;
         SetScene(Kova::MENUSCENE_MORE_WAYS);
         RetractQuickPlayWidget();
         break;
@@ -611,7 +612,7 @@ void GameSelector::ButtonDepress(int id)
         break;
     case 20:
         if (!mApp->CanShowZenGarden()) {
-            ShowLockedBox(57, L"[ZEN_LOCKED_MESSAGE]");
+            ShowLockedBox(DIALOG_ZEN_GARDEN_LOCKED, L"[ZEN_LOCKED_MESSAGE]");
         } else {
             const bool tutorial = ShouldDoZenTuturialFromMainMenu();
             mApp->KillGameSelector();
@@ -623,7 +624,7 @@ void GameSelector::ButtonDepress(int id)
         break;
     case BUTTON_STORE:
         if (!mApp->CanShowStore()) {
-            ShowLockedBox(49, L"[SHOP_LOCKED]");
+            ShowLockedBox(DIALOG_MESSAGE_BOX, L"[SHOP_LOCKED]");
         } else {
             mStartAdventureAfterStore = false;
             StoreScreen* store = mApp->ShowStoreScreen(this, true);
@@ -734,7 +735,7 @@ void GameSelector::QuickPlayStageSelected(int mode, bool challenge)
 {
     mApp->PlaySample(Kova::SOUND_TAP);
     mApp->KillGameSelector();
-    mApp->PreNewGame(GameMode(challenge ? mode : mode + GAMEMODE_INTRO), true);
+    mApp->PreNewGame(challenge ? GameMode(mode) : QuickPlayMode(mode), true);
 }
 
 // ---- Unlock rules ----

@@ -164,7 +164,8 @@ void CutScene::StartLevelIntro()
         mZeduTalkStart = 1601;
     } else if (mode == GAMEMODE_PUZZLE_I_ZOMBIE_1) {
         mZeduTalkStart = 2200;
-    } else if (mode == GAMEMODE_SCARY_POTTER_1 && !mApp->HasBeatenChallenge(GameMode(50))) {
+    } else if (mode == GAMEMODE_SCARY_POTTER_1 &&
+               !mApp->HasBeatenChallenge(GAMEMODE_SCARY_POTTER_1)) {
         mZeduTalkStart = 3000;
     } else if (mApp->IsFinalBossLevel() && adventure &&
                board->mLevelEntryKind != BOARDRESULT_LOST &&

@@ -158,12 +158,13 @@ TEST_F(SceneResourceGroupsTest, AFailedBackgroundGroupIsTriedAgain)
 TEST_F(SceneResourceGroupsTest, LevelAndMenuGroups)
 {
     ASSERT_TRUE(mCtx->Ok()) << mCtx->Error();
-    mApp.LoadInGameImages(GameMode(1), false);
+    mApp.LoadInGameImages(GAMEMODE_SURVIVAL_NORMAL_STAGE_1, false);
     EXPECT_TRUE(Loaded("SeedPackets"));
     EXPECT_EQ(gBound, std::vector<std::string>{"SeedPackets"});
-    mApp.LoadInGameImages(GameMode(20), false); // a mini-game also asks for the challenge group
+    mApp.LoadInGameImages(GAMEMODE_CHALLENGE_JUMBLIX,
+                          false); // a mini-game also asks for the challenge group
     EXPECT_EQ(gBound, (std::vector<std::string>{"SeedPackets", "Challenge"}));
-    mApp.LoadInGameImages(GameMode(72), false);
+    mApp.LoadInGameImages(GAMEMODE_QUICKPLAY_1, false);
     EXPECT_EQ(gBound.size(), 2u);
     mApp.LoadInGameImages(GAMEMODE_CHALLENGE_ZEN_GARDEN, true);
     EXPECT_TRUE(Loaded("ZenGarden"));

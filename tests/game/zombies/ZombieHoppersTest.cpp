@@ -148,7 +148,7 @@ TEST_F(ZombieHoppers, AMagnetShroomTakesTheDiggersAxeOnlyWhileItTunnelsIsDizzyOr
 TEST_F(ZombieHoppers, UnderHighGravityABalloonSinksLeftOfTheLawnsEdgeUntilItPops)
 {
     Level(1);
-    mApp->mGameMode = GameMode(44);
+    mApp->mGameMode = GAMEMODE_CHALLENGE_HIGH_GRAVITY;
     Zombie* high = AddZombie(ZOMBIE_BALLOON, 2, 830);
     Zombie* low = AddZombie(ZOMBIE_BALLOON, 3, 700);
     low->mAltitude = -34.95f;
