@@ -25,7 +25,6 @@
 
 namespace {
 constexpr int kCursorShovel = 6;
-constexpr int kChallengeStateZenFade = 8;
 constexpr int kFlashPeriod = 75;
 constexpr int kDrawModeNormal = 0;
 constexpr int kDrawModeAdditive = 1;
@@ -137,7 +136,7 @@ void Board::DrawTopRightUI(Kova::Graphics* g)
 {
     if (mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN) {
         int y = Kova::MENU_BUTTON_TOP_OFFSET_ZEN_GARDEN;
-        if (mChallenge && mChallenge->mChallengeState == kChallengeStateZenFade)
+        if (mChallenge && mChallenge->mChallengeState == STATECHALLENGE_ZEN_FADING)
             y = ZelAnimateCurve(50, 0, mChallenge->mChallengeStateCounter,
                                 Kova::MENU_BUTTON_TOP_OFFSET_ZEN_GARDEN, mApp->mHeight,
                                 CURVE_DOUBLE_S);

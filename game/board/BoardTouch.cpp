@@ -38,7 +38,7 @@ bool Board::CanInteractWithBoardButtons()
 {
     if (mPaused || mApp->GetDialogCount() > 0 || mLevelEndCountdown >= 0)
         return false;
-    if (mChallenge && mChallenge->mChallengeState == 8)
+    if (mChallenge && mChallenge->mChallengeState == STATECHALLENGE_ZEN_FADING)
         return false;
     return mApp->mRezuvZeduState == 0;
 }
@@ -221,8 +221,8 @@ bool Board::MouseHitTest(int x, int y, HitResult* out)
         Kova::TRect<int> handle = mChallenge->SlotMachineGetHandleRect();
         handle.mWidth = Kova::InvertAndScale(handle.mWidth) + Kova::InvertAndScale(50);
         handle.mHeight = Kova::InvertAndScale(handle.mHeight);
-        if (handle.Contains(x, y) && mChallenge->mChallengeState == 0 && !mLevelAwardSpawned &&
-            mNextSurvivalStageCounter <= 0) {
+        if (handle.Contains(x, y) && mChallenge->mChallengeState == STATECHALLENGE_NORMAL &&
+            !mLevelAwardSpawned && mNextSurvivalStageCounter <= 0) {
             out->mObjectType = OBJECT_TYPE_SLOT_MACHINE_HANDLE;
             return true;
         }
@@ -268,8 +268,8 @@ bool Board::MouseHitTest(int x, int y, HitResult* out)
     out->mObjectType = OBJECT_TYPE_NONE;
     if (!mApp->IsScaryPotterLevel())
         return false;
-    if (mChallenge && mChallenge->mChallengeState != 9 && mApp->mGameScene == SCENE_PLAYING &&
-        mApp->GetDialog(DIALOG_GAME_OVER) == nullptr &&
+    if (mChallenge && mChallenge->mChallengeState != STATECHALLENGE_SCARY_POTTER_MALLETING &&
+        mApp->mGameScene == SCENE_PLAYING && mApp->GetDialog(DIALOG_GAME_OVER) == nullptr &&
         mApp->GetDialog(DIALOG_CONTINUE) == nullptr) {
         const int lx = Kova::Inverse(x);
         const int ly = Kova::Inverse(y);
@@ -481,7 +481,7 @@ void Board::MouseUp(int x, int y, int clickCount)
         return;
     if (mApp->mGameMode == GAMEMODE_CHALLENGE_LAST_STAND && Hovered(mStoreButton) && usable &&
         clickCount >= 1) {
-        mChallenge->mChallengeState = 10;
+        mChallenge->mChallengeState = STATECHALLENGE_LAST_STAND_ONSLAUGHT;
         mStoreButton->mDisabled = true;
         mStoreButton->mBtnNoDraw = true;
         mZombieCountdown = 10;

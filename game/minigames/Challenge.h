@@ -56,7 +56,7 @@ public:
     bool mJumblixUpgrades[3] = {};
     int32_t mJumblixChain = 0;
     // A ChallengeState; kept as a plain number, which several mini-games compare and set.
-    int32_t mChallengeState = 0;
+    int32_t mChallengeState = STATECHALLENGE_NORMAL;
     int32_t mChallengeStateCounter = 0;
     int32_t mConveyorBeltCounter = 0;
     int32_t mChallengeScore = 0;

@@ -387,7 +387,7 @@ void CutScene::AnimateBoard()
 
     if (mApp->IsStormyNightLevel() &&
         (mClock == D + TimePanRightEnd - 1000 || mClock == D + TimePanLeftEnd)) {
-        board->mChallenge->mChallengeState = 6;
+        board->mChallenge->mChallengeState = STATECHALLENGE_STORM_FLASH_2;
         board->mChallenge->mChallengeStateCounter = 310;
     }
     if (B > 0 && mClock == M + TimeReadySetPlantStart + D)
