@@ -77,7 +77,7 @@ enum BackgroundType : int32_t {
     BACKGROUND_6_BOSS = 5,
     BACKGROUND_MUSHROOM_GARDEN = 6,
     BACKGROUND_GREENHOUSE = 7,
-    BACKGROUND_ZOMBIQUARIUM = 8,
+    BACKGROUND_AQUARIUM = 8,
 };
 
 enum TutorialState : int32_t {

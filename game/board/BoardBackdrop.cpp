@@ -56,7 +56,7 @@ const StagePictures& PicturesOf(BackgroundType background)
         {&IMAGE_BACKGROUND_GREENHOUSE, nullptr, nullptr, nullptr, nullptr, 0, 0},
         {&IMAGE_AQUARIUM1, nullptr, nullptr, nullptr, nullptr, 0, 0},
     };
-    const int index = background >= 0 && background <= BACKGROUND_ZOMBIQUARIUM ? background : 0;
+    const int index = background >= 0 && background <= BACKGROUND_AQUARIUM ? background : 0;
     return kStages[index];
 }
 

@@ -85,7 +85,7 @@ void Board::DrawUITop(Kova::Graphics* g)
 
 void Board::DrawUIBottom(Kova::Graphics* g)
 {
-    if (mBackground == BACKGROUND_ZOMBIQUARIUM && Kova::IMAGE_WAVECENTER) {
+    if (mBackground == BACKGROUND_AQUARIUM && Kova::IMAGE_WAVECENTER) {
         Kova::Image* wave = Kova::IMAGE_WAVECENTER;
         const int w = wave->GetCelWidth();
         const int tiles = w > 0 ? (mApp->mWidth + w - 1) / w : 0;

@@ -127,7 +127,7 @@ BackgroundType BackgroundOfMode(int mode, BackgroundType current)
     case GAMEMODE_CHALLENGE_ZEN_GARDEN:
         return BACKGROUND_GREENHOUSE;
     case GAMEMODE_CHALLENGE_FISHGRAVE:
-        return BACKGROUND_ZOMBIQUARIUM;
+        return BACKGROUND_AQUARIUM;
     default:
         break;
     }
@@ -280,7 +280,7 @@ void Board::PickBackground()
         break;
     case BACKGROUND_3_POOL:
     case BACKGROUND_4_FOG:
-    case BACKGROUND_ZOMBIQUARIUM:
+    case BACKGROUND_AQUARIUM:
         for (int row = 0; row < kMaxGridSizeY; ++row)
             mPlantRow[row] = row == 2 || row == 3 ? PLANTROW_POOL : PLANTROW_NORMAL;
         break;
@@ -382,7 +382,7 @@ void Board::LoadBackgroundImages()
     case BACKGROUND_GREENHOUSE:
         ZelLoadResources("DelayLoad_GreenHouseGarden", false);
         break;
-    case BACKGROUND_ZOMBIQUARIUM:
+    case BACKGROUND_AQUARIUM:
         ZelLoadResources("DelayLoad_Fishgrave", false);
         break;
     case BACKGROUND_MUSHROOM_GARDEN:
