@@ -139,7 +139,7 @@ public:
     void SpawnLevelAward(int column, int row);
     void BackFromStore() override;
     bool TreeOfWisdomCanFeed();
-    // A wall-nut on every cell of the five lawn rows.
+    // A wall-nut on every cell of the five dozi rows.
     void ShovelAddWallnuts();
     void PlayBossEnter();
     void LastStandCompletedStage();

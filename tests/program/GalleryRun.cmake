@@ -112,7 +112,7 @@ set(chooser "1240 down 240 221" "1241 up 240 221" ${adventure} "1345 down 240 16
     "1675 up 94 81" "1684 down 150 81" "1685 up 150 81" "1694 down 206 81" "1695 up 206 81"
     "1704 down 262 81" "1705 up 262 81" "1714 shot seed_chooser.png" "1724 down 180 16"
     "1725 up 180 16" "1770 down 162 250" "1771 up 162 250")
-# Levels from the seed chooser, each shot once its first zombies are on the lawn; the night
+# Levels from the seed chooser, each shot once its first zombies are on the dozi; the night
 # board then shows the pause dialog from its menu button. Level 50 is the boss's roof.
 foreach(board night:11 pool:21 fog:31 roof:41 boss:50)
   string(REPLACE ":" ";" board "${board}")

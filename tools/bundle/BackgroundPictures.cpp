@@ -107,7 +107,7 @@ void PaintHouse(cairo_t* cr, double f, double h, bool night)
     cairo_rectangle(cr, 18 * f, 60 * f, 28 * f, 24 * f);
     cairo_rectangle(cr, 18 * f, 220 * f, 28 * f, 24 * f);
     cairo_fill(cr);
-    // The porch step along the lawn.
+    // The porch step along the dozi.
     Fill(cr, {0.6, 0.58, 0.55});
     cairo_rectangle(cr, (kHouseRight - 8) * f, 0, 8 * f, h);
     cairo_fill(cr);
@@ -147,7 +147,7 @@ double CellTop(const Stage& s, int column, int row)
 void PaintStage(cairo_t* cr, const PictureRequest& p, const Stage& s)
 {
     const double f = p.factor, w = p.width, h = p.height;
-    // The ground behind the dozi: a hedge along the top, the lawn's edge along the bottom.
+    // The ground behind the dozi: a hedge along the top, the dozi's edge along the bottom.
     Fill(cr, s.roof ? GroundColor(Ground::Roof, s.night, false)
                     : GroundColor(Ground::Grass, s.night, false));
     cairo_rectangle(cr, 0, 0, w, h);

@@ -116,7 +116,7 @@ protected:
             mower->mDead = true;
         return board;
     }
-    // A zombie of type z standing in the middle row, right of the middle of the lawn.
+    // A zombie of type z standing in the middle row, right of the middle of the dozi.
     static Zombie* AddZombie(Board* board, int z)
     {
         Zombie* zombie = board->AddZombieInRow(ZombieType(z), 2, 0);

@@ -55,7 +55,7 @@ int Lookup(const std::map<int, int>& table, int seed, int otherwise)
 
 using PlantInitialize = BoardObjectsFixture;
 
-TEST_F(PlantInitialize, EveryKindOnADayLawn)
+TEST_F(PlantInitialize, EveryKindOnADayDozi)
 {
     Board* board = MakeBoard();
     for (int i = 0; i < NUM_SEED_TYPES; ++i) {
