@@ -1,5 +1,20 @@
 // Touch input: what a press, drag and release on the board mean, the object under a finger in a
 // fixed test order, and what the cursor holds.
+//
+// The route of a touch that plants, going on from hop 5 of the route in platform/HostEvents.h
+// (during play the board widget sits at the screen's origin, so its own pixels are screen pixels):
+//  6. Board::MouseDown (here): the touch is kept (mTouchX, mTouchY) and hit-tested in screen
+//     pixels; the mode rules may take it; on a seed packet, SeedPacket::MouseDown puts its plant
+//     in the cursor (CursorObject, CURSOR_TYPE_PLANT_FROM_BANK). Board::MouseDrag keeps the
+//     finger's last point.
+//  7. Board::MouseUp (here): with a plant in the cursor and the finger right of the dozi's left
+//     edge, Board::MouseUpWithPlant at the kept point.
+//  8. Board::MouseUpWithPlant (BoardCursor.cpp): screen pixels to the board's logic units
+//     (Kova::Inverse), then to a cell (PlantingPixelToGridX/Y, BoardPlanting.cpp); CanPlantAt
+//     refuses (its advice shown) or allows; the sun is taken; Board::AddPlant.
+//  9. Board::AddPlant and NewPlant (BoardPlanting.cpp): a plant from the pool, placed by
+//     Plant::PlantInitialize (game/objects/PlantInitialize.cpp) at the cell's logic position
+//     (GridToPixelX/Y); then the planting effects and the mode rules' PlantAdded.
 #include <cmath>
 
 #include "game/app/DialogIds.h"
