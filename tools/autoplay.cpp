@@ -36,6 +36,9 @@
 //   shot NAME           write NAME.png once every planting before it is done (a moment later)
 //   guard SEED COL      whenever a zombie has come onto the lawn in a row (right of COL) where
 //                       no SEED stands, SEED goes into that row's column COL before any planting
+//   packet SEED COL [ROW]   the vase breaker: a seed packet of SEED a vase let out is taken
+//                       from the lawn and planted in column COL, in its own row (or ROW) or the
+//                       nearest one free (several for one seed: the first with room)
 // SEED is a plant's name as the game's table has it (SUNFLOWER, PUFF_SHROOM, LILY_PAD...);
 // COL 0..8 from the house, ROW 0.. from the top. The plantings are taken in their order: the first
 // whose plant is missing waits for its sun, and nothing after it goes first; one whose packet is
@@ -165,6 +168,7 @@ struct Planting {
 struct Guard {
     SeedType seed = SEED_NONE;
     int column = 0;
+    int row = -1; // a vase's packet: the row tried first (-1 its own)
 };
 
 // One statement of the walk.
@@ -203,6 +207,7 @@ struct Plan {
     bool stopDone = false;
     std::vector<WalkStep> walk;
     std::vector<Guard> guards;
+    std::vector<Guard> vasePackets; // where the seed packets the vases let out go
     int limit = 40000;
     std::vector<SeedType> picks;
     std::vector<Planting> plantings;
@@ -219,6 +224,9 @@ static_assert(SEED_ZOMBIE_NORMAL + std::size(kZombieSeedNames) - 1 == SEED_ZOMBI
 
 SeedType SeedByName(const std::string& name)
 {
+    // The table names the left-facing repeater as it does the repeater.
+    if (name == "LEFT_REPEATER")
+        return SEED_LEFT_REPEATER;
     for (int i = 0; i < NUM_SEED_TYPES; ++i)
         if (gPlantDefs[i].mPlantName != nullptr && name == gPlantDefs[i].mPlantName)
             return SeedType(i);
@@ -340,16 +348,20 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             if (p.column < 0 || p.column >= kMaxGridSizeX || p.row < 0 || p.row >= kMaxGridSizeY)
                 return fail("the cell is off the board");
             plan.plantings.push_back(p);
-        } else if (word == "guard") {
+        } else if (word == "guard" || word == "packet") {
             Guard g;
             std::string name;
             if (!(in >> name >> g.column))
-                return fail("guard takes SEED COL");
+                return fail(word + " takes SEED COL");
+            if (word == "packet" && !(in >> g.row))
+                g.row = -1, in.clear();
+            if (g.row < -1 || g.row >= kMaxGridSizeY)
+                return fail("the row is off the board");
             if (!seed(name, g.seed))
                 return fail("no seed called " + name);
             if (g.column < 0 || g.column >= kMaxGridSizeX)
                 return fail("the column is off the board");
-            plan.guards.push_back(g);
+            (word == "guard" ? plan.guards : plan.vasePackets).push_back(g);
         } else if (word == "tap") {
             WalkStep w;
             std::string what;
@@ -545,6 +557,9 @@ private:
     // The last stand's button, when it shows and the plantings before the statement i stand;
     // true when a tap was queued.
     bool TapOnslaught(size_t i);
+    // A seed packet a vase let out, taken and planted as the plan's packet statements say; true
+    // when the taps were queued.
+    bool TapSeedPacket();
     // Whether the Zen garden's potted plant of that number asks for need now.
     static bool PottedPlantNeedIs(int potted, int need);
     bool PlantPresent(const Planting& p);
@@ -1234,7 +1249,7 @@ void Autoplayer::DecidePlaying(int frame)
         if (!mSteps.empty())
             return;
     }
-    if (TapCoins())
+    if (TapCoins() || TapSeedPacket())
         return;
     if (mShotDueFrame >= 0) {
         if (frame < mShotDueFrame)
@@ -1642,6 +1657,47 @@ bool Autoplayer::TapOnslaught(size_t i)
     Tap(at.mX, at.mY);
     Wait(10);
     return true;
+}
+
+bool Autoplayer::TapSeedPacket()
+{
+    Board* board = gTurvApp->mBoard;
+    if (mPlan.vasePackets.empty() || board->mCursorObject->mCursorType != CURSOR_TYPE_NORMAL)
+        return false;
+    Coin* coin = nullptr;
+    while (board->IterateCoins(coin)) {
+        if (coin->mDead || coin->mCollected || coin->mType != COIN_USABLE_SEED_PACKET)
+            continue;
+        const auto seed = SeedType(coin->mSeedType);
+        const int x = Kova::Scale(int(coin->mPosX + coin->mWidth / 2.0f));
+        const int y = Kova::Scale(int(coin->mPosY + coin->mHeight / 2.0f));
+        if (x < 0 || y < 0 || x >= board->mWidth || y >= board->mHeight ||
+            board->CoinHitTest(x, y) != coin)
+            continue;
+        // The seed's columns in the plan's order; in each its own row (or the one the plan
+        // names) first, then the nearest.
+        const int own = board->PixelToGridY(int(coin->mPosX), int(coin->mGroundY));
+        for (const Guard& rule : mPlan.vasePackets) {
+            const int first = rule.row >= 0 ? rule.row : own;
+            for (int d = 0; rule.seed == seed && d < 2 * kMaxGridSizeY; ++d) {
+                const int row = first + (d % 2 == 0 ? d / 2 : -(d / 2 + 1));
+                int cx = 0, cy = 0;
+                if (row < 0 || row >= kMaxGridSizeY ||
+                    board->CanPlantAt(rule.column, row, seed) != PLANTING_OK ||
+                    CellPoint(seed, rule.column, row, cx, cy) != 0)
+                    continue;
+                std::fprintf(stderr, "autoplay: frame %d: the vase's %s to %d,%d\n", mFrame,
+                             SeedName(seed), rule.column, row);
+                const Kova::TPoint<int> from = BoardToScreen(x, y);
+                const Kova::TPoint<int> to = BoardToScreen(cx, cy);
+                Tap(from.mX, from.mY);
+                Tap(to.mX, to.mY);
+                Wait(2);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool Autoplayer::PottedPlantNeedIs(int potted, int need)

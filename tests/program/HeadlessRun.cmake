@@ -134,6 +134,18 @@ function(profile_field file offset var)
   set(${var} ${value} PARENT_SCOPE)
 endfunction()
 
+# expect_mode_won(FILE MODE LEVEL): the profile file holds the game mode MODE won once (its
+# challenge record: from byte 16, one for each mode from mode 1) and the adventure level LEVEL.
+function(expect_mode_won file mode level)
+  math(EXPR at "16 + (${mode} - 1) * 4")
+  profile_field("${file}" ${at} record)
+  profile_field("${file}" 4 reached)
+  if(NOT record EQUAL 1 OR NOT reached EQUAL level)
+    message(FATAL_ERROR "the profile holds the record ${record} of mode ${mode} and level "
+                        "${reached}, not 1 and ${level}")
+  endif()
+endfunction()
+
 # setting_int(PREFS KEY VAR): the integer setting KEY of a preferences file (a type byte, the
 # key's length and bytes, then the value's length and its four little-endian bytes), or "none".
 function(setting_int prefs key var)
