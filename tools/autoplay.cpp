@@ -23,14 +23,22 @@
 //   drop SEED COL ROW   I, Zombie: the zombie packet SEED (ZOMBIE_NORMAL...) dropped once
 //   break COL ROW       the vase breaker: the vase in the cell tapped until it breaks
 //   pull                the slot machine: its handle pulled once, when the reels stand still
+//   onslaught           the last stand: its button that starts the stage's waves, once every
+//                       planting before it stands (and again for each later stage, when it
+//                       shows once more)
 //   tool water|fertilize|sell|wheelbarrow N   the Zen garden: the tool's button, then potted
 //                       plant N (sell: the money sign, and Rezuv Zedu's yes once he asks;
 //                       wheelbarrow: the plant taken into it)
+//   tool care N         the Zen garden: potted plant N (full-grown) given what it asks for, tool
+//                       after tool (water, then bug spray or music), until it is happy
 //   garden next         the Zen garden's button to its next garden
 //   place COL ROW       the Zen garden: the wheelbarrow's plant put into the spot COL ROW
 //   shot NAME           write NAME.png once every planting before it is done (a moment later)
 //   guard SEED COL      whenever a zombie has come onto the lawn in a row (right of COL) where
 //                       no SEED stands, SEED goes into that row's column COL before any planting
+//   packet SEED COL [ROW]   the vase breaker: a seed packet of SEED a vase let out is taken
+//                       from the lawn and planted in column COL, in its own row (or ROW) or the
+//                       nearest one free (several for one seed: the first with room)
 // SEED is a plant's name as the game's table has it (SUNFLOWER, PUFF_SHROOM, LILY_PAD...);
 // COL 0..8 from the house, ROW 0.. from the top. The plantings are taken in their order: the first
 // whose plant is missing waits for its sun, and nothing after it goes first; one whose packet is
@@ -64,13 +72,16 @@
 //                       profile's count of an item), profile NAME (the current one), profiles N
 //                       (how many there are), scene N (the game scene), mode M (the
 //                       application's game mode), page N (the
-//                       almanac's), plant SEED and zombie TYPE (the almanac's page shows it)
+//                       almanac's), plant SEED and zombie TYPE (the almanac's page shows it),
+//                       need N M (the Zen garden's potted plant N asks for M: 0 nothing, 1
+//                       water, 2 fertilizer, 3 bug spray, 4 music)
 // With a level, the walk comes first and the level is played after it, its adventure button
 // tapped once the menu shows again; `packets N` makes the board's seed bank hold N packets at
 // the start, and `stop start` ends the run a moment after the start shot; `stop wave N` ends it
 // (with wave.png) once the board has reached wave N, the mode shown to play; `stop lost` ends it
 // (with lost.png) once the game-over dialog tells the level lost, which is then no failure;
-// `stop done` ends it once every planting, pull, break, drop and shot is done.
+// `stop done` ends it once every planting, pull, break, drop and shot is done; `stop stage N`
+// (with stage.png) once a staged mode (the last stand, survival) has won its stage N.
 // Screenshots always written: start.png (the board before the first plant), award.png (the award
 // on the lawn), won.png (the award taken), awardscreen.png (again.png in quick play, the next
 // round's start); failed.png when the level is lost, with
@@ -138,7 +149,9 @@ struct Planting {
         Drop,
         Break,
         Pull,
+        Onslaught,
         Tool,
+        Care,
         ZeduYes,
         NextGarden,
         Place,
@@ -155,6 +168,7 @@ struct Planting {
 struct Guard {
     SeedType seed = SEED_NONE;
     int column = 0;
+    int row = -1; // a vase's packet: the row tried first (-1 its own)
 };
 
 // One statement of the walk.
@@ -188,10 +202,12 @@ struct Plan {
     int packets = 0;
     bool stopAtStart = false;
     int stopWave = 0;
+    int stopStage = 0;
     bool stopLost = false;
     bool stopDone = false;
     std::vector<WalkStep> walk;
     std::vector<Guard> guards;
+    std::vector<Guard> vasePackets; // where the seed packets the vases let out go
     int limit = 40000;
     std::vector<SeedType> picks;
     std::vector<Planting> plantings;
@@ -208,6 +224,9 @@ static_assert(SEED_ZOMBIE_NORMAL + std::size(kZombieSeedNames) - 1 == SEED_ZOMBI
 
 SeedType SeedByName(const std::string& name)
 {
+    // The table names the left-facing repeater as it does the repeater.
+    if (name == "LEFT_REPEATER")
+        return SEED_LEFT_REPEATER;
     for (int i = 0; i < NUM_SEED_TYPES; ++i)
         if (gPlantDefs[i].mPlantName != nullptr && name == gPlantDefs[i].mPlantName)
             return SeedType(i);
@@ -288,7 +307,9 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             std::string tool;
             if (!(in >> tool >> p.row) || p.row < 0 || p.row >= PlayerInfo::kMaxPottedPlants)
                 return fail("tool takes water, fertilize or sell and a potted plant's number");
-            if (tool == "water")
+            if (tool == "care")
+                p.kind = Planting::Care;
+            else if (tool == "water")
                 p.column = OBJECT_TYPE_WATERING_CAN;
             else if (tool == "fertilize")
                 p.column = OBJECT_TYPE_FERTILIZER;
@@ -297,7 +318,7 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             else if (tool == "wheelbarrow")
                 p.column = OBJECT_TYPE_WHEELBARROW;
             else
-                return fail("tool takes water, fertilize, sell or wheelbarrow");
+                return fail("tool takes water, fertilize, sell, wheelbarrow or care");
             plan.plantings.push_back(p);
             if (tool == "sell") {
                 Planting yes;
@@ -311,6 +332,10 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             Planting p;
             p.kind = Planting::NextGarden;
             plan.plantings.push_back(p);
+        } else if (word == "onslaught") {
+            Planting p;
+            p.kind = Planting::Onslaught;
+            plan.plantings.push_back(p);
         } else if (word == "pull") {
             Planting p;
             p.kind = Planting::Pull;
@@ -323,16 +348,20 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             if (p.column < 0 || p.column >= kMaxGridSizeX || p.row < 0 || p.row >= kMaxGridSizeY)
                 return fail("the cell is off the board");
             plan.plantings.push_back(p);
-        } else if (word == "guard") {
+        } else if (word == "guard" || word == "packet") {
             Guard g;
             std::string name;
             if (!(in >> name >> g.column))
-                return fail("guard takes SEED COL");
+                return fail(word + " takes SEED COL");
+            if (word == "packet" && !(in >> g.row))
+                g.row = -1, in.clear();
+            if (g.row < -1 || g.row >= kMaxGridSizeY)
+                return fail("the row is off the board");
             if (!seed(name, g.seed))
                 return fail("no seed called " + name);
             if (g.column < 0 || g.column >= kMaxGridSizeX)
                 return fail("the column is off the board");
-            plan.guards.push_back(g);
+            (word == "guard" ? plan.guards : plan.vasePackets).push_back(g);
         } else if (word == "tap") {
             WalkStep w;
             std::string what;
@@ -392,8 +421,8 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             w.kind = WalkStep::Expect;
             if (!(in >> w.text))
                 return fail("expect takes what to expect");
-            if (w.text == "purchase" && !(in >> w.a))
-                return fail("expect purchase takes ITEM N");
+            if ((w.text == "purchase" || w.text == "need") && !(in >> w.a))
+                return fail("expect " + w.text + " takes two numbers");
             if (w.text == "profile") {
                 std::string name;
                 if (!(in >> name))
@@ -402,7 +431,7 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             } else if (w.text == "coins" || w.text == "dialog" || w.text == "nodialog" ||
                        w.text == "page" || w.text == "plant" || w.text == "zombie" ||
                        w.text == "purchase" || w.text == "profiles" || w.text == "scene" ||
-                       w.text == "mode") {
+                       w.text == "mode" || w.text == "need") {
                 if (!(in >> w.value))
                     return fail("expect " + w.text + " takes a number");
             } else {
@@ -420,8 +449,11 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 plan.stopLost = true;
             else if (when == "done")
                 plan.stopDone = true;
-            else if (when != "wave" || !(in >> plan.stopWave) || plan.stopWave < 1)
-                return fail("stop takes start, wave N, lost or done");
+            else if (when == "stage") {
+                if (!(in >> plan.stopStage) || plan.stopStage < 1)
+                    return fail("stop stage takes a stage count");
+            } else if (when != "wave" || !(in >> plan.stopWave) || plan.stopWave < 1)
+                return fail("stop takes start, wave N, stage N, lost or done");
         } else if (word == "shot" && plan.level == 0 && plan.mode < 0 && plan.plantings.empty()) {
             // Before the level statement: a shot of the walk.
             WalkStep w;
@@ -517,6 +549,19 @@ private:
     // failure), Skip while the packet recharges or coins cover the cell.
     Try TryPlant(SeedType seed, int column, int row);
     bool GuardWanted(const Guard& g, int row);
+    // The Zen garden's tool on potted plant p.row: its button first, then the plant. 0 while the
+    // garden's buttons cannot be used (nothing queued), 1 when the button was tapped, 2 the plant.
+    int UseGardenTool(Planting& p, GameObjectType tool);
+    // A full-grown potted plant's day of care; true when a tap was queued.
+    bool TapCare(Planting& p);
+    // The last stand's button, when it shows and the plantings before the statement i stand;
+    // true when a tap was queued.
+    bool TapOnslaught(size_t i);
+    // A seed packet a vase let out, taken and planted as the plan's packet statements say; true
+    // when the taps were queued.
+    bool TapSeedPacket();
+    // Whether the Zen garden's potted plant of that number asks for need now.
+    static bool PottedPlantNeedIs(int potted, int need);
     bool PlantPresent(const Planting& p);
     // The plants and zombies on the board, to the error stream: what a lost level looked like.
     void DescribeBoard();
@@ -914,6 +959,8 @@ bool Autoplayer::Expected(const WalkStep& step)
         return app->mGameScene == step.value;
     if (step.text == "mode")
         return app->mGameMode == step.value;
+    if (step.text == "need")
+        return PottedPlantNeedIs(step.a, step.value);
     if (auto* almanac = dynamic_cast<AlmanacDialog*>(app->GetDialog(3))) {
         if (step.text == "page")
             return almanac->mOpenPage == step.value;
@@ -1190,12 +1237,19 @@ void Autoplayer::DecidePlaying(int frame)
         Finish();
         return;
     }
+    if (mPlan.stopStage > 0 && board->mChallenge != nullptr &&
+        board->mChallenge->mSurvivalStage >= mPlan.stopStage) {
+        Wait(kMenuSettleFrames);
+        Shot("stage.png");
+        Finish();
+        return;
+    }
     if (board->mLevelAwardSpawned || mAwardSeen >= 0) {
         DecideAward(frame);
         if (!mSteps.empty())
             return;
     }
-    if (TapCoins())
+    if (TapCoins() || TapSeedPacket())
         return;
     if (mShotDueFrame >= 0) {
         if (frame < mShotDueFrame)
@@ -1411,43 +1465,14 @@ bool Autoplayer::TapNextPlanting()
             return false;
         }
         if (p.kind == Planting::Tool && !p.done) {
-            // The tool's button, then the potted plant, once the garden's buttons may be used.
-            const auto tool = GameObjectType(p.column);
-            const auto cursor =
-                CursorType(CURSOR_TYPE_WATERING_CAN + (p.column - OBJECT_TYPE_WATERING_CAN));
-            if (!board->CanUseGameObject(tool) || !board->CanInteractWithBoardButtons())
-                return false;
-            if (board->mCursorObject->mCursorType != cursor) {
-                if (p.tries++ >= kMaxPlantTries) {
-                    Fail("the garden's tool " + std::to_string(p.column) + " cannot be taken");
-                    return false;
-                }
-                const Kova::TRect<int> r = board->GetZenButtonRect(tool);
-                const Kova::TPoint<int> at =
-                    BoardToScreen(r.mX + r.mWidth / 2, r.mY + r.mHeight / 2);
-                Tap(at.mX, at.mY);
-                Wait(10);
-                return true;
-            }
-            Plant* target = nullptr;
-            Plant* plant = nullptr;
-            while (board->IteratePlants(plant))
-                if (!plant->mDead && plant->mPottedPlantIndex == p.row)
-                    target = plant;
-            if (target == nullptr) {
-                Fail("the garden shows no potted plant " + std::to_string(p.row));
-                return false;
-            }
-            const Kova::TPoint<int> at =
-                BoardToScreen(Kova::Scale(target->mX + target->mWidth / 2),
-                              Kova::Scale(target->mY + target->mHeight / 2));
-            std::fprintf(stderr, "autoplay: frame %d: tool %d on potted plant %d\n", mFrame,
-                         p.column, p.row);
-            Tap(at.mX, at.mY);
-            Wait(2);
-            p.done = true;
-            return true;
+            const int used = UseGardenTool(p, GameObjectType(p.column));
+            p.done = used == 2;
+            return used != 0;
         }
+        if (p.kind == Planting::Care && !p.done)
+            return TapCare(p);
+        if (p.kind == Planting::Onslaught)
+            return TapOnslaught(i);
         if ((p.kind == Planting::NextGarden || p.kind == Planting::Place) && !p.done) {
             // The garden's buttons answer once it has stood a moment after its entry.
             const GameObjectType button =
@@ -1571,6 +1596,151 @@ bool Autoplayer::TapNextPlanting()
             return t == Try::Planted;
     }
     return false;
+}
+
+int Autoplayer::UseGardenTool(Planting& p, GameObjectType tool)
+{
+    Board* board = gTurvApp->mBoard;
+    const auto cursor = CursorType(CURSOR_TYPE_WATERING_CAN + (tool - OBJECT_TYPE_WATERING_CAN));
+    if (!board->CanUseGameObject(tool) || !board->CanInteractWithBoardButtons())
+        return 0;
+    if (board->mCursorObject->mCursorType != cursor) {
+        if (p.tries++ >= kMaxPlantTries) {
+            Fail("the garden's tool " + std::to_string(tool) + " cannot be taken");
+            return 0;
+        }
+        const Kova::TRect<int> r = board->GetZenButtonRect(tool);
+        const Kova::TPoint<int> at = BoardToScreen(r.mX + r.mWidth / 2, r.mY + r.mHeight / 2);
+        Tap(at.mX, at.mY);
+        Wait(10);
+        return 1;
+    }
+    Plant* target = nullptr;
+    Plant* plant = nullptr;
+    while (board->IteratePlants(plant))
+        if (!plant->mDead && plant->mPottedPlantIndex == p.row)
+            target = plant;
+    if (target == nullptr) {
+        Fail("the garden shows no potted plant " + std::to_string(p.row));
+        return 0;
+    }
+    const Kova::TPoint<int> at = BoardToScreen(Kova::Scale(target->mX + target->mWidth / 2),
+                                               Kova::Scale(target->mY + target->mHeight / 2));
+    std::fprintf(stderr, "autoplay: frame %d: tool %d on potted plant %d\n", mFrame, int(tool),
+                 p.row);
+    Tap(at.mX, at.mY);
+    Wait(2);
+    p.tries = 0;
+    return 2;
+}
+
+bool Autoplayer::TapOnslaught(size_t i)
+{
+    Board* board = gTurvApp->mBoard;
+    GameButton* button = board->mStoreButton;
+    for (size_t j = 0; j < i; ++j) {
+        const Planting& before = mPlan.plantings[j];
+        if ((before.kind == Planting::Plant && !before.done) ||
+            (before.kind == Planting::Keep && !PlantPresent(before) &&
+             before.tries < kMaxPlantTries &&
+             board->CanPlantAt(before.column, before.row, before.seed) == PLANTING_OK))
+            return false;
+    }
+    if (button == nullptr || button->mBtnNoDraw || button->mDisabled ||
+        !board->CanInteractWithBoardButtons())
+        return false;
+    const Kova::TPoint<int> at =
+        BoardToScreen(button->mX + button->mWidth / 2, button->mY + button->mHeight / 2);
+    std::fprintf(stderr, "autoplay: frame %d: the onslaught of stage %d (sun %d)\n", mFrame,
+                 board->mChallenge != nullptr ? board->mChallenge->mSurvivalStage : -1,
+                 board->mSunMoney);
+    Tap(at.mX, at.mY);
+    Wait(10);
+    return true;
+}
+
+bool Autoplayer::TapSeedPacket()
+{
+    Board* board = gTurvApp->mBoard;
+    if (mPlan.vasePackets.empty() || board->mCursorObject->mCursorType != CURSOR_TYPE_NORMAL)
+        return false;
+    Coin* coin = nullptr;
+    while (board->IterateCoins(coin)) {
+        if (coin->mDead || coin->mCollected || coin->mType != COIN_USABLE_SEED_PACKET)
+            continue;
+        const auto seed = SeedType(coin->mSeedType);
+        const int x = Kova::Scale(int(coin->mPosX + coin->mWidth / 2.0f));
+        const int y = Kova::Scale(int(coin->mPosY + coin->mHeight / 2.0f));
+        if (x < 0 || y < 0 || x >= board->mWidth || y >= board->mHeight ||
+            board->CoinHitTest(x, y) != coin)
+            continue;
+        // The seed's columns in the plan's order; in each its own row (or the one the plan
+        // names) first, then the nearest.
+        const int own = board->PixelToGridY(int(coin->mPosX), int(coin->mGroundY));
+        for (const Guard& rule : mPlan.vasePackets) {
+            const int first = rule.row >= 0 ? rule.row : own;
+            for (int d = 0; rule.seed == seed && d < 2 * kMaxGridSizeY; ++d) {
+                const int row = first + (d % 2 == 0 ? d / 2 : -(d / 2 + 1));
+                int cx = 0, cy = 0;
+                if (row < 0 || row >= kMaxGridSizeY ||
+                    board->CanPlantAt(rule.column, row, seed) != PLANTING_OK ||
+                    CellPoint(seed, rule.column, row, cx, cy) != 0)
+                    continue;
+                std::fprintf(stderr, "autoplay: frame %d: the vase's %s to %d,%d\n", mFrame,
+                             SeedName(seed), rule.column, row);
+                const Kova::TPoint<int> from = BoardToScreen(x, y);
+                const Kova::TPoint<int> to = BoardToScreen(cx, cy);
+                Tap(from.mX, from.mY);
+                Tap(to.mX, to.mY);
+                Wait(2);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Autoplayer::PottedPlantNeedIs(int potted, int need)
+{
+    PlayerInfo* profile = gTurvApp->mPlayerInfo;
+    ZenGarden* garden = gTurvApp->mZenGarden;
+    return profile != nullptr && garden != nullptr && potted >= 0 &&
+           potted < std::min(profile->mNumPottedPlants, PlayerInfo::kMaxPottedPlants) &&
+           garden->GetPlantsNeed(&profile->mPottedPlants[potted]) == need;
+}
+
+bool Autoplayer::TapCare(Planting& p)
+{
+    PlayerInfo* profile = gTurvApp->mPlayerInfo;
+    ZenGarden* garden = gTurvApp->mZenGarden;
+    if (profile == nullptr || garden == nullptr || p.row >= profile->mNumPottedPlants) {
+        Fail("the garden has no potted plant " + std::to_string(p.row));
+        return false;
+    }
+    PottedPlant* record = &profile->mPottedPlants[p.row];
+    if (record->mAge != PLANTAGE_FULL) {
+        Fail("potted plant " + std::to_string(p.row) + " is not full-grown");
+        return false;
+    }
+    switch (garden->GetPlantsNeed(record)) {
+    case PLANTNEED_NONE:
+        // Between waterings it asks for nothing a while; once cared for it is happy for the day.
+        if (record->mCareCount > 0 && record->mTimersReset == 0 &&
+            garden->WasPlantNeedFulfilledToday(record, 0)) {
+            std::fprintf(stderr, "autoplay: frame %d: potted plant %d cared for\n", mFrame, p.row);
+            p.done = true;
+        }
+        return false;
+    case PLANTNEED_WATER:
+        return UseGardenTool(p, OBJECT_TYPE_WATERING_CAN) != 0;
+    case PLANTNEED_BUGSPRAY:
+        return UseGardenTool(p, OBJECT_TYPE_BUG_SPRAY) != 0;
+    case PLANTNEED_PHONOGRAPH:
+        return UseGardenTool(p, OBJECT_TYPE_PHONOGRAPH) != 0;
+    default:
+        Fail("potted plant " + std::to_string(p.row) + " asks for fertilizer");
+        return false;
+    }
 }
 
 } // namespace
