@@ -28,6 +28,9 @@
 //                       each must score a match before the next
 //   whack [N]           whack-a-zombie: the mallet swung at the zombie nearest the house until
 //                       N zombies are down (without N, every zombie while the level lasts)
+//   catch COL ROW       a seed packet lying on the lawn (raining seeds, the slot machine's
+//                       prizes) tapped up and its seed planted in the cell (or the nearest
+//                       that takes it)
 //   tool water|fertilize|sell|wheelbarrow N   the Zen garden: the tool's button, then potted
 //                       plant N (sell: the money sign, and Rezuv Zedu's yes once he asks;
 //                       wheelbarrow: the plant taken into it)
@@ -77,7 +80,8 @@
 // the start, and `stop start` ends the run a moment after the start shot; `stop wave N` ends it
 // (with wave.png) once the board has reached wave N, the mode shown to play; `stop lost` ends it
 // (with lost.png) once the game-over dialog tells the level lost, which is then no failure;
-// `stop done` ends it once every planting, pull, swap, whack, break, drop and shot is done.
+// `stop done` ends it once every planting, pull, swap, whack, catch, break, drop and shot is
+// done.
 // Screenshots always written: start.png (the board before the first plant), award.png (the award
 // on the lawn), won.png (the award taken), awardscreen.png (again.png in quick play, the next
 // round's start); failed.png when the level is lost, with
@@ -151,6 +155,7 @@ struct Planting {
         Place,
         Swap,
         Whack,
+        Catch,
         Shot
     } kind = Plant;
     SeedType seed = SEED_NONE;
@@ -240,11 +245,14 @@ const char* SeedName(SeedType seed)
     return "?";
 }
 
-// The mini-games' own moves: pull [N], swap [N | COL ROW COL ROW], whack [N].
+// The mini-games' own moves: pull [N], swap [N | COL ROW COL ROW], whack [N], catch COL ROW.
 bool ReadMiniGameMove(const std::string& word, std::istringstream& in, Plan& plan, std::string& why)
 {
     Planting p;
-    p.kind = word == "pull" ? Planting::Pull : word == "swap" ? Planting::Swap : Planting::Whack;
+    p.kind = word == "pull"    ? Planting::Pull
+             : word == "swap"  ? Planting::Swap
+             : word == "catch" ? Planting::Catch
+                               : Planting::Whack;
     std::vector<int> numbers;
     for (int n = 0; in >> n;)
         numbers.push_back(n);
@@ -252,7 +260,13 @@ bool ReadMiniGameMove(const std::string& word, std::istringstream& in, Plan& pla
     auto onBoard = [](int column, int row) {
         return column >= 0 && column < kMaxGridSizeX && row >= 0 && row < kMaxGridSizeY;
     };
-    if (p.kind == Planting::Swap && numbers.size() == 4) {
+    if (p.kind == Planting::Catch) {
+        if (numbers.size() != 2 || !onBoard(numbers[0], numbers[1])) {
+            why = "catch takes COL ROW";
+            return false;
+        }
+        p.column = numbers[0], p.row = numbers[1];
+    } else if (p.kind == Planting::Swap && numbers.size() == 4) {
         p.column = numbers[0], p.row = numbers[1], p.toColumn = numbers[2], p.toRow = numbers[3];
         if (!onBoard(p.column, p.row) || !onBoard(p.toColumn, p.toRow) ||
             std::abs(p.column - p.toColumn) + std::abs(p.row - p.toRow) != 1) {
@@ -363,7 +377,7 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             Planting p;
             p.kind = Planting::NextGarden;
             plan.plantings.push_back(p);
-        } else if (word == "pull" || word == "swap" || word == "whack") {
+        } else if (word == "pull" || word == "swap" || word == "whack" || word == "catch") {
             std::string why;
             if (!ReadMiniGameMove(word, in, plan, why))
                 return fail(why);
@@ -579,6 +593,7 @@ private:
     bool PullHandle(Planting& p);
     bool SwapPlants(Planting& p);
     bool WhackZombie(Planting& p);
+    bool CatchPacket(Planting& p);
     bool PlantPresent(const Planting& p);
     // The plants and zombies on the board, to the error stream: what a lost level looked like.
     void DescribeBoard();
@@ -633,6 +648,8 @@ private:
     int mSwapScore = -1;
     Zombie* mWhackTarget = nullptr;
     int mWhackMisses = 0;
+    // A caught packet's seed was put down: planted once the cursor is empty again.
+    bool mCaughtSeedPut = false;
 };
 
 void Autoplayer::Push(ScriptEventKind kind, int pixelX, int pixelY, const std::string& text)
@@ -1610,7 +1627,8 @@ bool Autoplayer::TapNextPlanting()
             p.done = true;
             return true;
         }
-        if ((p.kind == Planting::Pull || p.kind == Planting::Swap || p.kind == Planting::Whack) &&
+        if ((p.kind == Planting::Pull || p.kind == Planting::Swap || p.kind == Planting::Whack ||
+             p.kind == Planting::Catch) &&
             !p.done)
             return MiniGameMove(p);
         if (p.kind == Planting::Break && !p.done) {
@@ -1676,6 +1694,8 @@ bool Autoplayer::MiniGameMove(Planting& p)
         return PullHandle(p);
     case Planting::Swap:
         return SwapPlants(p);
+    case Planting::Catch:
+        return CatchPacket(p);
     default:
         return WhackZombie(p);
     }
@@ -1825,6 +1845,60 @@ bool Autoplayer::WhackZombie(Planting& p)
     mWhackTarget = target;
     Tap(at.mX, at.mY);
     Wait(2);
+    return true;
+}
+
+// A seed packet that lies on the lawn (the raining seeds' packets, the slot machine's prizes)
+// tapped up, then its seed put into the cell, or where it refuses the seed, into the nearest
+// cell that takes it.
+bool Autoplayer::CatchPacket(Planting& p)
+{
+    Board* board = gTurvApp->mBoard;
+    CursorObject* cursor = board->mCursorObject;
+    if (cursor->mCursorType != CURSOR_TYPE_PLANT_FROM_USABLE_COIN) {
+        if (mCaughtSeedPut) {
+            mCaughtSeedPut = false;
+            p.done = true;
+            return false;
+        }
+        Coin* coin = nullptr;
+        while (board->IterateCoins(coin)) {
+            if (coin->mDead || coin->mCollected || coin->mType != COIN_USABLE_SEED_PACKET)
+                continue;
+            const int x = Kova::Scale(int(coin->mPosX + coin->mWidth / 2.0f));
+            const int y = Kova::Scale(int(coin->mPosY + coin->mHeight / 2.0f));
+            if (x < 0 || y < 0 || x >= board->mWidth || y >= board->mHeight ||
+                board->CoinHitTest(x, y) != coin)
+                continue;
+            const Kova::TPoint<int> at = BoardToScreen(x, y);
+            Tap(at.mX, at.mY);
+            Wait(2);
+            return true;
+        }
+        return false;
+    }
+    mCaughtSeedPut = false;
+    if (p.tries++ >= kMaxPlantTries) {
+        Fail("the caught packet's seed cannot be planted");
+        return false;
+    }
+    const auto seed = SeedType(cursor->mType);
+    int column = -1, row = -1, best = 0;
+    for (int r = 0; r < kMaxGridSizeY; ++r)
+        for (int c = 0; c < kMaxGridSizeX; ++c) {
+            const int d = std::abs(c - p.column) + std::abs(r - p.row);
+            if ((column < 0 || d < best) && board->CanPlantAt(c, r, seed) == PLANTING_OK)
+                column = c, row = r, best = d;
+        }
+    int x = 0, y = 0;
+    if (column < 0 || CellPoint(seed, column, row, x, y) != 0)
+        return false;
+    const Kova::TPoint<int> at = BoardToScreen(x, y);
+    std::fprintf(stderr, "autoplay: frame %d: the caught %s at %d,%d\n", mFrame, SeedName(seed),
+                 column, row);
+    Tap(at.mX, at.mY);
+    Wait(2);
+    mCaughtSeedPut = true;
     return true;
 }
 

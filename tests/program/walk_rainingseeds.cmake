@@ -1,3 +1,5 @@
-# The replay shows the mode's board at its start and again once its waves have come on.
-expect_shots("${shots}" start wave)
-expect_shots_differ("${shots}" start wave "the board never moved on")
+# The raining-seeds walk's replay: the board at its start, with the caught packets' plants, and
+# once its second wave has come on.
+expect_shots("${shots}" start caught wave)
+expect_shots_differ("${shots}" start caught "no caught packet was planted")
+expect_log(walk_autoplay "the caught ")
