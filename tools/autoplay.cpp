@@ -582,6 +582,8 @@ private:
     // The award taken, a moment after its tap; true when the shot went now.
     bool WonShot(int frame);
     bool TapCoins();
+    // The first coin that wanted picks, where the game's own hit test finds it on the screen.
+    bool TapCoinWhere(bool (*wanted)(const Coin&));
     bool TapNextPlanting();
     enum class Try { Planted, Wait, Skip };
     // Takes seed's packet and plants it in the cell: Wait while the sun is short (or on a
@@ -1373,12 +1375,18 @@ bool Autoplayer::WonShot(int frame)
 // The first sun or coin not yet taken, where the game's own hit test finds it on the screen.
 bool Autoplayer::TapCoins()
 {
+    return TapCoinWhere([](const Coin& coin) {
+        return !Coin::IsLevelAward(coin.mType) &&
+               (Coin::IsSun(coin.mType) || Coin::IsMoney(coin.mType));
+    });
+}
+
+bool Autoplayer::TapCoinWhere(bool (*wanted)(const Coin&))
+{
     Board* board = gTurvApp->mBoard;
     Coin* coin = nullptr;
     while (board->IterateCoins(coin)) {
-        if (coin->mDead || coin->mCollected || Coin::IsLevelAward(coin->mType))
-            continue;
-        if (!Coin::IsSun(coin->mType) && !Coin::IsMoney(coin->mType))
+        if (coin->mDead || coin->mCollected || !wanted(*coin))
             continue;
         const int x = Kova::Scale(int(coin->mPosX + coin->mWidth / 2.0f));
         const int y = Kova::Scale(int(coin->mPosY + coin->mHeight / 2.0f));
@@ -1861,21 +1869,7 @@ bool Autoplayer::CatchPacket(Planting& p)
             p.done = true;
             return false;
         }
-        Coin* coin = nullptr;
-        while (board->IterateCoins(coin)) {
-            if (coin->mDead || coin->mCollected || coin->mType != COIN_USABLE_SEED_PACKET)
-                continue;
-            const int x = Kova::Scale(int(coin->mPosX + coin->mWidth / 2.0f));
-            const int y = Kova::Scale(int(coin->mPosY + coin->mHeight / 2.0f));
-            if (x < 0 || y < 0 || x >= board->mWidth || y >= board->mHeight ||
-                board->CoinHitTest(x, y) != coin)
-                continue;
-            const Kova::TPoint<int> at = BoardToScreen(x, y);
-            Tap(at.mX, at.mY);
-            Wait(2);
-            return true;
-        }
-        return false;
+        return TapCoinWhere([](const Coin& coin) { return coin.mType == COIN_USABLE_SEED_PACKET; });
     }
     mCaughtSeedPut = false;
     if (p.tries++ >= kMaxPlantTries) {
