@@ -22,10 +22,18 @@
 //   keep SEED COL ROW   the same, and planted again whenever the plant is gone
 //   drop SEED COL ROW   I, Zombie: the zombie packet SEED (ZOMBIE_NORMAL...) dropped once
 //   break COL ROW       the vase breaker: the vase in the cell tapped until it breaks
-//   pull                the slot machine: its handle pulled once, when the reels stand still
+//   pull [N]            the slot machine: its handle pulled (N times), when the reels stand still
 //   onslaught           the last stand: its button that starts the stage's waves, once every
 //                       planting before it stands (and again for each later stage, when it
 //                       shows once more)
+//   swap [N | COL ROW COL ROW]   Jumblix: the plant dragged onto its neighbour's cell, once the
+//                       field is at rest: that move, or the first the field allows (N of them);
+//                       each must score a match before the next
+//   whack [N]           whack-a-zombie: the mallet swung at the zombie nearest the house until
+//                       N zombies are down (without N, every zombie while the level lasts)
+//   catch COL ROW       a seed packet lying on the lawn (raining seeds, the slot machine's
+//                       prizes) tapped up and its seed planted in the cell (or the nearest
+//                       that takes it)
 //   tool water|fertilize|sell|wheelbarrow N   the Zen garden: the tool's button, then potted
 //                       plant N (sell: the money sign, and Rezuv Zedu's yes once he asks;
 //                       wheelbarrow: the plant taken into it)
@@ -61,7 +69,9 @@
 //   tap chooser almanac the seed chooser's almanac button, once the chooser is at rest
 //   tap credits menu    the credits screen's way back to the main menu
 //   tap strip mode M    the quick-play page's entry of mode M (an adventure level's number on
-//                       the level areas, a game mode on the mini-games area), once it is out
+//                       the level areas, a game mode on the mini-games area, -1 a locked
+//                       pack), once it is out; the strip dragged sideways first when the
+//                       entry lies out of view
 //   type TEXT           typed into the text field (a key press each where no field is open);
 //                       key NAME [N]: one key (return, backspace...), or N of it
 //   wait N              N frames of nothing
@@ -80,8 +90,9 @@
 // the start, and `stop start` ends the run a moment after the start shot; `stop wave N` ends it
 // (with wave.png) once the board has reached wave N, the mode shown to play; `stop lost` ends it
 // (with lost.png) once the game-over dialog tells the level lost, which is then no failure;
-// `stop done` ends it once every planting, pull, break, drop and shot is done; `stop stage N`
-// (with stage.png) once a staged mode (the last stand, survival) has won its stage N.
+// `stop done` ends it once every planting, pull, swap, whack, catch, break, drop and shot is
+// done; `stop stage N` (with stage.png) once a staged mode (the last stand, survival) has won
+// its stage N.
 // Screenshots always written: start.png (the board before the first plant), award.png (the award
 // on the lawn), won.png (the award taken), awardscreen.png (again.png in quick play, the next
 // round's start); failed.png when the level is lost, with
@@ -155,11 +166,19 @@ struct Planting {
         ZeduYes,
         NextGarden,
         Place,
+        Swap,
+        Whack,
+        Catch,
         Shot
     } kind = Plant;
     SeedType seed = SEED_NONE;
     int column = 0;
     int row = 0;
+    // Swap: the neighbour's cell (-1: the move found on the board); count: how many more moves
+    // (Swap, Whack; 0 a whack of every zombie while the level lasts).
+    int toColumn = -1;
+    int toRow = -1;
+    int count = 1;
     std::string shot; // Shot: the file's name without .png
     bool done = false;
     int tries = 0;
@@ -243,6 +262,53 @@ const char* SeedName(SeedType seed)
     if (seed >= SEED_ZOMBIE_NORMAL && seed <= SEED_ZOMBIE_IMP)
         return kZombieSeedNames[seed - SEED_ZOMBIE_NORMAL];
     return "?";
+}
+
+// The mini-games' own moves: pull [N], swap [N | COL ROW COL ROW], whack [N], catch COL ROW.
+bool ReadMiniGameMove(const std::string& word, std::istringstream& in, Plan& plan, std::string& why)
+{
+    Planting p;
+    p.kind = word == "pull"    ? Planting::Pull
+             : word == "swap"  ? Planting::Swap
+             : word == "catch" ? Planting::Catch
+                               : Planting::Whack;
+    std::vector<int> numbers;
+    for (int n = 0; in >> n;)
+        numbers.push_back(n);
+    in.clear();
+    auto onBoard = [](int column, int row) {
+        return column >= 0 && column < kMaxGridSizeX && row >= 0 && row < kMaxGridSizeY;
+    };
+    if (p.kind == Planting::Catch) {
+        if (numbers.size() != 2 || !onBoard(numbers[0], numbers[1])) {
+            why = "catch takes COL ROW";
+            return false;
+        }
+        p.column = numbers[0], p.row = numbers[1];
+    } else if (p.kind == Planting::Swap && numbers.size() == 4) {
+        p.column = numbers[0], p.row = numbers[1], p.toColumn = numbers[2], p.toRow = numbers[3];
+        if (!onBoard(p.column, p.row) || !onBoard(p.toColumn, p.toRow) ||
+            std::abs(p.column - p.toColumn) + std::abs(p.row - p.toRow) != 1) {
+            why = "swap takes two neighbouring cells";
+            return false;
+        }
+    } else if (numbers.size() == 1 && numbers[0] >= (p.kind == Planting::Whack ? 0 : 1)) {
+        p.count = numbers[0];
+    } else if (numbers.empty()) {
+        p.count = p.kind == Planting::Whack ? 0 : 1;
+    } else {
+        why = word +
+              (p.kind == Planting::Swap ? " takes a count or COL ROW COL ROW" : " takes a count");
+        return false;
+    }
+    if (p.kind == Planting::Pull) {
+        // One planting a pull: each waits for the reels of the one before.
+        for (int i = 0; i < p.count; ++i)
+            plan.plantings.push_back(p);
+        return true;
+    }
+    plan.plantings.push_back(p);
+    return true;
 }
 
 bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
@@ -336,10 +402,10 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             Planting p;
             p.kind = Planting::Onslaught;
             plan.plantings.push_back(p);
-        } else if (word == "pull") {
-            Planting p;
-            p.kind = Planting::Pull;
-            plan.plantings.push_back(p);
+        } else if (word == "pull" || word == "swap" || word == "whack" || word == "catch") {
+            std::string why;
+            if (!ReadMiniGameMove(word, in, plan, why))
+                return fail(why);
         } else if (word == "break" || word == "place") {
             Planting p;
             p.kind = word == "break" ? Planting::Break : Planting::Place;
@@ -502,6 +568,8 @@ constexpr int kMaxPlantTries = 3;
 constexpr int kGardenSettleFrames = 30;
 // What a pull of the slot machine's handle costs.
 constexpr int kSlotPullSun = 25;
+// Swings of the mallet in a row that knock no zombie down before the run gives up.
+constexpr int kMaxWhackMisses = 20;
 // The middle of a lawn cell from its top left corner (battle units).
 constexpr int kCellMiddleX = 40;
 constexpr int kCellMiddleY = 50;
@@ -534,6 +602,9 @@ private:
     std::optional<Kova::TRect<int>> WalkTarget(const WalkStep& step);
     // Whether the game shows what an expect statement waits for.
     bool Expected(const WalkStep& step);
+    // The quick-play strip dragged sideways towards its entry of mode, once it is at rest with
+    // the entry out of view; true when a drag went out.
+    bool ScrollStripTo(int mode);
     void Finish();
     void DecideMenus();
     void DecideChooser();
@@ -543,6 +614,8 @@ private:
     // The award taken, a moment after its tap; true when the shot went now.
     bool WonShot(int frame);
     bool TapCoins();
+    // The first coin that wanted picks, where the game's own hit test finds it on the screen.
+    bool TapCoinWhere(bool (*wanted)(const Coin&));
     bool TapNextPlanting();
     enum class Try { Planted, Wait, Skip };
     // Takes seed's packet and plants it in the cell: Wait while the sun is short (or on a
@@ -562,6 +635,12 @@ private:
     bool TapSeedPacket();
     // Whether the Zen garden's potted plant of that number asks for need now.
     static bool PottedPlantNeedIs(int potted, int need);
+    // The mini-games' own moves: true when a touch went out, false while the move waits.
+    bool MiniGameMove(Planting& p);
+    bool PullHandle(Planting& p);
+    bool SwapPlants(Planting& p);
+    bool WhackZombie(Planting& p);
+    bool CatchPacket(Planting& p);
     bool PlantPresent(const Planting& p);
     // The plants and zombies on the board, to the error stream: what a lost level looked like.
     void DescribeBoard();
@@ -610,6 +689,14 @@ private:
     int mAwardTapped = -1;
     bool mWonShot = false;
     int mAwardScreenSeen = -1;
+
+    // The mini-games: the Jumblix score before the last swap (-1 none), the zombie the mallet
+    // last swung at and the swings since one went down.
+    int mSwapScore = -1;
+    Zombie* mWhackTarget = nullptr;
+    int mWhackMisses = 0;
+    // A caught packet's seed was put down: planted once the cursor is empty again.
+    bool mCaughtSeedPut = false;
 };
 
 void Autoplayer::Push(ScriptEventKind kind, int pixelX, int pixelY, const std::string& text)
@@ -939,6 +1026,46 @@ std::optional<Kova::TRect<int>> Autoplayer::WalkTarget(const WalkStep& step)
     }
 }
 
+bool Autoplayer::ScrollStripTo(int mode)
+{
+    GameSelector* menu = gTurvApp->mGameSelector;
+    Kova::QuickPlayWidget* strip = menu != nullptr ? menu->mQuickPlayWidget : nullptr;
+    Kova::ScrollWidget* view = menu != nullptr ? menu->mQuickPlayScrollView : nullptr;
+    if (strip == nullptr || view == nullptr || gTurvApp->GetDialogCount() > 0 ||
+        menu->mSlideCounter != 0 || menu->InTransition() || menu->mStripCounter > 0 ||
+        menu->mStripRetracted || strip->mUnlockState != 0 || strip->AnyEntrySliding() ||
+        view->mDragging || view->mScrollVelocity.mX != 0.0f)
+        return false;
+    const int width = Kova::QuickPlayWidget::FrameWidth();
+    const Kova::TPoint<int> at = strip->GetAbsPos();
+    const Kova::TPoint<int> origin = view->GetAbsPos();
+    for (size_t i = 0; i < strip->mLevels.size(); ++i) {
+        if (strip->mLevels[i].mMode != mode)
+            continue;
+        const int x = at.mX + int(i) * width;
+        const int shift = x < origin.mX ? origin.mX - x
+                          : x + width > origin.mX + view->mWidth
+                              ? origin.mX + view->mWidth - (x + width)
+                              : 0;
+        if (shift == 0)
+            return false;
+        // Half a view at most a drag; the finger stands still before it lifts, so the strip
+        // does not coast on.
+        const int half = view->mWidth / 2 - 1;
+        const int step = std::clamp(shift, -half, half);
+        const int y = origin.mY + view->mHeight / 2;
+        const int from = origin.mX + view->mWidth / 2 - step / 2;
+        constexpr int kMoves = 8, kHold = 8;
+        Push(ScriptEventKind::TouchDown, from, y);
+        for (int m = 1; m <= kMoves + kHold; ++m)
+            Push(ScriptEventKind::TouchMove, from + step * std::min(m, kMoves) / kMoves, y);
+        Push(ScriptEventKind::TouchUp, from + step, y);
+        Wait(2);
+        return true;
+    }
+    return false;
+}
+
 bool Autoplayer::Expected(const WalkStep& step)
 {
     TurvApp* app = gTurvApp;
@@ -1030,6 +1157,8 @@ bool Autoplayer::DecideWalk()
     default:
         break;
     }
+    if (step.kind == WalkStep::TapStrip && ScrollStripTo(step.a))
+        return true;
     const std::optional<Kova::TRect<int>> target = WalkTarget(step);
     if (!target) {
         mTargetStill = 0;
@@ -1300,12 +1429,18 @@ bool Autoplayer::WonShot(int frame)
 // The first sun or coin not yet taken, where the game's own hit test finds it on the screen.
 bool Autoplayer::TapCoins()
 {
+    return TapCoinWhere([](const Coin& coin) {
+        return !Coin::IsLevelAward(coin.mType) &&
+               (Coin::IsSun(coin.mType) || Coin::IsMoney(coin.mType));
+    });
+}
+
+bool Autoplayer::TapCoinWhere(bool (*wanted)(const Coin&))
+{
     Board* board = gTurvApp->mBoard;
     Coin* coin = nullptr;
     while (board->IterateCoins(coin)) {
-        if (coin->mDead || coin->mCollected || Coin::IsLevelAward(coin->mType))
-            continue;
-        if (!Coin::IsSun(coin->mType) && !Coin::IsMoney(coin->mType))
+        if (coin->mDead || coin->mCollected || !wanted(*coin))
             continue;
         const int x = Kova::Scale(int(coin->mPosX + coin->mWidth / 2.0f));
         const int y = Kova::Scale(int(coin->mPosY + coin->mHeight / 2.0f));
@@ -1525,23 +1660,10 @@ bool Autoplayer::TapNextPlanting()
             p.done = true;
             return true;
         }
-        if (p.kind == Planting::Pull && !p.done) {
-            // The slot machine's handle, once the reels stand still and the sun pays for it.
-            Challenge* rules = board->mChallenge;
-            if (rules == nullptr || rules->mChallengeState != STATECHALLENGE_NORMAL ||
-                board->mSunMoney < kSlotPullSun)
-                return false;
-            const Kova::TRect<int> handle = rules->SlotMachineGetHandleRect();
-            const Kova::TPoint<int> at =
-                BoardToScreen(handle.mX + Kova::InvertAndScale(handle.mWidth) / 2,
-                              handle.mY + Kova::InvertAndScale(handle.mHeight) / 2);
-            std::fprintf(stderr, "autoplay: frame %d: the handle pulled (sun %d)\n", mFrame,
-                         board->mSunMoney);
-            Tap(at.mX, at.mY);
-            Wait(2);
-            p.done = true;
-            return true;
-        }
+        if ((p.kind == Planting::Pull || p.kind == Planting::Swap || p.kind == Planting::Whack ||
+             p.kind == Planting::Catch) &&
+            !p.done)
+            return MiniGameMove(p);
         if (p.kind == Planting::Break && !p.done) {
             // A vase of the vase breaker: tapped once no mallet swings, done once it is gone.
             if (board->GetScaryPotAt(p.column, p.row) == nullptr || p.tries >= kMaxPlantTries) {
@@ -1741,6 +1863,205 @@ bool Autoplayer::TapCare(Planting& p)
         Fail("potted plant " + std::to_string(p.row) + " asks for fertilizer");
         return false;
     }
+bool Autoplayer::MiniGameMove(Planting& p)
+{
+    switch (p.kind) {
+    case Planting::Pull:
+        return PullHandle(p);
+    case Planting::Swap:
+        return SwapPlants(p);
+    case Planting::Catch:
+        return CatchPacket(p);
+    default:
+        return WhackZombie(p);
+    }
+}
+
+// The slot machine's handle, once the reels stand still and the sun pays for it.
+bool Autoplayer::PullHandle(Planting& p)
+{
+    Board* board = gTurvApp->mBoard;
+    Challenge* rules = board->mChallenge;
+    if (rules == nullptr || rules->mChallengeState != STATECHALLENGE_NORMAL ||
+        board->mSunMoney < kSlotPullSun || board->mLevelAwardSpawned)
+        return false;
+    const Kova::TRect<int> handle = rules->SlotMachineGetHandleRect();
+    const Kova::TPoint<int> at =
+        BoardToScreen(handle.mX + Kova::InvertAndScale(handle.mWidth) / 2,
+                      handle.mY + Kova::InvertAndScale(handle.mHeight) / 2);
+    std::fprintf(stderr, "autoplay: frame %d: the handle pulled (sun %d)\n", mFrame,
+                 board->mSunMoney);
+    Tap(at.mX, at.mY);
+    Wait(2);
+    p.done = true;
+    return true;
+}
+
+// A Jumblix swap: the plant dragged onto its neighbour's cell once the field is at rest, the
+// move the plan names or else the first the game's own field allows (by rows, the right
+// neighbour before the one below); the next one waits until the swap has scored.
+bool Autoplayer::SwapPlants(Planting& p)
+{
+    Board* board = gTurvApp->mBoard;
+    Challenge* rules = board->mChallenge;
+    if (rules == nullptr || gTurvApp->mGameMode != GAMEMODE_CHALLENGE_JUMBLIX) {
+        Fail("swap plays the Jumblix board only");
+        return false;
+    }
+    if (rules->mChallengeState != STATECHALLENGE_NORMAL || rules->mJumblixDragging)
+        return false;
+    if (mSwapScore >= 0) {
+        if (rules->mChallengeScore <= mSwapScore) {
+            Fail("the swap made no match");
+            return false;
+        }
+        std::fprintf(stderr, "autoplay: frame %d: matches %d, sun %d\n", mFrame,
+                     rules->mChallengeScore, board->mSunMoney);
+        mSwapScore = -1;
+        p.done = --p.count <= 0;
+        return false;
+    }
+    if (board->mLevelAwardSpawned) {
+        p.done = true;
+        return false;
+    }
+    Challenge::JumblixBoardState field;
+    rules->LoadJumblixBoardState(&field);
+    int column = p.column, row = p.row, toColumn = p.toColumn, toRow = p.toRow;
+    if (toColumn < 0) {
+        constexpr int kColumns = 8, kRows = 5;
+        for (int r = 0; r < kRows && toColumn < 0; ++r) {
+            for (int c = 0; c < kColumns && toColumn < 0; ++c) {
+                if (c + 1 < kColumns && rules->JumblixIsValidMove(c, r, c + 1, r, &field))
+                    column = c, row = r, toColumn = c + 1, toRow = r;
+                else if (r + 1 < kRows && rules->JumblixIsValidMove(c, r, c, r + 1, &field))
+                    column = c, row = r, toColumn = c, toRow = r + 1;
+            }
+        }
+        if (toColumn < 0)
+            return false; // no move left: the board shuffles itself
+    } else if (!rules->JumblixIsValidMove(column, row, toColumn, toRow, &field)) {
+        Fail("the swap " + std::to_string(column) + " " + std::to_string(row) + " " +
+             std::to_string(toColumn) + " " + std::to_string(toRow) + " makes no match");
+        return false;
+    }
+    Plant* from = nullptr;
+    Plant* plant = nullptr;
+    while (board->IteratePlants(plant))
+        if (!plant->mDead && plant->mPlantCol == column && plant->mRow == row)
+            from = plant;
+    if (from == nullptr) {
+        Fail("no plant stands in " + std::to_string(column) + " " + std::to_string(row));
+        return false;
+    }
+    const int x = Kova::Scale(from->mX + from->mWidth / 2);
+    const int y = Kova::Scale(from->mY + from->mHeight / 2);
+    if (board->CoinHitTest(x, y) != nullptr)
+        return false; // a sun over the plant is taken first
+    const Kova::TPoint<int> start = BoardToScreen(x, y);
+    const Kova::TPoint<int> end =
+        BoardToScreen(Kova::Scale(board->GridToPixelX(toColumn, toRow) + kCellMiddleX),
+                      Kova::Scale(board->GridToPixelY(toColumn, toRow) + kCellMiddleY));
+    std::fprintf(stderr, "autoplay: frame %d: swap %d %d with %d %d\n", mFrame, column, row,
+                 toColumn, toRow);
+    mSwapScore = rules->mChallengeScore;
+    Drag(start.mX, start.mY, end.mX, end.mY);
+    Wait(2);
+    return true;
+}
+
+// Whack-a-zombie: the mallet swung at the zombie nearest the house until it goes down (a cone
+// or a bucket takes more than one blow); count zombies, or every one while the level lasts.
+bool Autoplayer::WhackZombie(Planting& p)
+{
+    Board* board = gTurvApp->mBoard;
+    if (!gTurvApp->IsWhackAZombieLevel()) {
+        Fail("whack plays the whack-a-zombie level only");
+        return false;
+    }
+    if (mWhackTarget != nullptr) {
+        const bool down = mWhackTarget->mDead || mWhackTarget->IsDeadOrDying();
+        mWhackTarget = nullptr;
+        if (down) {
+            mWhackMisses = 0;
+            std::fprintf(stderr, "autoplay: frame %d: a zombie knocked down\n", mFrame);
+            if (p.count > 0 && --p.count == 0) {
+                p.done = true;
+                return false;
+            }
+        } else if (++mWhackMisses > kMaxWhackMisses) {
+            Fail("the mallet knocks no zombie down");
+            return false;
+        }
+    }
+    if (board->mLevelAwardSpawned) {
+        p.done = true;
+        return false;
+    }
+    if (board->mCursorObject->mCursorType != CURSOR_TYPE_HAMMER)
+        return false;
+    Zombie* target = nullptr;
+    Zombie* zombie = nullptr;
+    while (board->IterateZombies(zombie))
+        if (!zombie->mDead && !zombie->IsDeadOrDying() &&
+            (target == nullptr || zombie->mPosX < target->mPosX))
+            target = zombie;
+    if (target == nullptr)
+        return false;
+    // The mallet's reach is a circle about its head, 20 above the touch, over the zombie's
+    // rectangle less its lowest 50.
+    Kova::TRect<int> rect = target->GetZombieRect();
+    rect.mHeight -= 50;
+    const int x = Kova::Scale(rect.mX + rect.mWidth / 2);
+    const int y = Kova::Scale(rect.mY + rect.mHeight / 2 + 20);
+    if (x < 0 || y < 0 || x >= board->mWidth || y >= board->mHeight ||
+        board->CoinHitTest(x, y) != nullptr)
+        return false;
+    const Kova::TPoint<int> at = BoardToScreen(x, y);
+    mWhackTarget = target;
+    Tap(at.mX, at.mY);
+    Wait(2);
+    return true;
+}
+
+// A seed packet that lies on the lawn (the raining seeds' packets, the slot machine's prizes)
+// tapped up, then its seed put into the cell, or where it refuses the seed, into the nearest
+// cell that takes it.
+bool Autoplayer::CatchPacket(Planting& p)
+{
+    Board* board = gTurvApp->mBoard;
+    CursorObject* cursor = board->mCursorObject;
+    if (cursor->mCursorType != CURSOR_TYPE_PLANT_FROM_USABLE_COIN) {
+        if (mCaughtSeedPut) {
+            mCaughtSeedPut = false;
+            p.done = true;
+            return false;
+        }
+        return TapCoinWhere([](const Coin& coin) { return coin.mType == COIN_USABLE_SEED_PACKET; });
+    }
+    mCaughtSeedPut = false;
+    if (p.tries++ >= kMaxPlantTries) {
+        Fail("the caught packet's seed cannot be planted");
+        return false;
+    }
+    const auto seed = SeedType(cursor->mType);
+    int column = -1, row = -1, best = 0;
+    for (int r = 0; r < kMaxGridSizeY; ++r)
+        for (int c = 0; c < kMaxGridSizeX; ++c) {
+            const int d = std::abs(c - p.column) + std::abs(r - p.row);
+            if ((column < 0 || d < best) && board->CanPlantAt(c, r, seed) == PLANTING_OK)
+                column = c, row = r, best = d;
+        }
+    int x = 0, y = 0;
+    if (column < 0 || CellPoint(seed, column, row, x, y) != 0)
+        return false;
+    const Kova::TPoint<int> at = BoardToScreen(x, y);
+    std::fprintf(stderr, "autoplay: frame %d: the caught %s at %d,%d\n", mFrame, SeedName(seed),
+                 column, row);
+    Tap(at.mX, at.mY);
+    Wait(2);
+    mCaughtSeedPut = true;
+    return true;
 }
 
 } // namespace
