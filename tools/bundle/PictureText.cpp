@@ -115,9 +115,15 @@ void DrawTextFillingBox(cairo_t* cr, const std::string& text, double x, double y
                         double h, Ink fill, Ink outline)
 {
     cairo_save(cr);
-    UseFont(cr, 1);
+    // Measured large and scaled down: at tiny sizes the metrics are rounded to whole pixels.
+    constexpr double kMeasure = 100;
+    UseFont(cr, kMeasure);
     cairo_text_extents_t unit;
     cairo_text_extents(cr, text.c_str(), &unit);
+    unit.x_bearing /= kMeasure;
+    unit.y_bearing /= kMeasure;
+    unit.width /= kMeasure;
+    unit.height /= kMeasure;
     if (unit.height <= 0 || unit.width <= 0) {
         cairo_restore(cr);
         return;
