@@ -26,6 +26,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelDebug.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/menus/GameSelector.h"
 #include "game/menus/PurchaseDialog.h"
 #include "game/menus/StoreScreen.h"
 #include "game/res/ResourceBinding.h"
@@ -40,6 +41,7 @@
 #include "tests/support/GLTestContext.h"
 #include "tests/support/GeneratedBundle.h"
 #include "tests/support/TestApp.h"
+#include "tools/bundle/ScreenPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -449,6 +451,41 @@ void CheckButton(const std::string& name, Kova::ButtonWidget* button,
         faults);
 }
 
+// The resource name of a loaded picture; empty for none.
+std::string PictureName(const Kova::Image* image)
+{
+    using namespace Kova::ResBinding;
+    for (int id = 0; image && id < kNoResource; ++id) {
+        const Slot& slot = gResourceSlots[id];
+        if ((slot.kind == Kind::Image || slot.kind == Kind::SubImage) &&
+            *static_cast<Kova::Image**>(slot.var) == image)
+            return slot.name;
+    }
+    return "";
+}
+
+// A button whose word is in its picture: that picture is one the generator writes a word into,
+// and the button is as large as the picture. (That each word fits its picture is the picture
+// tests' part.)
+void CheckPictureButton(const std::string& name, Kova::ButtonWidget* button,
+                        std::vector<std::string>& faults)
+{
+    if (!button) {
+        faults.push_back(name + ": no button");
+        return;
+    }
+    if (!button->mVisible || !button->mLabel.empty())
+        return;
+    const std::string picture = PictureName(button->mButtonImage);
+    const Bundle::LabelledPicture* labelled = Bundle::FindLabelledPicture(picture);
+    if (!labelled || !*labelled->text)
+        faults.push_back(name + ": its picture " + (picture.empty() ? "(none)" : picture) +
+                         " carries no word");
+    else if (button->mWidth < button->mButtonImage->GetWidth() ||
+             button->mHeight < button->mButtonImage->GetHeight())
+        faults.push_back(name + ": smaller than its picture " + picture);
+}
+
 // Builds the screens whose buttons carry labels, in each state that changes a label, at one
 // screen size, and lists each label that does not fit its button. (The main menu's, the shop's
 // and the almanac's buttons carry their words in their pictures.)
@@ -524,6 +561,48 @@ std::vector<std::string> ButtonLabelFaults(int width, int height)
         app->ProcessSafeDeleteList();
     }
     rig.profile.mFinishedAdventure = 0;
+
+    // The main menu of a player who has finished the adventure, every page open.
+    rig.profile.mLevel = 1;
+    rig.profile.mFinishedAdventure = 1;
+    rig.profile.mShopIntroState = 3;
+    app->mGameMode = GAMEMODE_ADVENTURE;
+    app->ShowGameSelector();
+    if (GameSelector* menu = app->mGameSelector) {
+        // The sign (9) is the wood sign its animation hangs over it, words and all; the
+        // quick-play placeholders (17 to 19) have no picture and are disabled whenever their
+        // page shows.
+        for (int id = 0; id < GameSelector::kNumButtons; ++id)
+            if (menu->mButtons[id] && id != 9 && (id < 17 || id > 19))
+                CheckPictureButton("the main menu's button " + std::to_string(id),
+                                   menu->mButtons[id], faults);
+        const std::pair<const char*, NewTurvButton*> buttons[] = {
+            {"shop", menu->mStoreButton},
+            {"almanac", menu->mAlmanacButton},
+            {"more games", menu->mMoreGamesButton},
+            {"more games' back", menu->mMoreGamesBackButton}};
+        for (const auto& [name, button] : buttons)
+            CheckPictureButton(std::string("the main menu's ") + name + " button", button, faults);
+    } else {
+        faults.push_back("the main menu did not open");
+    }
+    app->KillGameSelector();
+    app->ProcessSafeDeleteList();
+    rig.profile.mFinishedAdventure = 0;
+
+    // The shop's way back, as the main menu and as a level open it (its page arrows are
+    // arrows).
+    for (bool mainMenu : {true, false}) {
+        StoreScreen* store = app->ShowStoreScreen(nullptr, mainMenu);
+        if (store)
+            CheckPictureButton(std::string("the shop's back button from the ") +
+                                   (mainMenu ? "menu" : "board"),
+                               store->mBackButton, faults);
+        else
+            faults.push_back("the shop did not open");
+        app->KillDialog(4);
+        app->ProcessSafeDeleteList();
+    }
 
     app->ShowCreditScreen();
     if (CreditScreen* credits = app->mCreditScreen) {
