@@ -16,6 +16,7 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/ProfileMgr.h"
 #include "game/app/TurvApp.h"
+#include "game/app/TurvCommon.h"
 #include "game/board/Board.h"
 #include "game/dialogs/GameButton.h"
 #include "game/dialogs/NewTurvButton.h"
@@ -188,9 +189,18 @@ void CheckDialog(const std::string& name, Kova::Dialog* dialog,
         if (button)
             continue;
         for (Kova::Widget* w : widgets) {
-            if (w != t.owner && dynamic_cast<Kova::ButtonWidget*>(w) && w->mVisible &&
-                Overlap(t.box, ScreenRect(w)))
+            if (w == t.owner || !w->mVisible)
+                continue;
+            if (dynamic_cast<Kova::ButtonWidget*>(w) && Overlap(t.box, ScreenRect(w)))
                 faults.push_back(what + " runs into a button " + Box(ScreenRect(w)));
+            // A name field as drawn: its box reaches beyond the field.
+            if (auto* edit = dynamic_cast<Kova::EditWidget*>(w)) {
+                Kova::TRect<int> drawn = EditBoxFrame(edit);
+                drawn.mX += ScreenRect(w).mX - w->mX;
+                drawn.mY += ScreenRect(w).mY - w->mY;
+                if (Overlap(t.box, drawn))
+                    faults.push_back(what + " runs into the name field's box " + Box(drawn));
+            }
         }
     }
     for (size_t i = 0; i < gDrawn.size(); ++i)

@@ -275,7 +275,7 @@ TEST_F(UserDialogTest, TheNameIsCleanedOfLeadingDoubledAndTrailingBlanks)
     EXPECT_TRUE(d->mNameWidget->mReturnKeyAlwaysEnabled);
     EXPECT_EQ(d->mNameWidget->mAutoCapitalizationType, Kova::AUTO_CAPITALIZATION_WORDS);
     // No buttons: the line says how the name is confirmed.
-    EXPECT_EQ(d->mLinesText, L"Type a name, then press Return.");
+    EXPECT_EQ(d->mLinesText, L"Type, then press Return.");
     EXPECT_EQ(d->mLeftButton, nullptr);
 }
 
