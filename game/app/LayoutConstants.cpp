@@ -243,7 +243,7 @@ TPoint<int> AlmanacBossPosition(110, 570);
 TPoint<int> AlmanacImpPosition(35, 570);
 TPoint<int> AlmanacImitatorPosition(83, 448);
 TPoint<int> AlmanacZombieSpace(70, 70);
-TRect<int> ZombieGalleryWidget_Window_Clip(6, 7, 56, 56);
+TRect<int> ZombieGalleryWidget_Window_Clip(6, 7, 54, 54);
 TPoint<int> ZombieGalleryWidget_Window_Offset(2, 3);
 int CreditScreen_LeftText_X = 0;
 int CreditScreen_RightText_X = 245;
