@@ -124,6 +124,29 @@ std::vector<std::string> LayoutFaults(int factor)
             AlmanacBottomGradientY + fade.mHeight != gallery->mY + gallery->mHeight)
             f.Add("the gallery's fades are not at its edges");
     }
+    // The index: each specimen and its word in the box that opens its page.
+    const Rect indexHeader = f.Picture("IMAGE_ALMANAC_INDEX_HEADER", 0, 4);
+    const Rect* const boxes[] = {&AlmanacPlantsButtonRect, &AlmanacZombiesButtonRect};
+    f.Inside("the index's plant in its box",
+             Rect(AlmanacIndexPlantPos.mX, AlmanacIndexPlantPos.mY, plantSize, plantSize),
+             AlmanacPlantsButtonRect);
+    f.Inside("the index's zombie in its box",
+             Rect(AlmanacIndexZombiePos.mX, AlmanacIndexZombiePos.mY, 1, 1),
+             AlmanacZombiesButtonRect);
+    f.Inside("the plants' word in its box",
+             Rect(AlmanacIndexPlantTextPos.mX, AlmanacIndexPlantTextPos.mY, 1, 1),
+             AlmanacPlantsButtonRect);
+    f.Inside("the zombies' word in its box",
+             Rect(AlmanacIndexZombieTextPos.mX, AlmanacIndexZombieTextPos.mY, 1, 1),
+             AlmanacZombiesButtonRect);
+    for (const Rect* box : boxes) {
+        f.Inside("an index box on the screen", *box, screen);
+        f.Apart("an index box and the close button", *box, AlmanacCloseButtonRect);
+        if (box->mY < indexHeader.mY + indexHeader.mHeight)
+            f.Add("an index box reaches under the header");
+    }
+    f.Apart("the index's two boxes", AlmanacPlantsButtonRect, AlmanacZombiesButtonRect);
+
     // One window of the zombie gallery: the window inside its frame, the zombie clipped to it.
     const Rect frame2 =
         f.Picture("IMAGE_ALMANAC_ZOMBIEWINDOW2", ZombieGalleryWidget_Window_Offset.mX,
