@@ -360,8 +360,6 @@ constexpr Surface kSurfaces[] = {
     {"IMAGE_ALMANAC_STONE_BORDER", {0.5, 0.5, 0.5}, 1, true},
     {"IMAGE_ALMANAC_STONE_TABLET", {0.68, 0.68, 0.66}, 1, false},
     {"IMAGE_ALMANAC_ROUNDED_OUTLINE", {0.62, 0.55, 0.42}, 1, true},
-    {"IMAGE_ALMANAC_PLANTS_TOPGRADIENT", {0.93, 0.88, 0.74}, 1, false},
-    {"IMAGE_ALMANAC_PLANTS_BOTTOMGRADIENT", {0.93, 0.88, 0.74}, 1, false},
     {"IMAGE_ALMANAC_PLANTBLANK", {0.55, 0.5, 0.4}, 1, true},
     {"IMAGE_ALMANAC_ZOMBIEBLANK", {0.4, 0.42, 0.4}, 1, true},
     {"IMAGE_ALMANAC_ZOMBIEWINDOW", {0.3, 0.35, 0.3}, 1, true},
@@ -382,6 +380,20 @@ void PaintSurface(cairo_t* cr, const PictureRequest& p, const Surface& s)
     cairo_stroke(cr);
 }
 
+// A fade over the edge of a scrolling list: opaque at that edge, clear towards the list, so
+// the rows slide out of sight under it.
+void PaintEdgeFade(cairo_t* cr, const PictureRequest& p, bool top)
+{
+    const Rgb c{0.93, 0.88, 0.74};
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, p.height);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, top ? 1 : 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, top ? 0 : 1);
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, 0, 0, p.width, p.height);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
 } // namespace
 
 bool PaintBackground(cairo_t* cr, const PictureRequest& p)
@@ -397,7 +409,9 @@ bool PaintBackground(cairo_t* cr, const PictureRequest& p)
             PaintSurface(cr, p, surface);
             return true;
         }
-    if (n == "IMAGE_SOD1ROW")
+    if (n == "IMAGE_ALMANAC_PLANTS_TOPGRADIENT" || n == "IMAGE_ALMANAC_PLANTS_BOTTOMGRADIENT")
+        PaintEdgeFade(cr, p, n == "IMAGE_ALMANAC_PLANTS_TOPGRADIENT");
+    else if (n == "IMAGE_SOD1ROW")
         PaintSod(cr, p, 1, 8);
     else if (n == "IMAGE_SOD3ROW")
         PaintSod(cr, p, 3, 16.5);

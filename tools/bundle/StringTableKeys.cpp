@@ -148,7 +148,7 @@ const std::vector<std::pair<std::string, std::string>>& StringTableKeys()
         {"CANNOT_AFFORD_ITEM", "You can't afford that."},
         {"CANT_USE_CODE", "That code does not work here."},
         {"CAN_YOU_DIG_IT", "Can you dig it?"},
-        {"CHOCOLATE_MULTIPLIED_X", "Chocolate x"},
+        {"CHOCOLATE_MULTIPLIED_X", "x%d"},
         {"CHOOSE_SEED_TO_COPY", "Choose a seed to copy"},
         {"CLICK_TO_CONTINUE", "Tap to continue"},
         {"CLICK_TO_START", "Click to start"},
