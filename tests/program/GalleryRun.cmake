@@ -4,7 +4,8 @@
 # the seed chooser, a day, night, pool, fog, roof and boss board in play, the pause dialog and
 # the award screen, at one screen size. Each shot is taken by a headless run that must end
 # cleanly; the shots land in GALLERY/SIZE/.
-# Variables: PROGRAM, MAKE_PROFILE, BUNDLE, WORK_DIR, GALLERY, SIZE.
+# The autoplayer plays the modes a script cannot (a mini-game in play, the game-over dialog).
+# Variables: PROGRAM, MAKE_PROFILE, AUTOPLAY, BUNDLE, WORK_DIR, GALLERY, SIZE.
 include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(out "${GALLERY}/${SIZE}")
@@ -128,3 +129,35 @@ foreach(board night:11 pool:21 fog:31 roof:41 boss:50)
   endif()
   shots(${setting} ${level} ${lines})
 endforeach()
+
+# walk_shots(NAME PLAN PROFILE ARGS... SHOTS FROM:TO...): the autoplayer plays the walk PLAN
+# from a profile make_profile writes with ARGS; each shot FROM.png it writes goes into the
+# gallery as TO.png.
+function(walk_shots name plan)
+  cmake_parse_arguments(WALK "" "" "PROFILE;SHOTS" ${ARGN})
+  set(dir "${WORK_DIR}/${name}")
+  file(REMOVE_RECURSE "${dir}")
+  profile_as(${name} ${WALK_PROFILE})
+  execute_process(
+    COMMAND "${AUTOPLAY}" "${plan}" "${dir}/recorded.script" --size ${SIZE} --bundle "${BUNDLE}"
+            --documents "${WORK_DIR}/profile${name}/docs" --prefs "${dir}/prefs.plist"
+    WORKING_DIRECTORY "${WORK_DIR}/profile${name}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the autoplayer did not finish ${plan} (${rc}):\n${log}")
+  endif()
+  foreach(shot IN LISTS WALK_SHOTS)
+    string(REPLACE ":" ";" shot "${shot}")
+    list(GET shot 0 from)
+    list(GET shot 1 to)
+    if(NOT EXISTS "${WORK_DIR}/profile${name}/${from}.png")
+      message(FATAL_ERROR "the ${name} walk wrote no ${from}.png")
+    endif()
+    file(COPY_FILE "${WORK_DIR}/profile${name}/${from}.png" "${out}/${to}.png")
+  endforeach()
+endfunction()
+
+# I, Zombie from the developer level dialog: its board with the zombies dropped, then the
+# game-over dialog once the plants have held them.
+walk_shots(izombie "${CMAKE_CURRENT_LIST_DIR}/walk_izombie.plan" PROFILE 4
+           SHOTS dropped:minigame_izombie lost:game_over)

@@ -40,7 +40,6 @@ constexpr NamedCelGrid kCelGrids[] = {
 };
 
 constexpr int kDefaultImageSize = 128;
-constexpr int kDefaultSubImageSize = 24;
 constexpr int kAtlasRowWidth = 1024; // at 480x320
 constexpr int kLabelPixels = 9;      // at 480x320
 
