@@ -182,16 +182,24 @@ FigureFile Mower(const char* image) { return Thing(image, 40, 32, -12); }
 // place the title screen gives them.
 FigureFile OnTheBar(const char* image, float w, float h) { return Thing(image, w, h, 0, 8 - h); }
 
+// A figure whose layers all stand (dx, dy) further off the place the game gives it.
+FigureFile Moved(FigureFile f, float dx, float dy)
+{
+    for (FigureLayer& layer : f.mLayers) {
+        layer.mX += dx;
+        layer.mY += dy;
+        layer.mJointX += dx;
+        layer.mJointY += dy;
+    }
+    return f;
+}
+
 // A burnt zombie's stand-in: its type's figure as a charred silhouette that stands where the
 // zombie stood (the game places it (dx, dy) off the zombie, in screen units).
 FigureFile Charred(const char* image, float w, float h, float dx, float dy)
 {
-    FigureFile f = Zombie(image, w, h);
+    FigureFile f = Moved(Zombie(image, w, h), -dx, -dy);
     f.mKind = FigureKind::Thing;
-    f.mLayers[0].mX -= dx;
-    f.mLayers[0].mY -= dy;
-    f.mLayers[0].mJointX -= dx;
-    f.mLayers[0].mJointY -= dy;
     return f;
 }
 
@@ -326,7 +334,9 @@ const std::map<std::string, FigureFile>& Table()
          Zombie("IMAGE_REANIM_ZOMBIE_CATAPULT_BODY", 100, 88, "zombie_catapult")},
         {"zombie_ladder", Zombie("IMAGE_REANIM_ZOMBIE_LADDER_BODY", 72, 88, "zombie_ladder")},
         {"zombie_yeti", Zombie("IMAGE_REANIM_ZOMBIE_YETI_BODY", 64, 96, "zombie_yeti")},
-        {"zombie_boss", Zombie("IMAGE_REANIM_ZOMBIE_BOSS_HEAD", 200, 200)},
+        // The boss stands over the right of the lawn, far off the place the game gives it
+        // (its drops land 600 to its right).
+        {"zombie_boss", Moved(Zombie("IMAGE_REANIM_ZOMBIE_BOSS_HEAD", 200, 200), 240, 145)},
         {"zombie_flagpole", Zombie("IMAGE_REANIM_ZOMBIE_FLAG1", 28, 40)},
     };
     return table;

@@ -150,17 +150,23 @@ protected:
             mower->mDead = true;
         return board;
     }
-    // A zombie of type z standing in the middle row, right of the middle of the lawn.
+    // A zombie of type z standing in the middle row, right of the middle of the lawn; the
+    // bungee hangs there, down from the sky; the boss stands where it stands.
     static Zombie* AddZombie(Board* board, int z)
     {
         Zombie* zombie = board->AddZombieInRow(ZombieType(z), 2, 0);
-        if (zombie != nullptr)
+        if (zombie != nullptr && z != ZOMBIE_BOSS)
             zombie->mPosX = zombie->mX = 500;
+        if (zombie != nullptr && z == ZOMBIE_BUNGEE)
+            zombie->mAltitude = 0;
         return zombie;
     }
     static Cut CutAround(const Zombie* zombie)
     {
         const int f = Size().Factor();
+        // The boss's machine stands far right of its place, its top near the screen's.
+        if (zombie->mZombieType == ZOMBIE_BOSS)
+            return {Kova::Scale(int(zombie->mPosX)) + 184 * f, 20 * f, 160 * f, 170 * f};
         return {Kova::Scale(int(zombie->mPosX)) - 40 * f, Kova::Scale(int(zombie->mPosY)) - 60 * f,
                 160 * f, 170 * f};
     }
