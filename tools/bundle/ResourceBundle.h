@@ -22,6 +22,10 @@ struct ScreenSize {
 };
 extern const ScreenSize kScreenSizes[2];
 
+// The size at 480x320 of a sub-image the list gives none and no figure shows (the game's empty
+// picture among them).
+constexpr int kDefaultSubImageSize = 24;
+
 // A picture's size at 480x320: the list's own, else that of the picture it is the glow of,
 // else the default of its kind.
 void PlaceholderSize(const ResourceList& list, const ResEntry& entry, int* width, int* height);
