@@ -42,6 +42,7 @@ constexpr NamedCelGrid kCelGrids[] = {
 constexpr int kDefaultImageSize = 128;
 constexpr int kDefaultSubImageSize = 24;
 constexpr int kAtlasRowWidth = 1024; // at 480x320
+constexpr int kAtlasGutter = 1;      // at 480x320
 constexpr int kLabelPixels = 9;      // at 480x320
 
 const char kLanguageFolder[] = "zh-Hans.lproj/";
@@ -359,6 +360,9 @@ std::vector<PlacedRect> LayoutAtlas(const ResourceList& list, const std::string&
                                     int* width, int* height)
 {
     std::vector<PlacedRect> rects;
+    // Clear pixels between neighbours: a picture drawn turned or scaled is filtered across its
+    // edge, which would otherwise pick up its neighbour's edge as a thin line.
+    const int gutter = kAtlasGutter * factor;
     int x = 0, y = 0, rowHeight = 0, widest = 0;
     for (int id : list.AtlasMembers(atlas)) {
         PlacedRect r;
@@ -366,14 +370,14 @@ std::vector<PlacedRect> LayoutAtlas(const ResourceList& list, const std::string&
         r.width *= factor;
         r.height *= factor;
         if (x > 0 && x + r.width > kAtlasRowWidth * factor) {
-            y += rowHeight;
+            y += rowHeight + gutter;
             x = rowHeight = 0;
         }
         r.x = x;
         r.y = y;
-        x += r.width;
+        x += r.width + gutter;
         rowHeight = std::max(rowHeight, r.height);
-        widest = std::max(widest, x);
+        widest = std::max(widest, r.x + r.width);
         rects.push_back(r);
     }
     *width = std::max(widest, 1);

@@ -98,8 +98,9 @@ protected:
     {
         ASSERT_TRUE(mScreen.Start());
         mApp->mReanimatorCache = &mCache;
+        // The sprout's pictures belong to the Zen garden's group.
         ASSERT_TRUE(testsupport::LoadBundleGroups(
-            *mApp, {"LoadingImages", "LoadingFonts", "DelayLoad_Background1"}));
+            *mApp, {"LoadingImages", "LoadingFonts", "DelayLoad_Background1", "ZenGarden"}));
     }
     void TearDown() override
     {
