@@ -89,12 +89,17 @@ FigureFile Pult(const char* body, const char* arm, const char* head, const char*
     return Pieces(body, pieces);
 }
 
-// A plant with an empty layer over its body for the damaged pictures the game puts there.
+// A plant with an empty layer over its body for the damaged pictures the game puts there (the
+// pumpkin's too). The game draws a picture it swaps in centred where the layer's own picture
+// was centred, so the empty picture (a sub-image of the default size) sits at the body's middle.
+constexpr float kBlankSide = 24;
+
 FigureFile Cracked(const char* image, const char* track)
 {
     FigureFile f = Plant(image);
-    f.mLayers.push_back({track, "IMAGE_BLANK", kPlantX, kPlantY, 48, 48, kPlantX + 24, kPlantY + 46,
-                         LayerPart::Body});
+    constexpr float kInset = (48 - kBlankSide) / 2;
+    f.mLayers.push_back({track, "IMAGE_BLANK", kPlantX + kInset, kPlantY + kInset, kBlankSide,
+                         kBlankSide, kPlantX + 24, kPlantY + 46, LayerPart::Body});
     return f;
 }
 
@@ -269,7 +274,7 @@ const std::map<std::string, FigureFile>& Table()
         {"garlic", Cracked("IMAGE_REANIM_GARLIC_BODY1", "anim_face")},
         {"lilypad", Plant("IMAGE_REANIM_LILYPAD_BODY")},
         {"pot", Plant("IMAGE_REANIM_POT_BOTTOM")},
-        {"pumpkin", Plant("IMAGE_REANIM_PUMPKIN_FRONT")},
+        {"pumpkin", Cracked("IMAGE_REANIM_PUMPKIN_FRONT", "Pumpkin_front")},
         {"torchwood", Plant("IMAGE_REANIM_TORCHWOOD_BODY")},
         {"plantern", Plant("IMAGE_REANIM_PLANTERN_BODY")},
         {"caltrop", Plant("IMAGE_REANIM_CALTROP_BODY")},
@@ -406,6 +411,7 @@ const WornPicture* FindWornPicture(const std::string& image)
             m[r + "WALLNUT_CRACKED" + n] = {r + "WALLNUT_BODY", wear};
             m[r + "TALLNUT_CRACKED" + n] = {r + "TALLNUT_BODY", wear};
             m[r + "GARLIC_BODY" + next] = {r + "GARLIC_BODY1", wear};
+            m[r + "PUMPKIN_DAMAGE" + std::to_string(2 * wear - 1)] = {r + "PUMPKIN_FRONT", wear};
             for (const char* hat : {"CONE", "BUCKET", "SCREENDOOR"})
                 m[z + hat + next] = {z + hat + "1", wear};
         }

@@ -129,28 +129,53 @@ void ChomperJaw(cairo_t* cr)
     }
 }
 
+// The cracks of a worn shell in the box (x, top, w, h): one for the first stage; more, and a
+// chewed patch on the side the zombies bite, for the second.
+void Cracks(cairo_t* cr, double x, double top, double w, double h, int damage, uint32_t inside)
+{
+    if (damage == 2) {
+        cairo_move_to(cr, x + w * 0.98, top + h * 0.25);
+        for (int i = 0; i <= 6; ++i)
+            cairo_line_to(cr, x + w * (i % 2 ? 0.8 : 0.88), top + h * (0.3 + 0.07 * i));
+        cairo_line_to(cr, x + w * 0.98, top + h * 0.75);
+        cairo_close_path(cr);
+        FillLine(cr, inside, 0.8);
+    }
+    Rgb(cr, 0x3A2410);
+    cairo_set_line_width(cr, 1.2);
+    cairo_move_to(cr, x + w * 0.2, top + h * 0.15);
+    cairo_line_to(cr, x + w * 0.4, top + h * 0.35);
+    cairo_line_to(cr, x + w * 0.25, top + h * 0.5);
+    cairo_line_to(cr, x + w * 0.32, top + h * 0.6);
+    if (damage == 2) {
+        cairo_move_to(cr, x + w * 0.85, top + h * 0.3);
+        cairo_line_to(cr, x + w * 0.6, top + h * 0.55);
+        cairo_line_to(cr, x + w * 0.8, top + h * 0.8);
+        cairo_line_to(cr, x + w * 0.55, top + h * 0.95);
+        cairo_move_to(cr, x + w * 0.4, top + h * 0.35);
+        cairo_line_to(cr, x + w * 0.55, top + h * 0.2);
+    }
+    cairo_stroke(cr);
+}
+
 void Nut(cairo_t* cr, double w, double h, const Look& look)
 {
     Blob(cr, 24, 46 - h / 2, w / 2, h / 2, 0xB07A3C);
-    if (look.damage == 0) {
-        Eyes(cr, 26, 46 - h * 0.62, 7, 2.6, false);
-        return;
+    const double eyeY = 46 - h * 0.62;
+    if (look.damage > 0)
+        Cracks(cr, 24 - w / 2, 46 - h, w, h, look.damage, 0xE0B070);
+    Eyes(cr, 26, eyeY, 7, 2.6, false);
+    if (look.damage > 0) {
+        // Worried brows, steeper the more it is worn.
+        Rgb(cr, 0x3A2410);
+        cairo_set_line_width(cr, 1.3);
+        const double tilt = look.damage == 2 ? 3 : 1.5;
+        cairo_move_to(cr, 20, eyeY - 4);
+        cairo_line_to(cr, 25, eyeY - 4 - tilt);
+        cairo_move_to(cr, 28, eyeY - 4 - tilt);
+        cairo_line_to(cr, 33, eyeY - 4);
+        cairo_stroke(cr);
     }
-    // Cracks, and tired eyes.
-    Rgb(cr, 0x3A2410);
-    cairo_set_line_width(cr, 1.2);
-    const double top = 46 - h;
-    cairo_move_to(cr, 24 - w * 0.3, top + h * 0.15);
-    cairo_line_to(cr, 24 - w * 0.1, top + h * 0.35);
-    cairo_line_to(cr, 24 - w * 0.25, top + h * 0.5);
-    if (look.damage == 2) {
-        cairo_move_to(cr, 24 + w * 0.35, top + h * 0.3);
-        cairo_line_to(cr, 24 + w * 0.1, top + h * 0.55);
-        cairo_line_to(cr, 24 + w * 0.3, top + h * 0.8);
-        cairo_line_to(cr, 24 + w * 0.05, top + h * 0.95);
-    }
-    cairo_stroke(cr);
-    Eyes(cr, 26, 46 - h * 0.62, 7, 2.6, look.damage == 2);
 }
 
 // A lobber: its head `body`, and the catapult arm holding its load high at the back (a melon
@@ -317,14 +342,15 @@ const std::map<std::string, Painter>& Painters()
              Blob(cr, 24, 24, 14, 2, 0x5A3A20);
          }},
         {"pumpkin",
-         [](cairo_t* cr, const Look&) {
+         [](cairo_t* cr, const Look& l) {
              Blob(cr, 24, 33, 23, 14, 0xF08A1A);
              for (double x : {15.0, 33.0})
                  Blob(cr, x, 33, 6, 13, 0xE07A10);
-
              Poly(cr, {12, 28, 18, 24, 18, 31}, 0x402000);
              Poly(cr, {30, 24, 36, 28, 30, 31}, 0x402000);
              Stem(cr, 24, 20, 26, 14, 3, kStem);
+             if (l.damage > 0)
+                 Cracks(cr, 1, 19, 46, 28, l.damage, 0xF8D080);
          }},
         {"torchwood",
          [](cairo_t* cr, const Look&) {

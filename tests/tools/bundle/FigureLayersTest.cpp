@@ -44,11 +44,17 @@ TEST(FigureLayersTest, EveryPictureAFigureShowsIsNamedWithItsLayersSize)
         ASSERT_FALSE(figure.mLayers.empty());
         EXPECT_EQ(figure.mLayers[0].mTrack, "body");
         EXPECT_TRUE(bodies.insert(figure.mLayers[0].mImage).second) << figure.mLayers[0].mImage;
+        const Bundle::FigureLayer& body = figure.mLayers[0];
         for (const Bundle::FigureLayer& layer : figure.mLayers)
-            if (layer.mImage == "IMAGE_BLANK")
-                EXPECT_NE(list.Find(layer.mImage), nullptr);
-            else
+            if (layer.mImage == "IMAGE_BLANK") {
+                // The game centres a picture it swaps in where the empty one was centred: the
+                // worn looks, of the body's size, must land on the body.
                 ExpectSized(list, layer.mImage, layer.mWidth, layer.mHeight);
+                EXPECT_FLOAT_EQ(layer.mX + layer.mWidth / 2, body.mX + body.mWidth / 2);
+                EXPECT_FLOAT_EQ(layer.mY + layer.mHeight / 2, body.mY + body.mHeight / 2);
+            } else {
+                ExpectSized(list, layer.mImage, layer.mWidth, layer.mHeight);
+            }
         if (!figure.mSleepImage.empty())
             ExpectSized(list, figure.mSleepImage, figure.mLayers[0].mWidth,
                         figure.mLayers[0].mHeight);
