@@ -255,7 +255,6 @@ const std::map<std::string, FigureFile>& Table()
         {"peashooter",
          Shooter("IMAGE_REANIM_PEASHOOTER_BACKLEAF", "IMAGE_REANIM_PEASHOOTER_HEADLEAF_NEAREST")},
         {"snowpea", Shooter("IMAGE_REANIM_SNOWPEA_CRYSTALS1", "IMAGE_REANIM_SNOWPEA_HEAD")},
-        {"firepea", Plant("IMAGE_REANIM_FIREPEA_FLAME1")},
         {"gatlingpea", Shooter("IMAGE_REANIM_GATLINGPEA_BARREL", "IMAGE_REANIM_GATLINGPEA_HEAD")},
         {"threepeater", Plant("IMAGE_REANIM_THREEPEATER_HEAD")},
         {"splitpea", Plant("IMAGE_REANIM_SPLITPEA_HEAD")},
@@ -332,6 +331,9 @@ const std::map<std::string, FigureFile>& Table()
         {"zengarden_sprout", Plant("IMAGE_REANIM_SPROUT_BODY")},
 
         {"sun", Thing("IMAGE_REANIM_SUN1", 40, 40)},
+        // A pea the torchwood set on fire: the game places it 25 up and left of the pea, whose
+        // 24 x 24 picture has the pea in its middle.
+        {"firepea", Thing("IMAGE_REANIM_FIREPEA", 40, 24, 37 - 0.65f * 40, 37 - 12)},
         {"dozimower", Mower("IMAGE_REANIM_DOZIMOWER_BODY")},
         {"poolcleaner", Mower("IMAGE_REANIM_POOLCLEANER_BODY1")},
         {"roofcleaner", Mower("IMAGE_REANIM_ROOFCLEANER_BODY1")},

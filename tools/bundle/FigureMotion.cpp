@@ -36,6 +36,9 @@ Affine About(float px, float py, float degrees, float sx = 1, float sy = 1)
 
 float Wave(float t, float cycles = 1) { return std::sin(2 * kPi * cycles * t); }
 
+// How much bigger a grown sun-shroom stands.
+constexpr float kGrownScale = 1.4f;
+
 // The turn that shuts a jaw from its resting, half-open place.
 constexpr float kJawShut = -40;
 
@@ -115,6 +118,11 @@ FigurePose PlantPose(const std::string& range, float t)
         p.mPetals = 6 * Wave(t);
         p.mJaw = 4 * (0.5f + 0.5f * Wave(t, 2));
         p.mArm = -4 * Wave(t);
+    }
+    // The grown sun-shroom's ranges.
+    if (Has(range, "big")) {
+        p.mScaleX *= kGrownScale;
+        p.mScaleY *= kGrownScale;
     }
     return p;
 }

@@ -240,11 +240,6 @@ const std::map<std::string, Painter>& Painters()
              Shooter(cr, 0x8ED8F8);
              Star(cr, 14, 8, 4, 1.5, 6, 0xFFFFFF);
          }},
-        {"firepea",
-         [](cairo_t* cr, const Look&) {
-             Shooter(cr, 0xF06A1E);
-             Poly(cr, {12, 10, 16, 0, 19, 7, 23, 1, 26, 9}, 0xFFC020);
-         }},
         {"gatlingpea",
          [](cairo_t* cr, const Look&) {
              Shooter(cr, 0x3C8C2A);
