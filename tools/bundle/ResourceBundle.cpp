@@ -43,6 +43,7 @@ constexpr NamedCelGrid kCelGrids[] = {
 constexpr int kDefaultImageSize = 128;
 constexpr int kAtlasRowWidth = 1024; // at 480x320: the widest an atlas is made
 constexpr int kAtlasWidthStep = 64;  // the narrower widths tried
+constexpr int kAtlasGutter = 1;      // at 480x320
 constexpr int kLabelPixels = 9;      // at 480x320
 
 const char kLanguageFolder[] = "zh-Hans.lproj/";
@@ -406,12 +407,16 @@ std::vector<PlacedRect> LayoutAtlas(const ResourceList& list, const std::string&
                                     int* width, int* height)
 {
     const std::vector<int> members = list.AtlasMembers(atlas);
+    // Clear pixels between neighbours: a picture drawn turned or scaled is filtered across its
+    // edge, which would otherwise pick up its neighbour's edge as a thin line. Each picture is
+    // packed with its gutter on the right and below.
+    const int gutter = kAtlasGutter * factor;
     std::vector<PlacedRect> rects(members.size());
     int widestPicture = 1;
     for (size_t i = 0; i < members.size(); ++i) {
         PlaceholderSize(list, list.entries[members[i]], &rects[i].width, &rects[i].height);
-        rects[i].width *= factor;
-        rects[i].height *= factor;
+        rects[i].width = rects[i].width * factor + gutter;
+        rects[i].height = rects[i].height * factor + gutter;
         widestPicture = std::max(widestPicture, rects[i].width);
     }
     // Of the widths tried, the one that leaves the least unused.
@@ -422,13 +427,20 @@ std::vector<PlacedRect> LayoutAtlas(const ResourceList& list, const std::string&
             continue;
         std::vector<PlacedRect> tried = rects;
         int w = 0, h = 0;
-        PackTallestFirst(tried, row * factor, &w, &h);
+        PackTallestFirst(tried, row * factor + gutter, &w, &h);
         if (int64_t(w) * h < bestArea) {
             bestArea = int64_t(w) * h;
             best = std::move(tried);
             *width = w;
             *height = h;
         }
+    }
+    *width = *height = 1;
+    for (PlacedRect& r : best) {
+        r.width -= gutter;
+        r.height -= gutter;
+        *width = std::max(*width, r.x + r.width);
+        *height = std::max(*height, r.y + r.height);
     }
     return best;
 }
