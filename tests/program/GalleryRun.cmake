@@ -83,8 +83,8 @@ shots(options 50 ${start} "1300 down 428 198" "1301 up 428 198" "1350 shot optio
       "1360 down 301 216" "1361 up 301 216" "1650 shot credits.png")
 # The profiles, the question before one is deleted (answered no), the renaming dialog.
 shots(profiles 50 ${start} "1300 down 111 30" "1301 up 111 30" "1350 shot profiles.png"
-      "1360 down 300 263" "1361 up 300 263" "1410 shot delete_user.png" "1420 down 312 257"
-      "1421 up 312 257" "1440 down 175 263" "1441 up 175 263" "1490 shot rename_user.png")
+      "1360 down 300 263" "1361 up 300 263" "1410 shot delete_user.png" "1420 down 312 244"
+      "1421 up 312 244" "1440 down 175 263" "1441 up 175 263" "1490 shot rename_user.png")
 shots(shop 50 ${start} "1300 down 234 203" "1301 up 234 203" "1500 shot shop.png")
 # The almanac's index, the sunflower's page, back to the index, the plain zombie's page.
 shots(almanac 50 ${start} "1300 down 285 240" "1301 up 285 240" "1400 shot almanac.png"

@@ -114,6 +114,6 @@ if(NOT kept EQUAL half OR EXISTS "${battle}")
   message(FATAL_ERROR "the damaged battle (${kept} bytes of ${half}) was not kept aside")
 endif()
 set(button "126 131 123") # the message box's OK button
-set(black "0 0 0")
+set(hills "71 92 107") # the main menu's landscape, where no button stands
 expect_pixels(truncated/box.png 130 257 "${button}" 300 257 "${button}")
-expect_pixels(truncated/menu.png 300 180 "${black}")
+expect_pixels(truncated/menu.png 300 180 "${hills}")
