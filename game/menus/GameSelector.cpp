@@ -19,6 +19,7 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/PlayerInfo.h"
+#include "game/app/ReanimTrackIds.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/dialogs/NewTurvButton.h"
@@ -41,7 +42,6 @@
 
 namespace {
 
-constexpr const char* kSlideTrack = "anim_slide_to_more_ways_to_play";
 constexpr int kGlowPeriod = 507;
 const Kova::Color kWhite(255, 255, 255);
 const Kova::Color kGrey(160, 160, 160);
@@ -88,7 +88,8 @@ GameSelector::GameSelector(TurvApp* app)
     mTombstones2ReanimID = addReanim(float(Kova::REANIM_FOREGROUND_TOMB_FLIP_X),
                                      float(-2 * mStyle->mScreenHeight), 119, 0);
     if (Reanimation* tombs = mApp->ReanimationTryToGet(mTombstones2ReanimID)) {
-        tombs->PlayReanim(kSlideTrack, REANIM_PLAY_ONCE_AND_HOLD, 0, 30);
+        tombs->PlayReanim(ReanimTrackId_anim_slide_to_more_ways_to_play, REANIM_PLAY_ONCE_AND_HOLD,
+                          0, 30);
         tombs->mAnimTime = 1.0f;
     }
 
@@ -282,7 +283,8 @@ void GameSelector::SetScene(Kova::MenuScene scene, bool)
     Reanimation* tombs2 = mApp->ReanimationTryToGet(mTombstones2ReanimID);
     auto play = [](Reanimation* reanim, float rate) {
         if (reanim)
-            reanim->PlayReanim(kSlideTrack, REANIM_PLAY_ONCE_AND_HOLD, 0, rate);
+            reanim->PlayReanim(ReanimTrackId_anim_slide_to_more_ways_to_play,
+                               REANIM_PLAY_ONCE_AND_HOLD, 0, rate);
     };
     auto placeTombs2 = [&] {
         if (tombs2)
@@ -440,7 +442,7 @@ void GameSelector::Update()
 void GameSelector::LowerSign()
 {
     if (Reanimation* sign = mApp->ReanimationTryToGet(mWoodSignReanimID))
-        sign->PlayReanim("anim_drop", REANIM_PLAY_ONCE_AND_HOLD, 0, 30);
+        sign->PlayReanim(ReanimTrackId_anim_drop, REANIM_PLAY_ONCE_AND_HOLD, 0, 30);
     mSignState = SIGN_COMING_DOWN;
     mRollInSoundPending = true;
 }
@@ -448,7 +450,7 @@ void GameSelector::LowerSign()
 void GameSelector::RaiseSign()
 {
     if (Reanimation* sign = mApp->ReanimationTryToGet(mWoodSignReanimID))
-        sign->PlayReanim("anim_drop", REANIM_PLAY_ONCE_AND_HOLD, 0, -30);
+        sign->PlayReanim(ReanimTrackId_anim_drop, REANIM_PLAY_ONCE_AND_HOLD, 0, -30);
     mSignState = SIGN_GOING_UP;
     mRollInSoundPending = false;
 }
@@ -491,7 +493,7 @@ void GameSelector::UpdateWoodSign()
         sign->Update(1);
         NewTurvButton* signButton = mButtons[9];
         if (signButton && !signButton->mIsDown && !signButton->mIsOver)
-            sign->SetImageOverride("woodsign4", Kova::IMAGE_REANIM_WOODSIGN4);
+            sign->SetImageOverride(ReanimTrackId_woodsign4, Kova::IMAGE_REANIM_WOODSIGN4);
     }
 }
 
@@ -514,7 +516,7 @@ void GameSelector::ButtonPress(int id, int)
     mApp->PlaySample(Kova::SOUND_TAP);
     if (id == 9) {
         if (Reanimation* sign = mApp->ReanimationTryToGet(mWoodSignReanimID))
-            sign->SetImageOverride("woodsign4", Kova::IMAGE_REANIM_WOODSIGN4_HIGHLIGHT);
+            sign->SetImageOverride(ReanimTrackId_woodsign4, Kova::IMAGE_REANIM_WOODSIGN4_HIGHLIGHT);
     }
 }
 
@@ -597,7 +599,7 @@ void GameSelector::ButtonDepress(int id)
             break;
         mApp->DoUserDialog();
         if (Reanimation* sign = mApp->ReanimationTryToGet(mWoodSignReanimID))
-            sign->SetImageOverride("woodsign4", Kova::IMAGE_REANIM_WOODSIGN4);
+            sign->SetImageOverride(ReanimTrackId_woodsign4, Kova::IMAGE_REANIM_WOODSIGN4);
         break;
     case 10:
         SetScene(Kova::MENUSCENE_MAIN);
@@ -826,7 +828,7 @@ void GameSelector::Draw(Kova::Graphics* g)
         KovaString text = ZelStringTranslate(L"[WELCOME_USER_NAME]");
         if (const size_t at = text.find(L"%s"); at != KovaString::npos)
             text.replace(at, 2, Kova::StringToWString(profile->mName));
-        const int track = sign->FindTrackIndex("woodsign1");
+        const int track = sign->FindTrackIndex(ReanimTrackId_woodsign1);
         Kova::KovaTransform2D attachment;
         if (track >= 0)
             sign->GetAttachmentOverlayMatrix(track, attachment);

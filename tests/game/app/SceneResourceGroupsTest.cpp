@@ -1,6 +1,7 @@
 // The groups each scene loads and frees, the one background group at a time (and a failed one
 // tried again), the preloading count and its progress, the version id and the first-launch
 // reset of the promotion content.
+#include "framework/ios/ContentUpdateDriver.h"
 #include "framework/ios/KovaTracker.h"
 #include "game/app/GameModuleHooks.h"
 #include "game/app/PlayerInfo.h"
@@ -280,6 +281,17 @@ TEST_F(SceneResourceGroupsTest, VersionIdAndFirstLaunchReset)
     ProfileMgr saved;
     saved.Load();
     EXPECT_EQ(saved.mUpdateTime, 1700000000);
+
+    // A launch that found no live copy installed the stock moments before: the reset only
+    // stamps the list (a copy again would show here as the changed file put back).
+    std::filesystem::remove_all(live);
+    mApp.mContentUpdateDriver->ApplyUpdates();
+    std::ofstream(live + "promo.txt") << "changed";
+    mApp.mLoadingStartTime = 1750000000;
+    mApp.CheckToResetMoreGames();
+    EXPECT_EQ(promo(), "changed");
+    saved.Load();
+    EXPECT_EQ(saved.mUpdateTime, 1750000000);
     Kova::KovaTracker::sharedInstance()->launchCount = 0;
 }
 

@@ -25,6 +25,12 @@
 
 class BoardFixture : public ::testing::Test, protected testsupport::GameWorld {
 protected:
+    // The application starts on a screen of width x height points, which sets its layout.
+    explicit BoardFixture(int width = 480, int height = 320)
+        : GameWorld(testsupport::WorldProfile::Current, width, height)
+    {
+    }
+
     // A board set up for a mode, as a new game makes it (without the intro).
     Board* SetUp(int mode, int profileLevel = 1, int finishedAdventure = 0)
     {
