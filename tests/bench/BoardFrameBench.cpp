@@ -31,6 +31,7 @@
 #include "game/res/ZelResourceManager.h"
 #include "game/zombies/Zombie.h"
 #include "platform/Folders.h"
+#include "tests/bench/BoardScene.h"
 #include "tests/bench/FramePairs.h"
 #include "tests/support/GLTestContext.h"
 #include "tests/support/GeneratedBundle.h"
@@ -143,13 +144,7 @@ extern "C" void glDrawArrays(GLenum mode, GLint first, GLsizei count)
 
 namespace {
 
-struct Scene {
-    testsupport::AppEnvironment env;
-    std::unique_ptr<TurvApp> app;
-    EffectSystem effects;
-    PlayerInfo profile;
-    ReanimatorCache cache;
-    Board* board = nullptr;
+struct Scene : bench::BoardScene {
     bool loaded = false;
 };
 
@@ -157,17 +152,11 @@ Scene& TheScene()
 {
     static Scene* scene = [] {
         auto* s = new Scene;
-        platform::SetBundleDir(testsupport::GeneratedBundleDir()); // after the environment's
-        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
-        s->app = std::make_unique<TurvApp>();
-        s->app->mAppRandSeed = 0;
-        s->effects.EffectSystemInitialize();
-        s->app->mEffectSystem = &s->effects;
-        s->app->mReanimatorCache = &s->cache;
-
+        TurvApp* app = s->world.mApp.get();
+        app->mAppRandSeed = 0;
         Kova::KovaAppBase::mResPathPrefix = "480x320/";
-        s->app->mLocale = "zh-Hans"; // the generated bundle's game fonts live in its folder
-        Kova::ResourceManager* manager = s->app->mResourceManager;
+        app->mLocale = "zh-Hans"; // the generated bundle's game fonts live in its folder
+        Kova::ResourceManager* manager = app->mResourceManager;
         manager->ReadAllMaps();
         gExtractResourcesByName = Kova::ExtractResourcesByName;
         s->loaded = true;
@@ -177,27 +166,13 @@ Scene& TheScene()
                 s->loaded = false;
             }
 
-        // A day level as the scenario runner sets one up: the player has finished the
-        // adventure once, so no tutorial.
-        s->profile.SetLevel(4);
-        s->profile.mFinishedAdventure = 1;
-        s->app->mPlayerInfo = &s->profile;
-        s->app->mGameMode = GAMEMODE_ADVENTURE;
-        s->app->mGameScene = SCENE_PLAYING;
-        s->app->MakeNewBoard();
-        Board* b = s->board = s->app->mBoard;
-        b->InitLevel();
-        for (int i = 0; i < 45; ++i)
-            b->AddPlant(i % 9, i / 9, SeedType(i % 8), SeedType(-1));
-        for (int i = 0; i < 60; ++i) {
-            Zombie* z = b->AddZombieInRow(ZombieType(i % 4), i % 5, 0);
-            z->mX = 300 + (i * 37) % 550;
-        }
+        // A day level as the scenario runner sets one up.
+        s->MakeBoard(4);
+        s->Crowd(8, 4);
         for (int i = 0; i < 100; ++i)
-            b->AddProjectile(100 + (i * 53) % 600, 80 + (i % 5) * 85,
-                             Board::MakeRenderOrder(305000, i % 5, 0), i % 5, ProjectileType(0));
-        for (int i = 0; i < 20; ++i)
-            b->AddCoin(100 + i * 30, 100, CoinType(0), CoinMotion(0));
+            s->board->AddProjectile(100 + (i * 53) % 600, 80 + (i % 5) * 85,
+                                    Board::MakeRenderOrder(305000, i % 5, 0), i % 5,
+                                    ProjectileType(0));
         return s;
     }();
     return *scene;

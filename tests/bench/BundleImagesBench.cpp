@@ -15,6 +15,7 @@
 #include "framework/resources/ResourceManager.h"
 #include "platform/Folders.h"
 #include "tests/bench/AlternatingPairs.h"
+#include "tests/bench/ImageGroupScene.h"
 #include "tests/support/GLTestContext.h"
 #include "tests/support/GeneratedBundle.h"
 #include "tests/support/TestApp.h"
@@ -24,21 +25,12 @@ namespace {
 constexpr const char* kGroup = "LoadingImages";
 constexpr int kPairs = 9;
 
-// The bundle folder is set once the environment has made its own.
-struct BundleEnvironment : testsupport::AppEnvironment {
-    BundleEnvironment() { platform::SetBundleDir(testsupport::GeneratedBundleDir()); }
-};
-
-struct Bench {
-    BundleEnvironment env;
-    testsupport::TestApp app;
-    std::vector<std::string> files; // full paths of the group's texture files
-};
+using Bench = bench::ImageGroupScene;
 
 Bench& TheBench()
 {
     static Bench* bench = [] {
-        auto* b = new Bench;
+        auto* b = new Bench(bench::SceneBundle::Generated);
         Kova::KovaAppBase::mResPathPrefix = "480x320/";
         b->app.mResourceManager->ReadAllMaps();
         for (auto* res : b->app.mResourceManager->mGroupMap[kGroup])
@@ -82,12 +74,11 @@ void BM_BundleGroup_ResourceManager(benchmark::State& state)
     if (b.files.empty())
         state.SkipWithError("the bundle's group has no images");
     for (auto _ : state) {
-        if (!b.app.mResourceManager->LoadResources(kGroup))
-            state.SkipWithError(b.app.mResourceManager->GetErrorText().c_str());
+        std::string error;
+        if (!b.Load(kGroup, &error))
+            state.SkipWithError(error.c_str());
         state.PauseTiming();
-        // Released and cleaned, so the next load reads every file again.
-        b.app.mResourceManager->DeleteResources(kGroup);
-        b.app.CleanSharedImages();
+        b.Release(kGroup);
         state.ResumeTiming();
     }
 }

@@ -30,6 +30,7 @@
 #include "game/res/Resources.h"
 #include "game/zombies/Zombie.h"
 #include "platform/Folders.h"
+#include "tests/bench/BoardScene.h"
 #include "tests/support/GLTestContext.h"
 #include "tests/support/GeneratedBundle.h"
 #include "tests/support/TestApp.h"
@@ -46,54 +47,26 @@ struct Picture {
     }
 };
 
-struct Scene {
-    testsupport::AppEnvironment env;
-    std::unique_ptr<TurvApp> app;
-    EffectSystem effects;
-    PlayerInfo profile;
-    ReanimatorCache cache;
+struct Scene : bench::BoardScene {
     Picture dozi{747, 320, {60, 140, 60, 255}};
     Picture plant{24, 24, {220, 40, 40, 255}};
     Picture zombie{24, 36, {40, 60, 220, 255}};
-    Board* board = nullptr;
 };
 
 Scene& TheScene()
 {
     static Scene* scene = [] {
         auto* s = new Scene;
-        platform::SetBundleDir(testsupport::GeneratedBundleDir());
-        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
-        s->app = std::make_unique<TurvApp>();
-        s->effects.EffectSystemInitialize();
-        s->app->mEffectSystem = &s->effects;
-        s->profile.mId = 7;
-        s->profile.mLevel = 5;
-        s->profile.mFinishedAdventure = 1;
-        s->app->mPlayerInfo = &s->profile;
-        s->app->mReanimatorCache = &s->cache;
-        s->app->mGameMode = GAMEMODE_ADVENTURE;
-        s->app->MakeNewBoard();
-        s->board = s->app->mBoard;
-        s->board->InitLevel();
-        s->app->mGameScene = SCENE_PLAYING;
+        s->MakeBoard(5);
         Kova::IMAGE_BACKGROUND1 = s->dozi.image.get();
         Kova::IMAGE_CACHED_PLANT_00 = s->plant.image.get();
         Kova::IMAGE_CACHED_ZOMBIE_00 = s->zombie.image.get();
-        Board* b = s->board;
-        for (int i = 0; i < 45; ++i)
-            b->AddPlant(i % 9, i / 9, SeedType(0), SeedType(-1));
-        for (int i = 0; i < 60; ++i) {
-            Zombie* z = b->AddZombieInRow(ZombieType(0), i % 5, 0);
-            z->mX = 300 + (i * 37) % 550;
-        }
+        s->Crowd(1, 1);
         for (int i = 0; i < 100; ++i) {
-            Projectile* p = b->mProjectiles.DataArrayAlloc();
+            Projectile* p = s->board->mProjectiles.DataArrayAlloc();
             p->mRow = i % 5;
             p->mRenderOrder = Board::MakeRenderOrder(305000, p->mRow, 0);
         }
-        for (int i = 0; i < 20; ++i)
-            b->AddCoin(100 + i * 30, 100, CoinType(0), CoinMotion(0));
         return s;
     }();
     return *scene;

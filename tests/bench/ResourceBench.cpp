@@ -17,6 +17,7 @@
 #include "framework/graphics/VertexBatch.h"
 #include "framework/ios/PlatformServices.h"
 #include "framework/resources/ResourceManager.h"
+#include "tests/bench/ImageGroupScene.h"
 #include "tests/support/GLTestContext.h"
 #include "tests/support/TestApp.h"
 #include "tools/writers/PngWriter.h"
@@ -28,10 +29,11 @@ namespace {
 constexpr int kImages = 200;
 constexpr const char* kGroup = "Bench";
 
-struct Bench {
-    testsupport::AppEnvironment env;
-    testsupport::TestApp app;
-    std::vector<std::string> files; // full paths
+struct Bench : bench::ImageGroupScene {
+    Bench()
+        : ImageGroupScene(bench::SceneBundle::Own)
+    {
+    }
     double managerSeconds = 0;
     double baselineSeconds = 0;
     int runs = 0;
@@ -110,13 +112,12 @@ bool DecodeStraight(const std::string& path, std::vector<uint8_t>& pixels)
 double LoadThroughManager(Bench& b)
 {
     const auto start = std::chrono::steady_clock::now();
-    if (!b.app.mResourceManager->LoadResources(kGroup))
-        std::printf("load failed: %s\n", b.app.mResourceManager->GetErrorText().c_str());
+    std::string error;
+    if (!b.Load(kGroup, &error))
+        std::printf("load failed: %s\n", error.c_str());
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // Released and cleaned, so the next load reads every file again.
-    b.app.mResourceManager->DeleteResources(kGroup);
-    b.app.CleanSharedImages();
+    b.Release(kGroup);
     return seconds;
 }
 

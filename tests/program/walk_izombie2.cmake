@@ -1,4 +1,4 @@
-# The second I, Zombie walk's replay: the code typed, the stage started, its award on the lawn
+# The second I, Zombie walk's replay: the code typed, the stage started, its award on the dozi
 # and taken, the award screen shown; the profile holds the stage won and its adventure level
 # untouched.
 expect_shots("${shots}" code start award won awardscreen)

@@ -1,5 +1,5 @@
-// The definition paths of the game's tables, for the programs and tests that link the game
-// (the writers library itself does not).
+// The definition paths of the game's tables, for the programs and tests that link them
+// (turv_definition_tables; the writers library itself does not).
 #pragma once
 
 #include "game/effects/DefinitionTables.h"

@@ -16,20 +16,23 @@
 #include "platform/Device.h"
 #include "platform/Folders.h"
 #include "platform/GameCenter.h"
-#include "tests/support/TestApp.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
-class AchievementsTest : public ::testing::Test {
+class AchievementsTest : public ::testing::Test, protected testsupport::GameWorld {
 protected:
+    AchievementsTest()
+        : GameWorld(testsupport::WorldProfile::None)
+    {
+    }
     void SetUp() override
     {
-        mApp = std::make_unique<TurvApp>();
         mApp->mPlayerInfo = &mProfile;
         platform::SetHardwareModel("x86_64");
         platform::SetSystemVersion("4.2");
         Kova::KovaDevice::resetCacheForTests();
-        mStore = mEnv.Dir() + "/gc_store.txt";
+        mStore = mEnvironment.Dir() + "/gc_store.txt";
         auto& gc = platform::GameCenter::Shared();
         gc.ResetForTests();
         gc.SetAvailable(true);
@@ -37,8 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        mApp->mPlayerInfo = nullptr;
-        mApp.reset();
+        EndApp();
         platform::GameCenter::Shared().ResetForTests();
     }
     std::string Store()
@@ -47,10 +49,7 @@ protected:
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
-    testsupport::AppEnvironment mEnv;
     std::string mStore;
-    PlayerInfo mProfile;
-    std::unique_ptr<TurvApp> mApp;
 };
 
 TEST_F(AchievementsTest, RowsAreNamedAfterTheirIdentifiers)

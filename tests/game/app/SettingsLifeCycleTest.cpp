@@ -20,11 +20,7 @@ protected:
     // The next start: a new application object over the same preferences.
     void Restart()
     {
-        mApp->KillBoard();
-        mApp->ProcessSafeDeleteList();
-        mApp->mPlayerInfo = nullptr;
-        mApp->mEffectSystem = nullptr;
-        mApp.reset();
+        EndApp();
         mApp = std::make_unique<TurvApp>();
         mApp->mEffectSystem = &mEffects;
         mApp->mPlayerInfo = &mProfile;

@@ -1,5 +1,5 @@
-// An application with its effect system, the generated bundle's animations and a current
-// profile: the setting in which boards are made, set up and stepped headless.
+// The game's test world with a current profile: the setting in which boards are made, set up and
+// stepped headless.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,35 +21,14 @@
 #include "game/objects/GridItem.h"
 #include "game/screens/AwardScreen.h"
 #include "platform/Folders.h"
-#include "tests/support/GeneratedBundle.h"
-#include "tests/support/TestApp.h"
+#include "tests/support/GameWorld.h"
 
-class BoardFixture : public ::testing::Test {
+class BoardFixture : public ::testing::Test, protected testsupport::GameWorld {
 protected:
     // The application starts on a screen of width x height points, which sets its layout.
     explicit BoardFixture(int width = 480, int height = 320)
-        : mOldBundle(platform::BundleDir())
-        , mEnvironment(width, height)
+        : GameWorld(testsupport::WorldProfile::Current, width, height)
     {
-        platform::SetBundleDir(testsupport::GeneratedBundleDir());
-        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
-        mApp = std::make_unique<TurvApp>();
-        mEffects.EffectSystemInitialize();
-        mApp->mEffectSystem = &mEffects;
-        mProfile.mId = 7;
-        mProfile.mLevel = 1;
-        mApp->mPlayerInfo = &mProfile;
-    }
-    ~BoardFixture() override
-    {
-        mApp->KillBoard();
-        mApp->ProcessSafeDeleteList();
-        mEffects.EffectSystemDispose();
-        mApp->mEffectSystem = nullptr;
-        mApp->mPlayerInfo = nullptr;
-        mApp.reset();
-        ReanimatorFreeDefinitions();
-        platform::SetBundleDir(mOldBundle);
     }
 
     // A board set up for a mode, as a new game makes it (without the intro).
@@ -74,10 +53,4 @@ protected:
         }
         return graves;
     }
-
-    std::string mOldBundle;
-    testsupport::AppEnvironment mEnvironment;
-    std::unique_ptr<TurvApp> mApp;
-    EffectSystem mEffects;
-    PlayerInfo mProfile;
 };

@@ -529,7 +529,7 @@ std::vector<std::string> ButtonLabelFaults(int width, int height)
     rig.profile.mLevel = 11;
     if (SeedChooserScreen* chooser = OpenSeedChooser(app, newBoard(GAMEMODE_ADVENTURE))) {
         const std::pair<const char*, GameButton*> buttons[] = {
-            {"start", chooser->mStartButton}, {"view lawn", chooser->mViewDoziButton},
+            {"start", chooser->mStartButton}, {"view dozi", chooser->mViewDoziButton},
             {"shop", chooser->mStoreButton},  {"almanac", chooser->mAlmanacButton},
             {"menu", chooser->mMenuButton},   {"imitater", chooser->mImitaterButton}};
         for (const auto& [name, button] : buttons)

@@ -1,5 +1,5 @@
-// An application with its effect system, the generated bundle's animations and, when asked, a
-// board: the setting in which plants and zombies are made and initialised.
+// The game's test world without a profile and, when asked, a board of the fixture's own: the
+// setting in which plants and zombies are made and initialised.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,29 +15,18 @@
 #include "game/objects/Plant.h"
 #include "game/zombies/Zombie.h"
 #include "platform/Folders.h"
-#include "tests/support/GeneratedBundle.h"
-#include "tests/support/TestApp.h"
+#include "tests/support/GameWorld.h"
 
-class BoardObjectsFixture : public ::testing::Test {
+class BoardObjectsFixture : public ::testing::Test, protected testsupport::GameWorld {
 protected:
     BoardObjectsFixture()
-        : mOldBundle(platform::BundleDir())
+        : GameWorld(testsupport::WorldProfile::None)
     {
-        platform::SetBundleDir(testsupport::GeneratedBundleDir());
-        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
-        mApp = std::make_unique<TurvApp>();
-        mEffects.EffectSystemInitialize();
-        mApp->mEffectSystem = &mEffects;
     }
     ~BoardObjectsFixture() override
     {
         mBoard.reset();
         mApp->mBoard = nullptr;
-        mEffects.EffectSystemDispose();
-        mApp->mEffectSystem = nullptr;
-        mApp.reset();
-        ReanimatorFreeDefinitions();
-        platform::SetBundleDir(mOldBundle);
     }
 
     Board* MakeBoard()
@@ -69,10 +58,6 @@ protected:
 
     Reanimation* Reanim(ReanimationID id) { return ObjectReanimationTryToGet(id); }
 
-    std::string mOldBundle;
-    testsupport::AppEnvironment mEnvironment;
-    std::unique_ptr<TurvApp> mApp;
-    EffectSystem mEffects;
     std::unique_ptr<Board> mBoard;
     ZelLib::DataArray<Plant> mDisplayPlants;
 };

@@ -7,7 +7,7 @@
 #include "game/app/TurvApp.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/objects/Plant.h"
-#include "tests/support/TestApp.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
@@ -19,11 +19,10 @@ std::set<int> Members(std::initializer_list<SeedType> seeds)
 // An application object whose game mode the price rules read.
 class GameModeScope {
 public:
-    explicit GameModeScope(int mode) { mApp.mGameMode = GameMode(mode); }
+    explicit GameModeScope(int mode) { mWorld.mApp->mGameMode = GameMode(mode); }
 
 private:
-    testsupport::AppEnvironment mEnvironment;
-    TurvApp mApp;
+    testsupport::GameWorld mWorld{testsupport::WorldProfile::None};
 };
 
 } // namespace

@@ -1,0 +1,78 @@
+// The game's test world: the application object over a fresh preferences, Documents and bundle
+// environment, the generated bundle's animations loaded, the effect system running and, when
+// asked, a current profile. Every game test stands in it; the game's tests and benchmarks only
+// include it (the support library links no game code).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/app/PlayerInfo.h"
+#include "game/app/TurvApp.h"
+#include "game/effects/DefinitionTables.h"
+#include "game/effects/EffectSystem.h"
+#include "game/effects/ReanimatorDefinition.h"
+#include "platform/Folders.h"
+#include "tests/support/GeneratedBundle.h"
+#include "tests/support/TestApp.h"
+
+namespace testsupport {
+
+// Whether the world's application has a current profile.
+enum class WorldProfile { None, Current };
+
+class GameWorld {
+public:
+    explicit GameWorld(WorldProfile profile = WorldProfile::Current, int width = 480,
+                       int height = 320)
+        : mOldBundle(platform::BundleDir())
+        , mEnvironment(width, height)
+    {
+        platform::SetBundleDir(GeneratedBundleDir());
+        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+        mApp = std::make_unique<TurvApp>();
+        mEffects.EffectSystemInitialize();
+        mApp->mEffectSystem = &mEffects;
+        if (profile == WorldProfile::Current) {
+            mProfile.mId = 7;
+            mProfile.mLevel = 1;
+            mApp->mPlayerInfo = &mProfile;
+        }
+    }
+    // The board goes, then the effects, while the application object still lives.
+    ~GameWorld()
+    {
+        if (mApp) {
+            mApp->KillBoard();
+            mApp->ProcessSafeDeleteList();
+        }
+        mEffects.EffectSystemDispose();
+        EndApp();
+        ReanimatorFreeDefinitions();
+        platform::SetBundleDir(mOldBundle);
+    }
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
+
+    // The application object's end (the effects keep running): its board killed and its
+    // deletions done, then the object deleted without the world's effect system and profile,
+    // which the world owns.
+    void EndApp()
+    {
+        if (!mApp)
+            return;
+        mApp->KillBoard();
+        mApp->ProcessSafeDeleteList();
+        mApp->mEffectSystem = nullptr;
+        mApp->mPlayerInfo = nullptr;
+        mApp.reset();
+    }
+
+    std::string mOldBundle;
+    AppEnvironment mEnvironment;
+    std::unique_ptr<TurvApp> mApp;
+    EffectSystem mEffects;
+    PlayerInfo mProfile;
+};
+
+} // namespace testsupport
