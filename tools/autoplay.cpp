@@ -23,6 +23,9 @@
 //   drop SEED COL ROW   I, Zombie: the zombie packet SEED (ZOMBIE_NORMAL...) dropped once
 //   break COL ROW       the vase breaker: the vase in the cell tapped until it breaks
 //   pull [N]            the slot machine: its handle pulled (N times), when the reels stand still
+//   onslaught           the last stand: its button that starts the stage's waves, once every
+//                       planting before it stands (and again for each later stage, when it
+//                       shows once more)
 //   swap [N | COL ROW COL ROW]   Jumblix: the plant dragged onto its neighbour's cell, once the
 //                       field is at rest: that move, or the first the field allows (N of them);
 //                       each must score a match before the next
@@ -34,11 +37,16 @@
 //   tool water|fertilize|sell|wheelbarrow N   the Zen garden: the tool's button, then potted
 //                       plant N (sell: the money sign, and Rezuv Zedu's yes once he asks;
 //                       wheelbarrow: the plant taken into it)
+//   tool care N         the Zen garden: potted plant N (full-grown) given what it asks for, tool
+//                       after tool (water, then bug spray or music), until it is happy
 //   garden next         the Zen garden's button to its next garden
 //   place COL ROW       the Zen garden: the wheelbarrow's plant put into the spot COL ROW
 //   shot NAME           write NAME.png once every planting before it is done (a moment later)
 //   guard SEED COL      whenever a zombie has come onto the lawn in a row (right of COL) where
 //                       no SEED stands, SEED goes into that row's column COL before any planting
+//   packet SEED COL [ROW]   the vase breaker: a seed packet of SEED a vase let out is taken
+//                       from the lawn and planted in column COL, in its own row (or ROW) or the
+//                       nearest one free (several for one seed: the first with room)
 // SEED is a plant's name as the game's table has it (SUNFLOWER, PUFF_SHROOM, LILY_PAD...);
 // COL 0..8 from the house, ROW 0.. from the top. The plantings are taken in their order: the first
 // whose plant is missing waits for its sun, and nothing after it goes first; one whose packet is
@@ -74,14 +82,17 @@
 //                       profile's count of an item), profile NAME (the current one), profiles N
 //                       (how many there are), scene N (the game scene), mode M (the
 //                       application's game mode), page N (the
-//                       almanac's), plant SEED and zombie TYPE (the almanac's page shows it)
+//                       almanac's), plant SEED and zombie TYPE (the almanac's page shows it),
+//                       need N M (the Zen garden's potted plant N asks for M: 0 nothing, 1
+//                       water, 2 fertilizer, 3 bug spray, 4 music)
 // With a level, the walk comes first and the level is played after it, its adventure button
 // tapped once the menu shows again; `packets N` makes the board's seed bank hold N packets at
 // the start, and `stop start` ends the run a moment after the start shot; `stop wave N` ends it
 // (with wave.png) once the board has reached wave N, the mode shown to play; `stop lost` ends it
 // (with lost.png) once the game-over dialog tells the level lost, which is then no failure;
 // `stop done` ends it once every planting, pull, swap, whack, catch, break, drop and shot is
-// done.
+// done; `stop stage N` (with stage.png) once a staged mode (the last stand, survival) has won
+// its stage N.
 // Screenshots always written: start.png (the board before the first plant), award.png (the award
 // on the lawn), won.png (the award taken), awardscreen.png (again.png in quick play, the next
 // round's start); failed.png when the level is lost, with
@@ -149,7 +160,9 @@ struct Planting {
         Drop,
         Break,
         Pull,
+        Onslaught,
         Tool,
+        Care,
         ZeduYes,
         NextGarden,
         Place,
@@ -174,6 +187,7 @@ struct Planting {
 struct Guard {
     SeedType seed = SEED_NONE;
     int column = 0;
+    int row = -1; // a vase's packet: the row tried first (-1 its own)
 };
 
 // One statement of the walk.
@@ -207,10 +221,12 @@ struct Plan {
     int packets = 0;
     bool stopAtStart = false;
     int stopWave = 0;
+    int stopStage = 0;
     bool stopLost = false;
     bool stopDone = false;
     std::vector<WalkStep> walk;
     std::vector<Guard> guards;
+    std::vector<Guard> vasePackets; // where the seed packets the vases let out go
     int limit = 40000;
     std::vector<SeedType> picks;
     std::vector<Planting> plantings;
@@ -227,6 +243,9 @@ static_assert(SEED_ZOMBIE_NORMAL + std::size(kZombieSeedNames) - 1 == SEED_ZOMBI
 
 SeedType SeedByName(const std::string& name)
 {
+    // The table names the left-facing repeater as it does the repeater.
+    if (name == "LEFT_REPEATER")
+        return SEED_LEFT_REPEATER;
     for (int i = 0; i < NUM_SEED_TYPES; ++i)
         if (gPlantDefs[i].mPlantName != nullptr && name == gPlantDefs[i].mPlantName)
             return SeedType(i);
@@ -354,7 +373,9 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             std::string tool;
             if (!(in >> tool >> p.row) || p.row < 0 || p.row >= PlayerInfo::kMaxPottedPlants)
                 return fail("tool takes water, fertilize or sell and a potted plant's number");
-            if (tool == "water")
+            if (tool == "care")
+                p.kind = Planting::Care;
+            else if (tool == "water")
                 p.column = OBJECT_TYPE_WATERING_CAN;
             else if (tool == "fertilize")
                 p.column = OBJECT_TYPE_FERTILIZER;
@@ -363,7 +384,7 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             else if (tool == "wheelbarrow")
                 p.column = OBJECT_TYPE_WHEELBARROW;
             else
-                return fail("tool takes water, fertilize, sell or wheelbarrow");
+                return fail("tool takes water, fertilize, sell, wheelbarrow or care");
             plan.plantings.push_back(p);
             if (tool == "sell") {
                 Planting yes;
@@ -377,6 +398,10 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             Planting p;
             p.kind = Planting::NextGarden;
             plan.plantings.push_back(p);
+        } else if (word == "onslaught") {
+            Planting p;
+            p.kind = Planting::Onslaught;
+            plan.plantings.push_back(p);
         } else if (word == "pull" || word == "swap" || word == "whack" || word == "catch") {
             std::string why;
             if (!ReadMiniGameMove(word, in, plan, why))
@@ -389,16 +414,20 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             if (p.column < 0 || p.column >= kMaxGridSizeX || p.row < 0 || p.row >= kMaxGridSizeY)
                 return fail("the cell is off the board");
             plan.plantings.push_back(p);
-        } else if (word == "guard") {
+        } else if (word == "guard" || word == "packet") {
             Guard g;
             std::string name;
             if (!(in >> name >> g.column))
-                return fail("guard takes SEED COL");
+                return fail(word + " takes SEED COL");
+            if (word == "packet" && !(in >> g.row))
+                g.row = -1, in.clear();
+            if (g.row < -1 || g.row >= kMaxGridSizeY)
+                return fail("the row is off the board");
             if (!seed(name, g.seed))
                 return fail("no seed called " + name);
             if (g.column < 0 || g.column >= kMaxGridSizeX)
                 return fail("the column is off the board");
-            plan.guards.push_back(g);
+            (word == "guard" ? plan.guards : plan.vasePackets).push_back(g);
         } else if (word == "tap") {
             WalkStep w;
             std::string what;
@@ -458,8 +487,8 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             w.kind = WalkStep::Expect;
             if (!(in >> w.text))
                 return fail("expect takes what to expect");
-            if (w.text == "purchase" && !(in >> w.a))
-                return fail("expect purchase takes ITEM N");
+            if ((w.text == "purchase" || w.text == "need") && !(in >> w.a))
+                return fail("expect " + w.text + " takes two numbers");
             if (w.text == "profile") {
                 std::string name;
                 if (!(in >> name))
@@ -468,7 +497,7 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             } else if (w.text == "coins" || w.text == "dialog" || w.text == "nodialog" ||
                        w.text == "page" || w.text == "plant" || w.text == "zombie" ||
                        w.text == "purchase" || w.text == "profiles" || w.text == "scene" ||
-                       w.text == "mode") {
+                       w.text == "mode" || w.text == "need") {
                 if (!(in >> w.value))
                     return fail("expect " + w.text + " takes a number");
             } else {
@@ -486,8 +515,11 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 plan.stopLost = true;
             else if (when == "done")
                 plan.stopDone = true;
-            else if (when != "wave" || !(in >> plan.stopWave) || plan.stopWave < 1)
-                return fail("stop takes start, wave N, lost or done");
+            else if (when == "stage") {
+                if (!(in >> plan.stopStage) || plan.stopStage < 1)
+                    return fail("stop stage takes a stage count");
+            } else if (when != "wave" || !(in >> plan.stopWave) || plan.stopWave < 1)
+                return fail("stop takes start, wave N, stage N, lost or done");
         } else if (word == "shot" && plan.level == 0 && plan.mode < 0 && plan.plantings.empty()) {
             // Before the level statement: a shot of the walk.
             WalkStep w;
@@ -590,6 +622,19 @@ private:
     // failure), Skip while the packet recharges or coins cover the cell.
     Try TryPlant(SeedType seed, int column, int row);
     bool GuardWanted(const Guard& g, int row);
+    // The Zen garden's tool on potted plant p.row: its button first, then the plant. 0 while the
+    // garden's buttons cannot be used (nothing queued), 1 when the button was tapped, 2 the plant.
+    int UseGardenTool(Planting& p, GameObjectType tool);
+    // A full-grown potted plant's day of care; true when a tap was queued.
+    bool TapCare(Planting& p);
+    // The last stand's button, when it shows and the plantings before the statement i stand;
+    // true when a tap was queued.
+    bool TapOnslaught(size_t i);
+    // A seed packet a vase let out, taken and planted as the plan's packet statements say; true
+    // when the taps were queued.
+    bool TapSeedPacket();
+    // Whether the Zen garden's potted plant of that number asks for need now.
+    static bool PottedPlantNeedIs(int potted, int need);
     // The mini-games' own moves: true when a touch went out, false while the move waits.
     bool MiniGameMove(Planting& p);
     bool PullHandle(Planting& p);
@@ -1041,6 +1086,8 @@ bool Autoplayer::Expected(const WalkStep& step)
         return app->mGameScene == step.value;
     if (step.text == "mode")
         return app->mGameMode == step.value;
+    if (step.text == "need")
+        return PottedPlantNeedIs(step.a, step.value);
     if (auto* almanac = dynamic_cast<AlmanacDialog*>(app->GetDialog(3))) {
         if (step.text == "page")
             return almanac->mOpenPage == step.value;
@@ -1319,12 +1366,19 @@ void Autoplayer::DecidePlaying(int frame)
         Finish();
         return;
     }
+    if (mPlan.stopStage > 0 && board->mChallenge != nullptr &&
+        board->mChallenge->mSurvivalStage >= mPlan.stopStage) {
+        Wait(kMenuSettleFrames);
+        Shot("stage.png");
+        Finish();
+        return;
+    }
     if (board->mLevelAwardSpawned || mAwardSeen >= 0) {
         DecideAward(frame);
         if (!mSteps.empty())
             return;
     }
-    if (TapCoins())
+    if (TapCoins() || TapSeedPacket())
         return;
     if (mShotDueFrame >= 0) {
         if (frame < mShotDueFrame)
@@ -1546,43 +1600,14 @@ bool Autoplayer::TapNextPlanting()
             return false;
         }
         if (p.kind == Planting::Tool && !p.done) {
-            // The tool's button, then the potted plant, once the garden's buttons may be used.
-            const auto tool = GameObjectType(p.column);
-            const auto cursor =
-                CursorType(CURSOR_TYPE_WATERING_CAN + (p.column - OBJECT_TYPE_WATERING_CAN));
-            if (!board->CanUseGameObject(tool) || !board->CanInteractWithBoardButtons())
-                return false;
-            if (board->mCursorObject->mCursorType != cursor) {
-                if (p.tries++ >= kMaxPlantTries) {
-                    Fail("the garden's tool " + std::to_string(p.column) + " cannot be taken");
-                    return false;
-                }
-                const Kova::TRect<int> r = board->GetZenButtonRect(tool);
-                const Kova::TPoint<int> at =
-                    BoardToScreen(r.mX + r.mWidth / 2, r.mY + r.mHeight / 2);
-                Tap(at.mX, at.mY);
-                Wait(10);
-                return true;
-            }
-            Plant* target = nullptr;
-            Plant* plant = nullptr;
-            while (board->IteratePlants(plant))
-                if (!plant->mDead && plant->mPottedPlantIndex == p.row)
-                    target = plant;
-            if (target == nullptr) {
-                Fail("the garden shows no potted plant " + std::to_string(p.row));
-                return false;
-            }
-            const Kova::TPoint<int> at =
-                BoardToScreen(Kova::Scale(target->mX + target->mWidth / 2),
-                              Kova::Scale(target->mY + target->mHeight / 2));
-            std::fprintf(stderr, "autoplay: frame %d: tool %d on potted plant %d\n", mFrame,
-                         p.column, p.row);
-            Tap(at.mX, at.mY);
-            Wait(2);
-            p.done = true;
-            return true;
+            const int used = UseGardenTool(p, GameObjectType(p.column));
+            p.done = used == 2;
+            return used != 0;
         }
+        if (p.kind == Planting::Care && !p.done)
+            return TapCare(p);
+        if (p.kind == Planting::Onslaught)
+            return TapOnslaught(i);
         if ((p.kind == Planting::NextGarden || p.kind == Planting::Place) && !p.done) {
             // The garden's buttons answer once it has stood a moment after its entry.
             const GameObjectType button =
@@ -1695,206 +1720,350 @@ bool Autoplayer::TapNextPlanting()
     return false;
 }
 
-bool Autoplayer::MiniGameMove(Planting& p)
-{
-    switch (p.kind) {
-    case Planting::Pull:
-        return PullHandle(p);
-    case Planting::Swap:
-        return SwapPlants(p);
-    case Planting::Catch:
-        return CatchPacket(p);
-    default:
-        return WhackZombie(p);
-    }
-}
-
-// The slot machine's handle, once the reels stand still and the sun pays for it.
-bool Autoplayer::PullHandle(Planting& p)
+int Autoplayer::UseGardenTool(Planting& p, GameObjectType tool)
 {
     Board* board = gTurvApp->mBoard;
-    Challenge* rules = board->mChallenge;
-    if (rules == nullptr || rules->mChallengeState != STATECHALLENGE_NORMAL ||
-        board->mSunMoney < kSlotPullSun || board->mLevelAwardSpawned)
-        return false;
-    const Kova::TRect<int> handle = rules->SlotMachineGetHandleRect();
-    const Kova::TPoint<int> at =
-        BoardToScreen(handle.mX + Kova::InvertAndScale(handle.mWidth) / 2,
-                      handle.mY + Kova::InvertAndScale(handle.mHeight) / 2);
-    std::fprintf(stderr, "autoplay: frame %d: the handle pulled (sun %d)\n", mFrame,
-                 board->mSunMoney);
-    Tap(at.mX, at.mY);
-    Wait(2);
-    p.done = true;
-    return true;
-}
-
-// A Jumblix swap: the plant dragged onto its neighbour's cell once the field is at rest, the
-// move the plan names or else the first the game's own field allows (by rows, the right
-// neighbour before the one below); the next one waits until the swap has scored.
-bool Autoplayer::SwapPlants(Planting& p)
-{
-    Board* board = gTurvApp->mBoard;
-    Challenge* rules = board->mChallenge;
-    if (rules == nullptr || gTurvApp->mGameMode != GAMEMODE_CHALLENGE_JUMBLIX) {
-        Fail("swap plays the Jumblix board only");
-        return false;
-    }
-    if (rules->mChallengeState != STATECHALLENGE_NORMAL || rules->mJumblixDragging)
-        return false;
-    if (mSwapScore >= 0) {
-        if (rules->mChallengeScore <= mSwapScore) {
-            Fail("the swap made no match");
-            return false;
+    const auto cursor = CursorType(CURSOR_TYPE_WATERING_CAN + (tool - OBJECT_TYPE_WATERING_CAN));
+    if (!board->CanUseGameObject(tool) || !board->CanInteractWithBoardButtons())
+        return 0;
+    if (board->mCursorObject->mCursorType != cursor) {
+        if (p.tries++ >= kMaxPlantTries) {
+            Fail("the garden's tool " + std::to_string(tool) + " cannot be taken");
+            return 0;
         }
-        std::fprintf(stderr, "autoplay: frame %d: matches %d, sun %d\n", mFrame,
-                     rules->mChallengeScore, board->mSunMoney);
-        mSwapScore = -1;
-        p.done = --p.count <= 0;
-        return false;
+        const Kova::TRect<int> r = board->GetZenButtonRect(tool);
+        const Kova::TPoint<int> at = BoardToScreen(r.mX + r.mWidth / 2, r.mY + r.mHeight / 2);
+        Tap(at.mX, at.mY);
+        Wait(10);
+        return 1;
     }
-    if (board->mLevelAwardSpawned) {
-        p.done = true;
-        return false;
-    }
-    Challenge::JumblixBoardState field;
-    rules->LoadJumblixBoardState(&field);
-    int column = p.column, row = p.row, toColumn = p.toColumn, toRow = p.toRow;
-    if (toColumn < 0) {
-        constexpr int kColumns = 8, kRows = 5;
-        for (int r = 0; r < kRows && toColumn < 0; ++r) {
-            for (int c = 0; c < kColumns && toColumn < 0; ++c) {
-                if (c + 1 < kColumns && rules->JumblixIsValidMove(c, r, c + 1, r, &field))
-                    column = c, row = r, toColumn = c + 1, toRow = r;
-                else if (r + 1 < kRows && rules->JumblixIsValidMove(c, r, c, r + 1, &field))
-                    column = c, row = r, toColumn = c, toRow = r + 1;
-            }
-        }
-        if (toColumn < 0)
-            return false; // no move left: the board shuffles itself
-    } else if (!rules->JumblixIsValidMove(column, row, toColumn, toRow, &field)) {
-        Fail("the swap " + std::to_string(column) + " " + std::to_string(row) + " " +
-             std::to_string(toColumn) + " " + std::to_string(toRow) + " makes no match");
-        return false;
-    }
-    Plant* from = nullptr;
+    Plant* target = nullptr;
     Plant* plant = nullptr;
     while (board->IteratePlants(plant))
-        if (!plant->mDead && plant->mPlantCol == column && plant->mRow == row)
-            from = plant;
-    if (from == nullptr) {
-        Fail("no plant stands in " + std::to_string(column) + " " + std::to_string(row));
-        return false;
+        if (!plant->mDead && plant->mPottedPlantIndex == p.row)
+            target = plant;
+    if (target == nullptr) {
+        Fail("the garden shows no potted plant " + std::to_string(p.row));
+        return 0;
     }
-    const int x = Kova::Scale(from->mX + from->mWidth / 2);
-    const int y = Kova::Scale(from->mY + from->mHeight / 2);
-    if (board->CoinHitTest(x, y) != nullptr)
-        return false; // a sun over the plant is taken first
-    const Kova::TPoint<int> start = BoardToScreen(x, y);
-    const Kova::TPoint<int> end =
-        BoardToScreen(Kova::Scale(board->GridToPixelX(toColumn, toRow) + kCellMiddleX),
-                      Kova::Scale(board->GridToPixelY(toColumn, toRow) + kCellMiddleY));
-    std::fprintf(stderr, "autoplay: frame %d: swap %d %d with %d %d\n", mFrame, column, row,
-                 toColumn, toRow);
-    mSwapScore = rules->mChallengeScore;
-    Drag(start.mX, start.mY, end.mX, end.mY);
-    Wait(2);
-    return true;
-}
-
-// Whack-a-zombie: the mallet swung at the zombie nearest the house until it goes down (a cone
-// or a bucket takes more than one blow); count zombies, or every one while the level lasts.
-bool Autoplayer::WhackZombie(Planting& p)
-{
-    Board* board = gTurvApp->mBoard;
-    if (!gTurvApp->IsWhackAZombieLevel()) {
-        Fail("whack plays the whack-a-zombie level only");
-        return false;
-    }
-    if (mWhackTarget != nullptr) {
-        const bool down = mWhackTarget->mDead || mWhackTarget->IsDeadOrDying();
-        mWhackTarget = nullptr;
-        if (down) {
-            mWhackMisses = 0;
-            std::fprintf(stderr, "autoplay: frame %d: a zombie knocked down\n", mFrame);
-            if (p.count > 0 && --p.count == 0) {
-                p.done = true;
-                return false;
-            }
-        } else if (++mWhackMisses > kMaxWhackMisses) {
-            Fail("the mallet knocks no zombie down");
-            return false;
-        }
-    }
-    if (board->mLevelAwardSpawned) {
-        p.done = true;
-        return false;
-    }
-    if (board->mCursorObject->mCursorType != CURSOR_TYPE_HAMMER)
-        return false;
-    Zombie* target = nullptr;
-    Zombie* zombie = nullptr;
-    while (board->IterateZombies(zombie))
-        if (!zombie->mDead && !zombie->IsDeadOrDying() &&
-            (target == nullptr || zombie->mPosX < target->mPosX))
-            target = zombie;
-    if (target == nullptr)
-        return false;
-    // The mallet's reach is a circle about its head, 20 above the touch, over the zombie's
-    // rectangle less its lowest 50.
-    Kova::TRect<int> rect = target->GetZombieRect();
-    rect.mHeight -= 50;
-    const int x = Kova::Scale(rect.mX + rect.mWidth / 2);
-    const int y = Kova::Scale(rect.mY + rect.mHeight / 2 + 20);
-    if (x < 0 || y < 0 || x >= board->mWidth || y >= board->mHeight ||
-        board->CoinHitTest(x, y) != nullptr)
-        return false;
-    const Kova::TPoint<int> at = BoardToScreen(x, y);
-    mWhackTarget = target;
+    const Kova::TPoint<int> at = BoardToScreen(Kova::Scale(target->mX + target->mWidth / 2),
+                                               Kova::Scale(target->mY + target->mHeight / 2));
+    std::fprintf(stderr, "autoplay: frame %d: tool %d on potted plant %d\n", mFrame, int(tool),
+                 p.row);
     Tap(at.mX, at.mY);
     Wait(2);
+    p.tries = 0;
+    return 2;
+}
+
+bool Autoplayer::TapOnslaught(size_t i)
+{
+    Board* board = gTurvApp->mBoard;
+    GameButton* button = board->mStoreButton;
+    for (size_t j = 0; j < i; ++j) {
+        const Planting& before = mPlan.plantings[j];
+        if ((before.kind == Planting::Plant && !before.done) ||
+            (before.kind == Planting::Keep && !PlantPresent(before) &&
+             before.tries < kMaxPlantTries &&
+             board->CanPlantAt(before.column, before.row, before.seed) == PLANTING_OK))
+            return false;
+    }
+    if (button == nullptr || button->mBtnNoDraw || button->mDisabled ||
+        !board->CanInteractWithBoardButtons())
+        return false;
+    const Kova::TPoint<int> at =
+        BoardToScreen(button->mX + button->mWidth / 2, button->mY + button->mHeight / 2);
+    std::fprintf(stderr, "autoplay: frame %d: the onslaught of stage %d (sun %d)\n", mFrame,
+                 board->mChallenge != nullptr ? board->mChallenge->mSurvivalStage : -1,
+                 board->mSunMoney);
+    Tap(at.mX, at.mY);
+    Wait(10);
     return true;
 }
 
-// A seed packet that lies on the lawn (the raining seeds' packets, the slot machine's prizes)
-// tapped up, then its seed put into the cell, or where it refuses the seed, into the nearest
-// cell that takes it.
-bool Autoplayer::CatchPacket(Planting& p)
+bool Autoplayer::TapSeedPacket()
 {
     Board* board = gTurvApp->mBoard;
-    CursorObject* cursor = board->mCursorObject;
-    if (cursor->mCursorType != CURSOR_TYPE_PLANT_FROM_USABLE_COIN) {
-        if (mCaughtSeedPut) {
-            mCaughtSeedPut = false;
+    if (mPlan.vasePackets.empty() || board->mCursorObject->mCursorType != CURSOR_TYPE_NORMAL)
+        return false;
+    Coin* coin = nullptr;
+    while (board->IterateCoins(coin)) {
+        if (coin->mDead || coin->mCollected || coin->mType != COIN_USABLE_SEED_PACKET)
+            continue;
+        const auto seed = SeedType(coin->mSeedType);
+        const int x = Kova::Scale(int(coin->mPosX + coin->mWidth / 2.0f));
+        const int y = Kova::Scale(int(coin->mPosY + coin->mHeight / 2.0f));
+        if (x < 0 || y < 0 || x >= board->mWidth || y >= board->mHeight ||
+            board->CoinHitTest(x, y) != coin)
+            continue;
+        // The seed's columns in the plan's order; in each its own row (or the one the plan
+        // names) first, then the nearest.
+        const int own = board->PixelToGridY(int(coin->mPosX), int(coin->mGroundY));
+        for (const Guard& rule : mPlan.vasePackets) {
+            const int first = rule.row >= 0 ? rule.row : own;
+            for (int d = 0; rule.seed == seed && d < 2 * kMaxGridSizeY; ++d) {
+                const int row = first + (d % 2 == 0 ? d / 2 : -(d / 2 + 1));
+                int cx = 0, cy = 0;
+                if (row < 0 || row >= kMaxGridSizeY ||
+                    board->CanPlantAt(rule.column, row, seed) != PLANTING_OK ||
+                    CellPoint(seed, rule.column, row, cx, cy) != 0)
+                    continue;
+                std::fprintf(stderr, "autoplay: frame %d: the vase's %s to %d,%d\n", mFrame,
+                             SeedName(seed), rule.column, row);
+                const Kova::TPoint<int> from = BoardToScreen(x, y);
+                const Kova::TPoint<int> to = BoardToScreen(cx, cy);
+                Tap(from.mX, from.mY);
+                Tap(to.mX, to.mY);
+                Wait(2);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Autoplayer::PottedPlantNeedIs(int potted, int need)
+{
+    PlayerInfo* profile = gTurvApp->mPlayerInfo;
+    ZenGarden* garden = gTurvApp->mZenGarden;
+    return profile != nullptr && garden != nullptr && potted >= 0 &&
+           potted < std::min(profile->mNumPottedPlants, PlayerInfo::kMaxPottedPlants) &&
+           garden->GetPlantsNeed(&profile->mPottedPlants[potted]) == need;
+}
+
+bool Autoplayer::TapCare(Planting& p)
+{
+    PlayerInfo* profile = gTurvApp->mPlayerInfo;
+    ZenGarden* garden = gTurvApp->mZenGarden;
+    if (profile == nullptr || garden == nullptr || p.row >= profile->mNumPottedPlants) {
+        Fail("the garden has no potted plant " + std::to_string(p.row));
+        return false;
+    }
+    PottedPlant* record = &profile->mPottedPlants[p.row];
+    if (record->mAge != PLANTAGE_FULL) {
+        Fail("potted plant " + std::to_string(p.row) + " is not full-grown");
+        return false;
+    }
+    switch (garden->GetPlantsNeed(record)) {
+    case PLANTNEED_NONE:
+        // Between waterings it asks for nothing a while; once cared for it is happy for the day.
+        if (record->mCareCount > 0 && record->mTimersReset == 0 &&
+            garden->WasPlantNeedFulfilledToday(record, 0)) {
+            std::fprintf(stderr, "autoplay: frame %d: potted plant %d cared for\n", mFrame, p.row);
+            p.done = true;
+        }
+        return false;
+    case PLANTNEED_WATER:
+        return UseGardenTool(p, OBJECT_TYPE_WATERING_CAN) != 0;
+    case PLANTNEED_BUGSPRAY:
+        return UseGardenTool(p, OBJECT_TYPE_BUG_SPRAY) != 0;
+    case PLANTNEED_PHONOGRAPH:
+        return UseGardenTool(p, OBJECT_TYPE_PHONOGRAPH) != 0;
+    default:
+        Fail("potted plant " + std::to_string(p.row) + " asks for fertilizer");
+        return false;
+    }
+    bool Autoplayer::MiniGameMove(Planting & p)
+    {
+        switch (p.kind) {
+        case Planting::Pull:
+            return PullHandle(p);
+        case Planting::Swap:
+            return SwapPlants(p);
+        case Planting::Catch:
+            return CatchPacket(p);
+        default:
+            return WhackZombie(p);
+        }
+    }
+
+    // The slot machine's handle, once the reels stand still and the sun pays for it.
+    bool Autoplayer::PullHandle(Planting & p)
+    {
+        Board* board = gTurvApp->mBoard;
+        Challenge* rules = board->mChallenge;
+        if (rules == nullptr || rules->mChallengeState != STATECHALLENGE_NORMAL ||
+            board->mSunMoney < kSlotPullSun || board->mLevelAwardSpawned)
+            return false;
+        const Kova::TRect<int> handle = rules->SlotMachineGetHandleRect();
+        const Kova::TPoint<int> at =
+            BoardToScreen(handle.mX + Kova::InvertAndScale(handle.mWidth) / 2,
+                          handle.mY + Kova::InvertAndScale(handle.mHeight) / 2);
+        std::fprintf(stderr, "autoplay: frame %d: the handle pulled (sun %d)\n", mFrame,
+                     board->mSunMoney);
+        Tap(at.mX, at.mY);
+        Wait(2);
+        p.done = true;
+        return true;
+    }
+
+    // A Jumblix swap: the plant dragged onto its neighbour's cell once the field is at rest, the
+    // move the plan names or else the first the game's own field allows (by rows, the right
+    // neighbour before the one below); the next one waits until the swap has scored.
+    bool Autoplayer::SwapPlants(Planting & p)
+    {
+        Board* board = gTurvApp->mBoard;
+        Challenge* rules = board->mChallenge;
+        if (rules == nullptr || gTurvApp->mGameMode != GAMEMODE_CHALLENGE_JUMBLIX) {
+            Fail("swap plays the Jumblix board only");
+            return false;
+        }
+        if (rules->mChallengeState != STATECHALLENGE_NORMAL || rules->mJumblixDragging)
+            return false;
+        if (mSwapScore >= 0) {
+            if (rules->mChallengeScore <= mSwapScore) {
+                Fail("the swap made no match");
+                return false;
+            }
+            std::fprintf(stderr, "autoplay: frame %d: matches %d, sun %d\n", mFrame,
+                         rules->mChallengeScore, board->mSunMoney);
+            mSwapScore = -1;
+            p.done = --p.count <= 0;
+            return false;
+        }
+        if (board->mLevelAwardSpawned) {
             p.done = true;
             return false;
         }
-        return TapCoinWhere([](const Coin& coin) { return coin.mType == COIN_USABLE_SEED_PACKET; });
-    }
-    mCaughtSeedPut = false;
-    if (p.tries++ >= kMaxPlantTries) {
-        Fail("the caught packet's seed cannot be planted");
-        return false;
-    }
-    const auto seed = SeedType(cursor->mType);
-    int column = -1, row = -1, best = 0;
-    for (int r = 0; r < kMaxGridSizeY; ++r)
-        for (int c = 0; c < kMaxGridSizeX; ++c) {
-            const int d = std::abs(c - p.column) + std::abs(r - p.row);
-            if ((column < 0 || d < best) && board->CanPlantAt(c, r, seed) == PLANTING_OK)
-                column = c, row = r, best = d;
+        Challenge::JumblixBoardState field;
+        rules->LoadJumblixBoardState(&field);
+        int column = p.column, row = p.row, toColumn = p.toColumn, toRow = p.toRow;
+        if (toColumn < 0) {
+            constexpr int kColumns = 8, kRows = 5;
+            for (int r = 0; r < kRows && toColumn < 0; ++r) {
+                for (int c = 0; c < kColumns && toColumn < 0; ++c) {
+                    if (c + 1 < kColumns && rules->JumblixIsValidMove(c, r, c + 1, r, &field))
+                        column = c, row = r, toColumn = c + 1, toRow = r;
+                    else if (r + 1 < kRows && rules->JumblixIsValidMove(c, r, c, r + 1, &field))
+                        column = c, row = r, toColumn = c, toRow = r + 1;
+                }
+            }
+            if (toColumn < 0)
+                return false; // no move left: the board shuffles itself
+        } else if (!rules->JumblixIsValidMove(column, row, toColumn, toRow, &field)) {
+            Fail("the swap " + std::to_string(column) + " " + std::to_string(row) + " " +
+                 std::to_string(toColumn) + " " + std::to_string(toRow) + " makes no match");
+            return false;
         }
-    int x = 0, y = 0;
-    if (column < 0 || CellPoint(seed, column, row, x, y) != 0)
-        return false;
-    const Kova::TPoint<int> at = BoardToScreen(x, y);
-    std::fprintf(stderr, "autoplay: frame %d: the caught %s at %d,%d\n", mFrame, SeedName(seed),
-                 column, row);
-    Tap(at.mX, at.mY);
-    Wait(2);
-    mCaughtSeedPut = true;
-    return true;
-}
+        Plant* from = nullptr;
+        Plant* plant = nullptr;
+        while (board->IteratePlants(plant))
+            if (!plant->mDead && plant->mPlantCol == column && plant->mRow == row)
+                from = plant;
+        if (from == nullptr) {
+            Fail("no plant stands in " + std::to_string(column) + " " + std::to_string(row));
+            return false;
+        }
+        const int x = Kova::Scale(from->mX + from->mWidth / 2);
+        const int y = Kova::Scale(from->mY + from->mHeight / 2);
+        if (board->CoinHitTest(x, y) != nullptr)
+            return false; // a sun over the plant is taken first
+        const Kova::TPoint<int> start = BoardToScreen(x, y);
+        const Kova::TPoint<int> end =
+            BoardToScreen(Kova::Scale(board->GridToPixelX(toColumn, toRow) + kCellMiddleX),
+                          Kova::Scale(board->GridToPixelY(toColumn, toRow) + kCellMiddleY));
+        std::fprintf(stderr, "autoplay: frame %d: swap %d %d with %d %d\n", mFrame, column, row,
+                     toColumn, toRow);
+        mSwapScore = rules->mChallengeScore;
+        Drag(start.mX, start.mY, end.mX, end.mY);
+        Wait(2);
+        return true;
+    }
+
+    // Whack-a-zombie: the mallet swung at the zombie nearest the house until it goes down (a cone
+    // or a bucket takes more than one blow); count zombies, or every one while the level lasts.
+    bool Autoplayer::WhackZombie(Planting & p)
+    {
+        Board* board = gTurvApp->mBoard;
+        if (!gTurvApp->IsWhackAZombieLevel()) {
+            Fail("whack plays the whack-a-zombie level only");
+            return false;
+        }
+        if (mWhackTarget != nullptr) {
+            const bool down = mWhackTarget->mDead || mWhackTarget->IsDeadOrDying();
+            mWhackTarget = nullptr;
+            if (down) {
+                mWhackMisses = 0;
+                std::fprintf(stderr, "autoplay: frame %d: a zombie knocked down\n", mFrame);
+                if (p.count > 0 && --p.count == 0) {
+                    p.done = true;
+                    return false;
+                }
+            } else if (++mWhackMisses > kMaxWhackMisses) {
+                Fail("the mallet knocks no zombie down");
+                return false;
+            }
+        }
+        if (board->mLevelAwardSpawned) {
+            p.done = true;
+            return false;
+        }
+        if (board->mCursorObject->mCursorType != CURSOR_TYPE_HAMMER)
+            return false;
+        Zombie* target = nullptr;
+        Zombie* zombie = nullptr;
+        while (board->IterateZombies(zombie))
+            if (!zombie->mDead && !zombie->IsDeadOrDying() &&
+                (target == nullptr || zombie->mPosX < target->mPosX))
+                target = zombie;
+        if (target == nullptr)
+            return false;
+        // The mallet's reach is a circle about its head, 20 above the touch, over the zombie's
+        // rectangle less its lowest 50.
+        Kova::TRect<int> rect = target->GetZombieRect();
+        rect.mHeight -= 50;
+        const int x = Kova::Scale(rect.mX + rect.mWidth / 2);
+        const int y = Kova::Scale(rect.mY + rect.mHeight / 2 + 20);
+        if (x < 0 || y < 0 || x >= board->mWidth || y >= board->mHeight ||
+            board->CoinHitTest(x, y) != nullptr)
+            return false;
+        const Kova::TPoint<int> at = BoardToScreen(x, y);
+        mWhackTarget = target;
+        Tap(at.mX, at.mY);
+        Wait(2);
+        return true;
+    }
+
+    // A seed packet that lies on the lawn (the raining seeds' packets, the slot machine's prizes)
+    // tapped up, then its seed put into the cell, or where it refuses the seed, into the nearest
+    // cell that takes it.
+    bool Autoplayer::CatchPacket(Planting & p)
+    {
+        Board* board = gTurvApp->mBoard;
+        CursorObject* cursor = board->mCursorObject;
+        if (cursor->mCursorType != CURSOR_TYPE_PLANT_FROM_USABLE_COIN) {
+            if (mCaughtSeedPut) {
+                mCaughtSeedPut = false;
+                p.done = true;
+                return false;
+            }
+            return TapCoinWhere(
+                [](const Coin& coin) { return coin.mType == COIN_USABLE_SEED_PACKET; });
+        }
+        mCaughtSeedPut = false;
+        if (p.tries++ >= kMaxPlantTries) {
+            Fail("the caught packet's seed cannot be planted");
+            return false;
+        }
+        const auto seed = SeedType(cursor->mType);
+        int column = -1, row = -1, best = 0;
+        for (int r = 0; r < kMaxGridSizeY; ++r)
+            for (int c = 0; c < kMaxGridSizeX; ++c) {
+                const int d = std::abs(c - p.column) + std::abs(r - p.row);
+                if ((column < 0 || d < best) && board->CanPlantAt(c, r, seed) == PLANTING_OK)
+                    column = c, row = r, best = d;
+            }
+        int x = 0, y = 0;
+        if (column < 0 || CellPoint(seed, column, row, x, y) != 0)
+            return false;
+        const Kova::TPoint<int> at = BoardToScreen(x, y);
+        std::fprintf(stderr, "autoplay: frame %d: the caught %s at %d,%d\n", mFrame, SeedName(seed),
+                     column, row);
+        Tap(at.mX, at.mY);
+        Wait(2);
+        mCaughtSeedPut = true;
+        return true;
+    }
 
 } // namespace
 

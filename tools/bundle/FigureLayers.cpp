@@ -6,6 +6,7 @@
 #include "tools/bundle/FigureLayers.h"
 
 #include "tools/bundle/FigurePainters.h"
+#include "tools/bundle/ResourceBundle.h"
 
 #include <map>
 
@@ -28,6 +29,34 @@ FigureFile Plant(const char* image, const char* sleep = "")
     return f;
 }
 
+// A layer showing one piece of a plant's drawing, in the plant's 48 x 48 box; it moves as
+// `part` about (jx, jy) of that box.
+FigureLayer PlantLayer(const char* track, const char* image, PlantPiece piece,
+                       LayerPart part = LayerPart::Body, float jx = 24, float jy = 46)
+{
+    FigureLayer layer{track, image, kPlantX, kPlantY, 48, 48, kPlantX + jx, kPlantY + jy, part};
+    layer.mPiece = piece;
+    return layer;
+}
+
+// The layer turning also with `part` about (rx, ry) of the box, as a jaw goes with its head.
+FigureLayer Riding(FigureLayer layer, LayerPart part, float rx, float ry)
+{
+    layer.mRides = part;
+    layer.mRideX = kPlantX + rx;
+    layer.mRideY = kPlantY + ry;
+    return layer;
+}
+
+// A plant drawn in pieces: its stem and leaves on the body, the other pieces over it in order.
+FigureFile Pieces(const char* body, std::vector<FigureLayer> pieces)
+{
+    FigureFile f = Plant(body);
+    f.mLayers[0].mPiece = PlantPiece::Base;
+    f.mLayers.insert(f.mLayers.end(), pieces.begin(), pieces.end());
+    return f;
+}
+
 // A pea shooter of two parts: its stem and leaves on the body, hidden while the head's own
 // animation (the same file's head ranges, attached at the stem) plays its head alone.
 FigureFile Shooter(const char* stem, const char* head)
@@ -35,18 +64,43 @@ FigureFile Shooter(const char* stem, const char* head)
     FigureFile f = Plant(stem);
     const std::vector<std::string> headRanges = {"anim_head_idle", "anim_shooting"};
     f.mLayers[0].mHiddenIn = headRanges;
+    f.mLayers[0].mPiece = PlantPiece::Stem;
     f.mLayers.push_back({"head", head, kPlantX, kPlantY, 48, 48, kPlantX + 24, kPlantY + 46,
                          LayerPart::Body, headRanges});
-    f.mSplitHead = true;
+    f.mLayers.back().mPiece = PlantPiece::Head;
     return f;
 }
 
-// A plant with an empty layer over its body for the damaged pictures the game puts there.
+// A lobber: its stem and leaves, the catapult arm with its load swinging at the head, and the
+// head over the arm's foot. The kernel-pult's arm carries its two loads on the tracks the game
+// swaps between, kernel and butter.
+FigureFile Pult(const char* body, const char* arm, const char* head, const char* kernel = nullptr,
+                const char* butter = nullptr)
+{
+    constexpr float kPivotX = 24, kPivotY = 30;
+    std::vector<FigureLayer> pieces = {
+        PlantLayer("pult_arm", arm, PlantPiece::Arm, LayerPart::Arm, kPivotX, kPivotY)};
+    if (kernel) {
+        pieces.push_back(PlantLayer("Cornpult_kernal", kernel, PlantPiece::Load, LayerPart::Arm,
+                                    kPivotX, kPivotY));
+        pieces.push_back(PlantLayer("Cornpult_butter", butter, PlantPiece::Load2, LayerPart::Arm,
+                                    kPivotX, kPivotY));
+    }
+    pieces.push_back(PlantLayer("pult_head", head, PlantPiece::Face));
+    return Pieces(body, pieces);
+}
+
+// A plant with an empty layer over its body for the damaged pictures the game puts there (the
+// pumpkin's too). The game draws a picture it swaps in centred where the layer's own picture
+// was centred, so the empty picture (a sub-image of the default size) sits at the body's middle.
+constexpr float kBlankSide = 24;
+
 FigureFile Cracked(const char* image, const char* track)
 {
     FigureFile f = Plant(image);
-    f.mLayers.push_back({track, "IMAGE_BLANK", kPlantX, kPlantY, 48, 48, kPlantX + 24, kPlantY + 46,
-                         LayerPart::Body});
+    constexpr float kInset = (48 - kBlankSide) / 2;
+    f.mLayers.push_back({track, "IMAGE_BLANK", kPlantX + kInset, kPlantY + kInset, kBlankSide,
+                         kBlankSide, kPlantX + 24, kPlantY + 46, LayerPart::Body});
     return f;
 }
 
@@ -101,8 +155,12 @@ const Losses kLosses[] = {
      "Zombie_outerarm_upper", "POGO_OUTERARM_UPPER", "POGO_OUTERARM_UPPER2"},
     {"zombie_ladder", "LADDER_HEAD", "Zombie_outerarm_lower", "LADDER_OUTERARM_LOWER",
      "Zombie_ladder_outerarm_upper", "LADDER_OUTERARM_UPPER", "LADDER_OUTERARM_UPPER2"},
-    // The gargantuar keeps its arms; the game swaps in its red-eyed head.
-    {"zombie_gargantuar", "GARGANTUAR_HEAD", "", "", "", "", ""},
+    // The gargantuar keeps its arms: the game swaps in its red-eyed head and the worn head and
+    // forearm.
+    {"zombie_gargantuar", "GARGANTUAR_HEAD", "Zombie_gargantuar_outerarm_lower",
+     "GARGANTUAR_OUTERARM_LOWER", "", "", ""},
+    // The bungee's hands close over the plant it takes: the game draws them after the plant.
+    {"zombie_bungi", "", "Zombie_bungi_rightarm_lower2", "BUNGI_RIGHTARM_LOWER2", "", "", ""},
     {"zombie_yeti", "YETI_HEAD", "Zombie_outerarm_lower", "YETI_OUTERARM_LOWER",
      "Zombie_yeti_outerarm_upper", "YETI_OUTERARM_UPPER", "YETI_OUTERARM_UPPER2"},
 };
@@ -118,26 +176,46 @@ const Losses* LossesOf(const std::string& file)
 const std::string kZombiePrefix = "IMAGE_REANIM_ZOMBIE_";
 
 // A zombie in a box w wide whose feet stand at its bottom, 84 tall for the common size: one
-// picture, or its body with the pieces it loses as layers of their own.
+// picture, or its body with the pieces it loses as layers of their own; over the body the worn
+// looks the game swaps in, and over the pieces the things it carries.
 FigureFile Zombie(const char* image, float w = 56, float h = 88, const char* file = "")
 {
     FigureFile f;
     f.mKind = FigureKind::Zombie;
     const float x = 24 - w / 2, y = 84 - h;
     f.mLayers.push_back(ZombieLayer("body", image, x, y, w, h, 24, 84, LayerPart::Body));
-    const Losses* losses = LossesOf(file);
     PieceBox head, upper, lower;
-    if (!losses || !ZombiePieceBoxes(file, w, h, &head, &upper, &lower))
+    if (!ZombiePieceBoxes(file, w, h, &head, &upper, &lower))
         return f;
-    auto piece = [&](const char* track, const char* name, const PieceBox& b, LayerPart part) {
-        if (*name)
-            f.mLayers.push_back(ZombieLayer(track, kZombiePrefix + name, x + b.x, y + b.y,
-                                            float(b.w), float(b.h), x + float(b.jointX),
-                                            y + float(b.jointY), part));
+    const std::vector<ZombieLookLayer> looks = ZombieLookLayers(file);
+    auto addLooks = [&](bool atRest) {
+        for (const ZombieLookLayer& l : looks) {
+            if (l.atRest != atRest)
+                continue;
+            // The game draws a picture it swaps in centred where the track's own picture's
+            // centre lies: an empty one stands at the middle of the look's box.
+            const float w = atRest ? float(l.w) : float(kDefaultSubImageSize);
+            const float h = atRest ? float(l.h) : float(kDefaultSubImageSize);
+            f.mLayers.push_back(ZombieLayer(l.track, l.image, x + float(l.x + l.w / 2) - w / 2,
+                                            y + float(l.y + l.h / 2) - h / 2, w, h,
+                                            l.withArm ? x + float(upper.jointX) : 24,
+                                            l.withArm ? y + float(upper.jointY) : 84,
+                                            l.withArm ? LayerPart::FrontArm : LayerPart::Body));
+        }
     };
-    piece("anim_head1", losses->head, head, LayerPart::Head);
-    piece(losses->upperTrack, losses->upper, upper, LayerPart::FrontArm);
-    piece(losses->lowerTrack, losses->lower, lower, LayerPart::FrontArm);
+    addLooks(false);
+    if (const Losses* losses = LossesOf(file)) {
+        auto piece = [&](const char* track, const char* name, const PieceBox& b, LayerPart part) {
+            if (*name)
+                f.mLayers.push_back(ZombieLayer(track, kZombiePrefix + name, x + b.x, y + b.y,
+                                                float(b.w), float(b.h), x + float(b.jointX),
+                                                y + float(b.jointY), part));
+        };
+        piece("anim_head1", losses->head, head, LayerPart::Head);
+        piece(losses->upperTrack, losses->upper, upper, LayerPart::FrontArm);
+        piece(losses->lowerTrack, losses->lower, lower, LayerPart::FrontArm);
+    }
+    addLooks(true);
     return f;
 }
 
@@ -157,16 +235,24 @@ FigureFile Mower(const char* image) { return Thing(image, 40, 32, -12); }
 // place the title screen gives them.
 FigureFile OnTheBar(const char* image, float w, float h) { return Thing(image, w, h, 0, 8 - h); }
 
+// A figure whose layers all stand (dx, dy) further off the place the game gives it.
+FigureFile Moved(FigureFile f, float dx, float dy)
+{
+    for (FigureLayer& layer : f.mLayers) {
+        layer.mX += dx;
+        layer.mY += dy;
+        layer.mJointX += dx;
+        layer.mJointY += dy;
+    }
+    return f;
+}
+
 // A burnt zombie's stand-in: its type's figure as a charred silhouette that stands where the
 // zombie stood (the game places it (dx, dy) off the zombie, in screen units).
 FigureFile Charred(const char* image, float w, float h, float dx, float dy)
 {
-    FigureFile f = Zombie(image, w, h);
+    FigureFile f = Moved(Zombie(image, w, h), -dx, -dy);
     f.mKind = FigureKind::Thing;
-    f.mLayers[0].mX -= dx;
-    f.mLayers[0].mY -= dy;
-    f.mLayers[0].mJointX -= dx;
-    f.mLayers[0].mJointY -= dy;
     return f;
 }
 
@@ -202,11 +288,17 @@ const std::map<std::string, FigureFile>& Table()
         {"peashooter",
          Shooter("IMAGE_REANIM_PEASHOOTER_BACKLEAF", "IMAGE_REANIM_PEASHOOTER_HEADLEAF_NEAREST")},
         {"snowpea", Shooter("IMAGE_REANIM_SNOWPEA_CRYSTALS1", "IMAGE_REANIM_SNOWPEA_HEAD")},
-        {"firepea", Plant("IMAGE_REANIM_FIREPEA_FLAME1")},
         {"gatlingpea", Shooter("IMAGE_REANIM_GATLINGPEA_BARREL", "IMAGE_REANIM_GATLINGPEA_HEAD")},
         {"threepeater", Plant("IMAGE_REANIM_THREEPEATER_HEAD")},
         {"splitpea", Plant("IMAGE_REANIM_SPLITPEA_HEAD")},
-        {"sunflower", Plant("IMAGE_REANIM_SUNFLOWER_HEAD")},
+        // The stem under the name of the first blink picture, which no blink of ours shows; its
+        // petals and face have the glow twins the game draws while it makes sun.
+        {"sunflower", Pieces("IMAGE_REANIM_SUNFLOWER_BLINK1",
+                             {Riding(PlantLayer("sunflower_petals", "IMAGE_REANIM_SUNFLOWER_PETALS",
+                                                PlantPiece::Petals, LayerPart::Petals, 24, 17),
+                                     LayerPart::Head, 24, 27),
+                              PlantLayer("sunflower_head", "IMAGE_REANIM_SUNFLOWER_HEAD",
+                                         PlantPiece::Face, LayerPart::Head, 24, 27)})},
         {"twinsunflower", Plant("IMAGE_REANIM_TWINSUNFLOWER_LEAF")},
         {"marigold", Plant("IMAGE_REANIM_MARIGOLD_HEAD")},
         {"wallnut", Cracked("IMAGE_REANIM_WALLNUT_BODY", "anim_face")},
@@ -214,16 +306,27 @@ const std::map<std::string, FigureFile>& Table()
         {"garlic", Cracked("IMAGE_REANIM_GARLIC_BODY1", "anim_face")},
         {"lilypad", Plant("IMAGE_REANIM_LILYPAD_BODY")},
         {"pot", Plant("IMAGE_REANIM_POT_BOTTOM")},
-        {"pumpkin", Plant("IMAGE_REANIM_PUMPKIN_FRONT")},
+        {"pumpkin", Cracked("IMAGE_REANIM_PUMPKIN_FRONT", "Pumpkin_front")},
         {"torchwood", Plant("IMAGE_REANIM_TORCHWOOD_BODY")},
         {"plantern", Plant("IMAGE_REANIM_PLANTERN_BODY")},
         {"caltrop", Plant("IMAGE_REANIM_CALTROP_BODY")},
         {"spikerock", Plant("IMAGE_REANIM_SPIKEROCK_BODY")},
-        {"cherrybomb", Plant("IMAGE_REANIM_CHERRYBOMB_LEFT1")},
+        {"cherrybomb", Pieces("IMAGE_REANIM_CHERRYBOMB_LEAF1",
+                              {PlantLayer("cherrybomb_left", "IMAGE_REANIM_CHERRYBOMB_LEFT1",
+                                          PlantPiece::LeftFruit, LayerPart::LeftFruit, 15, 35),
+                               PlantLayer("cherrybomb_right", "IMAGE_REANIM_CHERRYBOMB_RIGHT1",
+                                          PlantPiece::RightFruit, LayerPart::RightFruit, 33, 35)})},
         {"jalapeno", Plant("IMAGE_REANIM_JALAPENO_BODY")},
         {"imitater", Plant("IMAGE_REANIM_IMITATER_SPIN1")},
         {"squash", Plant("IMAGE_REANIM_SQUASH_BODY")},
-        {"chomper", Plant("IMAGE_REANIM_CHOMPER_STEM1")},
+        // The head with the upper jaw nods at the neck; the lower jaw opens and shuts at its
+        // hinge and goes with the head.
+        {"chomper", Pieces("IMAGE_REANIM_CHOMPER_STEM1",
+                           {PlantLayer("chomper_head", "IMAGE_REANIM_CHOMPER_TOPJAW",
+                                       PlantPiece::Face, LayerPart::Head, 18, 28),
+                            Riding(PlantLayer("chomper_jaw", "IMAGE_REANIM_CHOMPER_UNDERJAW",
+                                              PlantPiece::Jaw, LayerPart::Jaw, 22, 22),
+                                   LayerPart::Head, 18, 28)})},
         {"potatomine", Plant("IMAGE_REANIM_POTATOMINE_BODY")},
         {"puffshroom", Plant("IMAGE_REANIM_PUFFSHROOM_BODY", "IMAGE_REANIM_PUFFSHROOM_HEAD")},
         {"seashroom", Plant("IMAGE_REANIM_SEASHROOM_BODY", "IMAGE_REANIM_SEASHROOM_HEAD")},
@@ -240,10 +343,15 @@ const std::map<std::string, FigureFile>& Table()
         {"magnetshroom",
          Plant("IMAGE_REANIM_MAGNETSHROOM_HEAD1", "IMAGE_REANIM_MAGNETSHROOM_HEAD2")},
         {"goldmagnet", Plant("IMAGE_REANIM_GOLDMAGNET_HEAD1")},
-        {"cabbagepult", Plant("IMAGE_REANIM_CABBAGEPULT_BASKET")},
-        {"cornpult", Plant("IMAGE_REANIM_CORNPULT_BODY")},
-        {"melonpult", Plant("IMAGE_REANIM_MELONPULT_BODY")},
-        {"wintermelon", Plant("IMAGE_REANIM_WINTERMELON_BASKET")},
+        {"cabbagepult", Pult("IMAGE_REANIM_CABBAGEPULT_STALK1", "IMAGE_REANIM_CABBAGEPULT_LEAF",
+                             "IMAGE_REANIM_CABBAGEPULT_HEAD")},
+        {"cornpult", Pult("IMAGE_REANIM_CORNPULT_STALK1", "IMAGE_REANIM_CORNPULT_STALK2",
+                          "IMAGE_REANIM_CORNPULT_BODY", "IMAGE_REANIM_CORNPULT_HUSK1",
+                          "IMAGE_REANIM_CORNPULT_HUSK2")},
+        {"melonpult", Pult("IMAGE_REANIM_MELONPULT_STALK", "IMAGE_REANIM_MELONPULT_EYEBROW",
+                           "IMAGE_REANIM_MELONPULT_BODY")},
+        {"wintermelon", Pult("IMAGE_REANIM_WINTERMELON_STALK", "IMAGE_REANIM_WINTERMELON_EYEBROW",
+                             "IMAGE_REANIM_WINTERMELON_BASKET")},
         {"cattail", Plant("IMAGE_REANIM_CATTAIL_HEAD")},
         {"starfruit", Plant("IMAGE_REANIM_STARFRUIT_BODY")},
         {"cactus", Plant("IMAGE_REANIM_CACTUS_BODY1")},
@@ -256,6 +364,9 @@ const std::map<std::string, FigureFile>& Table()
         {"zengarden_sprout", Plant("IMAGE_REANIM_SPROUT_BODY")},
 
         {"sun", Thing("IMAGE_REANIM_SUN1", 40, 40)},
+        // A pea the torchwood set on fire: the game places it 25 up and left of the pea, whose
+        // 24 x 24 picture has the pea in its middle.
+        {"firepea", Thing("IMAGE_REANIM_FIREPEA", 40, 24, 37 - 0.65f * 40, 37 - 12)},
         {"dozimower", Mower("IMAGE_REANIM_DOZIMOWER_BODY")},
         {"poolcleaner", Mower("IMAGE_REANIM_POOLCLEANER_BODY1")},
         {"roofcleaner", Mower("IMAGE_REANIM_ROOFCLEANER_BODY1")},
@@ -279,7 +390,8 @@ const std::map<std::string, FigureFile>& Table()
         {"zombie_football",
          Zombie("IMAGE_REANIM_ZOMBIE_FOOTBALL_UPPERBODY", 60, 88, "zombie_football")},
         {"zombie_paper", Zombie("IMAGE_REANIM_ZOMBIE_PAPER_BODY", 56, 88, "zombie_paper")},
-        {"zombie_frostcart", Zombie("IMAGE_REANIM_ZOMBIE_FROSTCART_1", 100, 88)},
+        {"zombie_frostcart",
+         Zombie("IMAGE_REANIM_ZOMBIE_FROSTCART_1", 100, 88, "zombie_frostcart")},
         {"zombie_disco", Zombie("IMAGE_REANIM_ZOMBIE_DISCO_LOWERBODY", 56, 88, "zombie_disco")},
         {"zombie_backup", Zombie("IMAGE_REANIM_ZOMBIE_BACKUP_LOWERBODY", 56, 88, "zombie_backup")},
         {"zombie_polevaulter",
@@ -295,11 +407,14 @@ const std::map<std::string, FigureFile>& Table()
         {"zombie_bobsled", Zombie("IMAGE_REANIM_ZOMBIE_BOBSLED_BODY1", 64, 88, "zombie_bobsled")},
         {"zombie_jackbox", Zombie("IMAGE_REANIM_ZOMBIE_JACKBOX_BODY1", 56, 88, "zombie_jackbox")},
         {"zombie_snorkle", Zombie("IMAGE_REANIM_ZOMBIE_SNORKLE_BODY1", 56, 88, "zombie_snorkle")},
-        {"zombie_bungi", Zombie("IMAGE_REANIM_ZOMBIE_BUNGI_BODY", 56, 104)},
-        {"zombie_catapult", Zombie("IMAGE_REANIM_ZOMBIE_CATAPULT_BODY", 100, 88)},
+        {"zombie_bungi", Zombie("IMAGE_REANIM_ZOMBIE_BUNGI_BODY", 56, 104, "zombie_bungi")},
+        {"zombie_catapult",
+         Zombie("IMAGE_REANIM_ZOMBIE_CATAPULT_BODY", 100, 88, "zombie_catapult")},
         {"zombie_ladder", Zombie("IMAGE_REANIM_ZOMBIE_LADDER_BODY", 72, 88, "zombie_ladder")},
         {"zombie_yeti", Zombie("IMAGE_REANIM_ZOMBIE_YETI_BODY", 64, 96, "zombie_yeti")},
-        {"zombie_boss", Zombie("IMAGE_REANIM_ZOMBIE_BOSS_HEAD", 200, 200)},
+        // The boss stands over the right of the lawn, far off the place the game gives it
+        // (its drops land 600 to its right).
+        {"zombie_boss", Moved(Zombie("IMAGE_REANIM_ZOMBIE_BOSS_HEAD", 200, 200), 240, 145)},
         {"zombie_flagpole", Zombie("IMAGE_REANIM_ZOMBIE_FLAG1", 28, 40)},
     };
     return table;
@@ -335,6 +450,7 @@ const WornPicture* FindWornPicture(const std::string& image)
             m[r + "WALLNUT_CRACKED" + n] = {r + "WALLNUT_BODY", wear};
             m[r + "TALLNUT_CRACKED" + n] = {r + "TALLNUT_BODY", wear};
             m[r + "GARLIC_BODY" + next] = {r + "GARLIC_BODY1", wear};
+            m[r + "PUMPKIN_DAMAGE" + std::to_string(2 * wear - 1)] = {r + "PUMPKIN_FRONT", wear};
             for (const char* hat : {"CONE", "BUCKET", "SCREENDOOR"})
                 m[z + hat + next] = {z + hat + "1", wear};
         }
@@ -344,6 +460,9 @@ const WornPicture* FindWornPicture(const std::string& image)
             if (*l.stump)
                 m[z + l.stump] = {z + l.upper, 1};
         m[z + "GARGANTUAR_HEAD_REDEYE"] = {z + "GARGANTUAR_HEAD", 1};
+        m[z + "GARGANTUAR_HEAD2"] = {z + "GARGANTUAR_HEAD", 2};
+        m[z + "GARGANTUAR_HEAD2_REDEYE"] = {z + "GARGANTUAR_HEAD_REDEYE", 2};
+        m[z + "GARGANTUAR_OUTERARM_LOWER2"] = {z + "GARGANTUAR_OUTERARM_LOWER", 1};
         return m;
     }();
     const auto found = worn.find(image);
@@ -352,8 +471,13 @@ const WornPicture* FindWornPicture(const std::string& image)
 
 bool FigurePictureSize(const std::string& image, int* width, int* height)
 {
-    const WornPicture* worn = FindWornPicture(image);
-    const std::string& name = worn ? worn->mBase : image;
+    if (ZombieLookSize(image, width, height))
+        return true;
+    // A worn look has its intact picture's size (the red-eyed head's worn look, the size of
+    // the head it wears).
+    std::string name = image;
+    while (const WornPicture* worn = FindWornPicture(name))
+        name = worn->mBase;
     for (const auto& [file, figure] : Table())
         for (const FigureLayer& layer : figure.mLayers)
             if (layer.mImage == name ||
