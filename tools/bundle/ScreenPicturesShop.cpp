@@ -235,8 +235,8 @@ void PaintDigits(cairo_t* cr, const PictureRequest& p)
 {
     const double cel = p.width / 10;
     for (int d = 0; d < 10; ++d)
-        DrawFittedText(cr, std::to_string(d), d * cel, 0, cel, p.height, p.height, p.factor,
-                       {1, 0.97, 0.85}, {0.2, 0.12, 0.04});
+        DrawTextFillingBox(cr, std::to_string(d), d * cel, 0, cel, p.height, {1, 0.97, 0.85},
+                           {0.2, 0.12, 0.04});
 }
 
 struct Piece {

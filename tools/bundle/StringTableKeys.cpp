@@ -260,7 +260,7 @@ const std::vector<std::pair<std::string, std::string>>& StringTableKeys()
         {"PLAYERS_BACKYARD", "Your backyard"},
         {"PLAYERS_HOUSE", "Your house"},
         {"PLAYERS_ROOF", "{PLAYER}'s roof"},
-        {"PLEASE_ENTER_NAME", "Please enter a name."},
+        {"PLEASE_ENTER_NAME", "Type, then press Return."},
         {"POGO_PARTY", "Pogo party"},
         {"PORTAL_COMBAT", "Portal combat"},
         {"PORTAL_COMBAT_DESC", "Shots go through portals."},

@@ -139,7 +139,7 @@ TEST_F(BoardZenButtonsDraw, IconsSitInTheirFramesUsedUpStockIsGreyAndTheBarSlide
     board->mCursorObject->mCursorType = CURSOR_TYPE_NORMAL;
 
     // Idle: the bar slides up by 72 units as the counter runs from 50 to 0.
-    board->mChallenge->mChallengeState = 8;
+    board->mChallenge->mChallengeState = STATECHALLENGE_ZEN_FADING;
     board->mChallenge->mChallengeStateCounter = 50;
     f = DrawBar(board);
     EXPECT_TRUE(PixelIs(f, canAt.mX + 5 * u + 3, canAt.mY + 5 * u + 3, kCan));
