@@ -1863,6 +1863,8 @@ bool Autoplayer::TapCare(Planting& p)
         Fail("potted plant " + std::to_string(p.row) + " asks for fertilizer");
         return false;
     }
+}
+
 bool Autoplayer::MiniGameMove(Planting& p)
 {
     switch (p.kind) {
