@@ -173,6 +173,9 @@ std::vector<std::string> LayoutFaults(int factor)
     f.Inside("the award's paper on the tablet", AwardScreen_BottomText_Rect_Text,
              AwardScreen_ClayTablet);
     f.Apart("the award's frame and paper", brown, AwardScreen_BottomText_Rect_Text);
+    // Its start button is IAS(40) high and centres its word there: the picture must be as high.
+    if (f.Picture("IMAGE_SEEDCHOOSER_BUTTON", 0, 0).mHeight != InvertAndScale(40))
+        f.Add("the award's start button picture is not as high as the button");
 
     // The shopkeeper's bubble, whole on the board and narrowed in the shop.
     const Rect bubbleImage = f.Picture("IMAGE_STORE_SPEECHBUBBLE", 0, 0);

@@ -20,7 +20,7 @@ TEST(ResourceBundleTest, SizesComeFromTheListOrTheGlowsBaseOrTheKind)
     } cases[] = {
         {"IMAGE_BACKGROUND1", 747, 320},            // fills the board
         {"IMAGE_SEEDPACKETS", 432, 245},            // the seed bank's packet, 8 x 7 cels
-        {"IMAGE_SEEDCHOOSER_BUTTON_GLOW", 100, 26}, // its base's size
+        {"IMAGE_SEEDCHOOSER_BUTTON_GLOW", 100, 40}, // its base's size
         {"IMAGE_REANIM_ZOMBIE_JAW", 24, 24},        // a sub-image the list gives no size
         {"IMAGE_FOG", 128, 128},
     };
