@@ -1,8 +1,8 @@
 # Screenshots for a person to look at: the title, the new-player dialog with a typed name, the
-# main menu of a new player and of one at level 50 with its pages, the options, profile, shop,
-# almanac (its index, a plant's and a zombie's page) and achievements screens, the Zen garden,
-# the seed chooser, a day, night, pool, fog, roof and boss board in play, the pause dialog and
-# the award screen, at one screen size. Each shot is taken by a headless run that must end
+# main menu of a new player and of one at level 50 with its pages, the options and the credits,
+# the profile dialogs, the shop, almanac (its index, a plant's and a zombie's page) and
+# achievements screens, the Zen garden, the seed chooser, a day, night, pool, fog, roof and boss
+# board in play, the pause dialog and the award screen, at one screen size. Each shot is taken by a headless run that must end
 # cleanly; the shots land in GALLERY/SIZE/.
 # The autoplayer plays the modes a script cannot (a mini-game in play, the game-over dialog).
 # Variables: PROGRAM, MAKE_PROFILE, AUTOPLAY, BUNDLE, WORK_DIR, GALLERY, SIZE.
@@ -78,8 +78,13 @@ foreach(level 11 21 31 41 50)
 endforeach()
 shots(menu 50 ${start} "1300 shot main_menu_level50.png" "1310 down 345 125" "1311 up 345 125"
       "1420 shot more_ways.png" "1430 down 240 123" "1431 up 240 123" "1540 shot mini_games.png")
-shots(options 50 ${start} "1300 down 428 198" "1301 up 428 198" "1350 shot options.png")
-shots(profiles 50 ${start} "1300 down 111 30" "1301 up 111 30" "1350 shot profiles.png")
+# The options, then the credits from their link.
+shots(options 50 ${start} "1300 down 428 198" "1301 up 428 198" "1350 shot options.png"
+      "1360 down 301 216" "1361 up 301 216" "1650 shot credits.png")
+# The profiles, the question before one is deleted (answered no), the renaming dialog.
+shots(profiles 50 ${start} "1300 down 111 30" "1301 up 111 30" "1350 shot profiles.png"
+      "1360 down 300 263" "1361 up 300 263" "1410 shot delete_user.png" "1420 down 312 257"
+      "1421 up 312 257" "1440 down 175 263" "1441 up 175 263" "1490 shot rename_user.png")
 shots(shop 50 ${start} "1300 down 234 203" "1301 up 234 203" "1500 shot shop.png")
 # The almanac's index, the sunflower's page, back to the index, the plain zombie's page.
 shots(almanac 50 ${start} "1300 down 285 240" "1301 up 285 240" "1400 shot almanac.png"
@@ -142,7 +147,7 @@ endfunction()
 # The boards in play have plants: the developer key 8 lets packets be taken without sun or
 # recharge, then a sunflower and a pea shooter or snow pea go into each row of land (the roof's
 # in its pots), a wall-nut and a potato mine in front. On the night board, the roof and the
-# boss's, the developer key z brings five zombies of the first types onto the lawn at once, so
+# boss's, the developer key z brings five zombies of the first types onto the dozi at once, so
 # the shot is taken sooner than the waves would bring them.
 foreach(setting night pool fog roof)
   set(rows 0 1 2 3 4)
@@ -170,7 +175,7 @@ foreach(setting night pool fog roof)
   endforeach()
 endforeach()
 
-# Levels from the seed chooser, each shot once its first zombies are on the lawn; the night
+# Levels from the seed chooser, each shot once its first zombies are on the dozi; the night
 # board then shows the pause dialog from its menu button. Level 50 is the boss's roof.
 foreach(board night:11 pool:21 fog:31 roof:41 boss:50)
   string(REPLACE ":" ";" board "${board}")

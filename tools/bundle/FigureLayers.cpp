@@ -29,6 +29,34 @@ FigureFile Plant(const char* image, const char* sleep = "")
     return f;
 }
 
+// A layer showing one piece of a plant's drawing, in the plant's 48 x 48 box; it moves as
+// `part` about (jx, jy) of that box.
+FigureLayer PlantLayer(const char* track, const char* image, PlantPiece piece,
+                       LayerPart part = LayerPart::Body, float jx = 24, float jy = 46)
+{
+    FigureLayer layer{track, image, kPlantX, kPlantY, 48, 48, kPlantX + jx, kPlantY + jy, part};
+    layer.mPiece = piece;
+    return layer;
+}
+
+// The layer turning also with `part` about (rx, ry) of the box, as a jaw goes with its head.
+FigureLayer Riding(FigureLayer layer, LayerPart part, float rx, float ry)
+{
+    layer.mRides = part;
+    layer.mRideX = kPlantX + rx;
+    layer.mRideY = kPlantY + ry;
+    return layer;
+}
+
+// A plant drawn in pieces: its stem and leaves on the body, the other pieces over it in order.
+FigureFile Pieces(const char* body, std::vector<FigureLayer> pieces)
+{
+    FigureFile f = Plant(body);
+    f.mLayers[0].mPiece = PlantPiece::Base;
+    f.mLayers.insert(f.mLayers.end(), pieces.begin(), pieces.end());
+    return f;
+}
+
 // A pea shooter of two parts: its stem and leaves on the body, hidden while the head's own
 // animation (the same file's head ranges, attached at the stem) plays its head alone.
 FigureFile Shooter(const char* stem, const char* head)
@@ -36,18 +64,43 @@ FigureFile Shooter(const char* stem, const char* head)
     FigureFile f = Plant(stem);
     const std::vector<std::string> headRanges = {"anim_head_idle", "anim_shooting"};
     f.mLayers[0].mHiddenIn = headRanges;
+    f.mLayers[0].mPiece = PlantPiece::Stem;
     f.mLayers.push_back({"head", head, kPlantX, kPlantY, 48, 48, kPlantX + 24, kPlantY + 46,
                          LayerPart::Body, headRanges});
-    f.mSplitHead = true;
+    f.mLayers.back().mPiece = PlantPiece::Head;
     return f;
 }
 
-// A plant with an empty layer over its body for the damaged pictures the game puts there.
+// A lobber: its stem and leaves, the catapult arm with its load swinging at the head, and the
+// head over the arm's foot. The kernel-pult's arm carries its two loads on the tracks the game
+// swaps between, kernel and butter.
+FigureFile Pult(const char* body, const char* arm, const char* head, const char* kernel = nullptr,
+                const char* butter = nullptr)
+{
+    constexpr float kPivotX = 24, kPivotY = 30;
+    std::vector<FigureLayer> pieces = {
+        PlantLayer("pult_arm", arm, PlantPiece::Arm, LayerPart::Arm, kPivotX, kPivotY)};
+    if (kernel) {
+        pieces.push_back(PlantLayer("Cornpult_kernal", kernel, PlantPiece::Load, LayerPart::Arm,
+                                    kPivotX, kPivotY));
+        pieces.push_back(PlantLayer("Cornpult_butter", butter, PlantPiece::Load2, LayerPart::Arm,
+                                    kPivotX, kPivotY));
+    }
+    pieces.push_back(PlantLayer("pult_head", head, PlantPiece::Face));
+    return Pieces(body, pieces);
+}
+
+// A plant with an empty layer over its body for the damaged pictures the game puts there (the
+// pumpkin's too). The game draws a picture it swaps in centred where the layer's own picture
+// was centred, so the empty picture (a sub-image of the default size) sits at the body's middle.
+constexpr float kBlankSide = 24;
+
 FigureFile Cracked(const char* image, const char* track)
 {
     FigureFile f = Plant(image);
-    f.mLayers.push_back({track, "IMAGE_BLANK", kPlantX, kPlantY, 48, 48, kPlantX + 24, kPlantY + 46,
-                         LayerPart::Body});
+    constexpr float kInset = (48 - kBlankSide) / 2;
+    f.mLayers.push_back({track, "IMAGE_BLANK", kPlantX + kInset, kPlantY + kInset, kBlankSide,
+                         kBlankSide, kPlantX + 24, kPlantY + 46, LayerPart::Body});
     return f;
 }
 
@@ -235,11 +288,17 @@ const std::map<std::string, FigureFile>& Table()
         {"peashooter",
          Shooter("IMAGE_REANIM_PEASHOOTER_BACKLEAF", "IMAGE_REANIM_PEASHOOTER_HEADLEAF_NEAREST")},
         {"snowpea", Shooter("IMAGE_REANIM_SNOWPEA_CRYSTALS1", "IMAGE_REANIM_SNOWPEA_HEAD")},
-        {"firepea", Plant("IMAGE_REANIM_FIREPEA_FLAME1")},
         {"gatlingpea", Shooter("IMAGE_REANIM_GATLINGPEA_BARREL", "IMAGE_REANIM_GATLINGPEA_HEAD")},
         {"threepeater", Plant("IMAGE_REANIM_THREEPEATER_HEAD")},
         {"splitpea", Plant("IMAGE_REANIM_SPLITPEA_HEAD")},
-        {"sunflower", Plant("IMAGE_REANIM_SUNFLOWER_HEAD")},
+        // The stem under the name of the first blink picture, which no blink of ours shows; its
+        // petals and face have the glow twins the game draws while it makes sun.
+        {"sunflower", Pieces("IMAGE_REANIM_SUNFLOWER_BLINK1",
+                             {Riding(PlantLayer("sunflower_petals", "IMAGE_REANIM_SUNFLOWER_PETALS",
+                                                PlantPiece::Petals, LayerPart::Petals, 24, 17),
+                                     LayerPart::Head, 24, 27),
+                              PlantLayer("sunflower_head", "IMAGE_REANIM_SUNFLOWER_HEAD",
+                                         PlantPiece::Face, LayerPart::Head, 24, 27)})},
         {"twinsunflower", Plant("IMAGE_REANIM_TWINSUNFLOWER_LEAF")},
         {"marigold", Plant("IMAGE_REANIM_MARIGOLD_HEAD")},
         {"wallnut", Cracked("IMAGE_REANIM_WALLNUT_BODY", "anim_face")},
@@ -247,16 +306,27 @@ const std::map<std::string, FigureFile>& Table()
         {"garlic", Cracked("IMAGE_REANIM_GARLIC_BODY1", "anim_face")},
         {"lilypad", Plant("IMAGE_REANIM_LILYPAD_BODY")},
         {"pot", Plant("IMAGE_REANIM_POT_BOTTOM")},
-        {"pumpkin", Plant("IMAGE_REANIM_PUMPKIN_FRONT")},
+        {"pumpkin", Cracked("IMAGE_REANIM_PUMPKIN_FRONT", "Pumpkin_front")},
         {"torchwood", Plant("IMAGE_REANIM_TORCHWOOD_BODY")},
         {"plantern", Plant("IMAGE_REANIM_PLANTERN_BODY")},
         {"caltrop", Plant("IMAGE_REANIM_CALTROP_BODY")},
         {"spikerock", Plant("IMAGE_REANIM_SPIKEROCK_BODY")},
-        {"cherrybomb", Plant("IMAGE_REANIM_CHERRYBOMB_LEFT1")},
+        {"cherrybomb", Pieces("IMAGE_REANIM_CHERRYBOMB_LEAF1",
+                              {PlantLayer("cherrybomb_left", "IMAGE_REANIM_CHERRYBOMB_LEFT1",
+                                          PlantPiece::LeftFruit, LayerPart::LeftFruit, 15, 35),
+                               PlantLayer("cherrybomb_right", "IMAGE_REANIM_CHERRYBOMB_RIGHT1",
+                                          PlantPiece::RightFruit, LayerPart::RightFruit, 33, 35)})},
         {"jalapeno", Plant("IMAGE_REANIM_JALAPENO_BODY")},
         {"imitater", Plant("IMAGE_REANIM_IMITATER_SPIN1")},
         {"squash", Plant("IMAGE_REANIM_SQUASH_BODY")},
-        {"chomper", Plant("IMAGE_REANIM_CHOMPER_STEM1")},
+        // The head with the upper jaw nods at the neck; the lower jaw opens and shuts at its
+        // hinge and goes with the head.
+        {"chomper", Pieces("IMAGE_REANIM_CHOMPER_STEM1",
+                           {PlantLayer("chomper_head", "IMAGE_REANIM_CHOMPER_TOPJAW",
+                                       PlantPiece::Face, LayerPart::Head, 18, 28),
+                            Riding(PlantLayer("chomper_jaw", "IMAGE_REANIM_CHOMPER_UNDERJAW",
+                                              PlantPiece::Jaw, LayerPart::Jaw, 22, 22),
+                                   LayerPart::Head, 18, 28)})},
         {"potatomine", Plant("IMAGE_REANIM_POTATOMINE_BODY")},
         {"puffshroom", Plant("IMAGE_REANIM_PUFFSHROOM_BODY", "IMAGE_REANIM_PUFFSHROOM_HEAD")},
         {"seashroom", Plant("IMAGE_REANIM_SEASHROOM_BODY", "IMAGE_REANIM_SEASHROOM_HEAD")},
@@ -273,10 +343,15 @@ const std::map<std::string, FigureFile>& Table()
         {"magnetshroom",
          Plant("IMAGE_REANIM_MAGNETSHROOM_HEAD1", "IMAGE_REANIM_MAGNETSHROOM_HEAD2")},
         {"goldmagnet", Plant("IMAGE_REANIM_GOLDMAGNET_HEAD1")},
-        {"cabbagepult", Plant("IMAGE_REANIM_CABBAGEPULT_BASKET")},
-        {"cornpult", Plant("IMAGE_REANIM_CORNPULT_BODY")},
-        {"melonpult", Plant("IMAGE_REANIM_MELONPULT_BODY")},
-        {"wintermelon", Plant("IMAGE_REANIM_WINTERMELON_BASKET")},
+        {"cabbagepult", Pult("IMAGE_REANIM_CABBAGEPULT_STALK1", "IMAGE_REANIM_CABBAGEPULT_LEAF",
+                             "IMAGE_REANIM_CABBAGEPULT_HEAD")},
+        {"cornpult", Pult("IMAGE_REANIM_CORNPULT_STALK1", "IMAGE_REANIM_CORNPULT_STALK2",
+                          "IMAGE_REANIM_CORNPULT_BODY", "IMAGE_REANIM_CORNPULT_HUSK1",
+                          "IMAGE_REANIM_CORNPULT_HUSK2")},
+        {"melonpult", Pult("IMAGE_REANIM_MELONPULT_STALK", "IMAGE_REANIM_MELONPULT_EYEBROW",
+                           "IMAGE_REANIM_MELONPULT_BODY")},
+        {"wintermelon", Pult("IMAGE_REANIM_WINTERMELON_STALK", "IMAGE_REANIM_WINTERMELON_EYEBROW",
+                             "IMAGE_REANIM_WINTERMELON_BASKET")},
         {"cattail", Plant("IMAGE_REANIM_CATTAIL_HEAD")},
         {"starfruit", Plant("IMAGE_REANIM_STARFRUIT_BODY")},
         {"cactus", Plant("IMAGE_REANIM_CACTUS_BODY1")},
@@ -289,6 +364,9 @@ const std::map<std::string, FigureFile>& Table()
         {"zengarden_sprout", Plant("IMAGE_REANIM_SPROUT_BODY")},
 
         {"sun", Thing("IMAGE_REANIM_SUN1", 40, 40)},
+        // A pea the torchwood set on fire: the game places it 25 up and left of the pea, whose
+        // 24 x 24 picture has the pea in its middle.
+        {"firepea", Thing("IMAGE_REANIM_FIREPEA", 40, 24, 37 - 0.65f * 40, 37 - 12)},
         {"dozimower", Mower("IMAGE_REANIM_DOZIMOWER_BODY")},
         {"poolcleaner", Mower("IMAGE_REANIM_POOLCLEANER_BODY1")},
         {"roofcleaner", Mower("IMAGE_REANIM_ROOFCLEANER_BODY1")},
@@ -372,6 +450,7 @@ const WornPicture* FindWornPicture(const std::string& image)
             m[r + "WALLNUT_CRACKED" + n] = {r + "WALLNUT_BODY", wear};
             m[r + "TALLNUT_CRACKED" + n] = {r + "TALLNUT_BODY", wear};
             m[r + "GARLIC_BODY" + next] = {r + "GARLIC_BODY1", wear};
+            m[r + "PUMPKIN_DAMAGE" + std::to_string(2 * wear - 1)] = {r + "PUMPKIN_FRONT", wear};
             for (const char* hat : {"CONE", "BUCKET", "SCREENDOOR"})
                 m[z + hat + next] = {z + hat + "1", wear};
         }

@@ -10,8 +10,39 @@ namespace Bundle {
 
 enum class FigureKind { Plant, Zombie, Thing };
 
-// How a layer moves with the body: with it alone, or swinging at its own joint.
-enum class LayerPart { Body, Head, FrontArm, BackArm, FrontLeg, BackLeg };
+// How a layer moves with the body: with it alone, or swinging at its own joint (a plant's jaw,
+// petals and catapult arm too), or a fruit swelling about its middle.
+enum class LayerPart {
+    Body,
+    Head,
+    FrontArm,
+    BackArm,
+    FrontLeg,
+    BackLeg,
+    Jaw,
+    Petals,
+    Arm,
+    LeftFruit,
+    RightFruit,
+};
+
+// What of a plant's drawing a layer's picture holds: the whole plant, a pea shooter's stem or
+// head (cut at its neck), or a piece its painter draws on its own.
+enum class PlantPiece {
+    Whole,
+    Stem,
+    Head,
+    Base,
+    Face,
+    Jaw,
+    Petals,
+    Arm,
+    Load,
+    Load2,
+    LeftFruit,
+    RightFruit,
+    Light,
+};
 
 struct FigureLayer {
     std::string mTrack;
@@ -22,13 +53,16 @@ struct FigureLayer {
     LayerPart mPart;
     // The ranges it shows in (empty: every one) and those it hides in.
     std::vector<std::string> mShownIn = {}, mHiddenIn = {};
+    PlantPiece mPiece = PlantPiece::Whole;
+    // A part it rides on, turning with it about that part's joint (a jaw on its head).
+    LayerPart mRides = LayerPart::Body;
+    float mRideX = 0, mRideY = 0;
 };
 
 struct FigureFile {
     FigureKind mKind = FigureKind::Thing;
     std::vector<FigureLayer> mLayers; // the first is the body, on the "body" track
     std::string mSleepImage;          // the body while a sleeping range plays; empty: none
-    bool mSplitHead = false;          // the body is the stem and leaves; the second layer the head
 };
 
 // The figure of an animation file (its name in lower case, without folder and extension);

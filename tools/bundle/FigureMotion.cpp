@@ -36,27 +36,59 @@ Affine About(float px, float py, float degrees, float sx = 1, float sy = 1)
 
 float Wave(float t, float cycles = 1) { return std::sin(2 * kPi * cycles * t); }
 
+// How much bigger a grown sun-shroom stands.
+constexpr float kGrownScale = 1.4f;
+
+// The turn that shuts a jaw from its resting, half-open place.
+constexpr float kJawShut = -40;
+
+// A catapult's throw: drawn back, flung over the top, and back to rest.
+float Throw(float t)
+{
+    if (t < 0.35f)
+        return -25 * std::sin(0.5f * kPi * t / 0.35f);
+    if (t < 0.6f)
+        return -25 + 125 * std::sin(0.5f * kPi * (t - 0.35f) / 0.25f);
+    return 100 * (1 - (t - 0.6f) / 0.4f);
+}
+
 FigurePose PlantPose(const std::string& range, float t)
 {
     FigurePose p;
     if (Has(range, "explode")) {
         p.mScaleX = p.mScaleY = 1 + 0.6f * t;
         p.mX = 1.5f * Wave(t, 6);
+        // Two fruits swell each in its own beat.
+        p.mLeftFruit = 1 + 0.3f * t + 0.08f * Wave(t, 4);
+        p.mRightFruit = 1 + 0.3f * t - 0.08f * Wave(t, 4);
     } else if (Has(range, "shoot") || Has(range, "attack") || Has(range, "fire") ||
                Has(range, "blow") || Has(range, "attract")) {
         const float kick = std::sin(kPi * std::fmin(1.0f, t * 2.5f));
         p.mX = -4 * kick;
         p.mScaleX = 1 + 0.08f * kick;
         p.mScaleY = 1 - 0.06f * kick;
+        p.mArm = Throw(t);
     } else if (Has(range, "bite") || Has(range, "grab")) {
+        // Lunges with its jaw wide, which snaps shut at the height of the lunge.
         const float lunge = std::sin(kPi * t);
-        p.mTurn = 25 * lunge;
+        p.mTurn = 15 * lunge;
         p.mX = 6 * lunge;
-    } else if (Has(range, "chew") || Has(range, "swallow")) {
+        p.mHead = 12 * lunge;
+        p.mJaw =
+            t < 0.55f ? 25 * t / 0.55f : 25 + (kJawShut - 25) * std::fmin(1.0f, (t - 0.55f) / 0.1f);
+    } else if (Has(range, "chew")) {
         p.mScaleY = 1 + 0.06f * Wave(t, 3);
         p.mScaleX = 1 - 0.04f * Wave(t, 3);
+        p.mHead = 4 * Wave(t, 3);
+        p.mJaw = kJawShut + 12 * (0.5f + 0.5f * Wave(t, 3));
+    } else if (Has(range, "swallow")) {
+        // A gulp, head raised, mouth shut.
+        p.mScaleY = 1 + 0.08f * std::sin(kPi * t);
+        p.mHead = -10 * std::sin(kPi * t);
+        p.mJaw = kJawShut * (1 - t);
     } else if (Has(range, "sleep")) {
         p.mScaleY = 1 + 0.03f * Wave(t);
+        p.mHead = 6;
     } else if (Has(range, "jumpup")) {
         p.mY = -40 * t;
     } else if (Has(range, "jumpdown")) {
@@ -79,8 +111,18 @@ FigurePose PlantPose(const std::string& range, float t)
         p.mScaleX = 1.2f;
         p.mScaleY = 0.9f;
     } else {
+        // Idling: the body sways, the head nods against it, petals and jaw breathe.
         p.mTurn = 3 * Wave(t);
         p.mScaleY = 1 + 0.02f * Wave(t, 2);
+        p.mHead = -4 * Wave(t);
+        p.mPetals = 6 * Wave(t);
+        p.mJaw = 4 * (0.5f + 0.5f * Wave(t, 2));
+        p.mArm = -4 * Wave(t);
+    }
+    // The grown sun-shroom's ranges.
+    if (Has(range, "big")) {
+        p.mScaleX *= kGrownScale;
+        p.mScaleY *= kGrownScale;
     }
     return p;
 }
@@ -148,6 +190,33 @@ FigurePose ZombiePose(const std::string& range, float t)
     return p;
 }
 
+float JointTurn(LayerPart part, const FigurePose& pose)
+{
+    switch (part) {
+    case LayerPart::Head:
+        return pose.mHead;
+    case LayerPart::FrontArm:
+        return pose.mFrontArm;
+    case LayerPart::BackArm:
+        return pose.mBackArm;
+    case LayerPart::FrontLeg:
+        return pose.mFrontLeg;
+    case LayerPart::BackLeg:
+        return pose.mBackLeg;
+    case LayerPart::Jaw:
+        return pose.mJaw;
+    case LayerPart::Petals:
+        return pose.mPetals;
+    case LayerPart::Arm:
+        return pose.mArm;
+    case LayerPart::Body:
+    case LayerPart::LeftFruit:
+    case LayerPart::RightFruit:
+        break;
+    }
+    return 0;
+}
+
 } // namespace
 
 FigurePose PoseAt(FigureKind kind, const std::string& range, float t)
@@ -168,30 +237,16 @@ FigurePose PoseAt(FigureKind kind, const std::string& range, float t)
 
 LayerTransform PlaceLayer(const FigureLayer& layer, const FigureLayer& body, const FigurePose& pose)
 {
-    float joint = 0;
-    switch (layer.mPart) {
-    case LayerPart::Head:
-        joint = pose.mHead;
-        break;
-    case LayerPart::FrontArm:
-        joint = pose.mFrontArm;
-        break;
-    case LayerPart::BackArm:
-        joint = pose.mBackArm;
-        break;
-    case LayerPart::FrontLeg:
-        joint = pose.mFrontLeg;
-        break;
-    case LayerPart::BackLeg:
-        joint = pose.mBackLeg;
-        break;
-    case LayerPart::Body:
-        break;
-    }
-    // The layer's own pixels from its top left, turned at its joint, then the body's turn and
-    // scale about the body's foot, then its shift.
+    const float swell = layer.mPart == LayerPart::LeftFruit    ? pose.mLeftFruit
+                        : layer.mPart == LayerPart::RightFruit ? pose.mRightFruit
+                                                               : 1.0f;
+    // The layer's own pixels from its top left, turned (or swollen) at its joint, then turned
+    // with the part it rides on, then the body's turn and scale about the body's foot, then
+    // its shift.
     Affine m{1, 0, 0, 1, layer.mX, layer.mY};
-    m = m.Then(About(layer.mJointX, layer.mJointY, joint));
+    m = m.Then(About(layer.mJointX, layer.mJointY, JointTurn(layer.mPart, pose), swell, swell));
+    if (layer.mRides != LayerPart::Body)
+        m = m.Then(About(layer.mRideX, layer.mRideY, JointTurn(layer.mRides, pose)));
     m = m.Then(About(body.mJointX, body.mJointY, pose.mTurn, pose.mScaleX, pose.mScaleY));
     m.tx += pose.mX;
     m.ty += pose.mY;

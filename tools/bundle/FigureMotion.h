@@ -14,6 +14,8 @@ struct FigurePose {
     float mScaleX = 1, mScaleY = 1; // about its foot
     float mAlpha = 1;
     float mHead = 0, mFrontArm = 0, mBackArm = 0, mFrontLeg = 0, mBackLeg = 0; // degrees
+    float mJaw = 0, mPetals = 0, mArm = 0; // a plant's jaw, petals and catapult, degrees
+    float mLeftFruit = 1, mRightFruit = 1; // its fruits' swell
 };
 
 // The pose of a figure of `kind` at `t` (0 to 1) through the range `range` (a track name in

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "tools/bundle/FigureLayers.h"
+
 namespace Bundle {
 
 // A plant of the animation file `file` in a 48 x 48 box: asleep with closed eyes, or worn
-// (damage 1 and 2); a shooter whole, or its stem and leaves, or its head alone.
-enum class PlantPiece { Whole, Stem, Head };
+// (damage 1 and 2); whole, or one piece of it; lit (its glow twin) or not.
 bool PaintPlantFigure(cairo_t* cr, const std::string& file, bool sleeping, int damage,
-                      PlantPiece piece = PlantPiece::Whole);
+                      PlantPiece piece = PlantPiece::Whole, bool lit = false);
 
 // A whole zombie of the animation file `file` filling a w x h box, its feet at the bottom, with
 // the things it carries (withLooks) or its body alone.

@@ -23,7 +23,7 @@ struct PlantLook {
     PlantPiece piece = PlantPiece::Whole;
 };
 
-// The plant pictures by name: the figure files' bodies and sleeping bodies, and the worn looks
+// The plant pictures by name: the figure files' layers and sleeping bodies, and the worn looks
 // the game puts on their empty layers.
 const std::map<std::string, PlantLook>& PlantNames()
 {
@@ -33,12 +33,11 @@ const std::map<std::string, PlantLook>& PlantNames()
             const FigureFile& f = *FindFigureFile(file);
             if (f.mKind != FigureKind::Plant)
                 continue;
-            m[f.mLayers[0].mImage] = {file, false, 0,
-                                      f.mSplitHead ? PlantPiece::Stem : PlantPiece::Whole};
-            if (f.mSplitHead)
-                m[f.mLayers[1].mImage] = {file, false, 0, PlantPiece::Head};
+            for (const FigureLayer& layer : f.mLayers)
+                if (layer.mImage != "IMAGE_BLANK")
+                    m[layer.mImage] = {file, false, 0, layer.mPiece};
             if (!f.mSleepImage.empty())
-                m[f.mSleepImage] = {file, true, 0};
+                m[f.mSleepImage] = {file, true, 0, f.mLayers[0].mPiece};
         }
         return m;
     }();
@@ -228,11 +227,17 @@ bool PaintFigure(cairo_t* cr, const PictureRequest& request)
             return true;
         }
     const WornPicture* worn = FindWornPicture(name);
-    const auto plant = PlantNames().find(worn ? worn->mBase : name);
+    // A plant picture's glow twin, which the game draws in its place while the plant glows.
+    const std::string glow = "_GLOW";
+    const bool lit = name.size() > glow.size() &&
+                     name.compare(name.size() - glow.size(), glow.size(), glow) == 0;
+    const auto plant = PlantNames().find(worn  ? worn->mBase
+                                         : lit ? name.substr(0, name.size() - glow.size())
+                                               : name);
     if (plant != PlantNames().end()) {
         cairo_scale(cr, request.width / kPlantBox, request.height / kPlantBox);
         return PaintPlantFigure(cr, plant->second.file, plant->second.sleeping,
-                                worn ? worn->mWear : 0, plant->second.piece);
+                                worn ? worn->mWear : 0, plant->second.piece, lit);
     }
     // Zombies are drawn in screen units of the 480 x 320 layout.
     const double f = request.factor;

@@ -20,7 +20,16 @@ constexpr uint32_t kLeaf = 0x3C9A2E, kStem = 0x2E7D22, kPea = 0x6CC644;
 struct Look {
     bool sleeping = false;
     int damage = 0; // 0 intact, 1 and 2 its worn stages
+    PlantPiece piece = PlantPiece::Whole;
 };
+
+// Whether the picture being drawn holds `piece`: a whole plant and a shooter's halves (cut at
+// its neck afterwards) hold every piece.
+bool Draws(const Look& look, PlantPiece piece)
+{
+    return look.piece == PlantPiece::Whole || look.piece == PlantPiece::Stem ||
+           look.piece == PlantPiece::Head || look.piece == piece;
+}
 
 void GroundLeaves(cairo_t* cr, uint32_t fill = kLeaf)
 {
@@ -71,58 +80,142 @@ void Petals(cairo_t* cr, double cx, double cy, double r, int n, uint32_t color)
     }
 }
 
-void Sunflower(cairo_t* cr, double cx, double cy, double r)
+void SunflowerFace(cairo_t* cr, double cx, double cy, double r)
 {
-    Petals(cr, cx, cy, r, 12, 0xFFD21E);
     Blob(cr, cx, cy, r * 0.8, r * 0.8, 0x9A5A1E);
     Eyes(cr, cx - r * 0.3, cy - r * 0.15, r * 0.6, r * 0.16, false);
     Smile(cr, cx - r * 0.3, cy + r * 0.25, r * 0.6);
 }
 
+void Sunflower(cairo_t* cr, double cx, double cy, double r)
+{
+    Petals(cr, cx, cy, r, 12, 0xFFD21E);
+    SunflowerFace(cr, cx, cy, r);
+}
+
+// The chomper's head and upper jaw, its mouth open to the right; the inside of the mouth
+// shows as the lower jaw drops.
+void ChomperHead(cairo_t* cr)
+{
+    Poly(cr, {23, 21, 43, 13, 40, 27}, 0x701838);
+    cairo_move_to(cr, 23, 21);
+    cairo_line_to(cr, 45, 10);
+    cairo_curve_to(cr, 38, 1, 26, 1, 19, 4);
+    cairo_curve_to(cr, 8, 6, 2, 16, 8, 25);
+    cairo_curve_to(cr, 12, 29, 18, 27, 23, 21);
+    cairo_close_path(cr);
+    FillLine(cr, 0x9A3AB0);
+    for (int i = 0; i < 3; ++i) {
+        const double f = 0.3 + 0.25 * i, x = 23 + 22 * f, y = 21 - 11 * f;
+        Poly(cr, {x - 2, y - 1, x + 2, y - 2, x + 0.5, y + 3.5}, 0xFFFFFF);
+    }
+    Blob(cr, 14, 11, 2.2, 2.2, 0xFFFFFF);
+    Blob(cr, 14.8, 11, 1, 1, 0x200820);
+    Blob(cr, 8, 17, 1.4, 1.4, 0xD8A8E8);
+}
+
+// Its lower jaw, hinged at (20, 22), teeth up.
+void ChomperJaw(cairo_t* cr)
+{
+    cairo_move_to(cr, 20, 22);
+    cairo_line_to(cr, 41, 28);
+    cairo_curve_to(cr, 37, 35, 22, 36, 14, 29);
+    cairo_curve_to(cr, 14, 25, 17, 22, 20, 22);
+    cairo_close_path(cr);
+    FillLine(cr, 0x8A2EA0);
+    for (int i = 0; i < 3; ++i) {
+        const double f = 0.35 + 0.25 * i, x = 20 + 21 * f, y = 22 + 6 * f;
+        Poly(cr, {x - 2, y + 1, x + 2, y + 1.5, x, y - 3.5}, 0xFFFFFF);
+    }
+}
+
+// The cracks of a worn shell in the box (x, top, w, h): one for the first stage; more, and a
+// chewed patch on the side the zombies bite, for the second.
+void Cracks(cairo_t* cr, double x, double top, double w, double h, int damage, uint32_t inside)
+{
+    if (damage == 2) {
+        cairo_move_to(cr, x + w * 0.98, top + h * 0.25);
+        for (int i = 0; i <= 6; ++i)
+            cairo_line_to(cr, x + w * (i % 2 ? 0.8 : 0.88), top + h * (0.3 + 0.07 * i));
+        cairo_line_to(cr, x + w * 0.98, top + h * 0.75);
+        cairo_close_path(cr);
+        FillLine(cr, inside, 0.8);
+    }
+    Rgb(cr, 0x3A2410);
+    cairo_set_line_width(cr, 1.2);
+    cairo_move_to(cr, x + w * 0.2, top + h * 0.15);
+    cairo_line_to(cr, x + w * 0.4, top + h * 0.35);
+    cairo_line_to(cr, x + w * 0.25, top + h * 0.5);
+    cairo_line_to(cr, x + w * 0.32, top + h * 0.6);
+    if (damage == 2) {
+        cairo_move_to(cr, x + w * 0.85, top + h * 0.3);
+        cairo_line_to(cr, x + w * 0.6, top + h * 0.55);
+        cairo_line_to(cr, x + w * 0.8, top + h * 0.8);
+        cairo_line_to(cr, x + w * 0.55, top + h * 0.95);
+        cairo_move_to(cr, x + w * 0.4, top + h * 0.35);
+        cairo_line_to(cr, x + w * 0.55, top + h * 0.2);
+    }
+    cairo_stroke(cr);
+}
+
 void Nut(cairo_t* cr, double w, double h, const Look& look)
 {
     Blob(cr, 24, 46 - h / 2, w / 2, h / 2, 0xB07A3C);
-    if (look.damage == 0) {
-        Eyes(cr, 26, 46 - h * 0.62, 7, 2.6, false);
-        return;
+    const double eyeY = 46 - h * 0.62;
+    if (look.damage > 0)
+        Cracks(cr, 24 - w / 2, 46 - h, w, h, look.damage, 0xE0B070);
+    Eyes(cr, 26, eyeY, 7, 2.6, false);
+    if (look.damage > 0) {
+        // Worried brows, steeper the more it is worn.
+        Rgb(cr, 0x3A2410);
+        cairo_set_line_width(cr, 1.3);
+        const double tilt = look.damage == 2 ? 3 : 1.5;
+        cairo_move_to(cr, 20, eyeY - 4);
+        cairo_line_to(cr, 25, eyeY - 4 - tilt);
+        cairo_move_to(cr, 28, eyeY - 4 - tilt);
+        cairo_line_to(cr, 33, eyeY - 4);
+        cairo_stroke(cr);
     }
-    // Cracks, and tired eyes.
-    Rgb(cr, 0x3A2410);
-    cairo_set_line_width(cr, 1.2);
-    const double top = 46 - h;
-    cairo_move_to(cr, 24 - w * 0.3, top + h * 0.15);
-    cairo_line_to(cr, 24 - w * 0.1, top + h * 0.35);
-    cairo_line_to(cr, 24 - w * 0.25, top + h * 0.5);
-    if (look.damage == 2) {
-        cairo_move_to(cr, 24 + w * 0.35, top + h * 0.3);
-        cairo_line_to(cr, 24 + w * 0.1, top + h * 0.55);
-        cairo_line_to(cr, 24 + w * 0.3, top + h * 0.8);
-        cairo_line_to(cr, 24 + w * 0.05, top + h * 0.95);
-    }
-    cairo_stroke(cr);
-    Eyes(cr, 26, 46 - h * 0.62, 7, 2.6, look.damage == 2);
 }
 
-void Pult(cairo_t* cr, uint32_t body, uint32_t ammo, bool melon)
+// A lobber: its head `body`, and the catapult arm holding its load high at the back (a melon
+// striped; without `ammo`, a kernel-pult's kernel, or its butter as its second load).
+void Pult(cairo_t* cr, const Look& look, uint32_t body, uint32_t ammo, bool melon)
 {
-    GroundLeaves(cr);
-    Stem(cr, 24, 46, 24, 30, 3, kStem);
-    // The catapult arm, holding its load high at the back.
-    Stem(cr, 24, 30, 10, 10, 2.5, 0x6B4A22);
-    if (melon) {
-        Blob(cr, 9, 10, 7, 6, ammo);
-        Rgb(cr, 0x1E5A1E);
-        cairo_set_line_width(cr, 1);
-        for (int i = -1; i <= 1; ++i) {
-            cairo_move_to(cr, 9 + 3 * i, 4);
-            cairo_line_to(cr, 9 + 3 * i, 16);
-        }
-        cairo_stroke(cr);
-    } else {
-        Blob(cr, 9, 10, 6, 6, ammo);
+    if (Draws(look, PlantPiece::Base)) {
+        GroundLeaves(cr);
+        Stem(cr, 24, 46, 24, 30, 3, kStem);
     }
-    Blob(cr, 28, 30, 10, 9, body);
-    Eyes(cr, 27, 28, 6, 2.2, false);
+    if (Draws(look, PlantPiece::Arm)) {
+        Stem(cr, 24, 30, 10, 12, 2.5, 0x6B4A22);
+        Blob(cr, 9, 15, 6.5, 3, 0x8A6430);
+        if (melon) {
+            Blob(cr, 9, 10, 7, 6, ammo);
+            Rgb(cr, 0x1E5A1E);
+            cairo_set_line_width(cr, 1);
+            for (int i = -1; i <= 1; ++i) {
+                cairo_move_to(cr, 9 + 3 * i, 4);
+                cairo_line_to(cr, 9 + 3 * i, 16);
+            }
+            cairo_stroke(cr);
+        } else if (ammo != 0) {
+            Blob(cr, 9, 10, 6, 6, ammo);
+        }
+    }
+    if (ammo == 0 && Draws(look, PlantPiece::Load))
+        Blob(cr, 9, 11, 4.5, 5, 0xF8E070);
+    if (look.piece == PlantPiece::Load2) {
+        cairo_save(cr);
+        cairo_translate(cr, 9, 11);
+        cairo_rotate(cr, -0.2);
+        RoundedRect(cr, -5, -3.5, 10, 7, 1.5);
+        FillLine(cr, 0xFFE060);
+        cairo_restore(cr);
+    }
+    if (Draws(look, PlantPiece::Face)) {
+        Blob(cr, 28, 30, 10, 9, body);
+        Eyes(cr, 27, 28, 6, 2.2, false);
+    }
 }
 
 using Painter = std::function<void(cairo_t*, const Look&)>;
@@ -146,11 +239,6 @@ const std::map<std::string, Painter>& Painters()
          [](cairo_t* cr, const Look&) {
              Shooter(cr, 0x8ED8F8);
              Star(cr, 14, 8, 4, 1.5, 6, 0xFFFFFF);
-         }},
-        {"firepea",
-         [](cairo_t* cr, const Look&) {
-             Shooter(cr, 0xF06A1E);
-             Poly(cr, {12, 10, 16, 0, 19, 7, 23, 1, 26, 9}, 0xFFC020);
          }},
         {"gatlingpea",
          [](cairo_t* cr, const Look&) {
@@ -180,10 +268,15 @@ const std::map<std::string, Painter>& Painters()
              cairo_restore(cr);
          }},
         {"sunflower",
-         [](cairo_t* cr, const Look&) {
-             Stem(cr, 24, 46, 24, 24, 3, kStem);
-             GroundLeaves(cr);
-             Sunflower(cr, 24, 17, 10);
+         [](cairo_t* cr, const Look& l) {
+             if (Draws(l, PlantPiece::Base)) {
+                 Stem(cr, 24, 46, 24, 24, 3, kStem);
+                 GroundLeaves(cr);
+             }
+             if (Draws(l, PlantPiece::Petals))
+                 Petals(cr, 24, 17, 10, 12, 0xFFD21E);
+             if (Draws(l, PlantPiece::Face))
+                 SunflowerFace(cr, 24, 17, 10);
          }},
         {"twinsunflower",
          [](cairo_t* cr, const Look&) {
@@ -244,14 +337,15 @@ const std::map<std::string, Painter>& Painters()
              Blob(cr, 24, 24, 14, 2, 0x5A3A20);
          }},
         {"pumpkin",
-         [](cairo_t* cr, const Look&) {
+         [](cairo_t* cr, const Look& l) {
              Blob(cr, 24, 33, 23, 14, 0xF08A1A);
              for (double x : {15.0, 33.0})
                  Blob(cr, x, 33, 6, 13, 0xE07A10);
-
              Poly(cr, {12, 28, 18, 24, 18, 31}, 0x402000);
              Poly(cr, {30, 24, 36, 28, 30, 31}, 0x402000);
              Stem(cr, 24, 20, 26, 14, 3, kStem);
+             if (l.damage > 0)
+                 Cracks(cr, 1, 19, 46, 28, l.damage, 0xF8D080);
          }},
         {"torchwood",
          [](cairo_t* cr, const Look&) {
@@ -293,14 +387,19 @@ const std::map<std::string, Painter>& Painters()
              Eyes(cr, 19, 40, 10, 1.6, false);
          }},
         {"cherrybomb",
-         [](cairo_t* cr, const Look&) {
-             Stem(cr, 16, 28, 26, 8, 2, kStem);
-             Stem(cr, 32, 28, 26, 8, 2, kStem);
-             Leaf(cr, 26, 8, 9, -0.4, kLeaf);
-             for (double x : {15.0, 33.0}) {
-                 Blob(cr, x, 35, 10, 10, 0xD41E1E);
-                 Eyes(cr, x - 4, 33, 7, 1.8, false);
+         [](cairo_t* cr, const Look& l) {
+             if (Draws(l, PlantPiece::Base)) {
+                 Stem(cr, 16, 28, 26, 8, 2, kStem);
+                 Stem(cr, 32, 28, 26, 8, 2, kStem);
+                 Leaf(cr, 26, 8, 9, -0.4, kLeaf);
              }
+             for (const auto& [x, piece] :
+                  {std::pair{15.0, PlantPiece::LeftFruit}, std::pair{33.0, PlantPiece::RightFruit}})
+                 if (Draws(l, piece)) {
+                     Blob(cr, x, 35, 10, 10, 0xD41E1E);
+                     Blob(cr, x - 4, 30, 2.5, 1.8, 0xF08080);
+                     Eyes(cr, x - 4, 33, 7, 1.8, false);
+                 }
          }},
         {"jalapeno",
          [](cairo_t* cr, const Look&) {
@@ -348,24 +447,15 @@ const std::map<std::string, Painter>& Painters()
              cairo_stroke(cr);
          }},
         {"chomper",
-         [](cairo_t* cr, const Look&) {
-             Stem(cr, 22, 46, 18, 26, 3, kStem);
-             GroundLeaves(cr);
-             // A purple head with its jaws open to the right, teeth white.
-             cairo_move_to(cr, 26, 16);
-             cairo_curve_to(cr, 14, 0, 0, 12, 8, 26);
-             cairo_curve_to(cr, 14, 34, 30, 32, 40, 26);
-             cairo_line_to(cr, 26, 20);
-             cairo_line_to(cr, 44, 10);
-             cairo_close_path(cr);
-             FillLine(cr, 0x9A3AB0);
-             for (int i = 0; i < 3; ++i) {
-                 Poly(cr,
-                      {28 + 5.0 * i, 13 - 1.6 * i, 30 + 5.0 * i, 17 - 1.6 * i, 32 + 5.0 * i,
-                       12 - 1.6 * i},
-                      0xFFFFFF);
+         [](cairo_t* cr, const Look& l) {
+             if (Draws(l, PlantPiece::Base)) {
+                 Stem(cr, 22, 46, 18, 27, 3, kStem);
+                 GroundLeaves(cr);
              }
-             Blob(cr, 14, 12, 2, 2, 0xFFFFFF);
+             if (Draws(l, PlantPiece::Face))
+                 ChomperHead(cr);
+             if (Draws(l, PlantPiece::Jaw))
+                 ChomperJaw(cr);
          }},
         {"potatomine",
          [](cairo_t* cr, const Look&) {
@@ -445,14 +535,15 @@ const std::map<std::string, Painter>& Painters()
              Blob(cr, 24, 26, 8, 6, 0xF0D060);
              Eyes(cr, 21, 25, 6, 1.8, false);
          }},
-        {"cabbagepult", [](cairo_t* cr, const Look&) { Pult(cr, 0x8AC84A, 0xB8E080, false); }},
+        {"cabbagepult", [](cairo_t* cr, const Look& l) { Pult(cr, l, 0x8AC84A, 0xB8E080, false); }},
         {"cornpult",
-         [](cairo_t* cr, const Look&) {
-             Pult(cr, 0xF0D040, 0xF8E070, false);
-             Leaf(cr, 28, 38, 10, -2.2, 0x8AB040);
+         [](cairo_t* cr, const Look& l) {
+             Pult(cr, l, 0xF0D040, 0, false);
+             if (Draws(l, PlantPiece::Face))
+                 Leaf(cr, 28, 38, 10, -2.2, 0x8AB040);
          }},
-        {"melonpult", [](cairo_t* cr, const Look&) { Pult(cr, 0x5A9A3A, 0x5AB83A, true); }},
-        {"wintermelon", [](cairo_t* cr, const Look&) { Pult(cr, 0x5A8AB0, 0x9AD8F0, true); }},
+        {"melonpult", [](cairo_t* cr, const Look& l) { Pult(cr, l, 0x5A9A3A, 0x5AB83A, true); }},
+        {"wintermelon", [](cairo_t* cr, const Look& l) { Pult(cr, l, 0x5A8AB0, 0x9AD8F0, true); }},
         {"cattail",
          [](cairo_t* cr, const Look&) {
              Blob(cr, 24, 42, 16, 4, 0x4CB04A);
@@ -554,13 +645,13 @@ const std::map<std::string, Painter>& Painters()
 } // namespace
 
 bool PaintPlantFigure(cairo_t* cr, const std::string& file, bool sleeping, int damage,
-                      PlantPiece piece)
+                      PlantPiece piece, bool lit)
 {
     const auto found = Painters().find(file);
     if (found == Painters().end())
         return false;
     cairo_save(cr);
-    if (piece != PlantPiece::Whole) {
+    if (piece == PlantPiece::Stem || piece == PlantPiece::Head) {
         // The head with its neck above the line, the stem and leaves below it.
         constexpr double kNeckY = 29;
         if (piece == PlantPiece::Head) {
@@ -571,7 +662,18 @@ bool PaintPlantFigure(cairo_t* cr, const std::string& file, bool sleeping, int d
         }
         cairo_clip(cr);
     }
-    found->second(cr, Look{sleeping, damage});
+    if (lit)
+        cairo_push_group(cr);
+    found->second(cr, Look{sleeping, damage, piece});
+    if (lit) {
+        // Lightened by a warm white wherever it is drawn.
+        cairo_pattern_t* drawn = cairo_pop_group(cr);
+        cairo_set_source(cr, drawn);
+        cairo_paint(cr);
+        cairo_set_source_rgba(cr, 1.0, 0.97, 0.8, 0.55);
+        cairo_mask(cr, drawn);
+        cairo_pattern_destroy(drawn);
+    }
     cairo_restore(cr);
     return true;
 }

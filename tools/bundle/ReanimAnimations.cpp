@@ -63,7 +63,6 @@ const std::map<std::string, Ranges>& Table()
         {"peashootersingle", Join({plant, peaHead})},
         {"snowpea", Join({plant, peaHead})},
         {"peashooter", Join({plant, {R("anim_head_idle"), R("anim_shooting", Timed(26, 45))}})},
-        {"firepea", Join({plant, peaHead})},
         {"gatlingpea", Join({plant, {R("anim_head_idle"), R("anim_shooting", Timed(100, 38))}})},
         {"threepeater",
          {R("anim_idle"), R("anim_head_idle1"), R("anim_head_idle2"), R("anim_head_idle3"),

@@ -174,13 +174,14 @@ const std::map<std::string, Painter>& Painters()
              Ball(cr, w, h, w * 0.24, 0x9ADCF8);
              Star(cr, w / 2, h / 2, w * 0.14, w * 0.05, 6, 0xFFFFFF);
          }},
+        // A pea on fire flying right, its flames trailing behind it.
         {"IMAGE_REANIM_FIREPEA",
          [](cairo_t* cr, double w, double h) {
              Poly(cr,
-                  {w * 0.2, h * 0.5, w * 0.55, h * 0.2, w * 0.45, h * 0.4, w * 0.9, h * 0.3,
-                   w * 0.6, h * 0.6, w * 0.8, h * 0.75, w * 0.3, h * 0.7},
+                  {w * 0.8, h * 0.5, w * 0.45, h * 0.2, w * 0.55, h * 0.4, w * 0.1, h * 0.3,
+                   w * 0.4, h * 0.6, w * 0.2, h * 0.75, w * 0.7, h * 0.7},
                   0xFF8A10);
-             Ball(cr, w * 0.7, h, w * 0.2, 0xFFC020);
+             Ball(cr, w * 1.3, h, h * 0.3, 0xFFC020);
          }},
         {"IMAGE_PROJECTILECACTUS",
          [](cairo_t* cr, double w, double h) {

@@ -132,8 +132,10 @@ protected:
         ASSERT_TRUE(mScreen.Start(Size().width, Size().height));
         mApp->mReanimatorCache = &mCache;
         const std::string folder = Size().name + "/";
+        // The sprout's pictures belong to the Zen garden's group.
         ASSERT_TRUE(testsupport::LoadBundleGroups(
-            *mApp, {"LoadingImages", "LoadingFonts", "DelayLoad_Background1"}, folder.c_str()));
+            *mApp, {"LoadingImages", "LoadingFonts", "DelayLoad_Background1", "ZenGarden"},
+            folder.c_str()));
     }
     void TearDown() override
     {
@@ -150,7 +152,7 @@ protected:
             mower->mDead = true;
         return board;
     }
-    // A zombie of type z standing in the middle row, right of the middle of the lawn; the
+    // A zombie of type z standing in the middle row, right of the middle of the dozi; the
     // bungee hangs there, down from the sky; the boss stands where it stands.
     static Zombie* AddZombie(Board* board, int z)
     {
@@ -238,6 +240,30 @@ TEST_F(FigureGallery, EveryZombieInEachAnimationAndNoTwoZombieTypesAlike)
     for (size_t a = 0; a < walks.size(); ++a)
         for (size_t b = a + 1; b < walks.size(); ++b)
             EXPECT_TRUE(walks[a].rgba != walks[b].rgba) << "zombie types " << a << " and " << b;
+}
+
+// A plant the zombies wear down shows its worn look below two thirds of its health and its low
+// look below a third, each its own picture. Sheet: damaged.png, each plant whole, worn and low.
+TEST_F(FigureGallery, EveryPlantThatWearsShowsItsWornAndLowLooks)
+{
+    std::vector<Frame> cells;
+    for (SeedType type : {SEED_WALL_NUT, SEED_TALL_NUT, SEED_GARLIC, SEED_PUMPKIN}) {
+        Board* board = EmptyBoard();
+        Plant* plant = board->AddPlant(4, 2, type, SeedType(-1));
+        ASSERT_NE(plant, nullptr) << type;
+        const Cut cut{Kova::Scale(plant->mX) - 16, Kova::Scale(plant->mY) - 40, 80, 100};
+        std::vector<Frame> looks = {Crop(Drawn(board, nullptr, ""), cut)};
+        for (int thirds : {2, 1}) {
+            plant->mPlantHealth = plant->mPlantMaxHealth * thirds / 3 - 1;
+            plant->Animate();
+            looks.push_back(Crop(Drawn(board, nullptr, ""), cut));
+        }
+        EXPECT_TRUE(looks[1].rgba != looks[0].rgba) << "seed type " << type << " shows no wear";
+        EXPECT_TRUE(looks[2].rgba != looks[1].rgba) << "seed type " << type << " shows no low look";
+        cells.insert(cells.end(), looks.begin(), looks.end());
+        mApp->KillBoard();
+    }
+    Save(Sheet(cells, 6), "damaged");
 }
 
 // A zombie that loses its arm, then its head, shows each loss: the drawn pieces hide on the

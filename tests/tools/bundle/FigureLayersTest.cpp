@@ -3,10 +3,13 @@
 // picture, and the motion turns and scales a layer about the joints it names.
 #include "tools/bundle/FigureLayers.h"
 #include "tools/bundle/FigureMotion.h"
+#include "tools/bundle/Pictures.h"
 #include "tools/bundle/ResourceBundle.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -41,11 +44,17 @@ TEST(FigureLayersTest, EveryPictureAFigureShowsIsNamedWithItsLayersSize)
         ASSERT_FALSE(figure.mLayers.empty());
         EXPECT_EQ(figure.mLayers[0].mTrack, "body");
         EXPECT_TRUE(bodies.insert(figure.mLayers[0].mImage).second) << figure.mLayers[0].mImage;
+        const Bundle::FigureLayer& body = figure.mLayers[0];
         for (const Bundle::FigureLayer& layer : figure.mLayers)
-            if (layer.mImage == "IMAGE_BLANK")
-                EXPECT_NE(list.Find(layer.mImage), nullptr);
-            else
+            if (layer.mImage == "IMAGE_BLANK") {
+                // The game centres a picture it swaps in where the empty one was centred: the
+                // worn looks, of the body's size, must land on the body.
                 ExpectSized(list, layer.mImage, layer.mWidth, layer.mHeight);
+                EXPECT_FLOAT_EQ(layer.mX + layer.mWidth / 2, body.mX + body.mWidth / 2);
+                EXPECT_FLOAT_EQ(layer.mY + layer.mHeight / 2, body.mY + body.mHeight / 2);
+            } else {
+                ExpectSized(list, layer.mImage, layer.mWidth, layer.mHeight);
+            }
         if (!figure.mSleepImage.empty())
             ExpectSized(list, figure.mSleepImage, figure.mLayers[0].mWidth,
                         figure.mLayers[0].mHeight);
@@ -144,6 +153,112 @@ TEST(FigureLayersTest, PosesTurnAndScaleALayerAboutItsJoints)
     // A dying zombie ends lying down; a plant's explosion ends swollen.
     EXPECT_GT(Bundle::PoseAt(Bundle::FigureKind::Zombie, "anim_death", 1.0f).mTurn, 80);
     EXPECT_GT(Bundle::PoseAt(Bundle::FigureKind::Plant, "anim_explode", 1.0f).mScaleX, 1.5f);
+}
+
+// The layer of `file` on `track`.
+const Bundle::FigureLayer& LayerOn(const std::string& file, const std::string& track)
+{
+    static const Bundle::FigureLayer none{};
+    const Bundle::FigureFile* figure = Bundle::FindFigureFile(file);
+    if (figure)
+        for (const Bundle::FigureLayer& layer : figure->mLayers)
+            if (layer.mTrack == track)
+                return layer;
+    ADD_FAILURE() << file << " has no layer on " << track;
+    return none;
+}
+
+TEST(FigureLayersTest, APlantsPiecesMoveAtTheirOwnJointsInItsAnimations)
+{
+    const Bundle::FigureLayer& body = LayerOn("chomper", "body");
+    const Bundle::FigureLayer& head = LayerOn("chomper", "chomper_head");
+    const Bundle::FigureLayer& jaw = LayerOn("chomper", "chomper_jaw");
+    // The lower jaw goes with the head: a head turned 90 degrees at the neck carries the jaw's
+    // top left round the neck with it.
+    Bundle::FigurePose nod;
+    nod.mHead = 90;
+    const Bundle::LayerTransform jawTurned = Bundle::PlaceLayer(jaw, body, nod);
+    const Bundle::LayerTransform headTurned = Bundle::PlaceLayer(head, body, nod);
+    EXPECT_NEAR(jawTurned.mSkewX, 90, 1e-3);
+    EXPECT_NEAR(jawTurned.mX, headTurned.mX, 1e-3);
+    EXPECT_NEAR(jawTurned.mY, headTurned.mY, 1e-3);
+    // The bite opens the jaw wide, then shuts it; chewing keeps it nearly shut.
+    auto pose = [](const char* range, float t) {
+        return Bundle::PoseAt(Bundle::FigureKind::Plant, range, t);
+    };
+    const float rest = pose("anim_idle", 0.25f).mJaw;
+    EXPECT_GT(pose("anim_bite", 0.5f).mJaw, rest + 15);
+    EXPECT_LT(pose("anim_bite", 1.0f).mJaw, rest - 35);
+    EXPECT_LT(pose("anim_chew", 0.5f).mJaw, rest - 20);
+    // A lobber's arm is drawn back, then flung over its head.
+    float back = 0, over = 0;
+    for (float t = 0; t <= 1.0f; t += 0.05f) {
+        back = std::min(back, pose("anim_shooting", t).mArm);
+        over = std::max(over, pose("anim_shooting", t).mArm);
+    }
+    EXPECT_LT(back, -15);
+    EXPECT_GT(over, 80);
+    // The cherries swell about their own middles before the blast.
+    const Bundle::FigureLayer& cherry = LayerOn("cherrybomb", "cherrybomb_left");
+    const Bundle::FigurePose blast = pose("anim_explode", 1.0f);
+    EXPECT_GT(blast.mLeftFruit, 1.2f);
+    Bundle::FigurePose swell;
+    swell.mLeftFruit = 2;
+    const Bundle::LayerTransform big =
+        Bundle::PlaceLayer(cherry, LayerOn("cherrybomb", "body"), swell);
+    EXPECT_FLOAT_EQ(big.mScaleX, 2);
+    EXPECT_FLOAT_EQ(big.mX, cherry.mX - (cherry.mJointX - cherry.mX));
+}
+
+// Opaque pixels and the sum of their colour.
+struct Cover {
+    int opaque = 0;
+    double light = 0;
+};
+
+Cover Painted(const std::string& name)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 48, 48);
+    cairo_t* cr = cairo_create(surface);
+    EXPECT_TRUE(Bundle::PaintPicture(cr, {name, 48, 48, 1})) << name;
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    Cover c;
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const uint32_t p = reinterpret_cast<const uint32_t*>(
+                data + y * cairo_image_surface_get_stride(surface))[x];
+            c.opaque += (p >> 24) > 0;
+            c.light += ((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255);
+        }
+    cairo_surface_destroy(surface);
+    return c;
+}
+
+TEST(FigureLayersTest, EveryPlantPieceIsDrawnAndItsGlowTwinIsItLightened)
+{
+    const Bundle::ResourceList list = GamesList();
+    int twins = 0;
+    for (const std::string& file : Bundle::FigureFileNames()) {
+        const Bundle::FigureFile& figure = *Bundle::FindFigureFile(file);
+        if (figure.mKind != Bundle::FigureKind::Plant)
+            continue;
+        for (const Bundle::FigureLayer& layer : figure.mLayers) {
+            if (layer.mImage == "IMAGE_BLANK")
+                continue;
+            const Cover piece = Painted(layer.mImage);
+            EXPECT_GT(piece.opaque, 20) << file << " " << layer.mImage;
+            if (!list.Find(layer.mImage + "_GLOW"))
+                continue;
+            ++twins;
+            const Cover glow = Painted(layer.mImage + "_GLOW");
+            EXPECT_EQ(glow.opaque, piece.opaque) << layer.mImage;
+            EXPECT_GT(glow.light, piece.light * 1.1) << layer.mImage;
+        }
+    }
+    // The sunflower's petals and face at least.
+    EXPECT_GE(twins, 2);
 }
 
 } // namespace
