@@ -158,7 +158,7 @@ FigurePose ZombiePose(const std::string& range, float t)
         p.mScaleY = 1 + 0.04f * Wave(t, 4);
         p.mHead = 8 * Wave(t, 4);
     } else if (Has(range, "shoot") || Has(range, "throw") || Has(range, "pop") ||
-               Has(range, "RV")) {
+               Has(range, "_rv_")) {
         p.mFrontArm = -120 * std::sin(kPi * t);
         p.mTurn = 4 * std::sin(kPi * t);
     } else if (Has(range, "eat") || Has(range, "bite") || Has(range, "smash")) {

@@ -22,8 +22,9 @@ bool PaintPicture(cairo_t* cr, const PictureRequest& request)
 {
     if (PaintOwnPicture(cr, request))
         return true;
-    // The glow twin the game adds over a picture (a zombie's flash as it is hit, a plant's
-    // highlight): the picture's shape in pale light.
+    // The glow twin the game draws in place of a picture while it lights it up (a zombie's
+    // flash as it is hit, its cold tint, a plant's highlight), tinted with the light's colour:
+    // the picture itself, brightened.
     const std::string suffix = "_GLOW";
     const std::string& name = request.name;
     if (name.size() <= suffix.size() ||
@@ -34,7 +35,9 @@ bool PaintPicture(cairo_t* cr, const PictureRequest& request)
     const bool drawn = PaintOwnPicture(cr, {base, request.width, request.height, request.factor});
     cairo_pattern_t* shape = cairo_pop_group(cr);
     if (drawn) {
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+        cairo_set_source(cr, shape);
+        cairo_paint(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
         cairo_mask(cr, shape);
     }
     cairo_pattern_destroy(shape);

@@ -162,7 +162,7 @@ const std::map<std::string, Ranges>& Table()
           R("anim_spawn_3"),       R("anim_spawn_4"),        R("anim_spawn_5"),
           R("anim_stomp_1"),       R("anim_stomp_2"),        R("anim_stomp_3"),
           R("anim_stomp_4"),       R("anim_bungee_1_enter"), R("anim_bungee_1_leave"),
-          R("anim_RV_1"),          R("anim_laugh"),          R("anim_death")}},
+          R("anim_rv_1"),          R("anim_laugh"),          R("anim_death")}},
         {"zombie_frostcart", {R("anim_drive"), R("anim_wheelie1"), R("anim_wheelie2")}},
         // The main menu: its page change at rate 30 lasts the menu's 75-step default; the
         // wood sign drops at rate 30.
