@@ -56,6 +56,19 @@ FigureFile Pieces(const char* body, std::vector<FigureLayer> pieces)
     return f;
 }
 
+// The potato mine idles buried while it arms, rises, and stands armed; its light glows on the
+// track the game shows alone in a second animation of the file, attached at "anim_light".
+FigureFile PotatoMine()
+{
+    FigureFile f = Pieces(
+        "IMAGE_REANIM_POTATOMINE_BODY",
+        {PlantLayer("potatomine_buried", "IMAGE_REANIM_POTATOMINE_ROCK1", PlantPiece::Buried),
+         PlantLayer("anim_glow", "IMAGE_REANIM_POTATOMINE_LIGHT1", PlantPiece::Light)});
+    f.mLayers[0].mHiddenIn = {"anim_idle"};
+    f.mLayers[1].mShownIn = {"anim_idle"};
+    return f;
+}
+
 // A pea shooter of two parts: its stem and leaves on the body, hidden while the head's own
 // animation (the same file's head ranges, attached at the stem) plays its head alone.
 FigureFile Shooter(const char* stem, const char* head)
@@ -294,7 +307,7 @@ const std::map<std::string, FigureFile>& Table()
                             Riding(PlantLayer("chomper_jaw", "IMAGE_REANIM_CHOMPER_UNDERJAW",
                                               PlantPiece::Jaw, LayerPart::Jaw, 22, 22),
                                    LayerPart::Head, 18, 28)})},
-        {"potatomine", Plant("IMAGE_REANIM_POTATOMINE_BODY")},
+        {"potatomine", PotatoMine()},
         {"puffshroom", Plant("IMAGE_REANIM_PUFFSHROOM_BODY", "IMAGE_REANIM_PUFFSHROOM_HEAD")},
         {"seashroom", Plant("IMAGE_REANIM_SEASHROOM_BODY", "IMAGE_REANIM_SEASHROOM_HEAD")},
         {"fumeshroom", Plant("IMAGE_REANIM_FUMESHROOM_BODY", "IMAGE_REANIM_FUMESHROOM_HEAD")},

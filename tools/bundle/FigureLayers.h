@@ -42,6 +42,7 @@ enum class PlantPiece {
     LeftFruit,
     RightFruit,
     Light,
+    Buried,
 };
 
 struct FigureLayer {
