@@ -17,6 +17,7 @@
 //  5. WidgetManager::TouchBegan/Moved/Ended: hit test in screen pixels (whole pixels, clamped),
 //     then the touch is made local (the widget's absolute position subtracted): the widget's
 //     own pixels in Widget::TouchBegan and its MouseDown/MouseDrag/MouseUp.
+//  On the battle board the route goes on to the planted plant in game/board/BoardTouch.cpp.
 // The route of a key:
 //  1. The host: a typed character (SDL's text input, a script's text) or a named key (SDL's key
 //     events for keys that type nothing, a script's key line) to HostEvents::Type / Key.

@@ -19,7 +19,46 @@ bool ParseInt(const std::string& text, int& out)
     return true;
 }
 
+// Days from 1 January 1970 to a date of the proleptic Gregorian calendar.
+int64_t DaysFromCivil(int year, int month, int day)
+{
+    year -= month <= 2;
+    const int era = year / 400;
+    const int yoe = year - era * 400;
+    const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return int64_t(era) * 146097 + doe - 719468;
+}
+
+bool LeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// The profile keeps its time stamps in 32 bits and its shop stamps in days since 2000.
+constexpr int kFirstDateYear = 2000;
+constexpr int kLastDateYear = 2037;
+
 } // namespace
+
+int64_t ParseDate(const std::string& text)
+{
+    // Digits where the pattern has 9, the separators as they stand.
+    const std::string pattern = text.size() == 10 ? "9999-99-99" : "9999-99-99T99:99";
+    if (text.size() != pattern.size())
+        return -1;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (pattern[i] == '9' ? !digit : text[i] != pattern[i])
+            return -1;
+    }
+    auto number = [&text](size_t at, size_t n) { return std::stoi(text.substr(at, n)); };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    const int hour = text.size() > 10 ? number(11, 2) : 0;
+    const int minute = text.size() > 10 ? number(14, 2) : 0;
+    static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < kFirstDateYear || year > kLastDateYear || month < 1 || month > 12 || day < 1 ||
+        day > kMonthDays[month - 1] + (month == 2 && LeapYear(year)) || hour > 23 || minute > 59)
+        return -1;
+    return (DaysFromCivil(year, month, day) * 24 + hour) * 3600 + minute * 60;
+}
 
 std::string OptionsUsage(const char* program)
 {
@@ -38,6 +77,8 @@ std::string OptionsUsage(const char* program)
          "  --frames N            headless: number of frames to run\n"
          "  --script FILE         headless: event script\n"
          "  --screenshot N:FILE   headless: write frame N as a PNG (may be repeated)\n"
+         "  --date DATE           headless: the date the run starts on, YYYY-MM-DD or\n"
+         "                        YYYY-MM-DDTHH:MM, UTC (default 2026-01-01T00:00)\n"
          "  --gamecenter          sign the local Game Center player in at once\n"
          "  --online              report the network as reachable\n"
          "  --quiet               log warnings and errors only (no info messages)\n"
@@ -123,6 +164,14 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error)
             }
             s.path = v.substr(colon + 1);
             o.screenshots.push_back(s);
+        } else if (arg == "--date") {
+            if (!value(v))
+                return false;
+            o.startTime = ParseDate(v);
+            if (o.startTime < 0) {
+                error = "--date takes YYYY-MM-DD or YYYY-MM-DDTHH:MM (2000..2037)";
+                return false;
+            }
         } else if (arg == "--gamecenter") {
             o.gameCenter = true;
         } else if (arg == "--online") {

@@ -2,6 +2,7 @@
 // simulated device (screen size, orientation, language) and how the host runs (window or headless).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct Options {
     int frames = -1;    // headless frame count; -1 runs until the script quits (or 300)
     std::string script; // headless event script
     std::vector<Screenshot> screenshots;
+    int64_t startTime = -1;  // headless: the wall clock's first reading (seconds since 1970, UTC);
+                             // -1 the host's fixed date
     bool gameCenter = false; // local player signs in at once
     bool online = false;     // what the reachability check answers
     bool quiet = false;      // the log keeps warnings and errors only
@@ -34,6 +37,10 @@ struct Options {
 
 // Parses argv into options. Returns false with a message in `error` on a bad option.
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
+
+// The seconds since 1970 (UTC) of a date "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM" between the years
+// 2000 and 2037, or -1 when the text is none such.
+int64_t ParseDate(const std::string& text);
 
 // The text printed by --help.
 std::string OptionsUsage(const char* program);

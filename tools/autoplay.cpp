@@ -22,15 +22,31 @@
 //   keep SEED COL ROW   the same, and planted again whenever the plant is gone
 //   drop SEED COL ROW   I, Zombie: the zombie packet SEED (ZOMBIE_NORMAL...) dropped once
 //   break COL ROW       the vase breaker: the vase in the cell tapped until it breaks
-//   pull                the slot machine: its handle pulled once, when the reels stand still
+//   pull [N]            the slot machine: its handle pulled (N times), when the reels stand still
+//   onslaught           the last stand: its button that starts the stage's waves, once every
+//                       planting before it stands (and again for each later stage, when it
+//                       shows once more)
+//   swap [N | COL ROW COL ROW]   Jumblix: the plant dragged onto its neighbour's cell, once the
+//                       field is at rest: that move, or the first the field allows (N of them);
+//                       each must score a match before the next
+//   whack [N]           whack-a-zombie: the mallet swung at the zombie nearest the house until
+//                       N zombies are down (without N, every zombie while the level lasts)
+//   catch COL ROW       a seed packet lying on the lawn (raining seeds, the slot machine's
+//                       prizes) tapped up and its seed planted in the cell (or the nearest
+//                       that takes it)
 //   tool water|fertilize|sell|wheelbarrow N   the Zen garden: the tool's button, then potted
 //                       plant N (sell: the money sign, and Rezuv Zedu's yes once he asks;
 //                       wheelbarrow: the plant taken into it)
+//   tool care N         the Zen garden: potted plant N (full-grown) given what it asks for, tool
+//                       after tool (water, then bug spray or music), until it is happy
 //   garden next         the Zen garden's button to its next garden
 //   place COL ROW       the Zen garden: the wheelbarrow's plant put into the spot COL ROW
 //   shot NAME           write NAME.png once every planting before it is done (a moment later)
 //   guard SEED COL      whenever a zombie has come onto the lawn in a row (right of COL) where
 //                       no SEED stands, SEED goes into that row's column COL before any planting
+//   packet SEED COL [ROW]   the vase breaker: a seed packet of SEED a vase let out is taken
+//                       from the lawn and planted in column COL, in its own row (or ROW) or the
+//                       nearest one free (several for one seed: the first with room)
 // SEED is a plant's name as the game's table has it (SUNFLOWER, PUFF_SHROOM, LILY_PAD...);
 // COL 0..8 from the house, ROW 0.. from the top. The plantings are taken in their order: the first
 // whose plant is missing waits for its sun, and nothing after it goes first; one whose packet is
@@ -53,7 +69,9 @@
 //   tap chooser almanac the seed chooser's almanac button, once the chooser is at rest
 //   tap credits menu    the credits screen's way back to the main menu
 //   tap strip mode M    the quick-play page's entry of mode M (an adventure level's number on
-//                       the level areas, a game mode on the mini-games area), once it is out
+//                       the level areas, a game mode on the mini-games area, -1 a locked
+//                       pack), once it is out; the strip dragged sideways first when the
+//                       entry lies out of view
 //   type TEXT           typed into the text field (a key press each where no field is open);
 //                       key NAME [N]: one key (return, backspace...), or N of it
 //   wait N              N frames of nothing
@@ -64,13 +82,17 @@
 //                       profile's count of an item), profile NAME (the current one), profiles N
 //                       (how many there are), scene N (the game scene), mode M (the
 //                       application's game mode), page N (the
-//                       almanac's), plant SEED and zombie TYPE (the almanac's page shows it)
+//                       almanac's), plant SEED and zombie TYPE (the almanac's page shows it),
+//                       need N M (the Zen garden's potted plant N asks for M: 0 nothing, 1
+//                       water, 2 fertilizer, 3 bug spray, 4 music)
 // With a level, the walk comes first and the level is played after it, its adventure button
 // tapped once the menu shows again; `packets N` makes the board's seed bank hold N packets at
 // the start, and `stop start` ends the run a moment after the start shot; `stop wave N` ends it
 // (with wave.png) once the board has reached wave N, the mode shown to play; `stop lost` ends it
 // (with lost.png) once the game-over dialog tells the level lost, which is then no failure;
-// `stop done` ends it once every planting, pull, break, drop and shot is done.
+// `stop done` ends it once every planting, pull, swap, whack, catch, break, drop and shot is
+// done; `stop stage N` (with stage.png) once a staged mode (the last stand, survival) has won
+// its stage N.
 // Screenshots always written: start.png (the board before the first plant), award.png (the award
 // on the lawn), won.png (the award taken), awardscreen.png (again.png in quick play, the next
 // round's start); failed.png when the level is lost, with
@@ -138,15 +160,25 @@ struct Planting {
         Drop,
         Break,
         Pull,
+        Onslaught,
         Tool,
+        Care,
         ZeduYes,
         NextGarden,
         Place,
+        Swap,
+        Whack,
+        Catch,
         Shot
     } kind = Plant;
     SeedType seed = SEED_NONE;
     int column = 0;
     int row = 0;
+    // Swap: the neighbour's cell (-1: the move found on the board); count: how many more moves
+    // (Swap, Whack; 0 a whack of every zombie while the level lasts).
+    int toColumn = -1;
+    int toRow = -1;
+    int count = 1;
     std::string shot; // Shot: the file's name without .png
     bool done = false;
     int tries = 0;
@@ -155,6 +187,7 @@ struct Planting {
 struct Guard {
     SeedType seed = SEED_NONE;
     int column = 0;
+    int row = -1; // a vase's packet: the row tried first (-1 its own)
 };
 
 // One statement of the walk.
@@ -188,10 +221,12 @@ struct Plan {
     int packets = 0;
     bool stopAtStart = false;
     int stopWave = 0;
+    int stopStage = 0;
     bool stopLost = false;
     bool stopDone = false;
     std::vector<WalkStep> walk;
     std::vector<Guard> guards;
+    std::vector<Guard> vasePackets; // where the seed packets the vases let out go
     int limit = 40000;
     std::vector<SeedType> picks;
     std::vector<Planting> plantings;
@@ -208,6 +243,9 @@ static_assert(SEED_ZOMBIE_NORMAL + std::size(kZombieSeedNames) - 1 == SEED_ZOMBI
 
 SeedType SeedByName(const std::string& name)
 {
+    // The table names the left-facing repeater as it does the repeater.
+    if (name == "LEFT_REPEATER")
+        return SEED_LEFT_REPEATER;
     for (int i = 0; i < NUM_SEED_TYPES; ++i)
         if (gPlantDefs[i].mPlantName != nullptr && name == gPlantDefs[i].mPlantName)
             return SeedType(i);
@@ -224,6 +262,53 @@ const char* SeedName(SeedType seed)
     if (seed >= SEED_ZOMBIE_NORMAL && seed <= SEED_ZOMBIE_IMP)
         return kZombieSeedNames[seed - SEED_ZOMBIE_NORMAL];
     return "?";
+}
+
+// The mini-games' own moves: pull [N], swap [N | COL ROW COL ROW], whack [N], catch COL ROW.
+bool ReadMiniGameMove(const std::string& word, std::istringstream& in, Plan& plan, std::string& why)
+{
+    Planting p;
+    p.kind = word == "pull"    ? Planting::Pull
+             : word == "swap"  ? Planting::Swap
+             : word == "catch" ? Planting::Catch
+                               : Planting::Whack;
+    std::vector<int> numbers;
+    for (int n = 0; in >> n;)
+        numbers.push_back(n);
+    in.clear();
+    auto onBoard = [](int column, int row) {
+        return column >= 0 && column < kMaxGridSizeX && row >= 0 && row < kMaxGridSizeY;
+    };
+    if (p.kind == Planting::Catch) {
+        if (numbers.size() != 2 || !onBoard(numbers[0], numbers[1])) {
+            why = "catch takes COL ROW";
+            return false;
+        }
+        p.column = numbers[0], p.row = numbers[1];
+    } else if (p.kind == Planting::Swap && numbers.size() == 4) {
+        p.column = numbers[0], p.row = numbers[1], p.toColumn = numbers[2], p.toRow = numbers[3];
+        if (!onBoard(p.column, p.row) || !onBoard(p.toColumn, p.toRow) ||
+            std::abs(p.column - p.toColumn) + std::abs(p.row - p.toRow) != 1) {
+            why = "swap takes two neighbouring cells";
+            return false;
+        }
+    } else if (numbers.size() == 1 && numbers[0] >= (p.kind == Planting::Whack ? 0 : 1)) {
+        p.count = numbers[0];
+    } else if (numbers.empty()) {
+        p.count = p.kind == Planting::Whack ? 0 : 1;
+    } else {
+        why = word +
+              (p.kind == Planting::Swap ? " takes a count or COL ROW COL ROW" : " takes a count");
+        return false;
+    }
+    if (p.kind == Planting::Pull) {
+        // One planting a pull: each waits for the reels of the one before.
+        for (int i = 0; i < p.count; ++i)
+            plan.plantings.push_back(p);
+        return true;
+    }
+    plan.plantings.push_back(p);
+    return true;
 }
 
 bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
@@ -288,7 +373,9 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             std::string tool;
             if (!(in >> tool >> p.row) || p.row < 0 || p.row >= PlayerInfo::kMaxPottedPlants)
                 return fail("tool takes water, fertilize or sell and a potted plant's number");
-            if (tool == "water")
+            if (tool == "care")
+                p.kind = Planting::Care;
+            else if (tool == "water")
                 p.column = OBJECT_TYPE_WATERING_CAN;
             else if (tool == "fertilize")
                 p.column = OBJECT_TYPE_FERTILIZER;
@@ -297,7 +384,7 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             else if (tool == "wheelbarrow")
                 p.column = OBJECT_TYPE_WHEELBARROW;
             else
-                return fail("tool takes water, fertilize, sell or wheelbarrow");
+                return fail("tool takes water, fertilize, sell, wheelbarrow or care");
             plan.plantings.push_back(p);
             if (tool == "sell") {
                 Planting yes;
@@ -311,10 +398,14 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             Planting p;
             p.kind = Planting::NextGarden;
             plan.plantings.push_back(p);
-        } else if (word == "pull") {
+        } else if (word == "onslaught") {
             Planting p;
-            p.kind = Planting::Pull;
+            p.kind = Planting::Onslaught;
             plan.plantings.push_back(p);
+        } else if (word == "pull" || word == "swap" || word == "whack" || word == "catch") {
+            std::string why;
+            if (!ReadMiniGameMove(word, in, plan, why))
+                return fail(why);
         } else if (word == "break" || word == "place") {
             Planting p;
             p.kind = word == "break" ? Planting::Break : Planting::Place;
@@ -323,16 +414,20 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             if (p.column < 0 || p.column >= kMaxGridSizeX || p.row < 0 || p.row >= kMaxGridSizeY)
                 return fail("the cell is off the board");
             plan.plantings.push_back(p);
-        } else if (word == "guard") {
+        } else if (word == "guard" || word == "packet") {
             Guard g;
             std::string name;
             if (!(in >> name >> g.column))
-                return fail("guard takes SEED COL");
+                return fail(word + " takes SEED COL");
+            if (word == "packet" && !(in >> g.row))
+                g.row = -1, in.clear();
+            if (g.row < -1 || g.row >= kMaxGridSizeY)
+                return fail("the row is off the board");
             if (!seed(name, g.seed))
                 return fail("no seed called " + name);
             if (g.column < 0 || g.column >= kMaxGridSizeX)
                 return fail("the column is off the board");
-            plan.guards.push_back(g);
+            (word == "guard" ? plan.guards : plan.vasePackets).push_back(g);
         } else if (word == "tap") {
             WalkStep w;
             std::string what;
@@ -392,8 +487,8 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             w.kind = WalkStep::Expect;
             if (!(in >> w.text))
                 return fail("expect takes what to expect");
-            if (w.text == "purchase" && !(in >> w.a))
-                return fail("expect purchase takes ITEM N");
+            if ((w.text == "purchase" || w.text == "need") && !(in >> w.a))
+                return fail("expect " + w.text + " takes two numbers");
             if (w.text == "profile") {
                 std::string name;
                 if (!(in >> name))
@@ -402,7 +497,7 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             } else if (w.text == "coins" || w.text == "dialog" || w.text == "nodialog" ||
                        w.text == "page" || w.text == "plant" || w.text == "zombie" ||
                        w.text == "purchase" || w.text == "profiles" || w.text == "scene" ||
-                       w.text == "mode") {
+                       w.text == "mode" || w.text == "need") {
                 if (!(in >> w.value))
                     return fail("expect " + w.text + " takes a number");
             } else {
@@ -420,8 +515,11 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 plan.stopLost = true;
             else if (when == "done")
                 plan.stopDone = true;
-            else if (when != "wave" || !(in >> plan.stopWave) || plan.stopWave < 1)
-                return fail("stop takes start, wave N, lost or done");
+            else if (when == "stage") {
+                if (!(in >> plan.stopStage) || plan.stopStage < 1)
+                    return fail("stop stage takes a stage count");
+            } else if (when != "wave" || !(in >> plan.stopWave) || plan.stopWave < 1)
+                return fail("stop takes start, wave N, stage N, lost or done");
         } else if (word == "shot" && plan.level == 0 && plan.mode < 0 && plan.plantings.empty()) {
             // Before the level statement: a shot of the walk.
             WalkStep w;
@@ -470,6 +568,8 @@ constexpr int kMaxPlantTries = 3;
 constexpr int kGardenSettleFrames = 30;
 // What a pull of the slot machine's handle costs.
 constexpr int kSlotPullSun = 25;
+// Swings of the mallet in a row that knock no zombie down before the run gives up.
+constexpr int kMaxWhackMisses = 20;
 // The middle of a lawn cell from its top left corner (battle units).
 constexpr int kCellMiddleX = 40;
 constexpr int kCellMiddleY = 50;
@@ -502,6 +602,9 @@ private:
     std::optional<Kova::TRect<int>> WalkTarget(const WalkStep& step);
     // Whether the game shows what an expect statement waits for.
     bool Expected(const WalkStep& step);
+    // The quick-play strip dragged sideways towards its entry of mode, once it is at rest with
+    // the entry out of view; true when a drag went out.
+    bool ScrollStripTo(int mode);
     void Finish();
     void DecideMenus();
     void DecideChooser();
@@ -511,12 +614,33 @@ private:
     // The award taken, a moment after its tap; true when the shot went now.
     bool WonShot(int frame);
     bool TapCoins();
+    // The first coin that wanted picks, where the game's own hit test finds it on the screen.
+    bool TapCoinWhere(bool (*wanted)(const Coin&));
     bool TapNextPlanting();
     enum class Try { Planted, Wait, Skip };
     // Takes seed's packet and plants it in the cell: Wait while the sun is short (or on a
     // failure), Skip while the packet recharges or coins cover the cell.
     Try TryPlant(SeedType seed, int column, int row);
     bool GuardWanted(const Guard& g, int row);
+    // The Zen garden's tool on potted plant p.row: its button first, then the plant. 0 while the
+    // garden's buttons cannot be used (nothing queued), 1 when the button was tapped, 2 the plant.
+    int UseGardenTool(Planting& p, GameObjectType tool);
+    // A full-grown potted plant's day of care; true when a tap was queued.
+    bool TapCare(Planting& p);
+    // The last stand's button, when it shows and the plantings before the statement i stand;
+    // true when a tap was queued.
+    bool TapOnslaught(size_t i);
+    // A seed packet a vase let out, taken and planted as the plan's packet statements say; true
+    // when the taps were queued.
+    bool TapSeedPacket();
+    // Whether the Zen garden's potted plant of that number asks for need now.
+    static bool PottedPlantNeedIs(int potted, int need);
+    // The mini-games' own moves: true when a touch went out, false while the move waits.
+    bool MiniGameMove(Planting& p);
+    bool PullHandle(Planting& p);
+    bool SwapPlants(Planting& p);
+    bool WhackZombie(Planting& p);
+    bool CatchPacket(Planting& p);
     bool PlantPresent(const Planting& p);
     // The plants and zombies on the board, to the error stream: what a lost level looked like.
     void DescribeBoard();
@@ -565,6 +689,14 @@ private:
     int mAwardTapped = -1;
     bool mWonShot = false;
     int mAwardScreenSeen = -1;
+
+    // The mini-games: the Jumblix score before the last swap (-1 none), the zombie the mallet
+    // last swung at and the swings since one went down.
+    int mSwapScore = -1;
+    Zombie* mWhackTarget = nullptr;
+    int mWhackMisses = 0;
+    // A caught packet's seed was put down: planted once the cursor is empty again.
+    bool mCaughtSeedPut = false;
 };
 
 void Autoplayer::Push(ScriptEventKind kind, int pixelX, int pixelY, const std::string& text)
@@ -894,6 +1026,46 @@ std::optional<Kova::TRect<int>> Autoplayer::WalkTarget(const WalkStep& step)
     }
 }
 
+bool Autoplayer::ScrollStripTo(int mode)
+{
+    GameSelector* menu = gTurvApp->mGameSelector;
+    Kova::QuickPlayWidget* strip = menu != nullptr ? menu->mQuickPlayWidget : nullptr;
+    Kova::ScrollWidget* view = menu != nullptr ? menu->mQuickPlayScrollView : nullptr;
+    if (strip == nullptr || view == nullptr || gTurvApp->GetDialogCount() > 0 ||
+        menu->mSlideCounter != 0 || menu->InTransition() || menu->mStripCounter > 0 ||
+        menu->mStripRetracted || strip->mUnlockState != 0 || strip->AnyEntrySliding() ||
+        view->mDragging || view->mScrollVelocity.mX != 0.0f)
+        return false;
+    const int width = Kova::QuickPlayWidget::FrameWidth();
+    const Kova::TPoint<int> at = strip->GetAbsPos();
+    const Kova::TPoint<int> origin = view->GetAbsPos();
+    for (size_t i = 0; i < strip->mLevels.size(); ++i) {
+        if (strip->mLevels[i].mMode != mode)
+            continue;
+        const int x = at.mX + int(i) * width;
+        const int shift = x < origin.mX ? origin.mX - x
+                          : x + width > origin.mX + view->mWidth
+                              ? origin.mX + view->mWidth - (x + width)
+                              : 0;
+        if (shift == 0)
+            return false;
+        // Half a view at most a drag; the finger stands still before it lifts, so the strip
+        // does not coast on.
+        const int half = view->mWidth / 2 - 1;
+        const int step = std::clamp(shift, -half, half);
+        const int y = origin.mY + view->mHeight / 2;
+        const int from = origin.mX + view->mWidth / 2 - step / 2;
+        constexpr int kMoves = 8, kHold = 8;
+        Push(ScriptEventKind::TouchDown, from, y);
+        for (int m = 1; m <= kMoves + kHold; ++m)
+            Push(ScriptEventKind::TouchMove, from + step * std::min(m, kMoves) / kMoves, y);
+        Push(ScriptEventKind::TouchUp, from + step, y);
+        Wait(2);
+        return true;
+    }
+    return false;
+}
+
 bool Autoplayer::Expected(const WalkStep& step)
 {
     TurvApp* app = gTurvApp;
@@ -914,6 +1086,8 @@ bool Autoplayer::Expected(const WalkStep& step)
         return app->mGameScene == step.value;
     if (step.text == "mode")
         return app->mGameMode == step.value;
+    if (step.text == "need")
+        return PottedPlantNeedIs(step.a, step.value);
     if (auto* almanac = dynamic_cast<AlmanacDialog*>(app->GetDialog(3))) {
         if (step.text == "page")
             return almanac->mOpenPage == step.value;
@@ -983,6 +1157,8 @@ bool Autoplayer::DecideWalk()
     default:
         break;
     }
+    if (step.kind == WalkStep::TapStrip && ScrollStripTo(step.a))
+        return true;
     const std::optional<Kova::TRect<int>> target = WalkTarget(step);
     if (!target) {
         mTargetStill = 0;
@@ -1190,12 +1366,19 @@ void Autoplayer::DecidePlaying(int frame)
         Finish();
         return;
     }
+    if (mPlan.stopStage > 0 && board->mChallenge != nullptr &&
+        board->mChallenge->mSurvivalStage >= mPlan.stopStage) {
+        Wait(kMenuSettleFrames);
+        Shot("stage.png");
+        Finish();
+        return;
+    }
     if (board->mLevelAwardSpawned || mAwardSeen >= 0) {
         DecideAward(frame);
         if (!mSteps.empty())
             return;
     }
-    if (TapCoins())
+    if (TapCoins() || TapSeedPacket())
         return;
     if (mShotDueFrame >= 0) {
         if (frame < mShotDueFrame)
@@ -1246,12 +1429,18 @@ bool Autoplayer::WonShot(int frame)
 // The first sun or coin not yet taken, where the game's own hit test finds it on the screen.
 bool Autoplayer::TapCoins()
 {
+    return TapCoinWhere([](const Coin& coin) {
+        return !Coin::IsLevelAward(coin.mType) &&
+               (Coin::IsSun(coin.mType) || Coin::IsMoney(coin.mType));
+    });
+}
+
+bool Autoplayer::TapCoinWhere(bool (*wanted)(const Coin&))
+{
     Board* board = gTurvApp->mBoard;
     Coin* coin = nullptr;
     while (board->IterateCoins(coin)) {
-        if (coin->mDead || coin->mCollected || Coin::IsLevelAward(coin->mType))
-            continue;
-        if (!Coin::IsSun(coin->mType) && !Coin::IsMoney(coin->mType))
+        if (coin->mDead || coin->mCollected || !wanted(*coin))
             continue;
         const int x = Kova::Scale(int(coin->mPosX + coin->mWidth / 2.0f));
         const int y = Kova::Scale(int(coin->mPosY + coin->mHeight / 2.0f));
@@ -1411,43 +1600,14 @@ bool Autoplayer::TapNextPlanting()
             return false;
         }
         if (p.kind == Planting::Tool && !p.done) {
-            // The tool's button, then the potted plant, once the garden's buttons may be used.
-            const auto tool = GameObjectType(p.column);
-            const auto cursor =
-                CursorType(CURSOR_TYPE_WATERING_CAN + (p.column - OBJECT_TYPE_WATERING_CAN));
-            if (!board->CanUseGameObject(tool) || !board->CanInteractWithBoardButtons())
-                return false;
-            if (board->mCursorObject->mCursorType != cursor) {
-                if (p.tries++ >= kMaxPlantTries) {
-                    Fail("the garden's tool " + std::to_string(p.column) + " cannot be taken");
-                    return false;
-                }
-                const Kova::TRect<int> r = board->GetZenButtonRect(tool);
-                const Kova::TPoint<int> at =
-                    BoardToScreen(r.mX + r.mWidth / 2, r.mY + r.mHeight / 2);
-                Tap(at.mX, at.mY);
-                Wait(10);
-                return true;
-            }
-            Plant* target = nullptr;
-            Plant* plant = nullptr;
-            while (board->IteratePlants(plant))
-                if (!plant->mDead && plant->mPottedPlantIndex == p.row)
-                    target = plant;
-            if (target == nullptr) {
-                Fail("the garden shows no potted plant " + std::to_string(p.row));
-                return false;
-            }
-            const Kova::TPoint<int> at =
-                BoardToScreen(Kova::Scale(target->mX + target->mWidth / 2),
-                              Kova::Scale(target->mY + target->mHeight / 2));
-            std::fprintf(stderr, "autoplay: frame %d: tool %d on potted plant %d\n", mFrame,
-                         p.column, p.row);
-            Tap(at.mX, at.mY);
-            Wait(2);
-            p.done = true;
-            return true;
+            const int used = UseGardenTool(p, GameObjectType(p.column));
+            p.done = used == 2;
+            return used != 0;
         }
+        if (p.kind == Planting::Care && !p.done)
+            return TapCare(p);
+        if (p.kind == Planting::Onslaught)
+            return TapOnslaught(i);
         if ((p.kind == Planting::NextGarden || p.kind == Planting::Place) && !p.done) {
             // The garden's buttons answer once it has stood a moment after its entry.
             const GameObjectType button =
@@ -1500,23 +1660,10 @@ bool Autoplayer::TapNextPlanting()
             p.done = true;
             return true;
         }
-        if (p.kind == Planting::Pull && !p.done) {
-            // The slot machine's handle, once the reels stand still and the sun pays for it.
-            Challenge* rules = board->mChallenge;
-            if (rules == nullptr || rules->mChallengeState != STATECHALLENGE_NORMAL ||
-                board->mSunMoney < kSlotPullSun)
-                return false;
-            const Kova::TRect<int> handle = rules->SlotMachineGetHandleRect();
-            const Kova::TPoint<int> at =
-                BoardToScreen(handle.mX + Kova::InvertAndScale(handle.mWidth) / 2,
-                              handle.mY + Kova::InvertAndScale(handle.mHeight) / 2);
-            std::fprintf(stderr, "autoplay: frame %d: the handle pulled (sun %d)\n", mFrame,
-                         board->mSunMoney);
-            Tap(at.mX, at.mY);
-            Wait(2);
-            p.done = true;
-            return true;
-        }
+        if ((p.kind == Planting::Pull || p.kind == Planting::Swap || p.kind == Planting::Whack ||
+             p.kind == Planting::Catch) &&
+            !p.done)
+            return MiniGameMove(p);
         if (p.kind == Planting::Break && !p.done) {
             // A vase of the vase breaker: tapped once no mallet swings, done once it is gone.
             if (board->GetScaryPotAt(p.column, p.row) == nullptr || p.tries >= kMaxPlantTries) {
@@ -1572,6 +1719,351 @@ bool Autoplayer::TapNextPlanting()
     }
     return false;
 }
+
+int Autoplayer::UseGardenTool(Planting& p, GameObjectType tool)
+{
+    Board* board = gTurvApp->mBoard;
+    const auto cursor = CursorType(CURSOR_TYPE_WATERING_CAN + (tool - OBJECT_TYPE_WATERING_CAN));
+    if (!board->CanUseGameObject(tool) || !board->CanInteractWithBoardButtons())
+        return 0;
+    if (board->mCursorObject->mCursorType != cursor) {
+        if (p.tries++ >= kMaxPlantTries) {
+            Fail("the garden's tool " + std::to_string(tool) + " cannot be taken");
+            return 0;
+        }
+        const Kova::TRect<int> r = board->GetZenButtonRect(tool);
+        const Kova::TPoint<int> at = BoardToScreen(r.mX + r.mWidth / 2, r.mY + r.mHeight / 2);
+        Tap(at.mX, at.mY);
+        Wait(10);
+        return 1;
+    }
+    Plant* target = nullptr;
+    Plant* plant = nullptr;
+    while (board->IteratePlants(plant))
+        if (!plant->mDead && plant->mPottedPlantIndex == p.row)
+            target = plant;
+    if (target == nullptr) {
+        Fail("the garden shows no potted plant " + std::to_string(p.row));
+        return 0;
+    }
+    const Kova::TPoint<int> at = BoardToScreen(Kova::Scale(target->mX + target->mWidth / 2),
+                                               Kova::Scale(target->mY + target->mHeight / 2));
+    std::fprintf(stderr, "autoplay: frame %d: tool %d on potted plant %d\n", mFrame, int(tool),
+                 p.row);
+    Tap(at.mX, at.mY);
+    Wait(2);
+    p.tries = 0;
+    return 2;
+}
+
+bool Autoplayer::TapOnslaught(size_t i)
+{
+    Board* board = gTurvApp->mBoard;
+    GameButton* button = board->mStoreButton;
+    for (size_t j = 0; j < i; ++j) {
+        const Planting& before = mPlan.plantings[j];
+        if ((before.kind == Planting::Plant && !before.done) ||
+            (before.kind == Planting::Keep && !PlantPresent(before) &&
+             before.tries < kMaxPlantTries &&
+             board->CanPlantAt(before.column, before.row, before.seed) == PLANTING_OK))
+            return false;
+    }
+    if (button == nullptr || button->mBtnNoDraw || button->mDisabled ||
+        !board->CanInteractWithBoardButtons())
+        return false;
+    const Kova::TPoint<int> at =
+        BoardToScreen(button->mX + button->mWidth / 2, button->mY + button->mHeight / 2);
+    std::fprintf(stderr, "autoplay: frame %d: the onslaught of stage %d (sun %d)\n", mFrame,
+                 board->mChallenge != nullptr ? board->mChallenge->mSurvivalStage : -1,
+                 board->mSunMoney);
+    Tap(at.mX, at.mY);
+    Wait(10);
+    return true;
+}
+
+bool Autoplayer::TapSeedPacket()
+{
+    Board* board = gTurvApp->mBoard;
+    if (mPlan.vasePackets.empty() || board->mCursorObject->mCursorType != CURSOR_TYPE_NORMAL)
+        return false;
+    Coin* coin = nullptr;
+    while (board->IterateCoins(coin)) {
+        if (coin->mDead || coin->mCollected || coin->mType != COIN_USABLE_SEED_PACKET)
+            continue;
+        const auto seed = SeedType(coin->mSeedType);
+        const int x = Kova::Scale(int(coin->mPosX + coin->mWidth / 2.0f));
+        const int y = Kova::Scale(int(coin->mPosY + coin->mHeight / 2.0f));
+        if (x < 0 || y < 0 || x >= board->mWidth || y >= board->mHeight ||
+            board->CoinHitTest(x, y) != coin)
+            continue;
+        // The seed's columns in the plan's order; in each its own row (or the one the plan
+        // names) first, then the nearest.
+        const int own = board->PixelToGridY(int(coin->mPosX), int(coin->mGroundY));
+        for (const Guard& rule : mPlan.vasePackets) {
+            const int first = rule.row >= 0 ? rule.row : own;
+            for (int d = 0; rule.seed == seed && d < 2 * kMaxGridSizeY; ++d) {
+                const int row = first + (d % 2 == 0 ? d / 2 : -(d / 2 + 1));
+                int cx = 0, cy = 0;
+                if (row < 0 || row >= kMaxGridSizeY ||
+                    board->CanPlantAt(rule.column, row, seed) != PLANTING_OK ||
+                    CellPoint(seed, rule.column, row, cx, cy) != 0)
+                    continue;
+                std::fprintf(stderr, "autoplay: frame %d: the vase's %s to %d,%d\n", mFrame,
+                             SeedName(seed), rule.column, row);
+                const Kova::TPoint<int> from = BoardToScreen(x, y);
+                const Kova::TPoint<int> to = BoardToScreen(cx, cy);
+                Tap(from.mX, from.mY);
+                Tap(to.mX, to.mY);
+                Wait(2);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Autoplayer::PottedPlantNeedIs(int potted, int need)
+{
+    PlayerInfo* profile = gTurvApp->mPlayerInfo;
+    ZenGarden* garden = gTurvApp->mZenGarden;
+    return profile != nullptr && garden != nullptr && potted >= 0 &&
+           potted < std::min(profile->mNumPottedPlants, PlayerInfo::kMaxPottedPlants) &&
+           garden->GetPlantsNeed(&profile->mPottedPlants[potted]) == need;
+}
+
+bool Autoplayer::TapCare(Planting& p)
+{
+    PlayerInfo* profile = gTurvApp->mPlayerInfo;
+    ZenGarden* garden = gTurvApp->mZenGarden;
+    if (profile == nullptr || garden == nullptr || p.row >= profile->mNumPottedPlants) {
+        Fail("the garden has no potted plant " + std::to_string(p.row));
+        return false;
+    }
+    PottedPlant* record = &profile->mPottedPlants[p.row];
+    if (record->mAge != PLANTAGE_FULL) {
+        Fail("potted plant " + std::to_string(p.row) + " is not full-grown");
+        return false;
+    }
+    switch (garden->GetPlantsNeed(record)) {
+    case PLANTNEED_NONE:
+        // Between waterings it asks for nothing a while; once cared for it is happy for the day.
+        if (record->mCareCount > 0 && record->mTimersReset == 0 &&
+            garden->WasPlantNeedFulfilledToday(record, 0)) {
+            std::fprintf(stderr, "autoplay: frame %d: potted plant %d cared for\n", mFrame, p.row);
+            p.done = true;
+        }
+        return false;
+    case PLANTNEED_WATER:
+        return UseGardenTool(p, OBJECT_TYPE_WATERING_CAN) != 0;
+    case PLANTNEED_BUGSPRAY:
+        return UseGardenTool(p, OBJECT_TYPE_BUG_SPRAY) != 0;
+    case PLANTNEED_PHONOGRAPH:
+        return UseGardenTool(p, OBJECT_TYPE_PHONOGRAPH) != 0;
+    default:
+        Fail("potted plant " + std::to_string(p.row) + " asks for fertilizer");
+        return false;
+    }
+    bool Autoplayer::MiniGameMove(Planting & p)
+    {
+        switch (p.kind) {
+        case Planting::Pull:
+            return PullHandle(p);
+        case Planting::Swap:
+            return SwapPlants(p);
+        case Planting::Catch:
+            return CatchPacket(p);
+        default:
+            return WhackZombie(p);
+        }
+    }
+
+    // The slot machine's handle, once the reels stand still and the sun pays for it.
+    bool Autoplayer::PullHandle(Planting & p)
+    {
+        Board* board = gTurvApp->mBoard;
+        Challenge* rules = board->mChallenge;
+        if (rules == nullptr || rules->mChallengeState != STATECHALLENGE_NORMAL ||
+            board->mSunMoney < kSlotPullSun || board->mLevelAwardSpawned)
+            return false;
+        const Kova::TRect<int> handle = rules->SlotMachineGetHandleRect();
+        const Kova::TPoint<int> at =
+            BoardToScreen(handle.mX + Kova::InvertAndScale(handle.mWidth) / 2,
+                          handle.mY + Kova::InvertAndScale(handle.mHeight) / 2);
+        std::fprintf(stderr, "autoplay: frame %d: the handle pulled (sun %d)\n", mFrame,
+                     board->mSunMoney);
+        Tap(at.mX, at.mY);
+        Wait(2);
+        p.done = true;
+        return true;
+    }
+
+    // A Jumblix swap: the plant dragged onto its neighbour's cell once the field is at rest, the
+    // move the plan names or else the first the game's own field allows (by rows, the right
+    // neighbour before the one below); the next one waits until the swap has scored.
+    bool Autoplayer::SwapPlants(Planting & p)
+    {
+        Board* board = gTurvApp->mBoard;
+        Challenge* rules = board->mChallenge;
+        if (rules == nullptr || gTurvApp->mGameMode != GAMEMODE_CHALLENGE_JUMBLIX) {
+            Fail("swap plays the Jumblix board only");
+            return false;
+        }
+        if (rules->mChallengeState != STATECHALLENGE_NORMAL || rules->mJumblixDragging)
+            return false;
+        if (mSwapScore >= 0) {
+            if (rules->mChallengeScore <= mSwapScore) {
+                Fail("the swap made no match");
+                return false;
+            }
+            std::fprintf(stderr, "autoplay: frame %d: matches %d, sun %d\n", mFrame,
+                         rules->mChallengeScore, board->mSunMoney);
+            mSwapScore = -1;
+            p.done = --p.count <= 0;
+            return false;
+        }
+        if (board->mLevelAwardSpawned) {
+            p.done = true;
+            return false;
+        }
+        Challenge::JumblixBoardState field;
+        rules->LoadJumblixBoardState(&field);
+        int column = p.column, row = p.row, toColumn = p.toColumn, toRow = p.toRow;
+        if (toColumn < 0) {
+            constexpr int kColumns = 8, kRows = 5;
+            for (int r = 0; r < kRows && toColumn < 0; ++r) {
+                for (int c = 0; c < kColumns && toColumn < 0; ++c) {
+                    if (c + 1 < kColumns && rules->JumblixIsValidMove(c, r, c + 1, r, &field))
+                        column = c, row = r, toColumn = c + 1, toRow = r;
+                    else if (r + 1 < kRows && rules->JumblixIsValidMove(c, r, c, r + 1, &field))
+                        column = c, row = r, toColumn = c, toRow = r + 1;
+                }
+            }
+            if (toColumn < 0)
+                return false; // no move left: the board shuffles itself
+        } else if (!rules->JumblixIsValidMove(column, row, toColumn, toRow, &field)) {
+            Fail("the swap " + std::to_string(column) + " " + std::to_string(row) + " " +
+                 std::to_string(toColumn) + " " + std::to_string(toRow) + " makes no match");
+            return false;
+        }
+        Plant* from = nullptr;
+        Plant* plant = nullptr;
+        while (board->IteratePlants(plant))
+            if (!plant->mDead && plant->mPlantCol == column && plant->mRow == row)
+                from = plant;
+        if (from == nullptr) {
+            Fail("no plant stands in " + std::to_string(column) + " " + std::to_string(row));
+            return false;
+        }
+        const int x = Kova::Scale(from->mX + from->mWidth / 2);
+        const int y = Kova::Scale(from->mY + from->mHeight / 2);
+        if (board->CoinHitTest(x, y) != nullptr)
+            return false; // a sun over the plant is taken first
+        const Kova::TPoint<int> start = BoardToScreen(x, y);
+        const Kova::TPoint<int> end =
+            BoardToScreen(Kova::Scale(board->GridToPixelX(toColumn, toRow) + kCellMiddleX),
+                          Kova::Scale(board->GridToPixelY(toColumn, toRow) + kCellMiddleY));
+        std::fprintf(stderr, "autoplay: frame %d: swap %d %d with %d %d\n", mFrame, column, row,
+                     toColumn, toRow);
+        mSwapScore = rules->mChallengeScore;
+        Drag(start.mX, start.mY, end.mX, end.mY);
+        Wait(2);
+        return true;
+    }
+
+    // Whack-a-zombie: the mallet swung at the zombie nearest the house until it goes down (a cone
+    // or a bucket takes more than one blow); count zombies, or every one while the level lasts.
+    bool Autoplayer::WhackZombie(Planting & p)
+    {
+        Board* board = gTurvApp->mBoard;
+        if (!gTurvApp->IsWhackAZombieLevel()) {
+            Fail("whack plays the whack-a-zombie level only");
+            return false;
+        }
+        if (mWhackTarget != nullptr) {
+            const bool down = mWhackTarget->mDead || mWhackTarget->IsDeadOrDying();
+            mWhackTarget = nullptr;
+            if (down) {
+                mWhackMisses = 0;
+                std::fprintf(stderr, "autoplay: frame %d: a zombie knocked down\n", mFrame);
+                if (p.count > 0 && --p.count == 0) {
+                    p.done = true;
+                    return false;
+                }
+            } else if (++mWhackMisses > kMaxWhackMisses) {
+                Fail("the mallet knocks no zombie down");
+                return false;
+            }
+        }
+        if (board->mLevelAwardSpawned) {
+            p.done = true;
+            return false;
+        }
+        if (board->mCursorObject->mCursorType != CURSOR_TYPE_HAMMER)
+            return false;
+        Zombie* target = nullptr;
+        Zombie* zombie = nullptr;
+        while (board->IterateZombies(zombie))
+            if (!zombie->mDead && !zombie->IsDeadOrDying() &&
+                (target == nullptr || zombie->mPosX < target->mPosX))
+                target = zombie;
+        if (target == nullptr)
+            return false;
+        // The mallet's reach is a circle about its head, 20 above the touch, over the zombie's
+        // rectangle less its lowest 50.
+        Kova::TRect<int> rect = target->GetZombieRect();
+        rect.mHeight -= 50;
+        const int x = Kova::Scale(rect.mX + rect.mWidth / 2);
+        const int y = Kova::Scale(rect.mY + rect.mHeight / 2 + 20);
+        if (x < 0 || y < 0 || x >= board->mWidth || y >= board->mHeight ||
+            board->CoinHitTest(x, y) != nullptr)
+            return false;
+        const Kova::TPoint<int> at = BoardToScreen(x, y);
+        mWhackTarget = target;
+        Tap(at.mX, at.mY);
+        Wait(2);
+        return true;
+    }
+
+    // A seed packet that lies on the lawn (the raining seeds' packets, the slot machine's prizes)
+    // tapped up, then its seed put into the cell, or where it refuses the seed, into the nearest
+    // cell that takes it.
+    bool Autoplayer::CatchPacket(Planting & p)
+    {
+        Board* board = gTurvApp->mBoard;
+        CursorObject* cursor = board->mCursorObject;
+        if (cursor->mCursorType != CURSOR_TYPE_PLANT_FROM_USABLE_COIN) {
+            if (mCaughtSeedPut) {
+                mCaughtSeedPut = false;
+                p.done = true;
+                return false;
+            }
+            return TapCoinWhere(
+                [](const Coin& coin) { return coin.mType == COIN_USABLE_SEED_PACKET; });
+        }
+        mCaughtSeedPut = false;
+        if (p.tries++ >= kMaxPlantTries) {
+            Fail("the caught packet's seed cannot be planted");
+            return false;
+        }
+        const auto seed = SeedType(cursor->mType);
+        int column = -1, row = -1, best = 0;
+        for (int r = 0; r < kMaxGridSizeY; ++r)
+            for (int c = 0; c < kMaxGridSizeX; ++c) {
+                const int d = std::abs(c - p.column) + std::abs(r - p.row);
+                if ((column < 0 || d < best) && board->CanPlantAt(c, r, seed) == PLANTING_OK)
+                    column = c, row = r, best = d;
+            }
+        int x = 0, y = 0;
+        if (column < 0 || CellPoint(seed, column, row, x, y) != 0)
+            return false;
+        const Kova::TPoint<int> at = BoardToScreen(x, y);
+        std::fprintf(stderr, "autoplay: frame %d: the caught %s at %d,%d\n", mFrame, SeedName(seed),
+                     column, row);
+        Tap(at.mX, at.mY);
+        Wait(2);
+        mCaughtSeedPut = true;
+        return true;
+    }
 
 } // namespace
 

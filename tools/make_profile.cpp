@@ -8,6 +8,8 @@
 //   --buy ITEM[=N]     the shop's item ITEM bought (N times, or the count N: default 1)
 //   --plant SEED       a potted plant of that seed type in the garden, at the next free spot
 //   --watered          the last potted plant watered through its stage: it wants fertilizer
+//   --grown            the last potted plant full-grown
+//   --zen-tutorial     the Zen garden's tutorial done (its shop page open, the clock check on)
 //   --shop-intro N     the shop keeper's introduction state (3: done, every page open)
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/ProfileMgr.h"
 #include "game/app/VersionInfo.h"
+#include "game/minigames/ZenGarden.h"
 #include "platform/Folders.h"
 #include "tools/bundle/BundleVersion.h"
 
@@ -35,6 +38,23 @@ bool ParseInt(const char* text, long low, long high, long& out)
 
 // The garden's spots are filled row by row, four a row, as the game's own garden lays them.
 constexpr int kGardenSpotsPerRow = 4;
+
+// The options of the garden's later days, which take no value: true when option is one of
+// them; error says why it could not be applied.
+bool ApplyGardenFlag(PlayerInfo& profile, const std::string& option, const char*& error)
+{
+    if (option == "--zen-tutorial") {
+        profile.mZenTutorialDone = true;
+        return true;
+    }
+    if (option != "--grown")
+        return false;
+    if (profile.mNumPottedPlants == 0)
+        error = "follows a --plant";
+    else
+        profile.mPottedPlants[profile.mNumPottedPlants - 1].mAge = PLANTAGE_FULL;
+    return true;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -73,6 +93,12 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "make_profile: %s %s\n", option.c_str(), why);
             return 2;
         };
+        const char* flagError = nullptr;
+        if (ApplyGardenFlag(*profile, option, flagError)) {
+            if (flagError != nullptr)
+                return bad(flagError);
+            continue;
+        }
         if (option == "--finished") {
             profile->mFinishedAdventure = 1;
             continue;

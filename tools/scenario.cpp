@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "framework/util/MTRand.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -799,7 +800,7 @@ private:
         int stage = 0;
         if (words.size() != 2 || !Number(words[1], stage) || stage < 0)
             return Fail("stage N (0 or more)");
-        if (!mApp->IsSurvivalMode() && mApp->mGameMode != 31)
+        if (!mApp->IsSurvivalMode() && mApp->mGameMode != GAMEMODE_CHALLENGE_LAST_STAND)
             return Fail("stage needs a survival or last-stand board");
         mBoard->mCurrentWave = mBoard->mNumWaves;
         mBoard->mChallenge->mSurvivalStage = stage;

@@ -57,6 +57,7 @@ void ContentUpdateDriver::ApplyUpdates()
     if (!FileExists(mLivePath.ToString())) {
         OutputDebugStringA("LiveFilesExist() returned false. Calling ResetToStock()\n");
         ResetToStock();
+        mInstalledStock = true;
     }
 }
 

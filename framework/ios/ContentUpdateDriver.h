@@ -47,6 +47,8 @@ public:
     bool DeleteStagingNetContent();
     bool FileExists(const std::string& path);
     bool UpdateWasInstalled() const { return mUpdateInstalled; }
+    // True once ApplyUpdates has put the stock in place of a missing live copy.
+    bool InstalledStock() const { return mInstalledStock; }
 
     const std::string& LivePath() const { return mLivePath.ToString(); }
     const std::string& StagingPath() const { return mStagingPath; }
@@ -60,6 +62,7 @@ private:
     std::string mNameUnused;
     std::string mStagingPath;
     bool mUpdateInstalled = false;
+    bool mInstalledStock = false;
 };
 
 } // namespace DynamicContent

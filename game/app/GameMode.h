@@ -6,6 +6,8 @@
 #include <cstdint>
 
 enum GameMode : int {
+    // No mode: the quick-play page's back button leaves it, and an unopened pack's tile has it.
+    GAMEMODE_NONE = -1,
     GAMEMODE_ADVENTURE = 0,
     // Survival stages 1-5 are day, night, pool, fog and roof.
     GAMEMODE_SURVIVAL_NORMAL_STAGE_1 = 1,
@@ -140,6 +142,12 @@ enum GameMode : int {
 // The adventure has this many levels; quick play has one mode for each.
 inline constexpr int NUM_ADVENTURE_LEVELS = 50;
 
+// The adventure level a quick-play mode replays (1 for GAMEMODE_QUICKPLAY_1).
+constexpr int QuickPlayLevel(int mode) { return mode - GAMEMODE_QUICKPLAY_1 + 1; }
+
+// The quick-play mode of an adventure level (1..50).
+constexpr GameMode QuickPlayMode(int level) { return GameMode(GAMEMODE_QUICKPLAY_1 + level - 1); }
+
 // A mode the game can start: in range and not the unused mode 70.
 constexpr bool GameModeExists(int mode)
 {
@@ -165,6 +173,7 @@ struct ChallengeDefinition {
 
 // Modes 1 to 71, in mode order: row n describes mode n + 1.
 constexpr int NUM_CHALLENGE_MODES = 71;
+constexpr GameMode FIRST_CHALLENGE_MODE = GAMEMODE_SURVIVAL_NORMAL_STAGE_1;
 extern const ChallengeDefinition gChallengeDefs[NUM_CHALLENGE_MODES];
 
 // The address of row index of gChallengeDefs (0..70).

@@ -265,10 +265,10 @@ bool ReadDetailsCopy(PlayerInfo& profile, const std::string& path, bool* missing
 bool PlayerInfo::DetailsInRange() const
 {
     auto within = [](int value, int low, int high) { return value >= low && value <= high; };
-    return mVersion > 0 && within(mLevel, 1, kNumAdventureLevels) && within(mCoins, 0, kMaxCoins) &&
-           mFinishedAdventure >= 0 && within(mNumPottedPlants, 0, kMaxPottedPlants) &&
-           within(mZenCoinsEarned, 0, kMaxCoins) && mZenCoinsWhileAway >= 0 &&
-           within(mShopIntroState, 0, kLastShopIntroState);
+    return mVersion > 0 && within(mLevel, 1, NUM_ADVENTURE_LEVELS) &&
+           within(mCoins, 0, kMaxCoins) && mFinishedAdventure >= 0 &&
+           within(mNumPottedPlants, 0, kMaxPottedPlants) && within(mZenCoinsEarned, 0, kMaxCoins) &&
+           mZenCoinsWhileAway >= 0 && within(mShopIntroState, 0, kLastShopIntroState);
 }
 
 void PlayerInfo::LoadDetails()
@@ -309,6 +309,6 @@ void PlayerInfo::DeleteUserFiles()
 {
     std::remove(GetDetailsFileName().c_str());
     std::remove(platform::BackupName(GetDetailsFileName()).c_str());
-    for (int mode = 0; mode <= NUM_GAME_MODES; ++mode)
+    for (int mode = GAMEMODE_ADVENTURE; mode <= NUM_GAME_MODES; ++mode)
         std::remove(GetSavedGameName(GameMode(mode), int(mId)).c_str());
 }

@@ -53,7 +53,6 @@ public:
     static constexpr int kMaxPottedPlants = 200;
     static constexpr int kNumAchievements = 31;
     static constexpr int kMaxCoins = 99999;
-    static constexpr int kNumAdventureLevels = 50;
     static constexpr int kLastShopIntroState = 3;
 
     PlayerInfo();

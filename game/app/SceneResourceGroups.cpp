@@ -199,7 +199,8 @@ void TurvApp::CheckToResetMoreGames()
 {
     if (Kova::GetAppLaunchCount() != 1 || GetVersionID() < 53)
         return;
-    if (mContentUpdateDriver)
+    // A live copy installed by this launch is the stock already: a second copy changes nothing.
+    if (mContentUpdateDriver && !mContentUpdateDriver->InstalledStock())
         mContentUpdateDriver->ResetToStock();
     if (mProfileMgr) {
         mProfileMgr->mUpdateTime = mLoadingStartTime;

@@ -21,92 +21,123 @@ constexpr int kNumOwnableSeeds = 49;
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
+bool IsSurvival(int mode)
+{
+    return InRange(mode, GAMEMODE_SURVIVAL_NORMAL_STAGE_1, GAMEMODE_SURVIVAL_ENDLESS_STAGE_5);
+}
+
 } // namespace
 
 #define ROW(mode, icon, page, row, col, name)                                                      \
     {                                                                                              \
-        GameMode(mode), icon, CHALLENGE_PAGE_##page, row, col, name                                \
+        GAMEMODE_##mode, icon, CHALLENGE_PAGE_##page, row, col, name                               \
     }
 
 const ChallengeDefinition gChallengeDefs[NUM_CHALLENGE_MODES] = {
-    ROW(1, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 0, 0, L"[SURVIVAL_DAY_NORMAL]"),
-    ROW(2, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 0, 1, L"[SURVIVAL_NIGHT_NORMAL]"),
-    ROW(3, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 0, 2, L"[SURVIVAL_POOL_NORMAL]"),
-    ROW(4, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 0, 3, L"[SURVIVAL_FOG_NORMAL]"),
-    ROW(5, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 0, 4, L"[SURVIVAL_ROOF_NORMAL]"),
-    ROW(6, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 1, 0, L"[SURVIVAL_DAY_HARD]"),
-    ROW(7, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 1, 1, L"[SURVIVAL_NIGHT_HARD]"),
-    ROW(8, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 1, 2, L"[SURVIVAL_POOL_HARD]"),
-    ROW(9, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 1, 3, L"[SURVIVAL_FOG_HARD]"),
-    ROW(10, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 1, 4, L"[SURVIVAL_ROOF_HARD]"),
-    ROW(11, Kova::IMAGE_QUICKPLAY_BOWLING_ID, LIMBO, 2, 0, L"[SURVIVAL_DAY_ENDLESS]"),
-    ROW(12, Kova::IMAGE_QUICKPLAY_BOWLING_ID, LIMBO, 2, 1, L"[SURVIVAL_NIGHT_ENDLESS]"),
-    ROW(13, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 2, 2, L"[SURVIVAL_POOL_ENDLESS]"),
-    ROW(14, Kova::IMAGE_QUICKPLAY_BOWLING_ID, LIMBO, 2, 3, L"[SURVIVAL_FOG_ENDLESS]"),
-    ROW(15, Kova::IMAGE_QUICKPLAY_BOWLING_ID, LIMBO, 2, 4, L"[SURVIVAL_ROOF_ENDLESS]"),
-    ROW(16, Kova::IMAGE_MINI_WAR_ID, CHALLENGE, 0, 0, L"[WAR_AND_PEAS]"),
-    ROW(17, Kova::IMAGE_QUICKPLAY_BOWLING_ID, CHALLENGE, 0, 1, L"[WALL_NUT_BOWLING]"),
-    ROW(18, Kova::IMAGE_MINI_SLOT_ID, CHALLENGE, 0, 2, L"[SLOT_MACHINE]"),
-    ROW(19, Kova::IMAGE_MINI_RAIN_ID, CHALLENGE, 0, 3, L"[ITS_RAINING_SEEDS]"),
-    ROW(20, Kova::IMAGE_MINI_JUMB_ID, CHALLENGE, 0, 4, L"[JUMBLIX]"),
-    ROW(21, Kova::IMAGE_MINI_INVIS_ID, CHALLENGE, 1, 0, L"[INVISIGHOUL]"),
-    ROW(22, Kova::IMAGE_MINI_SEEING_STARS_ID, CHALLENGE, 1, 1, L"[SEEING_STARS]"),
-    ROW(23, Kova::IMAGE_MINI_FISHGRAVE_ID, CHALLENGE, 1, 2, L"[FISHGRAVE]"),
-    ROW(24, Kova::IMAGE_MINI_TWIST_ID, CHALLENGE, 1, 3, L"[JUMBLIX_TWIST]"),
-    ROW(25, Kova::IMAGE_QUICKPLAY_LITTLE_TROUBLE_ID, CHALLENGE, 1, 4, L"[LITTLE_TROUBLE]"),
-    ROW(26, Kova::IMAGE_MINI_PORTAL_ID, CHALLENGE, 2, 0, L"[PORTAL_COMBAT]"),
-    ROW(27, Kova::IMAGE_MINI_COLUMN_ID, CHALLENGE, 2, 1, L"[COLUMN_AS_YOU_SEE_EM]"),
-    ROW(28, Kova::IMAGE_MINI_BOBSLED_ID, CHALLENGE, 2, 2, L"[BOBSLED_BONANZA]"),
-    ROW(29, Kova::IMAGE_MINI_SPEED_ID, CHALLENGE, 2, 3, L"[ZOMBIES_ON_SPEED]"),
-    ROW(30, Kova::IMAGE_QUICKPLAY_WACK_ID, CHALLENGE, 2, 4, L"[WHACK_A_ZOMBIE]"),
-    ROW(31, Kova::IMAGE_MINI_LASTSTAND_ID, CHALLENGE, 3, 0, L"[LAST_STAND]"),
-    ROW(32, Kova::IMAGE_MINI_ZOMPACKET_ID, CHALLENGE, 3, 1, L"[WAR_AND_PEAS_2]"),
-    ROW(33, Kova::IMAGE_QUICKPLAY_BOWLING_ID, CHALLENGE, 3, 2, L"[WALL_NUT_BOWLING_EXTREME]"),
-    ROW(34, Kova::IMAGE_MINI_POGO_ID, CHALLENGE, 3, 3, L"[POGO_PARTY]"),
-    ROW(35, Kova::IMAGE_QUICKPLAY_ZOMBIEBOSS_ID, CHALLENGE, 3, 4, L"[FINAL_BOSS]"),
-    ROW(36, kNoIcon, LIMBO, 0, 0, L"[ART_CHALLENGE_WALL_NUT]"),
-    ROW(37, kNoIcon, LIMBO, 0, 1, L"[SUNNY_DAY]"),
-    ROW(38, kNoIcon, LIMBO, 0, 2, L"[UNSODDED]"),
-    ROW(39, kNoIcon, LIMBO, 0, 3, L"[BIG_TIME]"),
-    ROW(40, kNoIcon, LIMBO, 0, 4, L"[ART_CHALLENGE_SUNFLOWER]"),
-    ROW(41, kNoIcon, LIMBO, 1, 0, L"[AIR_RAID]"),
-    ROW(42, kNoIcon, LIMBO, 1, 1, L"[ICE_LEVEL]"),
-    ROW(43, kNoIcon, LIMBO, 1, 2, L"[ZEN_GARDEN]"),
-    ROW(44, kNoIcon, LIMBO, 1, 3, L"[HIGH_GRAVITY]"),
-    ROW(45, kNoIcon, LIMBO, 1, 4, L"[GRAVE_DANGER]"),
-    ROW(46, kNoIcon, LIMBO, 3, 0, L"[CAN_YOU_DIG_IT]"),
-    ROW(47, kNoIcon, LIMBO, 3, 1, L"[DARK_STORMY_NIGHT]"),
-    ROW(48, kNoIcon, LIMBO, 3, 2, L"[BUNGEE_BLITZ]"),
-    ROW(49, kNoIcon, LIMBO, 3, 3, L"Squirrel"),
-    ROW(50, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 0, 0, L"[SCARY_POTTER_1]"),
-    ROW(51, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 0, 1, L"[SCARY_POTTER_2]"),
-    ROW(52, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 0, 2, L"[SCARY_POTTER_3]"),
-    ROW(53, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 0, 3, L"[SCARY_POTTER_4]"),
-    ROW(54, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 0, 4, L"[SCARY_POTTER_5]"),
-    ROW(55, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 1, 0, L"[SCARY_POTTER_6]"),
-    ROW(56, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 1, 1, L"[SCARY_POTTER_7]"),
-    ROW(57, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 1, 2, L"[SCARY_POTTER_8]"),
-    ROW(58, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 1, 3, L"[SCARY_POTTER_9]"),
-    ROW(59, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 1, 4, L"[SCARY_POTTER_ENDLESS]"),
-    ROW(60, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 2, 0, L"[I_ZOMBIE_1]"),
-    ROW(61, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 2, 1, L"[I_ZOMBIE_2]"),
-    ROW(62, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 2, 2, L"[I_ZOMBIE_3]"),
-    ROW(63, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 2, 3, L"[I_ZOMBIE_4]"),
-    ROW(64, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 2, 4, L"[I_ZOMBIE_5]"),
-    ROW(65, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 3, 0, L"[I_ZOMBIE_6]"),
-    ROW(66, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 3, 1, L"[I_ZOMBIE_7]"),
-    ROW(67, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 3, 2, L"[I_ZOMBIE_8]"),
-    ROW(68, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 3, 3, L"[I_ZOMBIE_9]"),
-    ROW(69, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 3, 4, L"[I_ZOMBIE_ENDLESS]"),
-    ROW(70, kNoIcon, LIMBO, 4, 0, L""),
-    ROW(71, kNoIcon, LIMBO, 4, 1, L"Intro"),
+    ROW(SURVIVAL_NORMAL_STAGE_1, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 0, 0,
+        L"[SURVIVAL_DAY_NORMAL]"),
+    ROW(SURVIVAL_NORMAL_STAGE_2, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 0, 1,
+        L"[SURVIVAL_NIGHT_NORMAL]"),
+    ROW(SURVIVAL_NORMAL_STAGE_3, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 0, 2,
+        L"[SURVIVAL_POOL_NORMAL]"),
+    ROW(SURVIVAL_NORMAL_STAGE_4, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 0, 3,
+        L"[SURVIVAL_FOG_NORMAL]"),
+    ROW(SURVIVAL_NORMAL_STAGE_5, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 0, 4,
+        L"[SURVIVAL_ROOF_NORMAL]"),
+    ROW(SURVIVAL_HARD_STAGE_1, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 1, 0,
+        L"[SURVIVAL_DAY_HARD]"),
+    ROW(SURVIVAL_HARD_STAGE_2, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 1, 1,
+        L"[SURVIVAL_NIGHT_HARD]"),
+    ROW(SURVIVAL_HARD_STAGE_3, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 1, 2,
+        L"[SURVIVAL_POOL_HARD]"),
+    ROW(SURVIVAL_HARD_STAGE_4, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 1, 3,
+        L"[SURVIVAL_FOG_HARD]"),
+    ROW(SURVIVAL_HARD_STAGE_5, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 1, 4,
+        L"[SURVIVAL_ROOF_HARD]"),
+    ROW(SURVIVAL_ENDLESS_STAGE_1, Kova::IMAGE_QUICKPLAY_BOWLING_ID, LIMBO, 2, 0,
+        L"[SURVIVAL_DAY_ENDLESS]"),
+    ROW(SURVIVAL_ENDLESS_STAGE_2, Kova::IMAGE_QUICKPLAY_BOWLING_ID, LIMBO, 2, 1,
+        L"[SURVIVAL_NIGHT_ENDLESS]"),
+    ROW(SURVIVAL_ENDLESS_STAGE_3, Kova::IMAGE_QUICKPLAY_BOWLING_ID, SURVIVAL, 2, 2,
+        L"[SURVIVAL_POOL_ENDLESS]"),
+    ROW(SURVIVAL_ENDLESS_STAGE_4, Kova::IMAGE_QUICKPLAY_BOWLING_ID, LIMBO, 2, 3,
+        L"[SURVIVAL_FOG_ENDLESS]"),
+    ROW(SURVIVAL_ENDLESS_STAGE_5, Kova::IMAGE_QUICKPLAY_BOWLING_ID, LIMBO, 2, 4,
+        L"[SURVIVAL_ROOF_ENDLESS]"),
+    ROW(CHALLENGE_WAR_AND_PEAS, Kova::IMAGE_MINI_WAR_ID, CHALLENGE, 0, 0, L"[WAR_AND_PEAS]"),
+    ROW(CHALLENGE_WALLNUT_BOWLING, Kova::IMAGE_QUICKPLAY_BOWLING_ID, CHALLENGE, 0, 1,
+        L"[WALL_NUT_BOWLING]"),
+    ROW(CHALLENGE_SLOT_MACHINE, Kova::IMAGE_MINI_SLOT_ID, CHALLENGE, 0, 2, L"[SLOT_MACHINE]"),
+    ROW(CHALLENGE_RAINING_SEEDS, Kova::IMAGE_MINI_RAIN_ID, CHALLENGE, 0, 3, L"[ITS_RAINING_SEEDS]"),
+    ROW(CHALLENGE_JUMBLIX, Kova::IMAGE_MINI_JUMB_ID, CHALLENGE, 0, 4, L"[JUMBLIX]"),
+    ROW(CHALLENGE_INVISIGHOUL, Kova::IMAGE_MINI_INVIS_ID, CHALLENGE, 1, 0, L"[INVISIGHOUL]"),
+    ROW(CHALLENGE_ART_CHALLENGE_SEEING_STARS, Kova::IMAGE_MINI_SEEING_STARS_ID, CHALLENGE, 1, 1,
+        L"[SEEING_STARS]"),
+    ROW(CHALLENGE_FISHGRAVE, Kova::IMAGE_MINI_FISHGRAVE_ID, CHALLENGE, 1, 2, L"[FISHGRAVE]"),
+    ROW(CHALLENGE_JUMBLIX_TWIST, Kova::IMAGE_MINI_TWIST_ID, CHALLENGE, 1, 3, L"[JUMBLIX_TWIST]"),
+    ROW(CHALLENGE_LITTLE_TROUBLE, Kova::IMAGE_QUICKPLAY_LITTLE_TROUBLE_ID, CHALLENGE, 1, 4,
+        L"[LITTLE_TROUBLE]"),
+    ROW(CHALLENGE_PORTAL_COMBAT, Kova::IMAGE_MINI_PORTAL_ID, CHALLENGE, 2, 0, L"[PORTAL_COMBAT]"),
+    ROW(CHALLENGE_COLUMN_AS_YOU_SEE_EM, Kova::IMAGE_MINI_COLUMN_ID, CHALLENGE, 2, 1,
+        L"[COLUMN_AS_YOU_SEE_EM]"),
+    ROW(CHALLENGE_BOBSLED_BONANZA, Kova::IMAGE_MINI_BOBSLED_ID, CHALLENGE, 2, 2,
+        L"[BOBSLED_BONANZA]"),
+    ROW(CHALLENGE_ZOMBIES_ON_SPEED, Kova::IMAGE_MINI_SPEED_ID, CHALLENGE, 2, 3,
+        L"[ZOMBIES_ON_SPEED]"),
+    ROW(CHALLENGE_WHACK_A_ZOMBIE, Kova::IMAGE_QUICKPLAY_WACK_ID, CHALLENGE, 2, 4,
+        L"[WHACK_A_ZOMBIE]"),
+    ROW(CHALLENGE_LAST_STAND, Kova::IMAGE_MINI_LASTSTAND_ID, CHALLENGE, 3, 0, L"[LAST_STAND]"),
+    ROW(CHALLENGE_WAR_AND_PEAS_2, Kova::IMAGE_MINI_ZOMPACKET_ID, CHALLENGE, 3, 1,
+        L"[WAR_AND_PEAS_2]"),
+    ROW(CHALLENGE_WALLNUT_BOWLING_EXTREME, Kova::IMAGE_QUICKPLAY_BOWLING_ID, CHALLENGE, 3, 2,
+        L"[WALL_NUT_BOWLING_EXTREME]"),
+    ROW(CHALLENGE_POGO_PARTY, Kova::IMAGE_MINI_POGO_ID, CHALLENGE, 3, 3, L"[POGO_PARTY]"),
+    ROW(CHALLENGE_FINAL_BOSS, Kova::IMAGE_QUICKPLAY_ZOMBIEBOSS_ID, CHALLENGE, 3, 4,
+        L"[FINAL_BOSS]"),
+    ROW(CHALLENGE_ART_CHALLENGE_WALLNUT, kNoIcon, LIMBO, 0, 0, L"[ART_CHALLENGE_WALL_NUT]"),
+    ROW(CHALLENGE_SUNNY_DAY, kNoIcon, LIMBO, 0, 1, L"[SUNNY_DAY]"),
+    ROW(CHALLENGE_UNSODDED, kNoIcon, LIMBO, 0, 2, L"[UNSODDED]"),
+    ROW(CHALLENGE_BIG_TIME, kNoIcon, LIMBO, 0, 3, L"[BIG_TIME]"),
+    ROW(CHALLENGE_ART_CHALLENGE_SUNFLOWER, kNoIcon, LIMBO, 0, 4, L"[ART_CHALLENGE_SUNFLOWER]"),
+    ROW(CHALLENGE_AIR_RAID, kNoIcon, LIMBO, 1, 0, L"[AIR_RAID]"),
+    ROW(CHALLENGE_ICE_LEVEL, kNoIcon, LIMBO, 1, 1, L"[ICE_LEVEL]"),
+    ROW(CHALLENGE_ZEN_GARDEN, kNoIcon, LIMBO, 1, 2, L"[ZEN_GARDEN]"),
+    ROW(CHALLENGE_HIGH_GRAVITY, kNoIcon, LIMBO, 1, 3, L"[HIGH_GRAVITY]"),
+    ROW(CHALLENGE_GRAVE_DANGER, kNoIcon, LIMBO, 1, 4, L"[GRAVE_DANGER]"),
+    ROW(CHALLENGE_SHOVEL, kNoIcon, LIMBO, 3, 0, L"[CAN_YOU_DIG_IT]"),
+    ROW(CHALLENGE_STORMY_NIGHT, kNoIcon, LIMBO, 3, 1, L"[DARK_STORMY_NIGHT]"),
+    ROW(CHALLENGE_BUNGEE_BLITZ, kNoIcon, LIMBO, 3, 2, L"[BUNGEE_BLITZ]"),
+    ROW(CHALLENGE_SQUIRREL, kNoIcon, LIMBO, 3, 3, L"Squirrel"),
+    ROW(SCARY_POTTER_1, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 0, 0, L"[SCARY_POTTER_1]"),
+    ROW(SCARY_POTTER_2, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 0, 1, L"[SCARY_POTTER_2]"),
+    ROW(SCARY_POTTER_3, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 0, 2, L"[SCARY_POTTER_3]"),
+    ROW(SCARY_POTTER_4, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 0, 3, L"[SCARY_POTTER_4]"),
+    ROW(SCARY_POTTER_5, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 0, 4, L"[SCARY_POTTER_5]"),
+    ROW(SCARY_POTTER_6, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 1, 0, L"[SCARY_POTTER_6]"),
+    ROW(SCARY_POTTER_7, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 1, 1, L"[SCARY_POTTER_7]"),
+    ROW(SCARY_POTTER_8, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 1, 2, L"[SCARY_POTTER_8]"),
+    ROW(SCARY_POTTER_9, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 1, 3, L"[SCARY_POTTER_9]"),
+    ROW(SCARY_POTTER_ENDLESS, Kova::IMAGE_SCARY_POT_ID, PUZZLE, 1, 4, L"[SCARY_POTTER_ENDLESS]"),
+    ROW(PUZZLE_I_ZOMBIE_1, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 2, 0, L"[I_ZOMBIE_1]"),
+    ROW(PUZZLE_I_ZOMBIE_2, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 2, 1, L"[I_ZOMBIE_2]"),
+    ROW(PUZZLE_I_ZOMBIE_3, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 2, 2, L"[I_ZOMBIE_3]"),
+    ROW(PUZZLE_I_ZOMBIE_4, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 2, 3, L"[I_ZOMBIE_4]"),
+    ROW(PUZZLE_I_ZOMBIE_5, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 2, 4, L"[I_ZOMBIE_5]"),
+    ROW(PUZZLE_I_ZOMBIE_6, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 3, 0, L"[I_ZOMBIE_6]"),
+    ROW(PUZZLE_I_ZOMBIE_7, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 3, 1, L"[I_ZOMBIE_7]"),
+    ROW(PUZZLE_I_ZOMBIE_8, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 3, 2, L"[I_ZOMBIE_8]"),
+    ROW(PUZZLE_I_ZOMBIE_9, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 3, 3, L"[I_ZOMBIE_9]"),
+    ROW(PUZZLE_I_ZOMBIE_ENDLESS, Kova::IMAGE_MINI_ZOMPACKET_ID, PUZZLE, 3, 4,
+        L"[I_ZOMBIE_ENDLESS]"),
+    ROW(UPSELL, kNoIcon, LIMBO, 4, 0, L""),
+    ROW(INTRO, kNoIcon, LIMBO, 4, 1, L"Intro"),
 };
 
 #undef ROW
 
 const ChallengeDefinition* GetChallengeDefinition(int index) { return &gChallengeDefs[index]; }
 
-bool ChallengeModeRecordsTime(GameMode mode) { return InRange(mode, 1, 15); }
+bool ChallengeModeRecordsTime(GameMode mode) { return IsSurvival(mode); }
 
 int GetBoardLevel(const Board& board)
 {
@@ -116,9 +147,15 @@ int GetBoardLevel(const Board& board)
 // ---- Kinds of the current mode ----
 
 bool TurvApp::IsAdventureMode() { return mGameMode == GAMEMODE_ADVENTURE; }
-bool TurvApp::IsQuickPlayMode() { return InRange(mGameMode, 72, 121); }
-bool TurvApp::IsSurvivalMode() { return InRange(mGameMode, 1, 15); }
-bool TurvApp::IsPuzzleMode() { return InRange(mGameMode, 50, 69); }
+bool TurvApp::IsQuickPlayMode()
+{
+    return InRange(mGameMode, GAMEMODE_QUICKPLAY_1, GAMEMODE_QUICKPLAY_50);
+}
+bool TurvApp::IsSurvivalMode() { return IsSurvival(mGameMode); }
+bool TurvApp::IsPuzzleMode()
+{
+    return InRange(mGameMode, GAMEMODE_SCARY_POTTER_1, GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS);
+}
 
 bool TurvApp::IsChallengeMode()
 {
@@ -133,7 +170,11 @@ bool TurvApp::IsArtChallenge()
 }
 
 bool TurvApp::IsSquirrelLevel() { return mBoard && mGameMode == GAMEMODE_CHALLENGE_SQUIRREL; }
-bool TurvApp::IsIZombieLevel() { return mBoard && InRange(mGameMode, 60, 69); }
+bool TurvApp::IsIZombieLevel()
+{
+    return mBoard &&
+           InRange(mGameMode, GAMEMODE_PUZZLE_I_ZOMBIE_1, GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS);
+}
 bool TurvApp::IsShovelLevel() { return mBoard && mGameMode == GAMEMODE_CHALLENGE_SHOVEL; }
 bool TurvApp::IsSlotMachineLevel()
 {
@@ -143,7 +184,8 @@ bool TurvApp::IsSlotMachineLevel()
 namespace {
 
 // A board runs one of the modes, or is one of the adventure levels.
-bool BoardRuns(TurvApp& app, std::initializer_list<int> modes, std::initializer_list<int> levels)
+bool BoardRuns(TurvApp& app, std::initializer_list<GameMode> modes,
+               std::initializer_list<int> levels)
 {
     if (!app.mBoard)
         return false;
@@ -161,7 +203,13 @@ bool BoardRuns(TurvApp& app, std::initializer_list<int> modes, std::initializer_
 
 } // namespace
 
-bool TurvApp::IsWallnutBowlingLevel() { return BoardRuns(*this, {17, 33, 76}, {5}); }
+bool TurvApp::IsWallnutBowlingLevel()
+{
+    return BoardRuns(*this,
+                     {GAMEMODE_CHALLENGE_WALLNUT_BOWLING,
+                      GAMEMODE_CHALLENGE_WALLNUT_BOWLING_EXTREME, GAMEMODE_QUICKPLAY_5},
+                     {5});
+}
 
 // Read from the profile, not the board: the level counts before its board is set up.
 bool TurvApp::IsWhackAZombieLevel()
@@ -172,11 +220,15 @@ bool TurvApp::IsWhackAZombieLevel()
            (IsAdventureMode() && mPlayerInfo && mPlayerInfo->mLevel == 15);
 }
 
-bool TurvApp::IsLittleTroubleLevel() { return BoardRuns(*this, {25, 96}, {25}); }
+bool TurvApp::IsLittleTroubleLevel()
+{
+    return BoardRuns(*this, {GAMEMODE_CHALLENGE_LITTLE_TROUBLE, GAMEMODE_QUICKPLAY_25}, {25});
+}
 
 bool TurvApp::IsScaryPotterLevel()
 {
-    return InRange(mGameMode, 50, 59) || mGameMode == GAMEMODE_QUICKPLAY_35 ||
+    return InRange(mGameMode, GAMEMODE_SCARY_POTTER_1, GAMEMODE_SCARY_POTTER_ENDLESS) ||
+           mGameMode == GAMEMODE_QUICKPLAY_35 ||
            (IsAdventureMode() && mPlayerInfo && mPlayerInfo->mLevel == 35);
 }
 
@@ -184,10 +236,23 @@ bool TurvApp::IsPlantsFromCoinsLevel()
 {
     return mGameMode == GAMEMODE_CHALLENGE_RAINING_SEEDS || IsScaryPotterLevel();
 }
-bool TurvApp::IsStormyNightLevel() { return BoardRuns(*this, {47, 111}, {40}); }
-bool TurvApp::IsBungeeBlitzLevel() { return BoardRuns(*this, {48, 116}, {45}); }
-bool TurvApp::IsMiniBossLevel() { return BoardRuns(*this, {81, 91, 101}, {10, 20, 30}); }
-bool TurvApp::IsFinalBossLevel() { return BoardRuns(*this, {35, 121}, {50}); }
+bool TurvApp::IsStormyNightLevel()
+{
+    return BoardRuns(*this, {GAMEMODE_CHALLENGE_STORMY_NIGHT, GAMEMODE_QUICKPLAY_40}, {40});
+}
+bool TurvApp::IsBungeeBlitzLevel()
+{
+    return BoardRuns(*this, {GAMEMODE_CHALLENGE_BUNGEE_BLITZ, GAMEMODE_QUICKPLAY_45}, {45});
+}
+bool TurvApp::IsMiniBossLevel()
+{
+    return BoardRuns(*this, {GAMEMODE_QUICKPLAY_10, GAMEMODE_QUICKPLAY_20, GAMEMODE_QUICKPLAY_30},
+                     {10, 20, 30});
+}
+bool TurvApp::IsFinalBossLevel()
+{
+    return BoardRuns(*this, {GAMEMODE_CHALLENGE_FINAL_BOSS, GAMEMODE_QUICKPLAY_50}, {50});
+}
 
 bool TurvApp::IsContinuousChallenge()
 {
@@ -205,15 +270,24 @@ bool TurvApp::IsChallengeWithoutSeedBank()
 
 // ---- Kinds of a given mode and the challenge table ----
 
-bool TurvApp::IsSurvivalNormal(GameMode mode) { return InRange(mode, 1, 5); }
-bool TurvApp::IsSurvivalHard(GameMode mode) { return InRange(mode, 6, 10); }
-bool TurvApp::IsSurvivalEndless(GameMode mode) { return InRange(mode, 11, 15); }
+bool TurvApp::IsSurvivalNormal(GameMode mode)
+{
+    return InRange(mode, GAMEMODE_SURVIVAL_NORMAL_STAGE_1, GAMEMODE_SURVIVAL_NORMAL_STAGE_5);
+}
+bool TurvApp::IsSurvivalHard(GameMode mode)
+{
+    return InRange(mode, GAMEMODE_SURVIVAL_HARD_STAGE_1, GAMEMODE_SURVIVAL_HARD_STAGE_5);
+}
+bool TurvApp::IsSurvivalEndless(GameMode mode)
+{
+    return InRange(mode, GAMEMODE_SURVIVAL_ENDLESS_STAGE_1, GAMEMODE_SURVIVAL_ENDLESS_STAGE_5);
+}
 bool TurvApp::IsEndlessScaryPotter(GameMode mode) { return mode == GAMEMODE_SCARY_POTTER_ENDLESS; }
 
 bool TurvApp::IsEndlessIZombie(GameMode mode) { return mode == GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS; }
 
-int TurvApp::GetChallengeIndex(GameMode mode) { return mode - 1; }
-int TurvApp::GetCurrentChallengeIndex() { return mGameMode - 1; }
+int TurvApp::GetChallengeIndex(GameMode mode) { return mode - FIRST_CHALLENGE_MODE; }
+int TurvApp::GetCurrentChallengeIndex() { return GetChallengeIndex(mGameMode); }
 
 const ChallengeDefinition* TurvApp::GetCurrentChallengeDef()
 {

@@ -33,7 +33,7 @@ namespace {
 // The area button of the quick-play page that holds a quick-play adventure mode.
 int QuickPlayAreaForMode(int mode)
 {
-    const int level = mode - GAMEMODE_INTRO;
+    const int level = QuickPlayLevel(mode);
     if (level % 5 == 0)
         return 16;
     if (mode >= GAMEMODE_QUICKPLAY_11 && mode <= GAMEMODE_QUICKPLAY_19)

@@ -57,11 +57,15 @@ TurvEditWidget* CreateEditWidget(int id, Kova::EditListener* listener, Kova::Dia
     return widget;
 }
 
+Kova::TRect<int> EditBoxFrame(const Kova::EditWidget* w)
+{
+    return Kova::TRect<int>(w->mX - Kova::InvertAndScale(7), w->mY - Kova::InvertAndScale(6),
+                            w->mWidth + Kova::InvertAndScale(10), w->mHeight + 15);
+}
+
 void DrawEditBox(Kova::Graphics* g, Kova::EditWidget* w)
 {
-    const Kova::TRect<int> frame(w->mX - Kova::InvertAndScale(7), w->mY - Kova::InvertAndScale(6),
-                                 w->mWidth + Kova::InvertAndScale(10), w->mHeight + 15);
-    g->DrawImageBox(frame, Kova::IMAGE_EDITBOX);
+    g->DrawImageBox(EditBoxFrame(w), Kova::IMAGE_EDITBOX);
 }
 
 void TileImageHorizontally(Kova::Graphics* g, Kova::Image* img, int x, int y, int width)

@@ -37,6 +37,8 @@ Kova::Checkbox* MakeNewCheckbox(int id, Kova::CheckboxListener* listener, bool c
 TurvEditWidget* CreateEditWidget(int id, Kova::EditListener* listener, Kova::Dialog* dialog);
 // The frame of an edit widget, drawn around it.
 void DrawEditBox(Kova::Graphics* g, Kova::EditWidget* w);
+// The rectangle that box covers, in the field's parent's coordinates.
+Kova::TRect<int> EditBoxFrame(const Kova::EditWidget* w);
 // Copies of the image side by side from (x, y), the last one cut to what is left of width.
 void TileImageHorizontally(Kova::Graphics* g, Kova::Image* img, int x, int y, int width);
 // The image as a 3 x 3 box over dest: corners as they are, edges and (with drawCenter) the

@@ -77,7 +77,7 @@ enum BackgroundType : int32_t {
     BACKGROUND_6_BOSS = 5,
     BACKGROUND_MUSHROOM_GARDEN = 6,
     BACKGROUND_GREENHOUSE = 7,
-    BACKGROUND_ZOMBIQUARIUM = 8,
+    BACKGROUND_AQUARIUM = 8,
 };
 
 enum TutorialState : int32_t {
@@ -367,12 +367,14 @@ public:
     static constexpr int kDoziMowerPoolSize = 32;
     static constexpr int kGridItemPoolSize = 128;
 
+    // Construction and teardown: Board.cpp.
     explicit Board(TurvApp* app);
     ~Board() override;
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
-    // Widget operations.
+    // Widget operations: Board.cpp; Update and PostUpdate in BoardUpdate.cpp, Draw in
+    // BoardDraw.cpp, KeyChar and KeyDown in BoardDebug.cpp, the mouse in BoardTouch.cpp.
     void Update() override;
     void PostUpdate(double elapsed, int updateCount) override;
     void Draw(Kova::Graphics* g) override;
@@ -388,10 +390,11 @@ public:
     void ButtonMouseEnter(int id) override;
     void ButtonMouseLeave(int id) override;
 
-    // Teardown of what the board holds outside itself; before the board is deleted.
+    // Teardown of what the board holds outside itself; before the board is deleted (Board.cpp).
     void DisposeBoard();
 
-    // Iterators: start with a null item; each call moves to the next live item in slot order.
+    // Iterators (Board.cpp): start with a null item; each call moves to the next live item in
+    // slot order.
     bool IteratePlants(Plant*& plant);
     bool IterateZombies(Zombie*& zombie);
     bool IterateProjectiles(Projectile*& projectile);
@@ -401,7 +404,7 @@ public:
     bool IterateParticles(ZelParticleSystem*& system);
     bool IterateReanimations(Reanimation*& reanim);
 
-    // Counts and lookups over the pools.
+    // Counts and lookups over the pools: Board.cpp.
     int CountPlantByType(SeedType seed);
     int CountCoinByType(CoinType type);
     Zombie* GetBossZombie();
@@ -424,7 +427,7 @@ public:
     void ResetFPSStats();
     void UpdateCursor();
 
-    // Geometry of the dozi in the board's logic space.
+    // Geometry of the dozi in the board's logic space: BoardGeometry.cpp.
     int GridToPixelX(int column, int row);
     int GridToPixelY(int column, int row);
     int PixelToGridX(int x, int y);
@@ -437,7 +440,7 @@ public:
     bool IsIceAt(int column, int row);
     static int MakeRenderOrder(int layer, int row, int z);
 
-    // Stage predicates and fog.
+    // Stage predicates and fog: BoardGeometry.cpp.
     bool StageIsNight();
     bool StageHasPool();
     bool StageHasRoof();
@@ -451,7 +454,7 @@ public:
     void ClearFogAroundPlant(Plant* plant, int radius, int steps);
     void UpdateFogOffset();
 
-    // Level set-up.
+    // Level set-up: BoardLevelSetup.cpp.
     void InitLevel();
     void PickBackground();
     void LoadBackgroundImages();
@@ -471,7 +474,7 @@ public:
     bool PlantUsesAcceleratedPricing(SeedType seed);
     int GetCurrentPlantCost(SeedType seed, SeedType imitater);
 
-    // The frame update.
+    // The frame update: BoardUpdate.cpp.
     void UpdateGame();
     void UpdateGameObjects();
     void ProcessDeleteQueue();
@@ -486,13 +489,13 @@ public:
     bool IsScaryPotterZeduTalking();
     bool IsFinalScaryPotterStage();
 
-    // Wave planning and spawning.
+    // Wave planning (BoardWaves.cpp) and spawning (BoardSpawning.cpp).
     void InitZombieWaves();
     Zombie* AddZombieInRow(ZombieType type, int row, int fromWave);
     void UpdateZombieSpawning();
     void PickSpecialGraveStone();
     bool IsFinalSurvivalStage();
-    // The plan of the waves.
+    // The plan of the waves (BoardWaves.cpp).
     void InitZombieWavesForLevel(int level);
     void PickZombieWaves();
     void PickZombieWavesSurvival();
@@ -513,7 +516,7 @@ public:
     bool IsLastStandFinalStage();
     bool IsLastStandStageWithRepick();
     bool IsSurvivalStageWithRepick();
-    // Releasing the waves.
+    // Releasing the waves (BoardSpawning.cpp).
     void NextWaveComing();
     void SpawnZombieWave();
     Zombie* AddZombie(ZombieType type, int fromWave);
@@ -527,7 +530,7 @@ public:
     void SpawnZombiesFromPool();
     void SpawnZombiesFromSky();
     ZombieType PickGraveRisingZombieType(int points);
-    // Queries and bulk removal of zombies.
+    // Queries and bulk removal of zombies (BoardSpawning.cpp).
     int TotalZombiesHealthInWave(int wave);
     int CountZombiesOnScreen();
     int GetLiveGargantuarCount();
@@ -537,7 +540,8 @@ public:
     void RemoveZombiesForRepick();
     void StopAllZombieSounds();
     bool DropMiniGamesForLevelAward();
-    // Sun, coins and loot.
+
+    // Sun, coins and loot: BoardSun.cpp.
     void UpdateSunSpawning();
     Coin* AddCoin(int x, int y, CoinType type, CoinMotion motion);
     void ShowCoinBank();
@@ -550,16 +554,15 @@ public:
     bool CanDropLoot();
     void DropLootPiece(int x, int y, int dropFactor);
     bool HasLevelAwardDropped();
-    // Sun money and the sun in flight to its counter.
-    // Touch, planting and tools.
-    bool CanInteractWithBoardButtons();
-    // Planting rules and the plants of a cell.
+
+    // Planting rules and the plants of a cell: BoardPlanting.cpp.
     void GetPlantsOnDozi(int column, int row, PlantsOnDozi* out);
     Plant* GetTopPlantAt(int column, int row, PlantPriority priority);
     int CanPlantAt(int column, int row, SeedType seed);
     bool IsValidCobCannonSpotHelper(int column, int row);
     bool IsValidCobCannonSpot(int column, int row);
     bool HasValidCobCannonSpot();
+    // False for an upgrade plant whose base plant is missing on the dozi.
     bool PlantingRequirementsMet(SeedType seed);
     int CountEmptyPotsOrLilies(SeedType seed);
     void OffsetYForPlanting(int& y, SeedType seed);
@@ -575,7 +578,10 @@ public:
     int CountSunFlowers();
     bool IsPlantInGoldWateringCanRange(int x, int y, Plant* plant);
     Projectile* AddProjectile(int x, int y, int renderOrder, int row, ProjectileType type);
-    // Touch input and hit testing.
+
+    // Touch input and hit testing: BoardTouch.cpp. The route of a touch on the board goes on
+    // there from where platform/HostEvents.h leaves it.
+    bool CanInteractWithBoardButtons();
     bool MouseHitTest(int x, int y, HitResult* out);
     bool MouseHitTestPlant(int x, int y, HitResult* out);
     Plant* SpecialPlantHitTest(int x, int y);
@@ -593,22 +599,25 @@ public:
     void MouseDownOnCoin(Coin* coin, int x, int y, int clickCount);
     // A release in the garden with a plant or tool held; false when it does not take it.
     bool ZenGardenMouseUp(int x, int y, int clickCount, bool usable);
-    // Planting by touch, tools and the cursor.
+
+    // Planting by touch, tools and the cursor: BoardCursor.cpp.
     void MouseUpWithPlant(int x, int y, int clickCount);
     void MouseDownWithTool(int x, int y, int clickCount, CursorType tool);
     void MouseDownCobcannonFire(int x, int y, int clickCount);
     void PickUpTool(GameObjectType tool);
     void ClearCursor();
     void RefreshSeedPacketFromCursor();
-    // False for an upgrade plant whose base plant is missing on the dozi.
-    // Level win and loss.
+
+    // Level win and loss: the level-end sequence and the saved battle's loading in
+    // BoardLevelEnd.cpp, the fade and the achievements in BoardLevelWin.cpp.
     void UpdateLevelEndSequence();
     void FadeOutLevel();
     // True when newly earned.
     bool GrantAchievement(int achievement, bool showMessage);
     bool CheckForPostGameAchievements();
     bool LoadGame(const std::string& fileName);
-    // Board interface drawing.
+
+    // Board interface drawing: BoardInterface.cpp.
     int GetSeedPacketPositionY(int index);
     void DrawUITop(Kova::Graphics* g);
     void DrawUIBottom(Kova::Graphics* g);
@@ -616,19 +625,23 @@ public:
     void DrawTopRightUI(Kova::Graphics* g);
     void DrawShovel(Kova::Graphics* g);
     Kova::TRect<int> GetShovelButtonRect();
-    // The Zen garden's tool bar.
+
+    // The Zen garden's tool bar: BoardZenButtons.cpp.
     void DrawZenButtons(Kova::Graphics* g);
     void DrawZenWheelBarrowButton(Kova::Graphics* g, int yOffset);
     Kova::TRect<int> GetZenUIRect();
     Kova::TRect<int> GetZenButtonRect(GameObjectType tool);
-    // The render list: built and sorted into list (kRenderListSize entries), its count returned.
+
+    // The render list (BoardDraw.cpp): built and sorted into list (kRenderListSize entries),
+    // its count returned.
     int MakeRenderList(RenderItem* list);
     void DrawGameObjects(Kova::Graphics* g);
     void DrawRenderItem(Kova::Graphics* g, const RenderItem& item, bool pitchBlack);
     void AddBossRenderItem(RenderItem* list, int& count, int limit, Zombie* boss);
     void DrawCursorOnBackground(Kova::Graphics* g);
     void DrawCursorOverlay(Kova::Graphics* g);
-    // Backdrop and dozi overlays.
+
+    // Backdrop and dozi overlays: BoardBackdrop.cpp.
     void DrawBackdrop(Kova::Graphics* g);
     void DrawHouseDoorBottom(Kova::Graphics* g);
     void DrawHouseDoorTop(Kova::Graphics* g);
@@ -636,22 +649,26 @@ public:
     void DrawIce(Kova::Graphics* g, int row);
     void DrawCelHighlight(Kova::Graphics* g, int column, int row);
     void DrawFadeOut(Kova::Graphics* g);
-    // Tutorial and advice.
+
+    // Tutorial and advice: the tutorial and DisplayAdvice in BoardTutorial.cpp, the rest of the
+    // advice in BoardAdvice.cpp.
     void UpdateTutorial();
     void SetTutorialState(TutorialState state);
     void DisplayAdvice(const KovaString& text, MessageStyle style, AdviceType type,
                        Kova::Image* image = nullptr, int offsetY = 0);
     void DisplayAdviceAgain(const KovaString& text, MessageStyle style, AdviceType type);
+    // Clears the advice when it shows that type (ADVICE_NONE: any).
     void ClearAdvice(AdviceType type);
     void ClearAdviceImmediately();
-    // Clears the advice when it shows that type (ADVICE_NONE: any).
-    // Progress meter.
+
+    // Progress meter: BoardProgressMeter.cpp.
     void UpdateProgressMeter();
     bool HasProgressMeter();
     bool ProgressMeterHasFlags();
     void DrawProgressMeter(Kova::Graphics* g);
     void DrawLevel(Kova::Graphics* g);
-    // Developer keys.
+
+    // Developer keys: BoardDebug.cpp.
     void DoTypingCheck(Kova::KeyCode key);
     // Hidden modes: set in the board and in the application together.
     void SetMustacheMode(bool on);
@@ -673,7 +690,7 @@ public:
     bool DebugPlant(int column, int row, std::initializer_list<SeedType> seeds);
     void DebugFillDozi();
 
-    // Combat: hit tests, damage by area, the projectiles' targets.
+    // Combat: hit tests, damage by area, the projectiles' targets (BoardZombieQueries.cpp).
     // The live zombie whose hit rectangle holds the point, nearest the front.
     Zombie* ZombieHitTest(int x, int y);
     // While the render list is built: whether a zombie looks exactly like one already drawn
@@ -683,15 +700,8 @@ public:
     int KillAllZombiesInRadius(int row, int x, int y, int radius, int rowRange, bool burn,
                                int damageRangeFlags, Zombie* alwaysHit);
 
-    // Eating, death, mowers and grid items.
-
-    // Plant behaviours: explosions, sun makers, support plants, contact attackers, magnets.
-
-    // Special zombies: vaulters, dancers, bobsleds, swimmers, hoppers, bungees.
-
-    // Catapult, gargantuar, imp, yeti, plant heads and the boss.
-
-    // Level win and loss, tutorial and advice, the saved battle.
+    // The end of a level and the saved battle: BoardLevelEnd.cpp; the puzzle streak and the
+    // survival score in BoardLevelWin.cpp, the tutorial arrow in BoardTutorial.cpp.
     void ZombiesWon(Zombie* zombie);
     void CompleteEndLevelSequenceForSaving();
     void PuzzleSaveStreak();
@@ -711,7 +721,9 @@ public:
     bool mWinBookedNewlyBeaten = false;
 
 private:
+    // BoardGeometry.cpp.
     bool IsZenGardenGrid();
+    // BoardUpdate.cpp.
     int FrameStep();
     ParticleSystemID StartPoolSparkle();
     void UnfreezePoolSparkle();

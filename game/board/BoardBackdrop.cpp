@@ -56,7 +56,7 @@ const StagePictures& PicturesOf(BackgroundType background)
         {&IMAGE_BACKGROUND_GREENHOUSE, nullptr, nullptr, nullptr, nullptr, 0, 0},
         {&IMAGE_AQUARIUM1, nullptr, nullptr, nullptr, nullptr, 0, 0},
     };
-    const int index = background >= 0 && background <= BACKGROUND_ZOMBIQUARIUM ? background : 0;
+    const int index = background >= 0 && background <= BACKGROUND_AQUARIUM ? background : 0;
     return kStages[index];
 }
 
@@ -214,7 +214,7 @@ void Board::DrawIce(Kova::Graphics* g, int row)
 void Board::DrawCelHighlight(Kova::Graphics* g, int column, int row)
 {
     static const int kPoolRows[] = {80, 173, 264, 358, 440, 524, 598};
-    static const int kLawnRows[] = {60, 184, 280, 384, 468, 570};
+    static const int kGrassRows[] = {60, 184, 280, 384, 468, 570};
     Kova::TPoint<int> corners[4];
     const int x = GridToPixelX(column, row);
     if (StageHasRoof()) {
@@ -227,7 +227,7 @@ void Board::DrawCelHighlight(Kova::Graphics* g, int column, int row)
         corners[2] = {x + 80, row >= last ? topRight + 80 : GridToPixelY(next, row + 1) + 20};
         corners[3] = {x, row >= last ? topLeft + 80 : GridToPixelY(column, row + 1) + 20};
     } else {
-        const int* rows = StageHasPool() ? kPoolRows : kLawnRows;
+        const int* rows = StageHasPool() ? kPoolRows : kGrassRows;
         const int maxRow = StageHasPool() ? 5 : 4;
         const int r = std::clamp(row, 0, maxRow);
         const int x2 = column == 8 ? 878 : x + 80;

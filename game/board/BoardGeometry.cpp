@@ -27,7 +27,7 @@ bool Board::IsZenGardenGrid()
 {
     return mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN && mApp->mZenGarden &&
            (mBackground == BACKGROUND_MUSHROOM_GARDEN || mBackground == BACKGROUND_GREENHOUSE ||
-            mBackground == BACKGROUND_ZOMBIQUARIUM);
+            mBackground == BACKGROUND_AQUARIUM);
 }
 
 int Board::GridToPixelX(int column, int row)

@@ -25,7 +25,6 @@
 
 namespace {
 constexpr int kCursorShovel = 6;
-constexpr int kChallengeStateZenFade = 8;
 constexpr int kFlashPeriod = 75;
 constexpr int kDrawModeNormal = 0;
 constexpr int kDrawModeAdditive = 1;
@@ -86,7 +85,7 @@ void Board::DrawUITop(Kova::Graphics* g)
 
 void Board::DrawUIBottom(Kova::Graphics* g)
 {
-    if (mBackground == BACKGROUND_ZOMBIQUARIUM && Kova::IMAGE_WAVECENTER) {
+    if (mBackground == BACKGROUND_AQUARIUM && Kova::IMAGE_WAVECENTER) {
         Kova::Image* wave = Kova::IMAGE_WAVECENTER;
         const int w = wave->GetCelWidth();
         const int tiles = w > 0 ? (mApp->mWidth + w - 1) / w : 0;
@@ -137,7 +136,7 @@ void Board::DrawTopRightUI(Kova::Graphics* g)
 {
     if (mApp->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN) {
         int y = Kova::MENU_BUTTON_TOP_OFFSET_ZEN_GARDEN;
-        if (mChallenge && mChallenge->mChallengeState == kChallengeStateZenFade)
+        if (mChallenge && mChallenge->mChallengeState == STATECHALLENGE_ZEN_FADING)
             y = ZelAnimateCurve(50, 0, mChallenge->mChallengeStateCounter,
                                 Kova::MENU_BUTTON_TOP_OFFSET_ZEN_GARDEN, mApp->mHeight,
                                 CURVE_DOUBLE_S);

@@ -70,64 +70,64 @@ const GraveColumn kGravesLevel20[] = {{3, 1}, {4, 2}, {5, 2}, {6, 2}, {7, 3}, {8
 BackgroundType BackgroundOfMode(int mode, BackgroundType current)
 {
     switch (mode) {
-    case 1:
-    case 6:
-    case 11:
-    case 16:
-    case 17:
-    case 18:
-    case 22:
-    case 33:
-    case 36:
-    case 37:
-    case 38:
-    case 39:
-    case 40:
-    case 42:
-    case 46:
-    case 49:
+    case GAMEMODE_SURVIVAL_NORMAL_STAGE_1:
+    case GAMEMODE_SURVIVAL_HARD_STAGE_1:
+    case GAMEMODE_SURVIVAL_ENDLESS_STAGE_1:
+    case GAMEMODE_CHALLENGE_WAR_AND_PEAS:
+    case GAMEMODE_CHALLENGE_WALLNUT_BOWLING:
+    case GAMEMODE_CHALLENGE_SLOT_MACHINE:
+    case GAMEMODE_CHALLENGE_ART_CHALLENGE_SEEING_STARS:
+    case GAMEMODE_CHALLENGE_WALLNUT_BOWLING_EXTREME:
+    case GAMEMODE_CHALLENGE_ART_CHALLENGE_WALLNUT:
+    case GAMEMODE_CHALLENGE_SUNNY_DAY:
+    case GAMEMODE_CHALLENGE_UNSODDED:
+    case GAMEMODE_CHALLENGE_BIG_TIME:
+    case GAMEMODE_CHALLENGE_ART_CHALLENGE_SUNFLOWER:
+    case GAMEMODE_CHALLENGE_ICE_LEVEL:
+    case GAMEMODE_CHALLENGE_SHOVEL:
+    case GAMEMODE_CHALLENGE_SQUIRREL:
         return BACKGROUND_1_DAY;
-    case 2:
-    case 7:
-    case 12:
-    case 20:
-    case 24:
-    case 26:
-    case 30:
-    case 45:
+    case GAMEMODE_SURVIVAL_NORMAL_STAGE_2:
+    case GAMEMODE_SURVIVAL_HARD_STAGE_2:
+    case GAMEMODE_SURVIVAL_ENDLESS_STAGE_2:
+    case GAMEMODE_CHALLENGE_JUMBLIX:
+    case GAMEMODE_CHALLENGE_JUMBLIX_TWIST:
+    case GAMEMODE_CHALLENGE_PORTAL_COMBAT:
+    case GAMEMODE_CHALLENGE_WHACK_A_ZOMBIE:
+    case GAMEMODE_CHALLENGE_GRAVE_DANGER:
         return BACKGROUND_2_NIGHT;
-    case 3:
-    case 8:
-    case 13:
-    case 25:
-    case 28:
-    case 29:
-    case 31:
-    case 32:
-    case 71:
+    case GAMEMODE_SURVIVAL_NORMAL_STAGE_3:
+    case GAMEMODE_SURVIVAL_HARD_STAGE_3:
+    case GAMEMODE_SURVIVAL_ENDLESS_STAGE_3:
+    case GAMEMODE_CHALLENGE_LITTLE_TROUBLE:
+    case GAMEMODE_CHALLENGE_BOBSLED_BONANZA:
+    case GAMEMODE_CHALLENGE_ZOMBIES_ON_SPEED:
+    case GAMEMODE_CHALLENGE_LAST_STAND:
+    case GAMEMODE_CHALLENGE_WAR_AND_PEAS_2:
+    case GAMEMODE_INTRO:
         return BACKGROUND_3_POOL;
-    case 4:
-    case 9:
-    case 14:
-    case 19:
-    case 21:
-    case 41:
-    case 47:
+    case GAMEMODE_SURVIVAL_NORMAL_STAGE_4:
+    case GAMEMODE_SURVIVAL_HARD_STAGE_4:
+    case GAMEMODE_SURVIVAL_ENDLESS_STAGE_4:
+    case GAMEMODE_CHALLENGE_RAINING_SEEDS:
+    case GAMEMODE_CHALLENGE_INVISIGHOUL:
+    case GAMEMODE_CHALLENGE_AIR_RAID:
+    case GAMEMODE_CHALLENGE_STORMY_NIGHT:
         return BACKGROUND_4_FOG;
-    case 5:
-    case 10:
-    case 15:
-    case 27:
-    case 34:
-    case 44:
-    case 48:
+    case GAMEMODE_SURVIVAL_NORMAL_STAGE_5:
+    case GAMEMODE_SURVIVAL_HARD_STAGE_5:
+    case GAMEMODE_SURVIVAL_ENDLESS_STAGE_5:
+    case GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM:
+    case GAMEMODE_CHALLENGE_POGO_PARTY:
+    case GAMEMODE_CHALLENGE_HIGH_GRAVITY:
+    case GAMEMODE_CHALLENGE_BUNGEE_BLITZ:
         return BACKGROUND_5_ROOF;
-    case 35:
+    case GAMEMODE_CHALLENGE_FINAL_BOSS:
         return BACKGROUND_6_BOSS;
-    case 43:
+    case GAMEMODE_CHALLENGE_ZEN_GARDEN:
         return BACKGROUND_GREENHOUSE;
-    case 23:
-        return BACKGROUND_ZOMBIQUARIUM;
+    case GAMEMODE_CHALLENGE_FISHGRAVE:
+        return BACKGROUND_AQUARIUM;
     default:
         break;
     }
@@ -152,7 +152,7 @@ void Board::InitLevel()
     if (mApp->IsAdventureMode())
         mLevel = mApp->mPlayerInfo ? mApp->mPlayerInfo->GetLevel() : 1;
     else if (mApp->IsQuickPlayMode())
-        mLevel = mApp->mGameMode - GAMEMODE_INTRO;
+        mLevel = QuickPlayLevel(mApp->mGameMode);
     else
         mLevel = 0;
     PickBackground();
@@ -280,7 +280,7 @@ void Board::PickBackground()
         break;
     case BACKGROUND_3_POOL:
     case BACKGROUND_4_FOG:
-    case BACKGROUND_ZOMBIQUARIUM:
+    case BACKGROUND_AQUARIUM:
         for (int row = 0; row < kMaxGridSizeY; ++row)
             mPlantRow[row] = row == 2 || row == 3 ? PLANTROW_POOL : PLANTROW_NORMAL;
         break;
@@ -382,7 +382,7 @@ void Board::LoadBackgroundImages()
     case BACKGROUND_GREENHOUSE:
         ZelLoadResources("DelayLoad_GreenHouseGarden", false);
         break;
-    case BACKGROUND_ZOMBIQUARIUM:
+    case BACKGROUND_AQUARIUM:
         ZelLoadResources("DelayLoad_Fishgrave", false);
         break;
     case BACKGROUND_MUSHROOM_GARDEN:
@@ -565,27 +565,27 @@ int Board::GetNumSeedsInBank()
     if (HasConveyorBeltSeedBank())
         return 9;
     switch (mode) {
-    case 42:
+    case GAMEMODE_CHALLENGE_ICE_LEVEL:
         return 6;
-    case 20:
-    case 24:
+    case GAMEMODE_CHALLENGE_JUMBLIX:
+    case GAMEMODE_CHALLENGE_JUMBLIX_TWIST:
         return 0;
-    case 23:
+    case GAMEMODE_CHALLENGE_FISHGRAVE:
         return 2;
-    case 60:
-    case 61:
-    case 62:
-    case 63:
+    case GAMEMODE_PUZZLE_I_ZOMBIE_1:
+    case GAMEMODE_PUZZLE_I_ZOMBIE_2:
+    case GAMEMODE_PUZZLE_I_ZOMBIE_3:
+    case GAMEMODE_PUZZLE_I_ZOMBIE_4:
         return 3;
-    case 64:
-    case 65:
-    case 66:
+    case GAMEMODE_PUZZLE_I_ZOMBIE_5:
+    case GAMEMODE_PUZZLE_I_ZOMBIE_6:
+    case GAMEMODE_PUZZLE_I_ZOMBIE_7:
         return 4;
-    case 67:
+    case GAMEMODE_PUZZLE_I_ZOMBIE_8:
         return 6;
-    case 68:
+    case GAMEMODE_PUZZLE_I_ZOMBIE_9:
         return 8;
-    case 69:
+    case GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS:
         return 9;
     default:
         break;

@@ -384,7 +384,7 @@ void Board::DoPlantingEffects(int column, int row, Plant* plant)
         mApp->PlayFoley(FOLEY_CERAMIC);
         return;
     }
-    if (mBackground == BACKGROUND_ZOMBIQUARIUM ||
+    if (mBackground == BACKGROUND_AQUARIUM ||
         (!Plant::IsFlying(plant->mSeedType) && IsPoolSquare(column, row))) {
         mApp->PlayFoley(FOLEY_PLANT_WATER);
         mApp->AddZelParticle(float(x), float(y), kRenderOrder, PARTICLE_PLANTING_POOL);

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kMeterFull = 150;
 constexpr int kFlagUnits = 12;
-constexpr int kChallengeStateZenFade = 8;
 const Kova::Color kMeterTextColor(224, 187, 98);
 
 bool IsMatchMode(int mode)
@@ -200,7 +199,7 @@ void Board::DrawLevel(Kova::Graphics* g)
     if (text.empty())
         return;
     int y = Kova::UILevelPosition.mY;
-    if (mChallenge && mChallenge->mChallengeState == kChallengeStateZenFade)
+    if (mChallenge && mChallenge->mChallengeState == STATECHALLENGE_ZEN_FADING)
         y += ZelAnimateCurve(50, 0, mChallenge->mChallengeStateCounter, 0, 50, CURVE_DOUBLE_S);
     const int alpha = ClampInt(mLevelNameCountdown * 255 / 15, 0, 255);
     DrawBoardString(g, text, Kova::UILevelPosition.mX, y, Kova::FONT_VAVOZAVEVEVADED15,

@@ -1,5 +1,20 @@
 // Touch input: what a press, drag and release on the board mean, the object under a finger in a
 // fixed test order, and what the cursor holds.
+//
+// The route of a touch that plants, going on from hop 5 of the route in platform/HostEvents.h
+// (during play the board widget sits at the screen's origin, so its own pixels are screen pixels):
+//  6. Board::MouseDown (here): the touch is kept (mTouchX, mTouchY) and hit-tested in screen
+//     pixels; the mode rules may take it; on a seed packet, SeedPacket::MouseDown puts its plant
+//     in the cursor (CursorObject, CURSOR_TYPE_PLANT_FROM_BANK). Board::MouseDrag keeps the
+//     finger's last point.
+//  7. Board::MouseUp (here): with a plant in the cursor and the finger right of the dozi's left
+//     edge, Board::MouseUpWithPlant at the kept point.
+//  8. Board::MouseUpWithPlant (BoardCursor.cpp): screen pixels to the board's logic units
+//     (Kova::Inverse), then to a cell (PlantingPixelToGridX/Y, BoardPlanting.cpp); CanPlantAt
+//     refuses (its advice shown) or allows; the sun is taken; Board::AddPlant.
+//  9. Board::AddPlant and NewPlant (BoardPlanting.cpp): a plant from the pool, placed by
+//     Plant::PlantInitialize (game/objects/PlantInitialize.cpp) at the cell's logic position
+//     (GridToPixelX/Y); then the planting effects and the mode rules' PlantAdded.
 #include <cmath>
 
 #include "game/app/DialogIds.h"
@@ -38,7 +53,7 @@ bool Board::CanInteractWithBoardButtons()
 {
     if (mPaused || mApp->GetDialogCount() > 0 || mLevelEndCountdown >= 0)
         return false;
-    if (mChallenge && mChallenge->mChallengeState == 8)
+    if (mChallenge && mChallenge->mChallengeState == STATECHALLENGE_ZEN_FADING)
         return false;
     return mApp->mRezuvZeduState == 0;
 }
@@ -221,8 +236,8 @@ bool Board::MouseHitTest(int x, int y, HitResult* out)
         Kova::TRect<int> handle = mChallenge->SlotMachineGetHandleRect();
         handle.mWidth = Kova::InvertAndScale(handle.mWidth) + Kova::InvertAndScale(50);
         handle.mHeight = Kova::InvertAndScale(handle.mHeight);
-        if (handle.Contains(x, y) && mChallenge->mChallengeState == 0 && !mLevelAwardSpawned &&
-            mNextSurvivalStageCounter <= 0) {
+        if (handle.Contains(x, y) && mChallenge->mChallengeState == STATECHALLENGE_NORMAL &&
+            !mLevelAwardSpawned && mNextSurvivalStageCounter <= 0) {
             out->mObjectType = OBJECT_TYPE_SLOT_MACHINE_HANDLE;
             return true;
         }
@@ -268,8 +283,8 @@ bool Board::MouseHitTest(int x, int y, HitResult* out)
     out->mObjectType = OBJECT_TYPE_NONE;
     if (!mApp->IsScaryPotterLevel())
         return false;
-    if (mChallenge && mChallenge->mChallengeState != 9 && mApp->mGameScene == SCENE_PLAYING &&
-        mApp->GetDialog(DIALOG_GAME_OVER) == nullptr &&
+    if (mChallenge && mChallenge->mChallengeState != STATECHALLENGE_SCARY_POTTER_MALLETING &&
+        mApp->mGameScene == SCENE_PLAYING && mApp->GetDialog(DIALOG_GAME_OVER) == nullptr &&
         mApp->GetDialog(DIALOG_CONTINUE) == nullptr) {
         const int lx = Kova::Inverse(x);
         const int ly = Kova::Inverse(y);
@@ -481,7 +496,7 @@ void Board::MouseUp(int x, int y, int clickCount)
         return;
     if (mApp->mGameMode == GAMEMODE_CHALLENGE_LAST_STAND && Hovered(mStoreButton) && usable &&
         clickCount >= 1) {
-        mChallenge->mChallengeState = 10;
+        mChallenge->mChallengeState = STATECHALLENGE_LAST_STAND_ONSLAUGHT;
         mStoreButton->mDisabled = true;
         mStoreButton->mBtnNoDraw = true;
         mZombieCountdown = 10;

@@ -11,11 +11,10 @@
 
 namespace {
 
-constexpr int kNumAdventureLevels = 50;
 constexpr int kFinalSurvivalStage = 4; // the fifth stage
 
 // Waves of adventure levels 1 to 50 in a first adventure.
-constexpr int gZombieWaves[kNumAdventureLevels] = {
+constexpr int gZombieWaves[NUM_ADVENTURE_LEVELS] = {
     4,  6,  8,  10, 8,  10, 20, 10, 20, 20, 10, 20, 10, 20, 10, 10, 20,
     10, 20, 20, 10, 20, 20, 30, 20, 20, 30, 20, 30, 30, 10, 20, 10, 20,
     20, 10, 20, 10, 20, 20, 10, 20, 20, 30, 20, 20, 30, 20, 30, 30,
@@ -23,7 +22,7 @@ constexpr int gZombieWaves[kNumAdventureLevels] = {
 
 struct ZombieAllowedLevels {
     ZombieType mZombieType;
-    int mAllowedOnLevel[kNumAdventureLevels];
+    int mAllowedOnLevel[NUM_ADVENTURE_LEVELS];
 };
 
 // One row per type, in type order: the table is indexed by the type.
@@ -210,7 +209,7 @@ bool Board::CanZombieSpawnOnLevel(ZombieType type, int level)
     const ZombieDefinition& def = GetZombieDefinition(type);
     if (def.mStartingLevel > level || def.mPickWeight == 0)
         return false;
-    const int index = std::clamp(level, 1, kNumAdventureLevels) - 1;
+    const int index = std::clamp(level, 1, NUM_ADVENTURE_LEVELS) - 1;
     return gZombieAllowedLevels[type].mAllowedOnLevel[index] != 0;
 }
 
@@ -334,7 +333,7 @@ void Board::PickZombieWaves()
         if (mApp->IsWhackAZombieLevel()) {
             mNumWaves = 8;
         } else {
-            mNumWaves = gZombieWaves[std::clamp(mLevel - 1, 0, kNumAdventureLevels - 1)];
+            mNumWaves = gZombieWaves[std::clamp(mLevel - 1, 0, NUM_ADVENTURE_LEVELS - 1)];
             if (!mApp->IsFirstTimeAdventureMode() && !mApp->IsMiniBossLevel())
                 mNumWaves = mNumWaves < 10 ? 20 : mNumWaves + 10;
         }

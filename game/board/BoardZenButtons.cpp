@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kChallengeStateZenFade = 8;
 constexpr int kFlashPeriod = 75;
 constexpr GameObjectType kFirstTool = OBJECT_TYPE_WATERING_CAN;
 constexpr GameObjectType kLastTool = OBJECT_TYPE_NEXT_GARDEN;
@@ -129,7 +128,7 @@ Kova::TRect<int> Board::GetZenButtonRect(GameObjectType tool)
 void Board::DrawZenButtons(Kova::Graphics* g)
 {
     using namespace Kova;
-    const bool sliding = mChallenge && mChallenge->mChallengeState == kChallengeStateZenFade;
+    const bool sliding = mChallenge && mChallenge->mChallengeState == STATECHALLENGE_ZEN_FADING;
     const int slide = sliding ? ZelAnimateCurve(50, 0, mChallenge->mChallengeStateCounter, 0,
                                                 -72 * SEED_PACKET_VERT_GAP, CURVE_DOUBLE_S)
                               : 0;
@@ -197,7 +196,7 @@ void Board::DrawZenWheelBarrowButton(Kova::Graphics* g, int yOffset)
             g->DrawImage(IMAGE_ZEN_WHEELBARROW, x, r.mY + InvertAndScale(3) + yOffset);
         return;
     }
-    const bool sliding = mChallenge && mChallenge->mChallengeState == kChallengeStateZenFade;
+    const bool sliding = mChallenge && mChallenge->mChallengeState == STATECHALLENGE_ZEN_FADING;
     if (IMAGE_ZEN_WHEELBARROW)
         g->DrawImage(IMAGE_ZEN_WHEELBARROW, x, r.mY + InvertAndScale(sliding ? 3 : 4) + yOffset);
     const float scale = plant->mAge == 1 ? 0.4f : plant->mAge == 2 ? 0.45f : 0.5f;

@@ -246,7 +246,7 @@ bool BoardStateValid(const BoardState& state)
         for (int i = 0; i < kMaxZombiesInWave; ++i)
             if (!In(state.mZombiesInWave[w][i], -1, NUM_ZOMBIE_TYPES - 1))
                 return false;
-    return In(state.mBackground, BACKGROUND_1_DAY, BACKGROUND_ZOMBIQUARIUM) &&
+    return In(state.mBackground, BACKGROUND_1_DAY, BACKGROUND_AQUARIUM) &&
            In(state.mLevel, 0, 50) && In(state.mNumWaves, 0, kMaxZombieWaves) &&
            In(state.mCurrentWave, 0, state.mNumWaves) &&
            In(state.mTutorialState, TUTORIAL_STEP_NONE, TUTORIAL_STEP_WHACK_HINT_3) &&

@@ -10,6 +10,7 @@
 #include "framework/text/Font.h"
 #include "framework/widgets/HyperlinkWidget.h"
 #include "game/app/DialogIds.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -28,8 +29,6 @@ namespace {
 // The sound slider's full travel is this share of the full volume.
 const double kSfxVolumeScale = static_cast<double>(0.65f);
 const Kova::Color kLabelColor(107, 109, 145);
-
-constexpr GameMode kIceLevel = GameMode(42);
 
 Kova::HyperlinkWidget* MakeLink(int id, Kova::ButtonListener* listener, const wchar_t* key)
 {
@@ -90,8 +89,8 @@ NewOptionsDialog::NewOptionsDialog(TurvApp* app, bool fromMainMenu)
     }
     const bool repick =
         app->mBoard && app->mBoard->mCutScene && app->mBoard->mCutScene->IsSurvivalRepick();
-    if (app->mGameMode == kIceLevel || app->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN ||
-        (seedChooser && !repick))
+    if (app->mGameMode == GAMEMODE_CHALLENGE_ICE_LEVEL ||
+        app->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN || (seedChooser && !repick))
         mRestartButton->SetVisible(false);
     mAlmanacButton->SetVisible(app->CanShowAlmanac() && !seedChooser && !fromMainMenu);
 

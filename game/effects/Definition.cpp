@@ -207,7 +207,9 @@ bool DefReadFromCacheArray(DefCursor& cursor, const DefField& field, const uint8
     const uint8_t* images = cursor.Take(size_t(count) * elementSize);
     if (images == nullptr)
         return false;
-    char* data = static_cast<char*>(TakePiece(cursor, size_t(count) * element->mNativeSize));
+    const size_t bytes = size_t(count) * element->mNativeSize;
+    char* data = static_cast<char*>(element->mOwnAllocation ? DefinitionAlloc(bytes)
+                                                            : TakePiece(cursor, bytes));
     DefinitionArrayDef& array = NativeField<DefinitionArrayDef>(record, field);
     array.mArrayData = data;
     array.mArrayCount = count;
@@ -356,7 +358,8 @@ bool DefMapMeasureRecord(DefCursor& cursor, const DefMap* map, const uint8_t* im
             const uint8_t* images = cursor.Take(size_t(count) * value);
             if (images == nullptr)
                 return false;
-            bytes += PieceSize(size_t(count) * element->mNativeSize);
+            if (!element->mOwnAllocation)
+                bytes += PieceSize(size_t(count) * element->mNativeSize);
             for (int32_t i = 0; i < count; ++i)
                 if (!DefMapMeasureRecord(cursor, element, images + size_t(i) * value, bytes))
                     return false;

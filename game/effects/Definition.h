@@ -47,6 +47,9 @@ struct DefMap {
     int32_t mDefSize; // bytes of the stored image
     void* (*mConstructorFunc)(void* storage);
     size_t mNativeSize; // bytes of the structure in memory
+    // Arrays of these records get an allocation of their own, outside the file's block, so the
+    // code that loaded them may keep one copy of arrays alike (DefinitionFree releases it).
+    bool mOwnAllocation = false;
 };
 
 // An array field in memory: element pointer, then the count right after it.

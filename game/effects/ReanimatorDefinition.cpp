@@ -1,5 +1,6 @@
 // Animation definitions: schemas of the stored 32-bit images, loading a type on first use from
-// either thread, filling in what key frames omit, and the set of interned track names.
+// either thread, filling in what key frames omit, one copy of the frames of tracks alike, and the
+// set of interned track names.
 #include "game/effects/ReanimatorDefinition.h"
 
 #include "framework/util/Common.h"
@@ -8,10 +9,14 @@
 #include "game/effects/ZelHesitation.h"
 
 #include <cstddef>
+#include <cstring>
+#include <functional>
 #include <new>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <unordered_map>
 
 #define REANIM_FIELD(record, name, offset, type, extra, member)                                    \
     DefField { name, offset, type, extra, offsetof(record, member) }
@@ -66,6 +71,75 @@ TrackNameSet& TrackIds()
     return *set;
 }
 
+// Key frames of tracks alike, within a file and across files, kept once: most tracks hold one
+// picture still, or nothing, on every frame, alike in every animation of a kind (a level's
+// animations hold 550,000 frames, 182 different tracks of them). A track's frames are shared
+// only once complete; a copy changed after that matches nothing new.
+class SharedKeyFrames {
+public:
+    // Takes the track's own frames: they become the kept copy, or go for an equal one.
+    void Share(ReanimatorTrack& track)
+    {
+        if (track.mTransforms == nullptr || track.mTransformCount <= 0)
+            return;
+        const size_t bytes = size_t(track.mTransformCount) * sizeof(ReanimatorTransform);
+        const size_t hash = std::hash<std::string_view>()(
+            {reinterpret_cast<const char*>(track.mTransforms), bytes});
+        std::lock_guard<std::mutex> hold(mLock);
+        const auto [first, last] = mByContent.equal_range(hash);
+        for (auto it = first; it != last; ++it) {
+            Kept& kept = mKept.at(it->second);
+            if (kept.mCount == track.mTransformCount &&
+                std::memcmp(it->second, track.mTransforms, bytes) == 0) {
+                ++kept.mUsers;
+                DefinitionFree(track.mTransforms);
+                track.mTransforms = it->second;
+                return;
+            }
+        }
+        mByContent.emplace(hash, track.mTransforms);
+        mKept.emplace(track.mTransforms, Kept{hash, track.mTransformCount, 1});
+    }
+
+    // Gives the track's frames back; false when they were never shared.
+    bool Release(ReanimatorTrack& track)
+    {
+        std::lock_guard<std::mutex> hold(mLock);
+        const auto found = mKept.find(track.mTransforms);
+        if (found == mKept.end())
+            return false;
+        if (--found->second.mUsers == 0) {
+            const auto [first, last] = mByContent.equal_range(found->second.mHash);
+            for (auto it = first; it != last; ++it)
+                if (it->second == track.mTransforms) {
+                    mByContent.erase(it);
+                    break;
+                }
+            mKept.erase(found);
+            DefinitionFree(track.mTransforms);
+        }
+        track.mTransforms = nullptr;
+        track.mTransformCount = 0;
+        return true;
+    }
+
+private:
+    struct Kept {
+        size_t mHash;
+        int32_t mCount;
+        int mUsers;
+    };
+    std::mutex mLock;
+    std::unordered_multimap<size_t, ReanimatorTransform*> mByContent;
+    std::unordered_map<const ReanimatorTransform*, Kept> mKept;
+};
+
+SharedKeyFrames& KeyFrames()
+{
+    static SharedKeyFrames* set = new SharedKeyFrames; // lives until exit, past every static user
+    return *set;
+}
+
 void FreeDefinitionLocked(ReanimatorDefinition* definition)
 {
     if (definition->mReanimAtlas != nullptr) {
@@ -77,6 +151,8 @@ void FreeDefinitionLocked(ReanimatorDefinition* definition)
         // Detach texts shared with an earlier frame so each storage is released once.
         for (int i = 0; i < definition->mTrackCount; ++i) {
             ReanimatorTrack& track = definition->mTracks[i];
+            if (KeyFrames().Release(track))
+                continue;
             const char* kept = nullptr;
             for (int j = 0; j < track.mTransformCount; ++j) {
                 ReanimatorTransform& transform = track.mTransforms[j];
@@ -92,8 +168,9 @@ void FreeDefinitionLocked(ReanimatorDefinition* definition)
 
 } // namespace
 
-const DefMap gReanimatorTransformDefMap = {
-    gReanimatorTransformDefFields, 44, ReanimatorTransformConstructor, sizeof(ReanimatorTransform)};
+const DefMap gReanimatorTransformDefMap = {gReanimatorTransformDefFields, 44,
+                                           ReanimatorTransformConstructor,
+                                           sizeof(ReanimatorTransform), true};
 const DefMap gReanimatorTrackDefMap = {gReanimatorTrackDefFields, 16, ReanimatorTrackConstructor,
                                        sizeof(ReanimatorTrack)};
 const DefMap gReanimatorDefMap = {gReanimatorDefFields, 16, ReanimatorDefinitionConstructor,
@@ -189,6 +266,7 @@ bool ReanimationLoadDefinition(const std::string& path, ReanimatorDefinition* de
             else
                 text = t.mText;
         }
+        KeyFrames().Share(track);
     }
     return true;
 }

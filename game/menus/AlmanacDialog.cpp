@@ -12,6 +12,7 @@
 #include "game/app/Music.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
+#include "game/app/TurvCommon.h"
 #include "game/app/TurvStringFormats.h"
 #include "game/board/Board.h"
 #include "game/dialogs/GameButton.h"
@@ -44,10 +45,17 @@ Kova::ScrollWidget* NewGalleryView(Kova::Widget* gallery, const Kova::TRect<int>
     return view;
 }
 
-GameButton* NewAlmanacButton(int id, Kova::Image* image, const Kova::TRect<int>& rect)
+// The button's picture carries its word.
+GameButton* NewAlmanacButton(int id, Kova::Image* image, const Kova::TRect<int>& rect,
+                             int labelOffsetX)
 {
-    (void)image;
     GameButton* button = new GameButton(id);
+    button->mButtonImage = image;
+    button->SetFont(Kova::FONT_PELLORAZEL12);
+    button->mColors[0] = Kova::Color(42, 42, 90);
+    button->mColors[1] = Kova::Color(42, 42, 90);
+    button->mTextOffsetX = labelOffsetX;
+    button->mTextOffsetY = 1;
     button->Resize(rect.mX, rect.mY, rect.mWidth, rect.mHeight);
     return button;
 }
@@ -100,10 +108,12 @@ void DrawGround(Kova::Graphics* g, Kova::Image* image)
     g->DrawImage(image, dest, Kova::TRect<int>(0, 0, image->GetWidth(), image->GetHeight()));
 }
 
-void DrawBox(Kova::Graphics* g, const Kova::TRect<int>& rect, Kova::Image* image)
+// A frame around a picture leaves its middle open, so the picture inside shows.
+void DrawBox(Kova::Graphics* g, const Kova::TRect<int>& rect, Kova::Image* image,
+             bool drawCenter = true)
 {
     if (image != nullptr)
-        g->DrawImageBox(rect, image);
+        DrawImageBox(g, rect, image, drawCenter);
 }
 
 void DrawName(Kova::Graphics* g, const KovaString& name, const Kova::TPoint<int>& at,
@@ -195,9 +205,9 @@ AlmanacDialog::AlmanacDialog(TurvApp* app, AlmanacListener* listener)
     AddWidget(mDescriptionScrollWidget);
 
     mCloseButton = NewAlmanacButton(ALMANAC_BUTTON_CLOSE, Kova::IMAGE_ALMANAC_CLOSEBUTTON,
-                                    Kova::AlmanacCloseButtonRect);
+                                    Kova::AlmanacCloseButtonRect, 0);
     mIndexButton = NewAlmanacButton(ALMANAC_BUTTON_INDEX, Kova::IMAGE_ALMANAC_BACKBUTTON,
-                                    Kova::AlmanacIndexButtonRect);
+                                    Kova::AlmanacIndexButtonRect, 8);
 
     SetPage(ALMANAC_PAGE_INDEX);
 
@@ -494,7 +504,7 @@ void AlmanacDialog::DrawPlants(Kova::Graphics* g)
         plant.Translate(mPlant->mX, mPlant->mY);
         mPlant->Draw(&plant);
     }
-    DrawBox(g, Kova::AlmanacBrownRect, Kova::IMAGE_ALMANAC_BROWN_RECT);
+    DrawBox(g, Kova::AlmanacBrownRect, Kova::IMAGE_ALMANAC_BROWN_RECT, false);
     DrawName(g, Plant::GetNameString(mSelectedSeed, SEED_NONE), Kova::AlmanacNamePosition,
              Kova::Color(213, 159, 43));
     DrawPaper(g, Grown(mDescriptionScrollWidget->GetRect(), Kova::InvertAndScale(6)),
@@ -528,7 +538,7 @@ void AlmanacDialog::DrawZombies(Kova::Graphics* g)
             mZombie->DrawShadow(&zombie);
         mZombie->Draw(&zombie);
     }
-    DrawBox(g, Kova::AlmanacNavyRect, Kova::IMAGE_ALMANAC_NAVY_RECT);
+    DrawBox(g, Kova::AlmanacNavyRect, Kova::IMAGE_ALMANAC_NAVY_RECT, false);
     const KovaString name =
         silhouette
             ? ZelStringTranslate(L"[NOT_ENCOUNTERED_YET_NAME]")

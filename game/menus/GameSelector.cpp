@@ -15,9 +15,11 @@
 #include "framework/widgets/ScrollWidget.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/app/DialogIds.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/PlayerInfo.h"
+#include "game/app/ReanimTrackIds.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/dialogs/NewTurvButton.h"
@@ -40,7 +42,6 @@
 
 namespace {
 
-constexpr const char* kSlideTrack = "anim_slide_to_more_ways_to_play";
 constexpr int kGlowPeriod = 507;
 const Kova::Color kWhite(255, 255, 255);
 const Kova::Color kGrey(160, 160, 160);
@@ -87,7 +88,8 @@ GameSelector::GameSelector(TurvApp* app)
     mTombstones2ReanimID = addReanim(float(Kova::REANIM_FOREGROUND_TOMB_FLIP_X),
                                      float(-2 * mStyle->mScreenHeight), 119, 0);
     if (Reanimation* tombs = mApp->ReanimationTryToGet(mTombstones2ReanimID)) {
-        tombs->PlayReanim(kSlideTrack, REANIM_PLAY_ONCE_AND_HOLD, 0, 30);
+        tombs->PlayReanim(ReanimTrackId_anim_slide_to_more_ways_to_play, REANIM_PLAY_ONCE_AND_HOLD,
+                          0, 30);
         tombs->mAnimTime = 1.0f;
     }
 
@@ -281,7 +283,8 @@ void GameSelector::SetScene(Kova::MenuScene scene, bool)
     Reanimation* tombs2 = mApp->ReanimationTryToGet(mTombstones2ReanimID);
     auto play = [](Reanimation* reanim, float rate) {
         if (reanim)
-            reanim->PlayReanim(kSlideTrack, REANIM_PLAY_ONCE_AND_HOLD, 0, rate);
+            reanim->PlayReanim(ReanimTrackId_anim_slide_to_more_ways_to_play,
+                               REANIM_PLAY_ONCE_AND_HOLD, 0, rate);
     };
     auto placeTombs2 = [&] {
         if (tombs2)
@@ -439,7 +442,7 @@ void GameSelector::Update()
 void GameSelector::LowerSign()
 {
     if (Reanimation* sign = mApp->ReanimationTryToGet(mWoodSignReanimID))
-        sign->PlayReanim("anim_drop", REANIM_PLAY_ONCE_AND_HOLD, 0, 30);
+        sign->PlayReanim(ReanimTrackId_anim_drop, REANIM_PLAY_ONCE_AND_HOLD, 0, 30);
     mSignState = SIGN_COMING_DOWN;
     mRollInSoundPending = true;
 }
@@ -447,7 +450,7 @@ void GameSelector::LowerSign()
 void GameSelector::RaiseSign()
 {
     if (Reanimation* sign = mApp->ReanimationTryToGet(mWoodSignReanimID))
-        sign->PlayReanim("anim_drop", REANIM_PLAY_ONCE_AND_HOLD, 0, -30);
+        sign->PlayReanim(ReanimTrackId_anim_drop, REANIM_PLAY_ONCE_AND_HOLD, 0, -30);
     mSignState = SIGN_GOING_UP;
     mRollInSoundPending = false;
 }
@@ -490,7 +493,7 @@ void GameSelector::UpdateWoodSign()
         sign->Update(1);
         NewTurvButton* signButton = mButtons[9];
         if (signButton && !signButton->mIsDown && !signButton->mIsOver)
-            sign->SetImageOverride("woodsign4", Kova::IMAGE_REANIM_WOODSIGN4);
+            sign->SetImageOverride(ReanimTrackId_woodsign4, Kova::IMAGE_REANIM_WOODSIGN4);
     }
 }
 
@@ -513,7 +516,7 @@ void GameSelector::ButtonPress(int id, int)
     mApp->PlaySample(Kova::SOUND_TAP);
     if (id == 9) {
         if (Reanimation* sign = mApp->ReanimationTryToGet(mWoodSignReanimID))
-            sign->SetImageOverride("woodsign4", Kova::IMAGE_REANIM_WOODSIGN4_HIGHLIGHT);
+            sign->SetImageOverride(ReanimTrackId_woodsign4, Kova::IMAGE_REANIM_WOODSIGN4_HIGHLIGHT);
     }
 }
 
@@ -556,7 +559,7 @@ void GameSelector::ButtonDepress(int id)
         break;
     case 2:
         if (shopState == 0) {
-            ShowLockedBox(49, L"[MORE_WAYS_LOCKED]");
+            ShowLockedBox(DIALOG_MESSAGE_BOX, L"[MORE_WAYS_LOCKED]");
         } else {
             RaiseSign();
             SetScene(Kova::MENUSCENE_MORE_WAYS);
@@ -582,12 +585,12 @@ void GameSelector::ButtonDepress(int id)
         break;
     case 7:
         if (mQuickPlayLocked)
-            ShowLockedBox(49, L"[QUICKPLAY_LOCKED_MESSAGE]");
+            ShowLockedBox(DIALOG_MESSAGE_BOX, L"[QUICKPLAY_LOCKED_MESSAGE]");
         else
             SetupQuickPlayArea(7, 11);
         break;
     case 8:
-        mApp->mGameMode = GameMode(-1);
+        mApp->mGameMode = GAMEMODE_NONE;
         SetScene(Kova::MENUSCENE_MORE_WAYS);
         RetractQuickPlayWidget();
         break;
@@ -596,7 +599,7 @@ void GameSelector::ButtonDepress(int id)
             break;
         mApp->DoUserDialog();
         if (Reanimation* sign = mApp->ReanimationTryToGet(mWoodSignReanimID))
-            sign->SetImageOverride("woodsign4", Kova::IMAGE_REANIM_WOODSIGN4);
+            sign->SetImageOverride(ReanimTrackId_woodsign4, Kova::IMAGE_REANIM_WOODSIGN4);
         break;
     case 10:
         SetScene(Kova::MENUSCENE_MAIN);
@@ -611,7 +614,7 @@ void GameSelector::ButtonDepress(int id)
         break;
     case 20:
         if (!mApp->CanShowZenGarden()) {
-            ShowLockedBox(57, L"[ZEN_LOCKED_MESSAGE]");
+            ShowLockedBox(DIALOG_ZEN_GARDEN_LOCKED, L"[ZEN_LOCKED_MESSAGE]");
         } else {
             const bool tutorial = ShouldDoZenTuturialFromMainMenu();
             mApp->KillGameSelector();
@@ -623,7 +626,7 @@ void GameSelector::ButtonDepress(int id)
         break;
     case BUTTON_STORE:
         if (!mApp->CanShowStore()) {
-            ShowLockedBox(49, L"[SHOP_LOCKED]");
+            ShowLockedBox(DIALOG_MESSAGE_BOX, L"[SHOP_LOCKED]");
         } else {
             mStartAdventureAfterStore = false;
             StoreScreen* store = mApp->ShowStoreScreen(this, true);
@@ -734,7 +737,7 @@ void GameSelector::QuickPlayStageSelected(int mode, bool challenge)
 {
     mApp->PlaySample(Kova::SOUND_TAP);
     mApp->KillGameSelector();
-    mApp->PreNewGame(GameMode(challenge ? mode : mode + GAMEMODE_INTRO), true);
+    mApp->PreNewGame(challenge ? GameMode(mode) : QuickPlayMode(mode), true);
 }
 
 // ---- Unlock rules ----
@@ -825,7 +828,7 @@ void GameSelector::Draw(Kova::Graphics* g)
         KovaString text = ZelStringTranslate(L"[WELCOME_USER_NAME]");
         if (const size_t at = text.find(L"%s"); at != KovaString::npos)
             text.replace(at, 2, Kova::StringToWString(profile->mName));
-        const int track = sign->FindTrackIndex("woodsign1");
+        const int track = sign->FindTrackIndex(ReanimTrackId_woodsign1);
         Kova::KovaTransform2D attachment;
         if (track >= 0)
             sign->GetAttachmentOverlayMatrix(track, attachment);

@@ -144,10 +144,10 @@ void GameSelector::PopulateQuickPlayWidget()
                 continue;
             if (Kova::IsPackBought(mApp, pack)) {
                 for (GameMode mode : pack->mModes)
-                    if (mode != GAMEMODE_ADVENTURE)
+                    if (mode != PACK_NO_MODE)
                         strip->AddLevel(mode, nullptr, -1, true, false);
             } else {
-                strip->AddLevel(GameMode(-1), pack, -1, true, false);
+                strip->AddLevel(GAMEMODE_NONE, pack, -1, true, false);
             }
         }
         margin = IAS(20);

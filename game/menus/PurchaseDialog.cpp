@@ -103,11 +103,11 @@ PurchaseItemDialog::PurchaseItemDialog(TurvApp* app, const StoreItemPack* pack, 
     const KovaString lineEnd = IsJapanese(app) ? L"\n\n" : L"\n";
     KovaString all;
     for (int i = 0; i < 3; ++i) {
-        if (pack->mModes[i] == 0)
+        if (pack->mModes[i] == PACK_NO_MODE)
             continue;
         all += ZelStringTranslate(pack->mNames[i] ? pack->mNames[i] : L"") + lineEnd;
         all += ZelStringTranslate(pack->mDescriptions[i] ? pack->mDescriptions[i] : L"") + lineEnd;
-        if (i < 2 && pack->mModes[i + 1] != 0)
+        if (i < 2 && pack->mModes[i + 1] != PACK_NO_MODE)
             all += L"\n";
     }
     all = FillCoins(all, price);

@@ -255,7 +255,7 @@ void QuickPlayWidget::AddGameModesFromItem(int index)
             continue;
         const StoreItemPack* pack = mLevels[i].mPack;
         for (int k = 0; k < 3; ++k) {
-            if (pack->mModes[k] != 0) {
+            if (pack->mModes[k] != PACK_NO_MODE) {
                 AddLevel(pack->mModes[k], nullptr, index + k, true, true);
                 ++added;
             }

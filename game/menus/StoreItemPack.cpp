@@ -4,7 +4,7 @@
 #include "game/res/Resources.h"
 
 const StoreItemPack gStoreItemPack[kNumStoreItemPacks] = {
-    {{GameMode(16), GAMEMODE_ADVENTURE, GAMEMODE_ADVENTURE},
+    {{GAMEMODE_CHALLENGE_WAR_AND_PEAS, PACK_NO_MODE, PACK_NO_MODE},
      StoreItem(29),
      Kova::IMAGE_MINI_WAR_ID,
      0,
@@ -14,7 +14,8 @@ const StoreItemPack gStoreItemPack[kNumStoreItemPacks] = {
      {L"[ZOMBOTONY_DESC]", nullptr, nullptr},
      {L"[WAR_AND_PEAS]", nullptr, nullptr},
      L"[WAR_AND_PEAS]"},
-    {{GameMode(23), GameMode(19), GameMode(27)},
+    {{GAMEMODE_CHALLENGE_FISHGRAVE, GAMEMODE_CHALLENGE_RAINING_SEEDS,
+      GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM},
      StoreItem(30),
      Kova::IMAGE_MINI_PACK_1_ID,
      1,
@@ -24,7 +25,8 @@ const StoreItemPack gStoreItemPack[kNumStoreItemPacks] = {
      {L"[FISHGRAVE_DESC]", L"[RAINING_SEEDS_DESC]", L"[COLUMN_AS_YOU_SEE_EM_DESC]"},
      {L"[FISHGRAVE]", L"[ITS_RAINING_SEEDS]", L"[COLUMN_AS_YOU_SEE_EM]"},
      L"[MINI_GAME_PACK_1]"},
-    {{GameMode(18), GameMode(20), GameMode(26)},
+    {{GAMEMODE_CHALLENGE_SLOT_MACHINE, GAMEMODE_CHALLENGE_JUMBLIX,
+      GAMEMODE_CHALLENGE_PORTAL_COMBAT},
      StoreItem(31),
      Kova::IMAGE_MINI_PACK_1_ID,
      2,
@@ -48,7 +50,7 @@ const StoreItemPack* GetStoreItemPack(GameMode mode)
 {
     for (const StoreItemPack& pack : gStoreItemPack) {
         for (GameMode m : pack.mModes) {
-            if (m != 0 && m == mode)
+            if (m != PACK_NO_MODE && m == mode)
                 return &pack;
         }
     }

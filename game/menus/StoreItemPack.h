@@ -12,8 +12,11 @@ enum StoreItem : int32_t;
 constexpr int kFirstStoreItemPack = 29; // items 29..34 are the rows of gStoreItemPack
 constexpr int kNumStoreItemPacks = 6;
 
+// A pack's mode field that holds no mode.
+inline constexpr GameMode PACK_NO_MODE = GAMEMODE_ADVENTURE;
+
 struct StoreItemPack {
-    GameMode mModes[3]; // 0 where the pack has no further mode
+    GameMode mModes[3]; // PACK_NO_MODE where the pack has no further mode
     StoreItem mItem;
     int mImageId; // a resource id
     int mPosition;

@@ -8,6 +8,7 @@
 #include "framework/widgets/ButtonWidget.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/app/DialogIds.h"
+#include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/StoreListener.h"
@@ -84,7 +85,7 @@ StoreScreen::StoreScreen(TurvApp* app, StoreListener* listener, bool mainMenuBut
         ZelLoadResources("SeedPackets", false);
         Kova::UnpackSeedAtlasAtlasImages(app->mResourceManager);
     }
-    app->LoadInGameImages(GameMode(43), true);
+    app->LoadInGameImages(GAMEMODE_CHALLENGE_ZEN_GARDEN, true);
     if (gReanimatorDefArray && 107 < gReanimatorDefCount)
         ReanimationFreeDefinition(&gReanimatorDefArray[107]);
 

@@ -56,7 +56,7 @@ public:
     bool mJumblixUpgrades[3] = {};
     int32_t mJumblixChain = 0;
     // A ChallengeState; kept as a plain number, which several mini-games compare and set.
-    int32_t mChallengeState = 0;
+    int32_t mChallengeState = STATECHALLENGE_NORMAL;
     int32_t mChallengeStateCounter = 0;
     int32_t mConveyorBeltCounter = 0;
     int32_t mChallengeScore = 0;
@@ -78,6 +78,9 @@ public:
     // Takes the application and its current board, which is being built.
     Challenge();
 
+    // The board's hooks: set-up, update and drawing in Challenge.cpp, the waves in
+    // ChallengeWaves.cpp; each mini-game's part in its own file (ChallengeWhackAZombie.cpp,
+    // ChallengePortal.cpp, ChallengeStorm.cpp, ChallengeSlotMachine.cpp).
     void InitLevel();
     void StartLevel();
     void Update();
@@ -95,6 +98,8 @@ public:
     void DrawSlotMachine(Kova::Graphics* g);
 
     // Touch and planting hooks: a code other than 0, or true, means the mode rules decided.
+    // Challenge.cpp; the mini-games' parts in ChallengeArt.cpp, ChallengeIZombie.cpp,
+    // ChallengeSlotMachine.cpp, ChallengeJumblix.cpp and ChallengeFishgrave.cpp.
     int CanPlantAt(int column, int row, SeedType seed);
     static bool IsZombieSeedType(SeedType seed);
     bool MouseDown(int x, int y, int clickCount, HitResult* hit);
@@ -109,7 +114,8 @@ public:
     void JumblixPacketClicked(SeedPacket* packet);
     void FishgravePacketClicked(SeedPacket* packet);
 
-    // What zombies eating, crushing and dying ask of the mode rules.
+    // What zombies eating, crushing and dying ask of the mode rules: ChallengeIZombie.cpp,
+    // ChallengeJumblix.cpp, ChallengeScaryPotter.cpp and ChallengePuzzle.cpp.
     // The brain in the zombie's row that its attack reaches, or null.
     GridItem* IZombieGetBrainTarget(Zombie* zombie);
     // True when the zombie bit a brain.
@@ -127,6 +133,7 @@ public:
     // The sun that a squashed or lifted sunflower of an I, Zombie puzzle still holds drops.
     void IZombiePlantDropRemainingSun(Plant* plant);
 
+    // Services of the puzzles (ChallengeScaryPotter.cpp, ChallengeIZombie.cpp).
     // Rezuv Zedu's next line on a vase-breaker level.
     void AdvanceRezuvZeduDialog();
     // Breaks a vase of the vase-breaker puzzles.
@@ -134,23 +141,24 @@ public:
     // Puts a zombie of the player's side on the dozi of an I, Zombie puzzle.
     void IZombiePlaceZombie(ZombieType type, int column, int row);
 
-    // ---- Hooks and services of the mode rules object itself ----
+    // ---- Hooks and services of the mode rules object itself: Challenge.cpp; the last stand's
+    // stage in ChallengeLastStand.cpp ----
     // The goal of a mini-game is reached: drops the level award once.
     void SpawnLevelAward(int column, int row);
     void BackFromStore() override;
     bool TreeOfWisdomCanFeed();
-    // A wall-nut on every cell of the five lawn rows.
+    // A wall-nut on every cell of the five dozi rows.
     void ShovelAddWallnuts();
     void PlayBossEnter();
     void LastStandCompletedStage();
 
-    // ---- Puzzle stages ----
+    // ---- Puzzle stages: ChallengePuzzle.cpp ----
     // Whether the stage now played ends with a loot coin instead of going straight on.
     bool PuzzleIsAwardStage();
     // Wipes the board between two stages and advances the stage counter.
     void PuzzleNextStageClear();
 
-    // ---- Vase breaker ----
+    // ---- Vase breaker: ChallengeScaryPotter.cpp ----
     void ScaryPotterStart();
     // Lays out the vases of the current level or stage.
     void ScaryPotterPopulate();
@@ -164,7 +172,7 @@ public:
     int ScaryPotterCountPots();
 
     // I, Zombie: the player drops zombies right of a line and they go for the brains left of
-    // the defenders the puzzle lays out.
+    // the defenders the puzzle lays out (ChallengeIZombie.cpp).
     // Brains, defenders and score of a stage (at set-up, and per stage in the endless mode).
     void IZombieInitLevel();
     void IZombieStart();
@@ -184,7 +192,8 @@ public:
     // The first column where zombies may be dropped in an I, Zombie mode.
     static int IZombieLineColumn(int gameMode);
 
-    // ---- Per-mode waves, the conveyor belt, the last stand and the art challenges ----
+    // ---- Per-mode waves (ChallengeWaves.cpp), the conveyor belt (ChallengeConveyor.cpp) and
+    // the art challenges (ChallengeArt.cpp) ----
     void InitZombieWavesFromList(const ZombieType* list, int count);
     void InitZombieWavesSurvival();
     // A gravestone rises at a random free cell of columns 4-8, an unplanted one most likely.
@@ -198,7 +207,7 @@ public:
     int CanPlantAtArtChallenge(int column, int row, SeedType seed);
     // Drops the award at the cell once every picture cell holds its plant.
     void CheckForCompleteArtChallenge(int column, int row);
-    // ---- Jumblix (modes 20 and 24) and the slot machine (mode 18) ----
+    // ---- Jumblix (ChallengeJumblix.cpp) and the slot machine (ChallengeSlotMachine.cpp) ----
     // A snapshot of the Jumblix field by [column][row]: a seed type, or -1 for an empty cell. The
     // play field is columns 0-7 and rows 0-4; column 8 and row 5 stay empty.
     struct JumblixBoardState {
@@ -213,7 +222,7 @@ public:
     // Either Jumblix mode.
     static bool IsJumblixMode(int mode);
 
-    // The board logic, on a snapshot.
+    // The board logic, on a snapshot: ChallengeJumblixBoard.cpp.
     void LoadJumblixBoardState(JumblixBoardState* state);
     // -1 outside columns 0-8 and rows 0-5.
     int JumblixGetPlantAt(int column, int row, JumblixBoardState* state);
@@ -235,7 +244,8 @@ public:
     void JumblixFillHoles(JumblixBoardState* state, bool allowMatch);
     bool JumblixCanClearCrater();
 
-    // The live game: plants sliding and falling, matches scored, hints, craters and packets.
+    // The live game: plants sliding and falling, matches scored, hints, craters and packets
+    // (ChallengeJumblix.cpp).
     void JumblixMakeStartBoard();
     void JumblixStartFalling(ChallengeState state);
     // True when the plant moved toward its cell this step.
@@ -262,11 +272,14 @@ public:
     void JumblixClearCrater(int count);
     // Board coordinates; false (and both -1) when no twist square lies under the point.
     bool JumblixTwistSquareFromMouse(int x, int y, int& column, int& row);
-    // The handle animation of the slot-machine level, made with the mode rules.
+    // The handle animation of the slot-machine level, made with the mode rules
+    // (ChallengeSlotMachine.cpp).
     void SlotMachineCreateHandle();
     // The advice widget is showing a message.
     bool AdviceIsShowing();
-    // ---- Weather, whack-a-zombie, portals, Fishgrave and squirrels ----
+    // ---- Weather (ChallengeStorm.cpp), whack-a-zombie (ChallengeWhackAZombie.cpp), portals
+    // (ChallengePortal.cpp), Fishgrave (ChallengeFishgrave.cpp) and squirrels
+    // (ChallengeSquirrel.cpp) ----
     // The rain sheet in two layers, and one layer of it in screen units.
     void DrawRain(Kova::Graphics* g);
     void DrawRain(Kova::Graphics* g, float scale, float densityX, float densityY);
@@ -298,7 +311,8 @@ public:
     int SquirrelCountUncaught();
 
 private:
-    // The rules of mini-games that come with their own code; until then these do nothing.
+    // Each mini-game's update, start, touches and drawing, in the mini-game's own file
+    // (ChallengeStorm.cpp, ChallengeConveyor.cpp, ChallengeJumblix.cpp, ...).
     void UpdateStormyNight();
     void UpdateRain();
     void UpdateConveyorBelt();

@@ -118,7 +118,7 @@ const SpecialGridPlacement* ZenGarden::GetSpecialGridPlacements(int& count)
     case BACKGROUND_MUSHROOM_GARDEN:
         count = int(std::size(kMushroomGridPlacement));
         return kMushroomGridPlacement;
-    case BACKGROUND_ZOMBIQUARIUM:
+    case BACKGROUND_AQUARIUM:
         count = int(std::size(kAquariumGridPlacement));
         return kAquariumGridPlacement;
     default:
@@ -357,7 +357,7 @@ void ZenGarden::ZenGardenInitLevel(bool switching)
         return;
     if (!switching)
         mGardenType = mBoard->mBackground == BACKGROUND_MUSHROOM_GARDEN ? GARDEN_MUSHROOM
-                      : mBoard->mBackground == BACKGROUND_ZOMBIQUARIUM  ? GARDEN_AQUARIUM
+                      : mBoard->mBackground == BACKGROUND_AQUARIUM      ? GARDEN_AQUARIUM
                                                                         : GARDEN_MAIN;
     mBoardState = true;
     PlayerInfo* profile = Profile();
@@ -441,7 +441,7 @@ void ZenGarden::GotoNextGarden()
         mBoard->mBackground = BACKGROUND_MUSHROOM_GARDEN;
         group = "DelayLoad_MushroomGarden";
     } else if (mGardenType == GARDEN_AQUARIUM) {
-        mBoard->mBackground = BACKGROUND_ZOMBIQUARIUM;
+        mBoard->mBackground = BACKGROUND_AQUARIUM;
         group = "DelayLoad_Fishgrave";
     } else {
         mBoard->mBackground = BACKGROUND_GREENHOUSE;

@@ -27,7 +27,6 @@ constexpr int kTutorialVisitStore = 25;
 constexpr int kTutorialFertilize = 26;
 constexpr int kTutorialDone = 27;
 constexpr int kFertilizerPurchase = 19;
-constexpr int kToolBarHidden = 8;
 constexpr int kIdleSteps = 3000;
 
 void ShowButton(GameButton* button, bool shown)
@@ -98,7 +97,7 @@ void ZenGarden::UpdateToolBarIdle()
     if (rules == nullptr)
         return;
     if (mBoard->mCursorObject->mCursorType != CURSOR_TYPE_NORMAL) {
-        rules->mChallengeState = 0;
+        rules->mChallengeState = STATECHALLENGE_NORMAL;
         rules->mChallengeStateCounter = kIdleSteps;
         return;
     }
@@ -106,8 +105,8 @@ void ZenGarden::UpdateToolBarIdle()
         return;
     if (rules->mChallengeStateCounter > 0)
         rules->mChallengeStateCounter -= 1;
-    if (rules->mChallengeStateCounter == 0 && rules->mChallengeState == 0) {
-        rules->mChallengeState = kToolBarHidden;
+    if (rules->mChallengeStateCounter == 0 && rules->mChallengeState == STATECHALLENGE_NORMAL) {
+        rules->mChallengeState = STATECHALLENGE_ZEN_FADING;
         rules->mChallengeStateCounter = 50;
     }
 }

@@ -68,8 +68,8 @@ bool ZenGarden::MouseDownZenGarden(int x, int y, int, HitResult* hit)
     if (mBoard == nullptr)
         return false;
     if (Challenge* rules = mBoard->mChallenge) {
-        if (rules->mChallengeState == 8)
-            rules->mChallengeState = 0;
+        if (rules->mChallengeState == STATECHALLENGE_ZEN_FADING)
+            rules->mChallengeState = STATECHALLENGE_NORMAL;
         rules->mChallengeStateCounter = 3000;
     }
     CursorObject* cursor = mBoard->mCursorObject;

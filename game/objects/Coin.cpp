@@ -440,7 +440,8 @@ void Coin::UpdateFall()
         mPosX = float(FloatRoundToInt(mPosX));
         const bool lastStandWaits =
             mApp && mBoard && mApp->mGameMode == GAMEMODE_CHALLENGE_LAST_STAND &&
-            !(mBoard->mChallenge && mBoard->mChallenge->mChallengeState == 10);
+            !(mBoard->mChallenge &&
+              mBoard->mChallenge->mChallengeState == STATECHALLENGE_LAST_STAND_ONSLAUGHT);
         if (!lastStandWaits && !IsLevelAward(mType) && !IsPresentWithAdvice(mType)) {
             mDisappearCounter += Frames(1);
             if (mDisappearCounter >= GetDisappearTime())

@@ -218,7 +218,7 @@ void CursorObject::DrawGlovePlant(Kova::Graphics* g, Plant* plant, PottedPlant* 
     using namespace Kova;
     const int background = mBoard->mBackground;
     const SeedType seed = plant->mSeedType;
-    const bool withPot = background != BACKGROUND_ZOMBIQUARIUM &&
+    const bool withPot = background != BACKGROUND_AQUARIUM &&
                          !(background == BACKGROUND_MUSHROOM_GARDEN && !Plant::IsAquatic(seed));
     const int x = Inverse(mX), y = Inverse(mY);
     const int col = mBoard->PlantingPixelToGridX(x, y, seed);

@@ -89,10 +89,11 @@ public:
     Plant();
     ~Plant() {}
 
-    // Turns a fresh pool plant (zero-filled, constructed) into a plant of the kind in the cell.
+    // Turns a fresh pool plant (zero-filled, constructed) into a plant of the kind in the cell
+    // (PlantInitialize.cpp).
     void PlantInitialize(int col, int row, SeedType seed, SeedType imitaterType);
 
-    // Table access and prices.
+    // Table access and prices: PlantDefinitions.cpp.
     static Kova::Image* GetImage(SeedType seed);
     static int GetCost(SeedType seed, SeedType imitaterType);
     static int GetRefreshTime(SeedType seed, SeedType imitaterType);
@@ -100,13 +101,13 @@ public:
     static KovaString GetToolTip(SeedType seed);
     static void PreloadPlantResources(SeedType seed);
 
-    // Classification by seed type.
+    // Classification by seed type: PlantDefinitions.cpp.
     static bool IsNocturnal(SeedType seed);
     static bool IsAquatic(SeedType seed);
     static bool IsFlying(SeedType seed);
     static bool IsUpgrade(SeedType seed);
 
-    // Queries of this plant.
+    // Queries of this plant: PlantQueries.cpp.
     bool MakesSun() const;
     bool IsSpiky() const;
     bool IsOnBoard() const;
@@ -120,7 +121,7 @@ public:
     Kova::TRect<int> GetPlantRect() const;
     int CalcRenderOrder() const;
 
-    // Behaviour, filled in by the plant behaviour code.
+    // Behaviour, filled in by the plant behaviour code: PlantUpdate.cpp; Draw in PlantDraw.cpp.
     void Update();
     void PostUpdate(int frames);
     void Draw(Kova::Graphics* g);
@@ -130,14 +131,15 @@ public:
                                            ParticleEffect particleEffect);
     void checkForPlantAchievements();
 
-    // One step of acting, sleep, death and being crushed.
+    // One step of acting, sleep, death and being crushed: PlantUpdate.cpp.
     void UpdateAbilities();
     void RemoveEffects();
     void Squish();
     void ImitaterMorph();
     void UpdateImitater();
 
-    // Targeting, shooting and firing.
+    // Targeting, shooting and firing: PlantShooting.cpp; the attack rectangle, the target and
+    // its distance in PlantTargeting.cpp.
     void UpdateShooting();
     void UpdateShooter();
     Kova::TRect<int> GetPlantAttackRect(PlantWeapon weapon);
@@ -160,9 +162,11 @@ public:
     void ReleaseShot();
     void EndShootingAnimation();
 
-    // Instant effects, sun makers and support plants, contact attackers, magnets, bowling.
+    // Instant effects, sun makers and support plants, contact attackers, magnets, bowling:
+    // the dispatch by kind in PlantBehaviours.cpp, bowling in PlantBowling.cpp.
     void UpdateTypeBehaviour();
     void UpdateBowling();
+    // PlantInstantEffects.cpp.
     void DoSpecial(Zombie* zombie);
     void BurnRow(int row);
     void IceZombies();
@@ -173,6 +177,7 @@ public:
     void UpdatePotato();
     void UpdateBlover();
     void UpdateCoffeeBean();
+    // PlantSunMakers.cpp.
     void UpdateProductionPlant();
     void UpdateSunShroom();
     void UpdateScaredyShroom();
@@ -181,6 +186,7 @@ public:
     void UpdateFlowerPot();
     void UpdateLilypad();
     void UpdateNeedsFood();
+    // PlantContactAttack.cpp.
     void UpdateSquash();
     Zombie* FindSquashTarget();
     void DoSquashDamage();
@@ -191,6 +197,7 @@ public:
     void SpikeRockTakeDamage();
     void DoRowAreaDamage(int damage, unsigned int damageFlags);
     void UpdateGraveBuster();
+    // PlantMagnets.cpp.
     void UpdateMagnetShroom();
     void MagnetShroomAttactItem(Zombie* zombie);
     void UpdateGoldMagnetShroom();
@@ -199,7 +206,8 @@ public:
     bool IsAGoldMagnetAboutToSuck();
     MagnetItem* GetFreeMagnetItem();
 
-    // Animation: the per-step looks, the post-update advance and the body's tracks.
+    // Animation: the per-step looks, the post-update advance and the body's tracks
+    // (PlantAnimation.cpp).
     void Animate();
     void UpdateReanim(int frames);
     void UpdateReanimColor();
@@ -214,19 +222,19 @@ public:
     Reanimation* AttachBlinkAnim(Reanimation* body);
     void GetPeaHeadOffset(int& x, int& y);
 
-    // Drawing in the plant's own frame.
+    // Drawing in the plant's own frame: PlantDraw.cpp.
     void DrawShadow(Kova::Graphics* g, float x, float y);
     static void DrawSeedType(Kova::Graphics* g, SeedType seed, SeedType imitaterType, int variation,
                              float x, float y, bool centred);
     void DrawMagnetItems(Kova::Graphics* g);
     bool DrawMagnetItemsOnTop();
 
-    // Stored image in the saved battle, and the range check of an image read back.
+    // Stored image in the saved battle, and the range check of an image read back (Plant.cpp).
     void SyncStoredImage(ObjectImageSync& sync);
     bool StoredImageValid() const;
 
 private:
-    // Per-type part of PlantInitialize.
+    // Per-type part of PlantInitialize, and its heads: PlantInitialize.cpp.
     void InitializeByType(Reanimation* body);
     // A head animation of the body's kind attached to one of the body's tracks.
     Reanimation* AddHead(Reanimation* body, float rate, const char* headTrack,

@@ -2,6 +2,7 @@
 // rectangle, render order and the height at which it is drawn in its cell.
 #include <cmath>
 
+#include "game/app/GameMode.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/objects/Plant.h"
@@ -19,7 +20,7 @@ bool Plant::IsOnBoard() const { return mIsOnBoard; }
 
 bool Plant::IsInPlay() const
 {
-    return IsOnBoard() && (mApp == nullptr || int(mApp->mGameMode) != 43);
+    return IsOnBoard() && (mApp == nullptr || mApp->mGameMode != GAMEMODE_CHALLENGE_ZEN_GARDEN);
 }
 
 bool Plant::NotOnGround() const

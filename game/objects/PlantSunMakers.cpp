@@ -18,7 +18,6 @@ using namespace plantbehaviour;
 
 namespace {
 constexpr int kMarigoldEndingTime = 6000;
-constexpr int kLastStandPlanting = 10;
 constexpr int kScaredyRadius = 120;
 
 // Whether producers stand still this step for the mode's own reasons.
@@ -28,7 +27,7 @@ bool ModeHoldsProduction(TurvApp* app, Board* board)
         return false;
     if (app->mGameMode == GAMEMODE_CHALLENGE_LAST_STAND)
         return board->mChallenge == nullptr ||
-               board->mChallenge->mChallengeState != kLastStandPlanting;
+               board->mChallenge->mChallengeState != STATECHALLENGE_LAST_STAND_ONSLAUGHT;
     return app->IsSurvivalMode() && app->mGameScene != SCENE_PLAYING;
 }
 } // namespace

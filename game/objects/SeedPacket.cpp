@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kLastStandPlantingPhase = 10;
 constexpr int kUpgradeRefreshTime = 5000;
 constexpr int kSlowRefreshTime = 3000;
 
@@ -264,7 +263,7 @@ void SeedPacket::WasPlanted()
         return;
     }
     if (mApp->mGameMode == GAMEMODE_CHALLENGE_LAST_STAND && mBoard->mChallenge &&
-        mBoard->mChallenge->mChallengeState != kLastStandPlantingPhase) {
+        mBoard->mChallenge->mChallengeState != STATECHALLENGE_LAST_STAND_ONSLAUGHT) {
         ++mTimesUsed;
         mActive = true;
         FlashIfReady();

@@ -35,6 +35,8 @@ CreditScreen::CreditScreen(TurvApp* app)
 {
     mMainMenuButton = new Kova::ButtonWidget(CREDITS_BUTTON_MAIN_MENU, this);
     mMainMenuButton->mLabel = ZelStringTranslate(L"[CREDITS_MAIN_MENU_BUTTON]");
+    // Without a font the button would draw its bar but not its word, the only way back.
+    mMainMenuButton->SetFont(Kova::FONT_DIDEDORIZAZEV14);
     mMainMenuButton->Resize(Kova::CreditScreen_MainMenu);
     mMainMenuButton->SetVisible(false);
 

@@ -164,7 +164,8 @@ void CutScene::StartLevelIntro()
         mZeduTalkStart = 1601;
     } else if (mode == GAMEMODE_PUZZLE_I_ZOMBIE_1) {
         mZeduTalkStart = 2200;
-    } else if (mode == GAMEMODE_SCARY_POTTER_1 && !mApp->HasBeatenChallenge(GameMode(50))) {
+    } else if (mode == GAMEMODE_SCARY_POTTER_1 &&
+               !mApp->HasBeatenChallenge(GAMEMODE_SCARY_POTTER_1)) {
         mZeduTalkStart = 3000;
     } else if (mApp->IsFinalBossLevel() && adventure &&
                board->mLevelEntryKind != BOARDRESULT_LOST &&
@@ -386,7 +387,7 @@ void CutScene::AnimateBoard()
 
     if (mApp->IsStormyNightLevel() &&
         (mClock == D + TimePanRightEnd - 1000 || mClock == D + TimePanLeftEnd)) {
-        board->mChallenge->mChallengeState = 6;
+        board->mChallenge->mChallengeState = STATECHALLENGE_STORM_FLASH_2;
         board->mChallenge->mChallengeStateCounter = 310;
     }
     if (B > 0 && mClock == M + TimeReadySetPlantStart + D)

@@ -101,7 +101,7 @@ void CutScene::UpdateIntro()
     if (mClock == TimeIntro_FadeOut - 200)
         PlayUnmuted(mApp, Kova::SOUND_SIREN);
     if (mClock == TimeIntro_End)
-        mApp->PreNewGame(GameMode(0), false); // ends this board and the show
+        mApp->PreNewGame(GAMEMODE_ADVENTURE, false); // ends this board and the show
 }
 
 void CutScene::LoadIntroBoard()

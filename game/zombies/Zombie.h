@@ -122,15 +122,16 @@ public:
     bool mHasGroundTrack;
     bool mSummonedDancers;
 
+    // Construction and teardown: Zombie.cpp.
     Zombie();
     // Kills the attached effects and stops the zombie's sounds.
     ~Zombie();
 
     // The common part of set-up for a fresh pool zombie: the values of a zombie of the type in
-    // the row before anything particular to its type.
+    // the row before anything particular to its type (ZombieInitialize.cpp).
     void ZombieInitialize(int row, ZombieType type, bool variant, Zombie* parent, int fromWave);
 
-    // Queries of this zombie.
+    // Queries of this zombie: Zombie.cpp.
     bool IsOnBoard() const;
     bool IsFlying() const;
     bool IsDeadOrDying() const;
@@ -145,7 +146,10 @@ public:
     bool HasShadow() const;
     bool IsBobsledTeamWithSled() const;
 
-    // Behaviour, filled in by the zombie behaviour code.
+    // Behaviour, filled in by the zombie behaviour code: ZombieUpdate.cpp; the drawing in
+    // ZombieDraw.cpp, the bungee's target in ZombieBungee.cpp, the boss's parts in ZombieBoss.cpp,
+    // DieNoLoot in ZombieDeath.cpp, the sounds and the animation speed in ZombieLooks.cpp, high
+    // ground, the row's y and the random speed in ZombieInitialize.cpp.
     void Update();
     void PostUpdate(int frames);
     void Draw(Kova::Graphics* g);
@@ -161,7 +165,7 @@ public:
     void PickRandomSpeed();
     void UpdateAnimSpeed();
 
-    // Body animation, looks, sounds and attached effects.
+    // Body animation, looks, sounds and attached effects: ZombieLooks.cpp.
     Reanimation* LoadReanim(ReanimationType type);
     void LoadPlainZombieReanim();
     static void SetupReanimLayers(Reanimation* reanim, ZombieType type);
@@ -186,19 +190,19 @@ public:
     static void PreloadZombieResources(ZombieType type);
     Reanimation* BodyReanim() const;
 
-    // Set-up by type; false when the zombie removed itself.
+    // Set-up by type (ZombieInitialize.cpp); false when the zombie removed itself.
     bool InitializeByType(Zombie* parent, int& renderLayer, int& renderOffset);
     void InitializePlantHead();
     void InitializeBobsledMember(Zombie* leader, int& renderOffset);
     Reanimation* AttachBodyAnimation(ReanimationType type, const char* track, float rate,
                                      const char* bodyTrack, AttachEffect** entry = nullptr);
-    // Update and phase dispatch.
+    // Update and phase dispatch: ZombieUpdate.cpp.
     void UpdatePlaying();
     void UpdateActions();
     // Whether the board lets this zombie update now (level intro, play, zombies won).
     bool UpdateGateOpen() const;
 
-    // Movement.
+    // Movement: ZombieMovement.cpp.
     void StartWalkAnim(int blendFrames);
     bool ZombieNotWalking();
     void UpdateZombiePosition();
@@ -220,23 +224,23 @@ public:
     void UpdateZombieWalkingIntoHouse();
     float ZombieTargetLeadX(float time);
 
-    // Animation.
+    // Animation: ZombieAnimation.cpp.
     void UpdateReanim(int frames);
     void Animate();
     void UpdateYuckyFace();
     void GetTrackPosition(const char* track, float& x, float& y);
 
-    // Drawing.
+    // Drawing: ZombieDraw.cpp.
     void GetDrawPos(ZombieDrawPosition& pos);
     void DrawReanim(Kova::Graphics* g, ZombieDrawPosition& pos, int renderGroup);
     void DrawIceTrap(Kova::Graphics* g, ZombieDrawPosition& pos, bool front);
     void DrawButter(Kova::Graphics* g, ZombieDrawPosition& pos);
     bool SetupDrawZombieWon(Kova::Graphics* g);
 
-    // Dispatch to the behaviour of each special type.
+    // Dispatch to the behaviour of each special type: ZombieHooks.cpp.
     void UpdateTypeBehaviour();
 
-    // Cold, freezing, butter and mind control.
+    // Cold, freezing, butter and mind control: ZombieCold.cpp.
     bool CanBeChilled();
     bool CanBeFrozen();
     bool IsMovingAtChilledSpeed();
@@ -257,7 +261,7 @@ public:
     // On a pool stage: dragged under, or the catch of a tangle kelp.
     bool IsTangleKelpTarget();
 
-    // Damage and losing body parts.
+    // Damage (ZombieDamage.cpp) and losing body parts (ZombieBodyParts.cpp).
     // Whether an attack with this reach (DamageRangeFlags) can hit the zombie now.
     bool EffectedByDamage(unsigned damageRangeFlags);
     // The hit rectangle in board coordinates.
@@ -280,7 +284,8 @@ public:
     void DropArm(unsigned damageFlags);
     void DropHead(unsigned damageFlags);
     void DropFlag();
-    // What a hit asks of other families; each family gives its own behaviour.
+    // What a hit asks of other families; each family gives its own behaviour (ZombieDeath.cpp,
+    // ZombieLoot.cpp, ZombieBobsled.cpp, ZombieVaulters.cpp, ZombieEating.cpp).
     void PlayDeathAnim(unsigned damageFlags);
     void DropLoot();
     void ApplyBurn();
@@ -289,7 +294,7 @@ public:
     void DropPole();
     Kova::TRect<int> GetZombieAttackRect();
 
-    // Targets and eating.
+    // Targets and eating: ZombieEating.cpp.
     // How a zombie reaches a plant.
     enum ZombieAttackType : int32_t {
         ZOMBIE_ATTACK_EAT = 0,
@@ -310,7 +315,8 @@ public:
     void StartEating();
     void SquishAllInSquare(int col, int row, ZombieAttackType type);
 
-    // Death, burning, mowing, loot and the house.
+    // Death, burning, mowing, loot and the house: ZombieDeath.cpp; CheckSquish in
+    // ZombieEating.cpp, the level award in ZombieLoot.cpp.
     void DieWithLoot();
     void CheckSquish(int attackType);
     void UpdateBurn();
@@ -325,7 +331,7 @@ public:
     void AddCharredReanim();
     bool VanishesUnderMower() const;
 
-    // Pole vaulter, newspaper, screen door and ladder.
+    // Pole vaulter, newspaper, screen door and ladder: ZombieVaulters.cpp.
     void UpdateZombiePolevaulter();
     void UpdateZombieNewspaper();
     void UpdateLadder();
@@ -335,7 +341,7 @@ public:
     void UpdatePoleRun();
     void UpdatePoleJump();
 
-    // Dancer and backup dancers.
+    // Dancer and backup dancers: ZombieDancers.cpp.
     void UpdateZombieDancer();
     void UpdateZombieBackupDancer();
     void DrawDancerReanim(Kova::Graphics* g, ZombieDrawPosition& pos);
@@ -349,7 +355,7 @@ public:
     // 0 when the row cannot hold one or the pool is full.
     ZombieID SummonBackupDancer(int row, int x);
 
-    // Bobsled team and frostcart.
+    // Bobsled team and frostcart: ZombieBobsled.cpp.
     void UpdateZombieBobsled();
     void UpdateFrostcart();
     void DrawBobsledReanim(Kova::Graphics* g, ZombieDrawPosition& pos, bool beforeBody);
@@ -362,7 +368,7 @@ public:
     void BobsledBurn();
     void BobsledDie();
 
-    // Dolphin rider, snorkel and Fishgrave swimmers.
+    // Dolphin rider, snorkel and Fishgrave swimmers: ZombieSwimmers.cpp.
     void UpdateZombieDolphinRider();
     void UpdateZombieSnorkel();
     void UpdateFishgrave();
@@ -374,7 +380,7 @@ public:
     void LeavePool(ZombiePhase phase, float altitude);
     void SnorkelSink();
 
-    // Digger, pogo, balloon and jack-in-the-box.
+    // Digger, pogo, balloon and jack-in-the-box: ZombieHoppers.cpp.
     void UpdateZombieDigger();
     void DiggerLoseAxe();
     void DiggerRise();
@@ -389,7 +395,7 @@ public:
     void BalloonPropellerHatSpin(bool spin);
     void UpdateZombieJackInTheBox();
 
-    // Bungee zombie.
+    // Bungee zombie: ZombieBungee.cpp.
     void UpdateZombieBungee();
     // In the column, or anywhere for -1; false when there was no cell and the zombie is gone.
     bool PickBungeeZombieTarget(int column);
@@ -407,7 +413,7 @@ public:
     void DrawBungeeReanim(Kova::Graphics* g, ZombieDrawPosition& pos);
     void DrawBungeeCord(Kova::Graphics* g, int xOffset, int yOffset);
 
-    // Catapult, gargantuar, imp and yeti.
+    // Catapult, gargantuar, imp and yeti: ZombieGiants.cpp.
     void UpdateZombieCatapult();
     void UpdateZombieGargantuar();
     void UpdateZombieImp();
@@ -417,13 +423,13 @@ public:
     void CatapultDeath(unsigned damageFlags);
     void ThrowImp(float throwDistance);
 
-    // Plant-headed zombies.
+    // Plant-headed zombies: ZombiePlantHeads.cpp.
     void UpdateZombiePeaHead();
     void UpdateZombieJalapenoHead();
     void UpdateZombieGatlingHead();
     void UpdateZombieSquashHead();
 
-    // The boss.
+    // The boss: ZombieBoss.cpp.
     // The layers of the boss in the board's render list (the part argument of DrawBossPart).
     enum BossPart : int32_t {
         BOSS_PART_INNER_LEG = 0,
@@ -466,6 +472,7 @@ public:
     void DrawBossBackArm(Kova::Graphics* g, ZombieDrawPosition& pos);
     void DrawBossFireBall(Kova::Graphics* g, ZombieDrawPosition& pos);
 
+    // Stored image in the saved battle, and the range check of an image read back (Zombie.cpp).
     void SyncStoredImage(ObjectImageSync& sync);
     bool StoredImageValid() const;
 };

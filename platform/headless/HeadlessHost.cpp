@@ -30,13 +30,15 @@ constexpr double kStartupLimitSeconds = 120.0;
 std::atomic<int64_t> gFakeNanos{0};
 int64_t FakeClockNanos() { return gFakeNanos.load(std::memory_order_relaxed); }
 
-// The date a run starts on is fixed as well (1 January 2026, 00:00 UTC), since the game seeds
-// its levels' layouts from the wall clock; from there the frames move it as they move the clock.
+// The date a run starts on is fixed as well (1 January 2026, 00:00 UTC, unless the options give
+// another), since the game seeds its levels' layouts from the wall clock; from there the frames
+// move it as they move the clock.
 constexpr int64_t kWallClockStart = 1767225600;
+std::atomic<int64_t> gWallClockStart{kWallClockStart};
 std::atomic<int64_t> gFakeStartNanos{0};
 int64_t FakeWallClockSeconds()
 {
-    return kWallClockStart + (FakeClockNanos() - gFakeStartNanos.load()) / 1000000000;
+    return gWallClockStart.load() + (FakeClockNanos() - gFakeStartNanos.load()) / 1000000000;
 }
 
 HeadlessHost::FrameObserver& Observer()
@@ -79,6 +81,7 @@ bool HeadlessHost::Open(std::string& error)
     // (ClockOriginNanos). From here on only frames move it.
     gFakeNanos.store(kFakeClockStart);
     gFakeStartNanos.store(gFakeNanos.load());
+    gWallClockStart.store(mOptions.startTime >= 0 ? mOptions.startTime : kWallClockStart);
     SetClockSource(&FakeClockNanos);
     SetWallClockSource(&FakeWallClockSeconds);
     // No sound card: the mixer renders into memory, stepped with the fake clock.

@@ -1,7 +1,8 @@
 // The headless back end: no display and no sound card. The view draws into an offscreen
 // framebuffer, time is a fake clock that advances 1/30 s per frame (the wall clock too, from a
-// fixed date), events come from a script, and chosen frames are written as PNG screenshots, so
-// that a run repeats to the pixel. Every scripted event goes to the host-events core.
+// fixed date or the one the options give), events come from a script, and chosen frames are
+// written as PNG screenshots, so that a run repeats to the pixel. Every scripted event goes to
+// the host-events core.
 //
 // What it does not do: keep any life-cycle, orientation or finger state (the core does); open a
 // window, a sound card or SDL; take the time or the date from the system clock;

@@ -52,7 +52,7 @@ struct Scene {
     EffectSystem effects;
     PlayerInfo profile;
     ReanimatorCache cache;
-    Picture lawn{747, 320, {60, 140, 60, 255}};
+    Picture dozi{747, 320, {60, 140, 60, 255}};
     Picture plant{24, 24, {220, 40, 40, 255}};
     Picture zombie{24, 36, {40, 60, 220, 255}};
     Board* board = nullptr;
@@ -77,7 +77,7 @@ Scene& TheScene()
         s->board = s->app->mBoard;
         s->board->InitLevel();
         s->app->mGameScene = SCENE_PLAYING;
-        Kova::IMAGE_BACKGROUND1 = s->lawn.image.get();
+        Kova::IMAGE_BACKGROUND1 = s->dozi.image.get();
         Kova::IMAGE_CACHED_PLANT_00 = s->plant.image.get();
         Kova::IMAGE_CACHED_ZOMBIE_00 = s->zombie.image.get();
         Board* b = s->board;

@@ -43,7 +43,9 @@ TEST(Options, ParsesEveryOption)
                        "9:b.png",
                        "--gamecenter",
                        "--online",
-                       "--quiet"},
+                       "--quiet",
+                       "--date",
+                       "2026-01-02"},
                       o, err))
         << err;
     EXPECT_EQ(o.bundleDir, "b");
@@ -62,6 +64,33 @@ TEST(Options, ParsesEveryOption)
     EXPECT_TRUE(o.gameCenter);
     EXPECT_TRUE(o.online);
     EXPECT_TRUE(o.quiet);
+    EXPECT_EQ(o.startTime, 1767225600 + 86400);
+}
+
+TEST(Options, DatesAndTheirLimits)
+{
+    const std::pair<const char*, int64_t> cases[] = {
+        {"2026-01-01", 1767225600},
+        {"2026-01-02T12:30", 1767225600 + 86400 + 12 * 3600 + 30 * 60},
+        {"2000-01-01", 946684800},
+        {"2024-02-29", 1709164800},
+        {"2037-12-31T23:59", 2145916740},
+        {"2025-02-29", -1}, // not a leap year
+        {"2026-04-31", -1},
+        {"2026-13-01", -1},
+        {"2026-00-10", -1},
+        {"1999-12-31", -1}, // before the shop's day count starts
+        {"2038-01-01", -1}, // past the profile's 32-bit stamps
+        {"2026-01-02T24:00", -1},
+        {"2026-01-02T12:60", -1},
+        {"2026-1-2", -1},
+        {"2026-01-02 12:30", -1},
+        {"2026-01-02T12:30:00", -1},
+        {"+026-01-02", -1},
+        {"", -1},
+    };
+    for (const auto& [text, seconds] : cases)
+        EXPECT_EQ(platform::ParseDate(text), seconds) << text;
 }
 
 TEST(Options, RejectsBadValues)
@@ -73,6 +102,8 @@ TEST(Options, RejectsBadValues)
                                                        {"--screenshot", "0:a.png"},
                                                        {"--screenshot", "5"},
                                                        {"--screenshot", "5:"},
+                                                       {"--date", "2026-02-30"},
+                                                       {"--date"},
                                                        {"--bundle"},
                                                        {"--nonsense"}};
     for (const auto& args : bad) {

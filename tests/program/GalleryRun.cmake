@@ -1,10 +1,11 @@
 # Screenshots for a person to look at: the title, the new-player dialog with a typed name, the
-# main menu of a new player and of one at level 50 with its pages, the options, profile, shop,
-# almanac (its index, a plant's and a zombie's page) and achievements screens, the Zen garden,
-# the seed chooser, a day, night, pool, fog, roof and boss board in play, the pause dialog and
-# the award screen, at one screen size. Each shot is taken by a headless run that must end
+# main menu of a new player and of one at level 50 with its pages, the options and the credits,
+# the profile dialogs, the shop, almanac (its index, a plant's and a zombie's page) and
+# achievements screens, the Zen garden, the seed chooser, a day, night, pool, fog, roof and boss
+# board in play, the pause dialog and the award screen, at one screen size. Each shot is taken by a headless run that must end
 # cleanly; the shots land in GALLERY/SIZE/.
-# Variables: PROGRAM, MAKE_PROFILE, BUNDLE, WORK_DIR, GALLERY, SIZE.
+# The autoplayer plays the modes a script cannot (a mini-game in play, the game-over dialog).
+# Variables: PROGRAM, MAKE_PROFILE, AUTOPLAY, BUNDLE, WORK_DIR, GALLERY, SIZE.
 include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(out "${GALLERY}/${SIZE}")
@@ -77,8 +78,13 @@ foreach(level 11 21 31 41 50)
 endforeach()
 shots(menu 50 ${start} "1300 shot main_menu_level50.png" "1310 down 345 125" "1311 up 345 125"
       "1420 shot more_ways.png" "1430 down 240 123" "1431 up 240 123" "1540 shot mini_games.png")
-shots(options 50 ${start} "1300 down 428 198" "1301 up 428 198" "1350 shot options.png")
-shots(profiles 50 ${start} "1300 down 111 30" "1301 up 111 30" "1350 shot profiles.png")
+# The options, then the credits from their link.
+shots(options 50 ${start} "1300 down 428 198" "1301 up 428 198" "1350 shot options.png"
+      "1360 down 301 216" "1361 up 301 216" "1650 shot credits.png")
+# The profiles, the question before one is deleted (answered no), the renaming dialog.
+shots(profiles 50 ${start} "1300 down 111 30" "1301 up 111 30" "1350 shot profiles.png"
+      "1360 down 300 263" "1361 up 300 263" "1410 shot delete_user.png" "1420 down 312 257"
+      "1421 up 312 257" "1440 down 175 263" "1441 up 175 263" "1490 shot rename_user.png")
 shots(shop 50 ${start} "1300 down 234 203" "1301 up 234 203" "1500 shot shop.png")
 # The almanac's index, the sunflower's page, back to the index, the plain zombie's page.
 shots(almanac 50 ${start} "1300 down 285 240" "1301 up 285 240" "1400 shot almanac.png"
@@ -112,19 +118,117 @@ set(chooser "1240 down 240 221" "1241 up 240 221" ${adventure} "1345 down 240 16
     "1675 up 94 81" "1684 down 150 81" "1685 up 150 81" "1694 down 206 81" "1695 up 206 81"
     "1704 down 262 81" "1705 up 262 81" "1714 shot seed_chooser.png" "1724 down 180 16"
     "1725 up 180 16" "1770 down 162 250" "1771 up 162 250")
-# Levels from the seed chooser, each shot once its first zombies are on the lawn; the night
+# plant(VAR SETTING FRAME PACKET COL ROW): the taps that plant from the bank's packet PACKET
+# (from the top) into the cell COL, ROW of a board of the setting, appended to VAR.
+function(plant var setting frame packet col row)
+  math(EXPR px "25")
+  math(EXPR py "20 + 43 * ${packet}")
+  # The middle of the cell in the board's units, then in the screen's (8 / 15 of them).
+  math(EXPR x "180 + 80 * ${col}")
+  if(setting STREQUAL "pool" OR setting STREQUAL "fog")
+    math(EXPR y "122 + 85 * ${row}")
+  elseif(setting STREQUAL "roof")
+    set(slope 0)
+    if(col LESS 5)
+      math(EXPR slope "(5 - ${col}) * 20")
+    endif()
+    math(EXPR y "112 + 85 * ${row} + ${slope}")
+  else()
+    math(EXPR y "130 + 100 * ${row}")
+  endif()
+  math(EXPR x "${x} * 8 / 15")
+  math(EXPR y "${y} * 8 / 15")
+  math(EXPR f1 "${frame} + 1")
+  math(EXPR f2 "${frame} + 2")
+  math(EXPR f3 "${frame} + 3")
+  set(${var} ${${var}} "${frame} down ${px} ${py}" "${f1} up ${px} ${py}" "${f2} down ${x} ${y}"
+      "${f3} up ${x} ${y}" PARENT_SCOPE)
+endfunction()
+# The boards in play have plants: the developer key 8 lets packets be taken without sun or
+# recharge, then a sunflower and a pea shooter or snow pea go into each row of land (the roof's
+# in its pots), a wall-nut and a potato mine in front. On the night board, the roof and the
+# boss's, the developer key z brings five zombies of the first types onto the dozi at once, so
+# the shot is taken sooner than the waves would bring them.
+foreach(setting night pool fog roof)
+  set(rows 0 1 2 3 4)
+  if(setting STREQUAL "pool" OR setting STREQUAL "fog")
+    set(rows 0 1 4 5)
+  endif()
+  set(planted_${setting} "1990 text 8")
+  set(frame 2000)
+  set(round 0)
+  foreach(row IN LISTS rows)
+    math(EXPR shooter "${round} % 2 * 5")
+    plant(planted_${setting} ${setting} ${frame} 1 0 ${row})
+    math(EXPR next "${frame} + 6")
+    plant(planted_${setting} ${setting} ${next} ${shooter} 1 ${row})
+    if(round EQUAL 0)
+      list(GET rows 1 nutRow)
+      list(GET rows 2 mineRow)
+      math(EXPR next "${frame} + 12")
+      plant(planted_${setting} ${setting} ${next} 3 3 ${nutRow})
+      math(EXPR next "${frame} + 18")
+      plant(planted_${setting} ${setting} ${next} 4 4 ${mineRow})
+    endif()
+    math(EXPR frame "${frame} + 30")
+    math(EXPR round "${round} + 1")
+  endforeach()
+endforeach()
+
+# Levels from the seed chooser, each shot once its first zombies are on the dozi; the night
 # board then shows the pause dialog from its menu button. Level 50 is the boss's roof.
 foreach(board night:11 pool:21 fog:31 roof:41 boss:50)
   string(REPLACE ":" ";" board "${board}")
   list(GET board 0 setting)
   list(GET board 1 level)
   set(lines ${start} ${chooser})
+  list(APPEND lines ${planted_${setting}})
+  set(at 3300)
+  if(setting MATCHES "night|roof|boss")
+    list(APPEND lines "2200 text z")
+    set(at 2500)
+  endif()
+  math(EXPR menu "${at} + 10")
+  math(EXPR menuUp "${at} + 11")
+  math(EXPR paused "${at} + 60")
   if(setting STREQUAL "night")
-    list(APPEND lines "3300 shot board_night.png" "3310 down 435 15" "3311 up 435 15"
-         "3360 shot pause.png")
+    list(APPEND lines "${at} shot board_night.png" "${menu} down 435 15" "${menuUp} up 435 15"
+         "${paused} shot pause.png")
   else()
     list(FILTER lines EXCLUDE REGEX "shot seed_chooser")
-    list(APPEND lines "3300 shot board_${setting}.png")
+    list(APPEND lines "${at} shot board_${setting}.png")
   endif()
   shots(${setting} ${level} ${lines})
 endforeach()
+
+# walk_shots(NAME PLAN PROFILE ARGS... SHOTS FROM:TO...): the autoplayer plays the walk PLAN
+# from a profile make_profile writes with ARGS; each shot FROM.png it writes goes into the
+# gallery as TO.png.
+function(walk_shots name plan)
+  cmake_parse_arguments(WALK "" "" "PROFILE;SHOTS" ${ARGN})
+  set(dir "${WORK_DIR}/${name}")
+  file(REMOVE_RECURSE "${dir}")
+  profile_as(${name} ${WALK_PROFILE})
+  execute_process(
+    COMMAND "${AUTOPLAY}" "${plan}" "${dir}/recorded.script" --size ${SIZE} --bundle "${BUNDLE}"
+            --documents "${WORK_DIR}/profile${name}/docs" --prefs "${dir}/prefs.plist"
+    WORKING_DIRECTORY "${WORK_DIR}/profile${name}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the autoplayer did not finish ${plan} (${rc}):\n${log}")
+  endif()
+  foreach(shot IN LISTS WALK_SHOTS)
+    string(REPLACE ":" ";" shot "${shot}")
+    list(GET shot 0 from)
+    list(GET shot 1 to)
+    if(NOT EXISTS "${WORK_DIR}/profile${name}/${from}.png")
+      message(FATAL_ERROR "the ${name} walk wrote no ${from}.png")
+    endif()
+    file(COPY_FILE "${WORK_DIR}/profile${name}/${from}.png" "${out}/${to}.png")
+  endforeach()
+endfunction()
+
+# I, Zombie from the developer level dialog: its board with the zombies dropped, then the
+# game-over dialog once the plants have held them.
+walk_shots(izombie "${CMAKE_CURRENT_LIST_DIR}/walk_izombie.plan" PROFILE 4
+           SHOTS dropped:minigame_izombie lost:game_over)

@@ -134,6 +134,18 @@ function(profile_field file offset var)
   set(${var} ${value} PARENT_SCOPE)
 endfunction()
 
+# expect_mode_won(FILE MODE LEVEL): the profile file holds the game mode MODE won once (its
+# challenge record: from byte 16, one for each mode from mode 1) and the adventure level LEVEL.
+function(expect_mode_won file mode level)
+  math(EXPR at "16 + (${mode} - 1) * 4")
+  profile_field("${file}" ${at} record)
+  profile_field("${file}" 4 reached)
+  if(NOT record EQUAL 1 OR NOT reached EQUAL level)
+    message(FATAL_ERROR "the profile holds the record ${record} of mode ${mode} and level "
+                        "${reached}, not 1 and ${level}")
+  endif()
+endfunction()
+
 # setting_int(PREFS KEY VAR): the integer setting KEY of a preferences file (a type byte, the
 # key's length and bytes, then the value's length and its four little-endian bytes), or "none".
 function(setting_int prefs key var)
@@ -166,9 +178,7 @@ function(autoplay_run name plan)
     endif()
   endif()
   string(TIMESTAMP started "%s")
-  set(record "${WORK_DIR}/record")
-  set(state "${WORK_DIR}/state")
-  foreach(dir "${record}" "${state}")
+  foreach(dir "${WORK_DIR}/record" "${WORK_DIR}/state")
     file(REMOVE_RECURSE "${dir}")
     file(MAKE_DIRECTORY "${dir}/docs")
     if(profile)
@@ -179,25 +189,49 @@ function(autoplay_run name plan)
       endif()
     endif()
   endforeach()
-  set(recorded "${WORK_DIR}/recorded.script")
+  autoplay_step(${name} "${plan}" "${WORK_DIR}/record" "${WORK_DIR}/recorded.script" ${started})
+  set(${name}_autoplay_log "${${name}_autoplay_log}" PARENT_SCOPE)
+  set(${name}_log "${${name}_log}" PARENT_SCOPE)
+endfunction()
+
+# autoplay_next(NAME PLAN [GAME ARGS...]): a later session on the Documents folders an
+# autoplay_run left (the recording's and the replay's each go on with their own), as autoplay_run
+# records and replays it, with the game options ARGS added to both (--date ...). Its recording's
+# screenshots land in WORK_DIR/record_NAME, its script in WORK_DIR/NAME.script.
+function(autoplay_next name plan)
+  string(TIMESTAMP started "%s")
+  set(shots "${WORK_DIR}/record_${name}")
+  file(REMOVE_RECURSE "${shots}")
+  file(MAKE_DIRECTORY "${shots}")
+  autoplay_step(${name} "${plan}" "${shots}" "${WORK_DIR}/${name}.script" ${started} ${ARGN})
+  set(${name}_autoplay_log "${${name}_autoplay_log}" PARENT_SCOPE)
+  set(${name}_log "${${name}_log}" PARENT_SCOPE)
+endfunction()
+
+# autoplay_step(NAME PLAN SHOTS RECORDED STARTED [GAME ARGS...]): what autoplay_run and
+# autoplay_next share: the recording in the folder SHOTS on WORK_DIR/record's Documents folder,
+# written to RECORDED, and its replay on WORK_DIR/state's; STARTED the wall time of the start.
+function(autoplay_step name plan shots recorded started)
+  set(record "${WORK_DIR}/record")
+  set(state "${WORK_DIR}/state")
   execute_process(
     COMMAND "${AUTOPLAY}" "${plan}" "${recorded}" --size ${SIZE} --bundle "${BUNDLE}"
-            --documents "${record}/docs" --prefs "${record}/prefs.plist"
-    WORKING_DIRECTORY "${record}"
+            --documents "${record}/docs" --prefs "${record}/prefs.plist" ${ARGN}
+    WORKING_DIRECTORY "${shots}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the autoplayer did not finish ${plan} (${rc}):\n${out}${err}")
   endif()
   set(${name}_autoplay_log "${out}${err}" PARENT_SCOPE)
   # The replay ends with the recorded quit; the frame limit is only a backstop.
-  run(${name} DOCS "${state}" --frames 40000 --script "${recorded}")
+  run(${name} DOCS "${state}" --frames 40000 --script "${recorded}" ${ARGN})
   set(${name}_log "${${name}_log}" PARENT_SCOPE)
-  file(GLOB recordedShots RELATIVE "${record}" "${record}/*.png")
+  file(GLOB recordedShots RELATIVE "${shots}" "${shots}/*.png")
   foreach(shot IN LISTS recordedShots)
     if(NOT EXISTS "${WORK_DIR}/${name}/${shot}")
       message(FATAL_ERROR "the replay wrote no ${shot}")
     endif()
-    file(SHA256 "${record}/${shot}" a)
+    file(SHA256 "${shots}/${shot}" a)
     file(SHA256 "${WORK_DIR}/${name}/${shot}" b)
     if(NOT a STREQUAL b)
       message(FATAL_ERROR "the replay differs from its recording in ${shot}")

@@ -10,9 +10,9 @@ include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 # The profile file: its version, then the level reached, the coins and the adventures finished.
 set(levelAt 4)
 set(finishedAt 12)
-set(lawn "140 102 61")   # the bare ground beside the first adventure level's one sod row
+set(bare "140 102 61")   # the bare ground beside the first adventure level's one sod row
 set(plant "108 198 68")  # a peashooter's head
-set(day "107 184 56")    # the day lawn of a level played again
+set(day "107 184 56")    # the day dozi of a level played again
 set(houseMask "76 46 25") # the house's open door as the zombies walk in
 set(sun "255 224 64")      # the face of a sun
 set(award "153 204 119")   # the plant window of the level award's packet
@@ -31,7 +31,7 @@ endfunction()
 
 if(PART STREQUAL "win")
   run(win --frames 5976 --script "${SCRIPT_DIR}/level1_win.script")
-  expect_pixels(win/sun.png 179 195 "${sun}" 300 100 "${lawn}")
+  expect_pixels(win/sun.png 179 195 "${sun}" 300 100 "${bare}")
   # Both peashooters stand, the second bought with the two suns tapped.
   expect_pixels(win/planted.png 175 168 "${plant}" 90 168 "${plant}")
   expect_pixels(win/award.png 362 182 "${award}")

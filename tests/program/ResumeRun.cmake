@@ -53,7 +53,7 @@ if(NOT resumed STREQUAL later)
   message(FATAL_ERROR "the restored battle runs on; it should wait paused")
 endif()
 # The same battle: the sun, a zombie and the last plant where the save left them, the pause
-# dialog over the middle of the lawn (a tile of its frame's centre, left of the zombie it shows)
+# dialog over the middle of the dozi (a tile of its frame's centre, left of the zombie it shows)
 # and over most of the sun.
 set(sod "107 184 56")     # the rolled sod strip of the first level, a light cell
 set(sun "255 224 64")     # the face of a sun

@@ -8,7 +8,7 @@
 # gone, must show where it flies once taken, and the award screen must follow; and the profile
 # the game saves at the end must hold the next level, with no saved battle left.
 # Screenshots: start.png (the level before the first plant), mid.png, award.png (the award on the
-# lawn), won.png (the award taken), awardscreen.png, and the plan's others.
+# dozi), won.png (the award taken), awardscreen.png, and the plan's others.
 # Variables: AUTOPLAY, PLAN, PROGRAM, MAKE_PROFILE, PROBE, BUNDLE, WORK_DIR, CELL ("X Y", a point
 # in a cell the plan plants before its mid shot), WON ("X Y", a point of the award in won.png).
 include(${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake)

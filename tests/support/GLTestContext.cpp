@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sys/stat.h>
 
 #include "framework/graphics/Graphics.h"
@@ -119,10 +120,13 @@ GLTestContext::~GLTestContext()
         platform::SetCurrentHost(mPreviousHost);
 }
 
-GLTestContext& GLTestContext::Shared()
+GLTestContext& GLTestContext::Shared(int width, int height)
 {
     // Never destroyed: the renderer may hold its names until the process ends.
-    static GLTestContext* shared = new GLTestContext(320, 480);
+    static std::map<std::pair<int, int>, GLTestContext*> contexts;
+    GLTestContext*& shared = contexts[{width, height}];
+    if (shared == nullptr)
+        shared = new GLTestContext(width, height);
     if (shared->Ok()) {
         shared->MakeContextCurrent();
         platform::SetCurrentHost(shared);
@@ -213,9 +217,9 @@ Frame RendererTest::Finish()
     return mCtx->ReadScreen();
 }
 
-::testing::AssertionResult LandscapeScreen::Start()
+::testing::AssertionResult LandscapeScreen::Start(int width, int height)
 {
-    mCtx = &GLTestContext::Shared();
+    mCtx = &GLTestContext::Shared(height, width);
     ::testing::AssertionResult available = GLAvailable(*mCtx);
     if (!available)
         return available;

@@ -60,8 +60,9 @@ public:
 
     // One 320 x 480 context for the whole test program, made current on the calling thread and
     // installed as the host. The renderer's GL state cache belongs to one context, so tests of
-    // the renderer share this one rather than each making their own.
-    static GLTestContext& Shared();
+    // the renderer share this one rather than each making their own. A process that draws the
+    // larger screen alone asks for its size.
+    static GLTestContext& Shared(int width = 320, int height = 480);
 
     // False when no context could be made; Error() says why. Tests fail then.
     bool Ok() const { return mOk; }
@@ -101,10 +102,11 @@ protected:
 
 // The game's landscape screen on the shared context, for tests that draw as the game does:
 // Start turns the world as the device is held (a failure without a context), Stop turns it
-// back, Draw draws one frame with a fresh Graphics and reads it back as the landscape screen.
+// back, Draw draws one frame with a fresh Graphics and reads it back as the landscape screen
+// of width x height pixels.
 class LandscapeScreen {
 public:
-    ::testing::AssertionResult Start();
+    ::testing::AssertionResult Start(int width = 480, int height = 320);
     void Stop();
     Frame Draw(const std::function<void(Kova::Graphics&)>& draw);
     GLTestContext* mCtx = nullptr;

@@ -107,7 +107,7 @@ void PaintHouse(cairo_t* cr, double f, double h, bool night)
     cairo_rectangle(cr, 18 * f, 60 * f, 28 * f, 24 * f);
     cairo_rectangle(cr, 18 * f, 220 * f, 28 * f, 24 * f);
     cairo_fill(cr);
-    // The porch step along the lawn.
+    // The porch step along the dozi.
     Fill(cr, {0.6, 0.58, 0.55});
     cairo_rectangle(cr, (kHouseRight - 8) * f, 0, 8 * f, h);
     cairo_fill(cr);
@@ -147,7 +147,7 @@ double CellTop(const Stage& s, int column, int row)
 void PaintStage(cairo_t* cr, const PictureRequest& p, const Stage& s)
 {
     const double f = p.factor, w = p.width, h = p.height;
-    // The ground behind the dozi: a hedge along the top, the lawn's edge along the bottom.
+    // The ground behind the dozi: a hedge along the top, the dozi's edge along the bottom.
     Fill(cr, s.roof ? GroundColor(Ground::Roof, s.night, false)
                     : GroundColor(Ground::Grass, s.night, false));
     cairo_rectangle(cr, 0, 0, w, h);
@@ -308,6 +308,32 @@ void PaintMenuSky(cairo_t* cr, const PictureRequest& p, Rgb top, Rgb bottom, boo
     cairo_fill(cr);
 }
 
+// One of the four pictures the main menu's landscape is laid from, left to right (tile 0 to 3):
+// an evening sky over far hills and a near lawn. The ridges are functions of the landscape's own
+// x, so neighbouring tiles meet without a seam while the menu slides between its pages.
+void PaintMenuLandscape(cairo_t* cr, const PictureRequest& p, int tile)
+{
+    Gradient(cr, 0, 0, p.width, p.height * 0.75, {0.16, 0.2, 0.45}, {0.93, 0.66, 0.5});
+    const double unit = p.width / 480;
+    auto ridge = [&](double base, double swell, double wave, Rgb colour) {
+        Fill(cr, colour);
+        cairo_move_to(cr, 0, p.height);
+        for (double x = 0; x <= p.width + 4 * unit; x += 4 * unit) {
+            const double along = tile * 480 + x / unit;
+            const double y =
+                base + swell * std::sin(along / wave) + swell * 0.4 * std::sin(along / wave * 2.7);
+            cairo_line_to(cr, x, y * unit);
+        }
+        cairo_line_to(cr, p.width, p.height);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    };
+    ridge(190, 14, 70, {0.28, 0.36, 0.42});
+    ridge(232, 8, 45, {0.2, 0.45, 0.18});
+    Gradient(cr, 0, 262 * unit, p.width, p.height - 262 * unit, {0.24, 0.55, 0.2},
+             {0.13, 0.36, 0.11});
+}
+
 void PaintDoor(cairo_t* cr, const PictureRequest& p, Rgb c)
 {
     Fill(cr, c);
@@ -334,8 +360,6 @@ constexpr Surface kSurfaces[] = {
     {"IMAGE_ALMANAC_STONE_BORDER", {0.5, 0.5, 0.5}, 1, true},
     {"IMAGE_ALMANAC_STONE_TABLET", {0.68, 0.68, 0.66}, 1, false},
     {"IMAGE_ALMANAC_ROUNDED_OUTLINE", {0.62, 0.55, 0.42}, 1, true},
-    {"IMAGE_ALMANAC_PLANTS_TOPGRADIENT", {0.93, 0.88, 0.74}, 1, false},
-    {"IMAGE_ALMANAC_PLANTS_BOTTOMGRADIENT", {0.93, 0.88, 0.74}, 1, false},
     {"IMAGE_ALMANAC_PLANTBLANK", {0.55, 0.5, 0.4}, 1, true},
     {"IMAGE_ALMANAC_ZOMBIEBLANK", {0.4, 0.42, 0.4}, 1, true},
     {"IMAGE_ALMANAC_ZOMBIEWINDOW", {0.3, 0.35, 0.3}, 1, true},
@@ -356,6 +380,20 @@ void PaintSurface(cairo_t* cr, const PictureRequest& p, const Surface& s)
     cairo_stroke(cr);
 }
 
+// A fade over the edge of a scrolling list: opaque at that edge, clear towards the list, so
+// the rows slide out of sight under it.
+void PaintEdgeFade(cairo_t* cr, const PictureRequest& p, bool top)
+{
+    const Rgb c{0.93, 0.88, 0.74};
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, p.height);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, top ? 1 : 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, top ? 0 : 1);
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, 0, 0, p.width, p.height);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
 } // namespace
 
 bool PaintBackground(cairo_t* cr, const PictureRequest& p)
@@ -371,7 +409,9 @@ bool PaintBackground(cairo_t* cr, const PictureRequest& p)
             PaintSurface(cr, p, surface);
             return true;
         }
-    if (n == "IMAGE_SOD1ROW")
+    if (n == "IMAGE_ALMANAC_PLANTS_TOPGRADIENT" || n == "IMAGE_ALMANAC_PLANTS_BOTTOMGRADIENT")
+        PaintEdgeFade(cr, p, n == "IMAGE_ALMANAC_PLANTS_TOPGRADIENT");
+    else if (n == "IMAGE_SOD1ROW")
         PaintSod(cr, p, 1, 8);
     else if (n == "IMAGE_SOD3ROW")
         PaintSod(cr, p, 3, 16.5);
@@ -397,8 +437,8 @@ bool PaintBackground(cairo_t* cr, const PictureRequest& p)
         PaintMenuSky(cr, p, {0.75, 0.88, 1.0}, {0.92, 0.96, 1.0}, true);
     else if (n == "IMAGE_REANIM_DARKSKY")
         PaintMenuSky(cr, p, {0.04, 0.04, 0.15}, {0.2, 0.15, 0.35}, false);
-    else if (n == "IMAGE_REANIM_BG1" || n == "IMAGE_REANIM_BG2")
-        PaintMenuSky(cr, p, {0.25, 0.35, 0.6}, {0.6, 0.55, 0.55}, true);
+    else if (n.size() == 16 && n.rfind("IMAGE_REANIM_BG", 0) == 0 && n[15] >= '1' && n[15] <= '4')
+        PaintMenuLandscape(cr, p, n[15] - '1');
     else if (n == "IMAGE_STORE_BACKGROUND")
         PaintMenuSky(cr, p, {0.55, 0.75, 0.95}, {0.45, 0.4, 0.35}, false);
     else if (n == "IMAGE_STORE_BACKGROUNDNIGHT")

@@ -49,7 +49,7 @@ int BodyImageId(const ResourceList& resources, const std::string& file)
     static const std::map<std::string, std::string> pictures = {
         {"startreadysetplant", "IMAGE_REANIM_STARTREADY"},
         {"dozimoweredzombie", "IMAGE_BLANK"}, // the squashed zombie's motion only
-        {"main_menu", "IMAGE_BLANK"},         // the menu draws its own backdrop and signs
+        {"main_menu", "IMAGE_BLANK"},         // its landscape hangs on tracks of its own
         {"woodsign", "IMAGE_BLANK"},          // its planks hang on tracks of their own
         {"textfadeon", "IMAGE_BLANK"},
         {"zombie_surprise", "IMAGE_BLANK"},
@@ -75,7 +75,8 @@ int BodyImageId(const ResourceList& resources, const std::string& file)
 }
 
 // Pictures a file hangs on tracks of their own, lowered into place over one range and held there
-// after it; the game places words by a track's motion since the range's first frame.
+// after it (a height of 0 holds them in place throughout); the game places words by a track's
+// motion since the range's first frame.
 struct DroppedPicture {
     const char* mTrack;
     const char* mImage;
@@ -90,9 +91,20 @@ struct Drop {
 // The wood sign comes down over the menu's sign button (76 to 286 across, 95 high, from the
 // sign's own origin): the name is written 182 across and 72 above where "woodsign1" started, so
 // lowering the sign's top plank 112 puts the name on its lower half.
+//
+// The main menu's landscape is four screens wide, one tile a screen from the left: under the
+// more-games page, the main page, the more-ways page and the quick-play page (the achievements
+// page below the main page draws its own ground).
 const Drop* DropOf(const std::string& file)
 {
     static const std::map<std::string, Drop> drops = {
+        {"main_menu",
+         {"anim_slide_to_more_ways_to_play",
+          0.0f,
+          {{"BG1", "IMAGE_REANIM_BG1", 0.0f, 0.0f},
+           {"BG2", "IMAGE_REANIM_BG2", 480.0f, 0.0f},
+           {"BG3", "IMAGE_REANIM_BG3", 960.0f, 0.0f},
+           {"BG4", "IMAGE_REANIM_BG4", 1440.0f, 0.0f}}}},
         {"woodsign",
          {"anim_drop",
           112.0f,

@@ -6,6 +6,7 @@
 #include "tools/bundle/FigureLayers.h"
 
 #include "tools/bundle/FigurePainters.h"
+#include "tools/bundle/ResourceBundle.h"
 
 #include <map>
 
@@ -167,8 +168,12 @@ const Losses kLosses[] = {
      "Zombie_outerarm_upper", "POGO_OUTERARM_UPPER", "POGO_OUTERARM_UPPER2"},
     {"zombie_ladder", "LADDER_HEAD", "Zombie_outerarm_lower", "LADDER_OUTERARM_LOWER",
      "Zombie_ladder_outerarm_upper", "LADDER_OUTERARM_UPPER", "LADDER_OUTERARM_UPPER2"},
-    // The gargantuar keeps its arms; the game swaps in its red-eyed head.
-    {"zombie_gargantuar", "GARGANTUAR_HEAD", "", "", "", "", ""},
+    // The gargantuar keeps its arms: the game swaps in its red-eyed head and the worn head and
+    // forearm.
+    {"zombie_gargantuar", "GARGANTUAR_HEAD", "Zombie_gargantuar_outerarm_lower",
+     "GARGANTUAR_OUTERARM_LOWER", "", "", ""},
+    // The bungee's hands close over the plant it takes: the game draws them after the plant.
+    {"zombie_bungi", "", "Zombie_bungi_rightarm_lower2", "BUNGI_RIGHTARM_LOWER2", "", "", ""},
     {"zombie_yeti", "YETI_HEAD", "Zombie_outerarm_lower", "YETI_OUTERARM_LOWER",
      "Zombie_yeti_outerarm_upper", "YETI_OUTERARM_UPPER", "YETI_OUTERARM_UPPER2"},
 };
@@ -184,26 +189,46 @@ const Losses* LossesOf(const std::string& file)
 const std::string kZombiePrefix = "IMAGE_REANIM_ZOMBIE_";
 
 // A zombie in a box w wide whose feet stand at its bottom, 84 tall for the common size: one
-// picture, or its body with the pieces it loses as layers of their own.
+// picture, or its body with the pieces it loses as layers of their own; over the body the worn
+// looks the game swaps in, and over the pieces the things it carries.
 FigureFile Zombie(const char* image, float w = 56, float h = 88, const char* file = "")
 {
     FigureFile f;
     f.mKind = FigureKind::Zombie;
     const float x = 24 - w / 2, y = 84 - h;
     f.mLayers.push_back(ZombieLayer("body", image, x, y, w, h, 24, 84, LayerPart::Body));
-    const Losses* losses = LossesOf(file);
     PieceBox head, upper, lower;
-    if (!losses || !ZombiePieceBoxes(file, w, h, &head, &upper, &lower))
+    if (!ZombiePieceBoxes(file, w, h, &head, &upper, &lower))
         return f;
-    auto piece = [&](const char* track, const char* name, const PieceBox& b, LayerPart part) {
-        if (*name)
-            f.mLayers.push_back(ZombieLayer(track, kZombiePrefix + name, x + b.x, y + b.y,
-                                            float(b.w), float(b.h), x + float(b.jointX),
-                                            y + float(b.jointY), part));
+    const std::vector<ZombieLookLayer> looks = ZombieLookLayers(file);
+    auto addLooks = [&](bool atRest) {
+        for (const ZombieLookLayer& l : looks) {
+            if (l.atRest != atRest)
+                continue;
+            // The game draws a picture it swaps in centred where the track's own picture's
+            // centre lies: an empty one stands at the middle of the look's box.
+            const float w = atRest ? float(l.w) : float(kDefaultSubImageSize);
+            const float h = atRest ? float(l.h) : float(kDefaultSubImageSize);
+            f.mLayers.push_back(ZombieLayer(l.track, l.image, x + float(l.x + l.w / 2) - w / 2,
+                                            y + float(l.y + l.h / 2) - h / 2, w, h,
+                                            l.withArm ? x + float(upper.jointX) : 24,
+                                            l.withArm ? y + float(upper.jointY) : 84,
+                                            l.withArm ? LayerPart::FrontArm : LayerPart::Body));
+        }
     };
-    piece("anim_head1", losses->head, head, LayerPart::Head);
-    piece(losses->upperTrack, losses->upper, upper, LayerPart::FrontArm);
-    piece(losses->lowerTrack, losses->lower, lower, LayerPart::FrontArm);
+    addLooks(false);
+    if (const Losses* losses = LossesOf(file)) {
+        auto piece = [&](const char* track, const char* name, const PieceBox& b, LayerPart part) {
+            if (*name)
+                f.mLayers.push_back(ZombieLayer(track, kZombiePrefix + name, x + b.x, y + b.y,
+                                                float(b.w), float(b.h), x + float(b.jointX),
+                                                y + float(b.jointY), part));
+        };
+        piece("anim_head1", losses->head, head, LayerPart::Head);
+        piece(losses->upperTrack, losses->upper, upper, LayerPart::FrontArm);
+        piece(losses->lowerTrack, losses->lower, lower, LayerPart::FrontArm);
+    }
+    addLooks(true);
     return f;
 }
 
@@ -223,16 +248,24 @@ FigureFile Mower(const char* image) { return Thing(image, 40, 32, -12); }
 // place the title screen gives them.
 FigureFile OnTheBar(const char* image, float w, float h) { return Thing(image, w, h, 0, 8 - h); }
 
+// A figure whose layers all stand (dx, dy) further off the place the game gives it.
+FigureFile Moved(FigureFile f, float dx, float dy)
+{
+    for (FigureLayer& layer : f.mLayers) {
+        layer.mX += dx;
+        layer.mY += dy;
+        layer.mJointX += dx;
+        layer.mJointY += dy;
+    }
+    return f;
+}
+
 // A burnt zombie's stand-in: its type's figure as a charred silhouette that stands where the
 // zombie stood (the game places it (dx, dy) off the zombie, in screen units).
 FigureFile Charred(const char* image, float w, float h, float dx, float dy)
 {
-    FigureFile f = Zombie(image, w, h);
+    FigureFile f = Moved(Zombie(image, w, h), -dx, -dy);
     f.mKind = FigureKind::Thing;
-    f.mLayers[0].mX -= dx;
-    f.mLayers[0].mY -= dy;
-    f.mLayers[0].mJointX -= dx;
-    f.mLayers[0].mJointY -= dy;
     return f;
 }
 
@@ -370,7 +403,8 @@ const std::map<std::string, FigureFile>& Table()
         {"zombie_football",
          Zombie("IMAGE_REANIM_ZOMBIE_FOOTBALL_UPPERBODY", 60, 88, "zombie_football")},
         {"zombie_paper", Zombie("IMAGE_REANIM_ZOMBIE_PAPER_BODY", 56, 88, "zombie_paper")},
-        {"zombie_frostcart", Zombie("IMAGE_REANIM_ZOMBIE_FROSTCART_1", 100, 88)},
+        {"zombie_frostcart",
+         Zombie("IMAGE_REANIM_ZOMBIE_FROSTCART_1", 100, 88, "zombie_frostcart")},
         {"zombie_disco", Zombie("IMAGE_REANIM_ZOMBIE_DISCO_LOWERBODY", 56, 88, "zombie_disco")},
         {"zombie_backup", Zombie("IMAGE_REANIM_ZOMBIE_BACKUP_LOWERBODY", 56, 88, "zombie_backup")},
         {"zombie_polevaulter",
@@ -386,11 +420,14 @@ const std::map<std::string, FigureFile>& Table()
         {"zombie_bobsled", Zombie("IMAGE_REANIM_ZOMBIE_BOBSLED_BODY1", 64, 88, "zombie_bobsled")},
         {"zombie_jackbox", Zombie("IMAGE_REANIM_ZOMBIE_JACKBOX_BODY1", 56, 88, "zombie_jackbox")},
         {"zombie_snorkle", Zombie("IMAGE_REANIM_ZOMBIE_SNORKLE_BODY1", 56, 88, "zombie_snorkle")},
-        {"zombie_bungi", Zombie("IMAGE_REANIM_ZOMBIE_BUNGI_BODY", 56, 104)},
-        {"zombie_catapult", Zombie("IMAGE_REANIM_ZOMBIE_CATAPULT_BODY", 100, 88)},
+        {"zombie_bungi", Zombie("IMAGE_REANIM_ZOMBIE_BUNGI_BODY", 56, 104, "zombie_bungi")},
+        {"zombie_catapult",
+         Zombie("IMAGE_REANIM_ZOMBIE_CATAPULT_BODY", 100, 88, "zombie_catapult")},
         {"zombie_ladder", Zombie("IMAGE_REANIM_ZOMBIE_LADDER_BODY", 72, 88, "zombie_ladder")},
         {"zombie_yeti", Zombie("IMAGE_REANIM_ZOMBIE_YETI_BODY", 64, 96, "zombie_yeti")},
-        {"zombie_boss", Zombie("IMAGE_REANIM_ZOMBIE_BOSS_HEAD", 200, 200)},
+        // The boss stands over the right of the lawn, far off the place the game gives it
+        // (its drops land 600 to its right).
+        {"zombie_boss", Moved(Zombie("IMAGE_REANIM_ZOMBIE_BOSS_HEAD", 200, 200), 240, 145)},
         {"zombie_flagpole", Zombie("IMAGE_REANIM_ZOMBIE_FLAG1", 28, 40)},
     };
     return table;
@@ -436,6 +473,9 @@ const WornPicture* FindWornPicture(const std::string& image)
             if (*l.stump)
                 m[z + l.stump] = {z + l.upper, 1};
         m[z + "GARGANTUAR_HEAD_REDEYE"] = {z + "GARGANTUAR_HEAD", 1};
+        m[z + "GARGANTUAR_HEAD2"] = {z + "GARGANTUAR_HEAD", 2};
+        m[z + "GARGANTUAR_HEAD2_REDEYE"] = {z + "GARGANTUAR_HEAD_REDEYE", 2};
+        m[z + "GARGANTUAR_OUTERARM_LOWER2"] = {z + "GARGANTUAR_OUTERARM_LOWER", 1};
         return m;
     }();
     const auto found = worn.find(image);
@@ -444,8 +484,13 @@ const WornPicture* FindWornPicture(const std::string& image)
 
 bool FigurePictureSize(const std::string& image, int* width, int* height)
 {
-    const WornPicture* worn = FindWornPicture(image);
-    const std::string& name = worn ? worn->mBase : image;
+    if (ZombieLookSize(image, width, height))
+        return true;
+    // A worn look has its intact picture's size (the red-eyed head's worn look, the size of
+    // the head it wears).
+    std::string name = image;
+    while (const WornPicture* worn = FindWornPicture(name))
+        name = worn->mBase;
     for (const auto& [file, figure] : Table())
         for (const FigureLayer& layer : figure.mLayers)
             if (layer.mImage == name ||

@@ -139,12 +139,28 @@ FigurePose ZombiePose(const std::string& range, float t)
         p.mHead = 20 * fall;
         p.mFrontArm = -40 * fall;
         p.mAlpha = t > 0.9f ? 1 - (t - 0.9f) * 5 : 1;
-    } else if (Has(range, "drop")) {
-        // The bungee coming down on its cord, and going back up.
-        p.mY = -120 * (1 - t);
+    } else if (Has(range, "head_enter") || Has(range, "head_leave")) {
+        // The boss's head coming down into its row and going back up.
+        p.mY = 40 * (Has(range, "enter") ? 1 - t : t);
+    } else if (Has(range, "head_attack")) {
+        p.mX = -24 * std::sin(kPi * t);
+        p.mTurn = -10 * std::sin(kPi * t);
+    } else if (range == "anim_enter" || Has(range, "drop")) {
+        // Rising into view, or the bungee coming down on its cord.
+        p.mY = (Has(range, "drop") ? -120.0f : 60.0f) * (1 - t);
     } else if (Has(range, "_raise")) {
         p.mY = -120 * t;
-    } else if (Has(range, "shoot") || Has(range, "throw") || Has(range, "pop")) {
+    } else if (Has(range, "stomp") || Has(range, "spawn")) {
+        // A foot lifted and slammed down, or an arm swung down to set a zombie in its row.
+        const float lift = std::sin(kPi * std::fmin(1.0f, t * 1.5f));
+        p.mTurn = (Has(range, "stomp") ? 6.0f : -6.0f) * lift;
+        p.mY = -10 * lift;
+        p.mFrontArm = -60 * lift;
+    } else if (Has(range, "laugh")) {
+        p.mScaleY = 1 + 0.04f * Wave(t, 4);
+        p.mHead = 8 * Wave(t, 4);
+    } else if (Has(range, "shoot") || Has(range, "throw") || Has(range, "pop") ||
+               Has(range, "RV")) {
         p.mFrontArm = -120 * std::sin(kPi * t);
         p.mTurn = 4 * std::sin(kPi * t);
     } else if (Has(range, "eat") || Has(range, "bite") || Has(range, "smash")) {

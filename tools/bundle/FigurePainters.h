@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 #include "tools/bundle/FigureLayers.h"
 
@@ -14,8 +15,24 @@ namespace Bundle {
 bool PaintPlantFigure(cairo_t* cr, const std::string& file, bool sleeping, int damage,
                       PlantPiece piece = PlantPiece::Whole, bool lit = false);
 
-// A whole zombie of the animation file `file` filling a w x h box, its feet at the bottom.
-bool PaintZombieFigure(cairo_t* cr, const std::string& file, double w, double h);
+// A whole zombie of the animation file `file` filling a w x h box, its feet at the bottom, with
+// the things it carries (withLooks) or its body alone.
+bool PaintZombieFigure(cairo_t* cr, const std::string& file, double w, double h,
+                       bool withLooks = true);
+
+// The things a zombie of `file` carries and the worn looks the game lays over it, each a layer
+// on the track the game hides or swaps: its picture at rest ("IMAGE_BLANK" for a worn look,
+// empty until the game swaps it in) and its box in the figure's box.
+struct ZombieLookLayer {
+    std::string track, image;
+    double x, y, w, h;
+    bool atRest;  // carried: over the pieces; a worn look lies under them
+    bool withArm; // held in the front hand
+};
+std::vector<ZombieLookLayer> ZombieLookLayers(const std::string& file);
+// A look's picture by its name: its size, and the picture filling it.
+bool ZombieLookSize(const std::string& image, int* width, int* height);
+bool PaintZombieLook(cairo_t* cr, const std::string& image);
 
 // The pieces of a whole zombie the game hides or swaps on its own tracks: its head, and its
 // front arm's upper part (the stump its loss leaves) and lower part with the hand. The body is
@@ -36,9 +53,9 @@ bool ZombiePieceBoxes(const std::string& file, double w, double h, PieceBox* hea
                       PieceBox* upperArm, PieceBox* lowerArm);
 
 // A piece of the whole zombie of `file` (its box w x h), filling the piece's own picture; the
-// body without the pieces `cuts` names.
+// body without the pieces `cuts` names; worn (1, 2) where the figure shows wear.
 void PaintZombiePiece(cairo_t* cr, const std::string& file, double w, double h, ZombiePiece piece,
-                      unsigned cuts);
+                      unsigned cuts, int wear = 0);
 
 // The plain zombie whole, bare-headed, filling a w x h box, its feet at the bottom.
 void PaintPlainZombie(cairo_t* cr, double w, double h);

@@ -242,17 +242,23 @@ bool PaintFigure(cairo_t* cr, const PictureRequest& request)
     // Zombies are drawn in screen units of the 480 x 320 layout.
     const double f = request.factor;
     cairo_scale(cr, f, f);
+    if (PaintZombieLook(cr, name))
+        return true;
     const ZombiePiecePicture* piece = FindZombiePiece(name);
-    if (!piece && worn)
+    int wear = 0;
+    if (!piece && worn) {
         piece = FindZombiePiece(worn->mBase);
+        wear = worn->mWear;
+    }
     if (piece) {
         PaintZombiePiece(cr, piece->mFile, piece->mWidth, piece->mHeight, piece->mPiece,
-                         piece->mCuts);
+                         piece->mCuts, wear);
         return true;
     }
+    // A body picture: the things the zombie carries are layers of their own.
     const auto zombie = ZombieNames().find(name);
     if (zombie != ZombieNames().end())
-        return PaintZombieFigure(cr, zombie->second, request.width / f, request.height / f);
+        return PaintZombieFigure(cr, zombie->second, request.width / f, request.height / f, false);
     const std::string prefix = "IMAGE_REANIM_ZOMBIE_";
     if (name.compare(0, prefix.size(), prefix) == 0 &&
         PaintZombiePart(cr, name.substr(prefix.size()), request.width / f, request.height / f))

@@ -708,6 +708,24 @@ void Wheelbarrow(cairo_t* cr, double w, double h)
     Line(cr, w * 0.55, h * 0.65, w * 0.6, h * 0.9, std::fmax(1.0, w * 0.05), 0x505050);
 }
 
+// A sack of fertilizer with a sprout on it.
+void FertilizerBag(cairo_t* cr, double w, double h)
+{
+    Blob(cr, w * 0.5, h * 0.62, w * 0.36, h * 0.34, 0x9A6A38);
+    Poly(cr, {w * 0.3, h * 0.32, w * 0.7, h * 0.32, w * 0.62, h * 0.08, w * 0.38, h * 0.08},
+         0x9A6A38);
+    Blob(cr, w * 0.5, h * 0.62, w * 0.14, h * 0.12, 0x60B030);
+}
+
+// A blue spray can with its nozzle and a puff of spray.
+void BugSpray(cairo_t* cr, double w, double h)
+{
+    Box(cr, w * 0.3, h * 0.3, w * 0.4, h * 0.66, 0x3A78C8);
+    Box(cr, w * 0.42, h * 0.12, w * 0.16, h * 0.18, 0x303030);
+    for (int k = 0; k < 3; ++k)
+        Blob(cr, w * (0.72 + 0.1 * k), h * (0.1 + 0.06 * k), w * 0.05, w * 0.05, 0xA0D8FF);
+}
+
 void Phonograph(cairo_t* cr, double w, double h)
 {
     Box(cr, w * 0.15, h * 0.62, w * 0.6, h * 0.26, 0x8A5A2A);
@@ -855,10 +873,14 @@ const std::map<std::string, IconPainter>& Icons()
     static const std::map<std::string, IconPainter> icons = {
         {"IMAGE_ALMANAC_IMITATER",
          [](cairo_t* cr, double w, double h) { Figure(cr, PlantName(kImitater), 0, 0, w, h); }},
+        // The window's frame, drawn over the zombie: its middle stays open.
         {"IMAGE_ALMANAC_ZOMBIEWINDOW2",
          [](cairo_t* cr, double w, double h) {
-             Box(cr, 0.5, 0.5, w - 1, h - 1, 0x6A5A48);
-             Box(cr, w * 0.1, h * 0.1, w * 0.8, h * 0.8, 0x304A40);
+             const double rim = std::fmax(2.0, w * 0.07);
+             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+             cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
+             cairo_rectangle(cr, rim, rim, w - 2 * rim, h - 2 * rim);
+             FillLine(cr, 0x6A5A48);
          }},
         {"IMAGE_BACKGROUND1_OVERLAY",
          [](cairo_t* cr, double w, double h) {
@@ -1135,6 +1157,15 @@ const std::map<std::string, IconPainter>& Icons()
          }},
         {"IMAGE_TROPHY_WATERINGCAN",
          [](cairo_t* cr, double w, double h) { WateringCan(cr, w, h, 0xE8C030); }},
+        // The Zen garden's tools, as its tool bar and the shop show them.
+        {"IMAGE_REANIM_ZENGARDEN_WATERINGCAN1",
+         [](cairo_t* cr, double w, double h) { WateringCan(cr, w, h, 0x5AA0C8); }},
+        {"IMAGE_REANIM_ZENGARDEN_WATERINGCAN1_GOLD",
+         [](cairo_t* cr, double w, double h) { WateringCan(cr, w, h, 0xE8C030); }},
+        {"IMAGE_REANIM_ZENGARDEN_FERTILIZER_BAG1",
+         [](cairo_t* cr, double w, double h) { FertilizerBag(cr, w, h); }},
+        {"IMAGE_REANIM_ZENGARDEN_BUGSPRAY_BOTTLE_SHOP",
+         [](cairo_t* cr, double w, double h) { BugSpray(cr, w, h); }},
         {"IMAGE_ZEN_GARDENGLOVE", [](cairo_t* cr, double w, double h) { Glove(cr, w, h); }},
         {"IMAGE_ZEN_WHEELBARROW", [](cairo_t* cr, double w, double h) { Wheelbarrow(cr, w, h); }},
         {"IMAGE_ZEN_MONEYSIGN",
@@ -1151,18 +1182,9 @@ const std::map<std::string, IconPainter>& Icons()
                  cairo_translate(cr, cw * 0.2, ch * 0.12);
                  const double s = cw * 0.6, t = ch * 0.6;
                  if (col == 0) {
-                     Blob(cr, s * 0.5, t * 0.62, s * 0.36, t * 0.34, 0x9A6A38);
-                     Poly(cr,
-                          {s * 0.3, t * 0.32, s * 0.7, t * 0.32, s * 0.62, t * 0.08, s * 0.38,
-                           t * 0.08},
-                          0x9A6A38);
-                     Blob(cr, s * 0.5, t * 0.62, s * 0.14, t * 0.12, 0x60B030);
+                     FertilizerBag(cr, s, t);
                  } else if (col == 1) {
-                     Box(cr, s * 0.3, t * 0.3, s * 0.4, t * 0.66, 0x3A78C8);
-                     Box(cr, s * 0.42, t * 0.12, s * 0.16, t * 0.18, 0x303030);
-                     for (int k = 0; k < 3; ++k)
-                         Blob(cr, s * (0.72 + 0.1 * k), t * (0.1 + 0.06 * k), s * 0.05, s * 0.05,
-                              0xA0D8FF);
+                     BugSpray(cr, s, t);
                  } else {
                      Phonograph(cr, s, t);
                  }

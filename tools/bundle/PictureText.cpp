@@ -111,6 +111,43 @@ double DrawFittedText(cairo_t* cr, const std::string& text, double x, double y, 
     return fit.pixels;
 }
 
+void DrawTextFillingBox(cairo_t* cr, const std::string& text, double x, double y, double w,
+                        double h, Ink fill, Ink outline)
+{
+    cairo_save(cr);
+    // Measured large and scaled down: at tiny sizes the metrics are rounded to whole pixels.
+    constexpr double kMeasure = 100;
+    UseFont(cr, kMeasure);
+    cairo_text_extents_t unit;
+    cairo_text_extents(cr, text.c_str(), &unit);
+    unit.x_bearing /= kMeasure;
+    unit.y_bearing /= kMeasure;
+    unit.width /= kMeasure;
+    unit.height /= kMeasure;
+    if (unit.height <= 0 || unit.width <= 0) {
+        cairo_restore(cr);
+        return;
+    }
+    // The outline takes a twelfth of the size on each side, as in DrawFittedText.
+    const double pixels = h / (unit.height + 1.0 / 6);
+    const double pad = pixels / 6;
+    const double squeeze = std::min(1.0, w / (unit.width * pixels + pad));
+    cairo_translate(cr, x + w / 2, y + h / 2);
+    cairo_scale(cr, squeeze, 1);
+    UseFont(cr, pixels);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -(unit.x_bearing + unit.width / 2) * pixels,
+                  -(unit.y_bearing + unit.height / 2) * pixels);
+    cairo_text_path(cr, text.c_str());
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, pad);
+    cairo_set_source_rgb(cr, outline.r, outline.g, outline.b);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 bool TextFits(const std::string& text, double w, double h, int factor)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);

@@ -17,6 +17,11 @@ struct Ink {
 double DrawFittedText(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
                       double maxPixels, int factor, Ink fill, Ink outline);
 
+// Draws a short text (a digit, a sign) on one line as tall as the box by its ink rather than by
+// the font's line height, squeezed across where it would be wider than the box, with an outline.
+void DrawTextFillingBox(cairo_t* cr, const std::string& text, double x, double y, double w,
+                        double h, Ink fill, Ink outline);
+
 // The smallest text size the pictures use, in pixels at 480x320.
 constexpr double kSmallestTextPixels = 7;
 

@@ -2,7 +2,9 @@
 
 namespace Bundle {
 
-bool PaintPicture(cairo_t* cr, const PictureRequest& request)
+namespace {
+
+bool PaintOwnPicture(cairo_t* cr, const PictureRequest& request)
 {
     for (Painter painter : {&PaintScreenPicture, &PaintFigure, &PaintIcon, &PaintEffect}) {
         cairo_save(cr);
@@ -12,6 +14,31 @@ bool PaintPicture(cairo_t* cr, const PictureRequest& request)
             return true;
     }
     return false;
+}
+
+} // namespace
+
+bool PaintPicture(cairo_t* cr, const PictureRequest& request)
+{
+    if (PaintOwnPicture(cr, request))
+        return true;
+    // The glow twin the game adds over a picture (a zombie's flash as it is hit, a plant's
+    // highlight): the picture's shape in pale light.
+    const std::string suffix = "_GLOW";
+    const std::string& name = request.name;
+    if (name.size() <= suffix.size() ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    const std::string base = name.substr(0, name.size() - suffix.size());
+    cairo_push_group(cr);
+    const bool drawn = PaintOwnPicture(cr, {base, request.width, request.height, request.factor});
+    cairo_pattern_t* shape = cairo_pop_group(cr);
+    if (drawn) {
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+        cairo_mask(cr, shape);
+    }
+    cairo_pattern_destroy(shape);
+    return drawn;
 }
 
 } // namespace Bundle

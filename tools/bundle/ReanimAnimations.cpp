@@ -152,9 +152,17 @@ const std::map<std::string, Ranges>& Table()
         {"zombie_dolphinrider", Join({zombie,
                                       {R("anim_jumpinpool"), R("anim_ride"), R("anim_dolphinjump"),
                                        R("anim_walkdolphin")}})},
-        // The boss has no ranges of its own: the boss test's board picks a sixth row for its
-        // drop, whose "anim_spawn_6" no file holds, so it plays the whole file, which must then
-        // be one range long to reach its drop and its end.
+        // The boss: entering, its head lowered to breathe a ball, a zombie or a stomp for
+        // each row, the bungees it calls, the RV it throws, its laugh and its fall.
+        {"zombie_boss",
+         {R("anim_idle"),          R("anim_enter"),          R("anim_head_enter"),
+          R("anim_head_idle"),     R("anim_head_leave"),     R("anim_head_attack_1"),
+          R("anim_head_attack_2"), R("anim_head_attack_3"),  R("anim_head_attack_4"),
+          R("anim_head_attack_5"), R("anim_spawn_1"),        R("anim_spawn_2"),
+          R("anim_spawn_3"),       R("anim_spawn_4"),        R("anim_spawn_5"),
+          R("anim_stomp_1"),       R("anim_stomp_2"),        R("anim_stomp_3"),
+          R("anim_stomp_4"),       R("anim_bungee_1_enter"), R("anim_bungee_1_leave"),
+          R("anim_RV_1"),          R("anim_laugh"),          R("anim_death")}},
         {"zombie_frostcart", {R("anim_drive"), R("anim_wheelie1"), R("anim_wheelie2")}},
         // The main menu: its page change at rate 30 lasts the menu's 75-step default; the
         // wood sign drops at rate 30.

@@ -2,6 +2,7 @@
 #include "tools/bundle/ResourceBundle.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -40,12 +41,58 @@ constexpr NamedCelGrid kCelGrids[] = {
 };
 
 constexpr int kDefaultImageSize = 128;
-constexpr int kDefaultSubImageSize = 24;
-constexpr int kAtlasRowWidth = 1024; // at 480x320
+constexpr int kAtlasRowWidth = 1024; // at 480x320: the widest an atlas is made
+constexpr int kAtlasWidthStep = 64;  // the narrower widths tried
 constexpr int kAtlasGutter = 1;      // at 480x320
 constexpr int kLabelPixels = 9;      // at 480x320
 
 const char kLanguageFolder[] = "zh-Hans.lproj/";
+
+// Places the pictures tallest first, each at the lowest place the skyline of those before
+// leaves it within rowWidth (leftmost of equals): gaps beside tall pictures fill with shorter
+// ones. The extent used comes back through width and height.
+void PackTallestFirst(std::vector<PlacedRect>& rects, int rowWidth, int* width, int* height)
+{
+    std::vector<size_t> order(rects.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return rects[a].height > rects[b].height; });
+    struct Step {
+        int x, top; // the top of what is placed, from x to the next step
+    };
+    std::vector<Step> skyline = {{0, 0}};
+    *width = *height = 1;
+    for (size_t i : order) {
+        PlacedRect& r = rects[i];
+        const int span = std::min(r.width, rowWidth);
+        size_t best = 0;
+        int bestTop = INT_MAX;
+        for (size_t s = 0; s < skyline.size() && skyline[s].x + span <= rowWidth; ++s) {
+            int top = 0;
+            for (size_t t = s; t < skyline.size() && skyline[t].x < skyline[s].x + span; ++t)
+                top = std::max(top, skyline[t].top);
+            if (top < bestTop) {
+                bestTop = top;
+                best = s;
+            }
+        }
+        r.x = skyline[best].x;
+        r.y = bestTop;
+        // The steps under the picture give way to its top; the one it ends inside goes on after.
+        const int end = r.x + span;
+        size_t last = best;
+        while (last + 1 < skyline.size() && skyline[last + 1].x <= end)
+            ++last;
+        const Step after{end, skyline[last].top};
+        skyline.erase(skyline.begin() + long(best), skyline.begin() + long(last) + 1);
+        skyline.insert(skyline.begin() + long(best), Step{r.x, r.y + r.height});
+        if (end < rowWidth)
+            skyline.insert(skyline.begin() + long(best) + 1, after);
+        *width = std::max(*width, r.x + r.width);
+        *height = std::max(*height, r.y + r.height);
+    }
+}
 
 bool Fail(std::string* error, const std::string& text)
 {
@@ -359,30 +406,43 @@ void PlaceholderSize(const ResourceList& list, const ResEntry& entry, int* width
 std::vector<PlacedRect> LayoutAtlas(const ResourceList& list, const std::string& atlas, int factor,
                                     int* width, int* height)
 {
-    std::vector<PlacedRect> rects;
+    const std::vector<int> members = list.AtlasMembers(atlas);
     // Clear pixels between neighbours: a picture drawn turned or scaled is filtered across its
-    // edge, which would otherwise pick up its neighbour's edge as a thin line.
+    // edge, which would otherwise pick up its neighbour's edge as a thin line. Each picture is
+    // packed with its gutter on the right and below.
     const int gutter = kAtlasGutter * factor;
-    int x = 0, y = 0, rowHeight = 0, widest = 0;
-    for (int id : list.AtlasMembers(atlas)) {
-        PlacedRect r;
-        PlaceholderSize(list, list.entries[id], &r.width, &r.height);
-        r.width *= factor;
-        r.height *= factor;
-        if (x > 0 && x + r.width > kAtlasRowWidth * factor) {
-            y += rowHeight + gutter;
-            x = rowHeight = 0;
-        }
-        r.x = x;
-        r.y = y;
-        x += r.width + gutter;
-        rowHeight = std::max(rowHeight, r.height);
-        widest = std::max(widest, r.x + r.width);
-        rects.push_back(r);
+    std::vector<PlacedRect> rects(members.size());
+    int widestPicture = 1;
+    for (size_t i = 0; i < members.size(); ++i) {
+        PlaceholderSize(list, list.entries[members[i]], &rects[i].width, &rects[i].height);
+        rects[i].width = rects[i].width * factor + gutter;
+        rects[i].height = rects[i].height * factor + gutter;
+        widestPicture = std::max(widestPicture, rects[i].width);
     }
-    *width = std::max(widest, 1);
-    *height = std::max(y + rowHeight, 1);
-    return rects;
+    // Of the widths tried, the one that leaves the least unused.
+    std::vector<PlacedRect> best;
+    int64_t bestArea = INT64_MAX;
+    for (int row = kAtlasWidthStep; row <= kAtlasRowWidth; row += kAtlasWidthStep) {
+        if (row * factor < widestPicture && row < kAtlasRowWidth)
+            continue;
+        std::vector<PlacedRect> tried = rects;
+        int w = 0, h = 0;
+        PackTallestFirst(tried, row * factor + gutter, &w, &h);
+        if (int64_t(w) * h < bestArea) {
+            bestArea = int64_t(w) * h;
+            best = std::move(tried);
+            *width = w;
+            *height = h;
+        }
+    }
+    *width = *height = 1;
+    for (PlacedRect& r : best) {
+        r.width -= gutter;
+        r.height -= gutter;
+        *width = std::max(*width, r.x + r.width);
+        *height = std::max(*height, r.y + r.height);
+    }
+    return best;
 }
 
 uint32_t PlaceholderColor(int id)

@@ -22,12 +22,17 @@ struct ScreenSize {
 };
 extern const ScreenSize kScreenSizes[2];
 
+// The size at 480x320 of a sub-image the list gives none and no figure shows (the game's empty
+// picture among them).
+constexpr int kDefaultSubImageSize = 24;
+
 // A picture's size at 480x320: the list's own, else that of the picture it is the glow of,
 // else the default of its kind.
 void PlaceholderSize(const ResourceList& list, const ResEntry& entry, int* width, int* height);
 
-// The atlas's sub-images in binding order, placed in rows at the given factor; the atlas's
-// size is returned through width and height.
+// The atlas's sub-images in binding order, placed at the given factor tallest first, each as low
+// as those before leave room, at the width (up to 1024 at 480x320) that leaves the least unused;
+// the atlas's size is returned through width and height.
 std::vector<PlacedRect> LayoutAtlas(const ResourceList& list, const std::string& atlas, int factor,
                                     int* width, int* height);
 

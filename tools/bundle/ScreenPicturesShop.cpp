@@ -212,6 +212,8 @@ void PaintBubble(cairo_t* cr)
     FillStroke(cr, {1, 1, 0.96}, {0.25, 0.22, 0.18}, 2.5);
 }
 
+// The tip overlaps the bubble's lower rim: its fill covers the rim there and only its two
+// slanted sides are outlined, so bubble and tip read as one shape.
 void PaintBubbleTip(cairo_t* cr)
 {
     cairo_move_to(cr, 2, 0);
@@ -219,7 +221,10 @@ void PaintBubbleTip(cairo_t* cr)
     cairo_line_to(cr, 6, 15);
     cairo_close_path(cr);
     Ink3(cr, {1, 1, 0.96});
-    cairo_fill_preserve(cr);
+    cairo_fill(cr);
+    cairo_move_to(cr, 2, 0);
+    cairo_line_to(cr, 6, 15);
+    cairo_line_to(cr, 18, 0);
     Ink3(cr, {0.25, 0.22, 0.18});
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -230,8 +235,8 @@ void PaintDigits(cairo_t* cr, const PictureRequest& p)
 {
     const double cel = p.width / 10;
     for (int d = 0; d < 10; ++d)
-        DrawFittedText(cr, std::to_string(d), d * cel, 0, cel, p.height, p.height, p.factor,
-                       {1, 0.97, 0.85}, {0.2, 0.12, 0.04});
+        DrawTextFillingBox(cr, std::to_string(d), d * cel, 0, cel, p.height, {1, 0.97, 0.85},
+                           {0.2, 0.12, 0.04});
 }
 
 struct Piece {

@@ -15,6 +15,8 @@ namespace {
 
 using namespace Draw;
 
+const std::string kZombiePrefix = "IMAGE_REANIM_ZOMBIE_";
+
 constexpr uint32_t kSkin = 0x9AAE86, kCoat = 0x6A5444, kTrousers = 0x3E4C78, kTie = 0xB02020;
 
 struct Body {
@@ -145,11 +147,10 @@ const std::map<std::string, Painter>& WholePainters()
              Stem(cr, w / 2 + 2, h - 66, w / 2 + 4, 26, 1, 0x404040);
              Blob(cr, w / 2 + 4, 16, 14, 16, 0xE02020);
          }},
+        // Its pole and the imp on its back are looks of their own (below).
         {"zombie_gargantuar",
          [](cairo_t* cr, double w, double h) {
              WholeZombie(cr, w / 2 + 10, h, Fit(h) * 1.1, {0x8AA076, 0x8A7050, 0x5A4A2A, false});
-             Stem(cr, 6, h - 40, 20, h - 110, 6, 0x7A5A3A); // the pole
-             Blob(cr, w / 2 + 26, h - 96, 9, 9, 0xA8B890);  // the imp on its back
          }},
         {"zombie_imp",
          [](cairo_t* cr, double w, double h) {
@@ -199,14 +200,14 @@ const std::map<std::string, Painter>& WholePainters()
              WholeZombie(cr, w / 2, h, Fit(h, 100), {kSkin, 0xE0E0E0, 0x4A4A4A, false});
              Box(cr, w / 2 - 10, h - 56, 20, 6, 0xC02020);
          }},
+        // The driver in the cart, behind its siding; the siding and the throwing pole are
+        // looks of their own (below).
         {"zombie_catapult",
          [](cairo_t* cr, double w, double h) {
-             Box(cr, 10, h - 34, w - 20, 20, 0x7A5A3A);
+             Box(cr, 12, h - 36, w - 24, 8, 0x4A3A2A);
+             WholeZombie(cr, w * 0.4, h - 30, 0.6, {});
              Blob(cr, 24, h - 10, 9, 9, 0x303030);
              Blob(cr, w - 24, h - 10, 9, 9, 0x303030);
-             Stem(cr, w * 0.6, h - 30, w - 10, h - 70, 3, 0x5A3A1A);
-             Blob(cr, w - 10, h - 74, 7, 7, 0xE07A20);
-             WholeZombie(cr, w * 0.4, h - 30, 0.6, {});
          }},
         {"zombie_ladder",
          [](cairo_t* cr, double w, double h) {
@@ -245,6 +246,262 @@ const std::map<std::string, Painter>& WholePainters()
          }},
     };
     return painters;
+}
+
+// The wear the gargantuar shows as its health falls, in its body's own units (feet at 0,
+// centred at 0): the coat torn, the head cracked and stitched, the forearm's bone showing, the
+// front foot bandaged. Each piece draws the marks that fall in it.
+constexpr unsigned kWearTorso = 1, kWearHead = 2, kWearArm = 4, kWearFoot = 8;
+
+void WearMarks(cairo_t* cr, int wear, unsigned places)
+{
+    const Placed& p = gPlaced;
+    cairo_save(cr);
+    cairo_translate(cr, p.cx, p.feetY);
+    cairo_scale(cr, p.s, p.s);
+    if (places & kWearTorso) {
+        Poly(cr, {-9, -50, -4, -46, -7, -41, -2, -36, -8, -38}, 0x3A2A20);
+        Poly(cr, {4, -33, 9, -30, 7, -27, 10, -25, 5, -26}, 0x3A2A20);
+        if (wear > 1) {
+            Poly(cr, {-3, -52, 3, -49, 0, -45, 4, -42, -1, -43}, 0x3A2A20);
+            Rgb(cr, 0xE8E8D8);
+            cairo_set_line_width(cr, 0.8);
+            for (int i = 0; i < 3; ++i) {
+                cairo_move_to(cr, -9, -34 + 2.2 * i);
+                cairo_line_to(cr, -4, -33.5 + 2.2 * i);
+            }
+            cairo_stroke(cr);
+        }
+    }
+    if (places & kWearHead) {
+        Rgb(cr, 0x402828);
+        cairo_set_line_width(cr, 0.9);
+        cairo_move_to(cr, -6, -78);
+        cairo_line_to(cr, -3, -74);
+        cairo_line_to(cr, -6, -71);
+        cairo_line_to(cr, -2, -67);
+        cairo_stroke(cr);
+        for (int i = 0; i < 3; ++i) {
+            cairo_move_to(cr, -6.5 + 1.5 * i, -76 + 3 * i);
+            cairo_line_to(cr, -2.5 + 1.5 * i, -76.5 + 3 * i);
+        }
+        cairo_stroke(cr);
+    }
+    if (places & kWearArm) {
+        Box(cr, -17, -47, 6, 2.5, 0xF0F0E0);
+        Blob(cr, -17, -45.8, 1.6, 1.6, 0xF0F0E0);
+        Poly(cr, {-10, -49, -7, -46, -10, -43}, 0x3A2A20);
+    }
+    if (places & kWearFoot) {
+        Box(cr, -9, -5, 8, 3, 0xF0F0E8);
+        Rgb(cr, 0xB0B0A0);
+        cairo_set_line_width(cr, 0.5);
+        cairo_move_to(cr, -9, -3.5);
+        cairo_line_to(cr, -1, -3.5);
+        cairo_stroke(cr);
+        Blob(cr, -11, -2, 1.6, 1.4, 0xC04040);
+    }
+    cairo_restore(cr);
+}
+
+// Where the figure of `file` in a w x h box stands, learned from one drawing where nothing
+// shows.
+void Measure(const std::string& file, double w, double h)
+{
+    PieceBox head, upper, lower;
+    ZombiePieceBoxes(file, w, h, &head, &upper, &lower);
+}
+
+using LookPainter = void (*)(cairo_t*, double w, double h);
+
+// A thing a zombie carries, or a worn look the game lays over it, on a track of its own: its
+// picture fills its box, which lies at (x, y) of the figure's box.
+struct Look {
+    const char* file;
+    const char* track; // nullptr: another look of the track before it, which the game swaps in
+    const char* image; // after "IMAGE_REANIM_ZOMBIE_"
+    bool atRest;       // shown from the start; a look that is not is empty until swapped in
+    bool withArm;      // held in the front hand, so it swings with the arm
+    double x, y, w, h;
+    LookPainter paint;
+};
+
+void Pole(cairo_t* cr, double, double)
+{
+    Stem(cr, 6, 80, 20, 8, 6, 0x7A5A3A);
+    Stem(cr, 10, 18, 28, 14, 2.5, 0x5A4A2A);
+    Blob(cr, 12, 16, 1.8, 1.8, 0xE8E8F0);
+    Blob(cr, 26, 13, 1.8, 1.8, 0xE8E8F0);
+}
+
+// A limp zombie swung by its feet.
+void ClubZombie(cairo_t* cr, double, double)
+{
+    Stem(cr, 6, 80, 10, 54, 7, kTrousers);
+    Stem(cr, 10, 56, 17, 24, 9, kCoat);
+    Stem(cr, 15, 32, 24, 44, 3, kCoat);
+    Head(cr, 19, 15, 8, kSkin);
+}
+
+// A road sign warning of ducks, on its post.
+void DuckSign(cairo_t* cr, double, double)
+{
+    Stem(cr, 8, 80, 14, 28, 3, 0x909098);
+    cairo_move_to(cr, 15, 4);
+    cairo_line_to(cr, 28, 17);
+    cairo_line_to(cr, 15, 30);
+    cairo_line_to(cr, 2, 17);
+    cairo_close_path(cr);
+    FillLine(cr, 0xF0D020, 1.2);
+    Blob(cr, 16, 19, 5, 3.5, 0x202020);
+    Blob(cr, 11.5, 14.5, 2.5, 2.5, 0x202020);
+}
+
+void ImpPassenger(cairo_t* cr, double, double)
+{
+    Box(cr, 7, 18, 14, 11, 0xE8E0C0);
+    Head(cr, 14, 11, 8, 0xA8B890);
+}
+
+void Rope(cairo_t* cr, double, double) { Stem(cr, 22, 2, 2, 20, 1.6, 0xF0F0F0); }
+
+// The gargantuar's coat torn (1) and torn to the ribs (2); its front foot bandaged.
+template<int Wear> void TornCoat(cairo_t* cr, double w, double h)
+{
+    Measure("zombie_gargantuar", w, h);
+    WearMarks(cr, Wear, kWearTorso);
+}
+void BandagedFoot(cairo_t* cr, double w, double h)
+{
+    Measure("zombie_gargantuar", w, h);
+    WearMarks(cr, 1, kWearFoot);
+}
+
+// The catapult's cart side, whole or split with a board broken out.
+void Siding(cairo_t* cr, double w, double h)
+{
+    Box(cr, 0, 0, w, h, 0x7A5A3A);
+    Rgb(cr, 0x5A3E26);
+    cairo_set_line_width(cr, 0.8);
+    for (double y : {h / 3, 2 * h / 3}) {
+        cairo_move_to(cr, 1, y);
+        cairo_line_to(cr, w - 1, y);
+    }
+    cairo_stroke(cr);
+    for (double x : {4.0, w - 4})
+        for (double y : {3.0, h - 3})
+            Blob(cr, x, y, 1.2, 1.2, 0x303030);
+}
+void BrokenSiding(cairo_t* cr, double w, double h)
+{
+    Siding(cr, w, h);
+    Poly(cr, {w * 0.35, h / 3, w * 0.6, h / 3, w * 0.55, 2 * h / 3, w * 0.4, 2 * h / 3 - 2},
+         0x2A1A0A);
+    Rgb(cr, 0x2A1A0A);
+    cairo_set_line_width(cr, 1);
+    cairo_move_to(cr, w * 0.75, 1);
+    cairo_line_to(cr, w * 0.8, h * 0.4);
+    cairo_line_to(cr, w * 0.74, h * 0.7);
+    cairo_move_to(cr, w * 0.12, h - 1);
+    cairo_line_to(cr, w * 0.18, h * 0.6);
+    cairo_stroke(cr);
+}
+
+// The throwing pole and its cup, loaded with a ball or empty, whole or cracked and bent.
+void CatapultPole(cairo_t* cr, bool ball, bool cracked)
+{
+    if (cracked) {
+        Stem(cr, 5, 54, 20, 34, 3, 0x5A3A1A);
+        Stem(cr, 20, 34, 37, 18, 3, 0x5A3A1A);
+        Poly(cr, {18, 33, 24, 30, 21, 37}, 0xC8A070);
+    } else {
+        Stem(cr, 5, 54, 35, 16, 3, 0x5A3A1A);
+    }
+    Blob(cr, 36, 15, 6.5, 3, 0x4A2A10);
+    if (ball) {
+        Blob(cr, 36, 9, 7, 7, 0xE07A20);
+        Rgb(cr, 0x603010);
+        cairo_set_line_width(cr, 0.7);
+        cairo_move_to(cr, 29, 9);
+        cairo_line_to(cr, 43, 9);
+        cairo_move_to(cr, 36, 2);
+        cairo_line_to(cr, 36, 16);
+        cairo_stroke(cr);
+    }
+}
+
+// The cart's front (1) and back (2) dented, then cracked with its panels sprung.
+template<int Half, int Wear> void DentedCart(cairo_t* cr, double w, double h)
+{
+    const double x0 = Half == 1 ? 8 : w / 2, x1 = Half == 1 ? w / 2 : w - 8;
+    const double y0 = h - 38, y1 = h - 14;
+    Blob(cr, x0 + (x1 - x0) * 0.3, y0 + 8, 4, 3, 0x24508A);
+    Blob(cr, x0 + (x1 - x0) * 0.7, y0 + 16, 3.5, 2.5, 0x24508A);
+    Rgb(cr, 0xD0E0F0);
+    cairo_set_line_width(cr, 0.8);
+    cairo_move_to(cr, x0 + 4, y0 + 4);
+    cairo_line_to(cr, x0 + 12, y0 + 10);
+    cairo_stroke(cr);
+    if (Wear > 1) {
+        Rgb(cr, 0x102030);
+        cairo_set_line_width(cr, 1.2);
+        cairo_move_to(cr, (x0 + x1) / 2, y0);
+        cairo_line_to(cr, (x0 + x1) / 2 + 4, (y0 + y1) / 2);
+        cairo_line_to(cr, (x0 + x1) / 2 - 2, y1);
+        cairo_stroke(cr);
+        Poly(cr, {x1 - 10, y0, x1 - 2, y0 - 5, x1, y0 + 4}, 0x3A78C8);
+        Blob(cr, x0 + (x1 - x0) * 0.5, y1 - 5, 5, 3, 0x24508A);
+    }
+}
+
+const Look kLooks[] = {
+    // The worn looks lie under the pieces; the carried things over them.
+    {"zombie_gargantuar", "Zombie_gargantua_body1", "GARGANTUAR_BODY1_2", false, false, 0, 0, 96,
+     120, &TornCoat<1>},
+    {"zombie_gargantuar", nullptr, "GARGANTUAR_BODY1_3", false, false, 0, 0, 96, 120, &TornCoat<2>},
+    {"zombie_gargantuar", "Zombie_gargantuar_outerleg_foot", "GARGANTUAR_FOOT2", false, false, 0, 0,
+     96, 120, &BandagedFoot},
+    {"zombie_gargantuar", "Zombie_imp_body", "IMP_BODY2", true, false, 62, 6, 26, 30,
+     &ImpPassenger},
+    {"zombie_gargantuar", "Zombie_gargantuar_whiterope", "GARGANTUAR_WHITEROPE", true, false, 52,
+     26, 26, 22, &Rope},
+    {"zombie_gargantuar", "Zombie_gargantuar_telephonepole", "GARGANTUAR_TELEPHONEPOLE", true, true,
+     0, 4, 30, 84, &Pole},
+    {"zombie_gargantuar", nullptr, "GARGANTUAR_ZOMBIE", true, true, 0, 4, 30, 84, &ClubZombie},
+    {"zombie_gargantuar", nullptr, "GARGANTUAR_DUCKXING", true, true, 0, 4, 30, 84, &DuckSign},
+    {"zombie_catapult", "Zombie_catapult_siding", "CATAPULT_SIDING", true, false, 10, 52, 80, 22,
+     &Siding},
+    {"zombie_catapult", nullptr, "CATAPULT_SIDING_DAMAGE", true, false, 10, 52, 80, 22,
+     &BrokenSiding},
+    {"zombie_catapult", "Zombie_catapult_pole", "CATAPULT_POLE_WITHBALL", true, false, 55, 4, 45,
+     56, [](cairo_t* cr, double, double) { CatapultPole(cr, true, false); }},
+    {"zombie_catapult", nullptr, "CATAPULT_POLE", true, false, 55, 4, 45, 56,
+     [](cairo_t* cr, double, double) { CatapultPole(cr, false, false); }},
+    {"zombie_catapult", nullptr, "CATAPULT_POLE_DAMAGE", true, false, 55, 4, 45, 56,
+     [](cairo_t* cr, double, double) { CatapultPole(cr, false, true); }},
+    {"zombie_catapult", nullptr, "CATAPULT_POLE_DAMAGE_WITHBALL", true, false, 55, 4, 45, 56,
+     [](cairo_t* cr, double, double) { CatapultPole(cr, true, true); }},
+    {"zombie_frostcart", "Zombie_frostcart_1", "FROSTCART_1_DAMAGE1", false, false, 0, 0, 100, 88,
+     &DentedCart<1, 1>},
+    {"zombie_frostcart", nullptr, "FROSTCART_1_DAMAGE2", false, false, 0, 0, 100, 88,
+     &DentedCart<1, 2>},
+    {"zombie_frostcart", "Zombie_frostcart_2", "FROSTCART_2_DAMAGE1", false, false, 0, 0, 100, 88,
+     &DentedCart<2, 1>},
+    {"zombie_frostcart", nullptr, "FROSTCART_2_DAMAGE2", false, false, 0, 0, 100, 88,
+     &DentedCart<2, 2>},
+};
+
+// The looks of `file` shown at rest (each track's first), each in its place.
+void PaintLooksAtRest(cairo_t* cr, const std::string& file)
+{
+    for (const Look& look : kLooks) {
+        if (file != look.file || !look.atRest || !look.track)
+            continue;
+        cairo_save(cr);
+        cairo_translate(cr, look.x, look.y);
+        look.paint(cr, look.w, look.h);
+        cairo_restore(cr);
+    }
 }
 
 // The plain zombie's parts, each drawn to fill its own picture.
@@ -425,7 +682,7 @@ bool ZombiePieceBoxes(const std::string& file, double w, double h, PieceBox* hea
 }
 
 void PaintZombiePiece(cairo_t* cr, const std::string& file, double w, double h, ZombiePiece piece,
-                      unsigned cuts)
+                      unsigned cuts, int wear)
 {
     PieceBox head, upper, lower;
     if (!ZombiePieceBoxes(file, w, h, &head, &upper, &lower)) {
@@ -453,8 +710,10 @@ void PaintZombiePiece(cairo_t* cr, const std::string& file, double w, double h, 
         cairo_clip(cr);
     }
     gRedEyes = piece == ZombiePiece::RedEyedHead;
-    PaintZombieFigure(cr, file, w, h);
+    PaintZombieFigure(cr, file, w, h, false);
     gRedEyes = false;
+    if (wear > 0 && file == "zombie_gargantuar")
+        WearMarks(cr, wear, isHead ? kWearHead : piece == ZombiePiece::LowerArm ? kWearArm : 0u);
     if (piece == ZombiePiece::Stump) {
         // The torn end where the lower arm was.
         Blob(cr, upper.x + upper.h * 0.3, upper.y + upper.h / 2.0, upper.h * 0.3, upper.h * 0.35,
@@ -463,13 +722,46 @@ void PaintZombiePiece(cairo_t* cr, const std::string& file, double w, double h, 
     cairo_restore(cr);
 }
 
-bool PaintZombieFigure(cairo_t* cr, const std::string& file, double w, double h)
+bool PaintZombieFigure(cairo_t* cr, const std::string& file, double w, double h, bool withLooks)
 {
     const auto found = WholePainters().find(file);
     if (found == WholePainters().end())
         return false;
     found->second(cr, w, h);
+    if (withLooks)
+        PaintLooksAtRest(cr, file);
     return true;
+}
+
+std::vector<ZombieLookLayer> ZombieLookLayers(const std::string& file)
+{
+    std::vector<ZombieLookLayer> layers;
+    for (const Look& look : kLooks)
+        if (file == look.file && look.track)
+            layers.push_back({look.track, look.atRest ? kZombiePrefix + look.image : "IMAGE_BLANK",
+                              look.x, look.y, look.w, look.h, look.atRest, look.withArm});
+    return layers;
+}
+
+bool ZombieLookSize(const std::string& image, int* width, int* height)
+{
+    for (const Look& look : kLooks)
+        if (image == kZombiePrefix + look.image) {
+            *width = int(look.w);
+            *height = int(look.h);
+            return true;
+        }
+    return false;
+}
+
+bool PaintZombieLook(cairo_t* cr, const std::string& image)
+{
+    for (const Look& look : kLooks)
+        if (image == kZombiePrefix + look.image) {
+            look.paint(cr, look.w, look.h);
+            return true;
+        }
+    return false;
 }
 
 void PaintPlainZombie(cairo_t* cr, double w, double h)

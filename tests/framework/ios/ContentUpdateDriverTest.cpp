@@ -55,7 +55,9 @@ TEST_F(ContentUpdateDriverTest, FirstLaunchInstallsTheStockTreeAndLaterLaunchesK
     SizedApp sized(480, 320);
     DynamicContent::ContentUpdateDriver driver;
     EXPECT_TRUE(fs::is_directory(root / "docs/liveversion"));
+    EXPECT_FALSE(driver.InstalledStock());
     driver.ApplyUpdates();
+    EXPECT_TRUE(driver.InstalledStock()); // the first launch's reset need not copy it again
     EXPECT_EQ(Read(root / "docs/net_content/more_games.xml"), "<list/>");
     EXPECT_EQ(Read(root / "docs/net_content/images/a.png"), "png");
     struct stat st;

@@ -101,7 +101,7 @@ TEST_F(DialogOutcomesTest, ModalDialogsPauseTheBoardAndThePauseDialogIsReplaced)
     EXPECT_TRUE(board->mPaused);
     mApp->KillDialog(16);
     EXPECT_FALSE(board->mPaused);
-    mApp->mGameMode = GameMode(43);
+    mApp->mGameMode = GAMEMODE_CHALLENGE_ZEN_GARDEN;
     mApp->DoDialog(16, true, L"", L"", L"", 1);
     EXPECT_FALSE(mApp->NeedPauseGame()); // the Zen garden never pauses for a dialog
 }
@@ -151,7 +151,7 @@ TEST_F(ProfileDialogsTest, CreatingRenamingAndDeletingProfiles)
     EXPECT_EQ(mApp->mWidgetManager->mFocusWidget, NameDialog(30)->mNameWidget);
 
     NameDialog(30)->SetName(L"Ada");
-    mApp->mGameMode = GameMode(5);
+    mApp->mGameMode = GAMEMODE_SURVIVAL_NORMAL_STAGE_5;
     mApp->ButtonDepress(2030);
     ASSERT_NE(mApp->mPlayerInfo, nullptr);
     EXPECT_EQ(mApp->mPlayerInfo->mName, "Ada");

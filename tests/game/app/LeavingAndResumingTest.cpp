@@ -85,7 +85,7 @@ TEST_F(ResumingIntoTheGarden, AClockTurnedForwardCreditsNothingAndResetsTheTimer
 TEST_F(ResumingIntoTheGarden, OutsideTheGardenNothingIsCollected)
 {
     LeftAHundredSecondsAgo(100);
-    mApp->mGameMode = GameMode(0);
+    mApp->mGameMode = GAMEMODE_ADVENTURE;
     mApp->GotFocus();
     EXPECT_EQ(mProfile.mCoins, 0);
     EXPECT_EQ(mProfile.mZenCoinsWhileAway, 7);

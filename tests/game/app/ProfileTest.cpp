@@ -549,7 +549,7 @@ TEST_F(ProfileTest, ListFileRules)
 TEST_F(ProfileTest, NewIdsStayAboveIdsWhoseFilesExist)
 {
     WriteFile(PlayerInfo::DetailsFileName(41), Bytes{1, 2, 3});
-    WriteFile(GetSavedGameName(GameMode(5), 57), Bytes{1});
+    WriteFile(GetSavedGameName(GAMEMODE_SURVIVAL_NORMAL_STAGE_5, 57), Bytes{1});
     ProfileMgr mgr; // as after a damaged list
     PlayerInfo* p = mgr.AddProfile("new");
     ASSERT_NE(p, nullptr);
@@ -565,15 +565,15 @@ TEST_F(ProfileTest, The201stProfileEvictsTheLeastUsedWithItsFiles)
     PlayerInfo* victim = &mgr.mProfileMap.find("p1")->second;
     const unsigned id = victim->mId;
     ASSERT_TRUE(victim->SaveDetails());
-    WriteFile(GetSavedGameName(GameMode(0), int(id)), Bytes{1});
-    WriteFile(GetSavedGameName(GameMode(122), int(id)), Bytes{1});
+    WriteFile(GetSavedGameName(GAMEMODE_ADVENTURE, int(id)), Bytes{1});
+    WriteFile(GetSavedGameName(GameMode(NUM_GAME_MODES), int(id)), Bytes{1});
     ASSERT_NE(mgr.AddProfile("newcomer"), nullptr);
     EXPECT_EQ(mgr.mProfileMap.size(), 200u);
     EXPECT_EQ(mgr.mProfileMap.count("p1"), 0u);
     EXPECT_EQ(mgr.mProfileMap.count("p0"), 1u);
     EXPECT_FALSE(Exists(PlayerInfo::DetailsFileName(id)));
-    EXPECT_FALSE(Exists(GetSavedGameName(GameMode(0), int(id))));
-    EXPECT_FALSE(Exists(GetSavedGameName(GameMode(122), int(id))));
+    EXPECT_FALSE(Exists(GetSavedGameName(GAMEMODE_ADVENTURE, int(id))));
+    EXPECT_FALSE(Exists(GetSavedGameName(GameMode(NUM_GAME_MODES), int(id))));
     EXPECT_TRUE(mgr.DeleteProfile("P0"));
     EXPECT_FALSE(mgr.DeleteProfile("p0"));
 }
@@ -619,7 +619,8 @@ TEST(TurvCommonTest, DaysAndSavedGameNames)
         testsupport::FakeWallClock clock(1078099200 + 3600); // 1 March 2004, UTC calendar
         EXPECT_EQ(GetCurrentDaysSince2000(), 1521);
     }
-    EXPECT_EQ(GetSavedGameName(GameMode(0), 3), Kova::GetDocumentsDir() + "userdata/game3_0.dat");
+    EXPECT_EQ(GetSavedGameName(GAMEMODE_ADVENTURE, 3),
+              Kova::GetDocumentsDir() + "userdata/game3_0.dat");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The groups each scene loads and frees, the one background group at a time (and a failed one
 // tried again), the preloading count and its progress, the version id and the first-launch
 // reset of the promotion content.
+#include "framework/ios/ContentUpdateDriver.h"
 #include "framework/ios/KovaTracker.h"
 #include "game/app/GameModuleHooks.h"
 #include "game/app/PlayerInfo.h"
@@ -158,12 +159,13 @@ TEST_F(SceneResourceGroupsTest, AFailedBackgroundGroupIsTriedAgain)
 TEST_F(SceneResourceGroupsTest, LevelAndMenuGroups)
 {
     ASSERT_TRUE(mCtx->Ok()) << mCtx->Error();
-    mApp.LoadInGameImages(GameMode(1), false);
+    mApp.LoadInGameImages(GAMEMODE_SURVIVAL_NORMAL_STAGE_1, false);
     EXPECT_TRUE(Loaded("SeedPackets"));
     EXPECT_EQ(gBound, std::vector<std::string>{"SeedPackets"});
-    mApp.LoadInGameImages(GameMode(20), false); // a mini-game also asks for the challenge group
+    mApp.LoadInGameImages(GAMEMODE_CHALLENGE_JUMBLIX,
+                          false); // a mini-game also asks for the challenge group
     EXPECT_EQ(gBound, (std::vector<std::string>{"SeedPackets", "Challenge"}));
-    mApp.LoadInGameImages(GameMode(72), false);
+    mApp.LoadInGameImages(GAMEMODE_QUICKPLAY_1, false);
     EXPECT_EQ(gBound.size(), 2u);
     mApp.LoadInGameImages(GAMEMODE_CHALLENGE_ZEN_GARDEN, true);
     EXPECT_TRUE(Loaded("ZenGarden"));
@@ -279,6 +281,17 @@ TEST_F(SceneResourceGroupsTest, VersionIdAndFirstLaunchReset)
     ProfileMgr saved;
     saved.Load();
     EXPECT_EQ(saved.mUpdateTime, 1700000000);
+
+    // A launch that found no live copy installed the stock moments before: the reset only
+    // stamps the list (a copy again would show here as the changed file put back).
+    std::filesystem::remove_all(live);
+    mApp.mContentUpdateDriver->ApplyUpdates();
+    std::ofstream(live + "promo.txt") << "changed";
+    mApp.mLoadingStartTime = 1750000000;
+    mApp.CheckToResetMoreGames();
+    EXPECT_EQ(promo(), "changed");
+    saved.Load();
+    EXPECT_EQ(saved.mUpdateTime, 1750000000);
     Kova::KovaTracker::sharedInstance()->launchCount = 0;
 }
 

@@ -91,7 +91,7 @@ TEST_F(SettingsLifeCycleTest, LosingTheFocusPausesOnlyWhenPausingIsAllowed)
     EXPECT_TRUE(board->mPaused); // the player resumes from the dialog
     mApp->ButtonDepress(2019);
     EXPECT_FALSE(board->mPaused);
-    mApp->mGameMode = GameMode(43);
+    mApp->mGameMode = GAMEMODE_CHALLENGE_ZEN_GARDEN;
     mApp->LostFocus();
     EXPECT_EQ(mApp->GetDialog(19), nullptr);
 }

@@ -103,9 +103,9 @@ TEST_F(TurvAppTest, TheProfileCodeAsksTheApplicationObject)
     EXPECT_FALSE(gPlayerInfoHost.mInZenGardenBoard());
     int board = 0;
     mApp->mBoard = reinterpret_cast<Board*>(&board);
-    mApp->mGameMode = GameMode(43);
+    mApp->mGameMode = GAMEMODE_CHALLENGE_ZEN_GARDEN;
     EXPECT_TRUE(gPlayerInfoHost.mInZenGardenBoard());
-    mApp->mGameMode = GameMode(42);
+    mApp->mGameMode = GAMEMODE_CHALLENGE_ICE_LEVEL;
     EXPECT_FALSE(gPlayerInfoHost.mInZenGardenBoard());
     ASSERT_NE(gPlayerInfoHost.mRunningVersion, nullptr);
     EXPECT_EQ(gPlayerInfoHost.mRunningVersion(), TurvApp::GetVersionID());
@@ -139,7 +139,7 @@ TEST_F(TurvAppTest, AdaptiveFramesOnlyInASurvivalLevelWithTheSwitch)
 {
     int board = 0;
     mApp->mAdaptiveFrameRate = true;
-    mApp->mGameMode = GameMode(3);
+    mApp->mGameMode = GAMEMODE_SURVIVAL_NORMAL_STAGE_3;
     EXPECT_EQ(mApp->GetAdaptiveFrames(5), 5); // no board: the main menu
     EXPECT_FLOAT_EQ(mApp->GetAdaptiveFrameRate(true), 0.01f);
     mApp->mBoard = reinterpret_cast<Board*>(&board);
@@ -147,9 +147,9 @@ TEST_F(TurvAppTest, AdaptiveFramesOnlyInASurvivalLevelWithTheSwitch)
     EXPECT_FLOAT_EQ(mApp->GetAdaptiveFrames(0.5f), 1.5f);
     EXPECT_FLOAT_EQ(mApp->GetAdaptiveFrameRate(true), 1.0f / 30.0f);
     EXPECT_FLOAT_EQ(mApp->GetAdaptiveFrameRate(false), 30.0f);
-    mApp->mGameMode = GameMode(0); // adventure
+    mApp->mGameMode = GAMEMODE_ADVENTURE; // adventure
     EXPECT_EQ(mApp->GetAdaptiveFrames(5), 5);
-    mApp->mGameMode = GameMode(3);
+    mApp->mGameMode = GAMEMODE_SURVIVAL_NORMAL_STAGE_3;
     mApp->mAdaptiveFrameRate = false;
     EXPECT_EQ(mApp->GetAdaptiveFrames(5), 5);
 }

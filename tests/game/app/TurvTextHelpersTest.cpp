@@ -104,9 +104,9 @@ TEST_F(TurvTextHelpersTest, LevelNameForTheSupportLibrary)
     profile.mFinishedAdventure = 1;
     EXPECT_EQ(TurvGetCurrentLevelName(), "F3-4");
     profile.mFinishedAdventure = 0;
-    app->mGameMode = GameMode(95);
+    app->mGameMode = GAMEMODE_QUICKPLAY_24;
     EXPECT_EQ(TurvGetCurrentLevelName(), "F3-4");
-    app->mGameMode = GameMode(1);
+    app->mGameMode = GAMEMODE_SURVIVAL_NORMAL_STAGE_1;
     EXPECT_EQ(TurvGetCurrentLevelName(), "[SURVIVAL_DAY_NORMAL]");
     app->mGameMode = GAMEMODE_CHALLENGE_SQUIRREL;
     EXPECT_EQ(TurvGetCurrentLevelName(), "Squirrel");

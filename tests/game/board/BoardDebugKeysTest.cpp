@@ -225,7 +225,7 @@ TEST_F(BoardDebugKeys, EscapeGivesBackAHeldSeedElseOpensTheOptions)
 
 } // namespace
 
-// Key q in the puzzles: the I, Zombie side gets a football zombie at column 6 of each lawn row,
+// Key q in the puzzles: the I, Zombie side gets a football zombie at column 6 of each dozi row,
 // and on a vase-breaker stage every vase breaks.
 TEST_F(BoardDebugKeys, FillingThePuzzlesPlacesTheirZombiesOrBreaksTheirVases)
 {

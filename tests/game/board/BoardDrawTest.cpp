@@ -253,7 +253,7 @@ TEST(RenderItemOrder, ObjectsOfOneOrderKeepTheListsOrderWhateverTheirAddresses)
 
 // ---- Pixels ----
 
-const RGBA kLawn{60, 140, 60, 255}, kPlant{220, 40, 40, 255}, kZombie{40, 60, 220, 255},
+const RGBA kDozi{60, 140, 60, 255}, kPlant{220, 40, 40, 255}, kZombie{40, 60, 220, 255},
     kMeterEmpty{70, 70, 70, 255}, kMeterFull{240, 220, 40, 255}, kParts{200, 0, 200, 255},
     kPool{0, 200, 230, 255}, kNightPool{250, 140, 0, 255};
 
@@ -293,7 +293,7 @@ protected:
 
 TEST_F(BoardPixelTest, DayBoardShowsBackdropPlantAndProgressMeter)
 {
-    BoundImage lawn(Kova::IMAGE_BACKGROUND1, 747, 320, kLawn);
+    BoundImage dozi(Kova::IMAGE_BACKGROUND1, 747, 320, kDozi);
     BoundImage plantImage(Kova::IMAGE_CACHED_PLANT_00, 20, 20, kPlant);
     // The meter's two rows: empty above, filled below.
     std::vector<unsigned char> meterPixels =
@@ -317,8 +317,8 @@ TEST_F(BoardPixelTest, DayBoardShowsBackdropPlantAndProgressMeter)
     const testsupport::Frame f = DrawBoard(board, "BoardDrawTest.DayBoard");
     Kova::IMAGE_FLAGMETER = oldMeter;
 
-    EXPECT_TRUE(PixelIs(f, 5, 5, kLawn));
-    EXPECT_TRUE(PixelIs(f, 470, 60, kLawn));
+    EXPECT_TRUE(PixelIs(f, 5, 5, kDozi));
+    EXPECT_TRUE(PixelIs(f, 470, 60, kDozi));
     // Without animation definitions the plant has no body; flattened, it shows its cached
     // picture somewhere in its own cell.
     const Kova::TPoint<int> p = Origin(plant);
@@ -346,8 +346,8 @@ TEST_F(BoardPixelTest, DayBoardShowsBackdropPlantAndProgressMeter)
 
 TEST_F(BoardPixelTest, PoolStageDrawsItsWaterAndANightPoolWaitsForItsGroup)
 {
-    BoundImage poolStage(Kova::IMAGE_BACKGROUND3, 747, 320, kLawn);
-    BoundImage fogStage(Kova::IMAGE_BACKGROUND4, 747, 320, kLawn);
+    BoundImage poolStage(Kova::IMAGE_BACKGROUND3, 747, 320, kDozi);
+    BoundImage fogStage(Kova::IMAGE_BACKGROUND4, 747, 320, kDozi);
     BoundImage water(Kova::IMAGE_POOL, 60, 20, kPool);
     BoundImage nightWater(Kova::IMAGE_POOL_NIGHT, 60, 20, kNightPool);
     Board* board = Playing();
@@ -355,11 +355,11 @@ TEST_F(BoardPixelTest, PoolStageDrawsItsWaterAndANightPoolWaitsForItsGroup)
     const int x = Kova::InvertAndScale(70) + 30, y = Kova::InvertAndScale(148) + 10;
     testsupport::Frame f = DrawBoard(board, "BoardDrawTest.PoolBoard");
     EXPECT_TRUE(PixelIs(f, x, y, kPool));
-    EXPECT_TRUE(PixelIs(f, Kova::InvertAndScale(70) - 3, y, kLawn));
+    EXPECT_TRUE(PixelIs(f, Kova::InvertAndScale(70) - 3, y, kDozi));
 
     board->mBackground = BACKGROUND_4_FOG; // night water, its group not loaded
     f = DrawBoard(board, "BoardDrawTest.FogBoardBeforeItsGroup");
-    EXPECT_TRUE(PixelIs(f, x, y, kLawn));
+    EXPECT_TRUE(PixelIs(f, x, y, kDozi));
 }
 
 } // namespace

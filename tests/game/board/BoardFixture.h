@@ -26,8 +26,10 @@
 
 class BoardFixture : public ::testing::Test {
 protected:
-    BoardFixture()
+    // The application starts on a screen of width x height points, which sets its layout.
+    explicit BoardFixture(int width = 480, int height = 320)
         : mOldBundle(platform::BundleDir())
+        , mEnvironment(width, height)
     {
         platform::SetBundleDir(testsupport::GeneratedBundleDir());
         ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);

@@ -132,7 +132,7 @@ TEST_F(BoardGeometry, StagePredicatesOfEachBackground)
         {BACKGROUND_6_BOSS, true, false, true, false, false, false},
         {BACKGROUND_MUSHROOM_GARDEN, true, false, false, false, false, false},
         {BACKGROUND_GREENHOUSE, false, false, false, false, false, false},
-        {BACKGROUND_ZOMBIQUARIUM, false, false, false, false, false, false},
+        {BACKGROUND_AQUARIUM, false, false, false, false, false, false},
     };
     mApp->mGameMode = GAMEMODE_SURVIVAL_NORMAL_STAGE_1;
     for (const Case& c : cases) {

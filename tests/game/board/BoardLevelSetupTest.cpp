@@ -55,7 +55,7 @@ TEST_F(BoardLevelSetup, BackgroundRowsSunAndGravesByLevelAndMode)
         {35, 1, 0, 0, BACKGROUND_6_BOSS, "NNNNND", 50, 0},
         {38, 1, 0, 0, BACKGROUND_1_DAY, "DNNNDD", 50, 0},
         {43, 1, 0, 0, BACKGROUND_GREENHOUSE, "NNNNND", 50, 0},
-        {23, 1, 0, 0, BACKGROUND_ZOMBIQUARIUM, "NNPPNN", 50, 0},
+        {23, 1, 0, 0, BACKGROUND_AQUARIUM, "NNPPNN", 50, 0},
         {60, 1, 0, 0, BACKGROUND_2_NIGHT, "NNNNND", 150, 0},
     };
     for (const Case& c : cases) {

@@ -168,7 +168,7 @@ TEST_F(BoardPlanting, InTheZenGardenAnyPlantFillsTheCell)
 {
     Board* board = SetUp(GAMEMODE_ADVENTURE, 3, 1);
     board->mPlants.DataArrayFreeAll();
-    mApp->mGameMode = GameMode(43);
+    mApp->mGameMode = GAMEMODE_CHALLENGE_ZEN_GARDEN;
     Put(2, 1, SEED_LILY_PAD);
     PlantsOnDozi on;
     board->GetPlantsOnDozi(2, 1, &on);

@@ -1,6 +1,8 @@
 // The Zen garden's tool bar: which tools get a button and where each button sits for a table of
 // purchases, and the bar drawn on the headless screen (icons, the grey of a used-up stock, the
 // glove hidden while a plant is carried, the bar slid away).
+#include <cstdint>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "tests/game/board/BoardFixture.h"
 #include "tests/support/BoundImage.h"
 #include "tests/support/GLTestContext.h"
+#include "tests/support/GeneratedBundle.h"
 
 using testsupport::BoundImage;
 using testsupport::PixelIs;
@@ -136,13 +139,67 @@ TEST_F(BoardZenButtonsDraw, IconsSitInTheirFramesUsedUpStockIsGreyAndTheBarSlide
     board->mCursorObject->mCursorType = CURSOR_TYPE_NORMAL;
 
     // Idle: the bar slides up by 72 units as the counter runs from 50 to 0.
-    board->mChallenge->mChallengeState = 8;
+    board->mChallenge->mChallengeState = STATECHALLENGE_ZEN_FADING;
     board->mChallenge->mChallengeStateCounter = 50;
     f = DrawBar(board);
     EXPECT_TRUE(PixelIs(f, canAt.mX + 5 * u + 3, canAt.mY + 5 * u + 3, kCan));
     board->mChallenge->mChallengeStateCounter = 0;
     f = DrawBar(board);
     EXPECT_TRUE(PixelIs(f, canAt.mX + 5 * u + 3, canAt.mY + 5 * u + 3, RGBA{0, 0, 0, 0}));
+}
+
+// With every tool owned and each icon at the size the bundle gives it, every icon lies inside its
+// own button, so no tool's picture spills onto its neighbour's.
+TEST_F(BoardZenButtonsDraw, EachIconAtItsBundleSizeStaysInsideItsOwnButton)
+{
+    const Bundle::ResourceList list = testsupport::GamesResourceList();
+    struct Tool {
+        GameObjectType type;
+        Kova::Image*& image;
+        const char* name;
+    };
+    std::vector<Tool> tools = {
+        {OBJECT_TYPE_WATERING_CAN, Kova::IMAGE_REANIM_ZENGARDEN_WATERINGCAN1,
+         "IMAGE_REANIM_ZENGARDEN_WATERINGCAN1"},
+        {OBJECT_TYPE_FERTILIZER, Kova::IMAGE_REANIM_ZENGARDEN_FERTILIZER_BAG1,
+         "IMAGE_REANIM_ZENGARDEN_FERTILIZER_BAG1"},
+        {OBJECT_TYPE_BUG_SPRAY, Kova::IMAGE_REANIM_ZENGARDEN_BUGSPRAY_BOTTLE_SHOP,
+         "IMAGE_REANIM_ZENGARDEN_BUGSPRAY_BOTTLE_SHOP"},
+        {OBJECT_TYPE_PHONOGRAPH, Kova::IMAGE_PHONOGRAPH, "IMAGE_PHONOGRAPH"},
+        {OBJECT_TYPE_CHOCOLATE, Kova::IMAGE_CHOCOLATE, "IMAGE_CHOCOLATE"},
+        {OBJECT_TYPE_GLOVE, Kova::IMAGE_ZEN_GARDENGLOVE, "IMAGE_ZEN_GARDENGLOVE"},
+        {OBJECT_TYPE_MONEY_SIGN, Kova::IMAGE_ZEN_MONEYSIGN, "IMAGE_ZEN_MONEYSIGN"},
+        {OBJECT_TYPE_WHEELBARROW, Kova::IMAGE_ZEN_WHEELBARROW, "IMAGE_ZEN_WHEELBARROW"},
+        {OBJECT_TYPE_NEXT_GARDEN, Kova::IMAGE_ZEN_NEXT_GARDEN, "IMAGE_ZEN_NEXT_GARDEN"},
+    };
+    std::vector<std::unique_ptr<BoundImage>> bound;
+    for (size_t i = 0; i < tools.size(); ++i) {
+        const Bundle::ResEntry* entry = list.Find(tools[i].name);
+        ASSERT_NE(entry, nullptr) << tools[i].name;
+        ASSERT_GT(entry->width, 0) << tools[i].name << " has no size of its own";
+        // Each icon its own colour; stocks of 1 or more keep the colour untinted.
+        const RGBA colour{uint8_t(40 + 20 * i), uint8_t(250 - 20 * i), uint8_t(10 + 25 * i), 255};
+        bound.push_back(
+            std::make_unique<BoundImage>(tools[i].image, entry->width, entry->height, colour));
+    }
+    BoundImage frame(Kova::IMAGE_ALMANAC_CLAY_BORDER, 30, 30, RGBA{0, 0, 0, 0});
+    Board* board =
+        Garden({{19, 1001}, {20, 1002}, {21, 1}, {27, 1003}, {22, 1}, {24, 1}, {23, 1}}, true);
+    const testsupport::Frame f = DrawBar(board);
+    for (size_t i = 0; i < tools.size(); ++i) {
+        SCOPED_TRACE(tools[i].name);
+        const RGBA colour{uint8_t(40 + 20 * i), uint8_t(250 - 20 * i), uint8_t(10 + 25 * i), 255};
+        const Kova::TRect<int> button = board->GetZenButtonRect(tools[i].type);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < f.height; ++y)
+            for (int x = 0; x < f.width; ++x) {
+                if (!PixelIs(f, x, y, colour, 1))
+                    continue;
+                (button.Contains(x, y) ? inside : outside) += 1;
+            }
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(outside, 0);
+    }
 }
 
 } // namespace

@@ -1,14 +1,19 @@
 // Every plant and every zombie alone on a day board in each of its named animations (a frame
 // from the middle of each), drawn through the game's own objects with the generated bundle's
-// pictures, for a person to look at: build-test/gallery/figures/480x320/, one sheet a figure
+// pictures, for a person to look at: build-test/gallery/figures/SIZE/, one sheet a figure
 // (its animations left to right) and one sheet of all plants and one of all zombies. No two
-// seed types and no two zombie types may look the same.
+// seed types and no two zombie types may look the same. The size is 480x320 unless
+// KOVA_GALLERY_SIZE says 960x640: the larger screen doubles the layout for the rest of the
+// process, so it runs a case a process (tests/CMakeLists.txt).
 #include <sys/stat.h>
+
+#include <cstdlib>
 
 #include "framework/graphics/Graphics.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/ReanimatorCache.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ReanimatorDefinition.h"
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
 #include "game/zombies/DamageFlags.h"
@@ -23,6 +28,25 @@
 namespace {
 
 using testsupport::Frame;
+
+// The screen the gallery is drawn on, in pixels, and its folder.
+struct GallerySize {
+    int width, height;
+    std::string name;
+    // Screen pixels a unit of the 480 x 320 screen.
+    int Factor() const { return width / 480; }
+};
+
+const GallerySize& Size()
+{
+    static const GallerySize size = [] {
+        const char* wanted = std::getenv("KOVA_GALLERY_SIZE");
+        if (wanted != nullptr && std::string(wanted) == "960x640")
+            return GallerySize{960, 640, "960x640"};
+        return GallerySize{480, 320, "480x320"};
+    }();
+    return size;
+}
 
 // A cell of a sheet: the screen around a figure.
 struct Cut {
@@ -65,12 +89,13 @@ Frame Sheet(const std::vector<Frame>& cells, int columns)
 std::string Save(const Frame& f, const std::string& name)
 {
     const std::string dir = std::string(KOVA_TEST_BINARY_DIR) + "/gallery";
-    for (const std::string& d : {dir, dir + "/figures", dir + "/figures/480x320"})
+    const std::string folder = dir + "/figures/" + Size().name;
+    for (const std::string& d : {dir, dir + "/figures", folder})
         mkdir(d.c_str(), 0755);
     std::vector<unsigned char> opaque(f.rgba);
     for (size_t i = 3; i < opaque.size(); i += 4)
         opaque[i] = 255;
-    const std::string path = dir + "/figures/480x320/" + name + ".png";
+    const std::string path = folder + "/" + name + ".png";
     EXPECT_TRUE(platform::WritePngFile(path, opaque.data(), f.width, f.height)) << path;
     return path;
 }
@@ -94,13 +119,23 @@ std::vector<std::string> Animations(const std::string& file)
 
 class FigureGallery : public BoardFixture {
 protected:
+    // The animations' places scale with the layout, as the game's start sets them to.
+    FigureGallery()
+        : BoardFixture(Size().width, Size().height)
+        , mOldReanimScale(gReanimInvertAndScale)
+    {
+        gReanimInvertAndScale = [](float v) { return Kova::InvertAndScale(v); };
+    }
+    ~FigureGallery() override { gReanimInvertAndScale = mOldReanimScale; }
     void SetUp() override
     {
-        ASSERT_TRUE(mScreen.Start());
+        ASSERT_TRUE(mScreen.Start(Size().width, Size().height));
         mApp->mReanimatorCache = &mCache;
+        const std::string folder = Size().name + "/";
         // The sprout's pictures belong to the Zen garden's group.
         ASSERT_TRUE(testsupport::LoadBundleGroups(
-            *mApp, {"LoadingImages", "LoadingFonts", "DelayLoad_Background1", "ZenGarden"}));
+            *mApp, {"LoadingImages", "LoadingFonts", "DelayLoad_Background1", "ZenGarden"},
+            folder.c_str()));
     }
     void TearDown() override
     {
@@ -117,18 +152,25 @@ protected:
             mower->mDead = true;
         return board;
     }
-    // A zombie of type z standing in the middle row, right of the middle of the lawn.
+    // A zombie of type z standing in the middle row, right of the middle of the dozi; the
+    // bungee hangs there, down from the sky; the boss stands where it stands.
     static Zombie* AddZombie(Board* board, int z)
     {
         Zombie* zombie = board->AddZombieInRow(ZombieType(z), 2, 0);
-        if (zombie != nullptr)
+        if (zombie != nullptr && z != ZOMBIE_BOSS)
             zombie->mPosX = zombie->mX = 500;
+        if (zombie != nullptr && z == ZOMBIE_BUNGEE)
+            zombie->mAltitude = 0;
         return zombie;
     }
     static Cut CutAround(const Zombie* zombie)
     {
-        return {Kova::Scale(int(zombie->mPosX)) - 40, Kova::Scale(int(zombie->mPosY)) - 60, 160,
-                170};
+        const int f = Size().Factor();
+        // The boss's machine stands far right of its place, its top near the screen's.
+        if (zombie->mZombieType == ZOMBIE_BOSS)
+            return {Kova::Scale(int(zombie->mPosX)) + 184 * f, 20 * f, 160 * f, 170 * f};
+        return {Kova::Scale(int(zombie->mPosX)) - 40 * f, Kova::Scale(int(zombie->mPosY)) - 60 * f,
+                160 * f, 170 * f};
     }
     // The board drawn with `body` showing the middle of `track`.
     Frame Drawn(Board* board, Reanimation* body, const std::string& track)
@@ -143,6 +185,7 @@ protected:
         return mScreen.Draw([&](Kova::Graphics& g) { board->Draw(&g); });
     }
 
+    float (*mOldReanimScale)(float);
     testsupport::LandscapeScreen mScreen;
     ReanimatorCache mCache;
 };
@@ -156,7 +199,9 @@ TEST_F(FigureGallery, EveryPlantInEachAnimationAndNoTwoSeedTypesAlike)
         Plant* plant = board->AddPlant(4, 2, type, SeedType(-1));
         ASSERT_NE(plant, nullptr) << seed;
         Reanimation* body = mApp->ReanimationTryToGet(plant->mBodyReanimID);
-        const Cut cut{Kova::Scale(plant->mX) - 16, Kova::Scale(plant->mY) - 40, 80, 100};
+        const int f = Size().Factor();
+        const Cut cut{Kova::Scale(plant->mX) - 16 * f, Kova::Scale(plant->mY) - 40 * f, 80 * f,
+                      100 * f};
         std::vector<Frame> cells;
         const std::string file = FileOf(GetPlantDefinition(type).mReanimationType);
         for (const std::string& track : Animations(file)) {
@@ -249,6 +294,34 @@ TEST_F(FigureGallery, EveryZombieShowsTheArmAndTheHeadItLoses)
         mApp->KillBoard();
     }
     Save(Sheet(cells, 9), "losses");
+}
+
+// The zombies that lose no pieces show their wear instead, as the game swaps it in at each
+// stage of their health: the gargantuars' torn coat, worn forearm, bandaged foot and cracked
+// head, the catapult's split siding and cracked pole, the cart's dents. Sheet: wear.png, each
+// type whole, at stage 1 and at stage 2.
+TEST_F(FigureGallery, TheZombiesThatKeepTheirPiecesShowTheirWear)
+{
+    std::vector<Frame> cells;
+    for (ZombieType type :
+         {ZOMBIE_GARGANTUAR, ZOMBIE_REDEYED_GARGANTUAR, ZOMBIE_CATAPULT, ZOMBIE_FROSTCART}) {
+        SCOPED_TRACE(int(type));
+        Board* board = EmptyBoard();
+        Zombie* zombie = AddZombie(board, type);
+        ASSERT_NE(zombie, nullptr);
+        const Cut cut = CutAround(zombie);
+        std::vector<Frame> stages = {Crop(Drawn(board, nullptr, ""), cut)};
+        for (int stage = 1; stage <= 2; ++stage) {
+            while (zombie->GetBodyDamageIndex() < stage && !zombie->mDead)
+                zombie->TakeBodyDamage(10, DAMAGE_SILENT, false);
+            zombie->UpdateReanim(1);
+            stages.push_back(Crop(Drawn(board, nullptr, ""), cut));
+            EXPECT_TRUE(stages[stage].rgba != stages[stage - 1].rgba) << "stage " << stage;
+        }
+        cells.insert(cells.end(), stages.begin(), stages.end());
+        mApp->KillBoard();
+    }
+    Save(Sheet(cells, 6), "wear");
 }
 
 } // namespace

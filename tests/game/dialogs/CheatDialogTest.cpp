@@ -98,7 +98,7 @@ TEST_F(CheatDialogTest, CodesSetTheModeOrTheLevel)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        mApp->mGameMode = GameMode(7);
+        mApp->mGameMode = GAMEMODE_SURVIVAL_HARD_STAGE_2;
         mProfile.mLevel = 9;
         mProfile.mFinishedAdventure = 2;
         CheatDialog* dialog = Open();

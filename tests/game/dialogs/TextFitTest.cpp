@@ -2,7 +2,8 @@
 // bundle's fonts, frame pieces and string table: a dialog's header and lines inside its frame,
 // clear of its buttons and of each other; a button's label inside the button; the name field's
 // text inside the field. The dialogs are opened through the application as the game opens them,
-// and each text is caught where its font draws it.
+// and each text is caught where its font draws it. The labels of the buttons the screens build
+// (the board's, the seed chooser's, the award and credit screens') fit their buttons too.
 #include "framework/graphics/Graphics.h"
 #include "framework/sound/CoreAudioSoundManager.h"
 #include "framework/text/Font.h"
@@ -15,6 +16,10 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/ProfileMgr.h"
 #include "game/app/TurvApp.h"
+#include "game/app/TurvCommon.h"
+#include "game/board/Board.h"
+#include "game/dialogs/GameButton.h"
+#include "game/dialogs/NewTurvButton.h"
 #include "game/dialogs/NewUserDialog.h"
 #include "game/dialogs/TurvDialog.h"
 #include "game/effects/DefinitionTables.h"
@@ -22,16 +27,22 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelDebug.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/menus/GameSelector.h"
 #include "game/menus/PurchaseDialog.h"
 #include "game/menus/StoreScreen.h"
 #include "game/res/ResourceBinding.h"
 #include "game/res/Resources.h"
 #include "game/res/ZelResourceManager.h"
+#include "game/screens/AwardScreen.h"
+#include "game/screens/CreditScreen.h"
+#include "game/screens/SeedChooserScreen.h"
 #include "platform/DamagedFiles.h"
 #include "platform/Folders.h"
+#include "tests/game/screens/SeedChooserFixture.h"
 #include "tests/support/GLTestContext.h"
 #include "tests/support/GeneratedBundle.h"
 #include "tests/support/TestApp.h"
+#include "tools/bundle/ScreenPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -178,9 +189,18 @@ void CheckDialog(const std::string& name, Kova::Dialog* dialog,
         if (button)
             continue;
         for (Kova::Widget* w : widgets) {
-            if (w != t.owner && dynamic_cast<Kova::ButtonWidget*>(w) && w->mVisible &&
-                Overlap(t.box, ScreenRect(w)))
+            if (w == t.owner || !w->mVisible)
+                continue;
+            if (dynamic_cast<Kova::ButtonWidget*>(w) && Overlap(t.box, ScreenRect(w)))
                 faults.push_back(what + " runs into a button " + Box(ScreenRect(w)));
+            // A name field as drawn: its box reaches beyond the field.
+            if (auto* edit = dynamic_cast<Kova::EditWidget*>(w)) {
+                Kova::TRect<int> drawn = EditBoxFrame(edit);
+                drawn.mX += ScreenRect(w).mX - w->mX;
+                drawn.mY += ScreenRect(w).mY - w->mY;
+                if (Overlap(t.box, drawn))
+                    faults.push_back(what + " runs into the name field's box " + Box(drawn));
+            }
         }
     }
     for (size_t i = 0; i < gDrawn.size(); ++i)
@@ -190,55 +210,85 @@ void CheckDialog(const std::string& name, Kova::Dialog* dialog,
                                  " runs into \"" + gDrawn[j].text + "\" " + Box(gDrawn[j].box));
 }
 
+// The game at one screen size as it stands once loaded, with the generated bundle's fonts,
+// pictures, animations and strings, its fonts noting what they draw, and a profile at level 50.
+struct FitRig {
+    FitRig(int width, int height, std::vector<std::string>& faults)
+        : environment(width, height)
+    {
+        platform::SetBundleDir(testsupport::GeneratedBundleDir());
+        if (!screen.Start()) {
+            faults.push_back("no headless GL");
+            return;
+        }
+        app = std::make_unique<TurvApp>();
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        Kova::KovaAppBase::mResPathPrefix = size + "/";
+        app->mLocale = "zh-Hans"; // the generated bundle's game fonts live in its folder
+        app->mSoundManager =
+            new Kova::CoreAudioSoundManager(); // the loading bar's group has sounds
+        app->mResourceManager->ReadAllMaps();
+        gExtractResourcesByName = Kova::ExtractResourcesByName;
+        for (const char* group : {"LoadingBarFonts", "LoadingFonts", "LoadingImages"})
+            if (!ZelLoadResources(*app->mResourceManager, group, true))
+                faults.push_back(std::string("group ") + group +
+                                 " did not load: " + app->mResourceManager->GetErrorText());
+        ZelStringListLoad(
+            (testsupport::GeneratedBundleDir() + "en.lproj/properties/" + size + "/TurvStrings.txt")
+                .c_str());
+        for (Kova::Font** font :
+             {&Kova::FONT_PELLORAZEL12, &Kova::FONT_DIDEDORIZAZEV14, &Kova::FONT_VAVOZAVEVEVADED12,
+              &Kova::FONT_VAVOZAVEVEVADED15, &Kova::FONT_PICO129}) {
+            if (!*font) {
+                faults.push_back("a font is missing");
+                continue;
+            }
+            fonts.push_back(std::make_unique<NotingFont>(*font, false));
+            *font = fonts.back().get();
+        }
+        if (!faults.empty())
+            return;
+        // The pause dialog's reader and the screens' figures are animations.
+        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+        loaded = true;
+        effects.EffectSystemInitialize();
+        app->mEffectSystem = &effects;
+        profile.mName = "Alexandra";
+        profile.mLevel = 50;
+        app->mPlayerInfo = &profile;
+    }
+    ~FitRig()
+    {
+        if (!loaded)
+            return;
+        app->mPlayerInfo = nullptr;
+        app->mEffectSystem = nullptr;
+        effects.EffectSystemDispose();
+        app.reset();
+        ReanimatorFreeDefinitions();
+    }
+    FitRig(const FitRig&) = delete;
+    FitRig& operator=(const FitRig&) = delete;
+
+    testsupport::AppEnvironment environment;
+    testsupport::LandscapeScreen screen;
+    std::unique_ptr<TurvApp> app;
+    std::vector<std::unique_ptr<NotingFont>> fonts;
+    EffectSystem effects;
+    PlayerInfo profile;
+    bool loaded = false;
+};
+
 // Opens every dialog the menus and the profile pages open, at one screen size, and lists each
 // text that does not fit.
 std::vector<std::string> DialogFaults(int width, int height)
 {
     std::vector<std::string> faults;
-    testsupport::AppEnvironment environment(width, height);
-    platform::SetBundleDir(testsupport::GeneratedBundleDir());
-    testsupport::LandscapeScreen screen;
-    if (!screen.Start()) {
-        faults.push_back("no headless GL");
-        return faults;
-    }
-    auto app = std::make_unique<TurvApp>();
-    const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    Kova::KovaAppBase::mResPathPrefix = size + "/";
-    app->mLocale = "zh-Hans"; // the generated bundle's game fonts live in its folder
-    app->mSoundManager = new Kova::CoreAudioSoundManager(); // the loading bar's group has sounds
-    app->mResourceManager->ReadAllMaps();
-    gExtractResourcesByName = Kova::ExtractResourcesByName;
-    for (const char* group : {"LoadingBarFonts", "LoadingFonts", "LoadingImages"})
-        if (!ZelLoadResources(*app->mResourceManager, group, true))
-            faults.push_back(std::string("group ") + group +
-                             " did not load: " + app->mResourceManager->GetErrorText());
-    ZelStringListLoad(
-        (testsupport::GeneratedBundleDir() + "en.lproj/properties/" + size + "/TurvStrings.txt")
-            .c_str());
-    std::vector<std::unique_ptr<NotingFont>> fonts;
-    for (Kova::Font** font :
-         {&Kova::FONT_PELLORAZEL12, &Kova::FONT_DIDEDORIZAZEV14, &Kova::FONT_VAVOZAVEVEVADED12,
-          &Kova::FONT_VAVOZAVEVEVADED15, &Kova::FONT_PICO129}) {
-        if (!*font) {
-            faults.push_back("a font is missing");
-            continue;
-        }
-        fonts.push_back(std::make_unique<NotingFont>(*font, false));
-        *font = fonts.back().get();
-    }
+    FitRig rig(width, height, faults);
     if (!faults.empty())
         return faults;
-
-    // The pause dialog's reader is an animation.
-    ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
-    EffectSystem effects;
-    effects.EffectSystemInitialize();
-    app->mEffectSystem = &effects;
-    PlayerInfo profile;
-    profile.mName = "Alexandra";
-    profile.mLevel = 50;
-    app->mPlayerInfo = &profile;
+    const std::unique_ptr<TurvApp>& app = rig.app;
+    testsupport::LandscapeScreen& screen = rig.screen;
     auto check = [&](const std::string& name, int id, const std::function<void()>& open) {
         open();
         CheckDialog(name, app->GetDialog(id), screen, faults);
@@ -346,21 +396,243 @@ std::vector<std::string> DialogFaults(int width, int height)
             app->TurvMessageBox(47, L"[DIALOG_WARNING]", warning, L"[DIALOG_BUTTON_YES]",
                                 L"[REPICK_BUTTON]", 1, nullptr, Kova::InvertAndScale(30));
         });
-    app->mPlayerInfo = nullptr;
-    app->mEffectSystem = nullptr;
-    effects.EffectSystemDispose();
-    app.reset();
-    ReanimatorFreeDefinitions();
+    return faults;
+}
+
+// The label a button draws, against the button's box on the screen: drawn at all when it has
+// one, and inside the box.
+void CheckLabel(const std::string& name, const KovaString& label, const Kova::TRect<int>& box,
+                testsupport::LandscapeScreen& screen,
+                const std::function<void(Kova::Graphics&)>& draw, std::vector<std::string>& faults)
+{
+    gDrawn.clear();
+    screen.Draw([&](Kova::Graphics& g) {
+        g.mClipRect = Kova::TRect<int>(-4000, -4000, 8000, 8000);
+        draw(g);
+    });
+    const std::string what = name + " \"" + Kova::WStringToString(label) + "\"";
+    if (!label.empty() && gDrawn.empty())
+        faults.push_back(what + ": no label drawn");
+    for (const DrawnText& t : gDrawn)
+        if (!Inside(t.box, box))
+            faults.push_back(what + ": \"" + t.text + "\" " + Box(t.box) + " leaves its button " +
+                             Box(box));
+}
+
+void CheckButton(const std::string& name, GameButton* button, testsupport::LandscapeScreen& screen,
+                 std::vector<std::string>& faults)
+{
+    if (!button) {
+        faults.push_back(name + ": no button");
+        return;
+    }
+    if (button->mBtnNoDraw)
+        return;
+    Kova::TPoint<int> origin(0, 0);
+    if (button->mParentWidget)
+        origin = button->mParentWidget->GetAbsPos();
+    const Kova::TRect<int> box(origin.mX + button->mX, origin.mY + button->mY, button->mWidth,
+                               button->mHeight);
+    CheckLabel(
+        name, button->mLabel, box, screen,
+        [&](Kova::Graphics& g) {
+            g.mTransX = float(origin.mX);
+            g.mTransY = float(origin.mY);
+            button->Draw(&g);
+        },
+        faults);
+}
+
+void CheckButton(const std::string& name, Kova::ButtonWidget* button,
+                 testsupport::LandscapeScreen& screen, std::vector<std::string>& faults)
+{
+    if (!button) {
+        faults.push_back(name + ": no button");
+        return;
+    }
+    const Kova::TRect<int> box = ScreenRect(button);
+    CheckLabel(
+        name, button->mLabel, box, screen,
+        [&](Kova::Graphics& g) {
+            g.mTransX = float(box.mX);
+            g.mTransY = float(box.mY);
+            button->Draw(&g);
+        },
+        faults);
+}
+
+// The resource name of a loaded picture; empty for none.
+std::string PictureName(const Kova::Image* image)
+{
+    using namespace Kova::ResBinding;
+    for (int id = 0; image && id < kNoResource; ++id) {
+        const Slot& slot = gResourceSlots[id];
+        if ((slot.kind == Kind::Image || slot.kind == Kind::SubImage) &&
+            *static_cast<Kova::Image**>(slot.var) == image)
+            return slot.name;
+    }
+    return "";
+}
+
+// A button whose word is in its picture: that picture is one the generator writes a word into,
+// and the button is as large as the picture. (That each word fits its picture is the picture
+// tests' part.)
+void CheckPictureButton(const std::string& name, Kova::ButtonWidget* button,
+                        std::vector<std::string>& faults)
+{
+    if (!button) {
+        faults.push_back(name + ": no button");
+        return;
+    }
+    if (!button->mVisible || !button->mLabel.empty())
+        return;
+    const std::string picture = PictureName(button->mButtonImage);
+    const Bundle::LabelledPicture* labelled = Bundle::FindLabelledPicture(picture);
+    if (!labelled || !*labelled->text)
+        faults.push_back(name + ": its picture " + (picture.empty() ? "(none)" : picture) +
+                         " carries no word");
+    else if (button->mWidth < button->mButtonImage->GetWidth() ||
+             button->mHeight < button->mButtonImage->GetHeight())
+        faults.push_back(name + ": smaller than its picture " + picture);
+}
+
+// Builds the screens whose buttons carry labels, in each state that changes a label, at one
+// screen size, and lists each label that does not fit its button. (The main menu's, the shop's
+// and the almanac's buttons carry their words in their pictures.)
+std::vector<std::string> ButtonLabelFaults(int width, int height)
+{
+    std::vector<std::string> faults;
+    FitRig rig(width, height, faults);
+    if (!faults.empty())
+        return faults;
+    TurvApp* app = rig.app.get();
+    testsupport::LandscapeScreen& screen = rig.screen;
+    auto newBoard = [&](GameMode mode) {
+        app->mGameMode = mode;
+        app->MakeNewBoard();
+        app->mBoard->InitLevel();
+        return app->mBoard;
+    };
+    auto killBoard = [&] {
+        app->KillBoard();
+        app->ProcessSafeDeleteList();
+    };
+
+    newBoard(GAMEMODE_ADVENTURE);
+    CheckButton("the board's menu button", app->mBoard->mMenuButton, screen, faults);
+    killBoard();
+    newBoard(GAMEMODE_CHALLENGE_ZEN_GARDEN);
+    CheckButton("the Zen garden's menu button", app->mBoard->mMenuButton, screen, faults);
+    CheckButton("the Zen garden's shop button", app->mBoard->mStoreButton, screen, faults);
+    killBoard();
+
+    rig.profile.mLevel = 11;
+    if (SeedChooserScreen* chooser = OpenSeedChooser(app, newBoard(GAMEMODE_ADVENTURE))) {
+        const std::pair<const char*, GameButton*> buttons[] = {
+            {"start", chooser->mStartButton}, {"view lawn", chooser->mViewDoziButton},
+            {"shop", chooser->mStoreButton},  {"almanac", chooser->mAlmanacButton},
+            {"menu", chooser->mMenuButton},   {"imitater", chooser->mImitaterButton}};
+        for (const auto& [name, button] : buttons)
+            CheckButton(std::string("the seed chooser's ") + name + " button", button, screen,
+                        faults);
+    } else {
+        faults.push_back("the seed chooser did not open");
+    }
+    app->KillSeedChooserScreen();
+    killBoard();
+
+    // The award screen's start button changes its label with the level and the award.
+    const struct {
+        AwardType type;
+        int level;
+        int finished;
+    } kAwards[] = {
+        {AWARD_FORLEVEL, 5, 0}, {AWARD_FORLEVEL, 15, 0},          {AWARD_FORLEVEL, 25, 0},
+        {AWARD_FORLEVEL, 1, 1}, {AWARD_CREDITS_ZOMBIENOTE, 1, 1}, {AWARD_HELP_ZOMBIENOTE, 50, 0},
+    };
+    for (const auto& a : kAwards) {
+        rig.profile.mLevel = a.level;
+        rig.profile.mFinishedAdventure = a.finished;
+        app->mGameMode = GAMEMODE_ADVENTURE;
+        app->ShowAwardScreen(a.type, false, false);
+        AwardScreen* award = app->mAwardScreen;
+        const std::string name = "the award screen (award " + std::to_string(int(a.type)) +
+                                 ", level " + std::to_string(a.level) + ")";
+        if (!award) {
+            faults.push_back(name + ": not opened");
+            continue;
+        }
+        CheckButton(name + "'s start button", award->mStartButton, screen, faults);
+        CheckButton(name + "'s menu button", award->mMenuButton, screen, faults);
+        CheckButton(name + "'s continue button", award->mContinueButton, screen, faults);
+        if (award->mCreditsButton && !award->mCreditsButton->mNoDraw)
+            CheckButton(name + "'s credits button", award->mCreditsButton, screen, faults);
+        app->KillAwardScreen();
+        app->ProcessSafeDeleteList();
+    }
+    rig.profile.mFinishedAdventure = 0;
+
+    // The main menu of a player who has finished the adventure, every page open.
+    rig.profile.mLevel = 1;
+    rig.profile.mFinishedAdventure = 1;
+    rig.profile.mShopIntroState = 3;
+    app->mGameMode = GAMEMODE_ADVENTURE;
+    app->ShowGameSelector();
+    if (GameSelector* menu = app->mGameSelector) {
+        // The sign (9) is the wood sign its animation hangs over it, words and all; the
+        // quick-play placeholders (17 to 19) have no picture and are disabled whenever their
+        // page shows.
+        for (int id = 0; id < GameSelector::kNumButtons; ++id)
+            if (menu->mButtons[id] && id != 9 && (id < 17 || id > 19))
+                CheckPictureButton("the main menu's button " + std::to_string(id),
+                                   menu->mButtons[id], faults);
+        const std::pair<const char*, NewTurvButton*> buttons[] = {
+            {"shop", menu->mStoreButton},
+            {"almanac", menu->mAlmanacButton},
+            {"more games", menu->mMoreGamesButton},
+            {"more games' back", menu->mMoreGamesBackButton}};
+        for (const auto& [name, button] : buttons)
+            CheckPictureButton(std::string("the main menu's ") + name + " button", button, faults);
+    } else {
+        faults.push_back("the main menu did not open");
+    }
+    app->KillGameSelector();
+    app->ProcessSafeDeleteList();
+    rig.profile.mFinishedAdventure = 0;
+
+    // The shop's way back, as the main menu and as a level open it (its page arrows are
+    // arrows).
+    for (bool mainMenu : {true, false}) {
+        StoreScreen* store = app->ShowStoreScreen(nullptr, mainMenu);
+        if (store)
+            CheckPictureButton(std::string("the shop's back button from the ") +
+                                   (mainMenu ? "menu" : "board"),
+                               store->mBackButton, faults);
+        else
+            faults.push_back("the shop did not open");
+        app->KillDialog(4);
+        app->ProcessSafeDeleteList();
+    }
+
+    app->ShowCreditScreen();
+    if (CreditScreen* credits = app->mCreditScreen) {
+        CheckButton("the credits' main-menu button", credits->mMainMenuButton, screen, faults);
+        CheckButton("the credits' replay button", credits->mReplayButton, screen, faults);
+    } else {
+        faults.push_back("the credit screen did not open");
+    }
+    app->KillCreditScreen();
+    app->ProcessSafeDeleteList();
     return faults;
 }
 
 // Each screen size changes the layout constants for the rest of its process, so each is
 // checked in a child process of its own, which prints what does not fit.
-void ExpectDialogTextsFit(int width, int height)
+void ExpectAllFit(std::vector<std::string> (*faultsAt)(int, int), int width, int height)
 {
     EXPECT_EXIT(
         {
-            const std::vector<std::string> faults = DialogFaults(width, height);
+            const std::vector<std::string> faults = faultsAt(width, height);
             for (const std::string& fault : faults)
                 std::fprintf(stderr, "%s\n", fault.c_str());
             std::fflush(stderr);
@@ -370,8 +642,12 @@ void ExpectDialogTextsFit(int width, int height)
         ::testing::ExitedWithCode(0), "");
 }
 
-TEST(TextFitTest, DialogTextsFitAt480x320) { ExpectDialogTextsFit(480, 320); }
+TEST(TextFitTest, DialogTextsFitAt480x320) { ExpectAllFit(DialogFaults, 480, 320); }
 
-TEST(TextFitTest, DialogTextsFitAt960x640) { ExpectDialogTextsFit(960, 640); }
+TEST(TextFitTest, DialogTextsFitAt960x640) { ExpectAllFit(DialogFaults, 960, 640); }
+
+TEST(TextFitTest, ButtonLabelsFitAt480x320) { ExpectAllFit(ButtonLabelFaults, 480, 320); }
+
+TEST(TextFitTest, ButtonLabelsFitAt960x640) { ExpectAllFit(ButtonLabelFaults, 960, 640); }
 
 } // namespace

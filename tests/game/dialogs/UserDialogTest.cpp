@@ -274,7 +274,8 @@ TEST_F(UserDialogTest, TheNameIsCleanedOfLeadingDoubledAndTrailingBlanks)
     EXPECT_EQ(d->mNameWidget->mMaxChars, 11);
     EXPECT_TRUE(d->mNameWidget->mReturnKeyAlwaysEnabled);
     EXPECT_EQ(d->mNameWidget->mAutoCapitalizationType, Kova::AUTO_CAPITALIZATION_WORDS);
-    EXPECT_EQ(d->mLinesText, L"Please enter a name.");
+    // No buttons: the line says how the name is confirmed.
+    EXPECT_EQ(d->mLinesText, L"Type, then press Return.");
     EXPECT_EQ(d->mLeftButton, nullptr);
 }
 

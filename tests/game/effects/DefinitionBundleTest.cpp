@@ -171,4 +171,38 @@ TEST_F(DefinitionBundleTest, AnimationsTheGameTellsApartHaveFramesOfTheirOwn)
     ReanimatorFreeDefinitions();
 }
 
+// The main menu's landscape: a picture under each of its four pages, in place on every frame.
+TEST_F(DefinitionBundleTest, TheMainMenusLandscapeLiesUnderItsFourPages)
+{
+    platform::SetBundleDir(testsupport::GeneratedBundleDir());
+    std::set<int> requested;
+    sRequestedImages = &requested;
+    Kova::Image* (*oldLookup)(int) = gDefinitionGetImageById;
+    gDefinitionGetImageById = RecordImage;
+    ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+    ReanimatorEnsureDefinitionLoaded(118, true);
+    gDefinitionGetImageById = oldLookup;
+    const ReanimatorDefinition& def = gReanimatorDefArray[118];
+    const std::pair<const char*, float> kTiles[] = {
+        {"BG1", 0}, {"BG2", 480}, {"BG3", 960}, {"BG4", 1440}};
+    for (const auto& [name, x] : kTiles) {
+        const char* id = ReanimatorTrackNameToId(name);
+        const ReanimatorTrack* track = nullptr;
+        for (int i = 0; i < def.mTrackCount; ++i)
+            if (def.mTracks[i].mName == id)
+                track = &def.mTracks[i];
+        ASSERT_NE(track, nullptr) << name;
+        for (int f = 0; f < track->mTransformCount; ++f) {
+            const ReanimatorTransform& t = track->mTransforms[f];
+            ASSERT_GE(t.mFrame, 0) << name << " frame " << f;
+            EXPECT_EQ(t.mTransX, x) << name;
+            EXPECT_EQ(t.mTransY, 0) << name;
+            ASSERT_NE(t.mImage, nullptr) << name;
+            EXPECT_EQ(std::string(Kova::ResBinding::gResourceSlots[uintptr_t(t.mImage) - 1].name),
+                      std::string("IMAGE_REANIM_") + name);
+        }
+    }
+    ReanimatorFreeDefinitions();
+}
+
 } // namespace

@@ -1,5 +1,5 @@
-// Animation definitions: interned track names, completion of key frames, shared texts, and
-// loading on demand from two threads.
+// Animation definitions: interned track names, completion of key frames, shared texts and
+// frames, and loading on demand from two threads.
 #include "game/effects/ReanimatorDefinition.h"
 
 #include "game/effects/ZelDebug.h"
@@ -133,6 +133,50 @@ TEST_F(ReanimatorDefinitionTest, ALoadIsOneBlockFreedWithItsLastPieceFromAnyCopy
     ReanimatorDefinitionConstructor(&a); // its arrays went with the copy
     EXPECT_FALSE(ReanimationLoadDefinition("reanim/c.reanim", &a));
     EXPECT_EQ(DefinitionLiveBlockCount(), before);
+}
+
+TEST_F(ReanimatorDefinitionTest, TracksAlikeKeepOneCopyOfTheirFramesTillTheLastIsFreed)
+{
+    gReanimInvertAndScale = Scale2;
+    std::vector<CompiledTransform> still(4);
+    still[0].mX = 3;
+    still[0].mText = "sign";
+    std::vector<CompiledTransform> moving = still;
+    moving[2].mX = 4;
+    CompiledReanim reanim;
+    // "_ground" stores the same frames as "arm" but keeps its positions unscaled.
+    reanim.mTracks = {{"Arm", still},
+                      {"Leg", still},
+                      {"_ground", still},
+                      {"Head", moving},
+                      {"Short", std::vector<CompiledTransform>(still.begin(), still.end() - 1)}};
+    WritePayload("reanim/s.reanim", Writers::ReanimPayload(reanim));
+    ReanimatorDefinition a, b, c;
+    for (ReanimatorDefinition* def : {&a, &b, &c})
+        ReanimatorDefinitionConstructor(def);
+    ASSERT_TRUE(ReanimationLoadDefinition("reanim/s.reanim", &a));
+    ASSERT_TRUE(ReanimationLoadDefinition("reanim/s.reanim", &b));
+    const ReanimatorTransform* arm = a.mTracks[0].mTransforms;
+    EXPECT_EQ(a.mTracks[1].mTransforms, arm);
+    EXPECT_EQ(b.mTracks[0].mTransforms, arm);
+    for (int other : {2, 3, 4})
+        EXPECT_NE(a.mTracks[other].mTransforms, arm) << other;
+    EXPECT_EQ(a.mTracks[3].mTransforms, b.mTracks[3].mTransforms);
+
+    ReanimationFreeDefinition(&a); // the sanitizers catch frames freed under b
+    EXPECT_EQ(b.mTracks[1].mTransforms[3].mTransX, 6);
+    EXPECT_STREQ(b.mTracks[1].mTransforms[3].mText, "sign");
+    EXPECT_EQ(b.mTracks[2].mTransforms[3].mTransX, 3);
+    EXPECT_EQ(b.mTracks[3].mTransforms[3].mTransX, 8);
+    EXPECT_EQ(b.mTracks[4].mTransformCount, 3);
+
+    // Frames changed after loading are no longer the file's: a new load keeps its own.
+    b.mTracks[0].mTransforms[0].mTransX = 100;
+    ASSERT_TRUE(ReanimationLoadDefinition("reanim/s.reanim", &c));
+    EXPECT_NE(c.mTracks[0].mTransforms, b.mTracks[0].mTransforms);
+    EXPECT_EQ(c.mTracks[0].mTransforms[0].mTransX, 6);
+    ReanimationFreeDefinition(&b);
+    ReanimationFreeDefinition(&c);
 }
 
 TEST_F(ReanimatorDefinitionTest, TypesLoadOnFirstUseOnceAndAgainAfterFreeing)

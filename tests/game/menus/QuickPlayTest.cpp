@@ -135,10 +135,10 @@ TEST_F(QuickPlay, ReturningFromALevelLandsOnItsArea)
         int area;
         std::vector<int> modes;
     } cases[] = {
-        {GameMode(71 + 13), 12, {11, 13, 16, 18}},
-        {GameMode(71 + 25), 16, {5, 10, 15, 20, 25, 30, 35, 40, 45, 50}},
-        {GameMode(71 + 2), 11, {1, 3, 6, 8}},
-        {GameMode(23), 17, {-1, -1, -1}},
+        {QuickPlayMode(13), 12, {11, 13, 16, 18}},
+        {QuickPlayMode(25), 16, {5, 10, 15, 20, 25, 30, 35, 40, 45, 50}},
+        {QuickPlayMode(2), 11, {1, 3, 6, 8}},
+        {GAMEMODE_CHALLENGE_FISHGRAVE, 17, {-1, -1, -1}},
     };
     mProfile.mFinishedAdventure = 1;
     mProfile.mShopIntroState = 3;
@@ -213,12 +213,12 @@ TEST_F(QuickPlay, ALockedPackAsksToBeBought)
     EXPECT_TRUE(Open(59));
     // A mini-game of an unbought pack counts as locked too.
     int price = 0;
-    EXPECT_TRUE(
-        strip->IsEntryLocked(Kova::QuickPlayWidgetLevel(0, GameMode(23), nullptr, false), &price));
+    EXPECT_TRUE(strip->IsEntryLocked(
+        Kova::QuickPlayWidgetLevel(0, GAMEMODE_CHALLENGE_FISHGRAVE, nullptr, false), &price));
     EXPECT_EQ(price, GetStoreItemPack(StoreItem(30))->mPrice);
     mProfile.mPurchases[30] = 1;
-    EXPECT_FALSE(
-        strip->IsEntryLocked(Kova::QuickPlayWidgetLevel(0, GameMode(23), nullptr, false), &price));
+    EXPECT_FALSE(strip->IsEntryLocked(
+        Kova::QuickPlayWidgetLevel(0, GAMEMODE_CHALLENGE_FISHGRAVE, nullptr, false), &price));
     EXPECT_EQ(price, 0);
 }
 

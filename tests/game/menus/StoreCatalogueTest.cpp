@@ -46,11 +46,11 @@ TEST_F(StoreCatalogueTest, AffordingNeedsAProfileWithTheMoney)
 TEST_F(StoreCatalogueTest, PackRowsAreFoundByItemModeAndPlace)
 {
     EXPECT_EQ(GetStoreItemPack(StoreItem(30))->mItem, 30);
-    EXPECT_EQ(GetStoreItemPack(GameMode(16)), &gStoreItemPack[0]);
-    EXPECT_EQ(GetStoreItemPack(GameMode(19)), &gStoreItemPack[1]);
-    EXPECT_EQ(GetStoreItemPack(GameMode(26)), &gStoreItemPack[2]);
-    EXPECT_EQ(GetStoreItemPack(GameMode(0)), nullptr); // the empty rows' modes do not match
-    EXPECT_EQ(GetStoreItemPack(GameMode(17)), nullptr);
+    EXPECT_EQ(GetStoreItemPack(GAMEMODE_CHALLENGE_WAR_AND_PEAS), &gStoreItemPack[0]);
+    EXPECT_EQ(GetStoreItemPack(GAMEMODE_CHALLENGE_RAINING_SEEDS), &gStoreItemPack[1]);
+    EXPECT_EQ(GetStoreItemPack(GAMEMODE_CHALLENGE_PORTAL_COMBAT), &gStoreItemPack[2]);
+    EXPECT_EQ(GetStoreItemPack(GAMEMODE_ADVENTURE), nullptr); // the empty rows' modes do not match
+    EXPECT_EQ(GetStoreItemPack(GAMEMODE_CHALLENGE_WALLNUT_BOWLING), nullptr);
     EXPECT_EQ(GetStoreItemPackAtPos(2, 4), &gStoreItemPack[2]);
     EXPECT_EQ(GetStoreItemPackAtPos(3, 4), nullptr);
 }

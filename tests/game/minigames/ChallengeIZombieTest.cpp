@@ -644,7 +644,7 @@ TEST_F(IZombieDrawing, DefendersAreDrawnPinkWithADarkRedOutline)
     ASSERT_FALSE(plain.empty());
     EXPECT_EQ(plain.begin()->first, std::make_tuple(255, 255, 255)) << "elsewhere drawn as it is";
     EXPECT_EQ(plain.size(), 1u);
-    mApp->mGameMode = GameMode(60);
+    mApp->mGameMode = GAMEMODE_PUZZLE_I_ZOMBIE_1;
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_F(Storm, APausedClockRunsDownToOneAndHoldsTheFlashAtItsEnd)
     Flash(6, 3);
     Steps(5);
     EXPECT_EQ(Rules().mChallengeStateCounter, 1);
-    EXPECT_EQ(Rules().mChallengeState, 6);
+    EXPECT_EQ(Rules().mChallengeState, STATECHALLENGE_STORM_FLASH_2);
     board->mPaused = false;
     Steps(1);
     EXPECT_GT(Rules().mChallengeStateCounter, 1);

@@ -80,7 +80,7 @@ TEST_F(ChallengeHooks, TheStoredRecordHasEachFieldAtItsOffsetAndReadsBack)
     EXPECT_TRUE(back.mJumblixCraters[2][3]);
     EXPECT_TRUE(back.mJumblixUpgrades[1]);
     EXPECT_TRUE(back.mShowBowlingLine);
-    EXPECT_EQ(back.mChallengeState, 9);
+    EXPECT_EQ(back.mChallengeState, STATECHALLENGE_SCARY_POTTER_MALLETING);
     EXPECT_EQ(back.mLastConveyorSeedType, SEED_SQUASH);
     EXPECT_EQ(back.mReanimChallenge, 0x10002u);
     EXPECT_EQ(back.mChallengeGridX, 4);
@@ -99,7 +99,7 @@ TEST_F(ChallengeHooks, AFreshObjectHoldsTheValuesOfConstruction)
     EXPECT_EQ(fresh.mApp, mApp.get());
     EXPECT_EQ(fresh.mBoard, board);
     EXPECT_EQ(fresh.mLastConveyorSeedType, -1);
-    EXPECT_EQ(fresh.mChallengeState, 0);
+    EXPECT_EQ(fresh.mChallengeState, STATECHALLENGE_NORMAL);
     EXPECT_EQ(fresh.mReanimChallenge, 0u);
     EXPECT_FALSE(fresh.mJumblixCraters[8][5]);
 }
@@ -118,7 +118,7 @@ TEST_F(ChallengeHooks, AnOrdinaryLevelPassesThroughEveryHook)
     EXPECT_FALSE(c.MouseUp(200, 150));
     EXPECT_EQ(c.CanPlantAt(8, 2, SEED_PEASHOOTER), 0);
     EXPECT_EQ(board->mZombieCountdown, countdown);
-    EXPECT_EQ(board->mChallenge->mChallengeState, 0);
+    EXPECT_EQ(board->mChallenge->mChallengeState, STATECHALLENGE_NORMAL);
     EXPECT_EQ(board->mGridItems.mLiveCount, 0u);
 }
 
@@ -202,7 +202,7 @@ TEST_F(ChallengeHooks, SmallServicesOfTheObject)
     EXPECT_TRUE(c.TreeOfWisdomCanFeed());
     c.mChallengeState = STATECHALLENGE_TREE_JUST_GREW;
     EXPECT_FALSE(c.TreeOfWisdomCanFeed());
-    c.mChallengeState = 0;
+    c.mChallengeState = STATECHALLENGE_NORMAL;
     GridItem* tool = board->mGridItems.DataArrayAlloc();
     tool->mGridItemType = GRIDITEM_ZEN_TOOL;
     EXPECT_FALSE(c.TreeOfWisdomCanFeed());

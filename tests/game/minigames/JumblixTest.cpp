@@ -388,7 +388,7 @@ TEST_F(Jumblix, OnlyAnAllowedMatchLetsTheThirdPlantOfARunIn)
     EXPECT_EQ(allowed.count(SEED_PEASHOOTER), 1u);
 }
 
-TEST_F(Jumblix, OnlyCratersOfTheFiveLawnRowsCanBeCleared)
+TEST_F(Jumblix, OnlyCratersOfTheFiveDoziRowsCanBeCleared)
 {
     Level();
     EXPECT_FALSE(Rules()->JumblixCanClearCrater());

@@ -213,7 +213,7 @@ TEST_F(ScaryPotter, TheMalletBreaksTheTouchedVaseWhenItsSwingHasPlayed)
         hammer->Update(1);
         c.Update();
     }
-    EXPECT_EQ(c.mChallengeState, 0);
+    EXPECT_EQ(c.mChallengeState, STATECHALLENGE_NORMAL);
     EXPECT_EQ(c.mReanimChallenge, 0u);
     EXPECT_EQ(board->GetScaryPotAt(6, 2), nullptr);
     EXPECT_NE(board->GetScaryPotAt(7, 2), nullptr);

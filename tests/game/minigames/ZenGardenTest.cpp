@@ -20,7 +20,7 @@ TEST_F(ZenGardenSpots, APointMapsToTheFirstSpotWhoseBoxHoldsIt)
         {BACKGROUND_GREENHOUSE, 777 + 80, 432 + 85, 7, 3},
         {BACKGROUND_GREENHOUSE, 10, 10, -1, -1},
         {BACKGROUND_MUSHROOM_GARDEN, 400, 300, 3, 0},
-        {BACKGROUND_ZOMBIQUARIUM, 133, 185, 0, 0},
+        {BACKGROUND_AQUARIUM, 133, 185, 0, 0},
         {BACKGROUND_1_DAY, 400, 300, -1, -1},
     };
     for (const auto& c : cases) {
@@ -119,7 +119,7 @@ TEST_F(ZenGardenSpots, SwitchingGoesToTheBoughtGardensInTurn)
     mProfile.mPurchases[23] = 1;
     mProfile.mPurchases[26] = 1;
     const GardenType order[] = {GARDEN_MUSHROOM, GARDEN_AQUARIUM, GARDEN_MAIN};
-    const BackgroundType backgrounds[] = {BACKGROUND_MUSHROOM_GARDEN, BACKGROUND_ZOMBIQUARIUM,
+    const BackgroundType backgrounds[] = {BACKGROUND_MUSHROOM_GARDEN, BACKGROUND_AQUARIUM,
                                           BACKGROUND_GREENHOUSE};
     for (int i = 0; i < 3; ++i) {
         mGarden.GotoNextGarden();

@@ -135,19 +135,19 @@ TEST_F(ZenGardenTools, TheToolBarHidesAfterThreeThousandIdleSteps)
     EXPECT_EQ(rules->mChallengeStateCounter, 3000);
     for (int i = 0; i < 3000; ++i)
         mGarden.ZenGardenUpdate(true);
-    EXPECT_EQ(rules->mChallengeState, 8);
+    EXPECT_EQ(rules->mChallengeState, STATECHALLENGE_ZEN_FADING);
     EXPECT_EQ(rules->mChallengeStateCounter, 50);
     // A held tool brings it back and keeps the count full.
     board->mCursorObject->mCursorType = CURSOR_TYPE_GLOVE;
     mGarden.ZenGardenUpdate(true);
-    EXPECT_EQ(rules->mChallengeState, 0);
+    EXPECT_EQ(rules->mChallengeState, STATECHALLENGE_NORMAL);
     EXPECT_EQ(rules->mChallengeStateCounter, 3000);
     // So does a press.
     board->mCursorObject->mCursorType = CURSOR_TYPE_NORMAL;
-    rules->mChallengeState = 8;
+    rules->mChallengeState = STATECHALLENGE_ZEN_FADING;
     HitResult nothing;
     mGarden.MouseDownZenGarden(1, 1, 1, &nothing);
-    EXPECT_EQ(rules->mChallengeState, 0);
+    EXPECT_EQ(rules->mChallengeState, STATECHALLENGE_NORMAL);
 }
 
 TEST_F(ZenGardenTools, TheTutorialGoesFromWateringToTheShopToFertilizer)

@@ -147,7 +147,7 @@ TEST_F(CursorObjectDraw, SlotReelRollsTheNextSymbolInUnderTheCurrentOne)
     BoundImage strip(Kova::IMAGE_SEEDPACKETS, 80, 40,
                      testsupport::StripPixels(40, {kFirst, kSecond}), 1, 2);
     Board* board = Playing();
-    mApp->mGameMode = GameMode(18);
+    mApp->mGameMode = GAMEMODE_CHALLENGE_SLOT_MACHINE;
     mApp->mHeight = 320;
     SeedBank* bank = board->mSeedBank;
     bank->mNumPackets = 3;

@@ -55,7 +55,7 @@ int Lookup(const std::map<int, int>& table, int seed, int otherwise)
 
 using PlantInitialize = BoardObjectsFixture;
 
-TEST_F(PlantInitialize, EveryKindOnADayLawn)
+TEST_F(PlantInitialize, EveryKindOnADayDozi)
 {
     Board* board = MakeBoard();
     for (int i = 0; i < NUM_SEED_TYPES; ++i) {
@@ -176,7 +176,7 @@ TEST_F(PlantInitialize, WithoutABoardNothingStartsAndNothingSleeps)
 
 TEST_F(PlantInitialize, BigTimeDoublesThreeKinds)
 {
-    mApp->mGameMode = GameMode(39);
+    mApp->mGameMode = GAMEMODE_CHALLENGE_BIG_TIME;
     MakeBoard();
     EXPECT_EQ(NewPlant(0, 0, SEED_SUNFLOWER)->mPlantMaxHealth, 600);
     EXPECT_EQ(NewPlant(1, 0, SEED_WALL_NUT)->mPlantHealth, 8000);

@@ -1,5 +1,6 @@
 // Groups of the generated bundle's resources loaded into the resource globals as the game loads
-// them on the 480 x 320 screen, for tests that draw with the placeholder art, and their release.
+// them on the 480 x 320 screen (or from the size folder given), for tests that draw with the
+// placeholder art, and their release.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,9 +18,10 @@
 namespace testsupport {
 
 inline ::testing::AssertionResult LoadBundleGroups(TurvApp& app,
-                                                   std::initializer_list<const char*> groups)
+                                                   std::initializer_list<const char*> groups,
+                                                   const char* sizeFolder = "480x320/")
 {
-    Kova::KovaAppBase::mResPathPrefix = "480x320/";
+    Kova::KovaAppBase::mResPathPrefix = sizeFolder;
     app.mLocale = "zh-Hans"; // the generated bundle's game fonts live in its folder
     Kova::ResourceManager* manager = app.mResourceManager;
     manager->ReadAllMaps();

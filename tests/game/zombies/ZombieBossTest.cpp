@@ -10,6 +10,11 @@ protected:
     {
         Board* board = MakeBoard();
         board->mBackground = BACKGROUND_6_BOSS;
+        // The boss's roof has five rows, as its level sets them up: a board of none makes
+        // every row pick fall on the sixth, which has no spawn animation.
+        for (int row = 0; row < 5; ++row)
+            board->mPlantRow[row] = PLANTROW_NORMAL;
+        board->mPlantRow[5] = PLANTROW_DIRT;
         mApp->mBoard = board;
         mApp->mGameScene = SCENE_PLAYING;
         Zombie* boss = board->mZombies.DataArrayAlloc();

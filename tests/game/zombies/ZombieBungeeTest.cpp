@@ -7,7 +7,7 @@
 
 class ZombieBungee : public ZombieFixture {
 protected:
-    // The board lowers a plain zombie with a bungee on a level-1 lawn.
+    // The board lowers a plain zombie with a bungee on a level-1 dozi.
     void DropZombie(Zombie*& bungee, Zombie*& cargo)
     {
         Board* board = Level(1);

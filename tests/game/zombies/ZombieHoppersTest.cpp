@@ -145,16 +145,16 @@ TEST_F(ZombieHoppers, AMagnetShroomTakesTheDiggersAxeOnlyWhileItTunnelsIsDizzyOr
     }
 }
 
-TEST_F(ZombieHoppers, UnderHighGravityABalloonSinksLeftOfTheLawnsEdgeUntilItPops)
+TEST_F(ZombieHoppers, UnderHighGravityABalloonSinksLeftOfTheDozisEdgeUntilItPops)
 {
     Level(1);
-    mApp->mGameMode = GameMode(44);
+    mApp->mGameMode = GAMEMODE_CHALLENGE_HIGH_GRAVITY;
     Zombie* high = AddZombie(ZOMBIE_BALLOON, 2, 830);
     Zombie* low = AddZombie(ZOMBIE_BALLOON, 3, 700);
     low->mAltitude = -34.95f;
     high->UpdateZombieFlyer();
     low->UpdateZombieFlyer();
-    EXPECT_FLOAT_EQ(high->mAltitude, 25); // not over the lawn yet
+    EXPECT_FLOAT_EQ(high->mAltitude, 25); // not over the dozi yet
     EXPECT_EQ(high->mZombiePhase, ZPHASE_BALLOON_FLY);
     EXPECT_EQ(low->mZombiePhase, ZPHASE_BALLOON_POP);
     EXPECT_EQ(low->mZombieHeight, ZHEIGHT_FALLING);

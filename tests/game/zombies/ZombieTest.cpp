@@ -243,9 +243,9 @@ TEST_F(ZombieSetUp, ShadowsAndYuckyFacesInTheirModes)
     EXPECT_TRUE(zombie->HasYuckyFaceImage());
     board->mFutureMode = true;
     EXPECT_FALSE(zombie->HasYuckyFaceImage());
-    mApp->mGameMode = GameMode(23);
+    mApp->mGameMode = GAMEMODE_CHALLENGE_FISHGRAVE;
     EXPECT_FALSE(zombie->HasShadow());
-    mApp->mGameMode = GameMode(21);
+    mApp->mGameMode = GAMEMODE_CHALLENGE_INVISIGHOUL;
     EXPECT_FALSE(zombie->HasShadow());
     zombie->mFromWave = Zombie::kFromWaveAlmanac;
     EXPECT_TRUE(zombie->HasShadow());

@@ -118,6 +118,27 @@ TEST_F(HeadlessHostTest, TheWallClockStartsOnAFixedDateAndMovesWithTheFrames)
     EXPECT_GT(platform::WallClockSeconds(), rec.tickDates.front() + 3600 * 24 * 300);
 }
 
+// A run a day later (--date) starts there, and the run after it on the fixed date again.
+TEST_F(HeadlessHostTest, TheWallClockStartsOnTheDateTheOptionsGive)
+{
+    Recorder later;
+    platform::Options o;
+    o.frames = 2;
+    o.startTime = platform::ParseDate("2026-01-02T12:30");
+    RunScript("", o, later);
+    ASSERT_FALSE(later.tickDates.empty());
+    const platform::LocalTime start = platform::UtcTime(later.tickDates.front());
+    EXPECT_EQ(start.year, 2026);
+    EXPECT_EQ(start.yearDay, 1);
+    EXPECT_EQ(start.hour * 60 + start.minute, 12 * 60 + 30);
+    platform::RunLoop::Main().Reset();
+    Recorder again;
+    o.startTime = -1;
+    RunScript("", o, again);
+    ASSERT_FALSE(again.tickDates.empty());
+    EXPECT_EQ(later.tickDates.front() - again.tickDates.front(), 86400 + 12 * 3600 + 30 * 60);
+}
+
 TEST_F(HeadlessHostTest, LogicalPointsBecomePortraitViewPointsForBothOrientations)
 {
     struct Case {

@@ -64,12 +64,64 @@ TEST(FigureLayersTest, EveryPictureAFigureShowsIsNamedWithItsLayersSize)
          {"IMAGE_REANIM_WALLNUT_CRACKED2", "IMAGE_REANIM_TALLNUT_CRACKED1",
           "IMAGE_REANIM_GARLIC_BODY3", "IMAGE_REANIM_ZOMBIE_CONE3", "IMAGE_REANIM_ZOMBIE_BUCKET2",
           "IMAGE_REANIM_ZOMBIE_SCREENDOOR3", "IMAGE_REANIM_ZOMBIE_OUTERARM_UPPER2",
-          "IMAGE_REANIM_ZOMBIE_GARGANTUAR_HEAD_REDEYE"}) {
+          "IMAGE_REANIM_ZOMBIE_GARGANTUAR_HEAD_REDEYE", "IMAGE_REANIM_ZOMBIE_GARGANTUAR_HEAD2",
+          "IMAGE_REANIM_ZOMBIE_GARGANTUAR_HEAD2_REDEYE",
+          "IMAGE_REANIM_ZOMBIE_GARGANTUAR_OUTERARM_LOWER2"}) {
         const Bundle::WornPicture* w = Bundle::FindWornPicture(worn);
         ASSERT_NE(w, nullptr) << worn;
         int bw = 0, bh = 0;
         ASSERT_TRUE(Bundle::FigurePictureSize(w->mBase, &bw, &bh)) << worn;
         ExpectSized(list, worn, float(bw), float(bh));
+    }
+}
+
+// Each look the game swaps onto a track of a zombie that keeps its pieces lies on its figure: the
+// game draws it centred where the track's own picture is, so it has that picture's size, or,
+// over an empty picture, lies within the figure's box about that picture's centre.
+TEST(FigureLayersTest, TheLooksTheGameSwapsInFitTheirTracksLayers)
+{
+    const Bundle::ResourceList list = GamesList();
+    const struct {
+        const char *file, *track, *image;
+    } looks[] = {
+        {"zombie_gargantuar", "Zombie_gargantua_body1", "GARGANTUAR_BODY1_2"},
+        {"zombie_gargantuar", "Zombie_gargantua_body1", "GARGANTUAR_BODY1_3"},
+        {"zombie_gargantuar", "Zombie_gargantuar_outerleg_foot", "GARGANTUAR_FOOT2"},
+        {"zombie_gargantuar", "Zombie_gargantuar_outerarm_lower", "GARGANTUAR_OUTERARM_LOWER2"},
+        {"zombie_gargantuar", "Zombie_gargantuar_telephonepole", "GARGANTUAR_ZOMBIE"},
+        {"zombie_gargantuar", "Zombie_gargantuar_telephonepole", "GARGANTUAR_DUCKXING"},
+        {"zombie_catapult", "Zombie_catapult_siding", "CATAPULT_SIDING_DAMAGE"},
+        {"zombie_catapult", "Zombie_catapult_pole", "CATAPULT_POLE"},
+        {"zombie_catapult", "Zombie_catapult_pole", "CATAPULT_POLE_DAMAGE"},
+        {"zombie_catapult", "Zombie_catapult_pole", "CATAPULT_POLE_DAMAGE_WITHBALL"},
+        {"zombie_frostcart", "Zombie_frostcart_1", "FROSTCART_1_DAMAGE2"},
+        {"zombie_frostcart", "Zombie_frostcart_2", "FROSTCART_2_DAMAGE1"},
+    };
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.image);
+        const Bundle::FigureFile* figure = Bundle::FindFigureFile(look.file);
+        ASSERT_NE(figure, nullptr);
+        const Bundle::FigureLayer* layer = nullptr;
+        for (const Bundle::FigureLayer& l : figure->mLayers)
+            if (l.mTrack == look.track)
+                layer = &l;
+        ASSERT_NE(layer, nullptr) << look.track;
+        const std::string image = std::string("IMAGE_REANIM_ZOMBIE_") + look.image;
+        if (layer->mImage != "IMAGE_BLANK") {
+            ExpectSized(list, image, layer->mWidth, layer->mHeight);
+            continue;
+        }
+        const Bundle::ResEntry* e = list.Find(image);
+        ASSERT_NE(e, nullptr);
+        int w = 0, h = 0;
+        Bundle::PlaceholderSize(list, *e, &w, &h);
+        const Bundle::FigureLayer& body = figure->mLayers[0];
+        const float x = layer->mX + layer->mWidth / 2 - float(w) / 2;
+        const float y = layer->mY + layer->mHeight / 2 - float(h) / 2;
+        EXPECT_GE(x, body.mX - 0.5f);
+        EXPECT_GE(y, body.mY - 0.5f);
+        EXPECT_LE(x + float(w), body.mX + body.mWidth + 0.5f);
+        EXPECT_LE(y + float(h), body.mY + body.mHeight + 0.5f);
     }
 }
 

@@ -8,6 +8,9 @@
 
 namespace {
 
+// How much of an atlas its pictures cover at the least.
+constexpr double kLeastAtlasFill = 0.85;
+
 TEST(ResourceBundleTest, SizesComeFromTheListOrTheGlowsBaseOrTheKind)
 {
     const Bundle::ResourceList list = testsupport::GamesResourceList();
@@ -39,15 +42,21 @@ TEST(ResourceBundleTest, SubImagesLieInsideTheirAtlasWithoutOverlap)
             const auto rects = Bundle::LayoutAtlas(list, atlas.name, factor, &w, &h);
             ASSERT_EQ(rects.size(), list.AtlasMembers(atlas.name).size());
             EXPECT_LE(w, 1024 * factor) << atlas.name;
+            int64_t held = 0;
             for (size_t i = 0; i < rects.size(); ++i) {
                 const auto& r = rects[i];
                 EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= w && r.y + r.height <= h)
                     << atlas.name << " " << i;
-                if (i > 0) { // rows fill left to right, top to bottom
-                    const auto& p = rects[i - 1];
-                    EXPECT_TRUE(r.y == p.y ? r.x >= p.x + p.width : r.y > p.y) << atlas.name;
+                held += int64_t(r.width) * r.height;
+                for (size_t j = 0; j < i; ++j) {
+                    const auto& p = rects[j];
+                    EXPECT_TRUE(r.x >= p.x + p.width || p.x >= r.x + r.width ||
+                                r.y >= p.y + p.height || p.y >= r.y + r.height)
+                        << atlas.name << " " << i << " over " << j;
                 }
             }
+            // Far larger than what it holds would cost its texture for nothing.
+            EXPECT_GE(double(held) / (double(w) * h), kLeastAtlasFill) << atlas.name;
             if (factor == 2) {
                 int w1 = 0, h1 = 0;
                 const auto small = Bundle::LayoutAtlas(list, atlas.name, 1, &w1, &h1);

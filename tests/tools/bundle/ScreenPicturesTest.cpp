@@ -123,21 +123,28 @@ TEST(ScreenPicturesTest, TheShopsVanIconsAndTheLevelDigitsAreDrawn)
         const unsigned char* data = cairo_image_surface_get_data(surface);
         const int stride = cairo_image_surface_get_stride(surface);
         int covered = 0, opaque = 0;
-        std::vector<int> inkPerCel(10, 0);
+        std::vector<int> inkPerCel(10, 0), inkTop(10, h), inkBottom(10, -1);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const uint32_t alpha =
                     reinterpret_cast<const uint32_t*>(data + y * stride)[x] >> 24;
                 covered += alpha > 0;
                 opaque += alpha == 0xFF;
-                if (alpha > 0x80)
-                    ++inkPerCel[std::min(9, x * 10 / w)];
+                if (alpha > 0x80) {
+                    const int cel = std::min(9, x * 10 / w);
+                    ++inkPerCel[cel];
+                    inkTop[cel] = std::min(inkTop[cel], y);
+                    inkBottom[cel] = std::max(inkBottom[cel], y);
+                }
             }
         EXPECT_GT(covered, w * h / 10) << c.name;
         EXPECT_EQ(opaque == 0, c.shade) << c.name;
         if (name == "IMAGE_SELECTORSCREEN_LEVELNUMBERS") {
-            for (int digit = 0; digit < 10; ++digit)
+            // Each digit stands nearly as tall as its cel, to be read on the adventure button.
+            for (int digit = 0; digit < 10; ++digit) {
                 EXPECT_GT(inkPerCel[digit], 8) << digit;
+                EXPECT_GE(inkBottom[digit] - inkTop[digit] + 1, h - 2) << digit;
+            }
         }
         cairo_surface_destroy(surface);
     }

@@ -1,0 +1,32 @@
+# The garden-day walk's replay: the marigold bought and paid for, standing in the garden as the
+# profile's second potted plant; the grown plant cared for on 1 January. Then the next session,
+# on 2 January at noon on the same Documents folders: the plant wants water again (the
+# autoplayer saw its need), the saved profile has its waterings begun anew, and the snail's
+# coins came into the bank.
+expect_shots("${shots}" bought garden cared)
+expect_shots_differ("${shots}" garden cared "the care showed nothing")
+# The potted plants' records (68 bytes each) from byte 1228: the seed type, the age at byte 28,
+# the waterings at 32, the time of the last care at 44 and the count of cares at 56.
+set(details "${state}/docs/userdata/user1.dat")
+profile_field("${details}" 1224 plants)
+profile_field("${details}" 1296 marigold) # the second record's seed type
+profile_field("${details}" 1284 cares)
+profile_field("${details}" 1272 cared)
+profile_field("${details}" 8 coins)
+set(found "${plants} ${marigold} ${cares}")
+if(NOT found STREQUAL "2 38 1" OR cared LESS 1767225600 OR cared GREATER 1767229200)
+  message(FATAL_ERROR "after the first day the profile holds plants, the second's seed, the "
+                      "first's cares ${found} (cared at ${cared}), not 2 38 1 on 1 January")
+endif()
+set(firstDayCoins ${coins})
+autoplay_next(nextday "${CMAKE_CURRENT_LIST_DIR}/walk_gardenday_next.plan" --date 2026-01-02T12:00)
+expect_shots("${WORK_DIR}/nextday" nextday)
+profile_field("${details}" 1260 waterings)
+profile_field("${details}" 1284 cares)
+profile_field("${details}" 1224 plants)
+profile_field("${details}" 8 coins)
+if(NOT "${plants} ${cares} ${waterings}" STREQUAL "2 1 0" OR NOT coins GREATER firstDayCoins)
+  message(FATAL_ERROR "the next day the profile holds plants, cares, waterings "
+                      "${plants} ${cares} ${waterings} and ${coins} coins, not 2 1 0 and more "
+                      "than the ${firstDayCoins} of the first day")
+endif()

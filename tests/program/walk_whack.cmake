@@ -1,0 +1,10 @@
+# The whack-a-zombie walk's replay: zombies knocked down by the mallet, the level won and the
+# next round's seed chooser shown; the coins the knocked-down zombies dropped, collected, kept in
+# the profile.
+expect_shots("${shots}" bonus start whacked award won again)
+expect_shots_differ("${shots}" start whacked "the mallet knocked nothing down")
+expect_log(walk_autoplay "a zombie knocked down")
+profile_field("${state}/docs/userdata/user1.dat" 8 coins)
+if(coins LESS 1)
+  message(FATAL_ERROR "the profile holds no coins from the whacked zombies")
+endif()
