@@ -1863,207 +1863,208 @@ bool Autoplayer::TapCare(Planting& p)
         Fail("potted plant " + std::to_string(p.row) + " asks for fertilizer");
         return false;
     }
-    bool Autoplayer::MiniGameMove(Planting & p)
-    {
-        switch (p.kind) {
-        case Planting::Pull:
-            return PullHandle(p);
-        case Planting::Swap:
-            return SwapPlants(p);
-        case Planting::Catch:
-            return CatchPacket(p);
-        default:
-            return WhackZombie(p);
-        }
-    }
+}
 
-    // The slot machine's handle, once the reels stand still and the sun pays for it.
-    bool Autoplayer::PullHandle(Planting & p)
-    {
-        Board* board = gTurvApp->mBoard;
-        Challenge* rules = board->mChallenge;
-        if (rules == nullptr || rules->mChallengeState != STATECHALLENGE_NORMAL ||
-            board->mSunMoney < kSlotPullSun || board->mLevelAwardSpawned)
+bool Autoplayer::MiniGameMove(Planting& p)
+{
+    switch (p.kind) {
+    case Planting::Pull:
+        return PullHandle(p);
+    case Planting::Swap:
+        return SwapPlants(p);
+    case Planting::Catch:
+        return CatchPacket(p);
+    default:
+        return WhackZombie(p);
+    }
+}
+
+// The slot machine's handle, once the reels stand still and the sun pays for it.
+bool Autoplayer::PullHandle(Planting& p)
+{
+    Board* board = gTurvApp->mBoard;
+    Challenge* rules = board->mChallenge;
+    if (rules == nullptr || rules->mChallengeState != STATECHALLENGE_NORMAL ||
+        board->mSunMoney < kSlotPullSun || board->mLevelAwardSpawned)
+        return false;
+    const Kova::TRect<int> handle = rules->SlotMachineGetHandleRect();
+    const Kova::TPoint<int> at =
+        BoardToScreen(handle.mX + Kova::InvertAndScale(handle.mWidth) / 2,
+                      handle.mY + Kova::InvertAndScale(handle.mHeight) / 2);
+    std::fprintf(stderr, "autoplay: frame %d: the handle pulled (sun %d)\n", mFrame,
+                 board->mSunMoney);
+    Tap(at.mX, at.mY);
+    Wait(2);
+    p.done = true;
+    return true;
+}
+
+// A Jumblix swap: the plant dragged onto its neighbour's cell once the field is at rest, the
+// move the plan names or else the first the game's own field allows (by rows, the right
+// neighbour before the one below); the next one waits until the swap has scored.
+bool Autoplayer::SwapPlants(Planting& p)
+{
+    Board* board = gTurvApp->mBoard;
+    Challenge* rules = board->mChallenge;
+    if (rules == nullptr || gTurvApp->mGameMode != GAMEMODE_CHALLENGE_JUMBLIX) {
+        Fail("swap plays the Jumblix board only");
+        return false;
+    }
+    if (rules->mChallengeState != STATECHALLENGE_NORMAL || rules->mJumblixDragging)
+        return false;
+    if (mSwapScore >= 0) {
+        if (rules->mChallengeScore <= mSwapScore) {
+            Fail("the swap made no match");
             return false;
-        const Kova::TRect<int> handle = rules->SlotMachineGetHandleRect();
-        const Kova::TPoint<int> at =
-            BoardToScreen(handle.mX + Kova::InvertAndScale(handle.mWidth) / 2,
-                          handle.mY + Kova::InvertAndScale(handle.mHeight) / 2);
-        std::fprintf(stderr, "autoplay: frame %d: the handle pulled (sun %d)\n", mFrame,
-                     board->mSunMoney);
-        Tap(at.mX, at.mY);
-        Wait(2);
+        }
+        std::fprintf(stderr, "autoplay: frame %d: matches %d, sun %d\n", mFrame,
+                     rules->mChallengeScore, board->mSunMoney);
+        mSwapScore = -1;
+        p.done = --p.count <= 0;
+        return false;
+    }
+    if (board->mLevelAwardSpawned) {
         p.done = true;
-        return true;
+        return false;
     }
-
-    // A Jumblix swap: the plant dragged onto its neighbour's cell once the field is at rest, the
-    // move the plan names or else the first the game's own field allows (by rows, the right
-    // neighbour before the one below); the next one waits until the swap has scored.
-    bool Autoplayer::SwapPlants(Planting & p)
-    {
-        Board* board = gTurvApp->mBoard;
-        Challenge* rules = board->mChallenge;
-        if (rules == nullptr || gTurvApp->mGameMode != GAMEMODE_CHALLENGE_JUMBLIX) {
-            Fail("swap plays the Jumblix board only");
-            return false;
-        }
-        if (rules->mChallengeState != STATECHALLENGE_NORMAL || rules->mJumblixDragging)
-            return false;
-        if (mSwapScore >= 0) {
-            if (rules->mChallengeScore <= mSwapScore) {
-                Fail("the swap made no match");
-                return false;
-            }
-            std::fprintf(stderr, "autoplay: frame %d: matches %d, sun %d\n", mFrame,
-                         rules->mChallengeScore, board->mSunMoney);
-            mSwapScore = -1;
-            p.done = --p.count <= 0;
-            return false;
-        }
-        if (board->mLevelAwardSpawned) {
-            p.done = true;
-            return false;
-        }
-        Challenge::JumblixBoardState field;
-        rules->LoadJumblixBoardState(&field);
-        int column = p.column, row = p.row, toColumn = p.toColumn, toRow = p.toRow;
-        if (toColumn < 0) {
-            constexpr int kColumns = 8, kRows = 5;
-            for (int r = 0; r < kRows && toColumn < 0; ++r) {
-                for (int c = 0; c < kColumns && toColumn < 0; ++c) {
-                    if (c + 1 < kColumns && rules->JumblixIsValidMove(c, r, c + 1, r, &field))
-                        column = c, row = r, toColumn = c + 1, toRow = r;
-                    else if (r + 1 < kRows && rules->JumblixIsValidMove(c, r, c, r + 1, &field))
-                        column = c, row = r, toColumn = c, toRow = r + 1;
-                }
-            }
-            if (toColumn < 0)
-                return false; // no move left: the board shuffles itself
-        } else if (!rules->JumblixIsValidMove(column, row, toColumn, toRow, &field)) {
-            Fail("the swap " + std::to_string(column) + " " + std::to_string(row) + " " +
-                 std::to_string(toColumn) + " " + std::to_string(toRow) + " makes no match");
-            return false;
-        }
-        Plant* from = nullptr;
-        Plant* plant = nullptr;
-        while (board->IteratePlants(plant))
-            if (!plant->mDead && plant->mPlantCol == column && plant->mRow == row)
-                from = plant;
-        if (from == nullptr) {
-            Fail("no plant stands in " + std::to_string(column) + " " + std::to_string(row));
-            return false;
-        }
-        const int x = Kova::Scale(from->mX + from->mWidth / 2);
-        const int y = Kova::Scale(from->mY + from->mHeight / 2);
-        if (board->CoinHitTest(x, y) != nullptr)
-            return false; // a sun over the plant is taken first
-        const Kova::TPoint<int> start = BoardToScreen(x, y);
-        const Kova::TPoint<int> end =
-            BoardToScreen(Kova::Scale(board->GridToPixelX(toColumn, toRow) + kCellMiddleX),
-                          Kova::Scale(board->GridToPixelY(toColumn, toRow) + kCellMiddleY));
-        std::fprintf(stderr, "autoplay: frame %d: swap %d %d with %d %d\n", mFrame, column, row,
-                     toColumn, toRow);
-        mSwapScore = rules->mChallengeScore;
-        Drag(start.mX, start.mY, end.mX, end.mY);
-        Wait(2);
-        return true;
-    }
-
-    // Whack-a-zombie: the mallet swung at the zombie nearest the house until it goes down (a cone
-    // or a bucket takes more than one blow); count zombies, or every one while the level lasts.
-    bool Autoplayer::WhackZombie(Planting & p)
-    {
-        Board* board = gTurvApp->mBoard;
-        if (!gTurvApp->IsWhackAZombieLevel()) {
-            Fail("whack plays the whack-a-zombie level only");
-            return false;
-        }
-        if (mWhackTarget != nullptr) {
-            const bool down = mWhackTarget->mDead || mWhackTarget->IsDeadOrDying();
-            mWhackTarget = nullptr;
-            if (down) {
-                mWhackMisses = 0;
-                std::fprintf(stderr, "autoplay: frame %d: a zombie knocked down\n", mFrame);
-                if (p.count > 0 && --p.count == 0) {
-                    p.done = true;
-                    return false;
-                }
-            } else if (++mWhackMisses > kMaxWhackMisses) {
-                Fail("the mallet knocks no zombie down");
-                return false;
+    Challenge::JumblixBoardState field;
+    rules->LoadJumblixBoardState(&field);
+    int column = p.column, row = p.row, toColumn = p.toColumn, toRow = p.toRow;
+    if (toColumn < 0) {
+        constexpr int kColumns = 8, kRows = 5;
+        for (int r = 0; r < kRows && toColumn < 0; ++r) {
+            for (int c = 0; c < kColumns && toColumn < 0; ++c) {
+                if (c + 1 < kColumns && rules->JumblixIsValidMove(c, r, c + 1, r, &field))
+                    column = c, row = r, toColumn = c + 1, toRow = r;
+                else if (r + 1 < kRows && rules->JumblixIsValidMove(c, r, c, r + 1, &field))
+                    column = c, row = r, toColumn = c, toRow = r + 1;
             }
         }
-        if (board->mLevelAwardSpawned) {
-            p.done = true;
-            return false;
-        }
-        if (board->mCursorObject->mCursorType != CURSOR_TYPE_HAMMER)
-            return false;
-        Zombie* target = nullptr;
-        Zombie* zombie = nullptr;
-        while (board->IterateZombies(zombie))
-            if (!zombie->mDead && !zombie->IsDeadOrDying() &&
-                (target == nullptr || zombie->mPosX < target->mPosX))
-                target = zombie;
-        if (target == nullptr)
-            return false;
-        // The mallet's reach is a circle about its head, 20 above the touch, over the zombie's
-        // rectangle less its lowest 50.
-        Kova::TRect<int> rect = target->GetZombieRect();
-        rect.mHeight -= 50;
-        const int x = Kova::Scale(rect.mX + rect.mWidth / 2);
-        const int y = Kova::Scale(rect.mY + rect.mHeight / 2 + 20);
-        if (x < 0 || y < 0 || x >= board->mWidth || y >= board->mHeight ||
-            board->CoinHitTest(x, y) != nullptr)
-            return false;
-        const Kova::TPoint<int> at = BoardToScreen(x, y);
-        mWhackTarget = target;
-        Tap(at.mX, at.mY);
-        Wait(2);
-        return true;
+        if (toColumn < 0)
+            return false; // no move left: the board shuffles itself
+    } else if (!rules->JumblixIsValidMove(column, row, toColumn, toRow, &field)) {
+        Fail("the swap " + std::to_string(column) + " " + std::to_string(row) + " " +
+             std::to_string(toColumn) + " " + std::to_string(toRow) + " makes no match");
+        return false;
     }
+    Plant* from = nullptr;
+    Plant* plant = nullptr;
+    while (board->IteratePlants(plant))
+        if (!plant->mDead && plant->mPlantCol == column && plant->mRow == row)
+            from = plant;
+    if (from == nullptr) {
+        Fail("no plant stands in " + std::to_string(column) + " " + std::to_string(row));
+        return false;
+    }
+    const int x = Kova::Scale(from->mX + from->mWidth / 2);
+    const int y = Kova::Scale(from->mY + from->mHeight / 2);
+    if (board->CoinHitTest(x, y) != nullptr)
+        return false; // a sun over the plant is taken first
+    const Kova::TPoint<int> start = BoardToScreen(x, y);
+    const Kova::TPoint<int> end =
+        BoardToScreen(Kova::Scale(board->GridToPixelX(toColumn, toRow) + kCellMiddleX),
+                      Kova::Scale(board->GridToPixelY(toColumn, toRow) + kCellMiddleY));
+    std::fprintf(stderr, "autoplay: frame %d: swap %d %d with %d %d\n", mFrame, column, row,
+                 toColumn, toRow);
+    mSwapScore = rules->mChallengeScore;
+    Drag(start.mX, start.mY, end.mX, end.mY);
+    Wait(2);
+    return true;
+}
 
-    // A seed packet that lies on the lawn (the raining seeds' packets, the slot machine's prizes)
-    // tapped up, then its seed put into the cell, or where it refuses the seed, into the nearest
-    // cell that takes it.
-    bool Autoplayer::CatchPacket(Planting & p)
-    {
-        Board* board = gTurvApp->mBoard;
-        CursorObject* cursor = board->mCursorObject;
-        if (cursor->mCursorType != CURSOR_TYPE_PLANT_FROM_USABLE_COIN) {
-            if (mCaughtSeedPut) {
-                mCaughtSeedPut = false;
+// Whack-a-zombie: the mallet swung at the zombie nearest the house until it goes down (a cone
+// or a bucket takes more than one blow); count zombies, or every one while the level lasts.
+bool Autoplayer::WhackZombie(Planting& p)
+{
+    Board* board = gTurvApp->mBoard;
+    if (!gTurvApp->IsWhackAZombieLevel()) {
+        Fail("whack plays the whack-a-zombie level only");
+        return false;
+    }
+    if (mWhackTarget != nullptr) {
+        const bool down = mWhackTarget->mDead || mWhackTarget->IsDeadOrDying();
+        mWhackTarget = nullptr;
+        if (down) {
+            mWhackMisses = 0;
+            std::fprintf(stderr, "autoplay: frame %d: a zombie knocked down\n", mFrame);
+            if (p.count > 0 && --p.count == 0) {
                 p.done = true;
                 return false;
             }
-            return TapCoinWhere(
-                [](const Coin& coin) { return coin.mType == COIN_USABLE_SEED_PACKET; });
-        }
-        mCaughtSeedPut = false;
-        if (p.tries++ >= kMaxPlantTries) {
-            Fail("the caught packet's seed cannot be planted");
+        } else if (++mWhackMisses > kMaxWhackMisses) {
+            Fail("the mallet knocks no zombie down");
             return false;
         }
-        const auto seed = SeedType(cursor->mType);
-        int column = -1, row = -1, best = 0;
-        for (int r = 0; r < kMaxGridSizeY; ++r)
-            for (int c = 0; c < kMaxGridSizeX; ++c) {
-                const int d = std::abs(c - p.column) + std::abs(r - p.row);
-                if ((column < 0 || d < best) && board->CanPlantAt(c, r, seed) == PLANTING_OK)
-                    column = c, row = r, best = d;
-            }
-        int x = 0, y = 0;
-        if (column < 0 || CellPoint(seed, column, row, x, y) != 0)
-            return false;
-        const Kova::TPoint<int> at = BoardToScreen(x, y);
-        std::fprintf(stderr, "autoplay: frame %d: the caught %s at %d,%d\n", mFrame, SeedName(seed),
-                     column, row);
-        Tap(at.mX, at.mY);
-        Wait(2);
-        mCaughtSeedPut = true;
-        return true;
     }
+    if (board->mLevelAwardSpawned) {
+        p.done = true;
+        return false;
+    }
+    if (board->mCursorObject->mCursorType != CURSOR_TYPE_HAMMER)
+        return false;
+    Zombie* target = nullptr;
+    Zombie* zombie = nullptr;
+    while (board->IterateZombies(zombie))
+        if (!zombie->mDead && !zombie->IsDeadOrDying() &&
+            (target == nullptr || zombie->mPosX < target->mPosX))
+            target = zombie;
+    if (target == nullptr)
+        return false;
+    // The mallet's reach is a circle about its head, 20 above the touch, over the zombie's
+    // rectangle less its lowest 50.
+    Kova::TRect<int> rect = target->GetZombieRect();
+    rect.mHeight -= 50;
+    const int x = Kova::Scale(rect.mX + rect.mWidth / 2);
+    const int y = Kova::Scale(rect.mY + rect.mHeight / 2 + 20);
+    if (x < 0 || y < 0 || x >= board->mWidth || y >= board->mHeight ||
+        board->CoinHitTest(x, y) != nullptr)
+        return false;
+    const Kova::TPoint<int> at = BoardToScreen(x, y);
+    mWhackTarget = target;
+    Tap(at.mX, at.mY);
+    Wait(2);
+    return true;
+}
+
+// A seed packet that lies on the lawn (the raining seeds' packets, the slot machine's prizes)
+// tapped up, then its seed put into the cell, or where it refuses the seed, into the nearest
+// cell that takes it.
+bool Autoplayer::CatchPacket(Planting& p)
+{
+    Board* board = gTurvApp->mBoard;
+    CursorObject* cursor = board->mCursorObject;
+    if (cursor->mCursorType != CURSOR_TYPE_PLANT_FROM_USABLE_COIN) {
+        if (mCaughtSeedPut) {
+            mCaughtSeedPut = false;
+            p.done = true;
+            return false;
+        }
+        return TapCoinWhere([](const Coin& coin) { return coin.mType == COIN_USABLE_SEED_PACKET; });
+    }
+    mCaughtSeedPut = false;
+    if (p.tries++ >= kMaxPlantTries) {
+        Fail("the caught packet's seed cannot be planted");
+        return false;
+    }
+    const auto seed = SeedType(cursor->mType);
+    int column = -1, row = -1, best = 0;
+    for (int r = 0; r < kMaxGridSizeY; ++r)
+        for (int c = 0; c < kMaxGridSizeX; ++c) {
+            const int d = std::abs(c - p.column) + std::abs(r - p.row);
+            if ((column < 0 || d < best) && board->CanPlantAt(c, r, seed) == PLANTING_OK)
+                column = c, row = r, best = d;
+        }
+    int x = 0, y = 0;
+    if (column < 0 || CellPoint(seed, column, row, x, y) != 0)
+        return false;
+    const Kova::TPoint<int> at = BoardToScreen(x, y);
+    std::fprintf(stderr, "autoplay: frame %d: the caught %s at %d,%d\n", mFrame, SeedName(seed),
+                 column, row);
+    Tap(at.mX, at.mY);
+    Wait(2);
+    mCaughtSeedPut = true;
+    return true;
+}
 
 } // namespace
 
