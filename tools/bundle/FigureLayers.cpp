@@ -106,12 +106,10 @@ FigureFile Pult(const char* body, const char* arm, const char* head, const char*
 // A plant with an empty layer over its body for the damaged pictures the game puts there (the
 // pumpkin's too). The game draws a picture it swaps in centred where the layer's own picture
 // was centred, so the empty picture (a sub-image of the default size) sits at the body's middle.
-constexpr float kBlankSide = 24;
-
 FigureFile Cracked(const char* image, const char* track)
 {
     FigureFile f = Plant(image);
-    constexpr float kInset = (48 - kBlankSide) / 2;
+    constexpr float kBlankSide = float(kDefaultSubImageSize), kInset = (48 - kBlankSide) / 2;
     f.mLayers.push_back({track, "IMAGE_BLANK", kPlantX + kInset, kPlantY + kInset, kBlankSide,
                          kBlankSide, kPlantX + 24, kPlantY + 46, LayerPart::Body});
     return f;
