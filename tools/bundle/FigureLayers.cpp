@@ -321,7 +321,11 @@ const std::map<std::string, FigureFile>& Table()
         {"torchwood", Plant("IMAGE_REANIM_TORCHWOOD_BODY")},
         {"plantern", Plant("IMAGE_REANIM_PLANTERN_BODY")},
         {"caltrop", Plant("IMAGE_REANIM_CALTROP_BODY")},
-        {"spikerock", Plant("IMAGE_REANIM_SPIKEROCK_BODY")},
+        // The big spikes on the tracks the game hides as the spikerock wears.
+        {"spikerock",
+         Pieces("IMAGE_REANIM_SPIKEROCK_BODY",
+                {PlantLayer("bigspike2", "IMAGE_REANIM_SPIKEROCK_BIGSPIKE1", PlantPiece::Spike2),
+                 PlantLayer("bigspike3", "IMAGE_REANIM_SPIKEROCK_SPIKE2", PlantPiece::Spike3)})},
         {"cherrybomb", Pieces("IMAGE_REANIM_CHERRYBOMB_LEAF1",
                               {PlantLayer("cherrybomb_left", "IMAGE_REANIM_CHERRYBOMB_LEFT1",
                                           PlantPiece::LeftFruit, LayerPart::LeftFruit, 15, 35),

@@ -43,6 +43,8 @@ enum class PlantPiece {
     RightFruit,
     Light,
     Buried,
+    Spike2,
+    Spike3,
 };
 
 struct FigureLayer {

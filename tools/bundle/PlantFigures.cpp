@@ -378,13 +378,18 @@ const std::map<std::string, Painter>& Painters()
              }
          }},
         {"spikerock",
-         [](cairo_t* cr, const Look&) {
-             Blob(cr, 24, 40, 22, 7, 0x6A6A78);
-             for (int i = 0; i < 5; ++i) {
-                 const double x = 8 + 8 * i;
-                 Poly(cr, {x - 3.5, 38, x, 22, x + 3.5, 38}, 0x9A9AA8);
+         [](cairo_t* cr, const Look& l) {
+             // Three small spikes on the rock, and the two big ones it loses as it wears.
+             if (Draws(l, PlantPiece::Base)) {
+                 Blob(cr, 24, 40, 22, 7, 0x6A6A78);
+                 for (double x : {8.0, 24.0, 40.0})
+                     Poly(cr, {x - 3.5, 38, x, 24, x + 3.5, 38}, 0x9A9AA8);
+                 Eyes(cr, 19, 40, 10, 1.6, false);
              }
-             Eyes(cr, 19, 40, 10, 1.6, false);
+             for (const auto& [x, piece] :
+                  {std::pair{16.0, PlantPiece::Spike2}, std::pair{32.0, PlantPiece::Spike3}})
+                 if (Draws(l, piece))
+                     Poly(cr, {x - 4.5, 38, x, 14, x + 4.5, 38}, 0xB0B0C0);
          }},
         {"cherrybomb",
          [](cairo_t* cr, const Look& l) {
