@@ -57,6 +57,19 @@ FigureFile Pieces(const char* body, std::vector<FigureLayer> pieces)
     return f;
 }
 
+// The potato mine idles buried while it arms, rises, and stands armed; its light glows on the
+// track the game shows alone in a second animation of the file, attached at "anim_light".
+FigureFile PotatoMine()
+{
+    FigureFile f = Pieces(
+        "IMAGE_REANIM_POTATOMINE_BODY",
+        {PlantLayer("potatomine_buried", "IMAGE_REANIM_POTATOMINE_ROCK1", PlantPiece::Buried),
+         PlantLayer("anim_glow", "IMAGE_REANIM_POTATOMINE_LIGHT1", PlantPiece::Light)});
+    f.mLayers[0].mHiddenIn = {"anim_idle"};
+    f.mLayers[1].mShownIn = {"anim_idle"};
+    return f;
+}
+
 // A pea shooter of two parts: its stem and leaves on the body, hidden while the head's own
 // animation (the same file's head ranges, attached at the stem) plays its head alone.
 FigureFile Shooter(const char* stem, const char* head)
@@ -93,12 +106,10 @@ FigureFile Pult(const char* body, const char* arm, const char* head, const char*
 // A plant with an empty layer over its body for the damaged pictures the game puts there (the
 // pumpkin's too). The game draws a picture it swaps in centred where the layer's own picture
 // was centred, so the empty picture (a sub-image of the default size) sits at the body's middle.
-constexpr float kBlankSide = 24;
-
 FigureFile Cracked(const char* image, const char* track)
 {
     FigureFile f = Plant(image);
-    constexpr float kInset = (48 - kBlankSide) / 2;
+    constexpr float kBlankSide = float(kDefaultSubImageSize), kInset = (48 - kBlankSide) / 2;
     f.mLayers.push_back({track, "IMAGE_BLANK", kPlantX + kInset, kPlantY + kInset, kBlankSide,
                          kBlankSide, kPlantX + 24, kPlantY + 46, LayerPart::Body});
     return f;
@@ -310,7 +321,11 @@ const std::map<std::string, FigureFile>& Table()
         {"torchwood", Plant("IMAGE_REANIM_TORCHWOOD_BODY")},
         {"plantern", Plant("IMAGE_REANIM_PLANTERN_BODY")},
         {"caltrop", Plant("IMAGE_REANIM_CALTROP_BODY")},
-        {"spikerock", Plant("IMAGE_REANIM_SPIKEROCK_BODY")},
+        // The big spikes on the tracks the game hides as the spikerock wears.
+        {"spikerock",
+         Pieces("IMAGE_REANIM_SPIKEROCK_BODY",
+                {PlantLayer("bigspike2", "IMAGE_REANIM_SPIKEROCK_BIGSPIKE1", PlantPiece::Spike2),
+                 PlantLayer("bigspike3", "IMAGE_REANIM_SPIKEROCK_SPIKE2", PlantPiece::Spike3)})},
         {"cherrybomb", Pieces("IMAGE_REANIM_CHERRYBOMB_LEAF1",
                               {PlantLayer("cherrybomb_left", "IMAGE_REANIM_CHERRYBOMB_LEFT1",
                                           PlantPiece::LeftFruit, LayerPart::LeftFruit, 15, 35),
@@ -327,7 +342,7 @@ const std::map<std::string, FigureFile>& Table()
                             Riding(PlantLayer("chomper_jaw", "IMAGE_REANIM_CHOMPER_UNDERJAW",
                                               PlantPiece::Jaw, LayerPart::Jaw, 22, 22),
                                    LayerPart::Head, 18, 28)})},
-        {"potatomine", Plant("IMAGE_REANIM_POTATOMINE_BODY")},
+        {"potatomine", PotatoMine()},
         {"puffshroom", Plant("IMAGE_REANIM_PUFFSHROOM_BODY", "IMAGE_REANIM_PUFFSHROOM_HEAD")},
         {"seashroom", Plant("IMAGE_REANIM_SEASHROOM_BODY", "IMAGE_REANIM_SEASHROOM_HEAD")},
         {"fumeshroom", Plant("IMAGE_REANIM_FUMESHROOM_BODY", "IMAGE_REANIM_FUMESHROOM_HEAD")},

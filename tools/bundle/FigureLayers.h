@@ -42,6 +42,9 @@ enum class PlantPiece {
     LeftFruit,
     RightFruit,
     Light,
+    Buried,
+    Spike2,
+    Spike3,
 };
 
 struct FigureLayer {

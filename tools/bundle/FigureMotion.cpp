@@ -86,6 +86,8 @@ FigurePose PlantPose(const std::string& range, float t)
         p.mScaleY = 1 + 0.08f * std::sin(kPi * t);
         p.mHead = -10 * std::sin(kPi * t);
         p.mJaw = kJawShut * (1 - t);
+    } else if (Has(range, "glow")) {
+        p.mAlpha = 0.3f + 0.7f * std::sin(kPi * t);
     } else if (Has(range, "sleep")) {
         p.mScaleY = 1 + 0.03f * Wave(t);
         p.mHead = 6;

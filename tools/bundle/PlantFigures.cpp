@@ -378,13 +378,18 @@ const std::map<std::string, Painter>& Painters()
              }
          }},
         {"spikerock",
-         [](cairo_t* cr, const Look&) {
-             Blob(cr, 24, 40, 22, 7, 0x6A6A78);
-             for (int i = 0; i < 5; ++i) {
-                 const double x = 8 + 8 * i;
-                 Poly(cr, {x - 3.5, 38, x, 22, x + 3.5, 38}, 0x9A9AA8);
+         [](cairo_t* cr, const Look& l) {
+             // Three small spikes on the rock, and the two big ones it loses as it wears.
+             if (Draws(l, PlantPiece::Base)) {
+                 Blob(cr, 24, 40, 22, 7, 0x6A6A78);
+                 for (double x : {8.0, 24.0, 40.0})
+                     Poly(cr, {x - 3.5, 38, x, 24, x + 3.5, 38}, 0x9A9AA8);
+                 Eyes(cr, 19, 40, 10, 1.6, false);
              }
-             Eyes(cr, 19, 40, 10, 1.6, false);
+             for (const auto& [x, piece] :
+                  {std::pair{16.0, PlantPiece::Spike2}, std::pair{32.0, PlantPiece::Spike3}})
+                 if (Draws(l, piece))
+                     Poly(cr, {x - 4.5, 38, x, 14, x + 4.5, 38}, 0xB0B0C0);
          }},
         {"cherrybomb",
          [](cairo_t* cr, const Look& l) {
@@ -458,11 +463,32 @@ const std::map<std::string, Painter>& Painters()
                  ChomperJaw(cr);
          }},
         {"potatomine",
-         [](cairo_t* cr, const Look&) {
-             Blob(cr, 24, 38, 15, 9, 0xC89A5A);
-             Stem(cr, 24, 30, 24, 20, 1.5, 0x606060);
-             Blob(cr, 24, 19, 2.5, 2.5, 0xFF3020);
-             Eyes(cr, 19, 37, 9, 2, false);
+         [](cairo_t* cr, const Look& l) {
+             if (Draws(l, PlantPiece::Base)) {
+                 Blob(cr, 24, 38, 15, 9, 0xC89A5A);
+                 Stem(cr, 24, 30, 24, 20, 1.5, 0x606060);
+                 Blob(cr, 24, 19, 2.5, 2.5, 0x802018);
+                 Eyes(cr, 19, 37, 9, 2, false);
+             }
+             if (l.piece == PlantPiece::Buried) {
+                 // Still arming: the top of the potato and its fuse above a mound of earth.
+                 Blob(cr, 24, 44, 9, 4, 0xC89A5A);
+                 Stem(cr, 24, 42, 24, 34, 1.5, 0x606060);
+                 Blob(cr, 24, 33, 2, 2, 0x602018);
+                 Blob(cr, 24, 46, 16, 4, 0x6A4A2A);
+                 for (double x : {14.0, 21.0, 30.0, 35.0})
+                     Blob(cr, x, 44.5, 2, 1.5, 0x8A6A4A);
+             }
+             if (Draws(l, PlantPiece::Light)) {
+                 cairo_pattern_t* glow = cairo_pattern_create_radial(24, 19, 1, 24, 19, 7);
+                 cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.5, 0.4, 1);
+                 cairo_pattern_add_color_stop_rgba(glow, 0.4, 1, 0.15, 0.1, 0.8);
+                 cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.1, 0.1, 0);
+                 cairo_set_source(cr, glow);
+                 cairo_arc(cr, 24, 19, 7, 0, 2 * M_PI);
+                 cairo_fill(cr);
+                 cairo_pattern_destroy(glow);
+             }
          }},
         {"puffshroom",
          [](cairo_t* cr, const Look& l) { Mushroom(cr, l, 20, 9, 0xA04AC0, 0xE8D8F0, 12); }},

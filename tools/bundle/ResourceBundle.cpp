@@ -43,7 +43,6 @@ constexpr NamedCelGrid kCelGrids[] = {
 constexpr int kDefaultImageSize = 128;
 constexpr int kAtlasRowWidth = 1024; // at 480x320: the widest an atlas is made
 constexpr int kAtlasWidthStep = 64;  // the narrower widths tried
-constexpr int kAtlasGutter = 1;      // at 480x320
 constexpr int kLabelPixels = 9;      // at 480x320
 
 const char kLanguageFolder[] = "zh-Hans.lproj/";

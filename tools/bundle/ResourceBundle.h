@@ -30,6 +30,10 @@ constexpr int kDefaultSubImageSize = 24;
 // else the default of its kind.
 void PlaceholderSize(const ResourceList& list, const ResEntry& entry, int* width, int* height);
 
+// The clear pixels at 480x320 right of and below each sub-image of an atlas: a picture drawn
+// turned or scaled is filtered across its edge, which would otherwise pick up its neighbour's.
+constexpr int kAtlasGutter = 1;
+
 // The atlas's sub-images in binding order, placed at the given factor tallest first, each as low
 // as those before leave room, at the width (up to 1024 at 480x320) that leaves the least unused;
 // the atlas's size is returned through width and height.

@@ -163,6 +163,11 @@ protected:
             zombie->mAltitude = 0;
         return zombie;
     }
+    static Cut CutAround(const Plant* plant)
+    {
+        const int f = Size().Factor();
+        return {Kova::Scale(plant->mX) - 16 * f, Kova::Scale(plant->mY) - 40 * f, 80 * f, 100 * f};
+    }
     static Cut CutAround(const Zombie* zombie)
     {
         const int f = Size().Factor();
@@ -199,9 +204,7 @@ TEST_F(FigureGallery, EveryPlantInEachAnimationAndNoTwoSeedTypesAlike)
         Plant* plant = board->AddPlant(4, 2, type, SeedType(-1));
         ASSERT_NE(plant, nullptr) << seed;
         Reanimation* body = mApp->ReanimationTryToGet(plant->mBodyReanimID);
-        const int f = Size().Factor();
-        const Cut cut{Kova::Scale(plant->mX) - 16 * f, Kova::Scale(plant->mY) - 40 * f, 80 * f,
-                      100 * f};
+        const Cut cut = CutAround(plant);
         std::vector<Frame> cells;
         const std::string file = FileOf(GetPlantDefinition(type).mReanimationType);
         for (const std::string& track : Animations(file)) {
@@ -251,7 +254,7 @@ TEST_F(FigureGallery, EveryPlantThatWearsShowsItsWornAndLowLooks)
         Board* board = EmptyBoard();
         Plant* plant = board->AddPlant(4, 2, type, SeedType(-1));
         ASSERT_NE(plant, nullptr) << type;
-        const Cut cut{Kova::Scale(plant->mX) - 16, Kova::Scale(plant->mY) - 40, 80, 100};
+        const Cut cut = CutAround(plant);
         std::vector<Frame> looks = {Crop(Drawn(board, nullptr, ""), cut)};
         for (int thirds : {2, 1}) {
             plant->mPlantHealth = plant->mPlantMaxHealth * thirds / 3 - 1;

@@ -47,7 +47,9 @@ TEST(ResourceBundleTest, SubImagesLieInsideTheirAtlasWithoutOverlap)
                 const auto& r = rects[i];
                 EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= w && r.y + r.height <= h)
                     << atlas.name << " " << i;
-                held += int64_t(r.width) * r.height;
+                // A picture holds its gutter too.
+                held += int64_t(r.width + Bundle::kAtlasGutter * factor) *
+                        (r.height + Bundle::kAtlasGutter * factor);
                 for (size_t j = 0; j < i; ++j) {
                     const auto& p = rects[j];
                     EXPECT_TRUE(r.x >= p.x + p.width || p.x >= r.x + r.width ||
