@@ -71,17 +71,24 @@ TrackNameSet& TrackIds()
     return *set;
 }
 
-// Key frames of tracks alike, within a file and across files, kept once: most tracks hold one
-// picture still, or nothing, on every frame, alike in every animation of a kind (a level's
-// animations hold 550,000 frames, 182 different tracks of them). A track's frames are shared
-// only once complete; a copy changed after that matches nothing new.
+// Key frames of tracks alike kept once: most tracks hold one picture still, or nothing, on
+// every frame, alike in every animation of a kind. A track hidden on every frame is never drawn
+// and is kept once for the whole program (a level's animations hold 549,078 frames, 40% of them
+// in such tracks); one that shows is kept once within its own load only, so code that changes
+// the frames of one animation's track changes no other animation. Tracks are shared once
+// complete; a copy changed after that matches nothing new.
 class SharedKeyFrames {
 public:
-    // Takes the track's own frames: they become the kept copy, or go for an equal one.
-    void Share(ReanimatorTrack& track)
+    // Takes the track's own frames: they become the kept copy, or go for an equal one. The
+    // load is what tracks that show may be shared within.
+    void Share(ReanimatorTrack& track, const void* load)
     {
         if (track.mTransforms == nullptr || track.mTransformCount <= 0)
             return;
+        bool shows = false;
+        for (int i = 0; i < track.mTransformCount && !shows; ++i)
+            shows = track.mTransforms[i].mFrame >= 0;
+        const void* within = shows ? load : nullptr;
         const size_t bytes = size_t(track.mTransformCount) * sizeof(ReanimatorTransform);
         const size_t hash = std::hash<std::string_view>()(
             {reinterpret_cast<const char*>(track.mTransforms), bytes});
@@ -89,7 +96,7 @@ public:
         const auto [first, last] = mByContent.equal_range(hash);
         for (auto it = first; it != last; ++it) {
             Kept& kept = mKept.at(it->second);
-            if (kept.mCount == track.mTransformCount &&
+            if (kept.mWithin == within && kept.mCount == track.mTransformCount &&
                 std::memcmp(it->second, track.mTransforms, bytes) == 0) {
                 ++kept.mUsers;
                 DefinitionFree(track.mTransforms);
@@ -98,7 +105,7 @@ public:
             }
         }
         mByContent.emplace(hash, track.mTransforms);
-        mKept.emplace(track.mTransforms, Kept{hash, track.mTransformCount, 1});
+        mKept.emplace(track.mTransforms, Kept{hash, within, track.mTransformCount, 1});
     }
 
     // Gives the track's frames back; false when they were never shared.
@@ -126,6 +133,7 @@ public:
 private:
     struct Kept {
         size_t mHash;
+        const void* mWithin; // the load, for a track that shows
         int32_t mCount;
         int mUsers;
     };
@@ -266,7 +274,7 @@ bool ReanimationLoadDefinition(const std::string& path, ReanimatorDefinition* de
             else
                 text = t.mText;
         }
-        KeyFrames().Share(track);
+        KeyFrames().Share(track, definition->mTracks);
     }
     return true;
 }

@@ -28,8 +28,8 @@ struct ReanimatorTransform {
 struct ReanimatorTrack {
     const char* mName; // interned (ReanimatorTrackNameToId); lookups compare this pointer
     const char* mStoredName;
-    // Kept once for every loaded track with the same frames (ReanimationLoadDefinition): a
-    // write shows in each of them.
+    // Kept once for the tracks of one load with the same frames, and for every track hidden on
+    // all its frames (ReanimationLoadDefinition): a write shows in each of them.
     ReanimatorTransform* mTransforms;
     int32_t mTransformCount;
 };

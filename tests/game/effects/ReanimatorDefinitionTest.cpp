@@ -141,14 +141,17 @@ TEST_F(ReanimatorDefinitionTest, TracksAlikeKeepOneCopyOfTheirFramesTillTheLastI
     std::vector<CompiledTransform> still(4);
     still[0].mX = 3;
     still[0].mText = "sign";
-    std::vector<CompiledTransform> moving = still;
+    std::vector<CompiledTransform> moving = still, hidden = still;
     moving[2].mX = 4;
+    hidden[0].mFrame = -1;
     CompiledReanim reanim;
     // "_ground" stores the same frames as "arm" but keeps its positions unscaled.
     reanim.mTracks = {{"Arm", still},
                       {"Leg", still},
                       {"_ground", still},
                       {"Head", moving},
+                      {"Tail", hidden},
+                      {"Wing", hidden},
                       {"Short", std::vector<CompiledTransform>(still.begin(), still.end() - 1)}};
     WritePayload("reanim/s.reanim", Writers::ReanimPayload(reanim));
     ReanimatorDefinition a, b, c;
@@ -158,23 +161,27 @@ TEST_F(ReanimatorDefinitionTest, TracksAlikeKeepOneCopyOfTheirFramesTillTheLastI
     ASSERT_TRUE(ReanimationLoadDefinition("reanim/s.reanim", &b));
     const ReanimatorTransform* arm = a.mTracks[0].mTransforms;
     EXPECT_EQ(a.mTracks[1].mTransforms, arm);
-    EXPECT_EQ(b.mTracks[0].mTransforms, arm);
-    for (int other : {2, 3, 4})
+    for (int other : {2, 3, 4, 6})
         EXPECT_NE(a.mTracks[other].mTransforms, arm) << other;
-    EXPECT_EQ(a.mTracks[3].mTransforms, b.mTracks[3].mTransforms);
+    // Tracks that show are shared within one load; those never shown by every load.
+    EXPECT_NE(b.mTracks[0].mTransforms, arm);
+    EXPECT_EQ(b.mTracks[1].mTransforms, b.mTracks[0].mTransforms);
+    EXPECT_EQ(a.mTracks[5].mTransforms, a.mTracks[4].mTransforms);
+    EXPECT_EQ(b.mTracks[4].mTransforms, a.mTracks[4].mTransforms);
 
     ReanimationFreeDefinition(&a); // the sanitizers catch frames freed under b
     EXPECT_EQ(b.mTracks[1].mTransforms[3].mTransX, 6);
     EXPECT_STREQ(b.mTracks[1].mTransforms[3].mText, "sign");
     EXPECT_EQ(b.mTracks[2].mTransforms[3].mTransX, 3);
     EXPECT_EQ(b.mTracks[3].mTransforms[3].mTransX, 8);
-    EXPECT_EQ(b.mTracks[4].mTransformCount, 3);
+    EXPECT_EQ(b.mTracks[5].mTransforms[3].mFrame, -1);
+    EXPECT_EQ(b.mTracks[6].mTransformCount, 3);
 
     // Frames changed after loading are no longer the file's: a new load keeps its own.
-    b.mTracks[0].mTransforms[0].mTransX = 100;
+    b.mTracks[4].mTransforms[0].mTransX = 100;
     ASSERT_TRUE(ReanimationLoadDefinition("reanim/s.reanim", &c));
-    EXPECT_NE(c.mTracks[0].mTransforms, b.mTracks[0].mTransforms);
-    EXPECT_EQ(c.mTracks[0].mTransforms[0].mTransX, 6);
+    EXPECT_NE(c.mTracks[4].mTransforms, b.mTracks[4].mTransforms);
+    EXPECT_EQ(c.mTracks[4].mTransforms[0].mTransX, 6);
     ReanimationFreeDefinition(&b);
     ReanimationFreeDefinition(&c);
 }
