@@ -22,12 +22,12 @@ bool PaintPicture(cairo_t* cr, const PictureRequest& request)
 {
     if (PaintOwnPicture(cr, request))
         return true;
-    // The glow twin the game draws in place of a picture while it lights it up (a zombie's
-    // flash as it is hit, its cold tint, a plant's highlight), tinted with the light's colour:
-    // the picture itself, brightened.
+    // The glow twin the game draws in place of an animation's picture while it lights it up (a
+    // zombie's flash as it is hit, its cold tint, a plant's highlight), tinted with the light's
+    // colour: the picture itself, brightened.
     const std::string suffix = "_GLOW";
     const std::string& name = request.name;
-    if (name.size() <= suffix.size() ||
+    if (name.compare(0, 13, "IMAGE_REANIM_") != 0 || name.size() <= suffix.size() ||
         name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
         return false;
     const std::string base = name.substr(0, name.size() - suffix.size());
