@@ -1,5 +1,6 @@
 // The choice of how Rezuv Zedu says a message.
 #include "game/app/RezuvZeduTalk.h"
+#include "game/app/ReanimTrackIds.h"
 #include "game/effects/ZelFoley.h"
 
 #include <string_view>
@@ -37,14 +38,16 @@ RezuvZeduTalk ChooseRezuvZeduTalk(const KovaString& message)
         const FoleyType sound = Has(message, L"{SHORT_SOUND}") ? FOLEY_VEVUDIROZ_SHORT
                                 : Has(message, L"{SCREAM}")    ? FOLEY_VEVUDIROZ_SCREAM
                                                                : FOLEY_VEVUDIROZ_LONG;
-        return {"anim_talk_handing", REANIM_LOOP, sound, 5, RezuvZeduHeldItem::None};
+        return {ReanimTrackId_anim_talk_handing, REANIM_LOOP, sound, 5, RezuvZeduHeldItem::None};
     }
     if (Has(message, L"{SHAKE}"))
-        return {"anim_crazy", once, FOLEY_VEVUDIROZ_CRAZY, 4, RezuvZeduHeldItem::None};
+        return {ReanimTrackId_anim_crazy, once, FOLEY_VEVUDIROZ_CRAZY, 4, RezuvZeduHeldItem::None};
     if (Has(message, L"{SCREAM}"))
-        return {"anim_smalltalk", once, FOLEY_VEVUDIROZ_SCREAM, 4, RezuvZeduHeldItem::None};
+        return {ReanimTrackId_anim_smalltalk, once, FOLEY_VEVUDIROZ_SCREAM, 4,
+                RezuvZeduHeldItem::None};
     if (Has(message, L"{SCREAM2}"))
-        return {"anim_mediumtalk", once, FOLEY_VEVUDIROZ_SCREAM2, 4, RezuvZeduHeldItem::None};
+        return {ReanimTrackId_anim_mediumtalk, once, FOLEY_VEVUDIROZ_SCREAM2, 4,
+                RezuvZeduHeldItem::None};
     const struct {
         const wchar_t* tag;
         RezuvZeduHeldItem item;
@@ -58,12 +61,15 @@ RezuvZeduTalk ChooseRezuvZeduTalk(const KovaString& message)
     };
     for (const auto& show : shows) {
         if (Has(message, show.tag))
-            return {"anim_talk_handing", REANIM_LOOP, show.sound, 5, show.item};
+            return {ReanimTrackId_anim_talk_handing, REANIM_LOOP, show.sound, 5, show.item};
     }
     const int length = RezuvZeduVisibleLength(message);
     if (length < 23)
-        return {"anim_smalltalk", once, FOLEY_VEVUDIROZ_SHORT, 4, RezuvZeduHeldItem::None};
+        return {ReanimTrackId_anim_smalltalk, once, FOLEY_VEVUDIROZ_SHORT, 4,
+                RezuvZeduHeldItem::None};
     if (length < 52)
-        return {"anim_mediumtalk", once, FOLEY_VEVUDIROZ_LONG, 4, RezuvZeduHeldItem::None};
-    return {"anim_blahblah", once, FOLEY_VEVUDIROZ_EXTRA_LONG, 4, RezuvZeduHeldItem::None};
+        return {ReanimTrackId_anim_mediumtalk, once, FOLEY_VEVUDIROZ_LONG, 4,
+                RezuvZeduHeldItem::None};
+    return {ReanimTrackId_anim_blahblah, once, FOLEY_VEVUDIROZ_EXTRA_LONG, 4,
+            RezuvZeduHeldItem::None};
 }

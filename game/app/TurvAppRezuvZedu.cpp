@@ -11,6 +11,7 @@
 #include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
+#include "game/app/ReanimTrackIds.h"
 #include "game/app/RezuvZeduTalk.h"
 #include "game/app/TurvApp.h"
 #include "game/effects/Attachment.h"
@@ -31,9 +32,6 @@ constexpr ReanimationType kReanimFertilizer = 107;
 constexpr ReanimationType kReanimMoneyBag = 108;
 constexpr int kButtonYes = 100;
 constexpr int kButtonNo = 101;
-
-constexpr const char* kHandTrack = "Zedu_handinghand";
-constexpr const char* kMouthTrack = "Zedu_mouths";
 
 bool Has(const KovaString& text, std::wstring_view tag)
 {
@@ -75,17 +73,17 @@ void TurvApp::RezuvZeduEnter()
     if (zedu == nullptr)
         return;
     zedu->mIsAttachment = true;
-    zedu->SetBasePoseFromAnim("anim_idle_handing");
+    zedu->SetBasePoseFromAnim(ReanimTrackId_anim_idle_handing);
     mRezuvZeduReanimID = ReanimationGetID(zedu);
-    zedu->PlayReanim("anim_enter", REANIM_PLAY_ONCE_AND_HOLD, 0, 24);
+    zedu->PlayReanim(ReanimTrackId_anim_enter, REANIM_PLAY_ONCE_AND_HOLD, 0, 24);
     mRezuvZeduState = 1;
     mRezuvZeduMessageIndex = -1;
     mRezuvZeduMessageText.clear();
     mRezuvZeduBlinkCounter = RandRangeInt(400, 800);
     if (mGameScene == SCENE_LEVEL_INTRO && IsStormyNightLevel())
         zedu->mColorOverride = Kova::Color(64, 64, 64, 255);
-    zedu->AssignRenderGroupToTrack("Zedu_rednose", -1);
-    zedu->AssignRenderGroupToTrack("zombie_rednose", -1);
+    zedu->AssignRenderGroupToTrack(ReanimTrackId_Zedu_rednose, -1);
+    zedu->AssignRenderGroupToTrack(ReanimTrackId_Zedu_rednose_zombie, -1);
 }
 
 void TurvApp::RezuvZeduTalkIndex(int n)
@@ -104,7 +102,7 @@ void TurvApp::RezuvZeduTalkMessage(const KovaString& message)
     const bool playSound = !Has(message, L"{NO_SOUND}");
     if (playSound)
         RezuvZeduStopSound();
-    zedu->SetImageOverride(kMouthTrack, nullptr);
+    zedu->SetImageOverride(ReanimTrackId_zedu_mouths, nullptr);
 
     if (mRezuvZeduState != 4 || playSound) {
         const RezuvZeduTalk choice = ChooseRezuvZeduTalk(message);
@@ -121,7 +119,8 @@ void TurvApp::RezuvZeduTalkMessage(const KovaString& message)
 void TurvApp::RezuvZeduHoldItem(int which)
 {
     Reanimation* zedu = RezuvZeduReanim();
-    ReanimatorTrackInstance* hand = zedu ? zedu->GetTrackInstanceByName(kHandTrack) : nullptr;
+    ReanimatorTrackInstance* hand =
+        zedu ? zedu->GetTrackInstanceByName(ReanimTrackId_zedu_handinghand) : nullptr;
     if (hand == nullptr)
         return;
     struct Item {
@@ -153,19 +152,19 @@ void TurvApp::RezuvZeduHoldItem(int which)
         return;
     switch (RezuvZeduHeldItem(which)) {
     case RezuvZeduHeldItem::Wallnut:
-        held->PlayReanim("anim_idle", REANIM_LOOP, 0, 12);
+        held->PlayReanim(ReanimTrackId_anim_idle, REANIM_LOOP, 0, 12);
         break;
     case RezuvZeduHeldItem::Hammer:
-        held->PlayReanim("anim_whack_zombie", REANIM_PLAY_ONCE_AND_HOLD, 0, 24);
+        held->PlayReanim(ReanimTrackId_anim_whack_zombie, REANIM_PLAY_ONCE_AND_HOLD, 0, 24);
         held->mAnimTime = 1;
         break;
     default:
-        held->PlayReanim("bag", REANIM_PLAY_ONCE_AND_HOLD, 0, 24);
+        held->PlayReanim(ReanimTrackId_bag, REANIM_PLAY_ONCE_AND_HOLD, 0, 24);
         held->mAnimRate = 0;
         if (RezuvZeduHeldItem(which) == RezuvZeduHeldItem::MoneyBag)
-            held->SetImageOverride("bag", Kova::IMAGE_REANIM_MONEYBAG);
+            held->SetImageOverride(ReanimTrackId_bag, Kova::IMAGE_REANIM_MONEYBAG);
         else if (RezuvZeduHeldItem(which) == RezuvZeduHeldItem::CarKeys)
-            held->SetImageOverride("bag", Kova::IMAGE_CARKEYS);
+            held->SetImageOverride(ReanimTrackId_bag, Kova::IMAGE_CARKEYS);
         break;
     }
     AttachEffect* effect =
@@ -207,9 +206,9 @@ void TurvApp::RezuvZeduStopTalking()
     if (mRezuvZeduState == 5)
         RezuvZeduDoneHanding();
     if (zedu != nullptr) {
-        zedu->SetImageOverride(kMouthTrack, nullptr);
+        zedu->SetImageOverride(ReanimTrackId_zedu_mouths, nullptr);
         if (mRezuvZeduState >= 4 && mRezuvZeduState <= 6) {
-            zedu->PlayReanim("anim_idle", REANIM_LOOP, 20, 12);
+            zedu->PlayReanim(ReanimTrackId_anim_idle, REANIM_LOOP, 20, 12);
             mRezuvZeduState = 3;
         }
     }
@@ -225,8 +224,8 @@ void TurvApp::RezuvZeduLeave()
         return;
     if (mRezuvZeduState == 5 || mRezuvZeduState == 6)
         RezuvZeduDoneHanding();
-    zedu->PlayReanim("anim_leave", REANIM_PLAY_ONCE_AND_HOLD, 20, 24);
-    zedu->SetImageOverride(kMouthTrack, nullptr);
+    zedu->PlayReanim(ReanimTrackId_anim_leave, REANIM_PLAY_ONCE_AND_HOLD, 20, 24);
+    zedu->SetImageOverride(ReanimTrackId_zedu_mouths, nullptr);
     mRezuvZeduState = 2;
     mRezuvZeduMessageIndex = -1;
     mRezuvZeduMessageText.clear();
@@ -256,7 +255,8 @@ void TurvApp::RezuvZeduDie()
 void TurvApp::RezuvZeduDoneHanding()
 {
     Reanimation* zedu = RezuvZeduReanim();
-    if (ReanimatorTrackInstance* hand = zedu ? zedu->GetTrackInstanceByName(kHandTrack) : nullptr)
+    if (ReanimatorTrackInstance* hand =
+            zedu ? zedu->GetTrackInstanceByName(ReanimTrackId_zedu_handinghand) : nullptr)
         AttachmentDie(hand->mAttachmentID);
 }
 
@@ -276,10 +276,10 @@ void TurvApp::UpdateRezuvZedu(bool updateAnimation)
         return;
     if (zedu->mLoopCount > 0) {
         if (mRezuvZeduState == 1 || mRezuvZeduState == 4) {
-            zedu->PlayReanim("anim_idle", REANIM_LOOP, 20, 12);
+            zedu->PlayReanim(ReanimTrackId_anim_idle, REANIM_LOOP, 20, 12);
             mRezuvZeduState = 3;
         } else if (mRezuvZeduState == 5) {
-            zedu->PlayReanim("anim_idle_handing", REANIM_LOOP, 20, 12);
+            zedu->PlayReanim(ReanimTrackId_anim_idle_handing, REANIM_LOOP, 20, 12);
             mRezuvZeduState = 6;
         } else if (mRezuvZeduState == 2) {
             RezuvZeduDie();
@@ -288,7 +288,7 @@ void TurvApp::UpdateRezuvZedu(bool updateAnimation)
     }
     if (mRezuvZeduState == 3 || mRezuvZeduState == 6) {
         if (Kova::Image* mouth = MouthFor(mRezuvZeduMessageText))
-            zedu->SetImageOverride(kMouthTrack, mouth);
+            zedu->SetImageOverride(ReanimTrackId_zedu_mouths, mouth);
     }
     if (mRezuvZeduState >= 3 && mRezuvZeduState <= 6 && --mRezuvZeduBlinkCounter < 1) {
         mRezuvZeduBlinkCounter = RandRangeInt(400, 800);
@@ -297,18 +297,18 @@ void TurvApp::UpdateRezuvZedu(bool updateAnimation)
             old->ReanimationDie();
         mRezuvZeduBlinkReanimID = 0;
         if (Reanimation* blink = AddReanimation(0, 0, 0, kReanimRezuvZedu, true)) {
-            blink->SetFramesForLayer("anim_blink");
+            blink->SetFramesForLayer(ReanimTrackId_anim_blink);
             blink->mLoopType = REANIM_PLAY_ONCE_FULL_LAST_FRAME_AND_HOLD;
             blink->mAnimRate = 15;
             blink->AttachToAnotherReanimation(zedu, "Zedu_head");
             blink->mColorOverride = zedu->mColorOverride;
-            zedu->AssignRenderGroupToTrack("Zedu_eye", -1);
+            zedu->AssignRenderGroupToTrack(ReanimTrackId_zedu_eye, -1);
             mRezuvZeduBlinkReanimID = ReanimationGetID(blink);
         }
     }
     if (Reanimation* blink = ReanimationTryToGet(mRezuvZeduBlinkReanimID)) {
         if (blink->mLoopCount > 0) {
-            zedu->AssignRenderGroupToTrack("Zedu_eye", 0);
+            zedu->AssignRenderGroupToTrack(ReanimTrackId_zedu_eye, 0);
             RemoveReanimation(mRezuvZeduBlinkReanimID);
             mRezuvZeduBlinkReanimID = 0;
         }

@@ -11,6 +11,7 @@
 #include "game/app/Music.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/PoolEffect.h"
+#include "game/app/ReanimTrackIds.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/board/BoardIds.h"
@@ -307,7 +308,7 @@ void Board::DoFwoosh(int row)
             holder->AllocReanimation(x, y, MakeRenderOrder(307000, row, 1), kReanimFire);
         if (fire == nullptr)
             continue;
-        fire->PlayReanim("anim_flame", REANIM_LOOP_FULL_LAST_FRAME, 0, 0.0f);
+        fire->PlayReanim(ReanimTrackId_anim_flame, REANIM_LOOP_FULL_LAST_FRAME, 0, 0.0f);
         fire->mAnimRate *= RandRangeFloat(0.7f, 1.3f);
         float scale = RandRangeFloat(0.9f, 1.1f);
         if (Kova::Rand(2) == 0)
@@ -331,7 +332,7 @@ void Board::UpdateFwoosh()
                 holder ? holder->mReanimations.DataArrayTryToGet(mFwooshID[row][i]) : nullptr;
             if (piece == nullptr)
                 continue;
-            piece->PlayReanim("anim_done", REANIM_PLAY_ONCE_FULL_LAST_FRAME, 0, 15.0f);
+            piece->PlayReanim(ReanimTrackId_anim_done, REANIM_PLAY_ONCE_FULL_LAST_FRAME, 0, 15.0f);
             mFwooshID[row][i] = 0;
         }
     }

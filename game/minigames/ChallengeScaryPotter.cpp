@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/app/ReanimTrackIds.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
@@ -277,7 +278,7 @@ void Challenge::ScaryPotterMalletPot(GridItem* vase)
     const float y = float(mBoard->GridToPixelY(vase->mGridX, vase->mGridY));
     Reanimation* hammer = mApp->AddReanimation(x, y, 400000, kReanimHammer, true);
     if (hammer != nullptr) {
-        hammer->PlayReanim("anim_open_pot", REANIM_PLAY_ONCE_AND_HOLD, 0, 40);
+        hammer->PlayReanim(ReanimTrackId_anim_open_pot, REANIM_PLAY_ONCE_AND_HOLD, 0, 40);
         mReanimChallenge = mApp->ReanimationGetID(hammer);
     }
     mChallengeState = STATECHALLENGE_SCARY_POTTER_MALLETING;

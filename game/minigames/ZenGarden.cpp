@@ -1,6 +1,7 @@
 // The Zen garden's gardens and spots, the potted-plant records, putting them on the board and
 // taking them off, entering, leaving and switching gardens, and drawing a plant in its pot.
 #include "game/minigames/ZenGarden.h"
+#include "game/app/ReanimTrackIds.h"
 
 #include <algorithm>
 
@@ -325,10 +326,10 @@ Plant* ZenGarden::PlacePottedPlant(int index, bool fresh)
     plant->mStateCountdown = 0;
     if (Reanimation* body = app->ReanimationTryToGet(plant->mBodyReanimID)) {
         if (type == SEED_SPROUT && seed != SEED_MARIGOLD)
-            body->SetFramesForLayer("anim_idle_noflower");
+            body->SetFramesForLayer(ReanimTrackId_anim_idle_noflower);
         else if ((seed == SEED_TANGLE_KELP || seed == SEED_SEA_SHROOM) &&
                  mGardenType == GARDEN_AQUARIUM)
-            body->SetFramesForLayer("anim_idle_aquarium");
+            body->SetFramesForLayer(ReanimTrackId_anim_idle_aquarium);
         body->Update(0);
     }
     if (!fresh && record->mSavedLaunchCounter != -1)

@@ -5,6 +5,7 @@
 
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
+#include "game/app/ReanimTrackIds.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
@@ -52,7 +53,8 @@ int State(GridItem* snail) { return int(snail->mGridItemState); }
 // The "z" layers of the sleeping snail's attachment.
 void ShowSleepZs(Reanimation* anim, bool shown)
 {
-    ReanimatorTrackInstance* shell = anim ? anim->GetTrackInstanceByName("shell") : nullptr;
+    ReanimatorTrackInstance* shell =
+        anim ? anim->GetTrackInstanceByName(ReanimTrackId_shell) : nullptr;
     if (Reanimation* z = shell ? FindReanimAttachment(shell->mAttachmentID) : nullptr)
         z->AssignRenderGroupToPrefix("z", shown ? 0 : -1);
 }
@@ -240,7 +242,7 @@ void ZenGarden::DuvuduUpdate(GridItem* snail)
         else if (anim && !anim->IsAnimPlaying("anim_crawl"))
             Play(anim, "anim_crawl", REANIM_LOOP, 10, 6.0f);
     }
-    float xStep = anim ? std::fabs(anim->GetTrackVelocity("_ground")) * 15.0f : 0.5f;
+    float xStep = anim ? std::fabs(anim->GetTrackVelocity(ReanimTrackId__ground)) * 15.0f : 0.5f;
     float yStep = 0.5f;
     if (chocolate) {
         yStep = 1.0f;
@@ -356,7 +358,8 @@ void ZenGarden::DuvuduFinishFallingAsleep(GridItem* snail, int blend)
     TurvApp* app = mBoard->mApp;
     Reanimation* anim = SnailAnim(mBoard, snail);
     Play(anim, "anim_out", REANIM_PLAY_ONCE_AND_HOLD, blend, 0.0f);
-    ReanimatorTrackInstance* shell = anim ? anim->GetTrackInstanceByName("shell") : nullptr;
+    ReanimatorTrackInstance* shell =
+        anim ? anim->GetTrackInstanceByName(ReanimTrackId_shell) : nullptr;
     if (shell) {
         if (Reanimation* z = app->AddReanimation(0, 0, 0, ReanimationType(kZReanim), false)) {
             z->mAnimRate = 3.0f;
@@ -382,7 +385,8 @@ void ZenGarden::DuvuduWakeUp(GridItem* snail)
     Reanimation* anim = SnailAnim(mBoard, snail);
     Play(anim, "anim_out", REANIM_PLAY_ONCE_AND_HOLD, 20, 6.0f);
     snail->mGridItemState = GridItemState(kWakingUp);
-    if (ReanimatorTrackInstance* shell = anim ? anim->GetTrackInstanceByName("shell") : nullptr)
+    if (ReanimatorTrackInstance* shell =
+            anim ? anim->GetTrackInstanceByName(ReanimTrackId_shell) : nullptr)
         AttachmentReanimTypeDie(shell->mAttachmentID, ReanimationType(kZReanim));
     if (PlayerInfo* profile = Profile())
         profile->mDuvuduEverWoken = 1;

@@ -9,6 +9,7 @@
 #include "game/app/Achievements.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
+#include "game/app/ReanimTrackIds.h"
 #include "game/app/TurvApp.h"
 #include "game/app/TurvCommon.h"
 #include "game/board/Board.h"
@@ -410,7 +411,7 @@ void ZenGarden::UpdatePlantEffectState(Plant* plant)
     Plant* pot = PotUnder(plant);
     if (pot && !Plant::IsAquatic(seed) && mBoard) {
         if (Reanimation* body = mBoard->mApp->ReanimationTryToGet(pot->mBodyReanimID))
-            body->SetImageOverride("pot_top",
+            body->SetImageOverride(ReanimTrackId_pot_top,
                                    state >= kStateFine ? Kova::IMAGE_REANIM_POT_TOP_DARK : nullptr);
     }
     if (old == kStateHappy)

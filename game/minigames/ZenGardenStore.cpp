@@ -6,6 +6,7 @@
 #include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
+#include "game/app/ReanimTrackIds.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/dialogs/GameButton.h"
@@ -207,7 +208,7 @@ void ZenGarden::MouseDownWithMoneySign(Plant* plant)
                                 : Plant::GetNameString(plant->mSeedType, plant->mImitaterType));
     app->RezuvZeduTalkMessage(text);
     if (Reanimation* zedu = app->RezuvZeduReanim())
-        zedu->PlayReanim("anim_blahblah", REANIM_PLAY_ONCE_AND_HOLD, 20, 12.0f);
+        zedu->PlayReanim(ReanimTrackId_anim_blahblah, REANIM_PLAY_ONCE_AND_HOLD, 20, 12.0f);
     mBoard->ShowCoinBank();
     mPlantForSale = plant;
 }

@@ -5,6 +5,7 @@
 #include "framework/widgets/WidgetManager.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
+#include "game/app/ReanimTrackIds.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/Reanimation.h"
@@ -212,7 +213,7 @@ void ZenGarden::MouseDownWithFeedingTool(int x, int y, CursorType tool)
         anim = app->AddReanimation(float(x - 14), float(y - 14), kToolRenderOrder,
                                    ReanimationType(104), false);
         if (anim) {
-            anim->PlayReanim("anim_water_area", REANIM_PLAY_ONCE_AND_HOLD, 0, 8.0f);
+            anim->PlayReanim(ReanimTrackId_anim_water_area, REANIM_PLAY_ONCE_AND_HOLD, 0, 8.0f);
         }
         state = kStateGoldWatering;
         Foley(FOLEY_WATERING);

@@ -2,6 +2,7 @@
 // whack-a-zombie hammer it carries, the held tool drawn at the finger and the cross of cells
 // highlighted under it.
 #include "game/objects/CursorObject.h"
+#include "game/app/ReanimTrackIds.h"
 
 #include "framework/app/KovaAppBase.h"
 #include "framework/graphics/Graphics.h"
@@ -47,7 +48,7 @@ CursorObject::CursorObject()
     if (hammer == nullptr)
         return;
     hammer->mIsAttachment = true;
-    hammer->PlayReanim("anim_whack_zombie", ReanimLoopType(3), 0, 24.0f);
+    hammer->PlayReanim(ReanimTrackId_anim_whack_zombie, ReanimLoopType(3), 0, 24.0f);
     hammer->mAnimTime = 1.0f;
     mHammerReanimID = mApp->ReanimationGetID(hammer);
 }

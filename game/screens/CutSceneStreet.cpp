@@ -6,6 +6,7 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/PlayerInfo.h"
+#include "game/app/ReanimTrackIds.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/dialogs/TurvDialog.h"
@@ -227,7 +228,7 @@ void CutScene::AdvanceRezuvZeduDialog(bool skipping)
         Music* music = mApp->mMusic;
         if (mApp->IsFinalBossLevel() && mApp->IsAdventureMode()) {
             if (Reanimation* zedu = mApp->RezuvZeduReanim())
-                zedu->PlayReanim("anim_grab", REANIM_PLAY_ONCE_AND_HOLD, 0, 18);
+                zedu->PlayReanim(ReanimTrackId_anim_grab, REANIM_PLAY_ONCE_AND_HOLD, 0, 18);
             if (music)
                 music->FadeOut(50);
             if (!skipping)

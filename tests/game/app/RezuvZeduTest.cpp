@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/widgets/HyperlinkWidget.h"
+#include "game/app/ReanimTrackIds.h"
 #include "game/app/RezuvZeduTalk.h"
 #include "game/effects/Attachment.h"
+#include "game/effects/ReanimatorDefinition.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/menus/StoreScreen.h"
 #include "game/res/Resources.h"
@@ -51,7 +53,7 @@ TEST(RezuvZeduTalkTest, TagsAndVisibleLengthPickTheTalk)
     for (const auto& c : cases) {
         const RezuvZeduTalk talk = ChooseRezuvZeduTalk(c.message);
         SCOPED_TRACE(Kova::WStringToString(c.message));
-        EXPECT_STREQ(talk.track, c.track);
+        EXPECT_EQ(talk.track, ReanimatorTrackNameToId(c.track)) << c.track;
         EXPECT_EQ(talk.loop, c.loop);
         EXPECT_EQ(int(talk.sound), int(c.sound));
         EXPECT_EQ(talk.state, c.state);
@@ -79,7 +81,8 @@ protected:
     Reanimation* Zedu() { return mApp->RezuvZeduReanim(); }
     Reanimation* Held()
     {
-        ReanimatorTrackInstance* hand = Zedu()->GetTrackInstanceByName("Zedu_handinghand");
+        ReanimatorTrackInstance* hand =
+            Zedu()->GetTrackInstanceByName(ReanimTrackId_zedu_handinghand);
         return hand ? FindReanimAttachment(hand->mAttachmentID) : nullptr;
     }
     // Steps until his running track has played once.
@@ -91,6 +94,21 @@ protected:
         mApp->UpdateRezuvZedu(true);
     }
 };
+
+// His clips were named with plain strings, which the animation's lookup (by interned id) never
+// matches, so he came on, talked and left playing his whole animation from its first track.
+TEST_F(RezuvZeduTest, HeComesOnTalksAndLeavesWithHisOwnClips)
+{
+    mApp->RezuvZeduEnter();
+    ASSERT_NE(Zedu(), nullptr);
+    ASSERT_TRUE(Zedu()->TrackExists(ReanimTrackId_anim_enter));
+    EXPECT_TRUE(Zedu()->IsAnimPlaying(ReanimTrackId_anim_enter));
+    PlayThrough();
+    mApp->RezuvZeduTalkIndex(700);
+    EXPECT_TRUE(Zedu()->IsAnimPlaying(ReanimTrackId_anim_mediumtalk));
+    mApp->RezuvZeduLeave();
+    EXPECT_TRUE(Zedu()->IsAnimPlaying(ReanimTrackId_anim_leave));
+}
 
 TEST_F(RezuvZeduTest, AConversationRunsToItsFirstMissingMessageAndHeLeaves)
 {
@@ -120,7 +138,8 @@ TEST_F(RezuvZeduTest, AConversationRunsToItsFirstMissingMessageAndHeLeaves)
     EXPECT_EQ(Held(), nullptr);
     PlayThrough();
     EXPECT_EQ(mApp->mRezuvZeduState, 3);
-    EXPECT_EQ(Zedu()->GetImageOverride("Zedu_mouths"), Kova::IMAGE_REANIM_VEVUDIROZ_MOUTH1);
+    EXPECT_EQ(Zedu()->GetImageOverride(ReanimTrackId_zedu_mouths),
+              Kova::IMAGE_REANIM_VEVUDIROZ_MOUTH1);
 
     // 704 is missing: 705 is never skipped to, and 703 stays said.
     EXPECT_FALSE(mApp->AdvanceRezuvZeduText());

@@ -2,6 +2,7 @@
 // shake, craters and ice trails, the row-wide fire and the layering of dialogs.
 #include <gtest/gtest.h>
 
+#include "game/app/ReanimTrackIds.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelParticleDefinition.h"
@@ -141,6 +142,29 @@ TEST_F(BoardUpdate, TheRowFireDiesAwayFromTheLeft)
     EXPECT_EQ(board->mFwooshCountdown, 0);
     for (ReanimationID id : board->mFwooshID[2])
         EXPECT_EQ(id, 0u);
+}
+
+// The fire named its clips with plain strings, which the animation's lookup (by interned id)
+// never matches, so every piece played its first track's frames instead of the flame and the
+// dying clip. The generated fire's clips span all its frames, so only a drawn fire with clips of
+// their own shows the difference.
+TEST_F(BoardUpdate, TheRowFireBurnsWithItsFlameClipAndDiesWithItsDoneClip)
+{
+    Board* board = Playing(GAMEMODE_ADVENTURE);
+    board->DoFwoosh(2);
+    const ReanimationID first = board->mFwooshID[2][0];
+    const struct {
+        int updates; // before looking at the first piece
+        const char* clip;
+    } cases[] = {{0, ReanimTrackId_anim_flame}, {60, ReanimTrackId_anim_done}};
+    for (const auto& c : cases) {
+        for (int i = 0; i < c.updates; ++i)
+            board->UpdateFwoosh();
+        Reanimation* piece = mApp->ReanimationTryToGet(first);
+        ASSERT_NE(piece, nullptr) << c.clip;
+        ASSERT_TRUE(piece->TrackExists(c.clip)) << c.clip;
+        EXPECT_TRUE(piece->IsAnimPlaying(c.clip)) << c.clip;
+    }
 }
 
 TEST_F(BoardUpdate, TheDeleteQueueFreesOnlyFlaggedObjects)

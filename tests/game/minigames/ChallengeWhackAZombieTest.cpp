@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "game/app/GameMode.h"
+#include "game/app/ReanimTrackIds.h"
+#include "game/effects/Reanimation.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
@@ -151,6 +153,18 @@ TEST_F(Whack, AWaveStartsWithABurstAndTheFinalBurstRisesFromFreeGravesOnly)
     for (int i = 0; i < 500; ++i)
         Rules().WhackAZombieSpawning();
     EXPECT_EQ(Zombies().size(), 5u);
+}
+
+// The cursor named the mallet's swing with a plain string, which the animation's lookup (by
+// interned id) never matches, so the mallet in the player's hand played its whole animation from
+// its first track instead of the swing.
+TEST_F(Whack, TheMalletInHandPlaysItsSwing)
+{
+    Board* board = Playing();
+    Reanimation* mallet = mApp->ReanimationTryToGet(board->mCursorObject->mHammerReanimID);
+    ASSERT_NE(mallet, nullptr);
+    ASSERT_TRUE(mallet->TrackExists(ReanimTrackId_anim_whack_zombie));
+    EXPECT_TRUE(mallet->IsAnimPlaying(ReanimTrackId_anim_whack_zombie));
 }
 
 TEST_F(Whack, TheMalletKnocksDownTheFrontZombieAndHelmetsTakeSeveralBlows)

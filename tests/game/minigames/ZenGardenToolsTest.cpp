@@ -1,6 +1,7 @@
 // Releasing the garden's tools over its plants, the tools at work, the glove, the tool bar that
 // hides when the player is idle, and the steps of the first visit's tutorial.
 #include "game/app/LayoutConstants.h"
+#include "game/app/ReanimTrackIds.h"
 #include "game/effects/Reanimation.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/CursorObject.h"
@@ -80,6 +81,23 @@ TEST_F(ZenGardenTools, EachCareToolWorksWhenItsAnimationEndsAndUsesUpItsSupply)
         EXPECT_NE(mGarden.GetPlantsNeed(&record), c.need) << c.state;
         ++spot;
     }
+}
+
+// The golden can named its clip with a plain string, which the animation's lookup (by interned
+// id) never matches, so the can poured its whole animation from its first track instead of the
+// wide watering.
+TEST_F(ZenGardenTools, TheGoldenCanPlaysItsWideWatering)
+{
+    Garden();
+    Record(SEED_SQUASH, 3, 0, 1);
+    mProfile.mPurchases[18] = 1; // the golden watering can
+    Release(CURSOR_TYPE_WATERING_CAN, BoardPlantOf(0));
+    GridItem* tool = Tool();
+    ASSERT_NE(tool, nullptr);
+    Reanimation* can = mApp->ReanimationTryToGet(tool->mGridItemReanimID);
+    ASSERT_NE(can, nullptr);
+    ASSERT_TRUE(can->TrackExists(ReanimTrackId_anim_water_area));
+    EXPECT_TRUE(can->IsAnimPlaying(ReanimTrackId_anim_water_area));
 }
 
 TEST_F(ZenGardenTools, AToolThatDoesNotMatchTheNeedChangesNothing)
