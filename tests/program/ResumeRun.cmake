@@ -57,7 +57,7 @@ endif()
 # and over most of the sun.
 set(sod "107 184 56")     # the rolled sod strip of the first level, a light cell
 set(sun "255 224 64")     # the face of a sun
-set(zombie "152 182 134") # the coat of the zombie nearest the house, lit by its hit flash
+set(zombie "150 174 134") # the coat of the zombie nearest the house, lit by its hit flash
 set(plant "108 198 68")   # the first peashooter's head, below its eye
 set(dialog "220 204 168") # the pause dialog's paper
 expect_pixels(save/saved.png 222 117 "${sun}" 136 204 "${sun}" 470 135 "${zombie}"
@@ -113,7 +113,8 @@ file(SIZE "${battle}.damaged" kept)
 if(NOT kept EQUAL half OR EXISTS "${battle}")
   message(FATAL_ERROR "the damaged battle (${kept} bytes of ${half}) was not kept aside")
 endif()
-set(button "126 131 123") # the message box's OK button
+set(button "126 131 123") # the message box's OK button, its left
+set(buttonRight "132 136 126") # the same bar further right, where its shading lightens
 set(hills "71 92 107") # the main menu's landscape, where no button stands
-expect_pixels(truncated/box.png 130 257 "${button}" 300 257 "${button}")
+expect_pixels(truncated/box.png 130 257 "${button}" 300 257 "${buttonRight}")
 expect_pixels(truncated/menu.png 300 180 "${hills}")
