@@ -35,7 +35,7 @@ set(house "230 217 179")      # IMAGE_TITLESCREEN's house
 set(gameLogo "51 140 38")     # IMAGE_WEX_LOGO's plate, either side of its word
 set(dirt "110 71 36")         # IMAGE_LOADBAR_DIRT under the bar
 set(grass "59 152 40")        # IMAGE_LOADBAR_GRASS, whole once the bar is full
-set(menu "38 100 32")         # the menu's landscape: its lawn
+set(menu "38 100 32")         # the menu's landscape: its grass
 set(stone "116 118 122")      # IMAGE_REANIM_BUTTON_ADVENTURE's stone, right of the dialog
 set(paper "220 204 168")      # the new-player dialog's paper
 expect_pixels(full/logo.png 5 5 "${black}" 130 130 "${logo}" 470 310 "${black}")
