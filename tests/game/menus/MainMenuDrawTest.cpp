@@ -5,13 +5,11 @@
 #include <algorithm>
 
 #include "framework/graphics/Graphics.h"
-#include "framework/resources/ResourceManager.h"
-#include "game/effects/ZelDebug.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/res/ResourceBinding.h"
 #include "game/res/Resources.h"
-#include "game/res/ZelResourceManager.h"
 #include "tests/game/menus/MenuFixture.h"
+#include "tests/game/res/BundleGroups.h"
 #include "tests/support/GLTestContext.h"
 
 namespace {
@@ -21,19 +19,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(mScreen.Start());
-        Kova::KovaAppBase::mResPathPrefix = "480x320/";
-        mApp->mLocale = "zh-Hans"; // the generated bundle's game fonts live in its folder
-        mApp->mResourceManager->ReadAllMaps();
-        gExtractResourcesByName = Kova::ExtractResourcesByName;
-        ASSERT_TRUE(ZelLoadResources(*mApp->mResourceManager, "LoadingFonts", true));
+        ASSERT_TRUE(testsupport::LoadBundleGroups(*mApp, {"LoadingFonts"}));
         ZelStringListLoad(
             (testsupport::GeneratedBundleDir() + "en.lproj/properties/480x320/TurvStrings.txt")
                 .c_str());
     }
     void TearDown() override
     {
-        gExtractResourcesByName = nullptr;
-        Kova::KovaAppBase::mResPathPrefix.clear();
+        testsupport::ReleaseBundleGroups();
         mScreen.Stop();
     }
 
