@@ -616,6 +616,9 @@ private:
     bool TapCoins();
     // The first coin that wanted picks, where the game's own hit test finds it on the screen.
     bool TapCoinWhere(bool (*wanted)(const Coin&));
+    // Where a coin, live and not yet collected, is tapped (board units): its middle, when that
+    // lies on the board and the coin is the one a tap there takes.
+    static bool CoinTapPoint(Coin* coin, int* x, int* y);
     bool TapNextPlanting();
     enum class Try { Planted, Wait, Skip };
     // Takes seed's packet and plants it in the cell: Wait while the sun is short (or on a
@@ -1435,17 +1438,24 @@ bool Autoplayer::TapCoins()
     });
 }
 
+bool Autoplayer::CoinTapPoint(Coin* coin, int* x, int* y)
+{
+    Board* board = gTurvApp->mBoard;
+    if (coin->mDead || coin->mCollected)
+        return false;
+    *x = Kova::Scale(int(coin->mPosX + coin->mWidth / 2.0f));
+    *y = Kova::Scale(int(coin->mPosY + coin->mHeight / 2.0f));
+    return *x >= 0 && *y >= 0 && *x < board->mWidth && *y < board->mHeight &&
+           board->CoinHitTest(*x, *y) == coin;
+}
+
 bool Autoplayer::TapCoinWhere(bool (*wanted)(const Coin&))
 {
     Board* board = gTurvApp->mBoard;
     Coin* coin = nullptr;
     while (board->IterateCoins(coin)) {
-        if (coin->mDead || coin->mCollected || !wanted(*coin))
-            continue;
-        const int x = Kova::Scale(int(coin->mPosX + coin->mWidth / 2.0f));
-        const int y = Kova::Scale(int(coin->mPosY + coin->mHeight / 2.0f));
-        if (x < 0 || y < 0 || x >= board->mWidth || y >= board->mHeight ||
-            board->CoinHitTest(x, y) != coin)
+        int x = 0, y = 0;
+        if (!wanted(*coin) || !CoinTapPoint(coin, &x, &y))
             continue;
         const Kova::TPoint<int> at = BoardToScreen(x, y);
         Tap(at.mX, at.mY);
@@ -1788,14 +1798,10 @@ bool Autoplayer::TapSeedPacket()
         return false;
     Coin* coin = nullptr;
     while (board->IterateCoins(coin)) {
-        if (coin->mDead || coin->mCollected || coin->mType != COIN_USABLE_SEED_PACKET)
+        int x = 0, y = 0;
+        if (coin->mType != COIN_USABLE_SEED_PACKET || !CoinTapPoint(coin, &x, &y))
             continue;
         const auto seed = SeedType(coin->mSeedType);
-        const int x = Kova::Scale(int(coin->mPosX + coin->mWidth / 2.0f));
-        const int y = Kova::Scale(int(coin->mPosY + coin->mHeight / 2.0f));
-        if (x < 0 || y < 0 || x >= board->mWidth || y >= board->mHeight ||
-            board->CoinHitTest(x, y) != coin)
-            continue;
         // The seed's columns in the plan's order; in each its own row (or the one the plan
         // names) first, then the nearest.
         const int own = board->PixelToGridY(int(coin->mPosX), int(coin->mGroundY));
