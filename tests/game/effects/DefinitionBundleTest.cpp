@@ -171,18 +171,25 @@ TEST_F(DefinitionBundleTest, AnimationsTheGameTellsApartHaveFramesOfTheirOwn)
     ReanimatorFreeDefinitions();
 }
 
-// The main menu's landscape: a picture under each of its four pages, in place on every frame.
-TEST_F(DefinitionBundleTest, TheMainMenusLandscapeLiesUnderItsFourPages)
+// The generated bundle's animation of one type, its pictures standing in as pointers that name
+// them (freed with ReanimatorFreeDefinitions).
+const ReanimatorDefinition& LoadOneAnimation(int type)
 {
     platform::SetBundleDir(testsupport::GeneratedBundleDir());
-    std::set<int> requested;
+    static std::set<int> requested;
     sRequestedImages = &requested;
     Kova::Image* (*oldLookup)(int) = gDefinitionGetImageById;
     gDefinitionGetImageById = RecordImage;
     ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
-    ReanimatorEnsureDefinitionLoaded(118, true);
+    ReanimatorEnsureDefinitionLoaded(type, true);
     gDefinitionGetImageById = oldLookup;
-    const ReanimatorDefinition& def = gReanimatorDefArray[118];
+    return gReanimatorDefArray[type];
+}
+
+// The main menu's landscape: a picture under each of its four pages, in place on every frame.
+TEST_F(DefinitionBundleTest, TheMainMenusLandscapeLiesUnderItsFourPages)
+{
+    const ReanimatorDefinition& def = LoadOneAnimation(118);
     const std::pair<const char*, float> kTiles[] = {
         {"BG1", 0}, {"BG2", 480}, {"BG3", 960}, {"BG4", 1440}};
     for (const auto& [name, x] : kTiles) {
@@ -202,6 +209,33 @@ TEST_F(DefinitionBundleTest, TheMainMenusLandscapeLiesUnderItsFourPages)
                       std::string("IMAGE_REANIM_") + name);
         }
     }
+    ReanimatorFreeDefinitions();
+}
+
+// The zombies-won caption plays when the game shows the layer it shakes, and not in the
+// "anim_screen" range held under the game-over dialog (after an I, Zombie loss it would say
+// the opposite of the dialog).
+TEST_F(DefinitionBundleTest, TheZombiesWonCaptionPlaysInItsLayerAndNotUnderTheGameOverDialog)
+{
+    constexpr int kZombiesWon = 72;
+    const ReanimatorDefinition& def = LoadOneAnimation(kZombiesWon);
+    const auto [screenStart, screenFrames] = ShownFrames(def, "anim_screen");
+    const auto [captionStart, captionFrames] = ShownFrames(def, "ZombiesWon");
+    ASSERT_GT(screenFrames, 0);
+    ASSERT_GT(captionFrames, 0);
+    EXPECT_TRUE(captionStart >= screenStart + screenFrames ||
+                captionStart + captionFrames <= screenStart);
+    const char* id = ReanimatorTrackNameToId("ZombiesWon");
+    for (int i = 0; i < def.mTrackCount; ++i) {
+        if (def.mTracks[i].mName != id)
+            continue;
+        const ReanimatorTransform& t = def.mTracks[i].mTransforms[captionStart];
+        ASSERT_NE(t.mImage, nullptr);
+        EXPECT_STREQ(Kova::ResBinding::gResourceSlots[uintptr_t(t.mImage) - 1].name,
+                     "IMAGE_REANIM_ZOMBIESWON");
+    }
+    // The body sways no picture of its own beside the caption.
+    EXPECT_EQ(uintptr_t(def.mTracks[1].mTransforms[0].mImage), uintptr_t(Kova::IMAGE_BLANK_ID + 1));
     ReanimatorFreeDefinitions();
 }
 
