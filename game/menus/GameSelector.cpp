@@ -216,6 +216,8 @@ void GameSelector::InitComponents()
                                               row.mOverImage, row.mDownImage);
         button->Resize(row.mX, row.mY, row.mWidth, row.mHeight);
         button->SetVisible(true);
+        // The quick-play area placeholders have no picture and never take a touch.
+        button->SetDisabled(IsAreaPlaceholder(id));
         mButtons[id] = button;
     }
 }
