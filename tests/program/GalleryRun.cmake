@@ -1,9 +1,9 @@
 # Screenshots for a person to look at: the title, the new-player dialog with a typed name, the
 # main menu of a new player and of one at level 50 with its pages, the options and the credits,
-# the profile dialogs, the shop, almanac (its index, a plant's and a zombie's page) and
-# achievements screens, the Zen garden, the seed chooser, a day, night, pool, fog, roof and boss
-# board in play, the pause dialog and the award screen, at one screen size. Each shot is taken by a headless run that must end
-# cleanly; the shots land in GALLERY/SIZE/.
+# the profile dialogs, the shop and its purchase dialog, almanac (its index, a plant's and a
+# zombie's page) and achievements screens, the Zen garden, the seed chooser, a day, night, pool,
+# fog, roof and boss board in play, the pause dialog and the award screen, at one screen size.
+# Each shot is taken by a headless run that must end cleanly; the shots land in GALLERY/SIZE/.
 # The autoplayer plays the modes a script cannot (a mini-game in play, the game-over dialog).
 # Variables: PROGRAM, MAKE_PROFILE, AUTOPLAY, BUNDLE, WORK_DIR, GALLERY, SIZE.
 include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
@@ -85,7 +85,12 @@ shots(options 50 ${start} "1300 down 428 198" "1301 up 428 198" "1350 shot optio
 shots(profiles 50 ${start} "1300 down 111 30" "1301 up 111 30" "1350 shot profiles.png"
       "1360 down 300 263" "1361 up 300 263" "1410 shot delete_user.png" "1420 down 312 244"
       "1421 up 312 244" "1440 down 175 263" "1441 up 175 263" "1490 shot rename_user.png")
-shots(shop 50 ${start} "1300 down 234 203" "1301 up 234 203" "1500 shot shop.png")
+# The shop of a player with coins, then the purchase dialog of its first tile (a first tap may
+# only move the keeper's talk on; a second lands on the dialog's paper).
+profile_as(shopper 50 Player --coins 1000)
+shots(shop shopper ${start} "1300 down 234 203" "1301 up 234 203" "1500 shot shop.png"
+      "1510 down 259 90" "1511 up 259 90" "1550 down 259 90" "1551 up 259 90"
+      "1650 shot purchase.png")
 # The almanac's index, the sunflower's page, back to the index, the plain zombie's page.
 shots(almanac 50 ${start} "1300 down 285 240" "1301 up 285 240" "1400 shot almanac.png"
       "1410 down 140 230" "1411 up 140 230" "1445 down 93 61" "1446 up 93 61"
