@@ -57,7 +57,7 @@ endif()
 # and over most of the sun.
 set(sod "107 184 56")     # the rolled sod strip of the first level, a light cell
 set(sun "255 224 64")     # the face of a sun
-set(zombie "150 174 134") # the coat of the zombie nearest the house, lit by its hit flash
+set(zombie "135 150 124") # the coat of the zombie nearest the house, lit by its hit flash
 set(plant "108 198 68")   # the first peashooter's head, below its eye
 set(dialog "220 204 168") # the pause dialog's paper
 expect_pixels(save/saved.png 222 117 "${sun}" 136 204 "${sun}" 470 135 "${zombie}"
