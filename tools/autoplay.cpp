@@ -23,6 +23,9 @@
 //   drop SEED COL ROW   I, Zombie: the zombie packet SEED (ZOMBIE_NORMAL...) dropped once
 //   break COL ROW       the vase breaker: the vase in the cell tapped until it breaks
 //   pull [N]            the slot machine: its handle pulled (N times), when the reels stand still
+//   fast                the game's fast motion (its developer key 6: twenty steps a frame)
+//                       while the battle plays, every stage of it, until the award shows;
+//                       then the award, its screens and the menus play at their own pace
 //   onslaught           the last stand: its button that starts the stage's waves, once every
 //                       planting before it stands (and again for each later stage, when it
 //                       shows once more)
@@ -241,6 +244,8 @@ struct Plan {
     int stopStage = 0;
     bool stopLost = false;
     bool stopDone = false;
+    // The game's fast motion (its developer key) on while the battle plays.
+    bool fastMotion = false;
     std::vector<WalkStep> walk;
     std::vector<Guard> guards;
     std::vector<PacketRule> packetRules; // the packet statements, standing while the level lasts
@@ -431,6 +436,8 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 return fail("buy takes a count of 1 or more");
             for (int i = 0; i < count; ++i)
                 plan.plantings.push_back(p);
+        } else if (word == "fast") {
+            plan.fastMotion = true;
         } else if (word == "onslaught") {
             Planting p;
             p.kind = Planting::Onslaught;
@@ -609,6 +616,8 @@ constexpr int kMaxWhackMisses = 20;
 // The middle of a lawn cell from its top left corner (battle units).
 constexpr int kCellMiddleX = 40;
 constexpr int kCellMiddleY = 50;
+// The board's developer key that switches fast motion on and off.
+constexpr const char* kFastMotionKey = "6";
 // A zombie this far from the house (board units) has come onto the lawn, for the guards.
 constexpr int kGuardReachX = 760;
 // Fishgrave: a brain's price, how many lie in the tank at most, a snorkel zombie's health
@@ -637,6 +646,7 @@ private:
     // One event a frame from the queue; an empty step is a frame of waiting.
     struct Step {
         std::optional<ScriptEvent> event;
+        bool joined = false; // delivered in the frame of the step before it
     };
 
     void Decide(int frame);
@@ -690,6 +700,9 @@ private:
     // The cell the rule gives seed (ownRow the packet's row) and the point that plants there.
     bool PacketCell(const PacketRule& rule, SeedType seed, int ownRow, int& column, int& row,
                     int& x, int& y);
+    // The plan's fast motion switched on while the battle plays and off once the award shows,
+    // by the board's developer key; true when the key was queued.
+    bool SteerFastMotion();
     // Whether the Zen garden's potted plant of that number asks for need now.
     static bool PottedPlantNeedIs(int potted, int need);
     // The mini-games' own moves: true when a touch went out, false while the move waits.
@@ -764,6 +777,9 @@ private:
     Planting* mHeldFor = nullptr;
     bool mHeldPut = false;
     int mHeldTries = 0;
+    // Fast-motion keys sent since the game last showed the wanted motion.
+    int mFastMotionKeys = 0;
+    int mStageSeen = -1; // the staged mode's stage last written to the log
 };
 
 void Autoplayer::Push(ScriptEventKind kind, int pixelX, int pixelY, const std::string& text)
@@ -784,6 +800,12 @@ void Autoplayer::Tap(int pixelX, int pixelY)
 {
     Push(ScriptEventKind::TouchDown, pixelX, pixelY);
     Push(ScriptEventKind::TouchUp, pixelX, pixelY);
+    // In fast motion a frame is many steps of the game: a tap takes one frame, as a player's
+    // quick tap takes a moment of the game's time.
+    if (gFastMo && mPlan.fastMotion) {
+        mSteps.back().joined = true;
+        return;
+    }
     Wait(1);
 }
 
@@ -836,6 +858,12 @@ void Autoplayer::OnFrame(int frame, std::vector<ScriptEvent>& next)
     step.event->frame = frame + 1;
     mRecorded.push_back(*step.event);
     next.push_back(*step.event);
+    for (; !mSteps.empty() && mSteps.front().joined && mSteps.front().event; mSteps.pop_front()) {
+        ScriptEvent e = *mSteps.front().event;
+        e.frame = frame + 1;
+        mRecorded.push_back(e);
+        next.push_back(e);
+    }
     // A screenshot takes no frame of its own: the touch queued behind it goes with it.
     if (step.event->kind == ScriptEventKind::Screenshot && !mSteps.empty() &&
         mSteps.front().event && mSteps.front().event->kind != ScriptEventKind::Screenshot) {
@@ -1387,6 +1415,8 @@ void Autoplayer::DecideChooser()
 void Autoplayer::DecidePlaying(int frame)
 {
     Board* board = gTurvApp->mBoard;
+    // Survival's next stage brings a new seed chooser, whose start is tapped again.
+    mStartTapped = false;
     if (!mPlaying) {
         mPlaying = true;
         if (mPlan.mode >= 0 && gTurvApp->mGameMode != mPlan.mode) {
@@ -1424,6 +1454,8 @@ void Autoplayer::DecidePlaying(int frame)
             return;
         }
     }
+    if (SteerFastMotion())
+        return;
     if (mAwardTapped >= 0) {
         WonShot(frame);
         return;
@@ -1987,6 +2019,34 @@ bool Autoplayer::PutHeldPacket()
     Tap(at.mX, at.mY);
     Wait(2);
     mHeldPut = true;
+    return true;
+}
+
+bool Autoplayer::SteerFastMotion()
+{
+    Board* board = gTurvApp->mBoard;
+    // The stages between go on in fast motion; the level's award is taken at the game's pace.
+    bool award = mAwardSeen >= 0;
+    Coin* coin = nullptr;
+    while (!award && board->IterateCoins(coin))
+        award = Coin::IsLevelAward(coin->mType) && !coin->mDead;
+    const bool wanted = mPlan.fastMotion && !award;
+    if (const int stage = board->mChallenge != nullptr ? board->mChallenge->mSurvivalStage : 0;
+        mPlan.fastMotion && stage != mStageSeen) {
+        mStageSeen = stage;
+        std::fprintf(stderr, "autoplay: frame %d: stage %d plays\n", mFrame, stage);
+    }
+    if (wanted == gFastMo) {
+        mFastMotionKeys = 0;
+        return false;
+    }
+    if (mFastMotionKeys++ >= kMaxPlantTries) {
+        Fail("the board's fast-motion key does nothing");
+        return false;
+    }
+    std::fprintf(stderr, "autoplay: frame %d: fast motion %s\n", mFrame, wanted ? "on" : "off");
+    Push(ScriptEventKind::Text, 0, 0, kFastMotionKey);
+    Wait(2);
     return true;
 }
 
