@@ -329,14 +329,17 @@ Writers::CompiledParticle PlaceholderParticle(const std::string& name, int image
 {
     using Writers::ConstantTrack;
     using Writers::RampTrack;
+    using Writers::SetTrack;
     Writers::CompiledEmitter burst;
     burst.mName = name;
     burst.mImageId = imageId;
     burst.mEmitterType = 0; // circle
+    // The duration and the launch limit must count as set: the runtime ignores them otherwise,
+    // and the burst goes on launching six a tick until the particle pool is full.
     burst.mTracks = {
-        {"SystemDuration", ConstantTrack(100.0f)},
+        {"SystemDuration", SetTrack(100.0f)},
         {"SpawnRate", ConstantTrack(600.0f)},
-        {"SpawnMaxLaunched", ConstantTrack(8.0f)},
+        {"SpawnMaxLaunched", SetTrack(8.0f)},
         {"EmitterRadius", ConstantTrack(4.0f)},
         {"ParticleDuration", ConstantTrack(60.0f, 90.0f)},
         {"LaunchSpeed", ConstantTrack(60.0f, 120.0f)},
