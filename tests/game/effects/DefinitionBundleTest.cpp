@@ -217,6 +217,37 @@ TEST_F(DefinitionBundleTest, TheMainMenusLandscapeLiesUnderItsFourPages)
     ReanimatorFreeDefinitions();
 }
 
+// The zombies-won caption plays when the game shows the layer it shakes, and not in the
+// "anim_screen" range held under the game-over dialog (after an I, Zombie loss it would say
+// the opposite of the dialog).
+TEST_F(DefinitionBundleTest, TheZombiesWonCaptionPlaysInItsLayerAndNotUnderTheGameOverDialog)
+{
+    constexpr int kZombiesWon = 72;
+    LoadWithStandInImages([] {
+        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+        ReanimatorEnsureDefinitionLoaded(kZombiesWon, true);
+    });
+    const ReanimatorDefinition& def = gReanimatorDefArray[kZombiesWon];
+    const auto [screenStart, screenFrames] = ShownFrames(def, "anim_screen");
+    const auto [captionStart, captionFrames] = ShownFrames(def, "ZombiesWon");
+    ASSERT_GT(screenFrames, 0);
+    ASSERT_GT(captionFrames, 0);
+    EXPECT_TRUE(captionStart >= screenStart + screenFrames ||
+                captionStart + captionFrames <= screenStart);
+    const char* id = ReanimatorTrackNameToId("ZombiesWon");
+    for (int i = 0; i < def.mTrackCount; ++i) {
+        if (def.mTracks[i].mName != id)
+            continue;
+        const ReanimatorTransform& t = def.mTracks[i].mTransforms[captionStart];
+        ASSERT_NE(t.mImage, nullptr);
+        EXPECT_STREQ(Kova::ResBinding::gResourceSlots[uintptr_t(t.mImage) - 1].name,
+                     "IMAGE_REANIM_ZOMBIESWON");
+    }
+    // The body sways no picture of its own beside the caption.
+    EXPECT_EQ(uintptr_t(def.mTracks[1].mTransforms[0].mImage), uintptr_t(Kova::IMAGE_BLANK_ID + 1));
+    ReanimatorFreeDefinitions();
+}
+
 // Every effect is a short burst: a few particles, then the system ends. A pea's splat that
 // launched without its limit filled the particle pool and hid the zombie it hit.
 TEST_F(DefinitionBundleTest, EveryEffectLaunchesAFewParticlesAndEnds)
