@@ -4,7 +4,7 @@
 # zombie's page) and achievements screens, the Zen garden, the seed chooser, a day, night, pool,
 # fog, roof and boss board in play, the pause dialog and the award screen, at one screen size.
 # Each shot is taken by a headless run that must end cleanly; the shots land in GALLERY/SIZE/.
-# The autoplayer plays the modes a script cannot (a mini-game in play, the game-over dialog).
+# The autoplayer plays the modes a script cannot (the mini-games in play, the game-over dialog).
 # Variables: PROGRAM, MAKE_PROFILE, AUTOPLAY, BUNDLE, WORK_DIR, GALLERY, SIZE.
 include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -240,3 +240,7 @@ endfunction()
 # game-over dialog once the plants have held them.
 walk_shots(izombie "${CMAKE_CURRENT_LIST_DIR}/walk_izombie.plan" PROFILE 4
            SHOTS dropped:minigame_izombie lost:game_over)
+# War and peas, bought and started from the mini-games page, at its second wave: the first
+# wave's zombies on the dozi against the plants.
+walk_shots(warpeas "${CMAKE_CURRENT_LIST_DIR}/walk_warpeas.plan"
+           PROFILE 1 Player --finished --shop-intro 3 --coins 20000 SHOTS wave:minigame_warpeas)

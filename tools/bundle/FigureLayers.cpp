@@ -411,6 +411,38 @@ FigureFile PlainZombie()
     return f;
 }
 
+// Rezuv Zedu, the shopkeeper, standing in the lower left of the screen, where his speech bubble
+// points (the game draws his animation at the screen's corner). His head with its pot, eyes and
+// mouth nods at his neck; his eyes are the layer his blink hides, showing the lids drawn on his
+// head; the game swaps his mouths onto their track; his held-out hand shows while he hands
+// something over. His blink is a second animation of his file laid on his head: it draws none
+// of him.
+FigureFile RezuvZedu()
+{
+    FigureFile f;
+    f.mKind = FigureKind::Person;
+    const std::string z = "IMAGE_REANIM_VEVUDIROZ_";
+    const std::vector<std::string> blink = {"anim_blink"};
+    auto L = [&](const char* track, const char* part, float x, float y, float w, float h, float jx,
+                 float jy, LayerPart p) {
+        // How far right of the layout below he stands: under the tip of his bubble in the shop.
+        constexpr float kRight = 45;
+        FigureLayer layer{track, z + part, x + kRight, y, w, h, jx + kRight, jy, p};
+        layer.mHiddenIn = blink;
+        f.mLayers.push_back(layer);
+        return &f.mLayers.back();
+    };
+    L("body", "BODY1", 2, 290, 116, 112, 60, 400, LayerPart::Body);
+    L("Zedu_head", "HEAD", 26, 226, 68, 72, 60, 296, LayerPart::Head);
+    L("Zedu_pot", "POT", 20, 208, 80, 34, 60, 296, LayerPart::Head);
+    L("Zedu_eye", "EYE", 38, 246, 44, 16, 60, 296, LayerPart::Head);
+    L("Zedu_mouths", "MOUTH2", 48, 264, 24, 24, 60, 296, LayerPart::Head);
+    FigureLayer* hand =
+        L("Zedu_handinghand", "HANDINGHAND", 100, 286, 28, 28, 92, 300, LayerPart::FrontArm);
+    hand->mShownIn = {"anim_talk_handing", "anim_idle_handing"};
+    return f;
+}
+
 const std::map<std::string, FigureFile>& Table()
 {
     static const std::map<std::string, FigureFile> table = {
@@ -524,6 +556,7 @@ const std::map<std::string, FigureFile>& Table()
          Charred("IMAGE_REANIM_ZOMBIE_CHARRED_CATAPULT1", 100, 88, -8, -18)},
         {"zombie_charred_gargantuar",
          Charred("IMAGE_REANIM_ZOMBIE_CHARRED_GARGANTUAR1", 96, 120, 4, -12)},
+        {"vevudiroz", RezuvZedu()},
         {"coin_silver", Thing("IMAGE_REANIM_COIN_SILVER_DOLLAR", 24, 24)},
         {"coin_gold", Thing("IMAGE_REANIM_COIN_GOLD_DOLLAR", 24, 24)},
         {"diamond", Thing("IMAGE_REANIM_DIAMOND", 24, 24)},

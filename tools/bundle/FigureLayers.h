@@ -8,7 +8,7 @@
 
 namespace Bundle {
 
-enum class FigureKind { Plant, Zombie, Thing };
+enum class FigureKind { Plant, Zombie, Thing, Person };
 
 // How a layer moves with the body: with it alone, or swinging at its own joint (a plant's jaw,
 // petals and catapult arm too; a second head against the first), or a fruit swelling about its

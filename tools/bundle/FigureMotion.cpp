@@ -215,6 +215,33 @@ FigurePose ZombiePose(const std::string& range, float t)
     return p;
 }
 
+// Rezuv Zedu: he comes up into view from below the screen and goes back down, nods as he
+// talks, shakes when he goes wild, holds his hand out while he hands something over, and sways
+// a little while he waits.
+FigurePose PersonPose(const std::string& range, float t)
+{
+    FigurePose p;
+    if (range == "anim_enter") {
+        p.mY = 150 * (1 - t) * (1 - t);
+    } else if (range == "anim_leave") {
+        p.mY = 150 * t * t;
+    } else if (Has(range, "crazy")) {
+        p.mTurn = 6 * Wave(t, 6);
+        p.mHead = 12 * Wave(t, 4);
+        p.mFrontArm = -70 + 30 * Wave(t, 6);
+    } else if (Has(range, "talk") || Has(range, "blahblah")) {
+        const float cycles = Has(range, "small") ? 2.0f : Has(range, "medium") ? 3.0f : 4.0f;
+        p.mHead = 5 * Wave(t, cycles);
+        p.mTurn = 1.5f * Wave(t);
+    } else {
+        p.mHead = 2 * Wave(t);
+        p.mTurn = Wave(t);
+    }
+    if (Has(range, "handing"))
+        p.mFrontArm = -8 * Wave(t);
+    return p;
+}
+
 float JointTurn(LayerPart part, const FigurePose& pose)
 {
     switch (part) {
@@ -255,6 +282,8 @@ FigurePose PoseAt(FigureKind kind, const std::string& range, float t)
         return PlantPose(range, t);
     case FigureKind::Zombie:
         return ZombiePose(range, t);
+    case FigureKind::Person:
+        return PersonPose(range, t);
     case FigureKind::Thing:
         break;
     }

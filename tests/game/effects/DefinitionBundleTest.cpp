@@ -248,6 +248,48 @@ TEST_F(DefinitionBundleTest, TheZombiesWonCaptionPlaysInItsLayerAndNotUnderTheGa
     ReanimatorFreeDefinitions();
 }
 
+// Rezuv Zedu's animation: the tracks the game swaps, hides and hangs things on carry his
+// pieces while he waits, and his blink, which the game lays over his head as a second copy of
+// the file, draws none of him.
+TEST_F(DefinitionBundleTest, RezuvZeduHasHisPiecesOnTheirTracksAndHisBlinkDrawsNoneOfHim)
+{
+    LoadWithStandInImages([] {
+        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+        ReanimatorEnsureDefinitionLoaded(97, true);
+    });
+    const ReanimatorDefinition& def = gReanimatorDefArray[97];
+    const std::pair<int, int> idle = ShownFrames(def, "anim_idle");
+    const std::pair<int, int> blink = ShownFrames(def, "anim_blink");
+    ASSERT_GT(idle.second, 0);
+    ASSERT_GT(blink.second, 0);
+    for (const char* name : {"body", "Zedu_head", "Zedu_eye", "Zedu_mouths"}) {
+        const char* id = ReanimatorTrackNameToId(name);
+        bool found = false;
+        for (int i = 0; i < def.mTrackCount; ++i)
+            if (def.mTracks[i].mName == id) {
+                found = true;
+                const ReanimatorTransform& t = def.mTracks[i].mTransforms[idle.first];
+                EXPECT_GE(t.mFrame, 0) << name;
+                EXPECT_NE(t.mImage, nullptr) << name;
+            }
+        EXPECT_TRUE(found) << name;
+    }
+    for (int i = 0; i < def.mTrackCount; ++i) {
+        const ReanimatorTrack& track = def.mTracks[i];
+        // A frame shows the picture it or an earlier frame names.
+        Kova::Image* image = nullptr;
+        for (int f = 0; f < blink.first + blink.second; ++f) {
+            if (track.mTransforms[f].mImage != nullptr)
+                image = track.mTransforms[f].mImage;
+            if (f >= blink.first) {
+                EXPECT_TRUE(image == nullptr || track.mTransforms[f].mFrame < 0)
+                    << track.mName << " frame " << f;
+            }
+        }
+    }
+    ReanimatorFreeDefinitions();
+}
+
 // Every effect is a short burst: a few particles, then the system ends. A pea's splat that
 // launched without its limit filled the particle pool and hid the zombie it hit.
 TEST_F(DefinitionBundleTest, EveryEffectLaunchesAFewParticlesAndEnds)
