@@ -94,7 +94,10 @@ shots(almanac 50 ${start} "1300 down 285 240" "1301 up 285 240" "1400 shot alman
 # The Zen garden of a player who has finished the adventure, with three potted plants.
 profile_as(zen 1 Player --finished --shop-intro 3 --plant 0 --plant 1 --plant 3)
 shots(garden zen ${start} "1234 down 352 227" "1235 up 352 227" "1330 shot zen_garden.png")
-shots(achievements 50 ${start} "1300 down 129 200" "1301 up 129 200" "1450 shot achievements.png")
+# The achievements page of a player who has earned its first achievement but not the second.
+profile_as(earned 50 Player --earned 0)
+shots(achievements earned ${start} "1300 down 129 200" "1301 up 129 200"
+      "1450 shot achievements.png")
 
 # The first level played to its win (the script of Program.Level1Win): the board with its
 # peashooters and the first zombies, then the award screen of its new plant.

@@ -171,6 +171,8 @@ const std::map<std::string, Ranges>& Table()
         {"woodsign", {R("anim_drop")}},
         // The slot machine's handle: pulled down, then back up.
         {"slotmachine", {R("anim_pull"), R("anim_return")}},
+        // The zombies-won screen held under the game-over dialog; its caption plays after it.
+        {"zombieswon", {R("anim_screen")}},
     };
     return table;
 }

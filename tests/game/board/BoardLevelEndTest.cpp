@@ -165,12 +165,17 @@ TEST_F(BoardLevelEnd, TheFifthNormalSurvivalStageEndsTheRunWithATrophy)
         EXPECT_EQ(trophy, stage == 4) << stage;
         EXPECT_EQ(board->mNextSurvivalStageCounter > 0, stage == 3) << stage;
         board->mLevelComplete = true;
+        if (stage == 4)
+            board->mLevelEndCountdown = 0; // where the trophy's level-end sequence ends
         mApp->CheckForGameEnd();
         if (stage == 3) {
             ASSERT_EQ(mApp->mBoard, board);
             EXPECT_EQ(board->mChallenge->mSurvivalStage, 4);
+            EXPECT_FALSE(mApp->HasBeatenChallenge(GAMEMODE_SURVIVAL_NORMAL_STAGE_1));
         } else {
             EXPECT_EQ(mApp->mBoard, nullptr);
+            // The fifth flag is booked: the run counts as beaten.
+            EXPECT_TRUE(mApp->HasBeatenChallenge(GAMEMODE_SURVIVAL_NORMAL_STAGE_1));
         }
         mApp->ProcessSafeDeleteList();
     }

@@ -166,6 +166,10 @@ protected:
     static Cut CutAround(const Plant* plant)
     {
         const int f = Size().Factor();
+        // The giant wall-nut rolls at twice the size, up and left of its place: its middle.
+        if (plant->mSeedType == SEED_GIANT_WALLNUT)
+            return {Kova::Scale(plant->mX - 76) + 2 * f, Kova::Scale(plant->mY - 64), 80 * f,
+                    100 * f};
         return {Kova::Scale(plant->mX) - 16 * f, Kova::Scale(plant->mY) - 40 * f, 80 * f, 100 * f};
     }
     static Cut CutAround(const Zombie* zombie)
