@@ -33,7 +33,7 @@ if(PART STREQUAL "win")
   run(win --frames 5976 --script "${SCRIPT_DIR}/level1_win.script")
   expect_pixels(win/sun.png 125 210 "${sun}" 300 100 "${bare}")
   # Both peashooters stand, the second bought with the two suns tapped.
-  expect_pixels(win/planted.png 175 168 "${plant}" 90 168 "${plant}")
+  expect_pixels(win/planted.png 175 168 "${plant}" 88 168 "${plant}")
   expect_pixels(win/award.png 362 182 "${award}")
   expect_pixels(win/won.png 205 140 "${award}")
   # The award screen's new plant: the paper under its text and the clay tablet beside it.
