@@ -113,26 +113,28 @@ void Board::DrawProgressMeter(Kova::Graphics* g)
 
     const int mode = mApp->mGameMode;
     KovaString text;
+    // The string table's patterns are data: filled, never used as formats.
+    const auto number = [](int n) { return StrFormat(L"%d", n); };
     if (IsMatchMode(mode))
-        text = StrFormat(ZelStringTranslate(L"[PROGRESS_METER_MATCHES]").c_str(),
-                         mChallenge ? mChallenge->mChallengeScore : 0, 75) +
+        text = ZelFillPattern(ZelStringTranslate(L"[PROGRESS_METER_MATCHES]"),
+                              {number(mChallenge ? mChallenge->mChallengeScore : 0), number(75)}) +
                L" " + ZelStringTranslate(L"[MATCHES]");
     else if (mApp->IsSquirrelLevel())
-        text = StrFormat(ZelStringTranslate(L"[PROGRESS_METER_SQUIRRELS]").c_str(),
-                         mChallenge ? mChallenge->mChallengeScore : 0, 7,
-                         ZelStringTranslate(L"[SQUIRRELS]").c_str());
+        text = ZelFillPattern(ZelStringTranslate(L"[PROGRESS_METER_SQUIRRELS]"),
+                              {number(mChallenge ? mChallenge->mChallengeScore : 0), number(7),
+                               ZelStringTranslate(L"[SQUIRRELS]")});
     else if (mode == GAMEMODE_CHALLENGE_SLOT_MACHINE)
-        text = StrFormat(ZelStringTranslate(L"[PROGRESS_METER_SUN_SLOT_MACHINE]").c_str(),
-                         ClampInt(mSunMoney, 0, 2000), 2000) +
+        text = ZelFillPattern(ZelStringTranslate(L"[PROGRESS_METER_SUN_SLOT_MACHINE]"),
+                              {number(ClampInt(mSunMoney, 0, 2000)), number(2000)}) +
                L" " + ZelStringTranslate(L"[SUN]");
     else if (mode == GAMEMODE_CHALLENGE_FISHGRAVE)
-        text = StrFormat(ZelStringTranslate(L"[PROGRESS_METER_SUN_FISHGRAVE]").c_str(),
-                         ClampInt(mSunMoney, 0, 1000), 1000) +
+        text = ZelFillPattern(ZelStringTranslate(L"[PROGRESS_METER_SUN_FISHGRAVE]"),
+                              {number(ClampInt(mSunMoney, 0, 1000)), number(1000)}) +
                L" " + ZelStringTranslate(L"[SUN]");
     else if (mApp->IsIZombieLevel())
-        text = StrFormat(ZelStringTranslate(L"[PROGRESS_METER_BRAINS]").c_str(),
-                         mChallenge ? mChallenge->mChallengeScore : 0, 5,
-                         ZelStringTranslate(L"[BRAINS]").c_str());
+        text = ZelFillPattern(ZelStringTranslate(L"[PROGRESS_METER_BRAINS]"),
+                              {number(mChallenge ? mChallenge->mChallengeScore : 0), number(5),
+                               ZelStringTranslate(L"[BRAINS]")});
     if (!text.empty()) {
         DrawBoardString(g, text, x + cw / 2, InvertAndScale(18), FONT_VAVOZAVEVEVADED12,
                         kMeterTextColor, 0);

@@ -172,9 +172,9 @@ void Board::DrawZenButtons(Kova::Graphics* g)
         if (icon.mStockItem < 0 || FONT_VAVOZAVEVEVADED15 == nullptr)
             continue;
         const KovaString count =
-            icon.mCountFormat
-                ? StrFormat(icon.mCountFormat, stock)
-                : StrFormat(ZelStringTranslate(L"[CHOCOLATE_MULTIPLIED_X]").c_str(), stock);
+            icon.mCountFormat ? StrFormat(icon.mCountFormat, stock)
+                              : ZelFillPattern(ZelStringTranslate(L"[CHOCOLATE_MULTIPLIED_X]"),
+                                               {StrFormat(L"%d", stock)});
         g->SetColorizeImages(false);
         ZelDrawString(g, count, r.mX + icon.mCountAt.mX, r.mY + icon.mCountAt.mY,
                       FONT_VAVOZAVEVEVADED15, Color::White, DS_ALIGN_RIGHT);

@@ -216,3 +216,23 @@ KovaString ZelReplaceNumberString(const KovaString& text, const wchar_t* token, 
 {
     return ReplaceFirst(text, token, Kova::StringToWString(std::to_string(number)));
 }
+
+KovaString ZelFillPattern(const KovaString& pattern, std::initializer_list<KovaString> values)
+{
+    KovaString result;
+    auto next = values.begin();
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const wchar_t c = pattern[i];
+        const wchar_t d = i + 1 < pattern.size() ? pattern[i + 1] : L'\0';
+        if (c == L'%' && d == L'%') {
+            result += L'%';
+            ++i;
+        } else if (c == L'%' && (d == L'd' || d == L's') && next != values.end()) {
+            result += *next++;
+            ++i;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}

@@ -4,6 +4,7 @@
 
 #include "framework/util/Common.h"
 
+#include <initializer_list>
 #include <map>
 #include <shared_mutex>
 #include <string>
@@ -36,3 +37,7 @@ KovaString ZelStringTranslate(const KovaString& text);
 KovaString ZelReplaceString(const KovaString& text, const wchar_t* token,
                             const KovaString& replacement);
 KovaString ZelReplaceNumberString(const KovaString& text, const wchar_t* token, int number);
+// A translated pattern filled as the string table's printf-style texts expect, but read as data:
+// each "%d" or "%s" takes the next value in order, "%%" is one "%", and anything else, a
+// directive past the last value included, stands as written.
+KovaString ZelFillPattern(const KovaString& pattern, std::initializer_list<KovaString> values);

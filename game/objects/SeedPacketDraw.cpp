@@ -168,8 +168,8 @@ void DrawSmallSeedPacket(Kova::Graphics* g, float x, float y, SeedType type, See
             if (useCurrentCost)
                 text = Kova::StrFormat(L"%d", board->GetCurrentPlantCost(type, imitaterType));
             else
-                text = Kova::StrFormat(ZelStringTranslate(L"[SEED_PACKET_COST_PLUS]").c_str(),
-                                       Plant::GetCost(type, imitaterType));
+                text = ZelFillPattern(ZelStringTranslate(L"[SEED_PACKET_COST_PLUS]"),
+                                      {Kova::StrFormat(L"%d", Plant::GetCost(type, imitaterType))});
         } else {
             const int cost = Plant::GetCost(type, imitaterType);
             text = cost == 1000 ? KovaString(L"1k") : Kova::StrFormat(L"%d", cost);

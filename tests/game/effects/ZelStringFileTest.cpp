@@ -146,6 +146,29 @@ TEST_F(ZelStringFileTest, ReplacementsAndTextsThatHoldFormatCharacters)
     EXPECT_EQ(T(L"[%s%n%s%n]"), L"<Missing %s%n%s%n>");
 }
 
+// A table's pattern is filled without reading it as a format: a "%s" where a number goes, a
+// "%n" or a directive past the last value can neither crash nor write anything.
+TEST_F(ZelStringFileTest, PatternsAreFilledInOrderAndReadAsData)
+{
+    struct Case {
+        const wchar_t* pattern;
+        std::initializer_list<KovaString> values;
+        const wchar_t* want;
+    };
+    const Case cases[] = {
+        {L"%d/%d", {L"5", L"75"}, L"5/75"},
+        {L"%d/%d %s", {L"2", L"7", L"Squirrels"}, L"2/7 Squirrels"},
+        {L"%s of %d", {L"3", L"4"}, L"3 of 4"},
+        {L"x%d", {}, L"x%d"},
+        {L"%d %d %d", {L"1"}, L"1 %d %d"},
+        {L"100%% %d%n%x%", {L"9"}, L"100% 9%n%x%"},
+        {L"no directive", {L"1", L"2"}, L"no directive"},
+        {L"", {L"1"}, L""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZelFillPattern(c.pattern, c.values), c.want) << std::wstring(c.pattern).size();
+}
+
 TEST_F(ZelStringFileTest, EntriesReachTheApplicationAndLoadWhileAnotherThreadTranslates)
 {
     std::string items = "[APP_NAME] turv [42] answer ";
