@@ -51,10 +51,12 @@
 //   shot NAME           write NAME.png once every planting before it is done (a moment later)
 //   guard SEED COL      whenever a zombie has come onto the lawn in a row (right of COL) where
 //                       no SEED stands, SEED goes into that row's column COL before any planting
-//   packet SEED COL [ROW]   a seed packet of SEED lying on the dozi (a vase's) is taken up
-//                       whenever one lies there and planted in column COL, in its own row (or
-//                       ROW) or the nearest one free (several for one seed: the first with
-//                       room); catch and packet take and plant a lying packet the same way
+//   packet SEED COL [ROW | spread]   a seed packet of SEED lying on the dozi (a vase's) is
+//                       taken up whenever one lies there and planted in column COL, in its own
+//                       row (or ROW) or the nearest one free (spread: the free row with the
+//                       fewest plants in COL and right of it less its zombies; several for one
+//                       seed: the first with room); catch and packet take and plant a lying
+//                       packet the same way
 // SEED is a plant's name as the game's table has it (SUNFLOWER, PUFF_SHROOM, LILY_PAD...);
 // COL 0..8 from the house, ROW 0.. from the top. The plantings are taken in their order: the first
 // whose plant is missing waits for its sun, and nothing after it goes first; one whose packet is
@@ -208,6 +210,7 @@ struct PacketRule {
     int column = 0;
     int row = -1;
     bool nearest = false;
+    bool spread = false; // the row most in need of a plant, not the packet's own
 };
 
 // One statement of the walk.
@@ -459,8 +462,13 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             std::string name;
             if (!(in >> name >> g.column))
                 return fail(word + " takes SEED COL");
-            if (word == "packet" && !(in >> g.row))
-                g.row = -1, in.clear();
+            std::string where;
+            if (word == "packet" && in >> where) {
+                if (where == "spread")
+                    g.spread = true;
+                else if (!(std::istringstream(where) >> g.row))
+                    return fail("packet takes SEED COL [ROW | spread]");
+            }
             if (g.row < -1 || g.row >= kMaxGridSizeY)
                 return fail("the row is off the board");
             if (!seed(name, g.seed))
@@ -620,6 +628,9 @@ constexpr int kCellMiddleY = 50;
 constexpr const char* kFastMotionKey = "6";
 // A zombie this far from the house (board units) has come onto the lawn, for the guards.
 constexpr int kGuardReachX = 760;
+// How much zombie health one plant of a spread packet is reckoned to answer: more than a plain
+// zombie's, so a row with an armoured zombie draws several plants.
+constexpr int kSpreadPlantAnswers = 400;
 // Fishgrave: a brain's price, how many lie in the tank at most, a snorkel zombie's health
 // below which it looks for one, and the tank's part that takes a brain (board units).
 constexpr int kBrainSun = 5;
@@ -700,6 +711,8 @@ private:
     // The cell the rule gives seed (ownRow the packet's row) and the point that plants there.
     bool PacketCell(const PacketRule& rule, SeedType seed, int ownRow, int& column, int& row,
                     int& x, int& y);
+    // A spread rule's row in its column (the one most in need of a plant) and its point.
+    bool SpreadCell(const PacketRule& rule, SeedType seed, int ownRow, int& row, int& x, int& y);
     // The plan's fast motion switched on while the battle plays and off once the award shows,
     // by the board's developer key; true when the key was queued.
     bool SteerFastMotion();
@@ -1933,6 +1946,10 @@ bool Autoplayer::PacketCell(const PacketRule& rule, SeedType seed, int ownRow, i
     auto takes = [&](int c, int r) {
         return board->CanPlantAt(c, r, seed) == PLANTING_OK && CellPoint(seed, c, r, x, y) == 0;
     };
+    if (rule.spread) {
+        column = rule.column;
+        return SpreadCell(rule, seed, ownRow, row, x, y);
+    }
     if (!rule.nearest) {
         // The column's rows from the first outwards, alternately below and above.
         const int first = rule.row >= 0 ? rule.row : ownRow;
@@ -1952,6 +1969,39 @@ bool Autoplayer::PacketCell(const PacketRule& rule, SeedType seed, int ownRow, i
                 column = c, row = r, best = d;
         }
     return best >= 0 && CellPoint(seed, column, row, x, y) == 0;
+}
+
+// A spread packet's row: of the rows whose cell in the rule's column takes the seed, the one
+// most in need, where the health of the zombies walking in it is least answered by the living
+// plants in that column and right of it, so that the plants go where the zombies come (an
+// armoured one draws several) and every row gets its defence before any row gets a second,
+// whatever order the packets come in; ties go to the row nearest the packet's own.
+bool Autoplayer::SpreadCell(const PacketRule& rule, SeedType seed, int ownRow, int& row, int& x,
+                            int& y)
+{
+    Board* board = gTurvApp->mBoard;
+    int need[kMaxGridSizeY] = {};
+    Plant* plant = nullptr;
+    while (board->IteratePlants(plant))
+        if (!plant->mDead && plant->mPlantCol >= rule.column && plant->mRow >= 0 &&
+            plant->mRow < kMaxGridSizeY)
+            need[plant->mRow] -= kSpreadPlantAnswers;
+    Zombie* zombie = nullptr;
+    while (board->IterateZombies(zombie))
+        if (!zombie->mDead && zombie->mRow >= 0 && zombie->mRow < kMaxGridSizeY)
+            need[zombie->mRow] += zombie->mBodyHealth + zombie->mHelmHealth + zombie->mShieldHealth;
+    int best = -1;
+    for (int r = 0; r < kMaxGridSizeY; ++r) {
+        int px = 0, py = 0;
+        if (board->CanPlantAt(rule.column, r, seed) != PLANTING_OK ||
+            CellPoint(seed, rule.column, r, px, py) != 0)
+            continue;
+        if (best < 0 || need[r] > need[best] ||
+            (need[r] == need[best] && std::abs(r - ownRow) < std::abs(best - ownRow)))
+            best = r, x = px, y = py;
+    }
+    row = best;
+    return best >= 0;
 }
 
 bool Autoplayer::TakeLyingPacket(const PacketRule& rule, Planting* forCatch)
