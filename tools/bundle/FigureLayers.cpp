@@ -188,13 +188,16 @@ FigureFile TwinSunflower()
                     {"anim_blink2"}}});
 }
 
-// The cob cannon's cob lies on the cart once it has charged: gone while the cannon is unarmed,
-// swelling onto it as it charges, flung up out of sight as it fires.
+// The cob cannon stands across two cells. Its cob lies on the cart once it has charged: gone
+// while the cannon is unarmed, swelling onto it as it charges, flung up out of sight as it fires.
 FigureFile CobCannon()
 {
     FigureFile f = Pieces("IMAGE_REANIM_COBCANNON_LOG",
                           {PlantLayer("CobCannon_cob", "IMAGE_REANIM_COBCANNON_HUSK1",
-                                      PlantPiece::Cob, LayerPart::Cob, 24, 26)});
+                                      PlantPiece::Cob, LayerPart::Cob, 48, 24)});
+    for (FigureLayer& layer : f.mLayers)
+        layer.mWidth = 2 * 48;
+    f.mLayers[0].mJointX = kPlantX + 48;
     f.mLayers[1].mHiddenIn = {"anim_unarmed_idle"};
     return f;
 }
