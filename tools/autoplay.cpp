@@ -34,9 +34,13 @@
 //                       each must score a match before the next
 //   whack [N]           whack-a-zombie: the mallet swung at the zombie nearest the house until
 //                       N zombies are down (without N, every zombie while the level lasts)
-//   catch COL ROW       a seed packet lying on the lawn (raining seeds, the slot machine's
+//   catch COL ROW       a seed packet lying on the dozi (raining seeds, the slot machine's
 //                       prizes) tapped up and its seed planted in the cell (or the nearest
-//                       that takes it)
+//                       that takes it); one packet, in the plan's order
+//   feed                Fishgrave: a brain dropped at each hungry snorkel zombie's mouth while
+//                       the level lasts (fewer brains in the tank than zombies are hungry)
+//   buy SLOT [N]        Fishgrave: the bank's packet SLOT (0 a snorkel zombie, 1 the trophy)
+//                       tapped once the sun pays for it (N times)
 //   tool water|fertilize|sell|wheelbarrow N   the Zen garden: the tool's button, then potted
 //                       plant N (sell: the money sign, and Rezuv Zedu's yes once he asks;
 //                       wheelbarrow: the plant taken into it)
@@ -47,13 +51,15 @@
 //   shot NAME           write NAME.png once every planting before it is done (a moment later)
 //   guard SEED COL      whenever a zombie has come onto the lawn in a row (right of COL) where
 //                       no SEED stands, SEED goes into that row's column COL before any planting
-//   packet SEED COL [ROW]   the vase breaker: a seed packet of SEED a vase let out is taken
-//                       from the lawn and planted in column COL, in its own row (or ROW) or the
-//                       nearest one free (several for one seed: the first with room)
+//   packet SEED COL [ROW]   a seed packet of SEED lying on the dozi (a vase's) is taken up
+//                       whenever one lies there and planted in column COL, in its own row (or
+//                       ROW) or the nearest one free (several for one seed: the first with
+//                       room); catch and packet take and plant a lying packet the same way
 // SEED is a plant's name as the game's table has it (SUNFLOWER, PUFF_SHROOM, LILY_PAD...);
 // COL 0..8 from the house, ROW 0.. from the top. The plantings are taken in their order: the first
 // whose plant is missing waits for its sun, and nothing after it goes first; one whose packet is
-// still recharging lets the later ones go. A planting the cell refuses is passed over. Suns and
+// still recharging lets the later ones go; on a conveyor belt, so does one whose packet is not on
+// the belt or not yet up where a touch takes it. A planting the cell refuses is passed over. Suns and
 // coins are tapped as they appear, before any planting; the award is tapped once it has landed.
 // The menus are state-driven too: the title is tapped once it asks for it (not before frame 1200,
 // as the loading time varies), the main menu once it has stood still a moment.
@@ -137,6 +143,7 @@
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
 #include "game/objects/CursorObject.h"
+#include "game/objects/GridItem.h"
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
 #include "game/objects/SeedBank.h"
@@ -172,6 +179,7 @@ struct Planting {
         Swap,
         Whack,
         Catch,
+        Buy,
         Shot
     } kind = Plant;
     SeedType seed = SEED_NONE;
@@ -190,7 +198,16 @@ struct Planting {
 struct Guard {
     SeedType seed = SEED_NONE;
     int column = 0;
-    int row = -1; // a vase's packet: the row tried first (-1 its own)
+};
+
+// Where the seed of a packet lying on the dozi goes (a vase's, the raining seeds', a slot
+// machine's prize): a packet of seed (SEED_NONE any) into column, its own row (or row) first,
+// then the nearest; or, nearest, into the free cell nearest column, row.
+struct PacketRule {
+    SeedType seed = SEED_NONE;
+    int column = 0;
+    int row = -1;
+    bool nearest = false;
 };
 
 // One statement of the walk.
@@ -231,7 +248,8 @@ struct Plan {
     bool fastMotion = false;
     std::vector<WalkStep> walk;
     std::vector<Guard> guards;
-    std::vector<Guard> vasePackets; // where the seed packets the vases let out go
+    std::vector<PacketRule> packetRules; // the packet statements, standing while the level lasts
+    bool feed = false;                   // Fishgrave: its hungry zombies fed while the level lasts
     int limit = 40000;
     std::vector<SeedType> picks;
     std::vector<Planting> plantings;
@@ -403,6 +421,21 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             Planting p;
             p.kind = Planting::NextGarden;
             plan.plantings.push_back(p);
+        } else if (word == "feed") {
+            plan.feed = true;
+        } else if (word == "buy") {
+            // One planting a purchase: each waits for the sun of the one before.
+            Planting p;
+            p.kind = Planting::Buy;
+            int count = 1;
+            if (!(in >> p.row) || p.row < 0 || p.row >= SeedBank::kNumSlots)
+                return fail("buy takes a packet's slot");
+            if (!(in >> count))
+                count = 1, in.clear();
+            if (count < 1)
+                return fail("buy takes a count of 1 or more");
+            for (int i = 0; i < count; ++i)
+                plan.plantings.push_back(p);
         } else if (word == "fast") {
             plan.fastMotion = true;
         } else if (word == "onslaught") {
@@ -422,7 +455,7 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 return fail("the cell is off the board");
             plan.plantings.push_back(p);
         } else if (word == "guard" || word == "packet") {
-            Guard g;
+            PacketRule g;
             std::string name;
             if (!(in >> name >> g.column))
                 return fail(word + " takes SEED COL");
@@ -434,7 +467,10 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 return fail("no seed called " + name);
             if (g.column < 0 || g.column >= kMaxGridSizeX)
                 return fail("the column is off the board");
-            (word == "guard" ? plan.guards : plan.vasePackets).push_back(g);
+            if (word == "guard")
+                plan.guards.push_back({g.seed, g.column});
+            else
+                plan.packetRules.push_back(g);
         } else if (word == "tap") {
             WalkStep w;
             std::string what;
@@ -584,6 +620,14 @@ constexpr int kCellMiddleY = 50;
 constexpr const char* kFastMotionKey = "6";
 // A zombie this far from the house (board units) has come onto the lawn, for the guards.
 constexpr int kGuardReachX = 760;
+// Fishgrave: a brain's price, how many lie in the tank at most, a snorkel zombie's health
+// below which it looks for one, and the tank's part that takes a brain (board units).
+constexpr int kBrainSun = 5;
+constexpr int kMaxBrains = 3;
+constexpr int kHungryHealth = 151;
+constexpr int kTankMargin = 80;
+constexpr int kTankTop = 90;
+constexpr int kTankBottom = 430;
 
 class Autoplayer {
 public:
@@ -634,6 +678,8 @@ private:
     // Takes seed's packet and plants it in the cell: Wait while the sun is short (or on a
     // failure), Skip while the packet recharges or coins cover the cell.
     Try TryPlant(SeedType seed, int column, int row);
+    bool PacketTakeable(int slot);
+    static int PacketTapY(const SeedPacket& packet);
     bool GuardWanted(const Guard& g, int row);
     // The Zen garden's tool on potted plant p.row: its button first, then the plant. 0 while the
     // garden's buttons cannot be used (nothing queued), 1 when the button was tapped, 2 the plant.
@@ -643,9 +689,17 @@ private:
     // The last stand's button, when it shows and the plantings before the statement i stand;
     // true when a tap was queued.
     bool TapOnslaught(size_t i);
-    // A seed packet a vase let out, taken and planted as the plan's packet statements say; true
-    // when the taps were queued.
+    // The packets lying on the dozi: a held one's seed planted, else one the plan's packet
+    // statements take tapped up; true when a tap was queued.
     bool TapSeedPacket();
+    // A lying packet the rule takes tapped up (for the catch statement forCatch, or none); true
+    // when the tap was queued.
+    bool TakeLyingPacket(const PacketRule& rule, Planting* forCatch);
+    // The held packet's seed put where the rule that took it says; true when a tap was queued.
+    bool PutHeldPacket();
+    // The cell the rule gives seed (ownRow the packet's row) and the point that plants there.
+    bool PacketCell(const PacketRule& rule, SeedType seed, int ownRow, int& column, int& row,
+                    int& x, int& y);
     // The plan's fast motion switched on while the battle plays and off once the award shows,
     // by the board's developer key; true when the key was queued.
     bool SteerFastMotion();
@@ -657,6 +711,11 @@ private:
     bool SwapPlants(Planting& p);
     bool WhackZombie(Planting& p);
     bool CatchPacket(Planting& p);
+    // Fishgrave: a brain dropped where the hungriest snorkel zombie swims, while fewer brains
+    // lie in the tank than zombies are hungry; true when the tap was queued.
+    bool FeedZombies();
+    // Fishgrave: the bank's packet p.row (a snorkel zombie, the trophy) bought once the sun pays.
+    bool BuyPacket(Planting& p);
     bool PlantPresent(const Planting& p);
     // The plants and zombies on the board, to the error stream: what a lost level looked like.
     void DescribeBoard();
@@ -714,8 +773,13 @@ private:
     int mSwapScore = -1;
     Zombie* mWhackTarget = nullptr;
     int mWhackMisses = 0;
-    // A caught packet's seed was put down: planted once the cursor is empty again.
-    bool mCaughtSeedPut = false;
+    // The lying packet tapped up: the rule for its seed (its own row filled in), the catch
+    // statement it serves, and whether its seed was put down (planted once the cursor is empty
+    // again).
+    std::optional<PacketRule> mHeldRule;
+    Planting* mHeldFor = nullptr;
+    bool mHeldPut = false;
+    int mHeldTries = 0;
     // Fast-motion keys sent since the game last showed the wanted motion.
     int mFastMotionKeys = 0;
     int mStageSeen = -1; // the staged mode's stage last written to the log
@@ -1423,7 +1487,7 @@ void Autoplayer::DecidePlaying(int frame)
         if (!mSteps.empty())
             return;
     }
-    if (TapCoins() || TapSeedPacket())
+    if (TapCoins() || TapSeedPacket() || FeedZombies())
         return;
     if (mShotDueFrame >= 0) {
         if (frame < mShotDueFrame)
@@ -1448,6 +1512,13 @@ void Autoplayer::DecideAward(int frame)
     while (board->IterateCoins(coin))
         if (Coin::IsLevelAward(coin->mType) && !coin->mDead && !coin->mCollected)
             award = coin;
+    if (award == nullptr && board->mLevelAwardSpawned && mAwardTapped < 0 &&
+        gTurvApp->mGameMode == GAMEMODE_CHALLENGE_FISHGRAVE) {
+        // Fishgrave's trophy is taken as it drops: no tap.
+        Shot("award.png");
+        mAwardTapped = frame;
+        return;
+    }
     if (award == nullptr)
         return;
     if (mAwardSeen < 0)
@@ -1574,10 +1645,13 @@ Autoplayer::Try Autoplayer::TryPlant(SeedType seed, int column, int row)
 {
     Board* board = gTurvApp->mBoard;
     SeedBank* bank = board->mSeedBank;
+    const bool belt = board->HasConveyorBeltSeedBank();
     int slot = -1;
-    for (int s = 0; s < bank->mNumPackets; ++s)
-        if (bank->mSeedPackets[s].mPacketType == seed)
+    for (int s = 0; s < bank->mNumPackets && slot < 0; ++s)
+        if (bank->mSeedPackets[s].mPacketType == seed && (!belt || PacketTakeable(s)))
             slot = s;
+    if (slot < 0 && belt)
+        return Try::Skip; // not on the belt yet, or still below the screen
     if (slot < 0) {
         Fail(std::string("the seed bank has no ") + SeedName(seed));
         return Try::Wait;
@@ -1597,7 +1671,7 @@ Autoplayer::Try Autoplayer::TryPlant(SeedType seed, int column, int row)
     if (found == 1)
         return Try::Skip; // a coin lies over the cell: the next planting goes first
     const Kova::TPoint<int> from =
-        BoardToScreen(std::max(1, bank->mX + bank->mWidth / 2), packet.CenterY());
+        BoardToScreen(std::max(1, bank->mX + bank->mWidth / 2), PacketTapY(packet));
     const Kova::TPoint<int> to = BoardToScreen(x, y);
     std::fprintf(stderr, "autoplay: frame %d: %s at %d,%d (sun %d)\n", mFrame, SeedName(seed),
                  column, row, board->mSunMoney);
@@ -1605,6 +1679,23 @@ Autoplayer::Try Autoplayer::TryPlant(SeedType seed, int column, int row)
     Tap(to.mX, to.mY);
     Wait(2);
     return Try::Planted;
+}
+
+// Whether a touch on the packet in slot takes it, by the bank's own hit test: a belt's packet
+// still below the screen is not there to be touched.
+bool Autoplayer::PacketTakeable(int slot)
+{
+    SeedBank* bank = gTurvApp->mBoard->mSeedBank;
+    SeedPacket& packet = bank->mSeedPackets[slot];
+    HitResult hit;
+    return bank->MouseHitTest(std::max(1, bank->mX + bank->mWidth / 2), PacketTapY(packet), &hit) &&
+           hit.mObject == &packet;
+}
+
+// A packet's middle, or where it lies at the screen's foot, the lowest row of the screen.
+int Autoplayer::PacketTapY(const SeedPacket& packet)
+{
+    return std::min(packet.CenterY(), gTurvApp->mBoard->mSeedBank->mHeight - 1);
 }
 
 // A guard's row: a zombie has come onto the lawn and no plant of the guard's seed stands in it.
@@ -1713,7 +1804,7 @@ bool Autoplayer::TapNextPlanting()
             return true;
         }
         if ((p.kind == Planting::Pull || p.kind == Planting::Swap || p.kind == Planting::Whack ||
-             p.kind == Planting::Catch) &&
+             p.kind == Planting::Catch || p.kind == Planting::Buy) &&
             !p.done)
             return MiniGameMove(p);
         if (p.kind == Planting::Break && !p.done) {
@@ -1836,8 +1927,48 @@ bool Autoplayer::TapOnslaught(size_t i)
 
 bool Autoplayer::TapSeedPacket()
 {
+    if (PutHeldPacket())
+        return true;
+    if (mHeldRule)
+        return false;
+    for (const PacketRule& rule : mPlan.packetRules)
+        if (TakeLyingPacket(rule, nullptr))
+            return true;
+    return false;
+}
+
+bool Autoplayer::PacketCell(const PacketRule& rule, SeedType seed, int ownRow, int& column,
+                            int& row, int& x, int& y)
+{
     Board* board = gTurvApp->mBoard;
-    if (mPlan.vasePackets.empty() || board->mCursorObject->mCursorType != CURSOR_TYPE_NORMAL)
+    auto takes = [&](int c, int r) {
+        return board->CanPlantAt(c, r, seed) == PLANTING_OK && CellPoint(seed, c, r, x, y) == 0;
+    };
+    if (!rule.nearest) {
+        // The column's rows from the first outwards, alternately below and above.
+        const int first = rule.row >= 0 ? rule.row : ownRow;
+        for (int d = 0; d < 2 * kMaxGridSizeY; ++d) {
+            row = first + (d % 2 == 0 ? d / 2 : -(d / 2 + 1));
+            column = rule.column;
+            if (row >= 0 && row < kMaxGridSizeY && takes(column, row))
+                return true;
+        }
+        return false;
+    }
+    int best = -1;
+    for (int r = 0; r < kMaxGridSizeY; ++r)
+        for (int c = 0; c < kMaxGridSizeX; ++c) {
+            const int d = std::abs(c - rule.column) + std::abs(r - rule.row);
+            if ((best < 0 || d < best) && board->CanPlantAt(c, r, seed) == PLANTING_OK)
+                column = c, row = r, best = d;
+        }
+    return best >= 0 && CellPoint(seed, column, row, x, y) == 0;
+}
+
+bool Autoplayer::TakeLyingPacket(const PacketRule& rule, Planting* forCatch)
+{
+    Board* board = gTurvApp->mBoard;
+    if (mHeldRule || board->mCursorObject->mCursorType != CURSOR_TYPE_NORMAL)
         return false;
     Coin* coin = nullptr;
     while (board->IterateCoins(coin)) {
@@ -1845,30 +1976,61 @@ bool Autoplayer::TapSeedPacket()
         if (coin->mType != COIN_USABLE_SEED_PACKET || !CoinTapPoint(coin, &x, &y))
             continue;
         const auto seed = SeedType(coin->mSeedType);
-        // The seed's columns in the plan's order; in each its own row (or the one the plan
-        // names) first, then the nearest.
-        const int own = board->PixelToGridY(int(coin->mPosX), int(coin->mGroundY));
-        for (const Guard& rule : mPlan.vasePackets) {
-            const int first = rule.row >= 0 ? rule.row : own;
-            for (int d = 0; rule.seed == seed && d < 2 * kMaxGridSizeY; ++d) {
-                const int row = first + (d % 2 == 0 ? d / 2 : -(d / 2 + 1));
-                int cx = 0, cy = 0;
-                if (row < 0 || row >= kMaxGridSizeY ||
-                    board->CanPlantAt(rule.column, row, seed) != PLANTING_OK ||
-                    CellPoint(seed, rule.column, row, cx, cy) != 0)
-                    continue;
-                std::fprintf(stderr, "autoplay: frame %d: the vase's %s to %d,%d\n", mFrame,
-                             SeedName(seed), rule.column, row);
-                const Kova::TPoint<int> from = BoardToScreen(x, y);
-                const Kova::TPoint<int> to = BoardToScreen(cx, cy);
-                Tap(from.mX, from.mY);
-                Tap(to.mX, to.mY);
-                Wait(2);
-                return true;
-            }
-        }
+        // A prize flying in from the bank lies over no row yet: the nearest one stands in.
+        const int own = std::clamp(board->PixelToGridY(int(coin->mPosX), int(coin->mGroundY)), 0,
+                                   kMaxGridSizeY - 1);
+        int column = 0, row = 0, cx = 0, cy = 0;
+        if ((rule.seed != SEED_NONE && rule.seed != seed) ||
+            !PacketCell(rule, seed, own, column, row, cx, cy))
+            continue;
+        mHeldRule = rule;
+        if (mHeldRule->row < 0)
+            mHeldRule->row = own;
+        mHeldFor = forCatch;
+        mHeldPut = false;
+        mHeldTries = 0;
+        std::fprintf(stderr, "autoplay: frame %d: a lying %s taken up\n", mFrame, SeedName(seed));
+        const Kova::TPoint<int> at = BoardToScreen(x, y);
+        Tap(at.mX, at.mY);
+        Wait(2);
+        return true;
     }
     return false;
+}
+
+bool Autoplayer::PutHeldPacket()
+{
+    Board* board = gTurvApp->mBoard;
+    CursorObject* cursor = board->mCursorObject;
+    if (!mHeldRule)
+        return false;
+    if (cursor->mCursorType != CURSOR_TYPE_PLANT_FROM_USABLE_COIN) {
+        if (mHeldPut || mHeldTries++ >= kMaxPlantTries) {
+            // Planted; or the tap took no packet up, and the packet is looked for again.
+            if (mHeldPut && mHeldFor != nullptr)
+                mHeldFor->done = true;
+            mHeldRule.reset();
+            mHeldFor = nullptr;
+        }
+        return false;
+    }
+    if (!mHeldPut)
+        mHeldTries = 0;
+    else if (mHeldTries++ >= kMaxPlantTries) {
+        Fail("the lying packet's seed cannot be planted");
+        return false;
+    }
+    const auto seed = SeedType(cursor->mType);
+    int column = 0, row = 0, x = 0, y = 0;
+    if (!PacketCell(*mHeldRule, seed, mHeldRule->row, column, row, x, y))
+        return false;
+    const Kova::TPoint<int> at = BoardToScreen(x, y);
+    std::fprintf(stderr, "autoplay: frame %d: the lying packet's %s to %d,%d\n", mFrame,
+                 SeedName(seed), column, row);
+    Tap(at.mX, at.mY);
+    Wait(2);
+    mHeldPut = true;
+    return true;
 }
 
 bool Autoplayer::SteerFastMotion()
@@ -1951,6 +2113,8 @@ bool Autoplayer::MiniGameMove(Planting& p)
         return SwapPlants(p);
     case Planting::Catch:
         return CatchPacket(p);
+    case Planting::Buy:
+        return BuyPacket(p);
     default:
         return WhackZombie(p);
     }
@@ -2103,43 +2267,72 @@ bool Autoplayer::WhackZombie(Planting& p)
     return true;
 }
 
-// A seed packet that lies on the lawn (the raining seeds' packets, the slot machine's prizes)
-// tapped up, then its seed put into the cell, or where it refuses the seed, into the nearest
-// cell that takes it.
+// A catch: a seed packet that lies on the dozi tapped up, then its seed put into the cell, or
+// where it refuses the seed, into the nearest cell that takes it.
 bool Autoplayer::CatchPacket(Planting& p)
 {
+    if (mHeldRule)
+        return false; // the held packet's seed goes first
+    return TakeLyingPacket({SEED_NONE, p.column, p.row, true}, &p);
+}
+
+bool Autoplayer::FeedZombies()
+{
     Board* board = gTurvApp->mBoard;
-    CursorObject* cursor = board->mCursorObject;
-    if (cursor->mCursorType != CURSOR_TYPE_PLANT_FROM_USABLE_COIN) {
-        if (mCaughtSeedPut) {
-            mCaughtSeedPut = false;
-            p.done = true;
-            return false;
-        }
-        return TapCoinWhere([](const Coin& coin) { return coin.mType == COIN_USABLE_SEED_PACKET; });
-    }
-    mCaughtSeedPut = false;
-    if (p.tries++ >= kMaxPlantTries) {
-        Fail("the caught packet's seed cannot be planted");
+    if (!mPlan.feed || gTurvApp->mGameMode != GAMEMODE_CHALLENGE_FISHGRAVE ||
+        board->HasLevelAwardDropped() || board->mCursorObject->mCursorType != CURSOR_TYPE_NORMAL ||
+        !board->CanTakeSunMoney(kBrainSun))
         return false;
+    int brains = 0;
+    GridItem* item = nullptr;
+    while (board->IterateGridItems(item))
+        brains += item->mGridItemType == GRIDITEM_BRAIN;
+    int hungry = 0;
+    Zombie* hungriest = nullptr;
+    Zombie* zombie = nullptr;
+    while (board->IterateZombies(zombie)) {
+        if (zombie->mDead || zombie->IsDeadOrDying() || zombie->mBodyHealth >= kHungryHealth)
+            continue;
+        ++hungry;
+        if (hungriest == nullptr || zombie->mBodyHealth < hungriest->mBodyHealth)
+            hungriest = zombie;
     }
-    const auto seed = SeedType(cursor->mType);
-    int column = -1, row = -1, best = 0;
-    for (int r = 0; r < kMaxGridSizeY; ++r)
-        for (int c = 0; c < kMaxGridSizeX; ++c) {
-            const int d = std::abs(c - p.column) + std::abs(r - p.row);
-            if ((column < 0 || d < best) && board->CanPlantAt(c, r, seed) == PLANTING_OK)
-                column = c, row = r, best = d;
-        }
-    int x = 0, y = 0;
-    if (column < 0 || CellPoint(seed, column, row, x, y) != 0)
+    if (brains >= kMaxBrains || hungry <= brains)
         return false;
+    // At its mouth, where a zombie bites a brain.
+    const int bx =
+        std::clamp(int(hungriest->mPosX) + 50, kTankMargin, Kova::WIDE_BOARD_WIDTH - kTankMargin);
+    const int by = std::clamp(int(hungriest->mPosY) + 40, kTankTop, kTankBottom);
+    const int x = Kova::Scale(bx), y = Kova::Scale(by);
+    if (board->CoinHitTest(x, y) != nullptr)
+        return false; // a sun over the spot is taken first
+    std::fprintf(stderr, "autoplay: frame %d: a brain for %d hungry (sun %d)\n", mFrame, hungry,
+                 board->mSunMoney);
     const Kova::TPoint<int> at = BoardToScreen(x, y);
-    std::fprintf(stderr, "autoplay: frame %d: the caught %s at %d,%d\n", mFrame, SeedName(seed),
-                 column, row);
     Tap(at.mX, at.mY);
     Wait(2);
-    mCaughtSeedPut = true;
+    return true;
+}
+
+bool Autoplayer::BuyPacket(Planting& p)
+{
+    Board* board = gTurvApp->mBoard;
+    SeedBank* bank = board->mSeedBank;
+    if (gTurvApp->mGameMode != GAMEMODE_CHALLENGE_FISHGRAVE || p.row >= bank->mNumPackets) {
+        Fail("buy plays Fishgrave's packets only");
+        return false;
+    }
+    SeedPacket& packet = bank->mSeedPackets[p.row];
+    const int price = board->GetCurrentPlantCost(SeedType(packet.mPacketType), SEED_NONE);
+    if (board->HasLevelAwardDropped() || !board->CanTakeSunMoney(price) || !PacketTakeable(p.row))
+        return false;
+    std::fprintf(stderr, "autoplay: frame %d: packet %d bought (sun %d)\n", mFrame, p.row,
+                 board->mSunMoney);
+    const Kova::TPoint<int> at =
+        BoardToScreen(std::max(1, bank->mX + bank->mWidth / 2), PacketTapY(packet));
+    Tap(at.mX, at.mY);
+    Wait(2);
+    p.done = true;
     return true;
 }
 

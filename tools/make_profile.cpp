@@ -11,6 +11,7 @@
 //   --grown            the last potted plant full-grown
 //   --zen-tutorial     the Zen garden's tutorial done (its shop page open, the clock check on)
 //   --shop-intro N     the shop keeper's introduction state (3: done, every page open)
+//   --earned A         the achievement A (0..30) earned, and told to the player
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -143,6 +144,11 @@ int main(int argc, char** argv)
             if (!ParseInt(value, 0, 3, n))
                 return bad("takes 0..3");
             profile->mShopIntroState = int(n);
+        } else if (option == "--earned") {
+            if (!ParseInt(value, 0, PlayerInfo::kNumAchievements - 1, n))
+                return bad("takes an achievement 0..30");
+            profile->mAchievementEarned[n] = true;
+            profile->mAchievementShown[n] = true;
         } else {
             return bad("is not an option");
         }

@@ -3,6 +3,7 @@
 // and zombies on the loading thread; the build's version id and the first-launch reset of the
 // promotion content.
 #include <initializer_list>
+#include <malloc.h>
 
 #include "framework/app/KovaAppBase.h"
 #include "framework/ios/ContentUpdateDriver.h"
@@ -90,6 +91,9 @@ void TurvApp::UnloadMenuResources()
         mResourceManager->DeleteResources(group);
     CleanSharedImages();
     FreeDefinitions({118, 119});
+    // The first menu's textures were made on the loading thread: freed, they would stay resident
+    // in its heap arena under the level that follows.
+    malloc_trim(0);
 }
 
 void TurvApp::UnloadInGameResources()

@@ -33,8 +33,10 @@ const Kova::Color kLabelColor(107, 109, 145);
 Kova::HyperlinkWidget* MakeLink(int id, Kova::ButtonListener* listener, const wchar_t* key)
 {
     auto* link = new Kova::HyperlinkWidget(id, listener);
-    if (Kova::FONT_PELLORAZEL12)
-        link->SetFont(Kova::FONT_PELLORAZEL12);
+    // A size up from the buttons' small font, which is hard to read and to hit under a finger;
+    // the larger labels' font would leave the links no room between the check box and OK.
+    if (Kova::FONT_DIDEDORIZAZEV14)
+        link->SetFont(Kova::FONT_DIDEDORIZAZEV14);
     link->mColor = Kova::Color(255, 255, 136);
     link->mOverColor = Kova::Color(0, 0, 255);
     link->mLabel = ZelStringTranslate(key);
@@ -184,11 +186,14 @@ void NewOptionsDialog::Resize(int x, int y, int w, int h)
 
     if (mFromMainMenu) {
         mBackToGameButton->Resize(w / 2 - IAS(200) / 2, h - IAS(50), IAS(200), buttonHeight);
-        mCreditsLink->Resize(w - IAS(170), h - IAS(90), LabelWidth(mCreditsLink),
+        // The links' row starts below the check box (the row h - IAS(90) would lie over the
+        // box's lower part, so that a tap there could land on either).
+        const int linksY = std::max(h - IAS(90), mVibrateCheckbox->mY + mVibrateCheckbox->mHeight);
+        mCreditsLink->Resize(w - IAS(170), linksY, LabelWidth(mCreditsLink),
                              LinkHeight(mCreditsLink));
         const int gap = IAS(1) == 2 ? IAS(45) : IAS(30);
         mHelpLink->Resize(mCreditsLink->mX + mCreditsLink->mWidth + gap - LabelWidth(mHelpLink) / 2,
-                          h - IAS(90), LabelWidth(mHelpLink), LinkHeight(mHelpLink));
+                          linksY, LabelWidth(mHelpLink), LinkHeight(mHelpLink));
         mVersionTextY = Kova::NewOptionsDialog_Version_Low_Y;
     } else if (mApp->mGameScene == SCENE_LEVEL_INTRO) {
         mBackToGameButton->Resize(w / 4 - IAS(150) / 2, h - IAS(50), IAS(150), buttonHeight);

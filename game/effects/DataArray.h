@@ -46,14 +46,15 @@ public:
     DataArray& operator=(const DataArray&) = delete;
     ~DataArray() { DataArrayDispose(); }
 
-    // Storage is cleared so that a lookup of a never-used slot finds nothing. At most 65536 slots
-    // fit the id's index bits; a larger count is cut to that.
+    // Storage is left uncleared, so a pool's pages are touched only as its slots are first used;
+    // lookups never read a slot beyond the mark. At most 65536 slots fit the id's index bits; a
+    // larger count is cut to that.
     void DataArrayInitialize(uint32_t slotCount, const char* name)
     {
         DataArrayDispose();
         if (slotCount > MAX_SLOTS)
             slotCount = MAX_SLOTS;
-        mSlots = new DataArrayItem[slotCount]();
+        mSlots = new DataArrayItem[slotCount];
         mSlotCount = slotCount;
         mName = name;
         mNextKey = DataArrayFirstKey(name);
@@ -121,14 +122,15 @@ public:
         mName = nullptr;
     }
 
-    // Null for id 0, a key part of 0, an index beyond the storage, or an id whose slot was
+    // Null for id 0, a key part of 0, an index at or beyond the mark, or an id whose slot was
     // freed or reused since.
     T* DataArrayTryToGet(uint32_t id) const
     {
         if (id < MAX_SLOTS)
             return nullptr;
         uint32_t index = id & INDEX_MASK;
-        if (index >= mSlotCount || mSlots[index].mID != id)
+        // A slot beyond the mark holds no live item (and, never used, no defined id).
+        if (index >= mHighWaterMark || mSlots[index].mID != id)
             return nullptr;
         return ItemOf(mSlots[index]);
     }

@@ -5,9 +5,11 @@
 #include "framework/text/EncodingParser.h"
 #include "game/effects/ZelDebug.h"
 #include "game/effects/ZelFormat.h"
+#include "platform/Log.h"
 
 #include <cwctype>
 #include <mutex>
+#include <set>
 
 ZelStringProperties gStringProperties;
 
@@ -23,6 +25,19 @@ KovaString TrimWide(const KovaString& text)
     while (end > begin && std::iswspace(wint_t(text[end - 1])))
         --end;
     return text.substr(begin, end - begin);
+}
+
+// A key the loaded table lacks shows on screen as its placeholder: said once in the log, so
+// that a run that draws one is caught. Without a table every lookup misses; nothing is said.
+void WarnMissingKey(const std::string& key)
+{
+    static std::mutex lock;
+    static std::set<std::string> told;
+    if (gStringProperties.Size() == 0)
+        return;
+    std::lock_guard<std::mutex> hold(lock);
+    if (told.insert(key).second)
+        platform::Log(platform::LogLevel::Warning, "the string table has no key %s", key.c_str());
 }
 
 std::string MakeKey(const KovaString& name)
@@ -152,6 +167,7 @@ KovaString ZelStringListFind(const KovaString& key)
     KovaString value;
     if (gStringProperties.Get(narrow, &value))
         return value;
+    WarnMissingKey(narrow);
     // Built by joining, not formatting: keys come from files and callers.
     return L"<Missing " + Kova::StringToWString(narrow) + L">";
 }

@@ -45,6 +45,9 @@ namespace {
 constexpr int kGlowPeriod = 507;
 const Kova::Color kWhite(255, 255, 255);
 const Kova::Color kGrey(160, 160, 160);
+// The rim the level digits are drawn with, around the dash that joins them, so that the thin
+// white dash reads on the light stone of the adventure button.
+const Kova::Color kDigitRim(51, 31, 10);
 
 void Show(Kova::Widget* widget, bool on)
 {
@@ -216,6 +219,8 @@ void GameSelector::InitComponents()
                                               row.mOverImage, row.mDownImage);
         button->Resize(row.mX, row.mY, row.mWidth, row.mHeight);
         button->SetVisible(true);
+        // The quick-play area placeholders have no picture and never take a touch.
+        button->SetDisabled(IsAreaPlaceholder(id));
         mButtons[id] = button;
     }
 }
@@ -876,8 +881,11 @@ void GameSelector::DrawLevelNumber(Kova::Graphics* g)
         ZelDrawImageCelF(g, digits, ox + p3.mX + x2, p3.mY + five + y2, 0, 0);
     }
     const Kova::TPoint<int>& bar = Kova::GameSelector_LevelNumber_Bar;
+    const int barX = int(ox + bar.mX + x2), barY = int(bar.mY + y2);
+    g->SetColor(kDigitRim);
+    g->FillRect(barX - IAS(1), barY - IAS(1), IAS(5), IAS(3));
     g->SetColor(kWhite);
-    g->FillRect(int(ox + bar.mX + x2), int(bar.mY + y2), IAS(3), IAS(1));
+    g->FillRect(barX, barY, IAS(3), IAS(1));
 }
 
 void GameSelector::DrawMoreGamesFades(Kova::Graphics* g)

@@ -30,6 +30,13 @@ class GameSelector : public Kova::Widget,
                      public Kova::QuickPlayWidgetListener {
 public:
     static constexpr int kNumButtons = Kova::MainMenuStyle::kNumButtons;
+    // The quick-play page's area placeholders: no picture, always disabled.
+    static constexpr int kFirstAreaPlaceholder = 17;
+    static constexpr int kLastAreaPlaceholder = 19;
+    static constexpr bool IsAreaPlaceholder(int id)
+    {
+        return id >= kFirstAreaPlaceholder && id <= kLastAreaPlaceholder;
+    }
     // Button ids beyond the table.
     enum {
         BUTTON_STORE = 112,
@@ -120,6 +127,7 @@ public:
     void RetractQuickPlayWidget();
     void SlideOutQuickPlayWidget();
     void ToggleGameButton(int id);
+    void DisableAreaPlaceholders();
     void ToggleQuickPlayButtons(int page, int area);
     void DrawQuickplayAreaTrophies(Kova::Graphics* g);
     void DrawCoinBankGameSelector(Kova::Graphics* g);

@@ -52,15 +52,18 @@ void GameSelector::ToggleQuickPlayButtons(int page, int area)
         button->mDownImage = row.mDownImage;
     };
     if (page >= 4 && page <= 6) {
-        for (int id = 11; id <= 19; ++id)
+        for (int id = 11; id <= kLastAreaPlaceholder; ++id)
             set(id, id == area);
     } else if (page == 7) {
-        for (int id = 11; id <= 16; ++id)
-            set(id, true);
-        for (int id = 17; id <= 19; ++id)
-            set(id, false);
+        for (int id = 11; id <= kLastAreaPlaceholder; ++id)
+            set(id, !IsAreaPlaceholder(id));
     }
-    for (int id = 17; id <= 19; ++id)
+    DisableAreaPlaceholders();
+}
+
+void GameSelector::DisableAreaPlaceholders()
+{
+    for (int id = kFirstAreaPlaceholder; id <= kLastAreaPlaceholder; ++id)
         if (mButtons[id])
             mButtons[id]->SetDisabled(true);
 }
@@ -74,9 +77,7 @@ void GameSelector::ToggleGameButton(int id)
         button->mOverImage = normal;
         button->mDownImage = normal;
     }
-    for (int other = 17; other <= 19; ++other)
-        if (mButtons[other])
-            mButtons[other]->SetDisabled(true);
+    DisableAreaPlaceholders();
 }
 
 void GameSelector::SelectQuickPlayArea(int area)

@@ -302,8 +302,8 @@ void PurchaseItemDialog::PurchasePendingItem()
 
 void OpenPurchaseDialog(TurvApp* app, PurchaseItemDialog* dialog)
 {
-    dialog->Kova::Dialog::Resize(0, 0, Kova::PURCHASE_DIALOG_RECT_WIDTH,
-                                 Kova::PURCHASE_DIALOG_RECT_HEIGHT);
+    // Through the dialog's own Resize, which lays its Yes and No buttons out along its foot.
+    dialog->Resize(0, 0, Kova::PURCHASE_DIALOG_RECT_WIDTH, Kova::PURCHASE_DIALOG_RECT_HEIGHT);
     dialog->Move((app->mWidth - dialog->mWidth) / 2, (app->mHeight - dialog->mHeight) / 2);
     app->AddDialog(DIALOG_PURCHASE, dialog);
     app->mWidgetManager->SetFocus(dialog);

@@ -6,22 +6,14 @@
 
 #include <chrono>
 #include <cstdio>
-#include <memory>
 
-#include "framework/widgets/WidgetManager.h"
-#include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
-#include "game/effects/DefinitionTables.h"
-#include "game/effects/EffectSystem.h"
-#include "game/effects/Reanimation.h"
 #include "game/objects/Coin.h"
 #include "game/objects/Plant.h"
 #include "game/objects/Projectile.h"
 #include "game/zombies/Zombie.h"
-#include "platform/Folders.h"
-#include "tests/support/GeneratedBundle.h"
-#include "tests/support/TestApp.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
@@ -31,26 +23,19 @@ constexpr double kStepsPerSecond = 100.0;
 double gStepsPerSecond = 0.0;
 int64_t gLongestRun = 0;
 
-// An application with a board set up for a day level and filled with objects.
+// The game's test world with a board set up for a day level and filled with objects.
 struct BusyBoard {
-    testsupport::AppEnvironment environment;
-    std::unique_ptr<TurvApp> app;
-    EffectSystem effects;
-    PlayerInfo profile;
+    testsupport::GameWorld world;
+    Board* board = nullptr;
 
     BusyBoard()
     {
-        platform::SetBundleDir(testsupport::GeneratedBundleDir());
-        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
-        app = std::make_unique<TurvApp>();
-        effects.EffectSystemInitialize();
-        app->mEffectSystem = &effects;
-        profile.mLevel = 9;
-        profile.mFinishedAdventure = 1;
-        app->mPlayerInfo = &profile;
+        world.mProfile.mLevel = 9;
+        world.mProfile.mFinishedAdventure = 1;
+        TurvApp* app = world.mApp.get();
         app->mGameMode = GAMEMODE_ADVENTURE;
         app->MakeNewBoard();
-        Board* board = app->mBoard;
+        board = app->mBoard;
         board->InitLevel();
         app->mGameScene = SCENE_PLAYING;
         board->StartLevel();
@@ -69,22 +54,12 @@ struct BusyBoard {
         for (int i = 0; i < 20; ++i)
             board->AddCoin(200 + 20 * i, 100, COIN_SUN, COIN_MOTION_FROM_SKY);
     }
-    ~BusyBoard()
-    {
-        app->KillBoard();
-        app->ProcessSafeDeleteList();
-        effects.EffectSystemDispose();
-        app->mEffectSystem = nullptr;
-        app->mPlayerInfo = nullptr;
-        app.reset();
-        ReanimatorFreeDefinitions();
-    }
 };
 
 void BoardUpdateStep(benchmark::State& state)
 {
     BusyBoard busy;
-    Board* board = busy.app->mBoard;
+    Board* board = busy.board;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         board->ProcessDeleteQueue();

@@ -5,6 +5,9 @@
 // first; the medians of the paired ratios are printed. The start is also given in CPU time
 // (user and system, every thread), which a machine busy with other work disturbs far less than
 // the wall time: the software renderer's threads and the loading thread share the cores.
+// A second anchor does the libraries' share of the program's start alone: the bare program that
+// also reads, inflates (zlib) and uploads (glTexImage2D) the texture files of the groups loaded by
+// the title, and keeps the textures; each row is printed against both anchors.
 // bench-links: game
 #include <GLES/gl.h>
 #include <benchmark/benchmark.h>
@@ -13,12 +16,14 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +33,7 @@
 #include "platform/Application.h"
 #include "platform/headless/HeadlessGL.h"
 #include "platform/headless/HeadlessHost.h"
+#include "tests/bench/ImageGroupScene.h"
 #include "tests/support/GeneratedBundle.h"
 
 extern char** environ;
@@ -37,6 +43,12 @@ namespace {
 constexpr const char* kLoadedChild = "--child-until-loaded";
 constexpr const char* kScriptChild = "--child-script";
 constexpr const char* kBareChild = "--child-bare-egl";
+constexpr const char* kTexturesChild = "--child-bare-egl-textures";
+// The groups whose pictures are textures by the time the title is fully loaded: the start's, the
+// loading thread's and the main menu's.
+constexpr const char* kStartGroups[] = {
+    "Init",         "LoadingBar",           "LoadingBarFonts",      "LoadingImages",
+    "LoadingFonts", "Selector_Backgrounds", "QuickPlay_Backgrounds"};
 constexpr int kTimePairs = 7;
 constexpr int kMemoryPairs = 3;
 
@@ -76,6 +88,80 @@ int RunBareEgl()
     glClear(GL_COLOR_BUFFER_BIT);
     gl.Present();
     return 0;
+}
+
+// One texture file inflated and uploaded as the program's loader leaves it: the texture at the
+// file's own size, made with its pixels in one call.
+bool UploadTextureFile(const std::string& path, std::vector<uint8_t>& file,
+                       std::vector<uint8_t>& pixels)
+{
+    std::ifstream in(path, std::ios::binary);
+    file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (file.size() < 8)
+        return false;
+    const int width = file[2] | file[3] << 8, height = file[4] | file[5] << 8, format = file[6];
+    static const GLenum kFormats[] = {0, GL_RGBA, GL_RGBA, GL_RGBA, GL_RGB};
+    static const GLenum kTypes[] = {0, GL_UNSIGNED_BYTE, GL_UNSIGNED_SHORT_4_4_4_4,
+                                    GL_UNSIGNED_SHORT_5_5_5_1, GL_UNSIGNED_SHORT_5_6_5};
+    if (format < 1 || format > 4)
+        return false;
+    uLongf size = uLongf(width) * uLongf(height) * (format == 1 ? 4 : 2);
+    pixels.resize(size);
+    if (uncompress(pixels.data(), &size, file.data() + 8, uLong(file.size() - 8)) != Z_OK)
+        return false;
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(kFormats[format]), width, height, 0, kFormats[format],
+                 kTypes[format], pixels.data());
+    return glGetError() == GL_NO_ERROR;
+}
+
+// The second anchor: the bare program, and the start's texture files (listed one a line in
+// listPath) made into textures that it keeps to its end.
+int RunBareEglWithTextures(const char* listPath)
+{
+    platform::HeadlessGL gl;
+    if (!gl.CreateContext() || !gl.CreateSurface(320, 480)) {
+        std::fprintf(stderr, "bare EGL: %s\n", gl.LastError().c_str());
+        return 1;
+    }
+    std::ifstream list(listPath);
+    std::vector<uint8_t> file, pixels;
+    for (std::string path; std::getline(list, path);)
+        if (!UploadTextureFile(path, file, pixels)) {
+            std::fprintf(stderr, "cannot upload %s\n", path.c_str());
+            return 1;
+        }
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    gl.Present();
+    return 0;
+}
+
+// The texture files of the start's groups in the generated bundle, at 480x320, written one a
+// line to a file in folder; its path.
+std::string WriteStartTextureList(const std::string& folder)
+{
+    // The application that reads the resource manifest lives to the end of the process.
+    static bench::ImageGroupScene* scene =
+        new bench::ImageGroupScene(bench::SceneBundle::Generated);
+    Kova::KovaAppBase::mResPathPrefix = "480x320/";
+    scene->app.mResourceManager->ReadAllMaps();
+    const std::string path = folder + "/start-textures.txt";
+    std::ofstream out(path);
+    for (const char* group : kStartGroups)
+        for (auto* res : scene->app.mResourceManager->mGroupMap[group])
+            if (res->mType == Kova::ResType_Image || res->mType == Kova::ResType_Atlas) {
+                std::string file = testsupport::GeneratedBundleDir() + res->mPath;
+                if (!file.ends_with(".txz"))
+                    file += ".txz";
+                if (std::filesystem::exists(file))
+                    out << file << "\n";
+            }
+    return path;
 }
 
 struct ChildRun {
@@ -159,49 +245,64 @@ struct Pairs {
         if (b > 0)
             ratios.push_back(s / b);
     }
-    void Print(const char* what, const char* unit) const
+    void Print(const char* what, const char* unit, const char* anchor = "bare EGL") const
     {
         if (ratios.empty())
             return;
-        std::printf("%s over %zu alternations: turv %.2f %s, bare EGL %.2f %s (medians), median "
+        std::printf("%s over %zu alternations: turv %.2f %s, %s %.2f %s (medians), median "
                     "ratio %.2f (range %.2f-%.2f)\n",
-                    what, ratios.size(), Median(subject), unit, Median(baseline), unit,
+                    what, ratios.size(), Median(subject), unit, anchor, Median(baseline), unit,
                     Median(ratios), *std::min_element(ratios.begin(), ratios.end()),
                     *std::max_element(ratios.begin(), ratios.end()));
     }
 };
 
-Pairs gStart, gStartCpu, gMemory;
+// Against the bare program, and against the bare program with the start's textures.
+struct Rows {
+    Pairs bare, textures;
+};
 
-// Each pair runs the program and the bare program, swapping which goes first; with memory the
-// peaks are kept, else the wall times and, when cpu is given, the CPU times.
-void RunPairs(benchmark::State& state, const char* mode, int pairs, bool memory, Pairs& out,
-              Pairs* cpu = nullptr)
+Rows gStart, gStartCpu, gMemory;
+size_t gStartTextureFiles = 0;
+
+// Each round runs the program and the two anchors, the order turning round by round; with
+// memory the peaks are kept, else the wall times and, when cpu is given, the CPU times.
+void RunPairs(benchmark::State& state, const char* mode, int pairs, bool memory, Rows& out,
+              Rows* cpu = nullptr)
 {
     const std::string folder =
         (std::filesystem::temp_directory_path() / ("turv-bench-" + std::to_string(getpid())))
             .string();
     std::filesystem::create_directories(folder);
+    const std::string list = WriteStartTextureList(folder);
+    {
+        std::ifstream in(list);
+        gStartTextureFiles = size_t(
+            std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
+    }
     for (auto _ : state) {
         for (int pair = -1; pair < pairs; ++pair) {
-            ChildRun program, bare;
-            if (pair % 2 == 0) {
-                program = Spawn(ProgramArgs(mode, folder), folder);
-                bare = Spawn({kBareChild}, folder);
-            } else {
-                bare = Spawn({kBareChild}, folder);
-                program = Spawn(ProgramArgs(mode, folder), folder);
+            ChildRun runs[3]; // the program, the bare program, the bare program with textures
+            const int first = (pair + 3) % 3;
+            for (int k = 0; k < 3; ++k) {
+                const int which = (first + k) % 3;
+                runs[which] = which == 0   ? Spawn(ProgramArgs(mode, folder), folder)
+                              : which == 1 ? Spawn({kBareChild}, folder)
+                                           : Spawn({kTexturesChild, list}, folder);
             }
-            if (!program.ok || !bare.ok) {
+            if (!runs[0].ok || !runs[1].ok || !runs[2].ok) {
                 state.SkipWithError("a child run failed");
                 break;
             }
-            if (pair < 0) // the first pair warms the file cache
+            if (pair < 0) // the first round warms the file cache
                 continue;
-            out.Add(memory ? program.peakMiB : program.seconds,
-                    memory ? bare.peakMiB : bare.seconds);
-            if (cpu)
-                cpu->Add(program.cpuSeconds, bare.cpuSeconds);
+            auto measure = [memory](const ChildRun& r) { return memory ? r.peakMiB : r.seconds; };
+            out.bare.Add(measure(runs[0]), measure(runs[1]));
+            out.textures.Add(measure(runs[0]), measure(runs[2]));
+            if (cpu) {
+                cpu->bare.Add(runs[0].cpuSeconds, runs[1].cpuSeconds);
+                cpu->textures.Add(runs[0].cpuSeconds, runs[2].cpuSeconds);
+            }
         }
     }
     std::filesystem::remove_all(folder);
@@ -231,11 +332,20 @@ int main(int argc, char** argv)
     }
     if (argc > 1 && std::strcmp(argv[1], kBareChild) == 0)
         return RunBareEgl();
+    if (argc > 2 && std::strcmp(argv[1], kTexturesChild) == 0)
+        return RunBareEglWithTextures(argv[2]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    gStart.Print("turv --headless start to the title fully loaded", "s");
-    gStartCpu.Print("the same runs in CPU time", "s");
-    gMemory.Print("peak memory over level 1 played from the title", "MiB");
+    const char* textures = "bare EGL + the start's textures";
+    gStart.bare.Print("turv --headless start to the title fully loaded", "s");
+    gStartCpu.bare.Print("the same runs in CPU time", "s");
+    gMemory.bare.Print("peak memory over level 1 played from the title", "MiB");
+    std::printf("The second anchor: the bare program that also inflates and uploads the %zu "
+                "texture files of the groups loaded by the title, and keeps them\n",
+                gStartTextureFiles);
+    gStart.textures.Print("turv --headless start to the title fully loaded", "s", textures);
+    gStartCpu.textures.Print("the same runs in CPU time", "s", textures);
+    gMemory.textures.Print("peak memory over level 1 played from the title", "MiB", textures);
     return 0;
 }

@@ -1,10 +1,10 @@
 # Screenshots for a person to look at: the title, the new-player dialog with a typed name, the
 # main menu of a new player and of one at level 50 with its pages, the options and the credits,
-# the profile dialogs, the shop, almanac (its index, a plant's and a zombie's page) and
-# achievements screens, the Zen garden, the seed chooser, a day, night, pool, fog, roof and boss
-# board in play, the pause dialog and the award screen, at one screen size. Each shot is taken by a headless run that must end
-# cleanly; the shots land in GALLERY/SIZE/.
-# The autoplayer plays the modes a script cannot (a mini-game in play, the game-over dialog).
+# the profile dialogs, the shop and its purchase dialog, almanac (its index, a plant's and a
+# zombie's page) and achievements screens, the Zen garden, the seed chooser, a day, night, pool,
+# fog, roof and boss board in play, the pause dialog and the award screen, at one screen size.
+# Each shot is taken by a headless run that must end cleanly; the shots land in GALLERY/SIZE/.
+# The autoplayer plays the modes a script cannot (the mini-games in play, the game-over dialog).
 # Variables: PROGRAM, MAKE_PROFILE, AUTOPLAY, BUNDLE, WORK_DIR, GALLERY, SIZE.
 include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -85,7 +85,12 @@ shots(options 50 ${start} "1300 down 428 198" "1301 up 428 198" "1350 shot optio
 shots(profiles 50 ${start} "1300 down 111 30" "1301 up 111 30" "1350 shot profiles.png"
       "1360 down 300 263" "1361 up 300 263" "1410 shot delete_user.png" "1420 down 312 244"
       "1421 up 312 244" "1440 down 175 263" "1441 up 175 263" "1490 shot rename_user.png")
-shots(shop 50 ${start} "1300 down 234 203" "1301 up 234 203" "1500 shot shop.png")
+# The shop of a player with coins, then the purchase dialog of its first tile (a first tap may
+# only move the keeper's talk on; a second lands on the dialog's paper).
+profile_as(shopper 50 Player --coins 1000)
+shots(shop shopper ${start} "1300 down 234 203" "1301 up 234 203" "1500 shot shop.png"
+      "1510 down 259 90" "1511 up 259 90" "1550 down 259 90" "1551 up 259 90"
+      "1650 shot purchase.png")
 # The almanac's index, the sunflower's page, back to the index, the plain zombie's page.
 shots(almanac 50 ${start} "1300 down 285 240" "1301 up 285 240" "1400 shot almanac.png"
       "1410 down 140 230" "1411 up 140 230" "1445 down 93 61" "1446 up 93 61"
@@ -94,7 +99,10 @@ shots(almanac 50 ${start} "1300 down 285 240" "1301 up 285 240" "1400 shot alman
 # The Zen garden of a player who has finished the adventure, with three potted plants.
 profile_as(zen 1 Player --finished --shop-intro 3 --plant 0 --plant 1 --plant 3)
 shots(garden zen ${start} "1234 down 352 227" "1235 up 352 227" "1330 shot zen_garden.png")
-shots(achievements 50 ${start} "1300 down 129 200" "1301 up 129 200" "1450 shot achievements.png")
+# The achievements page of a player who has earned its first achievement but not the second.
+profile_as(earned 50 Player --earned 0)
+shots(achievements earned ${start} "1300 down 129 200" "1301 up 129 200"
+      "1450 shot achievements.png")
 
 # The first level played to its win (the script of Program.Level1Win): the board with its
 # peashooters and the first zombies, then the award screen of its new plant.
@@ -232,3 +240,7 @@ endfunction()
 # game-over dialog once the plants have held them.
 walk_shots(izombie "${CMAKE_CURRENT_LIST_DIR}/walk_izombie.plan" PROFILE 4
            SHOTS dropped:minigame_izombie lost:game_over)
+# War and peas, bought and started from the mini-games page, at its second wave: the first
+# wave's zombies on the dozi against the plants.
+walk_shots(warpeas "${CMAKE_CURRENT_LIST_DIR}/walk_warpeas.plan"
+           PROFILE 1 Player --finished --shop-intro 3 --coins 20000 SHOTS wave:minigame_warpeas)

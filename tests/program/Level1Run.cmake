@@ -31,7 +31,7 @@ endfunction()
 
 if(PART STREQUAL "win")
   run(win --frames 5976 --script "${SCRIPT_DIR}/level1_win.script")
-  expect_pixels(win/sun.png 179 195 "${sun}" 300 100 "${bare}")
+  expect_pixels(win/sun.png 125 210 "${sun}" 300 100 "${bare}")
   # Both peashooters stand, the second bought with the two suns tapped.
   expect_pixels(win/planted.png 175 168 "${plant}" 90 168 "${plant}")
   expect_pixels(win/award.png 362 182 "${award}")

@@ -8,7 +8,7 @@ set(state "${WORK_DIR}/state")
 set(battle "${state}/docs/userdata/game1_0.dat")
 file(REMOVE_RECURSE "${state}")
 
-run(save DOCS "${state}" --frames 4666 --script "${SCRIPT_DIR}/ResumeSave.script")
+run(save DOCS "${state}" --frames 5160 --script "${SCRIPT_DIR}/ResumeSave.script")
 if(NOT EXISTS "${battle}")
   message(FATAL_ERROR "going to the background mid-level saved no battle")
 endif()
@@ -52,18 +52,18 @@ endforeach()
 if(NOT resumed STREQUAL later)
   message(FATAL_ERROR "the restored battle runs on; it should wait paused")
 endif()
-# The same battle: the sun, a zombie and the last plant where the save left them, the pause
-# dialog over the middle of the dozi (a tile of its frame's centre, left of the zombie it shows)
-# and over most of the sun.
+# The same battle: the suns (one falling, one lying left of the dialog), a zombie and the last
+# plant where the save left them, and the pause dialog over the middle of the dozi (a tile of
+# its frame's centre, left of the zombie it shows).
 set(sod "107 184 56")     # the rolled sod strip of the first level, a light cell
 set(sun "255 224 64")     # the face of a sun
-set(zombie "150 174 134") # the coat of the zombie nearest the house, lit by its hit flash
+set(zombie "93 92 67")    # the coat of the zombie nearest the house
 set(plant "108 198 68")   # the first peashooter's head, below its eye
 set(dialog "220 204 168") # the pause dialog's paper
-expect_pixels(save/saved.png 222 117 "${sun}" 136 204 "${sun}" 470 135 "${zombie}"
+expect_pixels(save/saved.png 201 10 "${sun}" 124 140 "${sun}" 470 135 "${zombie}"
               90 171 "${plant}" 200 166 "${sod}")
-expect_pixels(restore/resumed.png 136 204 "${sun}" 470 135 "${zombie}" 90 171 "${plant}"
-              200 166 "${dialog}")
+expect_pixels(restore/resumed.png 201 10 "${sun}" 124 140 "${sun}" 470 135 "${zombie}"
+              90 171 "${plant}" 200 166 "${dialog}")
 if(NOT EXISTS "${battle}")
   message(FATAL_ERROR "the restored battle was not saved again")
 endif()

@@ -2,4 +2,4 @@
 # once its second wave has come on.
 expect_shots("${shots}" start caught wave)
 expect_shots_differ("${shots}" start caught "no caught packet was planted")
-expect_log(walk_autoplay "the caught ")
+expect_log(walk_autoplay "the lying packet's ")

@@ -21,15 +21,22 @@ namespace testsupport {
 // Whether the world's application has a current profile.
 enum class WorldProfile { None, Current };
 
+// The bundle the world reads: the generated one with its animations loaded, or the
+// environment's own empty folder, for tests that write the files they need.
+enum class WorldBundle { Generated, Own };
+
 class GameWorld {
 public:
     explicit GameWorld(WorldProfile profile = WorldProfile::Current, int width = 480,
-                       int height = 320)
+                       int height = 320, WorldBundle bundle = WorldBundle::Generated)
         : mOldBundle(platform::BundleDir())
         , mEnvironment(width, height)
+        , mBundle(bundle)
     {
-        platform::SetBundleDir(GeneratedBundleDir());
-        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+        if (mBundle == WorldBundle::Generated) {
+            platform::SetBundleDir(GeneratedBundleDir());
+            ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+        }
         mApp = std::make_unique<TurvApp>();
         mEffects.EffectSystemInitialize();
         mApp->mEffectSystem = &mEffects;
@@ -48,7 +55,8 @@ public:
         }
         mEffects.EffectSystemDispose();
         EndApp();
-        ReanimatorFreeDefinitions();
+        if (mBundle == WorldBundle::Generated)
+            ReanimatorFreeDefinitions();
         platform::SetBundleDir(mOldBundle);
     }
     GameWorld(const GameWorld&) = delete;
@@ -70,6 +78,7 @@ public:
 
     std::string mOldBundle;
     AppEnvironment mEnvironment;
+    WorldBundle mBundle;
     std::unique_ptr<TurvApp> mApp;
     EffectSystem mEffects;
     PlayerInfo mProfile;

@@ -10,14 +10,14 @@ namespace Bundle {
 
 namespace {
 
-// The dozi in the backdrop's pixels at 480x320: the board's grid (columns 80 and rows 100 or
-// 85 board units from (140, 80)) scaled by the board's 0.5333 and shifted by its 119-unit
-// offset into the picture.
+// The dozi in the backdrop's pixels at 480x320: the board's grid (columns 80 and rows 100, or
+// 85 on the roof, board units from (140, 80); the six-row stages' rows below) scaled by the
+// board's 0.5333 and shifted by its 119-unit offset into the picture.
 constexpr double kBoardScale = 0.5333333;
 constexpr double kGridX = (140 + 119) * kBoardScale;
 constexpr double kGridY = 80 * kBoardScale;
 constexpr double kColumn = 80 * kBoardScale;
-constexpr double kRow5 = 100 * kBoardScale, kRow6 = 85 * kBoardScale;
+constexpr double kRow5 = 100 * kBoardScale, kRoofRow = 85 * kBoardScale;
 constexpr double kRoofStep = 20 * kBoardScale; // each column left of the sixth stands higher
 constexpr int kColumns = 9;
 constexpr double kHouseRight = 112, kStreetLeft = 546;
@@ -135,13 +135,25 @@ void PaintStreet(cairo_t* cr, double f, double w, double h, bool night, bool roo
     cairo_fill(cr);
 }
 
-double CellTop(const Stage& s, int column, int row)
+// The six-row stages' rows where the board marks a cell under the finger (board units): the
+// plants and zombies of a row stand within them, lower than the grid's 85-unit rows, so the
+// pool's water and the lanes beside it lie here.
+constexpr double kSixRowEdges[] = {80, 173, 264, 358, 440, 524, 598};
+
+struct RowSpan {
+    double top, height;
+};
+
+RowSpan CellSpan(const Stage& s, int column, int row)
 {
-    const double rowHeight = s.rows == 6 || s.roof ? kRow6 : kRow5;
+    if (s.rows == 6)
+        return {kSixRowEdges[row] * kBoardScale,
+                (kSixRowEdges[row + 1] - kSixRowEdges[row]) * kBoardScale};
+    const double rowHeight = s.roof ? kRoofRow : kRow5;
     double y = kGridY + row * rowHeight;
     if (s.roof)
         y += (column < 5 ? (5 - column) * kRoofStep : 0) - 10 * kBoardScale;
-    return y;
+    return {y, rowHeight};
 }
 
 void PaintStage(cairo_t* cr, const PictureRequest& p, const Stage& s)
@@ -166,7 +178,6 @@ void PaintStage(cairo_t* cr, const PictureRequest& p, const Stage& s)
                  s.night ? Rgb{0.15, 0.12, 0.3} : Rgb{0.8, 0.9, 1.0});
     }
     const int rows = s.roof ? 5 : s.rows;
-    const double rowHeight = s.rows == 6 || s.roof ? kRow6 : kRow5;
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < kColumns; ++col) {
             Ground ground = s.sodded ? Ground::Grass : Ground::Dirt;
@@ -174,7 +185,9 @@ void PaintStage(cairo_t* cr, const PictureRequest& p, const Stage& s)
                 ground = Ground::Water;
             if (s.roof)
                 ground = Ground::Roof;
-            const double x = (kGridX + col * kColumn) * f, y = CellTop(s, col, row) * f;
+            const RowSpan span = CellSpan(s, col, row);
+            const double x = (kGridX + col * kColumn) * f, y = span.top * f;
+            const double rowHeight = span.height;
             Fill(cr, GroundColor(ground, s.night, (row + col) % 2 == 0));
             cairo_rectangle(cr, x, y, kColumn * f, rowHeight * f);
             cairo_fill(cr);
@@ -200,7 +213,7 @@ void PaintStage(cairo_t* cr, const PictureRequest& p, const Stage& s)
         }
     if (s.pool) { // the pool's stone rim
         Fill(cr, {0.82, 0.82, 0.8});
-        const double top = (kGridY + 2 * rowHeight) * f, bottom = (kGridY + 4 * rowHeight) * f;
+        const double top = CellSpan(s, 0, 2).top * f, bottom = CellSpan(s, 0, 4).top * f;
         const double left = kGridX * f, right = (kGridX + kColumns * kColumn) * f;
         cairo_rectangle(cr, left - 3 * f, top - 2 * f, right - left + 6 * f, 2 * f);
         cairo_rectangle(cr, left - 3 * f, bottom, right - left + 6 * f, 2 * f);
@@ -228,6 +241,9 @@ void PaintSod(cairo_t* cr, const PictureRequest& p, int rows, double rowOffset)
         }
 }
 
+// The pool's water, which the game lays over the backdrop from (70, 148) of the 480 x 320
+// layout: its size in the resource list ends it at the second water row's bottom and the last
+// column's right edge.
 void PaintWater(cairo_t* cr, const PictureRequest& p, bool night)
 {
     const Rgb c = night ? Rgb{0.1, 0.2, 0.45} : Rgb{0.3, 0.6, 0.9};

@@ -54,6 +54,7 @@ int BodyImageId(const ResourceList& resources, const std::string& file)
         {"textfadeon", "IMAGE_BLANK"},
         {"zombie_surprise", "IMAGE_BLANK"},
         {"zombie_boss_driver", "IMAGE_BLANK"}, // the boss's picture shows its driver
+        {"zombieswon", "IMAGE_BLANK"},         // its caption hangs on a track of its own
     };
     auto idOf = [&](const std::string& name) {
         const ResEntry* e = resources.Find(name);
@@ -83,14 +84,21 @@ struct DroppedPicture {
     float mX, mY; // where it hangs once lowered
 };
 struct Drop {
-    const char* mRange;
+    const char* mRange; // null: the range every file ends with
     float mHeight;
     std::vector<DroppedPicture> mPictures;
+    bool mHiddenBefore = false; // not shown on the frames before the range
 };
 
 // The wood sign comes down over the menu's sign button (76 to 286 across, 95 high, from the
 // sign's own origin): the name is written 182 across and 72 above where "woodsign1" started, so
 // lowering the sign's top plank 112 puts the name on its lower half.
+//
+// The zombies-won caption shakes on the track it hangs on, which the game plays as a layer: it
+// shows over the range every file ends with, in the middle of the screen once the view has
+// slid to the house (the animation's origin then lies 25 right of the screen's edge), and not
+// in the file's "anim_screen" range, which stays under the game-over dialog (and under an
+// I, Zombie loss, where the plants held).
 //
 // The main menu's landscape is four screens wide, one tile a screen from the left: under the
 // more-games page, the main page, the more-ways page and the quick-play page (the achievements
@@ -110,17 +118,21 @@ const Drop* DropOf(const std::string& file)
           112.0f,
           {{"woodsign1", "IMAGE_REANIM_WOODSIGN1", 82.0f, 0.0f},
            {"woodsign4", "IMAGE_REANIM_WOODSIGN4", 107.0f, 58.0f}}}},
+        {"zombieswon",
+         {nullptr, 0.0f, {{"ZombiesWon", "IMAGE_REANIM_ZOMBIESWON", 95.0f, 80.0f}}, true}},
     };
     const auto found = drops.find(file);
     return found == drops.end() ? nullptr : &found->second;
 }
 
 // A dropped picture's frames: above its place by `height` on the range's first frame, eased
-// down to it by the range's last and held there on every frame after.
+// down to it by the range's last and held there on every frame after (and hidden on the frames
+// before when the drop says so).
 template<typename ImageOf>
-void LowerPicture(const DroppedPicture& picture, float height, int start, int count,
+void LowerPicture(const DroppedPicture& picture, const Drop& drop, int start, int count,
                   const ImageOf& imageOf, std::vector<Writers::CompiledTransform>* frames)
 {
+    const float height = drop.mHeight;
     for (size_t i = 0; i < frames->size(); ++i) {
         const int step = std::clamp(int(i) - start, 0, std::max(count - 1, 0));
         const float t = count > 1 ? float(step) / float(count - 1) : 1.0f;
@@ -130,7 +142,7 @@ void LowerPicture(const DroppedPicture& picture, float height, int start, int co
         f.mY = picture.mY - height * (1.0f - eased);
         f.mScaleX = f.mScaleY = 1.0f;
         f.mAlpha = 1.0f;
-        f.mFrame = 0.0f;
+        f.mFrame = drop.mHiddenBefore && int(i) < start ? -1.0f : 0.0f;
         f.mImageId = imageOf(picture.mImage);
     }
 }
@@ -246,8 +258,12 @@ Writers::CompiledReanim PlaceholderReanim(int imageId, std::vector<AnimRange> ra
         return nullptr;
     };
     int dropStart = 0, dropCount = 0;
-    if (drop)
+    if (drop && drop->mRange) {
         rangeOf(drop->mRange, &dropStart, &dropCount);
+    } else if (drop) {
+        dropCount = ranges.back().mFrames;
+        dropStart = frames - dropCount;
+    }
     for (const std::string& name : ReanimTrackNames()) {
         if (layerOn(name))
             continue; // drawn below, in the figure's order
@@ -267,8 +283,7 @@ Writers::CompiledReanim PlaceholderReanim(int imageId, std::vector<AnimRange> ra
         if (drop)
             for (const DroppedPicture& picture : drop->mPictures)
                 if (picture.mTrack == name)
-                    LowerPicture(picture, drop->mHeight, dropStart, dropCount, imageOf,
-                                 &track.mFrames);
+                    LowerPicture(picture, *drop, dropStart, dropCount, imageOf, &track.mFrames);
         reanim.mTracks.push_back(track);
     }
     // The figure's other layers last, back to front, so each draws over the ones before.
@@ -314,14 +329,17 @@ Writers::CompiledParticle PlaceholderParticle(const std::string& name, int image
 {
     using Writers::ConstantTrack;
     using Writers::RampTrack;
+    using Writers::SetTrack;
     Writers::CompiledEmitter burst;
     burst.mName = name;
     burst.mImageId = imageId;
     burst.mEmitterType = 0; // circle
+    // The duration and the launch limit must count as set: the runtime ignores them otherwise,
+    // and the burst goes on launching six a tick until the particle pool is full.
     burst.mTracks = {
-        {"SystemDuration", ConstantTrack(100.0f)},
+        {"SystemDuration", SetTrack(100.0f)},
         {"SpawnRate", ConstantTrack(600.0f)},
-        {"SpawnMaxLaunched", ConstantTrack(8.0f)},
+        {"SpawnMaxLaunched", SetTrack(8.0f)},
         {"EmitterRadius", ConstantTrack(4.0f)},
         {"ParticleDuration", ConstantTrack(60.0f, 90.0f)},
         {"LaunchSpeed", ConstantTrack(60.0f, 120.0f)},

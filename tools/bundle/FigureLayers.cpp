@@ -1,5 +1,6 @@
-// The figures' layers. A plant is one picture standing on its cell; the nuts and the garlic carry
-// an empty layer that the game fills with their cracked pictures. The plain zombie is built of
+// The figures' layers. A plant is one picture standing on its cell, or the pieces its animation
+// moves; the nuts and the garlic carry an empty layer that the game fills with their cracked
+// pictures. The plain zombie is built of
 // the parts the game hides or swaps (head, hair, hats, arm, shields, tube); every other zombie
 // file is one picture of its own. The mowers, the loading bar's sprouts and heads and the burnt
 // zombies' stand-ins are things of one picture.
@@ -103,15 +104,134 @@ FigureFile Pult(const char* body, const char* arm, const char* head, const char*
     return Pieces(body, pieces);
 }
 
+// An empty layer of the game's default size, centred on the plant's box: the game draws a
+// picture it swaps in centred where the empty one was. It moves as `part` about (jx, jy).
+FigureLayer BlankLayer(const char* track, LayerPart part = LayerPart::Body, float jx = 24,
+                       float jy = 46)
+{
+    constexpr float kBlankSide = float(kDefaultSubImageSize), kInset = (48 - kBlankSide) / 2;
+    return {track,      "IMAGE_BLANK", kPlantX + kInset, kPlantY + kInset,
+            kBlankSide, kBlankSide,    kPlantX + jx,     kPlantY + jy,
+            part};
+}
+
+// A plant whose heads are pieces of their own, each nodding at its neck, on a track of its own
+// with the face track its blinks attach to moving with it (an empty picture, so the face track
+// shows on every frame): the threepeater's three, each shown alone by the head animation (of
+// the same file, attached at "anim_head" 1 to 3) that plays its idle, shooting and blink ranges;
+// the twin sunflower's two on the body's "anim_face" and "anim_face2", each blinking alone.
+struct HeadPiece {
+    const char* face;
+    const char* track;
+    const char* image;
+    PlantPiece piece;
+    LayerPart part;
+    float jx, jy;
+    std::vector<std::string> ranges; // its own ranges, where it shows alone
+};
+
+FigureFile Headed(const char* body, bool headsAlone, const std::vector<HeadPiece>& heads)
+{
+    FigureFile f = Pieces(body, {});
+    auto hide = [](FigureLayer& layer, const std::vector<std::string>& ranges) {
+        layer.mHiddenIn.insert(layer.mHiddenIn.end(), ranges.begin(), ranges.end());
+    };
+    for (const HeadPiece& h : heads) {
+        hide(f.mLayers[0], h.ranges);
+        f.mLayers.push_back(BlankLayer(h.face, h.part, h.jx, h.jy));
+        FigureLayer head = PlantLayer(h.track, h.image, h.piece, h.part, h.jx, h.jy);
+        if (headsAlone)
+            head.mShownIn = h.ranges;
+        else
+            for (const HeadPiece& other : heads)
+                if (&other != &h)
+                    hide(head, other.ranges);
+        f.mLayers.push_back(head);
+    }
+    return f;
+}
+
+FigureFile Threepeater()
+{
+    auto ranges = [](const char* n) {
+        return std::vector<std::string>{std::string("anim_head_idle") + n,
+                                        std::string("anim_shooting") + n,
+                                        std::string("anim_blink") + n};
+    };
+    return Headed("IMAGE_REANIM_THREEPEATER_STEM1", true,
+                  {{"anim_face1", "threepeater_head1", "IMAGE_REANIM_THREEPEATER_HEAD",
+                    PlantPiece::FirstHead, LayerPart::Head, 13, 18, ranges("1")},
+                   {"anim_face2", "threepeater_head2", "IMAGE_REANIM_THREEPEATER_HEADLEAF1",
+                    PlantPiece::SecondHead, LayerPart::Head, 23, 30, ranges("2")},
+                   {"anim_face3", "threepeater_head3", "IMAGE_REANIM_THREEPEATER_MOUTH",
+                    PlantPiece::ThirdHead, LayerPart::Head, 28, 39, ranges("3")}});
+}
+
+FigureFile TwinSunflower()
+{
+    return Headed("IMAGE_REANIM_TWINSUNFLOWER_LEAF", false,
+                  {{"anim_face",
+                    "twinsunflower_head1",
+                    "IMAGE_REANIM_TWINSUNFLOWER_STEM1",
+                    PlantPiece::FirstHead,
+                    LayerPart::Head,
+                    14,
+                    22,
+                    {"anim_blink"}},
+                   {"anim_face2",
+                    "twinsunflower_head2",
+                    "IMAGE_REANIM_TWINSUNFLOWER_STEM2",
+                    PlantPiece::SecondHead,
+                    LayerPart::Head2,
+                    34,
+                    22,
+                    {"anim_blink2"}}});
+}
+
+// The cob cannon's cob lies on the cart once it has charged: gone while the cannon is unarmed,
+// swelling onto it as it charges, flung up out of sight as it fires.
+FigureFile CobCannon()
+{
+    FigureFile f = Pieces("IMAGE_REANIM_COBCANNON_LOG",
+                          {PlantLayer("CobCannon_cob", "IMAGE_REANIM_COBCANNON_HUSK1",
+                                      PlantPiece::Cob, LayerPart::Cob, 24, 26)});
+    f.mLayers[1].mHiddenIn = {"anim_unarmed_idle"};
+    return f;
+}
+
+// The magnet-shroom's magnet floats over its cap, nodding; while it recharges the spent magnet,
+// grey, stands in its place.
+FigureFile MagnetShroom()
+{
+    FigureFile f = Pieces("IMAGE_REANIM_MAGNETSHROOM_HEAD1",
+                          {PlantLayer("magnetshroom_magnet", "IMAGE_REANIM_MAGNETSHROOM_HEAD3",
+                                      PlantPiece::Magnet, LayerPart::Head, 24, 20),
+                           PlantLayer("magnetshroom_spent", "IMAGE_REANIM_MAGNETSHROOM_HEAD4",
+                                      PlantPiece::SpentMagnet, LayerPart::Head, 24, 20)});
+    f.mSleepImage = "IMAGE_REANIM_MAGNETSHROOM_HEAD2";
+    f.mLayers[1].mHiddenIn = {"anim_nonactive_idle2"};
+    f.mLayers[2].mShownIn = {"anim_nonactive_idle2"};
+    return f;
+}
+
 // A plant with an empty layer over its body for the damaged pictures the game puts there (the
 // pumpkin's too). The game draws a picture it swaps in centred where the layer's own picture
 // was centred, so the empty picture (a sub-image of the default size) sits at the body's middle.
 FigureFile Cracked(const char* image, const char* track)
 {
     FigureFile f = Plant(image);
-    constexpr float kBlankSide = float(kDefaultSubImageSize), kInset = (48 - kBlankSide) / 2;
-    f.mLayers.push_back({track, "IMAGE_BLANK", kPlantX + kInset, kPlantY + kInset, kBlankSide,
-                         kBlankSide, kPlantX + 24, kPlantY + 46, LayerPart::Body});
+    f.mLayers.push_back(BlankLayer(track));
+    return f;
+}
+
+// The garlic: its bulb, the empty layer its worn looks go on, and the sprout on the tracks the
+// game hides at its last look.
+FigureFile Garlic()
+{
+    FigureFile f = Cracked("IMAGE_REANIM_GARLIC_BODY1", "anim_face");
+    f.mLayers[0].mPiece = PlantPiece::Base;
+    f.mLayers.push_back(PlantLayer("Garlic_stem", "IMAGE_REANIM_GARLIC_STEM1", PlantPiece::Sprout,
+                                   LayerPart::Head, 24, 22));
     return f;
 }
 
@@ -291,6 +411,38 @@ FigureFile PlainZombie()
     return f;
 }
 
+// Rezuv Zedu, the shopkeeper, standing in the lower left of the screen, where his speech bubble
+// points (the game draws his animation at the screen's corner). His head with its pot, eyes and
+// mouth nods at his neck; his eyes are the layer his blink hides, showing the lids drawn on his
+// head; the game swaps his mouths onto their track; his held-out hand shows while he hands
+// something over. His blink is a second animation of his file laid on his head: it draws none
+// of him.
+FigureFile RezuvZedu()
+{
+    FigureFile f;
+    f.mKind = FigureKind::Person;
+    const std::string z = "IMAGE_REANIM_VEVUDIROZ_";
+    const std::vector<std::string> blink = {"anim_blink"};
+    auto L = [&](const char* track, const char* part, float x, float y, float w, float h, float jx,
+                 float jy, LayerPart p) {
+        // How far right of the layout below he stands: under the tip of his bubble in the shop.
+        constexpr float kRight = 45;
+        FigureLayer layer{track, z + part, x + kRight, y, w, h, jx + kRight, jy, p};
+        layer.mHiddenIn = blink;
+        f.mLayers.push_back(layer);
+        return &f.mLayers.back();
+    };
+    L("body", "BODY1", 2, 290, 116, 112, 60, 400, LayerPart::Body);
+    L("Zedu_head", "HEAD", 26, 226, 68, 72, 60, 296, LayerPart::Head);
+    L("Zedu_pot", "POT", 20, 208, 80, 34, 60, 296, LayerPart::Head);
+    L("Zedu_eye", "EYE", 38, 246, 44, 16, 60, 296, LayerPart::Head);
+    L("Zedu_mouths", "MOUTH2", 48, 264, 24, 24, 60, 296, LayerPart::Head);
+    FigureLayer* hand =
+        L("Zedu_handinghand", "HANDINGHAND", 100, 286, 28, 28, 92, 300, LayerPart::FrontArm);
+    hand->mShownIn = {"anim_talk_handing", "anim_idle_handing"};
+    return f;
+}
+
 const std::map<std::string, FigureFile>& Table()
 {
     static const std::map<std::string, FigureFile> table = {
@@ -300,7 +452,7 @@ const std::map<std::string, FigureFile>& Table()
          Shooter("IMAGE_REANIM_PEASHOOTER_BACKLEAF", "IMAGE_REANIM_PEASHOOTER_HEADLEAF_NEAREST")},
         {"snowpea", Shooter("IMAGE_REANIM_SNOWPEA_CRYSTALS1", "IMAGE_REANIM_SNOWPEA_HEAD")},
         {"gatlingpea", Shooter("IMAGE_REANIM_GATLINGPEA_BARREL", "IMAGE_REANIM_GATLINGPEA_HEAD")},
-        {"threepeater", Plant("IMAGE_REANIM_THREEPEATER_HEAD")},
+        {"threepeater", Threepeater()},
         {"splitpea", Plant("IMAGE_REANIM_SPLITPEA_HEAD")},
         // The stem under the name of the first blink picture, which no blink of ours shows; its
         // petals and face have the glow twins the game draws while it makes sun.
@@ -310,13 +462,18 @@ const std::map<std::string, FigureFile>& Table()
                                      LayerPart::Head, 24, 27),
                               PlantLayer("sunflower_head", "IMAGE_REANIM_SUNFLOWER_HEAD",
                                          PlantPiece::Face, LayerPart::Head, 24, 27)})},
-        {"twinsunflower", Plant("IMAGE_REANIM_TWINSUNFLOWER_LEAF")},
+        {"twinsunflower", TwinSunflower()},
         {"marigold", Plant("IMAGE_REANIM_MARIGOLD_HEAD")},
         {"wallnut", Cracked("IMAGE_REANIM_WALLNUT_BODY", "anim_face")},
         {"tallnut", Cracked("IMAGE_REANIM_TALLNUT_BODY", "anim_idle")},
-        {"garlic", Cracked("IMAGE_REANIM_GARLIC_BODY1", "anim_face")},
-        {"lilypad", Plant("IMAGE_REANIM_LILYPAD_BODY")},
-        {"pot", Plant("IMAGE_REANIM_POT_BOTTOM")},
+        {"garlic", Garlic()},
+        // The lily pad's bud sways on the pad; the pot's soil is the track the Zen garden darkens
+        // once the plant in it is watered.
+        {"lilypad", Pieces("IMAGE_REANIM_LILYPAD_BODY",
+                           {PlantLayer("lilypad_bud", "IMAGE_REANIM_LILYPAD_BLINK1",
+                                       PlantPiece::Flower, LayerPart::Head, 35, 38)})},
+        {"pot", Pieces("IMAGE_REANIM_POT_BOTTOM",
+                       {PlantLayer("Pot_top", "IMAGE_REANIM_POT_TOP", PlantPiece::Soil)})},
         {"pumpkin", Cracked("IMAGE_REANIM_PUMPKIN_FRONT", "Pumpkin_front")},
         {"torchwood", Plant("IMAGE_REANIM_TORCHWOOD_BODY")},
         {"plantern", Plant("IMAGE_REANIM_PLANTERN_BODY")},
@@ -355,8 +512,7 @@ const std::map<std::string, FigureFile>& Table()
         {"iceshroom", Plant("IMAGE_REANIM_ICESHROOM_BODY", "IMAGE_REANIM_ICESHROOM_HEAD")},
         {"doomshroom",
          Plant("IMAGE_REANIM_DOOMSHROOM_BODY", "IMAGE_REANIM_DOOMSHROOM_SLEEPINGHEAD")},
-        {"magnetshroom",
-         Plant("IMAGE_REANIM_MAGNETSHROOM_HEAD1", "IMAGE_REANIM_MAGNETSHROOM_HEAD2")},
+        {"magnetshroom", MagnetShroom()},
         {"goldmagnet", Plant("IMAGE_REANIM_GOLDMAGNET_HEAD1")},
         {"cabbagepult", Pult("IMAGE_REANIM_CABBAGEPULT_STALK1", "IMAGE_REANIM_CABBAGEPULT_LEAF",
                              "IMAGE_REANIM_CABBAGEPULT_HEAD")},
@@ -369,8 +525,11 @@ const std::map<std::string, FigureFile>& Table()
                              "IMAGE_REANIM_WINTERMELON_BASKET")},
         {"cattail", Plant("IMAGE_REANIM_CATTAIL_HEAD")},
         {"starfruit", Plant("IMAGE_REANIM_STARFRUIT_BODY")},
-        {"cactus", Plant("IMAGE_REANIM_CACTUS_BODY1")},
-        {"cobcannon", Plant("IMAGE_REANIM_COBCANNON_LOG")},
+        // The cactus's top with its arms and flower stands tall over its trunk for flying zombies.
+        {"cactus",
+         Pieces("IMAGE_REANIM_CACTUS_BODY1", {PlantLayer("cactus_top", "IMAGE_REANIM_CACTUS_BODY2",
+                                                         PlantPiece::Top, LayerPart::Raised)})},
+        {"cobcannon", CobCannon()},
         {"umbrellaleaf", Plant("IMAGE_REANIM_UMBRELLALEAF_BODY")},
         {"blover", Plant("IMAGE_REANIM_BLOVER_HEAD")},
         {"tanglekelp", Plant("IMAGE_REANIM_TANGLEKELP_BODY")},
@@ -397,6 +556,7 @@ const std::map<std::string, FigureFile>& Table()
          Charred("IMAGE_REANIM_ZOMBIE_CHARRED_CATAPULT1", 100, 88, -8, -18)},
         {"zombie_charred_gargantuar",
          Charred("IMAGE_REANIM_ZOMBIE_CHARRED_GARGANTUAR1", 96, 120, 4, -12)},
+        {"vevudiroz", RezuvZedu()},
         {"coin_silver", Thing("IMAGE_REANIM_COIN_SILVER_DOLLAR", 24, 24)},
         {"coin_gold", Thing("IMAGE_REANIM_COIN_GOLD_DOLLAR", 24, 24)},
         {"diamond", Thing("IMAGE_REANIM_DIAMOND", 24, 24)},
@@ -469,6 +629,8 @@ const WornPicture* FindWornPicture(const std::string& image)
             for (const char* hat : {"CONE", "BUCKET", "SCREENDOOR"})
                 m[z + hat + next] = {z + hat + "1", wear};
         }
+        // The Zen garden's watered soil.
+        m[r + "POT_TOP_DARK"] = {r + "POT_TOP", 1};
         m[z + "OUTERARM_UPPER2"] = {z + "OUTERARM_UPPER", 1};
         m[z + "PAPER_MADHEAD"] = {z + "PAPER_HEAD_LOOK", 1};
         for (const Losses& l : kLosses)

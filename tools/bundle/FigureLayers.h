@@ -8,13 +8,15 @@
 
 namespace Bundle {
 
-enum class FigureKind { Plant, Zombie, Thing };
+enum class FigureKind { Plant, Zombie, Thing, Person };
 
 // How a layer moves with the body: with it alone, or swinging at its own joint (a plant's jaw,
-// petals and catapult arm too), or a fruit swelling about its middle.
+// petals and catapult arm too; a second head against the first), or a fruit swelling about its
+// middle, or lifted: a cactus's top standing tall, a cob swelling onto its cannon and flying off.
 enum class LayerPart {
     Body,
     Head,
+    Head2,
     FrontArm,
     BackArm,
     FrontLeg,
@@ -24,6 +26,8 @@ enum class LayerPart {
     Arm,
     LeftFruit,
     RightFruit,
+    Raised,
+    Cob,
 };
 
 // What of a plant's drawing a layer's picture holds: the whole plant, a pea shooter's stem or
@@ -45,6 +49,16 @@ enum class PlantPiece {
     Buried,
     Spike2,
     Spike3,
+    FirstHead,
+    SecondHead,
+    ThirdHead,
+    Sprout,
+    Cob,
+    Top,
+    Magnet,
+    SpentMagnet,
+    Soil,
+    Flower,
 };
 
 struct FigureLayer {

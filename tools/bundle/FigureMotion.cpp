@@ -39,6 +39,10 @@ float Wave(float t, float cycles = 1) { return std::sin(2 * kPi * cycles * t); }
 // How much bigger a grown sun-shroom stands.
 constexpr float kGrownScale = 1.4f;
 
+// How far a cactus's top rises to reach flying zombies, and how far a cob flies up before it is
+// out of sight above the board.
+constexpr float kCactusReach = 14, kCobFlight = 500;
+
 // The turn that shuts a jaw from its resting, half-open place.
 constexpr float kJawShut = -40;
 
@@ -86,6 +90,8 @@ FigurePose PlantPose(const std::string& range, float t)
         p.mScaleY = 1 + 0.08f * std::sin(kPi * t);
         p.mHead = -10 * std::sin(kPi * t);
         p.mJaw = kJawShut * (1 - t);
+    } else if (Has(range, "blink")) {
+        // A blink lies over the face it is attached to, whose track carries the face's motion.
     } else if (Has(range, "glow")) {
         p.mAlpha = 0.3f + 0.7f * std::sin(kPi * t);
     } else if (Has(range, "sleep")) {
@@ -98,11 +104,16 @@ FigurePose PlantPose(const std::string& range, float t)
         p.mScaleY = 1 - 0.2f * t;
     } else if (Has(range, "lookleft") || Has(range, "lookright")) {
         p.mTurn = (Has(range, "left") ? -8.0f : 8.0f) * std::sin(kPi * t);
-    } else if (Has(range, "rise") || Has(range, "land") || Has(range, "grow")) {
+    } else if (Has(range, "grow")) {
+        // The sun-shroom swells from its small size to its grown one.
+        p.mScaleX = p.mScaleY = 1 + (kGrownScale - 1) * t;
+        p.mY = -2 * std::sin(kPi * t);
+    } else if (Has(range, "rise") || Has(range, "land")) {
         p.mY = 14 * (1 - t);
         p.mScaleY = 0.6f + 0.4f * t;
+        p.mRaise = kCactusReach * t;
     } else if (Has(range, "lower")) {
-        p.mY = 14 * t;
+        p.mRaise = kCactusReach * (1 - t);
     } else if (Has(range, "crumble")) {
         p.mScaleY = 1 - 0.7f * t;
         p.mAlpha = 1 - t;
@@ -120,6 +131,18 @@ FigurePose PlantPose(const std::string& range, float t)
         p.mPetals = 6 * Wave(t);
         p.mJaw = 4 * (0.5f + 0.5f * Wave(t, 2));
         p.mArm = -4 * Wave(t);
+    }
+    // A cactus standing tall, and a cob cannon's cob: swelling onto the cannon while it charges,
+    // flung up out of sight as it fires.
+    if (Has(range, "high"))
+        p.mRaise = kCactusReach;
+    if (Has(range, "charge")) {
+        p.mCob = 0.3f + 0.7f * t;
+        p.mCobRise = -6 * (1 - t);
+    } else if (Has(range, "shooting")) {
+        constexpr float kLaunch = 0.48f;
+        const float flight = std::fmax(0.0f, (t - kLaunch) / 0.2f);
+        p.mCobRise = kCobFlight * flight * flight;
     }
     // The grown sun-shroom's ranges.
     if (Has(range, "big")) {
@@ -192,11 +215,40 @@ FigurePose ZombiePose(const std::string& range, float t)
     return p;
 }
 
+// Rezuv Zedu: he comes up into view from below the screen and goes back down, nods as he
+// talks, shakes when he goes wild, holds his hand out while he hands something over, and sways
+// a little while he waits.
+FigurePose PersonPose(const std::string& range, float t)
+{
+    FigurePose p;
+    if (range == "anim_enter") {
+        p.mY = 150 * (1 - t) * (1 - t);
+    } else if (range == "anim_leave") {
+        p.mY = 150 * t * t;
+    } else if (Has(range, "crazy")) {
+        p.mTurn = 6 * Wave(t, 6);
+        p.mHead = 12 * Wave(t, 4);
+        p.mFrontArm = -70 + 30 * Wave(t, 6);
+    } else if (Has(range, "talk") || Has(range, "blahblah")) {
+        const float cycles = Has(range, "small") ? 2.0f : Has(range, "medium") ? 3.0f : 4.0f;
+        p.mHead = 5 * Wave(t, cycles);
+        p.mTurn = 1.5f * Wave(t);
+    } else {
+        p.mHead = 2 * Wave(t);
+        p.mTurn = Wave(t);
+    }
+    if (Has(range, "handing"))
+        p.mFrontArm = -8 * Wave(t);
+    return p;
+}
+
 float JointTurn(LayerPart part, const FigurePose& pose)
 {
     switch (part) {
     case LayerPart::Head:
         return pose.mHead;
+    case LayerPart::Head2:
+        return -pose.mHead;
     case LayerPart::FrontArm:
         return pose.mFrontArm;
     case LayerPart::BackArm:
@@ -214,6 +266,8 @@ float JointTurn(LayerPart part, const FigurePose& pose)
     case LayerPart::Body:
     case LayerPart::LeftFruit:
     case LayerPart::RightFruit:
+    case LayerPart::Raised:
+    case LayerPart::Cob:
         break;
     }
     return 0;
@@ -228,6 +282,8 @@ FigurePose PoseAt(FigureKind kind, const std::string& range, float t)
         return PlantPose(range, t);
     case FigureKind::Zombie:
         return ZombiePose(range, t);
+    case FigureKind::Person:
+        return PersonPose(range, t);
     case FigureKind::Thing:
         break;
     }
@@ -241,11 +297,15 @@ LayerTransform PlaceLayer(const FigureLayer& layer, const FigureLayer& body, con
 {
     const float swell = layer.mPart == LayerPart::LeftFruit    ? pose.mLeftFruit
                         : layer.mPart == LayerPart::RightFruit ? pose.mRightFruit
+                        : layer.mPart == LayerPart::Cob        ? pose.mCob
                                                                : 1.0f;
-    // The layer's own pixels from its top left, turned (or swollen) at its joint, then turned
-    // with the part it rides on, then the body's turn and scale about the body's foot, then
-    // its shift.
-    Affine m{1, 0, 0, 1, layer.mX, layer.mY};
+    const float lift = layer.mPart == LayerPart::Raised ? pose.mRaise
+                       : layer.mPart == LayerPart::Cob  ? pose.mCobRise
+                                                        : 0.0f;
+    // The layer's own pixels from its top left, lifted, turned (or swollen) at its joint, then
+    // turned with the part it rides on, then the body's turn and scale about the body's foot,
+    // then its shift.
+    Affine m{1, 0, 0, 1, layer.mX, layer.mY - lift};
     m = m.Then(About(layer.mJointX, layer.mJointY, JointTurn(layer.mPart, pose), swell, swell));
     if (layer.mRides != LayerPart::Body)
         m = m.Then(About(layer.mRideX, layer.mRideY, JointTurn(layer.mRides, pose)));

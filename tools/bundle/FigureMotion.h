@@ -16,6 +16,8 @@ struct FigurePose {
     float mHead = 0, mFrontArm = 0, mBackArm = 0, mFrontLeg = 0, mBackLeg = 0; // degrees
     float mJaw = 0, mPetals = 0, mArm = 0; // a plant's jaw, petals and catapult, degrees
     float mLeftFruit = 1, mRightFruit = 1; // its fruits' swell
+    float mRaise = 0;                      // how far a cactus's top stands raised
+    float mCob = 1, mCobRise = 0;          // a cob's swell onto its cannon, and its flight up
 };
 
 // The pose of a figure of `kind` at `t` (0 to 1) through the range `range` (a track name in

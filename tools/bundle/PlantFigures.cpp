@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "tools/bundle/FigureDrawing.h"
 
@@ -247,14 +248,19 @@ const std::map<std::string, Painter>& Painters()
              Cap(cr, 20, 12, 10, 6, 0x2A5A1E); // the helmet
          }},
         {"threepeater",
-         [](cairo_t* cr, const Look&) {
-             Stem(cr, 24, 46, 24, 24, 3, kStem);
-             Stem(cr, 24, 30, 12, 14, 2, kStem);
-             Stem(cr, 24, 30, 30, 36, 2, kStem);
-             GroundLeaves(cr);
-             PeaHead(cr, 12, 12, 6.5, kPea);
-             PeaHead(cr, 22, 24, 6.5, kPea);
-             PeaHead(cr, 28, 34, 6, kPea);
+         [](cairo_t* cr, const Look& l) {
+             if (Draws(l, PlantPiece::Base)) {
+                 Stem(cr, 24, 46, 24, 24, 3, kStem);
+                 Stem(cr, 24, 30, 12, 14, 2, kStem);
+                 Stem(cr, 24, 30, 30, 36, 2, kStem);
+                 GroundLeaves(cr);
+             }
+             if (Draws(l, PlantPiece::FirstHead))
+                 PeaHead(cr, 12, 12, 6.5, kPea);
+             if (Draws(l, PlantPiece::SecondHead))
+                 PeaHead(cr, 22, 24, 6.5, kPea);
+             if (Draws(l, PlantPiece::ThirdHead))
+                 PeaHead(cr, 28, 34, 6, kPea);
          }},
         {"splitpea",
          [](cairo_t* cr, const Look&) {
@@ -279,12 +285,19 @@ const std::map<std::string, Painter>& Painters()
                  SunflowerFace(cr, 24, 17, 10);
          }},
         {"twinsunflower",
-         [](cairo_t* cr, const Look&) {
-             Stem(cr, 24, 46, 14, 18, 3, kStem);
-             Stem(cr, 24, 46, 34, 18, 3, kStem);
-             GroundLeaves(cr);
-             Sunflower(cr, 13, 15, 7.5);
-             Sunflower(cr, 35, 15, 7.5);
+         [](cairo_t* cr, const Look& l) {
+             // The stems up to the necks; the heads with the tops of their necks nod there.
+             if (Draws(l, PlantPiece::Base)) {
+                 Stem(cr, 24, 46, 14, 24, 3, kStem);
+                 Stem(cr, 24, 46, 34, 24, 3, kStem);
+                 GroundLeaves(cr);
+             }
+             for (const auto& [x, piece] :
+                  {std::pair{13.0, PlantPiece::FirstHead}, std::pair{35.0, PlantPiece::SecondHead}})
+                 if (Draws(l, piece)) {
+                     Stem(cr, x + (x < 24 ? 1 : -1) * 1.0, 24, x, 16, 3, kStem);
+                     Sunflower(cr, x, 15, 7.5);
+                 }
          }},
         {"marigold",
          [](cairo_t* cr, const Look&) {
@@ -307,8 +320,22 @@ const std::map<std::string, Painter>& Painters()
          }},
         {"garlic",
          [](cairo_t* cr, const Look& l) {
+             if (Draws(l, PlantPiece::Sprout)) {
+                 // The sprout it loses at its last look: a white shoot with a green tip, its
+                 // foot open where it grows out of the bulb.
+                 cairo_move_to(cr, 19.5, 26);
+                 cairo_line_to(cr, 24, 7);
+                 cairo_line_to(cr, 28.5, 26);
+                 Rgb(cr, 0xF2EEE0);
+                 cairo_fill_preserve(cr);
+                 Rgb(cr, 0x6A6860);
+                 cairo_set_line_width(cr, 1);
+                 cairo_stroke(cr);
+                 Poly(cr, {22.6, 12, 24, 7, 25.4, 12}, 0x8AC04A);
+             }
+             if (!Draws(l, PlantPiece::Base))
+                 return;
              Blob(cr, 24, 33, 14, 13, 0xF2EEE0);
-             Poly(cr, {20, 22, 24, 8, 28, 22}, 0xF2EEE0);
              Rgb(cr, 0xC8C0A8);
              cairo_set_line_width(cr, 0.8);
              for (double x : {17.0, 24.0, 31.0}) {
@@ -325,16 +352,28 @@ const std::map<std::string, Painter>& Painters()
              }
          }},
         {"lilypad",
-         [](cairo_t* cr, const Look&) {
-             Blob(cr, 24, 40, 21, 6, 0x4CB04A);
-             Poly(cr, {24, 40, 20, 34, 28, 34}, 0x3A8A38);
-             Eyes(cr, 18, 40, 12, 1.6, false);
+         [](cairo_t* cr, const Look& l) {
+             if (Draws(l, PlantPiece::Base)) {
+                 Blob(cr, 24, 40, 21, 6, 0x4CB04A);
+                 Poly(cr, {24, 40, 20, 34, 28, 34}, 0x3A8A38);
+                 Eyes(cr, 15, 41, 10, 1.6, false);
+             }
+             if (Draws(l, PlantPiece::Flower)) {
+                 // A bud on a short stalk at the back of the pad.
+                 Stem(cr, 35, 38, 36, 31, 1.5, kStem);
+                 Poly(cr, {32.5, 32, 36, 24, 39.5, 32}, 0xF0A0C8);
+                 Poly(cr, {34.5, 32, 36, 27, 37.5, 32}, 0xFFD8EC);
+             }
          }},
         {"pot",
-         [](cairo_t* cr, const Look&) {
-             Poly(cr, {10, 26, 38, 26, 34, 46, 14, 46}, 0xC06A3A);
-             Box(cr, 8, 22, 32, 6, 0xD07A48);
-             Blob(cr, 24, 24, 14, 2, 0x5A3A20);
+         [](cairo_t* cr, const Look& l) {
+             if (Draws(l, PlantPiece::Base))
+                 Poly(cr, {10, 26, 38, 26, 34, 46, 14, 46}, 0xC06A3A);
+             if (Draws(l, PlantPiece::Soil)) {
+                 // Its rim and the soil, dark once watered.
+                 Box(cr, 8, 22, 32, 6, 0xD07A48);
+                 Blob(cr, 24, 24, 14, 2, l.damage > 0 ? 0x2A1A0C : 0x5A3A20);
+             }
          }},
         {"pumpkin",
          [](cairo_t* cr, const Look& l) {
@@ -542,13 +581,21 @@ const std::map<std::string, Painter>& Painters()
          }},
         {"magnetshroom",
          [](cairo_t* cr, const Look& l) {
-             Mushroom(cr, l, 28, 10, 0x7A5AB0, 0xE8E0F0, 16);
-             cairo_arc(cr, 24, 12, 8, M_PI, 2 * M_PI);
-             Rgb(cr, 0xD02020);
-             cairo_set_line_width(cr, 4);
-             cairo_stroke(cr);
-             Box(cr, 14, 11, 4, 4, 0xC0C0C0);
-             Box(cr, 30, 11, 4, 4, 0xC0C0C0);
+             if (Draws(l, PlantPiece::Base))
+                 Mushroom(cr, l, 28, 10, 0x7A5AB0, 0xE8E0F0, 16);
+             // The magnet, red with bright tips; the spent one grey while it recharges.
+             for (const auto& [piece, arc, tips] :
+                  {std::tuple{PlantPiece::Magnet, 0xD02020u, 0xC0C0C0u},
+                   std::tuple{PlantPiece::SpentMagnet, 0x6A5A5Au, 0x808080u}}) {
+                 if (l.piece != piece && (piece == PlantPiece::SpentMagnet || !Draws(l, piece)))
+                     continue;
+                 cairo_arc(cr, 24, 12, 8, M_PI, 2 * M_PI);
+                 Rgb(cr, arc);
+                 cairo_set_line_width(cr, 4);
+                 cairo_stroke(cr);
+                 Box(cr, 14, 11, 4, 4, tips);
+                 Box(cr, 30, 11, 4, 4, tips);
+             }
          }},
         {"goldmagnet",
          [](cairo_t* cr, const Look&) {
@@ -587,8 +634,13 @@ const std::map<std::string, Painter>& Painters()
              Smile(cr, 20, 32, 8);
          }},
         {"cactus",
-         [](cairo_t* cr, const Look&) {
-             Box(cr, 18, 8, 12, 38, 0x3A9A4A);
+         [](cairo_t* cr, const Look& l) {
+             // Its trunk reaches up under the top, which stands on it raised or not.
+             if (Draws(l, PlantPiece::Base))
+                 Box(cr, 18, 12, 12, 34, 0x3A9A4A);
+             if (!Draws(l, PlantPiece::Top))
+                 return;
+             Box(cr, 18, 8, 12, 22, 0x3A9A4A);
              Box(cr, 8, 22, 8, 5, 0x3A9A4A);
              Box(cr, 8, 16, 4, 8, 0x3A9A4A);
              Box(cr, 32, 26, 8, 5, 0x3A9A4A);
@@ -597,10 +649,15 @@ const std::map<std::string, Painter>& Painters()
              Eyes(cr, 22, 18, 5, 1.6, false);
          }},
         {"cobcannon",
-         [](cairo_t* cr, const Look&) {
-             Box(cr, 2, 34, 44, 8, 0x8A5A2A);
-             Blob(cr, 10, 42, 4, 4, 0x505050);
-             Blob(cr, 38, 42, 4, 4, 0x505050);
+         [](cairo_t* cr, const Look& l) {
+             if (Draws(l, PlantPiece::Base)) {
+                 Box(cr, 2, 34, 44, 8, 0x8A5A2A);
+                 Blob(cr, 10, 42, 4, 4, 0x505050);
+                 Blob(cr, 38, 42, 4, 4, 0x505050);
+                 Leaf(cr, 14, 34, 12, -2.6, 0x8AB040);
+             }
+             if (!Draws(l, PlantPiece::Cob))
+                 return;
              cairo_save(cr);
              cairo_translate(cr, 24, 26);
              cairo_rotate(cr, -0.5);
@@ -613,7 +670,6 @@ const std::map<std::string, Painter>& Painters()
              }
              cairo_stroke(cr);
              cairo_restore(cr);
-             Leaf(cr, 14, 34, 12, -2.6, 0x8AB040);
          }},
         {"umbrellaleaf",
          [](cairo_t* cr, const Look&) {

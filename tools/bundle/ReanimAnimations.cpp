@@ -145,6 +145,11 @@ const std::map<std::string, Ranges>& Table()
         {"zombie_digger",
          Join({zombie, {R("anim_dig"), R("anim_drill"), R("anim_landing"), R("anim_dizzy")}})},
         {"zombie_bungi", {R("anim_drop"), R("anim_idle"), R("anim_grab"), R("anim_raise")}},
+        // Rezuv Zedu: his way on and off, his waiting, his talks and his blink.
+        {"vevudiroz",
+         {R("anim_enter"), R("anim_leave"), R("anim_idle"), R("anim_idle_handing"),
+          R("anim_talk_handing"), R("anim_smalltalk"), R("anim_mediumtalk"), R("anim_blahblah"),
+          R("anim_crazy"), R("anim_blink")}},
         {"zombie_balloon", Join({zombie, {R("anim_pop")}})},
         {"zombie_bobsled", Join({zombie, {R("anim_push"), R("anim_jump")}})},
         {"zombie_catapult", Join({zombie, {R("anim_shoot")}})},
@@ -171,6 +176,8 @@ const std::map<std::string, Ranges>& Table()
         {"woodsign", {R("anim_drop")}},
         // The slot machine's handle: pulled down, then back up.
         {"slotmachine", {R("anim_pull"), R("anim_return")}},
+        // The zombies-won screen held under the game-over dialog; its caption plays after it.
+        {"zombieswon", {R("anim_screen")}},
     };
     return table;
 }

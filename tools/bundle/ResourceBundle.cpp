@@ -232,17 +232,11 @@ bool PaintDrawn(Canvas& canvas, const PlacedRect& r, const ResEntry& e, int fact
         const int stride = cairo_image_surface_get_stride(surface);
         for (int y = 0; y < r.height; ++y) {
             const uint32_t* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
-            for (int x = 0; x < r.width; ++x) {
-                // cairo keeps colour premultiplied by alpha; the texture files do not.
-                const uint32_t p = row[x], a = p >> 24;
-                uint32_t argb = 0;
-                if (a) {
-                    auto un = [&](int shift) { return ((p >> shift & 0xFFu) * 255 + a / 2) / a; };
-                    argb = a << 24 | std::min(un(16), 255u) << 16 | std::min(un(8), 255u) << 8 |
-                           std::min(un(0), 255u);
-                }
-                canvas.pixels[size_t(r.y + y) * canvas.width + r.x + x] = ToPng(argb);
-            }
+            // cairo keeps colour premultiplied by alpha, as the texture files hold it for the
+            // renderer's blend: a half-covered edge pixel kept unpremultiplied would add its
+            // full colour over what lies beneath and show as a light fringe.
+            for (int x = 0; x < r.width; ++x)
+                canvas.pixels[size_t(r.y + y) * canvas.width + r.x + x] = ToPng(row[x]);
         }
     }
     cairo_surface_destroy(surface);

@@ -104,6 +104,7 @@ const std::vector<LabelledPicture>& LabelledPictures()
         {"IMAGE_REANIM_STARTPLANT", "PLANT!", F::None, false, 0},
         {"IMAGE_REANIM_FINALWAVE", "Final wave!", F::None, false, 0},
         {"IMAGE_APPROACHING", "A huge wave is coming!", F::None, false, 0},
+        {"IMAGE_REANIM_ZOMBIESWON", "The zombies won!", F::None, false, 0},
     };
     return kPictures;
 }

@@ -145,23 +145,28 @@ void PaintFramePiece(cairo_t* cr, const PictureRequest& p, const FramePiece& pie
 // One piece of the three-piece stone button the dialogs write their labels on.
 void PaintButtonPiece(cairo_t* cr, const PictureRequest& p, const FramePiece& piece, bool down)
 {
-    const double w = p.width, h = p.height, f = p.factor, rim = 2 * f;
+    // The stone stands inside a clear margin: the dialogs lay their button row down to their
+    // foot, over the frame's bottom rim, and let a pair of buttons overlap by a few units, so
+    // the margins keep the rim showing under a button and two buttons' stones apart.
+    const double w = p.width, f = p.factor, rim = 2 * f;
+    const double top = 2 * f, bottom = p.height - 3 * f, h = bottom - top;
+    const double left = piece.left ? 3 * f : 0, right = piece.right ? w - 3 * f : w;
     const double shade = down ? 0.7 : 1.0;
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.62 * shade, 0.64 * shade, 0.60 * shade);
     cairo_pattern_add_color_stop_rgb(g, 1, 0.36 * shade, 0.38 * shade, 0.36 * shade);
     cairo_set_source(cr, g);
-    const double x0 = piece.left ? rim : 0, x1 = piece.right ? w - rim : w;
-    cairo_rectangle(cr, x0, rim, x1 - x0, h - 2 * rim);
+    const double x0 = piece.left ? left + rim : left, x1 = piece.right ? right - rim : right;
+    cairo_rectangle(cr, x0, top + rim, x1 - x0, h - 2 * rim);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     cairo_set_source_rgb(cr, 0.15, 0.16, 0.15);
-    cairo_rectangle(cr, 0, 0, w, rim);
-    cairo_rectangle(cr, 0, h - rim, w, rim);
+    cairo_rectangle(cr, left, top, right - left, rim);
+    cairo_rectangle(cr, left, bottom - rim, right - left, rim);
     if (piece.left)
-        cairo_rectangle(cr, 0, 0, rim, h);
+        cairo_rectangle(cr, left, top, rim, h);
     if (piece.right)
-        cairo_rectangle(cr, w - rim, 0, rim, h);
+        cairo_rectangle(cr, right - rim, top, rim, h);
     cairo_fill(cr);
 }
 

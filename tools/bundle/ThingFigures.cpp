@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "tools/bundle/FigureDrawing.h"
 
@@ -164,9 +165,81 @@ void LoadSprout(cairo_t* cr, double w, double h)
     Leaf(cr, w / 2, h * 0.58, w * 0.45, -0.5, 0x4CB03A);
 }
 
+// Rezuv Zedu's pieces: his face with its beard and the lids his blink shows, the pot he wears,
+// his eyes, his mouths, his shirted shoulders and his held-out hand.
+constexpr uint32_t kZeduSkin = 0xF2C9A0, kZeduBeard = 0x6E4A2A, kZeduShirt = 0x4F73B8;
+
+void ZeduHead(cairo_t* cr, double w, double h)
+{
+    Blob(cr, w / 2, h * 0.5, w * 0.42, h * 0.44, kZeduSkin);
+    // The beard round his jaw, open where his mouth is.
+    cairo_move_to(cr, w * 0.1, h * 0.45);
+    cairo_curve_to(cr, w * 0.1, h * 1.02, w * 0.9, h * 1.02, w * 0.9, h * 0.45);
+    cairo_curve_to(cr, w * 0.8, h * 0.7, w * 0.2, h * 0.7, w * 0.1, h * 0.45);
+    FillLine(cr, kZeduBeard);
+    Blob(cr, w / 2, h * 0.52, w * 0.07, h * 0.07, 0xE8A888); // nose
+    Eyes(cr, w * 0.34, h * 0.36, w * 0.32, w * 0.07, true);
+}
+
+void ZeduPot(cairo_t* cr, double w, double h)
+{
+    Stem(cr, w * 0.85, h * 0.45, w * 0.99, h * 0.35, h * 0.14, 0x505458); // its handle
+    RoundedRect(cr, w * 0.1, h * 0.1, w * 0.78, h * 0.72, h * 0.2);
+    FillLine(cr, 0xA8ACB2);
+    Box(cr, w * 0.04, h * 0.72, w * 0.9, h * 0.22, 0x8C9096); // the rim over his brow
+    Box(cr, w * 0.2, h * 0.2, w * 0.12, h * 0.42, 0xD4D8DC);  // a shine
+}
+
+void ZeduEyes(cairo_t* cr, double w, double h)
+{
+    Eyes(cr, w * 0.3, h / 2, w * 0.4, h * 0.42, false);
+}
+
+// His mouths: open in talk, a big or small smile, a big or small round "oh".
+void ZeduMouth(cairo_t* cr, double w, double h, int shape)
+{
+    const double cx = w / 2, cy = h / 2;
+    if (shape == 1 || shape == 5) {
+        const double r = shape == 1 ? w * 0.36 : w * 0.24;
+        cairo_move_to(cr, cx - r, cy - r * 0.2);
+        cairo_curve_to(cr, cx - r * 0.5, cy + r * 0.9, cx + r * 0.5, cy + r * 0.9, cx + r,
+                       cy - r * 0.2);
+        cairo_close_path(cr);
+        FillLine(cr, 0x8A2A2A);
+    } else if (shape == 4 || shape == 6) {
+        const double r = shape == 4 ? w * 0.22 : w * 0.13;
+        Blob(cr, cx, cy, r, r * 1.2, 0x6A1E1E);
+    } else {
+        Blob(cr, cx, cy, w * 0.26, h * (shape == 3 ? 0.2 : 0.13), 0x7A2424);
+    }
+}
+
+void ZeduBody(cairo_t* cr, double w, double h)
+{
+    // His arms hang by his sides; the shirt over his shoulders, its collar open at the neck.
+    for (double x : {w * 0.06, w * 0.8})
+        Box(cr, x, h * 0.2, w * 0.14, h * 0.7, kZeduShirt);
+    Poly(cr, {w * 0.16, h * 0.08, w * 0.84, h * 0.08, w * 0.8, h, w * 0.2, h}, kZeduShirt);
+    Poly(cr, {w * 0.38, h * 0.06, w * 0.62, h * 0.06, w * 0.5, h * 0.26}, kZeduSkin);
+    for (double y : {h * 0.38, h * 0.58, h * 0.78})
+        Blob(cr, w * 0.5, y, w * 0.02, w * 0.02, 0xF0F0F0);
+}
+
+void ZeduHand(cairo_t* cr, double w, double h)
+{
+    for (int i = 0; i < 4; ++i)
+        Stem(cr, w * 0.45, h * 0.5, w * 0.9, h * (0.25 + 0.14 * i), h * 0.13, kZeduSkin);
+    Blob(cr, w * 0.4, h * 0.55, w * 0.28, h * 0.26, kZeduSkin);
+}
+
 const std::map<std::string, Painter>& Painters()
 {
     static const std::map<std::string, Painter> painters = {
+        {"IMAGE_REANIM_VEVUDIROZ_HEAD", ZeduHead},
+        {"IMAGE_REANIM_VEVUDIROZ_POT", ZeduPot},
+        {"IMAGE_REANIM_VEVUDIROZ_EYE", ZeduEyes},
+        {"IMAGE_REANIM_VEVUDIROZ_BODY1", ZeduBody},
+        {"IMAGE_REANIM_VEVUDIROZ_HANDINGHAND", ZeduHand},
         {"IMAGE_PROJECTILEPEA",
          [](cairo_t* cr, double w, double h) { Ball(cr, w, h, w * 0.22, 0x6CC644); }},
         {"IMAGE_PROJECTILESNOWPEA",
@@ -351,6 +424,12 @@ const std::map<std::string, Painter>& Painters()
 
 bool PaintThing(cairo_t* cr, const std::string& name, double w, double h)
 {
+    const std::string mouth = "IMAGE_REANIM_VEVUDIROZ_MOUTH";
+    if (name.size() == mouth.size() + 1 && name.compare(0, mouth.size(), mouth) == 0 &&
+        name.back() >= '1' && name.back() <= '6') {
+        ZeduMouth(cr, w, h, name.back() - '0');
+        return true;
+    }
     const auto found = Painters().find(name);
     if (found == Painters().end())
         return false;

@@ -225,6 +225,10 @@ CompiledTrack ConstantTrack(float low, float high) { return {{0.0f, low, high, 0
 
 CompiledTrack ConstantTrack(float value) { return ConstantTrack(value, value); }
 
+CompiledTrack SetTrack(float low, float high) { return {{0.0f, low, high, 1, 1}}; }
+
+CompiledTrack SetTrack(float value) { return SetTrack(value, value); }
+
 CompiledTrack RampTrack(float from, float to, int32_t curve)
 {
     return {{0.0f, from, from, curve, 1}, {1.0f, to, to, 0, 1}};

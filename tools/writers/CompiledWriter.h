@@ -33,9 +33,14 @@ struct CompiledTrackNode {
 };
 using CompiledTrack = std::vector<CompiledTrackNode>;
 
-// A track of one node, low..high, spread linearly.
+// A track of one node, low..high, spread linearly. Its node has the form of a loader's
+// default, so the runtime counts it as not set: a duration or launch limit written so is
+// ignored.
 CompiledTrack ConstantTrack(float low, float high);
 CompiledTrack ConstantTrack(float value);
+// The same values as a track the runtime counts as set.
+CompiledTrack SetTrack(float low, float high);
+CompiledTrack SetTrack(float value);
 // From one value at time 0 to another at time 1, along the curve (1 = linear).
 CompiledTrack RampTrack(float from, float to, int32_t curve = 1);
 

@@ -25,8 +25,8 @@
 #include "platform/Folders.h"
 #include "tests/support/FakeWallClock.h"
 #include "tests/support/GLTestContext.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/GeneratedBundle.h"
-#include "tests/support/TestApp.h"
 #include "tools/writers/PngWriter.h"
 #include "tools/writers/ResourceMapWriter.h"
 
@@ -56,12 +56,17 @@ const char* const kGroups[] = {"DelayLoad_Background1", "DelayLoad_Background2",
                                "Selector_Backgrounds",  "QuickPlay_Backgrounds",
                                "DelayLoad_ZombieNote",  "DelayLoad_Background3"};
 
-class SceneResourceGroupsTest : public testsupport::RendererTest {
+// The world over the environment's own bundle folder, which each test fills.
+class SceneResourceGroupsTest : public testsupport::RendererTest, protected testsupport::GameWorld {
 protected:
+    SceneResourceGroupsTest()
+        : GameWorld(testsupport::WorldProfile::None, 480, 320, testsupport::WorldBundle::Own)
+    {
+    }
     void SetUp() override
     {
         testsupport::RendererTest::SetUp();
-        mBundle = mEnv.Dir() + "/bundle/";
+        mBundle = mEnvironment.Dir() + "/bundle/";
         const std::vector<uint32_t> pixels(16, 0xFF00FF00);
         Writers::ResourceMaps maps;
         for (const char* group : kGroups) {
@@ -77,7 +82,7 @@ protected:
         }
         ASSERT_TRUE(Writers::WriteResourceMaps(mBundle + "data_res/480x320", maps));
         Kova::KovaAppBase::mResPathPrefix = "480x320/";
-        mApp.mResourceManager->ReadAllMaps();
+        mApp->mResourceManager->ReadAllMaps();
         gExtractResourcesByName = RecordBinding;
         gGameModuleHooks.mZombieFirstLevel = &FirstLevel;
         gGameModuleHooks.mPreloadPlantResources = [](int seed) {
@@ -95,145 +100,143 @@ protected:
     }
     void TearDown() override
     {
-        mApp.mPlayerInfo = nullptr;
+        mApp->mPlayerInfo = nullptr;
         gExtractResourcesByName = nullptr;
         gGameModuleHooks = GameModuleHooks();
         Kova::KovaAppBase::mResPathPrefix.clear();
         testsupport::RendererTest::TearDown();
     }
-    bool Loaded(const char* group) { return mApp.IsGroupLoaded(group); }
+    bool Loaded(const char* group) { return mApp->IsGroupLoaded(group); }
     void WriteInfo(const std::string& shortVersion)
     {
         std::ofstream(mBundle + "Info.txt")
             << "CFBundleShortVersionString=" << shortVersion << "\n";
     }
 
-    testsupport::AppEnvironment mEnv;
-    TurvApp mApp;
     std::string mBundle;
 };
 
 TEST_F(SceneResourceGroupsTest, OneBackgroundGroupAtATime)
 {
     ASSERT_TRUE(mCtx->Ok()) << mCtx->Error();
-    mApp.DelayLoadBackgroundResource("DelayLoad_Background1");
+    mApp->DelayLoadBackgroundResource("DelayLoad_Background1");
     EXPECT_TRUE(Loaded("DelayLoad_Background1"));
-    EXPECT_EQ(mApp.mLoadedBackgroundGroup, "DelayLoad_Background1");
+    EXPECT_EQ(mApp->mLoadedBackgroundGroup, "DelayLoad_Background1");
 
     // The current group again: nothing is loaded or freed.
-    mApp.DelayLoadBackgroundResource("DelayLoad_Background1");
+    mApp->DelayLoadBackgroundResource("DelayLoad_Background1");
     EXPECT_EQ(gBound, std::vector<std::string>{"DelayLoad_Background1"});
     EXPECT_TRUE(Loaded("DelayLoad_Background1"));
 
-    mApp.DelayLoadBackgroundResource("DelayLoad_Background2");
+    mApp->DelayLoadBackgroundResource("DelayLoad_Background2");
     EXPECT_FALSE(Loaded("DelayLoad_Background1"));
     EXPECT_TRUE(Loaded("DelayLoad_Background2"));
-    mApp.UnloadBackgroundResource();
+    mApp->UnloadBackgroundResource();
     EXPECT_FALSE(Loaded("DelayLoad_Background2"));
-    EXPECT_EQ(mApp.mLoadedBackgroundGroup, "");
-    mApp.UnloadBackgroundResource(); // nothing current: nothing happens
-    EXPECT_EQ(mApp.mLoadedBackgroundGroup, "");
+    EXPECT_EQ(mApp->mLoadedBackgroundGroup, "");
+    mApp->UnloadBackgroundResource(); // nothing current: nothing happens
+    EXPECT_EQ(mApp->mLoadedBackgroundGroup, "");
 }
 
 TEST_F(SceneResourceGroupsTest, AFailedBackgroundGroupIsTriedAgain)
 {
     ASSERT_TRUE(mCtx->Ok()) << mCtx->Error();
-    mApp.DelayLoadBackgroundResource("DelayLoad_Background1");
+    mApp->DelayLoadBackgroundResource("DelayLoad_Background1");
     testing::internal::CaptureStdout();
-    mApp.DelayLoadBackgroundResource("DelayLoad_Background3");
+    mApp->DelayLoadBackgroundResource("DelayLoad_Background3");
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("DelayLoad_Background3.png"), std::string::npos) << out;
     EXPECT_FALSE(Loaded("DelayLoad_Background1"));
     EXPECT_FALSE(Loaded("DelayLoad_Background3"));
-    EXPECT_EQ(mApp.mLoadedBackgroundGroup, "DelayLoad_Background3");
+    EXPECT_EQ(mApp->mLoadedBackgroundGroup, "DelayLoad_Background3");
 
     const std::vector<uint32_t> pixels(16, 0xFF0000FF);
     ASSERT_TRUE(Writers::WritePng(mBundle + "DelayLoad_Background3.png", 4, 4, pixels.data()));
-    mApp.DelayLoadBackgroundResource("DelayLoad_Background3");
+    mApp->DelayLoadBackgroundResource("DelayLoad_Background3");
     EXPECT_TRUE(Loaded("DelayLoad_Background3"));
     EXPECT_EQ(gBound.back(), "DelayLoad_Background3");
-    mApp.UnloadInGameResources();
+    mApp->UnloadInGameResources();
     EXPECT_FALSE(Loaded("DelayLoad_Background3"));
 }
 
 TEST_F(SceneResourceGroupsTest, LevelAndMenuGroups)
 {
     ASSERT_TRUE(mCtx->Ok()) << mCtx->Error();
-    mApp.LoadInGameImages(GAMEMODE_SURVIVAL_NORMAL_STAGE_1, false);
+    mApp->LoadInGameImages(GAMEMODE_SURVIVAL_NORMAL_STAGE_1, false);
     EXPECT_TRUE(Loaded("SeedPackets"));
     EXPECT_EQ(gBound, std::vector<std::string>{"SeedPackets"});
-    mApp.LoadInGameImages(GAMEMODE_CHALLENGE_JUMBLIX,
-                          false); // a mini-game also asks for the challenge group
+    mApp->LoadInGameImages(GAMEMODE_CHALLENGE_JUMBLIX,
+                           false); // a mini-game also asks for the challenge group
     EXPECT_EQ(gBound, (std::vector<std::string>{"SeedPackets", "Challenge"}));
-    mApp.LoadInGameImages(GAMEMODE_QUICKPLAY_1, false);
+    mApp->LoadInGameImages(GAMEMODE_QUICKPLAY_1, false);
     EXPECT_EQ(gBound.size(), 2u);
-    mApp.LoadInGameImages(GAMEMODE_CHALLENGE_ZEN_GARDEN, true);
+    mApp->LoadInGameImages(GAMEMODE_CHALLENGE_ZEN_GARDEN, true);
     EXPECT_TRUE(Loaded("ZenGarden"));
     EXPECT_EQ(gPlantPreloads, std::vector<int>{38});
-    mApp.DelayLoadBackgroundResource("DelayLoad_Background2");
-    ZelLoadResources(*mApp.mResourceManager, "DelayLoad_ZombieNote", false);
+    mApp->DelayLoadBackgroundResource("DelayLoad_Background2");
+    ZelLoadResources(*mApp->mResourceManager, "DelayLoad_ZombieNote", false);
 
-    mApp.loadMenuResources();
+    mApp->loadMenuResources();
     EXPECT_TRUE(Loaded("Selector_Backgrounds"));
     EXPECT_TRUE(Loaded("QuickPlay_Backgrounds"));
     // Loaded already: the menu's groups are left as they are, even a freed second one.
-    mApp.mResourceManager->DeleteResources("QuickPlay_Backgrounds");
+    mApp->mResourceManager->DeleteResources("QuickPlay_Backgrounds");
     gBound.clear();
-    mApp.loadMenuResources();
+    mApp->loadMenuResources();
     EXPECT_TRUE(gBound.empty());
     EXPECT_FALSE(Loaded("QuickPlay_Backgrounds"));
 
     // Entering the menu frees the level's groups; leaving it frees its own.
-    mApp.UnloadInGameResources();
+    mApp->UnloadInGameResources();
     for (const char* group :
          {"SeedPackets", "ZenGarden", "DelayLoad_Background2", "DelayLoad_ZombieNote"})
         EXPECT_FALSE(Loaded(group)) << group;
     EXPECT_TRUE(Loaded("Selector_Backgrounds"));
-    mApp.UnloadMenuResources();
+    mApp->UnloadMenuResources();
     EXPECT_FALSE(Loaded("Selector_Backgrounds"));
 }
 
 TEST_F(SceneResourceGroupsTest, PreloadingCountsAndProgress)
 {
-    EXPECT_EQ(mApp.GetNumPreloadingTasks(), 3900);
-    mApp.mCompletedLoadingThreadTasks = 1000;
-    mApp.PreloadForUser();
-    EXPECT_EQ(mApp.mCompletedLoadingThreadTasks, 1000 + 3900);
+    EXPECT_EQ(mApp->GetNumPreloadingTasks(), 3900);
+    mApp->mCompletedLoadingThreadTasks = 1000;
+    mApp->PreloadForUser();
+    EXPECT_EQ(mApp->mCompletedLoadingThreadTasks, 1000 + 3900);
     EXPECT_TRUE(gPlantPreloads.empty() && gZombiePreloads.empty());
 
     // Level 1 of a first adventure: the first seed, a bought shop plant, two zombie types.
     PlayerInfo profile;
-    mApp.mPlayerInfo = &profile;
+    mApp->mPlayerInfo = &profile;
     profile.mPurchases[2] = 1;
-    EXPECT_EQ(mApp.GetNumPreloadingTasks(), (10 + 2 + 2) * 390);
-    mApp.mCompletedLoadingThreadTasks = 0;
-    mApp.PreloadForUser();
-    EXPECT_EQ(mApp.mCompletedLoadingThreadTasks, 14 * 390);
+    EXPECT_EQ(mApp->GetNumPreloadingTasks(), (10 + 2 + 2) * 390);
+    mApp->mCompletedLoadingThreadTasks = 0;
+    mApp->PreloadForUser();
+    EXPECT_EQ(mApp->mCompletedLoadingThreadTasks, 14 * 390);
     EXPECT_EQ(gPlantPreloads, (std::vector<int>{0, 42}));
     EXPECT_EQ(gZombiePreloads, (std::vector<int>{0, 1}));
 
     // Once the adventure is finished: every seed type and all zombie types but five.
     profile.mFinishedAdventure = 1;
-    EXPECT_EQ(mApp.GetNumPreloadingTasks(), 91 * 390);
+    EXPECT_EQ(mApp->GetNumPreloadingTasks(), 91 * 390);
     gPlantPreloads.clear();
     gZombiePreloads.clear();
-    mApp.mCompletedLoadingThreadTasks = 0;
-    mApp.PreloadForUser();
+    mApp->mCompletedLoadingThreadTasks = 0;
+    mApp->PreloadForUser();
     EXPECT_EQ(gPlantPreloads.size(), 53u);
     EXPECT_EQ(gZombiePreloads.size(), 28u);
     for (int excluded : {12, 17, 22, 23, 25})
         EXPECT_EQ(std::count(gZombiePreloads.begin(), gZombiePreloads.end(), excluded), 0);
-    EXPECT_EQ(mApp.mCompletedLoadingThreadTasks, 91 * 390);
+    EXPECT_EQ(mApp->mCompletedLoadingThreadTasks, 91 * 390);
 
     // A close request stops it at once, below the target.
     gPlantPreloads.clear();
     gZombiePreloads.clear();
-    gCloseAfterPlants = &mApp;
-    mApp.mCompletedLoadingThreadTasks = 0;
-    mApp.PreloadForUser();
+    gCloseAfterPlants = mApp.get();
+    mApp->mCompletedLoadingThreadTasks = 0;
+    mApp->PreloadForUser();
     EXPECT_EQ(gPlantPreloads.size(), 3u);
     EXPECT_TRUE(gZombiePreloads.empty());
-    EXPECT_EQ(mApp.mCompletedLoadingThreadTasks, (6 + 3) * 390);
+    EXPECT_EQ(mApp->mCompletedLoadingThreadTasks, (6 + 3) * 390);
 }
 
 TEST_F(SceneResourceGroupsTest, VersionIdAndFirstLaunchReset)
@@ -246,7 +249,7 @@ TEST_F(SceneResourceGroupsTest, VersionIdAndFirstLaunchReset)
 
     // The stock promotion content, and a live copy that the reset replaces.
     const std::string stock =
-        Kova::StrFormat("%snet_content/%dx%d/", mBundle.c_str(), mApp.mWidth, mApp.mHeight);
+        Kova::StrFormat("%snet_content/%dx%d/", mBundle.c_str(), mApp->mWidth, mApp->mHeight);
     std::filesystem::create_directories(stock);
     std::ofstream(stock + "promo.txt") << "stock";
     const std::string live = Kova::GetDocumentsDir() + "net_content/";
@@ -260,22 +263,22 @@ TEST_F(SceneResourceGroupsTest, VersionIdAndFirstLaunchReset)
     };
 
     testsupport::FakeWallClock clock(1800000000);
-    ASSERT_NE(mApp.mProfileMgr, nullptr);
+    ASSERT_NE(mApp->mProfileMgr, nullptr);
     Kova::KovaTracker::sharedInstance()->launchCount = 1;
     WriteInfo("1.3");
-    mApp.CheckToResetMoreGames();
+    mApp->CheckToResetMoreGames();
     EXPECT_EQ(promo(), "downloaded");
     EXPECT_FALSE(std::filesystem::exists(ProfileMgr::ListFileName()));
 
     Kova::KovaTracker::sharedInstance()->launchCount = 2;
     WriteInfo("1.4");
-    mApp.CheckToResetMoreGames();
+    mApp->CheckToResetMoreGames();
     EXPECT_EQ(promo(), "downloaded");
 
     // The list is stamped with the time loading began, not whenever the loading thread got here.
-    mApp.mLoadingStartTime = 1700000000;
+    mApp->mLoadingStartTime = 1700000000;
     Kova::KovaTracker::sharedInstance()->launchCount = 1;
-    mApp.CheckToResetMoreGames();
+    mApp->CheckToResetMoreGames();
     EXPECT_EQ(promo(), "stock");
     clock.Set(1900000000);
     ProfileMgr saved;
@@ -285,34 +288,40 @@ TEST_F(SceneResourceGroupsTest, VersionIdAndFirstLaunchReset)
     // A launch that found no live copy installed the stock moments before: the reset only
     // stamps the list (a copy again would show here as the changed file put back).
     std::filesystem::remove_all(live);
-    mApp.mContentUpdateDriver->ApplyUpdates();
+    mApp->mContentUpdateDriver->ApplyUpdates();
     std::ofstream(live + "promo.txt") << "changed";
-    mApp.mLoadingStartTime = 1750000000;
-    mApp.CheckToResetMoreGames();
+    mApp->mLoadingStartTime = 1750000000;
+    mApp->CheckToResetMoreGames();
     EXPECT_EQ(promo(), "changed");
     saved.Load();
     EXPECT_EQ(saved.mUpdateTime, 1750000000);
     Kova::KovaTracker::sharedInstance()->launchCount = 0;
 }
 
-// The animation definitions that go with the scenes, from the generated bundle.
-class SceneDefinitionsTest : public ::testing::Test {
-protected:
-    void SetUp() override
+// Pictures stood in for by their ids (there is no GL here), from before the world loads the
+// definitions until it has freed them: a base class the world comes after.
+struct ImageIdStandIn {
+    ImageIdStandIn()
+        : mOld(gDefinitionGetImageById)
     {
-        platform::SetBundleDir(testsupport::GeneratedBundleDir());
-        mOldLookup = gDefinitionGetImageById;
         gDefinitionGetImageById = [](int id) {
             return reinterpret_cast<Kova::Image*>(uintptr_t(id + 1));
         };
-        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
     }
-    void TearDown() override
+    ~ImageIdStandIn() { gDefinitionGetImageById = mOld; }
+    Kova::Image* (*mOld)(int);
+};
+
+// The animation definitions that go with the scenes, from the generated bundle.
+class SceneDefinitionsTest : public ::testing::Test,
+                             protected ImageIdStandIn,
+                             protected testsupport::GameWorld {
+protected:
+    SceneDefinitionsTest()
+        : GameWorld(testsupport::WorldProfile::None)
     {
-        ReanimatorFreeDefinitions();
-        gDefinitionGetImageById = mOldLookup;
-        mApp.mPlayerInfo = nullptr;
     }
+
     bool Loaded(int type) { return gReanimatorDefArray[type].mTracks != nullptr; }
     std::vector<int> LoadedOf(std::initializer_list<int> types)
     {
@@ -322,10 +331,6 @@ protected:
                 loaded.push_back(type);
         return loaded;
     }
-
-    testsupport::AppEnvironment mEnv;
-    TurvApp mApp;
-    Kova::Image* (*mOldLookup)(int) = nullptr;
 };
 
 TEST_F(SceneDefinitionsTest, FreedAndLoadedWithTheirScenes)
@@ -337,24 +342,24 @@ TEST_F(SceneDefinitionsTest, FreedAndLoadedWithTheirScenes)
     for (int visit = 0; visit < 2; ++visit) {
         // The garden frees its animations and loads its own again, the marigold's through the
         // plant preload.
-        mApp.LoadInGameImages(GAMEMODE_CHALLENGE_ZEN_GARDEN, true);
+        mApp->LoadInGameImages(GAMEMODE_CHALLENGE_ZEN_GARDEN, true);
         EXPECT_TRUE(Loaded(27));
         EXPECT_EQ(LoadedOf(garden).size(), garden.size());
     }
-    mApp.LoadInGameImages(GAMEMODE_CHALLENGE_ZEN_GARDEN, false);
+    mApp->LoadInGameImages(GAMEMODE_CHALLENGE_ZEN_GARDEN, false);
     EXPECT_TRUE(LoadedOf(garden).empty());
     ReanimatorEnsureDefinitionLoaded(27, false);
     ReanimatorEnsureDefinitionLoaded(103, false);
-    mApp.UnloadInGameResources();
+    mApp->UnloadInGameResources();
     EXPECT_TRUE(LoadedOf(garden).empty());
     EXPECT_TRUE(Loaded(27));
 
-    mApp.loadMenuResources();
+    mApp->loadMenuResources();
     EXPECT_EQ(LoadedOf({118, 119}), (std::vector<int>{118, 119}));
-    mApp.UnloadMenuResources();
+    mApp->UnloadMenuResources();
     EXPECT_TRUE(LoadedOf({118, 119}).empty());
 
-    mApp.PreloadForUser();
+    mApp->PreloadForUser();
     EXPECT_EQ(LoadedOf({69, 96, 9, 3, 22, 98, 21, 30, 118, 119}).size(), 10u);
     testing::internal::GetCapturedStdout();
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/TestApp.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
@@ -41,9 +41,10 @@ std::set<int> Join(std::set<int> a, const std::set<int>& b)
     return a;
 }
 
-class TurvAppModesTest : public ::testing::Test {
+class TurvAppModesTest : public ::testing::Test, protected testsupport::GameWorld {
 protected:
     TurvAppModesTest()
+        : GameWorld(testsupport::WorldProfile::None)
     {
         gBoardLevel = 0;
         gBoardNight = false;
@@ -53,21 +54,17 @@ protected:
     }
     ~TurvAppModesTest() override
     {
-        mApp.mBoard = nullptr;
-        mApp.mPlayerInfo = nullptr;
+        mApp->mBoard = nullptr;
+        mApp->mPlayerInfo = nullptr;
         gGameModuleHooks = GameModuleHooks();
     }
     // The queries only ask whether a board exists; its level and stage come from the hooks.
     void SetBoard(bool present)
     {
         static char standIn[16];
-        mApp.mBoard = present ? reinterpret_cast<Board*>(standIn) : nullptr;
+        mApp->mBoard = present ? reinterpret_cast<Board*>(standIn) : nullptr;
     }
-    void SetMode(int mode) { mApp.mGameMode = GameMode(mode); }
-
-    testsupport::AppEnvironment mEnv;
-    TurvApp mApp;
-    PlayerInfo mProfile;
+    void SetMode(int mode) { mApp->mGameMode = GameMode(mode); }
 };
 
 struct Kind {
@@ -79,7 +76,7 @@ struct Kind {
 
 TEST_F(TurvAppModesTest, EveryModeWithAndWithoutABoard)
 {
-    mApp.mPlayerInfo = &mProfile; // profile level 1: no adventure level stands for a mode
+    mApp->mPlayerInfo = &mProfile; // profile level 1: no adventure level stands for a mode
     const std::set<int> scaryPotter = Join(Span(50, 59), {106});
     const std::vector<Kind> kinds = {
         {"Adventure", &TurvApp::IsAdventureMode, {0}, {}},
@@ -113,7 +110,7 @@ TEST_F(TurvAppModesTest, EveryModeWithAndWithoutABoard)
             SetMode(mode);
             for (const Kind& k : kinds) {
                 const bool expected = k.always.count(mode) || (board && k.withBoard.count(mode));
-                EXPECT_EQ((mApp.*k.query)(), expected)
+                EXPECT_EQ(((*mApp).*k.query)(), expected)
                     << k.name << " mode " << mode << (board ? " with" : " without") << " a board";
             }
             const GameMode m = GameMode(mode);
@@ -131,7 +128,7 @@ TEST_F(TurvAppModesTest, EveryModeWithAndWithoutABoard)
 // In adventure some levels are a mode: most by the board's level, two by the profile's.
 TEST_F(TurvAppModesTest, AdventureLevelsThatStandForAMode)
 {
-    mApp.mPlayerInfo = &mProfile;
+    mApp->mPlayerInfo = &mProfile;
     SetMode(0);
     struct Row {
         const char* name;
@@ -157,31 +154,31 @@ TEST_F(TurvAppModesTest, AdventureLevelsThatStandForAMode)
         gBoardLevel = level;
         mProfile.mLevel = 1;
         for (const Row& r : rows)
-            EXPECT_EQ((mApp.*r.query)(), r.boardLevels.count(level) != 0)
+            EXPECT_EQ(((*mApp).*r.query)(), r.boardLevels.count(level) != 0)
                 << r.name << " board level " << level;
         gBoardLevel = 0;
         mProfile.mLevel = level;
         for (const Row& r : rows)
-            EXPECT_EQ((mApp.*r.query)(), r.profileLevels.count(level) != 0)
+            EXPECT_EQ(((*mApp).*r.query)(), r.profileLevels.count(level) != 0)
                 << r.name << " profile level " << level;
     }
     gBoardLevel = 5;
     mProfile.mLevel = 6;
-    EXPECT_TRUE(mApp.IsWallnutBowlingLevel());
+    EXPECT_TRUE(mApp->IsWallnutBowlingLevel());
     gBoardLevel = 15;
     mProfile.mLevel = 16;
-    EXPECT_FALSE(mApp.IsWhackAZombieLevel());
+    EXPECT_FALSE(mApp->IsWhackAZombieLevel());
 
     // Without a board only the vase breaker still counts; without a profile neither does it.
     SetBoard(false);
     mProfile.mLevel = 15;
-    EXPECT_FALSE(mApp.IsWhackAZombieLevel());
+    EXPECT_FALSE(mApp->IsWhackAZombieLevel());
     mProfile.mLevel = 35;
-    EXPECT_TRUE(mApp.IsScaryPotterLevel());
-    mApp.mPlayerInfo = nullptr;
-    EXPECT_FALSE(mApp.IsScaryPotterLevel());
+    EXPECT_TRUE(mApp->IsScaryPotterLevel());
+    mApp->mPlayerInfo = nullptr;
+    EXPECT_FALSE(mApp->IsScaryPotterLevel());
     SetMode(55);
-    EXPECT_TRUE(mApp.IsScaryPotterLevel());
+    EXPECT_TRUE(mApp->IsScaryPotterLevel());
 }
 
 TEST_F(TurvAppModesTest, ChallengeTable)
@@ -210,20 +207,20 @@ TEST_F(TurvAppModesTest, ChallengeTable)
     EXPECT_EQ(std::wstring(gChallengeDefs[58].mChallengeName), L"[SCARY_POTTER_ENDLESS]");
     EXPECT_EQ(std::wstring(gChallengeDefs[70].mChallengeName), L"Intro");
     SetMode(43);
-    EXPECT_EQ(mApp.GetCurrentChallengeIndex(), 42);
-    EXPECT_EQ(std::wstring(mApp.GetCurrentChallengeDef()->mChallengeName), L"[ZEN_GARDEN]");
+    EXPECT_EQ(mApp->GetCurrentChallengeIndex(), 42);
+    EXPECT_EQ(std::wstring(mApp->GetCurrentChallengeDef()->mChallengeName), L"[ZEN_GARDEN]");
     // The modes past the table (quick play) and adventure have no row, not one past its end.
     for (int mode : {0, 71, 72, 121}) {
         SetMode(mode);
-        EXPECT_EQ(mApp.GetCurrentChallengeDef(), mode == 71 ? &gChallengeDefs[70] : nullptr)
+        EXPECT_EQ(mApp->GetCurrentChallengeDef(), mode == 71 ? &gChallengeDefs[70] : nullptr)
             << mode;
     }
 }
 
 TEST_F(TurvAppModesTest, BeatenChallengesOverEveryMode)
 {
-    EXPECT_FALSE(mApp.HasBeatenChallenge(GameMode(20)));
-    mApp.mPlayerInfo = &mProfile;
+    EXPECT_FALSE(mApp->HasBeatenChallenge(GameMode(20)));
+    mApp->mPlayerInfo = &mProfile;
     SetMode(20);
     for (int mode = 1; mode <= NUM_CHALLENGE_MODES; ++mode) {
         int goal = 1;
@@ -236,16 +233,16 @@ TEST_F(TurvAppModesTest, BeatenChallengesOverEveryMode)
         int& record = mProfile.mChallengeRecords[mode - 1];
         for (int r : {0, goal - 1, goal, goal + 1, 1000}) {
             record = r;
-            EXPECT_EQ(mApp.HasBeatenChallenge(GameMode(mode)), goal > 0 && r >= goal)
+            EXPECT_EQ(mApp->HasBeatenChallenge(GameMode(mode)), goal > 0 && r >= goal)
                 << mode << " record " << r;
-            EXPECT_EQ(mApp.HasBeatenChallengeOnce(GameMode(mode)), goal > 0 && r == goal)
+            EXPECT_EQ(mApp->HasBeatenChallengeOnce(GameMode(mode)), goal > 0 && r == goal)
                 << mode << " record " << r;
         }
         record = goal;
     }
     SetMode(0); // in adventure nothing was "just" beaten
-    EXPECT_FALSE(mApp.HasBeatenChallengeOnce(GameMode(3)));
-    EXPECT_TRUE(mApp.HasBeatenChallenge(GameMode(3)));
+    EXPECT_FALSE(mApp->HasBeatenChallengeOnce(GameMode(3)));
+    EXPECT_TRUE(mApp->HasBeatenChallenge(GameMode(3)));
 }
 
 TEST_F(TurvAppModesTest, ProgressGates)
@@ -253,84 +250,84 @@ TEST_F(TurvAppModesTest, ProgressGates)
     for (auto gate :
          {&TurvApp::HasFinishedAdventure, &TurvApp::CanShowStore, &TurvApp::CanShowAlmanac,
           &TurvApp::CanShowZenGarden, &TurvApp::CanSpawnYetis, &TurvApp::IsNight})
-        EXPECT_FALSE((mApp.*gate)());
-    mApp.mPlayerInfo = &mProfile;
+        EXPECT_FALSE(((*mApp).*gate)());
+    mApp->mPlayerInfo = &mProfile;
     for (int level = 1; level <= 51; ++level) {
         mProfile.mLevel = level;
-        EXPECT_EQ(mApp.CanShowStore(), level >= 25) << level;
-        EXPECT_EQ(mApp.CanShowAlmanac(), level >= 15) << level;
-        EXPECT_EQ(mApp.CanShowZenGarden(), level >= 45) << level;
-        EXPECT_FALSE(mApp.CanSpawnYetis()) << level;
-        EXPECT_EQ(mApp.IsNight(),
+        EXPECT_EQ(mApp->CanShowStore(), level >= 25) << level;
+        EXPECT_EQ(mApp->CanShowAlmanac(), level >= 15) << level;
+        EXPECT_EQ(mApp->CanShowZenGarden(), level >= 45) << level;
+        EXPECT_FALSE(mApp->CanSpawnYetis()) << level;
+        EXPECT_EQ(mApp->IsNight(),
                   (level >= 11 && level <= 20) || (level >= 31 && level <= 40) || level == 50)
             << level;
     }
     mProfile.mLevel = 1;
     mProfile.mShopAlwaysOpen = 1;
-    EXPECT_TRUE(mApp.CanShowStore());
+    EXPECT_TRUE(mApp->CanShowStore());
     mProfile.mShopAlwaysOpen = 0;
     mProfile.mShopIntroState = 3;
-    EXPECT_TRUE(mApp.CanShowStore());
+    EXPECT_TRUE(mApp->CanShowStore());
     mProfile.mShopIntroState = 2;
-    EXPECT_FALSE(mApp.CanShowStore());
+    EXPECT_FALSE(mApp->CanShowStore());
 
     // A night stage makes any level night; a day stage leaves it to the profile level.
     SetBoard(true);
     gBoardNight = true;
-    EXPECT_TRUE(mApp.IsNight());
+    EXPECT_TRUE(mApp->IsNight());
     gBoardNight = false;
     mProfile.mLevel = 12;
-    EXPECT_TRUE(mApp.IsNight());
+    EXPECT_TRUE(mApp->IsNight());
     SetBoard(false);
 
     SetMode(0);
-    EXPECT_TRUE(mApp.IsFirstTimeAdventureMode());
+    EXPECT_TRUE(mApp->IsFirstTimeAdventureMode());
     mProfile.mFinishedAdventure = 1;
-    EXPECT_FALSE(mApp.IsFirstTimeAdventureMode());
+    EXPECT_FALSE(mApp->IsFirstTimeAdventureMode());
     mProfile.mLevel = 1;
-    EXPECT_TRUE(mApp.CanShowStore() && mApp.CanShowAlmanac() && mApp.CanShowZenGarden());
+    EXPECT_TRUE(mApp->CanShowStore() && mApp->CanShowAlmanac() && mApp->CanShowZenGarden());
     mProfile.mLevel = 39;
-    EXPECT_FALSE(mApp.CanSpawnYetis());
+    EXPECT_FALSE(mApp->CanSpawnYetis());
     mProfile.mLevel = 40;
-    EXPECT_TRUE(mApp.CanSpawnYetis());
+    EXPECT_TRUE(mApp->CanSpawnYetis());
     mProfile.mFinishedAdventure = 2;
     mProfile.mLevel = 1;
-    EXPECT_TRUE(mApp.CanSpawnYetis());
+    EXPECT_TRUE(mApp->CanSpawnYetis());
 
-    EXPECT_FALSE(mApp.CanDoPinataMode() || mApp.CanDoDanceMode() || mApp.CanDoDaisyMode());
+    EXPECT_FALSE(mApp->CanDoPinataMode() || mApp->CanDoDanceMode() || mApp->CanDoDaisyMode());
     for (int what : {-1, 0, 1, 2, 100})
-        EXPECT_FALSE(mApp.OptimizeSurvival(what));
-    EXPECT_EQ(mApp.GetPottedPlantByIndex(199), &mProfile.mPottedPlants[199]);
+        EXPECT_FALSE(mApp->OptimizeSurvival(what));
+    EXPECT_EQ(mApp->GetPottedPlantByIndex(199), &mProfile.mPottedPlants[199]);
 }
 
 TEST_F(TurvAppModesTest, Trophies)
 {
-    mApp.mPlayerInfo = &mProfile;
+    mApp->mPlayerInfo = &mProfile;
     mProfile.mFinishedAdventure = 1;
-    EXPECT_EQ(mApp.GetMaxTrophies(CHALLENGE_PAGE_SURVIVAL), 7);
-    EXPECT_EQ(mApp.TrophiesNeedForGoldSunflower(), 7);
+    EXPECT_EQ(mApp->GetMaxTrophies(CHALLENGE_PAGE_SURVIVAL), 7);
+    EXPECT_EQ(mApp->TrophiesNeedForGoldSunflower(), 7);
     for (int mode : {16, 23, 19, 27, 18, 20}) {
-        EXPECT_FALSE(mApp.EarnedGoldTrophy());
+        EXPECT_FALSE(mApp->EarnedGoldTrophy());
         mProfile.mChallengeRecords[mode - 1] = 1;
     }
-    EXPECT_EQ(mApp.TrophiesNeedForGoldSunflower(), 1);
+    EXPECT_EQ(mApp->TrophiesNeedForGoldSunflower(), 1);
     mProfile.mChallengeRecords[26 - 1] = 1;
     mProfile.mChallengeRecords[21 - 1] = 1; // in no pack
-    EXPECT_EQ(mApp.GetNumTrophies(CHALLENGE_PAGE_CHALLENGE), 7);
+    EXPECT_EQ(mApp->GetNumTrophies(CHALLENGE_PAGE_CHALLENGE), 7);
     for (ChallengePage page :
          {CHALLENGE_PAGE_SURVIVAL, CHALLENGE_PAGE_LIMBO, CHALLENGE_PAGE_PUZZLE})
-        EXPECT_EQ(mApp.GetNumTrophies(page), 0);
+        EXPECT_EQ(mApp->GetNumTrophies(page), 0);
     // The survival page counts its own stages beaten: normal ones at 5 flags, hard at 10.
     mProfile.mChallengeRecords[1 - 1] = 5;
     mProfile.mChallengeRecords[2 - 1] = 4;
     mProfile.mChallengeRecords[6 - 1] = 9;
     mProfile.mChallengeRecords[7 - 1] = 10;
     mProfile.mChallengeRecords[11 - 1] = 30; // endless: never a trophy
-    EXPECT_EQ(mApp.GetNumTrophies(CHALLENGE_PAGE_SURVIVAL), 2);
-    EXPECT_EQ(mApp.GetNumTrophies(CHALLENGE_PAGE_CHALLENGE), 7);
+    EXPECT_EQ(mApp->GetNumTrophies(CHALLENGE_PAGE_SURVIVAL), 2);
+    EXPECT_EQ(mApp->GetNumTrophies(CHALLENGE_PAGE_CHALLENGE), 7);
     // Every trophy that exists earns the gold one.
-    EXPECT_EQ(mApp.TrophiesNeedForGoldSunflower(), 0);
-    EXPECT_TRUE(mApp.EarnedGoldTrophy());
+    EXPECT_EQ(mApp->TrophiesNeedForGoldSunflower(), 0);
+    EXPECT_TRUE(mApp->EarnedGoldTrophy());
 }
 
 TEST_F(TurvAppModesTest, AwardedAndOwnedSeeds)
@@ -344,35 +341,35 @@ TEST_F(TurvAppModesTest, AwardedAndOwnedSeeds)
     EXPECT_EQ(TurvApp::GetAwardSeedForLevel(51), 40);
     EXPECT_EQ(TurvApp::GetAwardSeedForLevel(60), 40);
 
-    EXPECT_FALSE(mApp.HasSeedType(SeedType(0))); // no profile
-    mApp.mPlayerInfo = &mProfile;
+    EXPECT_FALSE(mApp->HasSeedType(SeedType(0))); // no profile
+    mApp->mPlayerInfo = &mProfile;
     mProfile.mLevel = 1;
-    EXPECT_EQ(mApp.GetSeedsAvailable(), 1);
-    EXPECT_TRUE(mApp.HasSeedType(SeedType(0)));
-    EXPECT_FALSE(mApp.HasSeedType(SeedType(1)));
+    EXPECT_EQ(mApp->GetSeedsAvailable(), 1);
+    EXPECT_TRUE(mApp->HasSeedType(SeedType(0)));
+    EXPECT_FALSE(mApp->HasSeedType(SeedType(1)));
     mProfile.mLevel = 6;
-    EXPECT_EQ(mApp.GetSeedsAvailable(), 5);
+    EXPECT_EQ(mApp->GetSeedsAvailable(), 5);
     mProfile.mLevel = 49;
-    EXPECT_TRUE(mApp.HasSeedType(SeedType(39)));
+    EXPECT_TRUE(mApp->HasSeedType(SeedType(39)));
     mProfile.mLevel = 48;
-    EXPECT_FALSE(mApp.HasSeedType(SeedType(39)));
+    EXPECT_FALSE(mApp->HasSeedType(SeedType(39)));
     mProfile.mLevel = 51;
-    EXPECT_EQ(mApp.GetSeedsAvailable(), 49);
+    EXPECT_EQ(mApp->GetSeedsAvailable(), 49);
 
     // The shop's plants are owned by purchase alone; nothing from 49 up is owned.
     for (int level : {1, 51}) {
         mProfile.mLevel = level;
         mProfile.mPurchases[4] = 0;
-        EXPECT_FALSE(mApp.HasSeedType(SeedType(44))) << level;
+        EXPECT_FALSE(mApp->HasSeedType(SeedType(44))) << level;
         mProfile.mPurchases[4] = 1;
-        EXPECT_TRUE(mApp.HasSeedType(SeedType(44))) << level;
+        EXPECT_TRUE(mApp->HasSeedType(SeedType(44))) << level;
     }
     mProfile.mFinishedAdventure = 1;
     mProfile.mLevel = 1;
-    EXPECT_EQ(mApp.GetSeedsAvailable(), 49);
-    EXPECT_TRUE(mApp.HasSeedType(SeedType(39)));
+    EXPECT_EQ(mApp->GetSeedsAvailable(), 49);
+    EXPECT_TRUE(mApp->HasSeedType(SeedType(39)));
     for (int seed = 49; seed < 53; ++seed)
-        EXPECT_FALSE(mApp.HasSeedType(SeedType(seed))) << seed;
+        EXPECT_FALSE(mApp->HasSeedType(SeedType(seed))) << seed;
 }
 
 } // namespace

@@ -153,19 +153,30 @@ protected:
         return board;
     }
     // A zombie of type z standing in the middle row, right of the middle of the dozi; the
-    // bungee hangs there, down from the sky; the boss stands where it stands.
+    // bungee hangs there on its cord; the boss stands where it stands.
     static Zombie* AddZombie(Board* board, int z)
     {
         Zombie* zombie = board->AddZombieInRow(ZombieType(z), 2, 0);
         if (zombie != nullptr && z != ZOMBIE_BOSS)
             zombie->mPosX = zombie->mX = 500;
-        if (zombie != nullptr && z == ZOMBIE_BUNGEE)
+        if (zombie != nullptr && z == ZOMBIE_BUNGEE) {
+            // It aims at a cell of its own choosing, its body placed at its height in the sky:
+            // place it again, in the middle row at the ground.
+            zombie->mRow = 2;
+            zombie->mPosY = zombie->GetPosYBasedOnRow(2);
+            zombie->mY = int(zombie->mPosY);
             zombie->mAltitude = 0;
+            zombie->UpdateReanim(1);
+        }
         return zombie;
     }
     static Cut CutAround(const Plant* plant)
     {
         const int f = Size().Factor();
+        // The giant wall-nut rolls at twice the size, up and left of its place: its middle.
+        if (plant->mSeedType == SEED_GIANT_WALLNUT)
+            return {Kova::Scale(plant->mX - 76) + 2 * f, Kova::Scale(plant->mY - 64), 80 * f,
+                    100 * f};
         return {Kova::Scale(plant->mX) - 16 * f, Kova::Scale(plant->mY) - 40 * f, 80 * f, 100 * f};
     }
     static Cut CutAround(const Zombie* zombie)
@@ -174,8 +185,10 @@ protected:
         // The boss's machine stands far right of its place, its top near the screen's.
         if (zombie->mZombieType == ZOMBIE_BOSS)
             return {Kova::Scale(int(zombie->mPosX)) + 184 * f, 20 * f, 160 * f, 170 * f};
-        return {Kova::Scale(int(zombie->mPosX)) - 40 * f, Kova::Scale(int(zombie->mPosY)) - 60 * f,
-                160 * f, 170 * f};
+        // The bungee comes down and goes up on its cord, half its height above its cell.
+        const int above = zombie->mZombieType == ZOMBIE_BUNGEE ? 90 : 60;
+        return {Kova::Scale(int(zombie->mPosX)) - 40 * f,
+                Kova::Scale(int(zombie->mPosY)) - above * f, 160 * f, 170 * f};
     }
     // The board drawn with `body` showing the middle of `track`.
     Frame Drawn(Board* board, Reanimation* body, const std::string& track)

@@ -36,8 +36,8 @@ protected:
             Bind(*piece, 12, 32);
         Bind(Kova::IMAGE_BUTTON_MIDDLE, 16, 32);
         Bind(Kova::IMAGE_BUTTON_DOWN_MIDDLE, 16, 32);
-        for (Kova::Font** font :
-             {&Kova::FONT_VAVOZAVEVEVADED15, &Kova::FONT_PELLORAZEL12, &Kova::FONT_PICO129}) {
+        for (Kova::Font** font : {&Kova::FONT_VAVOZAVEVEVADED15, &Kova::FONT_PELLORAZEL12,
+                                  &Kova::FONT_DIDEDORIZAZEV14, &Kova::FONT_PICO129}) {
             mFonts.emplace_back(font, *font);
             *font = &mFont;
         }

@@ -85,11 +85,16 @@ TEST_F(NewOptionsDialogTest, ControlsArePlacedBySetting)
     NewOptionsDialog* menu = Open(true);
     int h = menu->mHeight;
     EXPECT_EQ(Rect(menu->mBackToGameButton), (Box{w / 2 - 100, h - 50, 200, 32}));
+    // The links' row starts below the vibration box, whose lower part the row h - 90 would
+    // lie over.
+    const int linksY = 150 + 45;
+    EXPECT_GT(linksY, h - 90);
     EXPECT_EQ(menu->mCreditsLink->mX, w - 170);
-    EXPECT_EQ(menu->mCreditsLink->mY, h - 90);
+    EXPECT_EQ(menu->mCreditsLink->mY, linksY);
+    EXPECT_EQ(menu->mHelpLink->mY, linksY);
     const int creditsWidth = 6 * int(menu->mCreditsLink->mLabel.size());
     const int helpWidth = 6 * int(menu->mHelpLink->mLabel.size());
-    EXPECT_EQ(Rect(menu->mCreditsLink), (Box{w - 170, h - 90, creditsWidth, 14 + 8}));
+    EXPECT_EQ(Rect(menu->mCreditsLink), (Box{w - 170, linksY, creditsWidth, 14 + 8}));
     EXPECT_EQ(menu->mHelpLink->mX, w - 170 + creditsWidth + 30 - helpWidth / 2);
     EXPECT_EQ(menu->mVersionTextY, 200);
     EXPECT_EQ(Rect(menu->mMusicVolumeSlider), (Box{244, 71, 135, 40}));

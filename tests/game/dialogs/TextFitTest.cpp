@@ -8,8 +8,10 @@
 #include "framework/sound/CoreAudioSoundManager.h"
 #include "framework/text/Font.h"
 #include "framework/widgets/ButtonWidget.h"
+#include "framework/widgets/Checkbox.h"
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/EditWidget.h"
+#include "framework/widgets/HyperlinkWidget.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
@@ -176,6 +178,8 @@ void CheckDialog(const std::string& name, Kova::Dialog* dialog,
         faults.push_back(name + ": the frame " + Box(frame) + " leaves the screen");
     for (const DrawnText& t : gDrawn) {
         const std::string what = name + ": \"" + t.text + "\" " + Box(t.box);
+        if (t.text.rfind("<Missing", 0) == 0)
+            faults.push_back(what + " is a key the string table lacks");
         auto* button = dynamic_cast<Kova::ButtonWidget*>(t.owner);
         auto* field = dynamic_cast<Kova::EditWidget*>(t.owner);
         if (button || field) {
@@ -208,6 +212,30 @@ void CheckDialog(const std::string& name, Kova::Dialog* dialog,
             if (Overlap(gDrawn[i].box, gDrawn[j].box))
                 faults.push_back(name + ": \"" + gDrawn[i].text + "\" " + Box(gDrawn[i].box) +
                                  " runs into \"" + gDrawn[j].text + "\" " + Box(gDrawn[j].box));
+    // What a finger takes (buttons, links, check boxes) lies inside the frame, and a link or a
+    // check box is apart from every other (a row of buttons overlaps by the margins of its
+    // pictures).
+    struct Control {
+        Kova::TRect<int> box;
+        bool small;
+    };
+    std::vector<Control> controls;
+    for (Kova::Widget* w : widgets) {
+        const bool small =
+            dynamic_cast<Kova::HyperlinkWidget*>(w) || dynamic_cast<Kova::Checkbox*>(w);
+        if (w != dialog && (small || dynamic_cast<Kova::ButtonWidget*>(w)))
+            controls.push_back({ScreenRect(w), small});
+    }
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (!Inside(controls[i].box, frame))
+            faults.push_back(name + ": a control " + Box(controls[i].box) +
+                             " hangs over the frame " + Box(frame));
+        for (size_t j = i + 1; j < controls.size(); ++j)
+            if ((controls[i].small || controls[j].small) &&
+                Overlap(controls[i].box, controls[j].box))
+                faults.push_back(name + ": the controls " + Box(controls[i].box) + " and " +
+                                 Box(controls[j].box) + " overlap");
+    }
 }
 
 // The game at one screen size as it stands once loaded, with the generated bundle's fonts,
@@ -335,6 +363,14 @@ std::vector<std::string> DialogFaults(int width, int height)
         app->ShowFileNotices();
     });
     check("not enough money", 25, [&] { DoCantAffordDialog(); });
+    // The shop's confirmation of a purchase, with Rezuv Zedu's line for the item.
+    check("purchase", DIALOG_PURCHASE, [&] {
+        OpenPurchaseDialog(app.get(),
+                           new PurchaseItemDialog(
+                               app.get(), nullptr, StoreItem(14),
+                               app->GetRezuvZeduText(StoreScreen::GetSalesMessage(StoreItem(14))),
+                               false));
+    });
     check("garden full", 25, [&] { DoZenGardenFullDialog(); });
     // The dialogs the game opens with its own texts, through the same calls it makes.
     const struct {
@@ -583,7 +619,7 @@ std::vector<std::string> ButtonLabelFaults(int width, int height)
         // quick-play placeholders (17 to 19) have no picture and are disabled whenever their
         // page shows.
         for (int id = 0; id < GameSelector::kNumButtons; ++id)
-            if (menu->mButtons[id] && id != 9 && (id < 17 || id > 19))
+            if (menu->mButtons[id] && id != 9 && !GameSelector::IsAreaPlaceholder(id))
                 CheckPictureButton("the main menu's button " + std::to_string(id),
                                    menu->mButtons[id], faults);
         const std::pair<const char*, NewTurvButton*> buttons[] = {

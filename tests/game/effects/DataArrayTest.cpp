@@ -91,7 +91,7 @@ TEST(DataArrayTest, LookupsThatFindNothing)
     DataArray<Plain> pool;
     pool.DataArrayInitialize(4, "coins");
     uint32_t first = (ZelLib::DataArrayFirstKey("coins") << 16) | 0;
-    // Never-used slots: storage is cleared, so even the id the first allocation will get is absent.
+    // Never-used slots lie beyond the mark, so even the id the first allocation will get is absent.
     EXPECT_EQ(pool.DataArrayTryToGet(first), nullptr);
     EXPECT_EQ(pool.DataArrayTryToGet(first | 3), nullptr);
     uint32_t id = pool.DataArrayGetID(pool.DataArrayAlloc());
@@ -104,6 +104,10 @@ TEST(DataArrayTest, LookupsThatFindNothing)
     pool.DataArrayAlloc();
     pool.DataArrayFree(pool.DataArrayTryToGet(id));
     EXPECT_EQ(pool.DataArrayTryToGet(pool.mSlots[0].mID), nullptr);
+    // The storage is not cleared: a slot beyond the mark may hold an earlier owner's bytes, and
+    // an id among them is not found.
+    pool.mSlots[3].mID = first | 3;
+    EXPECT_EQ(pool.DataArrayTryToGet(first | 3), nullptr);
 }
 
 TEST(DataArrayTest, KeyWrapsPastFFFFToOne)

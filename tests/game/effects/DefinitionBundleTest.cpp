@@ -1,6 +1,7 @@
 // The generated bundle's definitions and string tables: every row of the game's tables loads
 // without an error line, every placeholder names an image resource, every key translates.
 #include "game/effects/DefinitionTables.h"
+#include "game/effects/ZelParticle.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/res/ResourceBinding.h"
 #include "game/res/Resources.h"
@@ -10,6 +11,7 @@
 #include "tools/bundle/ReanimTrackNames.h"
 #include "tools/bundle/StringTableKeys.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -25,7 +27,21 @@ Kova::Image* RecordImage(int id)
     return reinterpret_cast<Kova::Image*>(uintptr_t(id + 1));
 }
 
-class DefinitionBundleTest : public DefinitionFixture {};
+class DefinitionBundleTest : public DefinitionFixture {
+protected:
+    // Runs load on the generated bundle with each image answered by a stand-in that names it.
+    template<class Load> void LoadWithStandInImages(Load load)
+    {
+        platform::SetBundleDir(testsupport::GeneratedBundleDir());
+        std::set<int> requested;
+        sRequestedImages = &requested;
+        Kova::Image* (*oldLookup)(int) = gDefinitionGetImageById;
+        gDefinitionGetImageById = RecordImage;
+        load();
+        gDefinitionGetImageById = oldLookup;
+        sRequestedImages = nullptr;
+    }
+};
 
 TEST_F(DefinitionBundleTest, EveryDefinitionAndStringOfTheGeneratedBundleLoads)
 {
@@ -174,14 +190,10 @@ TEST_F(DefinitionBundleTest, AnimationsTheGameTellsApartHaveFramesOfTheirOwn)
 // The main menu's landscape: a picture under each of its four pages, in place on every frame.
 TEST_F(DefinitionBundleTest, TheMainMenusLandscapeLiesUnderItsFourPages)
 {
-    platform::SetBundleDir(testsupport::GeneratedBundleDir());
-    std::set<int> requested;
-    sRequestedImages = &requested;
-    Kova::Image* (*oldLookup)(int) = gDefinitionGetImageById;
-    gDefinitionGetImageById = RecordImage;
-    ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
-    ReanimatorEnsureDefinitionLoaded(118, true);
-    gDefinitionGetImageById = oldLookup;
+    LoadWithStandInImages([] {
+        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+        ReanimatorEnsureDefinitionLoaded(118, true);
+    });
     const ReanimatorDefinition& def = gReanimatorDefArray[118];
     const std::pair<const char*, float> kTiles[] = {
         {"BG1", 0}, {"BG2", 480}, {"BG3", 960}, {"BG4", 1440}};
@@ -203,6 +215,105 @@ TEST_F(DefinitionBundleTest, TheMainMenusLandscapeLiesUnderItsFourPages)
         }
     }
     ReanimatorFreeDefinitions();
+}
+
+// The zombies-won caption plays when the game shows the layer it shakes, and not in the
+// "anim_screen" range held under the game-over dialog (after an I, Zombie loss it would say
+// the opposite of the dialog).
+TEST_F(DefinitionBundleTest, TheZombiesWonCaptionPlaysInItsLayerAndNotUnderTheGameOverDialog)
+{
+    constexpr int kZombiesWon = 72;
+    LoadWithStandInImages([] {
+        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+        ReanimatorEnsureDefinitionLoaded(kZombiesWon, true);
+    });
+    const ReanimatorDefinition& def = gReanimatorDefArray[kZombiesWon];
+    const auto [screenStart, screenFrames] = ShownFrames(def, "anim_screen");
+    const auto [captionStart, captionFrames] = ShownFrames(def, "ZombiesWon");
+    ASSERT_GT(screenFrames, 0);
+    ASSERT_GT(captionFrames, 0);
+    EXPECT_TRUE(captionStart >= screenStart + screenFrames ||
+                captionStart + captionFrames <= screenStart);
+    const char* id = ReanimatorTrackNameToId("ZombiesWon");
+    for (int i = 0; i < def.mTrackCount; ++i) {
+        if (def.mTracks[i].mName != id)
+            continue;
+        const ReanimatorTransform& t = def.mTracks[i].mTransforms[captionStart];
+        ASSERT_NE(t.mImage, nullptr);
+        EXPECT_STREQ(Kova::ResBinding::gResourceSlots[uintptr_t(t.mImage) - 1].name,
+                     "IMAGE_REANIM_ZOMBIESWON");
+    }
+    // The body sways no picture of its own beside the caption.
+    EXPECT_EQ(uintptr_t(def.mTracks[1].mTransforms[0].mImage), uintptr_t(Kova::IMAGE_BLANK_ID + 1));
+    ReanimatorFreeDefinitions();
+}
+
+// Rezuv Zedu's animation: the tracks the game swaps, hides and hangs things on carry his
+// pieces while he waits, and his blink, which the game lays over his head as a second copy of
+// the file, draws none of him.
+TEST_F(DefinitionBundleTest, RezuvZeduHasHisPiecesOnTheirTracksAndHisBlinkDrawsNoneOfHim)
+{
+    LoadWithStandInImages([] {
+        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+        ReanimatorEnsureDefinitionLoaded(97, true);
+    });
+    const ReanimatorDefinition& def = gReanimatorDefArray[97];
+    const std::pair<int, int> idle = ShownFrames(def, "anim_idle");
+    const std::pair<int, int> blink = ShownFrames(def, "anim_blink");
+    ASSERT_GT(idle.second, 0);
+    ASSERT_GT(blink.second, 0);
+    for (const char* name : {"body", "Zedu_head", "Zedu_eye", "Zedu_mouths"}) {
+        const char* id = ReanimatorTrackNameToId(name);
+        bool found = false;
+        for (int i = 0; i < def.mTrackCount; ++i)
+            if (def.mTracks[i].mName == id) {
+                found = true;
+                const ReanimatorTransform& t = def.mTracks[i].mTransforms[idle.first];
+                EXPECT_GE(t.mFrame, 0) << name;
+                EXPECT_NE(t.mImage, nullptr) << name;
+            }
+        EXPECT_TRUE(found) << name;
+    }
+    for (int i = 0; i < def.mTrackCount; ++i) {
+        const ReanimatorTrack& track = def.mTracks[i];
+        // A frame shows the picture it or an earlier frame names.
+        Kova::Image* image = nullptr;
+        for (int f = 0; f < blink.first + blink.second; ++f) {
+            if (track.mTransforms[f].mImage != nullptr)
+                image = track.mTransforms[f].mImage;
+            if (f >= blink.first) {
+                EXPECT_TRUE(image == nullptr || track.mTransforms[f].mFrame < 0)
+                    << track.mName << " frame " << f;
+            }
+        }
+    }
+    ReanimatorFreeDefinitions();
+}
+
+// Every effect is a short burst: a few particles, then the system ends. A pea's splat that
+// launched without its limit filled the particle pool and hid the zombie it hit.
+TEST_F(DefinitionBundleTest, EveryEffectLaunchesAFewParticlesAndEnds)
+{
+    LoadWithStandInImages(
+        [] { ZelParticleLoadDefinitions(gTurvParticleArray, kTurvParticleCount); });
+    ZelParticleHolder holder;
+    holder.InitializeHolder();
+    constexpr int kMostParticles = 8, kLongestTicks = 200;
+    for (int effect = 0; effect < kTurvParticleCount; ++effect) {
+        SCOPED_TRACE(gTurvParticleArray[effect].mParticleFileName);
+        ZelParticleSystem* system = holder.AllocParticleSystem(0, 0, 0, ParticleEffect(effect));
+        ASSERT_NE(system, nullptr);
+        int ticks = 0, most = 0;
+        for (; !system->mDead && ticks < kLongestTicks; ++ticks) {
+            most = std::max(most, int(holder.mParticles.mLiveCount));
+            system->Update();
+        }
+        EXPECT_TRUE(system->mDead) << "still running after " << ticks << " ticks";
+        EXPECT_LE(most, kMostParticles);
+        system->ParticleSystemDie();
+    }
+    holder.DisposeHolder();
+    ZelParticleFreeDefinitions();
 }
 
 } // namespace

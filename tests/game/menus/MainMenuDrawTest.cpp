@@ -1,5 +1,5 @@
 // The main menu drawn on the headless screen with the generated bundle's fonts: the welcome
-// sign, once down, carries the player's name on its plank.
+// sign, once down, carries the player's name on its plank; the level digits' dash has a rim.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,6 +70,33 @@ TEST_F(MainMenuDrawTest, TheLoweredSignShowsThePlayersName)
     EXPECT_LE(right, 216);
     EXPECT_GE(top, 0);
     EXPECT_LE(bottom, 60);
+}
+
+// The dash between the level digits is a thin white bar on the adventure button's light stone:
+// it reads by the digits' dark rim around it.
+TEST_F(MainMenuDrawTest, TheLevelDashHasTheDigitsRim)
+{
+    ASSERT_TRUE(testsupport::LoadBundleGroups(*mApp, {"LoadingImages"}));
+    GameSelector* menu = Show(15);
+    ASSERT_NE(menu, nullptr);
+    Settle(menu);
+    ASSERT_FALSE(menu->mHideLevelNumber);
+    ASSERT_EQ(menu->mX, -Kova::MAIN_MENU_ORIGIN_X);
+    const testsupport::Frame f = mScreen.Draw([&](Kova::Graphics& g) {
+        g.mTransX = float(menu->mX);
+        g.mTransY = float(menu->mY);
+        menu->Draw(&g);
+        menu->DrawOverlay(&g); // where the level number is drawn
+    });
+    // "2-5": the dash at (324, 29), 3 wide and 1 high, on the main page.
+    const testsupport::RGBA white{255, 255, 255, 255}, rim{51, 31, 10, 255};
+    for (int x = 324; x < 327; ++x) {
+        EXPECT_TRUE(testsupport::PixelIs(f, x, 29, white)) << x;
+        EXPECT_TRUE(testsupport::PixelIs(f, x, 28, rim)) << x;
+        EXPECT_TRUE(testsupport::PixelIs(f, x, 30, rim)) << x;
+    }
+    EXPECT_TRUE(testsupport::PixelIs(f, 323, 29, rim));
+    EXPECT_TRUE(testsupport::PixelIs(f, 327, 29, rim));
 }
 
 } // namespace

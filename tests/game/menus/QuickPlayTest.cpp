@@ -67,6 +67,9 @@ TEST_F(QuickPlay, AreaButtonsOfEachPage)
 {
     GameSelector* menu = Show(1, 3, 1);
     Settle(menu);
+    // The area placeholders never take a touch, not even before an area is first set up.
+    for (int id = 17; id <= 19; ++id)
+        EXPECT_TRUE(menu->Button(id)->mDisabled) << id;
     OnArea(*this, menu, 7, 11);
     for (int id = 11; id <= 16; ++id)
         EXPECT_TRUE(menu->Button(id)->mVisible) << id;

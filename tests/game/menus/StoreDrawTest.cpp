@@ -4,12 +4,10 @@
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
-#include "framework/resources/ResourceManager.h"
-#include "game/effects/ZelDebug.h"
 #include "game/res/ResourceBinding.h"
 #include "game/res/Resources.h"
-#include "game/res/ZelResourceManager.h"
 #include "tests/game/menus/StoreFixture.h"
+#include "tests/game/res/BundleGroups.h"
 #include "tests/support/BoundImage.h"
 #include "tests/support/GLTestContext.h"
 
@@ -27,12 +25,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(mScreen.Start());
-        Kova::KovaAppBase::mResPathPrefix = "480x320/";
-        mApp->mLocale = "zh-Hans"; // the generated bundle's game fonts live in its folder
-        mApp->mResourceManager->ReadAllMaps();
-        gExtractResourcesByName = Kova::ExtractResourcesByName;
-        for (const char* group : {"LoadingFonts", "LoadingImages"})
-            ASSERT_TRUE(ZelLoadResources(*mApp->mResourceManager, group, true)) << group;
+        ASSERT_TRUE(testsupport::LoadBundleGroups(*mApp, {"LoadingFonts", "LoadingImages"}));
         // Another of the game's fonts stands in for the price font, whose group is not loaded.
         if (!Kova::FONT_PELLORAZEL12)
             Kova::FONT_PELLORAZEL12 = Kova::FONT_DIDEDORIZAZEV14;
@@ -44,8 +37,7 @@ protected:
         for (int id = 0; id < 62; ++id) // the shop frees its pictures while the context lives
             mApp->KillDialog(id);
         mApp->ProcessSafeDeleteList();
-        gExtractResourcesByName = nullptr;
-        Kova::KovaAppBase::mResPathPrefix.clear();
+        testsupport::ReleaseBundleGroups();
         mScreen.Stop();
     }
 

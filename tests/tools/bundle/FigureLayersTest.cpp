@@ -210,6 +210,82 @@ TEST(FigureLayersTest, APlantsPiecesMoveAtTheirOwnJointsInItsAnimations)
     EXPECT_FLOAT_EQ(big.mX, cherry.mX - (cherry.mJointX - cherry.mX));
 }
 
+bool ShownIn(const Bundle::FigureLayer& layer, const std::string& range)
+{
+    auto in = [&](const std::vector<std::string>& ranges) {
+        return std::find(ranges.begin(), ranges.end(), range) != ranges.end();
+    };
+    return (layer.mShownIn.empty() || in(layer.mShownIn)) && !in(layer.mHiddenIn);
+}
+
+// The plants whose animations move one piece of them: the threepeater's heads, each alone in
+// the ranges its head animation plays; the twin sunflower's two heads; the garlic's sprout on the
+// track the game hides; the cob that charges onto its cannon and flies off; the cactus's top;
+// the magnet-shroom's magnet, spent while it recharges; and the sun-shroom growing.
+TEST(FigureLayersTest, PiecesShowAndMoveInTheRangesOfTheirOwnPlants)
+{
+    auto pose = [](const char* range, float t) {
+        return Bundle::PoseAt(Bundle::FigureKind::Plant, range, t);
+    };
+    const Bundle::FigureLayer& stem = LayerOn("threepeater", "body");
+    for (const char* k : {"1", "2", "3"}) {
+        SCOPED_TRACE(k);
+        const Bundle::FigureLayer& head =
+            LayerOn("threepeater", std::string("threepeater_head") + k);
+        for (const char* own : {"anim_head_idle", "anim_shooting", "anim_blink"}) {
+            EXPECT_TRUE(ShownIn(head, own + std::string(k)));
+            EXPECT_FALSE(ShownIn(stem, own + std::string(k)));
+        }
+        EXPECT_FALSE(ShownIn(head, "anim_idle"));
+        EXPECT_FALSE(ShownIn(head, std::string("anim_head_idle") + (k[0] == '1' ? "2" : "1")));
+    }
+    EXPECT_TRUE(ShownIn(stem, "anim_idle"));
+    // Each of the twin sunflower's heads blinks alone.
+    const Bundle::FigureLayer& left = LayerOn("twinsunflower", "twinsunflower_head1");
+    const Bundle::FigureLayer& right = LayerOn("twinsunflower", "twinsunflower_head2");
+    EXPECT_TRUE(ShownIn(left, "anim_idle") && ShownIn(right, "anim_idle"));
+    EXPECT_TRUE(ShownIn(left, "anim_blink") && !ShownIn(right, "anim_blink"));
+    EXPECT_TRUE(ShownIn(right, "anim_blink2") && !ShownIn(left, "anim_blink2"));
+    // The face tracks the blinks attach to turn with their heads, and show on every frame.
+    for (const auto& [face, head] :
+         {std::pair{"anim_face", &left}, std::pair{"anim_face2", &right}}) {
+        const Bundle::FigureLayer& track = LayerOn("twinsunflower", face);
+        EXPECT_EQ(track.mImage, "IMAGE_BLANK");
+        EXPECT_TRUE(track.mShownIn.empty() && track.mHiddenIn.empty());
+        Bundle::FigurePose nod;
+        nod.mHead = 20;
+        const Bundle::FigureLayer& body = LayerOn("twinsunflower", "body");
+        EXPECT_NEAR(Bundle::PlaceLayer(track, body, nod).mSkewX,
+                    Bundle::PlaceLayer(*head, body, nod).mSkewX, 1e-3);
+        EXPECT_GT(std::fabs(Bundle::PlaceLayer(*head, body, nod).mSkewX), 10);
+    }
+    EXPECT_EQ(LayerOn("garlic", "Garlic_stem").mPiece, Bundle::PlantPiece::Sprout);
+    // The cob: none while unarmed, small as it starts to charge, out of sight once fired.
+    const Bundle::FigureLayer& cob = LayerOn("cobcannon", "CobCannon_cob");
+    const Bundle::FigureLayer& cart = LayerOn("cobcannon", "body");
+    EXPECT_FALSE(ShownIn(cob, "anim_unarmed_idle"));
+    EXPECT_TRUE(ShownIn(cob, "anim_idle"));
+    EXPECT_LT(Bundle::PlaceLayer(cob, cart, pose("anim_charge", 0)).mScaleX, 0.5f);
+    EXPECT_NEAR(Bundle::PlaceLayer(cob, cart, pose("anim_charge", 1)).mScaleX, 1, 1e-3);
+    const float armed = Bundle::PlaceLayer(cob, cart, pose("anim_shooting", 0.3f)).mY;
+    EXPECT_LT(Bundle::PlaceLayer(cob, cart, pose("anim_shooting", 0.8f)).mY, armed - 320);
+    // The cactus's top stands raised while it reaches for flying zombies, over its trunk.
+    const Bundle::FigureLayer& top = LayerOn("cactus", "cactus_top");
+    const Bundle::FigureLayer& trunk = LayerOn("cactus", "body");
+    const float low = Bundle::PlaceLayer(top, trunk, pose("anim_idle", 0)).mY;
+    EXPECT_LT(Bundle::PlaceLayer(top, trunk, pose("anim_idlehigh", 0)).mY, low - 10);
+    EXPECT_NEAR(Bundle::PlaceLayer(top, trunk, pose("anim_lower", 1)).mY, low, 1e-3);
+    EXPECT_NEAR(Bundle::PlaceLayer(trunk, trunk, pose("anim_idlehigh", 0)).mY, trunk.mY, 1e-3);
+    const Bundle::FigureLayer& magnet = LayerOn("magnetshroom", "magnetshroom_magnet");
+    const Bundle::FigureLayer& spent = LayerOn("magnetshroom", "magnetshroom_spent");
+    EXPECT_TRUE(ShownIn(magnet, "anim_idle") && !ShownIn(spent, "anim_idle"));
+    EXPECT_TRUE(ShownIn(spent, "anim_nonactive_idle2") && !ShownIn(magnet, "anim_nonactive_idle2"));
+    // The sun-shroom grows from its small size to its grown one.
+    EXPECT_FLOAT_EQ(pose("anim_grow", 0).mScaleX, pose("anim_idle", 0).mScaleX);
+    EXPECT_FLOAT_EQ(pose("anim_grow", 1).mScaleX, pose("anim_bigidle", 0).mScaleX);
+    EXPECT_GT(pose("anim_grow", 1).mScaleX, 1.3f);
+}
+
 // Opaque pixels and the sum of their colour.
 struct Cover {
     int opaque = 0;
