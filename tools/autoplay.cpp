@@ -722,6 +722,9 @@ private:
     void DescribeBoard();
 
     void Tap(int pixelX, int pixelY);
+    // A tap whose finger stays down for a frame even in fast motion: a board button wants to
+    // see itself pressed before the release.
+    void PressButton(int pixelX, int pixelY);
     void Drag(int fromX, int fromY, int toX, int toY);
     void Wait(int frames);
     void Shot(const std::string& file);
@@ -807,6 +810,13 @@ void Autoplayer::Tap(int pixelX, int pixelY)
         mSteps.back().joined = true;
         return;
     }
+    Wait(1);
+}
+
+void Autoplayer::PressButton(int pixelX, int pixelY)
+{
+    Push(ScriptEventKind::TouchDown, pixelX, pixelY);
+    Push(ScriptEventKind::TouchUp, pixelX, pixelY);
     Wait(1);
 }
 
@@ -1902,15 +1912,16 @@ bool Autoplayer::TapOnslaught(size_t i)
              board->CanPlantAt(before.column, before.row, before.seed) == PLANTING_OK))
             return false;
     }
-    if (button == nullptr || button->mBtnNoDraw || button->mDisabled ||
-        !board->CanInteractWithBoardButtons())
+    // The button's disabled flag follows the last touch (a coin's tap keeps the board's buttons
+    // off until the next press), so it is not asked: the press itself enables it.
+    if (button == nullptr || button->mBtnNoDraw || !board->CanInteractWithBoardButtons())
         return false;
     const Kova::TPoint<int> at =
         BoardToScreen(button->mX + button->mWidth / 2, button->mY + button->mHeight / 2);
     std::fprintf(stderr, "autoplay: frame %d: the onslaught of stage %d (sun %d)\n", mFrame,
                  board->mChallenge != nullptr ? board->mChallenge->mSurvivalStage : -1,
                  board->mSunMoney);
-    Tap(at.mX, at.mY);
+    PressButton(at.mX, at.mY);
     Wait(10);
     return true;
 }
