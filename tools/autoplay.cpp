@@ -49,7 +49,7 @@
 //   garden next         the Zen garden's button to its next garden
 //   place COL ROW       the Zen garden: the wheelbarrow's plant put into the spot COL ROW
 //   shot NAME           write NAME.png once every planting before it is done (a moment later)
-//   guard SEED COL      whenever a zombie has come onto the lawn in a row (right of COL) where
+//   guard SEED COL      whenever a zombie has come onto the dozi in a row (right of COL) where
 //                       no SEED stands, SEED goes into that row's column COL before any planting
 //   packet SEED COL [ROW | spread]   a seed packet of SEED lying on the dozi (a vase's) is
 //                       taken up whenever one lies there and planted in column COL, in its own
@@ -105,7 +105,7 @@
 // done; `stop stage N` (with stage.png) once a staged mode (the last stand, survival) has won
 // its stage N.
 // Screenshots always written: start.png (the board before the first plant), award.png (the award
-// on the lawn), won.png (the award taken), awardscreen.png (again.png in quick play, the next
+// on the dozi), won.png (the award taken), awardscreen.png (again.png in quick play, the next
 // round's start); failed.png when the level is lost, with
 // the plants and zombies of that moment on the error stream.
 #include <algorithm>
@@ -127,6 +127,7 @@
 #include "framework/widgets/HyperlinkWidget.h"
 #include "framework/widgets/ListWidget.h"
 #include "framework/widgets/ScrollWidget.h"
+#include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/ProfileMgr.h"
@@ -621,12 +622,12 @@ constexpr int kGardenSettleFrames = 30;
 constexpr int kSlotPullSun = 25;
 // Swings of the mallet in a row that knock no zombie down before the run gives up.
 constexpr int kMaxWhackMisses = 20;
-// The middle of a lawn cell from its top left corner (battle units).
+// The middle of a dozi cell from its top left corner (battle units).
 constexpr int kCellMiddleX = 40;
 constexpr int kCellMiddleY = 50;
 // The board's developer key that switches fast motion on and off.
 constexpr const char* kFastMotionKey = "6";
-// A zombie this far from the house (board units) has come onto the lawn, for the guards.
+// A zombie this far from the house (board units) has come onto the dozi, for the guards.
 constexpr int kGuardReachX = 760;
 // How much zombie health one plant of a spread packet is reckoned to answer: more than a plain
 // zombie's, so a row with an armoured zombie draws several plants.
@@ -734,6 +735,9 @@ private:
     void DescribeBoard();
 
     void Tap(int pixelX, int pixelY);
+    // A tap whose finger stays down for a frame even in fast motion: a board button wants to
+    // see itself pressed before the release.
+    void PressButton(int pixelX, int pixelY);
     void Drag(int fromX, int fromY, int toX, int toY);
     void Wait(int frames);
     void Shot(const std::string& file);
@@ -819,6 +823,13 @@ void Autoplayer::Tap(int pixelX, int pixelY)
         mSteps.back().joined = true;
         return;
     }
+    Wait(1);
+}
+
+void Autoplayer::PressButton(int pixelX, int pixelY)
+{
+    Push(ScriptEventKind::TouchDown, pixelX, pixelY);
+    Push(ScriptEventKind::TouchUp, pixelX, pixelY);
     Wait(1);
 }
 
@@ -1036,7 +1047,7 @@ std::optional<Kova::TRect<int>> Autoplayer::WalkTarget(const WalkStep& step)
         return Kova::TRect<int>(at.mX, at.mY + y, list->mWidth, h);
     }
     case WalkStep::TapAlmanac: {
-        auto* almanac = dynamic_cast<AlmanacDialog*>(app->GetDialog(3));
+        auto* almanac = dynamic_cast<AlmanacDialog*>(app->GetDialog(DIALOG_ALMANAC));
         if (almanac == nullptr || app->GetDialogCount() > 1)
             return std::nullopt;
         const Kova::TPoint<int> at = almanac->GetAbsPos();
@@ -1114,7 +1125,7 @@ std::optional<Kova::TRect<int>> Autoplayer::WalkTarget(const WalkStep& step)
         return rectOf(credits->mMainMenuButton);
     }
     case WalkStep::TapItem: {
-        auto* store = dynamic_cast<StoreScreen*>(app->GetDialog(4));
+        auto* store = dynamic_cast<StoreScreen*>(app->GetDialog(DIALOG_STORE));
         if (store == nullptr || !store->CanInteractWithButtons() || app->GetDialogCount() > 1)
             return std::nullopt;
         for (int position = 0; position < StoreScreen::kNumPositions; ++position) {
@@ -1196,7 +1207,7 @@ bool Autoplayer::Expected(const WalkStep& step)
         return app->mGameMode == step.value;
     if (step.text == "need")
         return PottedPlantNeedIs(step.a, step.value);
-    if (auto* almanac = dynamic_cast<AlmanacDialog*>(app->GetDialog(3))) {
+    if (auto* almanac = dynamic_cast<AlmanacDialog*>(app->GetDialog(DIALOG_ALMANAC))) {
         if (step.text == "page")
             return almanac->mOpenPage == step.value;
         if (step.text == "plant")
@@ -1286,8 +1297,8 @@ bool Autoplayer::DecideWalk()
     Tap(r.mX + r.mWidth / 2, r.mY + r.mHeight / 2);
     Wait(2);
     // A shop item not on this page turned the page: the same statement again.
-    if (step.kind == WalkStep::TapItem && gTurvApp->GetDialog(4) != nullptr) {
-        auto* store = dynamic_cast<StoreScreen*>(gTurvApp->GetDialog(4));
+    if (step.kind == WalkStep::TapItem && gTurvApp->GetDialog(DIALOG_STORE) != nullptr) {
+        auto* store = dynamic_cast<StoreScreen*>(gTurvApp->GetDialog(DIALOG_STORE));
         bool here = false;
         for (int position = 0; position < StoreScreen::kNumPositions; ++position)
             here = here || store->GetStoreItemType(position) == StoreItem(step.a);
@@ -1345,7 +1356,7 @@ void Autoplayer::DecideMenus()
     Wait(kMenuSettleFrames);
 }
 
-// Rezuv Zedu talks before the chooser comes up, and the intro waits for him: a tap on the lawn
+// Rezuv Zedu talks before the chooser comes up, and the intro waits for him: a tap on the dozi
 // moves his talk on. True while he talks.
 bool Autoplayer::TapZeduTalk()
 {
@@ -1506,7 +1517,7 @@ void Autoplayer::DecidePlaying(int frame)
         Finish();
 }
 
-// The award: its screenshot on the lawn once it has landed, then its tap, then the won shot.
+// The award: its screenshot on the dozi once it has landed, then its tap, then the won shot.
 void Autoplayer::DecideAward(int frame)
 {
     Board* board = gTurvApp->mBoard;
@@ -1701,7 +1712,7 @@ int Autoplayer::PacketTapY(const SeedPacket& packet)
     return std::min(packet.CenterY(), gTurvApp->mBoard->mSeedBank->mHeight - 1);
 }
 
-// A guard's row: a zombie has come onto the lawn and no plant of the guard's seed stands in it.
+// A guard's row: a zombie has come onto the dozi and no plant of the guard's seed stands in it.
 bool Autoplayer::GuardWanted(const Guard& g, int row)
 {
     Board* board = gTurvApp->mBoard;
@@ -1914,15 +1925,16 @@ bool Autoplayer::TapOnslaught(size_t i)
              board->CanPlantAt(before.column, before.row, before.seed) == PLANTING_OK))
             return false;
     }
-    if (button == nullptr || button->mBtnNoDraw || button->mDisabled ||
-        !board->CanInteractWithBoardButtons())
+    // The button's disabled flag follows the last touch (a coin's tap keeps the board's buttons
+    // off until the next press), so it is not asked: the press itself enables it.
+    if (button == nullptr || button->mBtnNoDraw || !board->CanInteractWithBoardButtons())
         return false;
     const Kova::TPoint<int> at =
         BoardToScreen(button->mX + button->mWidth / 2, button->mY + button->mHeight / 2);
     std::fprintf(stderr, "autoplay: frame %d: the onslaught of stage %d (sun %d)\n", mFrame,
                  board->mChallenge != nullptr ? board->mChallenge->mSurvivalStage : -1,
                  board->mSunMoney);
-    Tap(at.mX, at.mY);
+    PressButton(at.mX, at.mY);
     Wait(10);
     return true;
 }

@@ -57,12 +57,12 @@ endif()
 # its frame's centre, left of the zombie it shows).
 set(sod "107 184 56")     # the rolled sod strip of the first level, a light cell
 set(sun "255 224 64")     # the face of a sun
-set(zombie "93 92 67")    # the coat of the zombie nearest the house
+set(zombie "106 84 68")   # the middle of the coat of the zombie nearest the house
 set(plant "108 198 68")   # the first peashooter's head, below its eye
 set(dialog "220 204 168") # the pause dialog's paper
-expect_pixels(save/saved.png 201 10 "${sun}" 124 140 "${sun}" 470 135 "${zombie}"
+expect_pixels(save/saved.png 201 10 "${sun}" 124 140 "${sun}" 465 175 "${zombie}"
               90 171 "${plant}" 200 166 "${sod}")
-expect_pixels(restore/resumed.png 201 10 "${sun}" 124 140 "${sun}" 470 135 "${zombie}"
+expect_pixels(restore/resumed.png 201 10 "${sun}" 124 140 "${sun}" 465 175 "${zombie}"
               90 171 "${plant}" 200 166 "${dialog}")
 if(NOT EXISTS "${battle}")
   message(FATAL_ERROR "the restored battle was not saved again")

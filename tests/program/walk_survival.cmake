@@ -1,5 +1,5 @@
 # The survival walk's replay: the code typed into the developer dialog's field, the first stage
-# started, the trophy on the dozi and taken, and the mini-games page after it; the profile holds
+# started, the trophy on the dozi and taken, and the quick-play page after it; the profile holds
 # day survival's five flags (its goal: the mode beaten) and its adventure level untouched.
 expect_shots("${shots}" code start award won again)
 expect_shots_differ("${shots}" award won "the trophy was not taken")

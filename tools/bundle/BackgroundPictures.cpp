@@ -325,7 +325,7 @@ void PaintMenuSky(cairo_t* cr, const PictureRequest& p, Rgb top, Rgb bottom, boo
 }
 
 // One of the four pictures the main menu's landscape is laid from, left to right (tile 0 to 3):
-// an evening sky over far hills and a near lawn. The ridges are functions of the landscape's own
+// an evening sky over far hills and near grass. The ridges are functions of the landscape's own
 // x, so neighbouring tiles meet without a seam while the menu slides between its pages.
 void PaintMenuLandscape(cairo_t* cr, const PictureRequest& p, int tile)
 {

@@ -188,13 +188,16 @@ FigureFile TwinSunflower()
                     {"anim_blink2"}}});
 }
 
-// The cob cannon's cob lies on the cart once it has charged: gone while the cannon is unarmed,
-// swelling onto it as it charges, flung up out of sight as it fires.
+// The cob cannon stands across two cells. Its cob lies on the cart once it has charged: gone
+// while the cannon is unarmed, swelling onto it as it charges, flung up out of sight as it fires.
 FigureFile CobCannon()
 {
     FigureFile f = Pieces("IMAGE_REANIM_COBCANNON_LOG",
                           {PlantLayer("CobCannon_cob", "IMAGE_REANIM_COBCANNON_HUSK1",
-                                      PlantPiece::Cob, LayerPart::Cob, 24, 26)});
+                                      PlantPiece::Cob, LayerPart::Cob, 48, 24)});
+    for (FigureLayer& layer : f.mLayers)
+        layer.mWidth = 2 * 48;
+    f.mLayers[0].mJointX = kPlantX + 48;
     f.mLayers[1].mHiddenIn = {"anim_unarmed_idle"};
     return f;
 }
@@ -587,7 +590,7 @@ const std::map<std::string, FigureFile>& Table()
          Zombie("IMAGE_REANIM_ZOMBIE_CATAPULT_BODY", 100, 88, "zombie_catapult")},
         {"zombie_ladder", Zombie("IMAGE_REANIM_ZOMBIE_LADDER_BODY", 72, 88, "zombie_ladder")},
         {"zombie_yeti", Zombie("IMAGE_REANIM_ZOMBIE_YETI_BODY", 64, 96, "zombie_yeti")},
-        // The boss stands over the right of the lawn, far off the place the game gives it
+        // The boss stands over the right of the dozi, far off the place the game gives it
         // (its drops land 600 to its right).
         {"zombie_boss", Moved(Zombie("IMAGE_REANIM_ZOMBIE_BOSS_HEAD", 200, 200), 240, 145)},
         {"zombie_flagpole", Zombie("IMAGE_REANIM_ZOMBIE_FLAG1", 28, 40)},

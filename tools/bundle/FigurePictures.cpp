@@ -235,7 +235,9 @@ bool PaintFigure(cairo_t* cr, const PictureRequest& request)
                                          : lit ? name.substr(0, name.size() - glow.size())
                                                : name);
     if (plant != PlantNames().end()) {
-        cairo_scale(cr, request.width / kPlantBox, request.height / kPlantBox);
+        // A plant's box is a cell high; the cob cannon's is two cells wide.
+        const double scale = request.height / kPlantBox;
+        cairo_scale(cr, scale, scale);
         return PaintPlantFigure(cr, plant->second.file, plant->second.sleeping,
                                 worn ? worn->mWear : 0, plant->second.piece, lit);
     }

@@ -650,25 +650,28 @@ const std::map<std::string, Painter>& Painters()
          }},
         {"cobcannon",
          [](cairo_t* cr, const Look& l) {
+             // Across the two cells it stands on: a cart on three wheels, the cob lying on it.
              if (Draws(l, PlantPiece::Base)) {
-                 Box(cr, 2, 34, 44, 8, 0x8A5A2A);
-                 Blob(cr, 10, 42, 4, 4, 0x505050);
-                 Blob(cr, 38, 42, 4, 4, 0x505050);
-                 Leaf(cr, 14, 34, 12, -2.6, 0x8AB040);
+                 Box(cr, 6, 33, 84, 9, 0x8A5A2A);
+                 for (double x : {16.0, 48.0, 80.0})
+                     Blob(cr, x, 42, 4.5, 4.5, 0x505050);
+                 Leaf(cr, 22, 33, 14, -2.6, 0x8AB040);
+                 Leaf(cr, 74, 33, 14, -0.5, 0x8AB040);
              }
              if (!Draws(l, PlantPiece::Cob))
                  return;
              cairo_save(cr);
-             cairo_translate(cr, 24, 26);
-             cairo_rotate(cr, -0.5);
-             Blob(cr, 0, 0, 18, 7, 0xF0D040);
+             cairo_translate(cr, 48, 24);
+             cairo_rotate(cr, -0.3);
+             Blob(cr, 0, 0, 30, 9, 0xF0D040);
              Rgb(cr, 0xC0A020);
-             cairo_set_line_width(cr, 0.7);
-             for (int i = -3; i <= 3; ++i) {
-                 cairo_move_to(cr, 5 * i, -6);
-                 cairo_line_to(cr, 5 * i, 6);
+             cairo_set_line_width(cr, 0.8);
+             for (int i = -5; i <= 5; ++i) {
+                 cairo_move_to(cr, 5 * i, -7);
+                 cairo_line_to(cr, 5 * i, 7);
              }
              cairo_stroke(cr);
+             Eyes(cr, 14, -2, 7, 2, false);
              cairo_restore(cr);
          }},
         {"umbrellaleaf",
@@ -733,6 +736,11 @@ bool PaintPlantFigure(cairo_t* cr, const std::string& file, bool sleeping, int d
     if (found == Painters().end())
         return false;
     cairo_save(cr);
+    if (piece == PlantPiece::Whole && file == "cobcannon") {
+        // Its pieces fill the two cells it stands on; the whole cannon fits one cell's box.
+        cairo_translate(cr, 0, kPlantBoxSide / 2);
+        cairo_scale(cr, 0.5, 0.5);
+    }
     if (piece == PlantPiece::Stem || piece == PlantPiece::Head) {
         // The head with its neck above the line, the stem and leaves below it.
         constexpr double kNeckY = 29;

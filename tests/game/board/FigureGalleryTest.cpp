@@ -177,6 +177,10 @@ protected:
         if (plant->mSeedType == SEED_GIANT_WALLNUT)
             return {Kova::Scale(plant->mX - 76) + 2 * f, Kova::Scale(plant->mY - 64), 80 * f,
                     100 * f};
+        // The cob cannon stands across two cells: about its middle.
+        if (plant->mSeedType == SEED_COB_CANNON)
+            return {Kova::Scale(plant->mX) + 5 * f, Kova::Scale(plant->mY) - 40 * f, 80 * f,
+                    100 * f};
         return {Kova::Scale(plant->mX) - 16 * f, Kova::Scale(plant->mY) - 40 * f, 80 * f, 100 * f};
     }
     static Cut CutAround(const Zombie* zombie)
