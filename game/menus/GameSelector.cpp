@@ -829,10 +829,8 @@ void GameSelector::Draw(Kova::Graphics* g)
     PlayerInfo* profile = mApp->mPlayerInfo;
     if (sign && profile && !profile->mName.empty() &&
         (mSignState == SIGN_DOWN || mSignState == SIGN_COMING_DOWN) && Kova::FONT_DIDEDORIZAZEV14) {
-        // The table's text is data: its one "%s" takes the name, and no other directive is read.
-        KovaString text = ZelStringTranslate(L"[WELCOME_USER_NAME]");
-        if (const size_t at = text.find(L"%s"); at != KovaString::npos)
-            text.replace(at, 2, Kova::StringToWString(profile->mName));
+        const KovaString text = ZelFillPattern(ZelStringTranslate(L"[WELCOME_USER_NAME]"),
+                                               {Kova::StringToWString(profile->mName)});
         const int track = sign->FindTrackIndex(ReanimTrackId_woodsign1);
         Kova::KovaTransform2D attachment;
         if (track >= 0)
