@@ -544,7 +544,7 @@ void GameSelector::OpenStoreWithIntro(int intro, bool tutorial)
     if (StoreScreen* store = mApp->ShowStoreScreen(this, false)) {
         store->SetupForIntro(intro, false);
         if (tutorial)
-            store->SetTutorialState(0);
+            store->SetTutorialState(StoreScreen::STORE_TUTORIAL_PACK);
     }
 }
 
@@ -637,7 +637,7 @@ void GameSelector::ButtonDepress(int id)
             StoreScreen* store = mApp->ShowStoreScreen(this, true);
             if (store && (shopState == 1 || shopState == 2)) {
                 store->SetupForIntro(305, false);
-                store->SetTutorialState(0);
+                store->SetTutorialState(StoreScreen::STORE_TUTORIAL_PACK);
             }
         }
         break;

@@ -151,7 +151,7 @@ void Challenge::StartLevel()
         mBoard->DisplayAdvice(key, kStyleHint, ADVICE_NONE);
     }
     if (mApp->IsSlotMachineLevel())
-        mBoard->SetTutorialState(TutorialState(13));
+        mBoard->SetTutorialState(TUTORIAL_STEP_SLOT_PULL);
     if (IsJumblixMode(mode)) {
         SetWaveCountdown(mBoard, 200);
         JumblixStart();

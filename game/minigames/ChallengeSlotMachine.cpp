@@ -75,7 +75,7 @@ void Challenge::SlotMachinePull()
         mBoard->mSeedBank->mSeedPackets[i].SlotMachineStart();
     PlayHandle(mApp->ReanimationTryToGet(mReanimChallenge), "anim_pull", 36);
     mChallengeState = STATECHALLENGE_SLOT_MACHINE_ROLLING;
-    mBoard->SetTutorialState(TutorialState(14));
+    mBoard->SetTutorialState(TUTORIAL_STEP_SLOT_PULLED);
     mBoard->ClearAdvice(ADVICE_NONE);
     ++mSlotMachineRollCount;
     mApp->PlaySample(Kova::SOUND_SLOT_MACHINE);

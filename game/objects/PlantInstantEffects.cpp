@@ -19,7 +19,6 @@ namespace {
 constexpr int kCraterLifetime = 18000;
 constexpr int kIceFreezeTime = 300;
 constexpr int kFogBlownTime = 4000;
-constexpr int kGridItemLadder = 3;
 
 void Rumble(Plant& plant)
 {
@@ -142,7 +141,7 @@ void Plant::BurnRow(int row)
     }
     GridItem* item = nullptr;
     while (mBoard->IterateGridItems(item)) {
-        if (item->mGridItemType == kGridItemLadder && item->mGridY == row)
+        if (item->mGridItemType == GRIDITEM_LADDER && item->mGridY == row)
             item->GridItemDie();
     }
     if (Zombie* boss = mBoard->GetBossZombie())

@@ -490,7 +490,7 @@ void SeedChooserScreen::OpenStore()
     const bool early = profile->mLevel < 26 && profile->mShopIntroState != kShopIntroSeen;
     store->SetupForIntro(early ? kShopIntroFirstLine : kShopIntroLaterLine, false);
     profile->mShopIntroState = kShopIntroShowing;
-    store->SetTutorialState(0);
+    store->SetTutorialState(StoreScreen::STORE_TUTORIAL_PACK);
 }
 
 void SeedChooserScreen::BackFromStore()
