@@ -108,7 +108,7 @@ Coin* Board::AddCoin(int x, int y, CoinType type, CoinMotion motion)
         return nullptr;
     coin->CoinInitialize(x, y, type, motion);
     if (mApp->IsFirstTimeAdventureMode() && mLevel == 1)
-        DisplayAdvice(L"[ADVICE_CLICK_ON_SUN]", 2, AdviceType(0));
+        DisplayAdvice(L"[ADVICE_CLICK_ON_SUN]", 2, ADVICE_CLICK_ON_SUN);
     return coin;
 }
 
@@ -126,7 +126,8 @@ void Board::DropLootPiece(int x, int y, int dropFactor)
     const int mode = mApp->mGameMode;
 
     const bool presentLevel = mLevel >= 14 && mLevel % 5 == 4;
-    if (firstTime && mLevel > 11 && mCurrentWave > 3 && profile && profile->mShopIntroState == 0 &&
+    if (firstTime && mLevel > 11 && mCurrentWave > 3 && profile &&
+        profile->mShopIntroState == PlayerInfo::SHOP_INTRO_NONE &&
         CountCoinByType(COIN_MORE_WAYS_PRESENT) == 0 && !presentLevel) {
         PlayObjectFoley(FOLEY_THROW);
         AddCoin(x - 40, y, COIN_MORE_WAYS_PRESENT, COIN_MOTION_FROM_ZOMBIE);

@@ -21,7 +21,6 @@ namespace {
 
 constexpr unsigned kBiteDamageFlags = 9; // skip the shield, silent
 constexpr int kMinAttackOverlap = 20;
-constexpr int kAdvicePeashooterDied = 57;
 
 bool IsNut(SeedType seed)
 {
@@ -246,7 +245,7 @@ void Zombie::EatPlant(Plant* plant)
     const int level = mBoard->mLevel;
     if (level >= 2 && level <= 4 && mApp->IsFirstTimeAdventureMode() && col > 4 &&
         mBoard->mPlants.mLiveCount < 15 && plant->mSeedType == SEED_PEASHOOTER)
-        mBoard->DisplayAdvice(L"[ADVICE_PEASHOOTER_DIED]", 9, AdviceType(kAdvicePeashooterDied));
+        mBoard->DisplayAdvice(L"[ADVICE_PEASHOOTER_DIED]", 9, ADVICE_PEASHOOTER_DIED);
 }
 
 void Zombie::EatZombie(Zombie* target)
