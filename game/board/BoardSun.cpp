@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/util/MTRand.h"
+#include "game/app/Achievements.h"
 #include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
@@ -23,7 +24,6 @@ constexpr int kSunMoneyMax = 9990;
 constexpr int SUN_COUNTDOWN_MAX = 950;
 constexpr int kSkySunY = -60;
 constexpr int kOutOfSunFlashSteps = 70;
-constexpr int kAchievementSunnyDays = 9;
 
 } // namespace
 
@@ -56,7 +56,7 @@ void Board::AddSunMoney(int amount)
 {
     mSunMoney = std::min(mSunMoney + amount, kSunMoneyMax);
     if (mSunMoney > 7999 && mApp->mGameMode != GAMEMODE_CHALLENGE_FISHGRAVE)
-        GrantAchievement(kAchievementSunnyDays, true);
+        GrantAchievement(ACHIEVEMENT_SUNNY_DAYS, true);
 }
 
 bool Board::CanTakeSunMoney(int cost) { return mSunMoney + CountSunBeingCollected() >= cost; }

@@ -7,6 +7,7 @@
 
 #include "framework/graphics/Graphics.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/Achievements.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
@@ -39,7 +40,6 @@ constexpr int kPushDistance = 30;
 constexpr int kWobble = 20;
 constexpr int kFlashSteps = 300;
 constexpr int kFlashFade = 25;
-constexpr int kAchievementSultan = 28;
 constexpr int kCraterPacket = 4;
 
 bool IsMotion(int state)
@@ -506,7 +506,7 @@ void Challenge::JumblixPacketClicked(SeedPacket* packet)
     mBoard->TakeSunMoney(price);
     if (mApp->mGameMode == GAMEMODE_CHALLENGE_JUMBLIX && mJumblixUpgrades[0] &&
         mJumblixUpgrades[1] && mJumblixUpgrades[2])
-        mBoard->GrantAchievement(kAchievementSultan, true);
+        mBoard->GrantAchievement(ACHIEVEMENT_SULTAN, true);
 }
 
 void Challenge::JumblixDragStart(int x, int y)

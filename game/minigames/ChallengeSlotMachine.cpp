@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "framework/graphics/Graphics.h"
+#include "game/app/Achievements.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
@@ -25,7 +26,6 @@ constexpr int kPullPrice = 25;
 constexpr int kSunGoal = 2000;
 constexpr int kSpinAgainSteps = 500;
 constexpr int kStyleSlotMachine = 16;
-constexpr int kAchievementLuckySpin = 25;
 constexpr int kPayoutY = 600;
 
 // The handle track plays once and holds its last frame.
@@ -138,7 +138,7 @@ void Challenge::UpdateSlotMachine()
             mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_DIAMOND_JACKPOT]", kStyleSlotMachine,
                                   ADVICE_NONE);
             payout(COIN_DIAMOND, 5, -1);
-            mBoard->GrantAchievement(kAchievementLuckySpin, true);
+            mBoard->GrantAchievement(ACHIEVEMENT_LUCKY_SPIN, true);
         } else if (a == SEED_SLOT_SUN) {
             mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_SUN_JACKPOT]", kStyleSlotMachine,
                                   ADVICE_NONE);

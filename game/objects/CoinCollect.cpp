@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/app/KovaAppBase.h"
+#include "game/app/Achievements.h"
 #include "game/app/DialogIds.h"
 #include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
@@ -27,7 +28,6 @@
 namespace {
 
 using namespace coineffects;
-constexpr int kAchievementPennyPincher = 8;
 
 } // namespace
 
@@ -363,7 +363,7 @@ void Coin::ScoreCoin()
     if (mType == COIN_SILVER || mType == COIN_GOLD) {
         ++mBoard->mCoinStreak;
         if (mBoard->mCoinStreak == 30 && mApp && mApp->mGameMode != GAMEMODE_CHALLENGE_ZEN_GARDEN)
-            mBoard->GrantAchievement(kAchievementPennyPincher, true);
+            mBoard->GrantAchievement(ACHIEVEMENT_PENNY_PINCHER, true);
     } else {
         ++mBoard->mDiamondsCollected;
     }

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kAttackCrush = 1;
 constexpr int kNumBungees = 3;
 
 constexpr ReanimationType kReanimFire = 34;
@@ -542,8 +541,7 @@ void Zombie::UpdateBossFireball()
         mBossFireBallReanimID = 0;
         return;
     }
-    SquishAllInSquare(mBoard->PixelToGridX(int(x + 75), int(y)), mFireballRow,
-                      ZombieAttackType(kAttackCrush));
+    SquishAllInSquare(mBoard->PixelToGridX(int(x + 75), int(y)), mFireballRow, ZOMBIE_ATTACK_CRUSH);
     DoziMower* mower = nullptr;
     while (mBoard->IterateDoziMowers(mower)) {
         if (mower->mRow == mFireballRow && !mower->mDead &&

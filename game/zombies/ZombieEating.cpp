@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr unsigned kBiteDamageFlags = 9; // skip the shield, silent
 constexpr int kMinAttackOverlap = 20;
 
 bool IsNut(SeedType seed)
@@ -250,7 +249,7 @@ void Zombie::EatPlant(Plant* plant)
 
 void Zombie::EatZombie(Zombie* target)
 {
-    target->TakeDamage(mApp->GetAdaptiveFrames(4), kBiteDamageFlags, false);
+    target->TakeDamage(mApp->GetAdaptiveFrames(4), DAMAGE_BITE, false);
     StartEating();
     if (target->mBodyHealth < 1)
         mApp->PlaySample(Kova::SOUND_GULP);

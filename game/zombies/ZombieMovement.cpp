@@ -20,7 +20,6 @@
 namespace {
 
 constexpr float kHighGroundHeight = 30;
-constexpr unsigned kSilentSkipShield = 9;
 
 bool IsDancer(ZombieType type) { return type == ZOMBIE_DANCING || type == ZOMBIE_BACKUP_DANCER; }
 
@@ -395,7 +394,7 @@ void Zombie::CheckForBoardEdge()
         return;
     }
     if (!mHasHead && mX <= houseLine + 70)
-        TakeDamage(1800, kSilentSkipShield, false);
+        TakeDamage(1800, DAMAGE_SKIP_SHIELD | DAMAGE_SILENT, false);
 }
 
 void Zombie::PoolSplash(bool entering)
