@@ -683,6 +683,9 @@ public:
     bool LoadGame(const std::string& fileName);
 
     // Board interface drawing: BoardInterface.cpp.
+    // The period, in steps, of the flashing colour of a button the tutorial points at (and of
+    // the Zen garden's tool under the cursor).
+    static constexpr int kFlashPeriod = 75;
     int GetSeedPacketPositionY(int index);
     void DrawUITop(Kova::Graphics* g);
     void DrawUIBottom(Kova::Graphics* g);

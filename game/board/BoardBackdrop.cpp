@@ -152,7 +152,6 @@ void Board::DrawFog(Kova::Graphics* g)
     const float limit = float(LeftFogColumn()) * -80.0f + 1065.0f + float(Kova::BOARD_EXTRA_ROOM);
     if (mFogOffset >= limit || !Kova::IMAGE_FOG)
         return;
-    constexpr float kTwoPi = 6.2831855f;
     g->SetColorizeImages(true);
     for (int c = 0; c < kMaxGridSizeX; ++c) {
         for (int r = 0; r < kNumFogRows; ++r) {

@@ -25,7 +25,6 @@
 
 namespace {
 constexpr int kCursorShovel = 6;
-constexpr int kFlashPeriod = 75;
 constexpr int kDrawModeNormal = 0;
 constexpr int kDrawModeAdditive = 1;
 

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kFlashPeriod = 75;
 constexpr GameObjectType kFirstTool = OBJECT_TYPE_WATERING_CAN;
 constexpr GameObjectType kLastTool = OBJECT_TYPE_NEXT_GARDEN;
 

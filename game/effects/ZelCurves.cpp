@@ -6,7 +6,6 @@
 #include <cmath>
 
 namespace {
-constexpr float kTwoPi = 6.2831855f;
 
 bool ReturnsToStart(ZelCurves curve) { return curve >= CURVE_BOUNCE && curve <= CURVE_S_SINE_WAVE; }
 

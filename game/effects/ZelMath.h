@@ -4,6 +4,9 @@
 #include "framework/util/KovaMatrix3.h"
 #include "framework/util/KovaVector2.h"
 
+inline constexpr float kPi = 3.14159265f;
+inline constexpr float kTwoPi = 2 * kPi;
+
 int ClampInt(int value, int min, int max);
 // min is tested first, so an inverted range yields min.
 float ClampFloat(float value, float min, float max);

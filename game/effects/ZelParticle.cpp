@@ -14,7 +14,6 @@ namespace {
 constexpr uint32_t kParticlePoolSize = 1024;
 constexpr int kListGrowCount = 1024;
 constexpr uint32_t kOverloadCount = 100;
-constexpr float kTwoPi = 6.2831855f;
 
 bool AdaptiveRateOn()
 {

@@ -210,6 +210,8 @@ public:
     // ---- Jumblix (ChallengeJumblix.cpp) and the slot machine (ChallengeSlotMachine.cpp) ----
     // A snapshot of the Jumblix field by [column][row]: a seed type, or -1 for an empty cell. The
     // play field is columns 0-7 and rows 0-4; column 8 and row 5 stay empty.
+    static constexpr int kJumblixFieldColumns = 8;
+    static constexpr int kJumblixFieldRows = 5;
     struct JumblixBoardState {
         int32_t mBoard[9][6];
     };

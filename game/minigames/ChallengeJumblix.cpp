@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int kFieldColumns = 8;
-constexpr int kFieldRows = 5;
 constexpr int kWinningMatches = 75;
 constexpr int kHintSteps = 1500;
 constexpr int kStuckSteps = 500;
@@ -103,9 +101,9 @@ void Challenge::JumblixPopulateBoard()
 
 void Challenge::JumblixCreatePlants(JumblixBoardState* oldState, JumblixBoardState* newState)
 {
-    for (int column = 0; column < kFieldColumns; ++column) {
+    for (int column = 0; column < kJumblixFieldColumns; ++column) {
         int dropped = 0;
-        for (int row = kFieldRows - 1; row >= 0; --row) {
+        for (int row = kJumblixFieldRows - 1; row >= 0; --row) {
             const int32_t seed = newState->mBoard[column][row];
             if (oldState->mBoard[column][row] != -1 || seed == -1)
                 continue;
@@ -169,8 +167,8 @@ void Challenge::JumblixFallIntoSquare(int column, int row, JumblixBoardState* st
 
 void Challenge::JumblixMakePlantsFall(JumblixBoardState* state)
 {
-    for (int row = kFieldRows - 1; row >= 0; --row)
-        for (int column = 0; column < kFieldColumns; ++column)
+    for (int row = kJumblixFieldRows - 1; row >= 0; --row)
+        for (int column = 0; column < kJumblixFieldColumns; ++column)
             if (state->mBoard[column][row] == -1)
                 JumblixFallIntoSquare(column, row, state);
 }
@@ -242,8 +240,8 @@ void Challenge::UpdateJumblix()
 void Challenge::JumblixRemoveMatches(JumblixBoardState* state)
 {
     // The state stays as it was while runs go, so crossing runs both score.
-    for (int row = 0; row < kFieldRows; ++row) {
-        for (int column = 0; column < kFieldColumns; ++column) {
+    for (int row = 0; row < kJumblixFieldRows; ++row) {
+        for (int column = 0; column < kJumblixFieldColumns; ++column) {
             const int across = JumblixHorizontalMatchLength(column, row, state);
             if (across > 2) {
                 JumblixRemoveHorizontalMatch(column, row, state);
@@ -349,18 +347,18 @@ void Challenge::JumblixFlashAMatch()
     JumblixBoardState state;
     LoadJumblixBoardState(&state);
     if (mApp->mGameMode == GAMEMODE_CHALLENGE_JUMBLIX_TWIST) {
-        for (int row = 0; row < kFieldRows - 1; ++row)
-            for (int column = 0; column < kFieldColumns - 1; ++column)
+        for (int row = 0; row < kJumblixFieldRows - 1; ++row)
+            for (int column = 0; column < kJumblixFieldColumns - 1; ++column)
                 if (JumblixTwistFlashMatch(&state, column, row))
                     return;
         return;
     }
-    for (int row = 0; row < kFieldRows; ++row) {
-        for (int column = 0; column < kFieldColumns; ++column) {
-            if (column < kFieldColumns - 1 &&
+    for (int row = 0; row < kJumblixFieldRows; ++row) {
+        for (int column = 0; column < kJumblixFieldColumns; ++column) {
+            if (column < kJumblixFieldColumns - 1 &&
                 JumblixFlashFromBoardState(&state, column, row, column + 1, row))
                 return;
-            if (row < kFieldRows - 1 &&
+            if (row < kJumblixFieldRows - 1 &&
                 JumblixFlashFromBoardState(&state, column, row, column, row + 1))
                 return;
         }
@@ -374,8 +372,8 @@ bool Challenge::JumblixFlashFromBoardState(JumblixBoardState* state, int column1
         return false;
     std::swap(state->mBoard[column1][row1], state->mBoard[column2][row2]);
     bool found = false;
-    for (int row = 0; row < kFieldRows && !found; ++row) {
-        for (int column = 0; column < kFieldColumns && !found; ++column) {
+    for (int row = 0; row < kJumblixFieldRows && !found; ++row) {
+        for (int column = 0; column < kJumblixFieldColumns && !found; ++column) {
             const bool across = JumblixHorizontalMatchLength(column, row, state) > 2;
             const bool down = !across && JumblixVerticalMatchLength(column, row, state) > 2;
             if (!across && !down)
@@ -458,7 +456,7 @@ void Challenge::JumblixClearCrater(int count)
     mBoard->ClearAdvice(ADVICE_JUMBLIX_USE_CRATER_2);
     int cleared = 0;
     for (int column = 0; column < kMaxGridSizeX; ++column) {
-        for (int row = 0; row < kFieldRows; ++row) {
+        for (int row = 0; row < kJumblixFieldRows; ++row) {
             if (!mJumblixCraters[column][row])
                 continue;
             mJumblixCraters[column][row] = false;
@@ -607,7 +605,7 @@ void Challenge::JumblixTwistMouseDown(int x, int y)
 void Challenge::DrawJumblix(Kova::Graphics* g)
 {
     if (Kova::Image* crater = Kova::IMAGE_CRATER) {
-        for (int row = 0; row < kFieldRows; ++row) {
+        for (int row = 0; row < kJumblixFieldRows; ++row) {
             for (int column = 0; column < kMaxGridSizeX; ++column) {
                 if (!mJumblixCraters[column][row])
                     continue;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kFieldColumns = 8;
-constexpr int kFieldRows = 5;
 constexpr int kStateColumns = 9;
 constexpr int kStateRows = 6;
 
@@ -76,8 +74,8 @@ int Challenge::JumblixVerticalMatchLength(int column, int row, JumblixBoardState
 
 bool Challenge::JumblixBoardHasMatch(JumblixBoardState* state)
 {
-    for (int row = 0; row < kFieldRows; ++row)
-        for (int column = 0; column < kFieldColumns; ++column)
+    for (int row = 0; row < kJumblixFieldRows; ++row)
+        for (int column = 0; column < kJumblixFieldColumns; ++column)
             if (JumblixHorizontalMatchLength(column, row, state) > 2 ||
                 JumblixVerticalMatchLength(column, row, state) > 2)
                 return true;
@@ -136,8 +134,8 @@ bool Challenge::JumblixTwistMoveCausesMatch(int column, int row, JumblixBoardSta
 bool Challenge::JumblixCheckForPossibleMoves(JumblixBoardState* state)
 {
     const bool twist = mApp->mGameMode == GAMEMODE_CHALLENGE_JUMBLIX_TWIST;
-    for (int row = 0; row < kFieldRows; ++row) {
-        for (int column = 0; column < kFieldColumns; ++column) {
+    for (int row = 0; row < kJumblixFieldRows; ++row) {
+        for (int column = 0; column < kJumblixFieldColumns; ++column) {
             if (twist) {
                 if (JumblixTwistMoveCausesMatch(column, row, state))
                     return true;
@@ -170,8 +168,8 @@ SeedType Challenge::JumblixPickSeed(int column, int row, JumblixBoardState* stat
 
 void Challenge::JumblixFillHoles(JumblixBoardState* state, bool allowMatch)
 {
-    for (int column = 0; column < kFieldColumns; ++column)
-        for (int row = 0; row < kFieldRows; ++row)
+    for (int column = 0; column < kJumblixFieldColumns; ++column)
+        for (int row = 0; row < kJumblixFieldRows; ++row)
             if (state->mBoard[column][row] == -1 && !mJumblixCraters[column][row])
                 state->mBoard[column][row] = JumblixPickSeed(column, row, state, allowMatch);
 }
@@ -179,7 +177,7 @@ void Challenge::JumblixFillHoles(JumblixBoardState* state, bool allowMatch)
 bool Challenge::JumblixCanClearCrater()
 {
     for (int column = 0; column < kStateColumns; ++column)
-        for (int row = 0; row < kFieldRows; ++row)
+        for (int row = 0; row < kJumblixFieldRows; ++row)
             if (mJumblixCraters[column][row])
                 return true;
     return false;

@@ -30,7 +30,6 @@ namespace {
 constexpr int kPlantStateGraveBusterEating = 9;
 constexpr int kCraterFadeTime = 9000;
 constexpr ReanimationType kReanimSun = 22;
-constexpr float kPi = 3.14159265f;
 
 // Where the suns inside a vase are drawn; the sixth and later share the first place.
 constexpr float kPotSunPlaces[][2] = {{42, 62}, {45, 42}, {36, 52}, {48, 57}, {47, 47}};

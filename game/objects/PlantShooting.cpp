@@ -9,6 +9,7 @@
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelColor.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelMath.h"
 #include "game/effects/ZelParticleDefinition.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/ObjectEffects.h"
@@ -18,7 +19,6 @@
 
 namespace {
 constexpr float kStarSpeed = 3.33f;
-constexpr float kPi = 3.14159265f;
 
 Reanimation* Reanim(ReanimationID id) { return ObjectReanimationTryToGet(id); }
 

@@ -14,6 +14,7 @@
 #include "game/board/Board.h"
 #include "game/effects/Attachment.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelMath.h"
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
@@ -44,7 +45,6 @@ const ProjectileDefinition gProjectileDefinition[NUM_PROJECTILES] = {
 };
 
 namespace {
-constexpr float kPi = 3.14159265f;
 constexpr float kShotSpeed = 3.33f;
 constexpr int kPlantStateUmbrellaBlocking = 40;
 constexpr int kPlantStateUmbrellaReflecting = 41;

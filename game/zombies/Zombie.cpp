@@ -7,6 +7,7 @@
 #include "game/board/Board.h"
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ZelMath.h"
 #include "game/objects/ObjectImage.h"
 
 Zombie::Zombie()
@@ -46,7 +47,6 @@ bool Zombie::IsFireResistant() const
 }
 
 namespace {
-constexpr float kPi = 3.1415927f;
 
 // 0 whole, 1 below two thirds, 2 below one third.
 int DamageIndex(int health, int maxHealth)

@@ -83,6 +83,8 @@ public:
     bool mHasObject;
     bool mInPool;
     bool mOnHighGround;
+    // How far a zombie on high ground stands above the dozi.
+    static constexpr float kHighGroundHeight = 30;
     bool mYuckyFace;
     int32_t mYuckyFaceCounter;
     HelmType mHelmType;

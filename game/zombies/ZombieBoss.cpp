@@ -37,8 +37,6 @@ constexpr int kGroupBackArm = 6;
 constexpr int kGroupBallGlow = 7;
 constexpr int kGroupBallTop = 8;
 
-constexpr float kPi = 3.14159265f;
-
 // The zombies the boss drops once it has been on the board long enough; the last, the
 // gargantuar, never into the top row.
 const int gBossZombieList[] = {

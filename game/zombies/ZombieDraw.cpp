@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr float kHighGroundHeight = 30;
 constexpr int kHeadX[] = {50, 49, 49, 48, 48, 48, 48, 49, 49, 50, 50};
 constexpr int kHeadY[] = {2, 1, 2, 4, 5, 4, 2, 1, 2, 4, 5};
 

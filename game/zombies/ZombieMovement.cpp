@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr float kHighGroundHeight = 30;
-
 bool IsDancer(ZombieType type) { return type == ZOMBIE_DANCING || type == ZOMBIE_BACKUP_DANCER; }
 
 } // namespace

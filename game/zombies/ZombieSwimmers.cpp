@@ -10,6 +10,7 @@
 #include "game/effects/Trail.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
+#include "game/effects/ZelMath.h"
 #include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/objects/GridItem.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kReanimSplash = 32;
 constexpr int kGridItemAquariumBrain = 6;
 constexpr int kCoinSun = 4;
