@@ -115,14 +115,16 @@ FigureLayer BlankLayer(const char* track, LayerPart part = LayerPart::Body, floa
             part};
 }
 
-// A plant whose heads are pieces of their own, each nodding at its neck, on a track of its own
-// with the face track its blinks attach to moving with it (an empty picture, so the face track
-// shows on every frame): the threepeater's three, each shown alone by the head animation (of
-// the same file, attached at "anim_head" 1 to 3) that plays its idle, shooting and blink ranges;
-// the twin sunflower's two on the body's "anim_face" and "anim_face2", each blinking alone.
+// A plant whose heads are pieces of their own, each nodding at its neck. The threepeater's three
+// are on the face tracks their blinks attach to, "anim_face1" to "anim_face3", each shown alone
+// by the head animation (of the same file, attached at "anim_head1" to "anim_head3") that plays
+// its idle, shooting and blink ranges. The twin sunflower's two share the body's frames but
+// each blinks alone, so each is hidden in the other's blink, while the face tracks its blinks
+// attach to ("anim_face", "anim_face2") must show on every frame: there the faces are empty
+// pictures moving with heads on tracks of their own.
 struct HeadPiece {
     const char* face;
-    const char* track;
+    const char* track; // the face track itself, or one of its own
     const char* image;
     PlantPiece piece;
     LayerPart part;
@@ -138,7 +140,8 @@ FigureFile Headed(const char* body, bool headsAlone, const std::vector<HeadPiece
     };
     for (const HeadPiece& h : heads) {
         hide(f.mLayers[0], h.ranges);
-        f.mLayers.push_back(BlankLayer(h.face, h.part, h.jx, h.jy));
+        if (std::string(h.track) != h.face)
+            f.mLayers.push_back(BlankLayer(h.face, h.part, h.jx, h.jy));
         FigureLayer head = PlantLayer(h.track, h.image, h.piece, h.part, h.jx, h.jy);
         if (headsAlone)
             head.mShownIn = h.ranges;
@@ -159,11 +162,11 @@ FigureFile Threepeater()
                                         std::string("anim_blink") + n};
     };
     return Headed("IMAGE_REANIM_THREEPEATER_STEM1", true,
-                  {{"anim_face1", "threepeater_head1", "IMAGE_REANIM_THREEPEATER_HEAD",
+                  {{"anim_face1", "anim_face1", "IMAGE_REANIM_THREEPEATER_HEAD",
                     PlantPiece::FirstHead, LayerPart::Head, 13, 18, ranges("1")},
-                   {"anim_face2", "threepeater_head2", "IMAGE_REANIM_THREEPEATER_HEADLEAF1",
+                   {"anim_face2", "anim_face2", "IMAGE_REANIM_THREEPEATER_HEADLEAF1",
                     PlantPiece::SecondHead, LayerPart::Head, 23, 30, ranges("2")},
-                   {"anim_face3", "threepeater_head3", "IMAGE_REANIM_THREEPEATER_MOUTH",
+                   {"anim_face3", "anim_face3", "IMAGE_REANIM_THREEPEATER_MOUTH",
                     PlantPiece::ThirdHead, LayerPart::Head, 28, 39, ranges("3")}});
 }
 

@@ -230,8 +230,7 @@ TEST(FigureLayersTest, PiecesShowAndMoveInTheRangesOfTheirOwnPlants)
     const Bundle::FigureLayer& stem = LayerOn("threepeater", "body");
     for (const char* k : {"1", "2", "3"}) {
         SCOPED_TRACE(k);
-        const Bundle::FigureLayer& head =
-            LayerOn("threepeater", std::string("threepeater_head") + k);
+        const Bundle::FigureLayer& head = LayerOn("threepeater", std::string("anim_face") + k);
         for (const char* own : {"anim_head_idle", "anim_shooting", "anim_blink"}) {
             EXPECT_TRUE(ShownIn(head, own + std::string(k)));
             EXPECT_FALSE(ShownIn(stem, own + std::string(k)));
