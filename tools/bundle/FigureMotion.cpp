@@ -91,7 +91,11 @@ FigurePose PlantPose(const std::string& range, float t)
         p.mHead = -10 * std::sin(kPi * t);
         p.mJaw = kJawShut * (1 - t);
     } else if (Has(range, "blink")) {
-        // A blink lies over the face it is attached to, whose track carries the face's motion.
+        // A blink lies over the face it is attached to, whose track carries the face's motion:
+        // its lids come down half, shut, and go up half again, once or as often as it says.
+        const int times = Has(range, "thrice") ? 3 : Has(range, "twice") ? 2 : 1;
+        const float u = std::fmod(t * float(times), 1.0f);
+        p.mLids = t >= 1.0f ? 0 : u < 0.25f || u >= 0.75f ? 1 : 2;
     } else if (Has(range, "glow")) {
         p.mAlpha = 0.3f + 0.7f * std::sin(kPi * t);
     } else if (Has(range, "sleep")) {

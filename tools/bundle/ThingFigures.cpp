@@ -76,10 +76,12 @@ void Splat(cairo_t* cr, double w, double h, uint32_t fill)
     Blob(cr, w / 2, h / 2, w * 0.2, h * 0.2, fill);
 }
 
-// A soft dark patch on the ground under a figure.
+// A soft dark patch on the ground under a figure. The plants' and zombies' shadow is as wide as
+// the game places it: its middle, half its width right of the corner the game puts 3 left of a
+// plant's cell, lies under the middle of the cell.
 void Shadow(cairo_t* cr, double w, double h)
 {
-    Ellipse(cr, w / 2, h * 0.6, w * 0.45, h * 0.25);
+    Ellipse(cr, w / 2, h * 0.6, w * 0.42, h * 0.25);
     Rgb(cr, 0x000000, 0.35);
     cairo_fill(cr);
 }
