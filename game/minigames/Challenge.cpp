@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kGridItemZenTool = 9;
 constexpr int kStyleHint = 7;
 constexpr int kStyleLastStand = 13;
 
@@ -414,7 +413,7 @@ bool Challenge::TreeOfWisdomCanFeed()
         return false;
     GridItem* item = nullptr;
     while (mBoard->IterateGridItems(item)) {
-        if (item->mGridItemType == GridItemType(kGridItemZenTool))
+        if (item->mGridItemType == GRIDITEM_ZEN_TOOL)
             return false;
     }
     return true;

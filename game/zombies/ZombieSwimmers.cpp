@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kReanimSplash = 32;
-constexpr int kGridItemAquariumBrain = 6;
 constexpr int kCoinSun = 4;
 constexpr int kCoinMotionFromPlant = 2;
 
@@ -284,8 +283,7 @@ bool Zombie::FishgraveFindClosestBrain()
     float closestDistance = 0;
     GridItem* item = nullptr;
     while (mBoard->IterateGridItems(item)) {
-        if (item->mGridItemType != GridItemType(kGridItemAquariumBrain) ||
-            item->mGridItemCounter <= 14)
+        if (item->mGridItemType != GRIDITEM_BRAIN || item->mGridItemCounter <= 14)
             continue;
         const float distance = Distance2D(item->mPosX + 15, item->mPosY + 15, x, y);
         if (closest == nullptr || distance < closestDistance) {

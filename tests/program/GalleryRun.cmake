@@ -186,7 +186,7 @@ endforeach()
 # Levels from the seed chooser, each shot once its first zombies are on the dozi; the night
 # board then shows the pause dialog from its menu button. Level 50 is the boss's roof. The
 # players past the night have bought the pool and the roof cleaners (shop items 14 and 15), so
-# the water rows and the roof show theirs; without them the water rows keep lawn mowers and the
+# the water rows and the roof show theirs; without them the water rows keep dozi mowers and the
 # roof has none.
 foreach(board night:11 pool:21 fog:31 roof:41 boss:50)
   string(REPLACE ":" ";" board "${board}")
