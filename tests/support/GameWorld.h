@@ -37,14 +37,12 @@ public:
             platform::SetBundleDir(GeneratedBundleDir());
             ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
         }
-        mApp = std::make_unique<TurvApp>();
-        mEffects.EffectSystemInitialize();
-        mApp->mEffectSystem = &mEffects;
         if (profile == WorldProfile::Current) {
             mProfile.mId = 7;
             mProfile.mLevel = 1;
-            mApp->mPlayerInfo = &mProfile;
         }
+        MakeApp(profile);
+        mEffects.EffectSystemInitialize();
     }
     // The board goes, then the effects, while the application object still lives.
     ~GameWorld()
@@ -76,12 +74,30 @@ public:
         mApp.reset();
     }
 
+    // The next start: the application object ended and made anew over the same preferences,
+    // Documents, bundle, effect system and profile.
+    void RestartApp()
+    {
+        const bool current = mApp && mApp->mPlayerInfo == &mProfile;
+        EndApp();
+        MakeApp(current ? WorldProfile::Current : WorldProfile::None);
+    }
+
     std::string mOldBundle;
     AppEnvironment mEnvironment;
     WorldBundle mBundle;
     std::unique_ptr<TurvApp> mApp;
     EffectSystem mEffects;
     PlayerInfo mProfile;
+
+private:
+    void MakeApp(WorldProfile profile)
+    {
+        mApp = std::make_unique<TurvApp>();
+        mApp->mEffectSystem = &mEffects;
+        if (profile == WorldProfile::Current)
+            mApp->mPlayerInfo = &mProfile;
+    }
 };
 
 } // namespace testsupport

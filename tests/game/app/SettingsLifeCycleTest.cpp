@@ -17,15 +17,6 @@ protected:
         mApp->ProcessSafeDeleteList();
     }
 
-    // The next start: a new application object over the same preferences.
-    void Restart()
-    {
-        EndApp();
-        mApp = std::make_unique<TurvApp>();
-        mApp->mEffectSystem = &mEffects;
-        mApp->mPlayerInfo = &mProfile;
-    }
-
     // What the next start reads.
     std::pair<int, int> NextStartRestore()
     {
@@ -40,7 +31,7 @@ TEST_F(SettingsLifeCycleTest, TheCurrentProfileAndTheRatingCountOutliveTheApplic
     mApp->WriteToRegistry();
     mApp->ShowRateView();
     mApp->ShowRateView();
-    Restart();
+    RestartApp();
     std::string name;
     EXPECT_TRUE(mApp->RegistryReadString("CurUser", &name));
     EXPECT_EQ(name, "Ada");
@@ -65,7 +56,7 @@ TEST_F(SettingsLifeCycleTest, GoingToTheBackgroundMidLevelRemembersTheBattleForT
 {
     SetUp(11);
     mApp->AppEnteredBackground();
-    Restart();
+    RestartApp();
     EXPECT_EQ(NextStartRestore(), std::make_pair(1, 11));
 }
 
