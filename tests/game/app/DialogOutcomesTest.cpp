@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "game/app/DialogIds.h"
 #include "game/app/ProfileMgr.h"
 #include "game/app/TurvCommon.h"
 #include "game/app/TurvMessageBoxListener.h"
@@ -53,10 +54,10 @@ TEST_F(DialogOutcomesTest, ButtonIdsMapToTheirDialogsAnswers)
         mApp->mMessageBoxListener = nullptr;
     }
     // A dialog without an outcome of its own is closed by either answer.
-    mApp->DoDialog(16, true, L"[DIALOG_WARNING]", L"", L"", 1);
+    mApp->DoDialog(DIALOG_NOT_RECOMMENDED, true, L"[DIALOG_WARNING]", L"", L"", 1);
     mApp->ButtonDepress(3016);
-    EXPECT_EQ(mApp->GetDialog(16), nullptr);
-    EXPECT_FALSE(mApp->KillDialog(16));
+    EXPECT_EQ(mApp->GetDialog(DIALOG_NOT_RECOMMENDED), nullptr);
+    EXPECT_FALSE(mApp->KillDialog(DIALOG_NOT_RECOMMENDED));
 }
 
 TEST_F(DialogOutcomesTest, TheMessageBoxGivesTheFocusBackToWhoHadIt)
@@ -65,8 +66,8 @@ TEST_F(DialogOutcomesTest, TheMessageBoxGivesTheFocusBackToWhoHadIt)
     Kova::Widget other;
     mApp->mWidgetManager->AddWidget(&other);
     mApp->mWidgetManager->SetFocus(&other);
-    mApp->TurvMessageBox(49, L"h", L"l", L"[OK]", nullptr, 3, &listener, 17);
-    Kova::Dialog* box = mApp->GetDialog(49);
+    mApp->TurvMessageBox(DIALOG_MESSAGE_BOX, L"h", L"l", L"[OK]", nullptr, 3, &listener, 17);
+    Kova::Dialog* box = mApp->GetDialog(DIALOG_MESSAGE_BOX);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->mHeaderGap, 17);
     EXPECT_EQ(mApp->mWidgetManager->mFocusWidget, box);
@@ -81,28 +82,28 @@ TEST_F(DialogOutcomesTest, ModalDialogsPauseTheBoardAndThePauseDialogIsReplaced)
 {
     Board* board = SetUp(1);
     mApp->DoPauseDialog();
-    Kova::Dialog* first = mApp->GetDialog(19);
+    Kova::Dialog* first = mApp->GetDialog(DIALOG_PAUSE);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(board->mPaused);
     mApp->DoPauseDialog();
-    EXPECT_NE(mApp->GetDialog(19), first);
+    EXPECT_NE(mApp->GetDialog(DIALOG_PAUSE), first);
     EXPECT_EQ(mApp->GetDialogCount(), 1);
     mApp->ButtonDepress(2019);
-    EXPECT_EQ(mApp->GetDialog(19), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_PAUSE), nullptr);
     EXPECT_FALSE(board->mPaused);
     EXPECT_EQ(mApp->mWidgetManager->mFocusWidget, board);
 
     // The seed-slot offer alone needs no pause; with a second dialog it does.
-    mApp->DoDialog(51, true, L"[UPGRADE_DIALOG_BODY]", L"", L"", 1);
+    mApp->DoDialog(DIALOG_SEED_SLOT_OFFER, true, L"[UPGRADE_DIALOG_BODY]", L"", L"", 1);
     EXPECT_FALSE(mApp->NeedPauseGame());
     EXPECT_FALSE(board->mPaused);
-    mApp->DoDialog(16, true, L"", L"", L"", 1);
+    mApp->DoDialog(DIALOG_NOT_RECOMMENDED, true, L"", L"", L"", 1);
     EXPECT_TRUE(mApp->NeedPauseGame());
     EXPECT_TRUE(board->mPaused);
-    mApp->KillDialog(16);
+    mApp->KillDialog(DIALOG_NOT_RECOMMENDED);
     EXPECT_FALSE(board->mPaused);
     mApp->mGameMode = GAMEMODE_CHALLENGE_ZEN_GARDEN;
-    mApp->DoDialog(16, true, L"", L"", L"", 1);
+    mApp->DoDialog(DIALOG_NOT_RECOMMENDED, true, L"", L"", L"", 1);
     EXPECT_FALSE(mApp->NeedPauseGame()); // the Zen garden never pauses for a dialog
 }
 
@@ -110,9 +111,9 @@ TEST_F(DialogOutcomesTest, LeavingTheLevelAndTheQuitConfirmation)
 {
     SetUp(1);
     mApp->DoConfirmBackToMain();
-    ASSERT_NE(mApp->GetDialog(22), nullptr);
+    ASSERT_NE(mApp->GetDialog(DIALOG_LEAVE_LEVEL), nullptr);
     mApp->ButtonDepress(3022); // cancel
-    EXPECT_EQ(mApp->GetDialog(22), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_LEAVE_LEVEL), nullptr);
     EXPECT_NE(mApp->mBoard, nullptr);
     // Yes leaves for the menu with the battle saved.
     const std::string saved =
@@ -129,7 +130,7 @@ TEST_F(DialogOutcomesTest, LeavingTheLevelAndTheQuitConfirmation)
     std::remove(saved.c_str());
     mApp->ConfirmQuit();
     mApp->ButtonDepress(2013);
-    EXPECT_EQ(mApp->GetDialog(13), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_QUIT), nullptr);
     EXPECT_TRUE(mApp->mCloseRequested);
 }
 
@@ -144,10 +145,10 @@ TEST_F(ProfileDialogsTest, CreatingRenamingAndDeletingProfiles)
     // Without any profile the player cannot leave the new-profile dialog.
     mApp->DoCreateUserDialog();
     mApp->ButtonDepress(3030);
-    EXPECT_NE(mApp->GetDialog(33), nullptr);
-    EXPECT_NE(mApp->GetDialog(30), nullptr);
+    EXPECT_NE(mApp->GetDialog(DIALOG_NEW_PROFILE_NAME_ERROR), nullptr);
+    EXPECT_NE(mApp->GetDialog(DIALOG_NEW_PROFILE), nullptr);
     mApp->ButtonDepress(2033);
-    EXPECT_EQ(mApp->GetDialog(33), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_NEW_PROFILE_NAME_ERROR), nullptr);
     EXPECT_EQ(mApp->mWidgetManager->mFocusWidget, NameDialog(30)->mNameWidget);
 
     NameDialog(30)->SetName(L"Ada");
@@ -156,7 +157,7 @@ TEST_F(ProfileDialogsTest, CreatingRenamingAndDeletingProfiles)
     ASSERT_NE(mApp->mPlayerInfo, nullptr);
     EXPECT_EQ(mApp->mPlayerInfo->mName, "Ada");
     EXPECT_EQ(mApp->mGameMode, GAMEMODE_ADVENTURE);
-    EXPECT_EQ(mApp->GetDialog(30), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_NEW_PROFILE), nullptr);
 
     mApp->DoCreateUserDialog();
     NameDialog(30)->SetName(L"Bo");
@@ -164,30 +165,30 @@ TEST_F(ProfileDialogsTest, CreatingRenamingAndDeletingProfiles)
     mApp->DoCreateUserDialog();
     NameDialog(30)->SetName(L"aDA"); // taken, whatever the case
     mApp->ButtonDepress(2030);
-    EXPECT_NE(mApp->GetDialog(33), nullptr);
-    EXPECT_NE(mApp->GetDialog(30), nullptr);
-    mApp->KillDialog(33);
-    mApp->KillDialog(30);
+    EXPECT_NE(mApp->GetDialog(DIALOG_NEW_PROFILE_NAME_ERROR), nullptr);
+    EXPECT_NE(mApp->GetDialog(DIALOG_NEW_PROFILE), nullptr);
+    mApp->KillDialog(DIALOG_NEW_PROFILE_NAME_ERROR);
+    mApp->KillDialog(DIALOG_NEW_PROFILE);
 
     // Renaming Bo (current) to a name that differs from Ada's only in case is refused.
     mApp->DoUserDialog();
-    auto* users = dynamic_cast<UserDialog*>(mApp->GetDialog(29));
+    auto* users = dynamic_cast<UserDialog*>(mApp->GetDialog(DIALOG_PROFILES));
     ASSERT_NE(users, nullptr);
     EXPECT_EQ(users->GetSelName(), L"Bo");
     mApp->DoRenameUserDialog(L"Bo");
     NameDialog(32)->SetName(L"ADA");
     mApp->ButtonDepress(2032);
-    EXPECT_NE(mApp->GetDialog(34), nullptr);
+    EXPECT_NE(mApp->GetDialog(DIALOG_RENAME_PROFILE_NAME_ERROR), nullptr);
     mApp->ButtonDepress(2034);
     NameDialog(32)->SetName(L"Cy");
     mApp->ButtonDepress(2032);
-    EXPECT_EQ(mApp->GetDialog(32), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_RENAME_PROFILE), nullptr);
     EXPECT_EQ(mApp->mPlayerInfo->mName, "Cy");
     EXPECT_EQ(users->GetSelName(), L"Cy");
 
     // Deleting the current profile makes another current.
     mApp->DoConfirmDeleteUserDialog(L"Cy");
-    EXPECT_GE(mApp->GetDialog(31)->mHeight, 200);
+    EXPECT_GE(mApp->GetDialog(DIALOG_DELETE_PROFILE)->mHeight, 200);
     mApp->ButtonDepress(2031);
     ASSERT_NE(mApp->mPlayerInfo, nullptr);
     EXPECT_EQ(mApp->mPlayerInfo->mName, "Ada");
@@ -198,7 +199,7 @@ TEST_F(ProfileDialogsTest, CreatingRenamingAndDeletingProfiles)
     mApp->DoConfirmDeleteUserDialog(L"Ada");
     mApp->ButtonDepress(2031);
     EXPECT_EQ(mApp->mPlayerInfo, nullptr);
-    EXPECT_NE(mApp->GetDialog(30), nullptr);
+    EXPECT_NE(mApp->GetDialog(DIALOG_NEW_PROFILE), nullptr);
     EXPECT_EQ(mApp->mGameMode, GAMEMODE_ADVENTURE);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/DialogIds.h"
 #include "tests/game/board/BoardFixture.h"
 
 namespace {
@@ -65,14 +66,14 @@ TEST_F(SettingsLifeCycleTest, LosingTheFocusPausesOnlyWhenPausingIsAllowed)
     Board* board = SetUp(1);
     mApp->mRezuvZeduState = 3; // he is talking
     mApp->LostFocus();
-    EXPECT_EQ(mApp->GetDialog(19), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_PAUSE), nullptr);
     mApp->mRezuvZeduState = 0;
     board->mLevelEndCountdown = 100;
     mApp->LostFocus();
-    EXPECT_EQ(mApp->GetDialog(19), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_PAUSE), nullptr);
     board->mLevelEndCountdown = -1;
     mApp->LostFocus();
-    ASSERT_NE(mApp->GetDialog(19), nullptr);
+    ASSERT_NE(mApp->GetDialog(DIALOG_PAUSE), nullptr);
     EXPECT_TRUE(board->mPaused);
     mApp->GotFocus();
     EXPECT_TRUE(board->mPaused); // the player resumes from the dialog
@@ -80,7 +81,7 @@ TEST_F(SettingsLifeCycleTest, LosingTheFocusPausesOnlyWhenPausingIsAllowed)
     EXPECT_FALSE(board->mPaused);
     mApp->mGameMode = GAMEMODE_CHALLENGE_ZEN_GARDEN;
     mApp->LostFocus();
-    EXPECT_EQ(mApp->GetDialog(19), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_PAUSE), nullptr);
 }
 
 TEST_F(SettingsLifeCycleTest, OnlyTheLandscapeOrientationsRotate)

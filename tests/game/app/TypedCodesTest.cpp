@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/widgets/Dialog.h"
+#include "game/app/DialogIds.h"
 #include "game/app/TypingCheck.h"
 #include "game/zombies/Zombie.h"
 #include "tests/game/board/BoardFixture.h"
@@ -112,7 +113,7 @@ TEST_F(TypedCodesTest, PressesTypeTheCodesAndTheDeveloperKeysTogether)
     EXPECT_FALSE(mApp->mWidgetManager->mKeyDown['t']); // every key was let go
     // The l of a code opens the developer level dialog, which takes the keys that follow.
     press("pendulor");
-    EXPECT_NE(mApp->GetDialog(35), nullptr);
+    EXPECT_NE(mApp->GetDialog(DIALOG_DEVELOPER_LEVEL), nullptr);
     EXPECT_FALSE(board->mMustacheMode);
 }
 
@@ -122,14 +123,14 @@ TEST_F(TypedCodesTest, ThePauseDialogHearsTheCodesAndSpaceResumes)
     Board* board = SetUp(1);
     mApp->mGameScene = SCENE_PLAYING;
     mApp->KeyDown(Kova::KEYCODE_SPACE);
-    Kova::Dialog* pause = mApp->GetDialog(19);
+    Kova::Dialog* pause = mApp->GetDialog(DIALOG_PAUSE);
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(mApp->mWidgetManager->mFocusWidget, pause);
     for (char c : std::string("quarto"))
         mApp->KeyDown(static_cast<Kova::KeyCode>(c));
     EXPECT_TRUE(board->mFutureMode);
     mApp->KeyDown(Kova::KEYCODE_SPACE);
-    EXPECT_EQ(mApp->GetDialog(19), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_PAUSE), nullptr);
     EXPECT_EQ(mApp->mWidgetManager->mFocusWidget, board);
 }
 

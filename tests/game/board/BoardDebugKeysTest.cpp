@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/app/DialogIds.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/Plant.h"
@@ -200,11 +201,11 @@ TEST_F(BoardDebugKeys, SpacePausesExceptInTheGarden)
     Board* board = Playing();
     ASSERT_TRUE(mApp->CanPauseNow());
     board->KeyDown(Kova::KEYCODE_SPACE);
-    EXPECT_NE(mApp->GetDialog(19), nullptr);
-    mApp->KillDialog(19);
+    EXPECT_NE(mApp->GetDialog(DIALOG_PAUSE), nullptr);
+    mApp->KillDialog(DIALOG_PAUSE);
     board = Playing(GAMEMODE_CHALLENGE_ZEN_GARDEN);
     board->KeyDown(Kova::KEYCODE_SPACE);
-    EXPECT_EQ(mApp->GetDialog(19), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_PAUSE), nullptr);
 }
 
 // Escape gives a held seed back first; only with nothing held does it open the options.
@@ -214,13 +215,13 @@ TEST_F(BoardDebugKeys, EscapeGivesBackAHeldSeedElseOpensTheOptions)
     board->mCursorObject->mCursorType = CURSOR_TYPE_PLANT_FROM_BANK;
     board->KeyDown(Kova::KEYCODE_ESCAPE);
     EXPECT_EQ(board->mCursorObject->mCursorType, CURSOR_TYPE_NORMAL);
-    EXPECT_EQ(mApp->GetDialog(2), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_OPTIONS), nullptr);
     board->KeyDown(Kova::KEYCODE_ESCAPE);
-    EXPECT_NE(mApp->GetDialog(2), nullptr);
-    mApp->KillDialog(2);
+    EXPECT_NE(mApp->GetDialog(DIALOG_OPTIONS), nullptr);
+    mApp->KillDialog(DIALOG_OPTIONS);
     mApp->mGameScene = SCENE_ZOMBIES_WON;
     board->KeyDown(Kova::KEYCODE_ESCAPE);
-    EXPECT_EQ(mApp->GetDialog(2), nullptr) << "not once the zombies have won";
+    EXPECT_EQ(mApp->GetDialog(DIALOG_OPTIONS), nullptr) << "not once the zombies have won";
 }
 
 } // namespace

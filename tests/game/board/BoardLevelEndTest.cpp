@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "game/app/DialogIds.h"
 #include "game/app/TurvCommon.h"
 #include "game/board/BoardIds.h"
 #include "game/dialogs/MessageWidget.h"
@@ -108,9 +109,9 @@ TEST_F(BoardLevelEnd, ZombiesInTheHouseEndTheLevelByMode)
         EXPECT_EQ(mApp->mBoardResult, BOARDRESULT_LOST) << c.mode;
         EXPECT_EQ(board->mNextSurvivalStageCounter, 0) << c.mode;
         EXPECT_TRUE(offLeft->mDead) << c.mode;
-        EXPECT_EQ(mApp->GetDialog(17) != nullptr, c.dialog) << c.mode;
+        EXPECT_EQ(mApp->GetDialog(DIALOG_GAME_OVER) != nullptr, c.dialog) << c.mode;
         EXPECT_EQ(mApp->mGameScene, c.dialog ? SCENE_PLAYING : SCENE_ZOMBIES_WON) << c.mode;
-        mApp->KillDialog(17);
+        mApp->KillDialog(DIALOG_GAME_OVER);
         mApp->KillBoard();
     }
 }

@@ -8,6 +8,7 @@
 
 #include "framework/graphics/Image.h"
 #include "framework/widgets/Dialog.h"
+#include "game/app/DialogIds.h"
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelFoley.h"
 #include "game/objects/Coin.h"
@@ -519,16 +520,16 @@ TEST_F(BoardTouchMore, TheMenuButtonOpensTheOptionsUnlessTheGameIsOver)
     Board* board = Playing();
     board->mMenuButton->mIsOver = true;
     Tap(10, 10);
-    ASSERT_NE(mApp->GetDialog(2), nullptr) << "the in-level options dialog";
+    ASSERT_NE(mApp->GetDialog(DIALOG_OPTIONS), nullptr) << "the in-level options dialog";
     EXPECT_FALSE(board->mMenuButton->mIsOver);
-    EXPECT_EQ(mApp->GetDialog(2)->mWidth, int(Kova::InvertAndScale(420)));
-    mApp->KillDialog(2);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_OPTIONS)->mWidth, int(Kova::InvertAndScale(420)));
+    mApp->KillDialog(DIALOG_OPTIONS);
 
     // A release while the game-over dialog is open opens nothing.
-    mApp->DoDialog(17, false, L"", L"", L"", 0);
+    mApp->DoDialog(DIALOG_GAME_OVER, false, L"", L"", L"", 0);
     board->mMenuButton->mIsOver = true;
     board->MouseUp(10, 10, 1);
-    EXPECT_EQ(mApp->GetDialog(2), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_OPTIONS), nullptr);
 }
 
 TEST_F(BoardTouchMore, TheGardenIsAskedForItsTouches)

@@ -2,6 +2,7 @@
 // characters its field takes.
 #include <gtest/gtest.h>
 
+#include "game/app/DialogIds.h"
 #include "game/app/TurvApp.h"
 #include "game/dialogs/CheatDialog.h"
 #include "game/dialogs/TurvEditWidget.h"
@@ -15,7 +16,7 @@ protected:
     CheatDialog* Open()
     {
         mApp->DoCheatDialog();
-        return dynamic_cast<CheatDialog*>(mApp->GetDialog(35));
+        return dynamic_cast<CheatDialog*>(mApp->GetDialog(DIALOG_DEVELOPER_LEVEL));
     }
 };
 
@@ -39,7 +40,7 @@ TEST_F(CheatDialogTest, TheFieldStartsWithTheCurrentModeOrStage)
         EXPECT_EQ(mApp->mWidgetManager->mFocusWidget, dialog->mLevelEditWidget);
         EXPECT_FALSE(dialog->mVerticalCenterText);
         EXPECT_NE(dialog->mRightButton, nullptr);
-        mApp->KillDialog(35);
+        mApp->KillDialog(DIALOG_DEVELOPER_LEVEL);
     }
 }
 
@@ -107,9 +108,9 @@ TEST_F(CheatDialogTest, CodesSetTheModeOrTheLevel)
         EXPECT_EQ(mApp->mGameMode, c.mode);
         EXPECT_EQ(mProfile.mLevel, c.level);
         EXPECT_EQ(mProfile.mFinishedAdventure, c.finished);
-        EXPECT_EQ(mApp->GetDialog(36) != nullptr, !c.applied);
-        mApp->KillDialog(36);
-        mApp->KillDialog(35);
+        EXPECT_EQ(mApp->GetDialog(DIALOG_DEVELOPER_LEVEL_ERROR) != nullptr, !c.applied);
+        mApp->KillDialog(DIALOG_DEVELOPER_LEVEL_ERROR);
+        mApp->KillDialog(DIALOG_DEVELOPER_LEVEL);
     }
 }
 
@@ -121,14 +122,14 @@ TEST_F(CheatDialogTest, TheAnswersReachTheApplication)
     dialog->mLevelEditWidget->mText = L"0";
     // Return in the field is the OK button: a refused code leaves the dialog open.
     dialog->EditWidgetText(0, dialog->mLevelEditWidget->mText);
-    EXPECT_EQ(mApp->GetDialog(35), dialog);
-    ASSERT_NE(mApp->GetDialog(36), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_DEVELOPER_LEVEL), dialog);
+    ASSERT_NE(mApp->GetDialog(DIALOG_DEVELOPER_LEVEL_ERROR), nullptr);
     mApp->ButtonDepress(2036);
-    EXPECT_EQ(mApp->GetDialog(36), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_DEVELOPER_LEVEL_ERROR), nullptr);
 
     dialog->mLevelEditWidget->mText = L"2-1";
     mApp->ButtonDepress(2035);
-    EXPECT_EQ(mApp->GetDialog(35), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_DEVELOPER_LEVEL), nullptr);
     EXPECT_EQ(mProfile.mLevel, 11);
     EXPECT_EQ(mApp->mBoardResult, BOARDRESULT_NONE); // handed to the new board, then cleared
     EXPECT_NE(mApp->mBoard, before);
@@ -136,7 +137,7 @@ TEST_F(CheatDialogTest, TheAnswersReachTheApplication)
     dialog = Open();
     dialog->mLevelEditWidget->mText = L"5";
     mApp->ButtonDepress(3035); // cancel
-    EXPECT_EQ(mApp->GetDialog(35), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_DEVELOPER_LEVEL), nullptr);
     EXPECT_EQ(mProfile.mLevel, 11);
 }
 

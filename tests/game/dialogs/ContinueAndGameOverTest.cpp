@@ -6,6 +6,7 @@
 
 #include "framework/ios/PlatformServices.h"
 #include "framework/util/Common.h"
+#include "game/app/DialogIds.h"
 #include "game/app/TurvCommon.h"
 #include "game/dialogs/ContinueDialog.h"
 #include "game/dialogs/GameOverDialog.h"
@@ -22,7 +23,7 @@ protected:
     {
         Playing(mode, 5, 1);
         mApp->DoContinueDialog();
-        return dynamic_cast<ContinueDialog*>(mApp->GetDialog(37));
+        return dynamic_cast<ContinueDialog*>(mApp->GetDialog(DIALOG_CONTINUE));
     }
     std::string SaveFile() { return GetSavedGameName(mApp->mGameMode, 7); }
     void WriteSave()
@@ -65,7 +66,7 @@ TEST_F(ContinueAndGameOverTest, TheContinueDialogOffersRestartOrANewGameByMode)
         EXPECT_EQ(dialog->mNewGameButton->mY, dialog->mContinueButton->mY);
         EXPECT_LT(dialog->mContinueButton->mX + w, dialog->mNewGameButton->mX + w);
         EXPECT_EQ(dialog->mContinueButton->mParent, dialog);
-        mApp->KillDialog(37);
+        mApp->KillDialog(DIALOG_CONTINUE);
     }
 }
 
@@ -77,7 +78,7 @@ TEST_F(ContinueAndGameOverTest, ContinuingErasesTheSaveUnlessTheLevelIsEnding)
         WriteSave();
         mApp->mBoard->mLevelEndCountdown = countdown;
         dialog->ButtonDepress(ContinueDialog::CONTINUE_BUTTON_ID);
-        EXPECT_EQ(mApp->GetDialog(37), nullptr);
+        EXPECT_EQ(mApp->GetDialog(DIALOG_CONTINUE), nullptr);
         EXPECT_NE(mApp->mBoard, nullptr);
         EXPECT_EQ(mApp->FileExists(SaveFile()), countdown == 1);
         mApp->ProcessSafeDeleteList();
@@ -101,19 +102,19 @@ TEST_F(ContinueAndGameOverTest, StartingOverAsksFirstAndCancellingLeavesTheSave)
         SCOPED_TRACE(c.mode);
         ContinueDialog* dialog = OpenContinue(c.mode);
         dialog->ButtonDepress(ContinueDialog::NEW_GAME_BUTTON_ID);
-        auto* confirm = dynamic_cast<TurvDialog*>(mApp->GetDialog(39));
+        auto* confirm = dynamic_cast<TurvDialog*>(mApp->GetDialog(DIALOG_START_OVER));
         ASSERT_NE(confirm, nullptr);
         EXPECT_EQ(confirm->mHeaderText, ZelStringTranslate(c.header));
         EXPECT_EQ(confirm->mLeftButton->mLabel, ZelStringTranslate(c.yes));
         EXPECT_EQ(confirm->mHeaderGap, 30);
-        EXPECT_NE(mApp->GetDialog(37), nullptr); // stays beneath
+        EXPECT_NE(mApp->GetDialog(DIALOG_CONTINUE), nullptr); // stays beneath
         mApp->ButtonDepress(3039);
-        EXPECT_EQ(mApp->GetDialog(39), nullptr);
-        ASSERT_EQ(mApp->GetDialog(37), dialog);
+        EXPECT_EQ(mApp->GetDialog(DIALOG_START_OVER), nullptr);
+        ASSERT_EQ(mApp->GetDialog(DIALOG_CONTINUE), dialog);
 
         WriteSave();
         dialog->ButtonDepress(Kova::Dialog::ID_FOOTER);
-        EXPECT_EQ(mApp->GetDialog(37), nullptr);
+        EXPECT_EQ(mApp->GetDialog(DIALOG_CONTINUE), nullptr);
         EXPECT_EQ(mApp->mBoard, nullptr);
         ASSERT_NE(mApp->mGameSelector, nullptr);
         EXPECT_EQ((mApp->mGameSelector->mX == -Kova::QUICKPLAY_ORIGIN_X), !c.toMainPage);
@@ -148,7 +149,7 @@ TEST_F(ContinueAndGameOverTest, TheGameOverDialogSitsOnTheBoardAndHidesItsButton
         // Without a body the header starts 15 lower: the content top inset grows.
         EXPECT_EQ(dialog->mContentInsets.mTop, lines[0] ? 15 : 30);
         const int height = dialog->mHeight;
-        mApp->KillDialog(17);
+        mApp->KillDialog(DIALOG_GAME_OVER);
         if (lines[0]) {
             GameOverDialog empty(L"", false);
             GameOverDialog plain(L"", false);
@@ -181,9 +182,9 @@ TEST_F(ContinueAndGameOverTest, GameOverButtonsTryAgainOrLeave)
         auto* dialog = new GameOverDialog(L"", false);
         mApp->AddDialog(17, dialog);
         dialog->ButtonDepress(99); // no such button: nothing
-        ASSERT_EQ(mApp->GetDialog(17), dialog);
+        ASSERT_EQ(mApp->GetDialog(DIALOG_GAME_OVER), dialog);
         dialog->ButtonDepress(c.button);
-        EXPECT_EQ(mApp->GetDialog(17), nullptr);
+        EXPECT_EQ(mApp->GetDialog(DIALOG_GAME_OVER), nullptr);
         EXPECT_EQ(mApp->mBoard != nullptr, c.newBoard);
         EXPECT_NE(mApp->mBoard, lost);
         if (!c.newBoard) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/DialogIds.h"
 #include "game/dialogs/GameButton.h"
 #include "tests/game/board/BoardFixture.h"
 
@@ -15,7 +16,7 @@ class GameButtonTest : public BoardFixture {
 protected:
     ~GameButtonTest() override
     {
-        mApp->KillDialog(49);
+        mApp->KillDialog(DIALOG_MESSAGE_BOX);
         mApp->ProcessSafeDeleteList();
     }
     void Point(int x, int y)
@@ -86,7 +87,7 @@ TEST_F(GameButtonTest, AnOpenDialogStillsButtonsWhoseParentLacksTheFocus)
     owned.mParentWidget = &parent;
     owned.Resize(0, 0, 50, 50);
     Point(10, 10);
-    mApp->DoDialog(49, true, L"", L"", L"", 3);
+    mApp->DoDialog(DIALOG_MESSAGE_BOX, true, L"", L"", L"", 3);
     mApp->mWidgetManager->mFocusWidget = nullptr;
     free.Update();
     owned.Update();
@@ -96,7 +97,7 @@ TEST_F(GameButtonTest, AnOpenDialogStillsButtonsWhoseParentLacksTheFocus)
     owned.Update();
     EXPECT_TRUE(owned.IsMouseOver());
     mApp->mWidgetManager->mFocusWidget = nullptr;
-    mApp->KillDialog(49);
+    mApp->KillDialog(DIALOG_MESSAGE_BOX);
     free.Update();
     EXPECT_TRUE(free.IsMouseOver());
 }

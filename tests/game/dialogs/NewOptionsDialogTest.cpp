@@ -7,6 +7,7 @@
 
 #include "framework/ios/PlatformServices.h"
 #include "framework/widgets/HyperlinkWidget.h"
+#include "game/app/DialogIds.h"
 #include "game/app/TypingCheck.h"
 #include "game/dialogs/NewOptionsDialog.h"
 #include "game/dialogs/TurvStoneButton.h"
@@ -24,7 +25,7 @@ protected:
     NewOptionsDialog* Open(bool fromMainMenu)
     {
         mApp->DoNewOptions(fromMainMenu);
-        return dynamic_cast<NewOptionsDialog*>(mApp->GetDialog(2));
+        return dynamic_cast<NewOptionsDialog*>(mApp->GetDialog(DIALOG_OPTIONS));
     }
 };
 
@@ -72,7 +73,7 @@ TEST_F(NewOptionsDialogTest, ControlsShownBySetting)
         EXPECT_EQ(dialog->mVersionText, Kova::GetBundleShortVersionString() + L"(" +
                                             std::to_wstring(Kova::GetBundleVersionInteger()) +
                                             L")");
-        mApp->KillDialog(2);
+        mApp->KillDialog(DIALOG_OPTIONS);
         mApp->KillBoard();
         mApp->ProcessSafeDeleteList();
     }
@@ -100,7 +101,7 @@ TEST_F(NewOptionsDialogTest, ControlsArePlacedBySetting)
     EXPECT_EQ(Rect(menu->mMusicVolumeSlider), (Box{244, 71, 135, 40}));
     EXPECT_EQ(Rect(menu->mSfxVolumeSlider), (Box{244, 108, 135, 40}));
     EXPECT_EQ(Rect(menu->mVibrateCheckbox), (Box{244, 150, 46, 45}));
-    mApp->KillDialog(2);
+    mApp->KillDialog(DIALOG_OPTIONS);
 
     SetUp(0, 20);
     mApp->mGameScene = SCENE_LEVEL_INTRO;
@@ -108,7 +109,7 @@ TEST_F(NewOptionsDialogTest, ControlsArePlacedBySetting)
     h = chooser->mHeight;
     EXPECT_EQ(Rect(chooser->mBackToGameButton), (Box{w / 4 - 75, h - 50, 150, 32}));
     EXPECT_EQ(Rect(chooser->mMainMenuButton), (Box{3 * w / 4 - 75, h - 50, 150, 32}));
-    mApp->KillDialog(2);
+    mApp->KillDialog(DIALOG_OPTIONS);
 
     // In play: back and restart above; main menu and the almanac below, or the main menu alone
     // in the middle.
@@ -126,7 +127,7 @@ TEST_F(NewOptionsDialogTest, ControlsArePlacedBySetting)
             EXPECT_EQ(Rect(play->mAlmanacButton), (Box{3 * w / 4 - 84, h - 46, 160, 32}));
         }
         EXPECT_EQ(play->mVersionTextY, 205);
-        mApp->KillDialog(2);
+        mApp->KillDialog(DIALOG_OPTIONS);
     }
 }
 
@@ -188,18 +189,18 @@ TEST_F(NewOptionsDialogTest, TheRestartConfirmationNamesTheKindOfLevel)
         Playing(c.mode, 20);
         NewOptionsDialog* options = Open(false);
         options->ButtonDepress(NewOptionsDialog::RESTART_BUTTON_ID);
-        auto* confirm = dynamic_cast<TurvDialog*>(mApp->GetDialog(23));
+        auto* confirm = dynamic_cast<TurvDialog*>(mApp->GetDialog(DIALOG_RESTART_LEVEL));
         ASSERT_NE(confirm, nullptr);
         EXPECT_EQ(confirm->mHeaderText, ZelStringTranslate(c.header));
         EXPECT_EQ(confirm->mLinesText, ZelStringTranslate(c.lines));
         EXPECT_EQ(confirm->mLeftButton->mLabel, ZelStringTranslate(L"[RESTART_LABEL]"));
         EXPECT_EQ(confirm->mRightButton->mLabel, ZelStringTranslate(L"[DIALOG_BUTTON_CANCEL]"));
         EXPECT_EQ(confirm->mHeaderGap, 40);
-        EXPECT_EQ(mApp->GetDialog(2), options);
+        EXPECT_EQ(mApp->GetDialog(DIALOG_OPTIONS), options);
         mApp->ButtonDepress(3023);
-        EXPECT_EQ(mApp->GetDialog(23), nullptr);
-        EXPECT_EQ(mApp->GetDialog(2), options);
-        mApp->KillDialog(2);
+        EXPECT_EQ(mApp->GetDialog(DIALOG_RESTART_LEVEL), nullptr);
+        EXPECT_EQ(mApp->GetDialog(DIALOG_OPTIONS), options);
+        mApp->KillDialog(DIALOG_OPTIONS);
         mApp->KillBoard();
         mApp->ProcessSafeDeleteList();
     }
@@ -208,29 +209,29 @@ TEST_F(NewOptionsDialogTest, TheRestartConfirmationNamesTheKindOfLevel)
     Playing(0, 20);
     mApp->mLanguage = "ja";
     Open(false)->ButtonDepress(NewOptionsDialog::RESTART_BUTTON_ID);
-    ASSERT_NE(mApp->GetDialog(23), nullptr);
-    EXPECT_GE(mApp->GetDialog(23)->mHeight, 170);
-    mApp->KillDialog(23);
-    mApp->KillDialog(2);
+    ASSERT_NE(mApp->GetDialog(DIALOG_RESTART_LEVEL), nullptr);
+    EXPECT_GE(mApp->GetDialog(DIALOG_RESTART_LEVEL)->mHeight, 170);
+    mApp->KillDialog(DIALOG_RESTART_LEVEL);
+    mApp->KillDialog(DIALOG_OPTIONS);
     mApp->KillBoard();
     Open(true)->ButtonDepress(NewOptionsDialog::RESTART_BUTTON_ID);
-    EXPECT_EQ(mApp->GetDialog(23), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_RESTART_LEVEL), nullptr);
 }
 
 TEST_F(NewOptionsDialogTest, LeavingAsksFirstOnlyWhenTheLevelNeedsSaving)
 {
     Playing(0, 20);
     Open(false)->ButtonDepress(NewOptionsDialog::MAIN_MENU_BUTTON_ID);
-    EXPECT_NE(mApp->GetDialog(22), nullptr);
+    EXPECT_NE(mApp->GetDialog(DIALOG_LEAVE_LEVEL), nullptr);
     EXPECT_NE(mApp->mBoard, nullptr);
-    mApp->KillDialog(22);
-    mApp->KillDialog(2);
+    mApp->KillDialog(DIALOG_LEAVE_LEVEL);
+    mApp->KillDialog(DIALOG_OPTIONS);
 
     // In the seed chooser nothing needs saving: straight to the menu.
     mApp->mGameScene = SCENE_LEVEL_INTRO;
     Open(false)->ButtonDepress(NewOptionsDialog::MAIN_MENU_BUTTON_ID);
-    EXPECT_EQ(mApp->GetDialog(22), nullptr);
-    EXPECT_EQ(mApp->GetDialog(2), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_LEAVE_LEVEL), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_OPTIONS), nullptr);
     EXPECT_EQ(mApp->mBoard, nullptr);
     EXPECT_EQ(mApp->mBoardResult, BOARDRESULT_QUIT);
     EXPECT_NE(mApp->mGameSelector, nullptr);
@@ -248,9 +249,9 @@ TEST_F(NewOptionsDialogTest, KeysGoToTheBoardFirstThenAnswerTheDialog)
         dialog->KeyDown(static_cast<Kova::KeyCode>('q'));
         dialog->KeyDown(static_cast<Kova::KeyCode>('x'));
         EXPECT_NE(board->mMustacheMode, mustache);
-        EXPECT_EQ(mApp->GetDialog(2), dialog);
+        EXPECT_EQ(mApp->GetDialog(DIALOG_OPTIONS), dialog);
         dialog->KeyDown(answer);
-        EXPECT_EQ(mApp->GetDialog(2), nullptr);
+        EXPECT_EQ(mApp->GetDialog(DIALOG_OPTIONS), nullptr);
         EXPECT_EQ(dialog->mResult, answer == Kova::KEYCODE_ESCAPE ? 1001 : 1000);
         mApp->ProcessSafeDeleteList();
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/graphics/Graphics.h"
+#include "game/app/DialogIds.h"
 #include "game/app/TypingCheck.h"
 #include "game/dialogs/ReanimationWidget.h"
 #include "game/dialogs/TurvDialog.h"
@@ -130,7 +131,7 @@ TEST_F(TurvDialogTest, ButtonModesGiveStoneButtonsInTheirRow)
         dialog->mTallBottom = true;
         dialog->Resize(10, 20, 300, 200);
         EXPECT_EQ(first->mY, 200 - 60 + 44);
-        mApp->KillDialog(16);
+        mApp->KillDialog(DIALOG_NOT_RECOMMENDED);
     }
 }
 
@@ -160,7 +161,7 @@ TEST_F(TurvDialogTest, TheAnimationChildPlaysInsideTheDialogOutsideTheSavedPool)
     child->Update();
     EXPECT_NE(child->mReanim->mAnimTime, before);
 
-    mApp->KillDialog(16);
+    mApp->KillDialog(DIALOG_NOT_RECOMMENDED);
     EXPECT_EQ(child->mReanim, nullptr);
 }
 
@@ -173,14 +174,14 @@ TEST_F(TurvDialogTest, ReleasesPassOnlyAfterTheButtonDelay)
     for (int step = 1; step <= 3; ++step) {
         dialog->Update();
         dialog->ButtonDepress(1000);
-        ASSERT_NE(mApp->GetDialog(16), nullptr) << step;
+        ASSERT_NE(mApp->GetDialog(DIALOG_NOT_RECOMMENDED), nullptr) << step;
     }
     // Enabled again when the counter reaches the delay, answered once it is past it.
     EXPECT_FALSE(dialog->mLeftButton->mDisabled);
     EXPECT_FALSE(dialog->mRightButton->mDisabled);
     dialog->Update();
     dialog->ButtonDepress(1001);
-    EXPECT_EQ(mApp->GetDialog(16), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_NOT_RECOMMENDED), nullptr);
     EXPECT_EQ(dialog->mResult, 1001);
 }
 
@@ -190,15 +191,15 @@ TEST_F(TurvDialogTest, KeysAnswerTheDialogAndThePauseDialogPassesThemToTheBoard)
     delete mApp->mTypingChecks[1];
     mApp->mTypingChecks[1] = new TypingCheck("qx");
     mApp->DoPauseDialog();
-    auto* pause = dynamic_cast<TurvDialog*>(mApp->GetDialog(19));
+    auto* pause = dynamic_cast<TurvDialog*>(mApp->GetDialog(DIALOG_PAUSE));
     ASSERT_NE(pause, nullptr);
     EXPECT_NE(pause->mReanimation->mReanim, nullptr); // the newspaper reader
     pause->KeyDown(static_cast<Kova::KeyCode>('q'));
     pause->KeyDown(static_cast<Kova::KeyCode>('x'));
     EXPECT_TRUE(board->mMustacheMode);
-    EXPECT_NE(mApp->GetDialog(19), nullptr);
+    EXPECT_NE(mApp->GetDialog(DIALOG_PAUSE), nullptr);
     pause->KeyDown(Kova::KEYCODE_RETURN);
-    EXPECT_EQ(mApp->GetDialog(19), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_PAUSE), nullptr);
 
     // Escape and n answer no only where there is a no button; y answers yes.
     struct Case {
@@ -216,8 +217,8 @@ TEST_F(TurvDialogTest, KeysAnswerTheDialogAndThePauseDialogPassesThemToTheBoard)
         TurvDialog* dialog = Open(16, L"H", L"", c.mode);
         dialog->KeyDown(c.key);
         EXPECT_EQ(dialog->mResult, c.closes ? c.closes : Kova::DIALOG_NO_RESULT);
-        EXPECT_EQ(mApp->GetDialog(16) == nullptr, c.closes != 0);
-        mApp->KillDialog(16);
+        EXPECT_EQ(mApp->GetDialog(DIALOG_NOT_RECOMMENDED) == nullptr, c.closes != 0);
+        mApp->KillDialog(DIALOG_NOT_RECOMMENDED);
         mApp->ProcessSafeDeleteList();
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/ios/AppController.h"
+#include "game/app/DialogIds.h"
 #include "game/app/ProfileMgr.h"
 #include "game/dialogs/TurvEditWidget.h"
 #include "game/dialogs/TurvStoneButton.h"
@@ -40,7 +41,7 @@ protected:
     UserDialog* Open()
     {
         mApp->DoUserDialog();
-        return dynamic_cast<UserDialog*>(mApp->GetDialog(29));
+        return dynamic_cast<UserDialog*>(mApp->GetDialog(DIALOG_PROFILES));
     }
     NewUserDialog* NameDialog(int id) { return dynamic_cast<NewUserDialog*>(mApp->GetDialog(id)); }
     static std::vector<KovaString> Rows(UserDialog* d) { return d->mUserList->mLines; }
@@ -62,7 +63,7 @@ TEST_F(UserDialogTest, TheRowsListTheCurrentProfileFirstAndACreateRowBelowFive)
         {{}, "", {kCreateRow}, -1},
     };
     for (const Case& c : cases) {
-        mApp->KillDialog(29);
+        mApp->KillDialog(DIALOG_PROFILES);
         mApp->mProfileMgr->mProfileMap.clear();
         Profiles(c.profiles, c.current);
         UserDialog* d = Open();
@@ -106,19 +107,19 @@ TEST_F(UserDialogTest, SwitchingByOkOrADoubleTapAndCancelKeepingTheCurrentProfil
     EXPECT_EQ(d->GetSelName(), L"Cy");
     d->ButtonDepress(Kova::Dialog::ID_CANCEL);
     EXPECT_EQ(Current(), "Bo");
-    EXPECT_EQ(mApp->GetDialog(29), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_PROFILES), nullptr);
 
     d = Open();
     d->ListClicked(0, 2, 1);
     d->ButtonDepress(Kova::Dialog::ID_OK);
     EXPECT_EQ(Current(), "Cy");
-    EXPECT_EQ(mApp->GetDialog(29), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_PROFILES), nullptr);
 
     d = Open();
     EXPECT_EQ(Rows(d)[0], L"Cy");
     d->ListClicked(0, 1, 2); // a double tap on Ada
     EXPECT_EQ(Current(), "Ada");
-    EXPECT_EQ(mApp->GetDialog(29), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_PROFILES), nullptr);
 }
 
 TEST_F(UserDialogTest, TheCreateRowOpensTheNewProfileDialogWhateverWasSelected)
@@ -135,8 +136,8 @@ TEST_F(UserDialogTest, TheCreateRowOpensTheNewProfileDialogWhateverWasSelected)
     name->SetName(L"Cy");
     mApp->ButtonDepress(2030);
     EXPECT_EQ(Current(), "Cy");
-    EXPECT_EQ(mApp->GetDialog(29), nullptr);
-    EXPECT_EQ(mApp->GetDialog(30), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_PROFILES), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_NEW_PROFILE), nullptr);
     EXPECT_NE(mApp->mProfileMgr->GetProfile("Cy"), nullptr);
 }
 
@@ -152,14 +153,14 @@ TEST_F(UserDialogTest, RenameAndDeleteButtonsActOnTheSelectedProfile)
     EXPECT_EQ(rename->GetName(), L"Bo");
     rename->SetName(L"Dee");
     mApp->ButtonDepress(2032);
-    EXPECT_EQ(mApp->GetDialog(32), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_RENAME_PROFILE), nullptr);
     EXPECT_EQ(Rows(d), (std::vector<KovaString>{L"Ada", L"Dee", L"Cy", kCreateRow}));
     EXPECT_EQ(mApp->mProfileMgr->GetProfile("Bo"), nullptr);
     EXPECT_NE(mApp->mProfileMgr->GetProfile("Dee"), nullptr);
     EXPECT_EQ(Current(), "Ada");
 
     d->ButtonDepress(UserDialog::DELETE_BUTTON_ID);
-    Kova::Dialog* confirm = mApp->GetDialog(31);
+    Kova::Dialog* confirm = mApp->GetDialog(DIALOG_DELETE_PROFILE);
     ASSERT_NE(confirm, nullptr);
     EXPECT_NE(confirm->mLinesText.find(L"Dee"), KovaString::npos);
     mApp->ButtonDepress(3031); // no
@@ -178,8 +179,8 @@ TEST_F(UserDialogTest, RenameAndDeleteButtonsActOnTheSelectedProfile)
     d->mUserList->SetSelect(-1);
     for (int id : {int(UserDialog::RENAME_BUTTON_ID), int(UserDialog::DELETE_BUTTON_ID)})
         d->ButtonDepress(id);
-    EXPECT_EQ(mApp->GetDialog(31), nullptr);
-    EXPECT_EQ(mApp->GetDialog(32), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_DELETE_PROFILE), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_RENAME_PROFILE), nullptr);
 }
 
 TEST_F(UserDialogTest, DeletingOneOfFiveBringsTheCreateRowBack)
@@ -215,26 +216,26 @@ TEST_F(UserDialogTest, NameErrorsForAnEmptyOrTakenName)
     mApp->DoCreateUserDialog();
     NameDialog(30)->SetName(L"   ");
     mApp->ButtonDepress(2030); // empty with a current profile: only closes
-    EXPECT_EQ(mApp->GetDialog(30), nullptr);
-    EXPECT_EQ(mApp->GetDialog(33), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_NEW_PROFILE), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_NEW_PROFILE_NAME_ERROR), nullptr);
 
     mApp->DoCreateUserDialog();
     NameDialog(30)->SetName(L"ADA");
     mApp->ButtonDepress(2030);
-    Kova::Dialog* clash = mApp->GetDialog(33);
+    Kova::Dialog* clash = mApp->GetDialog(DIALOG_NEW_PROFILE_NAME_ERROR);
     ASSERT_NE(clash, nullptr);
     EXPECT_EQ(clash->mHeaderText, L"Name taken");
     mApp->ButtonDepress(2033);
-    EXPECT_EQ(mApp->GetDialog(33), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_NEW_PROFILE_NAME_ERROR), nullptr);
     ASSERT_NE(NameDialog(30), nullptr);
     EXPECT_EQ(mApp->mWidgetManager->mFocusWidget, NameDialog(30)->mNameWidget);
-    mApp->KillDialog(30);
+    mApp->KillDialog(DIALOG_NEW_PROFILE);
 
     mApp->mPlayerInfo = nullptr;
     mApp->mProfileMgr->mProfileMap.clear();
     mApp->DoCreateUserDialog();
     mApp->ButtonDepress(2030); // no name and no profile
-    Kova::Dialog* empty = mApp->GetDialog(33);
+    Kova::Dialog* empty = mApp->GetDialog(DIALOG_NEW_PROFILE_NAME_ERROR);
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->mHeaderText, L"Enter your name:");
     EXPECT_NE(NameDialog(30), nullptr);
@@ -297,7 +298,7 @@ TEST_F(UserDialogTest, ANameTypedInTheFieldAndReturnedMakesTheProfile)
     EXPECT_EQ(d->mNameWidget->mText, L"  Bob  Smit");
     platform::TextField::Shared().PressKey("return");
     EXPECT_EQ(Current(), "Bob Smit");
-    EXPECT_EQ(mApp->GetDialog(30), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_NEW_PROFILE), nullptr);
 
     mApp->mWidgetManager->SetFocus(nullptr);
     Kova::gAppController = nullptr;

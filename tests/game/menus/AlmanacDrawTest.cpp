@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/graphics/Graphics.h"
+#include "game/app/DialogIds.h"
 #include "game/app/ReanimatorCache.h"
 #include "game/menus/AlmanacDialog.h"
 #include "game/menus/AlmanacGalleries.h"
@@ -30,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        mApp->KillDialog(3);
+        mApp->KillDialog(DIALOG_ALMANAC);
         mApp->ProcessSafeDeleteList();
         mApp->mReanimatorCache = nullptr;
         mScreen.Stop();

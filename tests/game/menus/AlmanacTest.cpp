@@ -4,6 +4,7 @@
 
 #include "framework/widgets/ScrollWidget.h"
 #include "game/app/AlmanacListener.h"
+#include "game/app/DialogIds.h"
 #include "game/app/TurvStringFormats.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/menus/AlmanacDialog.h"
@@ -83,7 +84,7 @@ struct Listener : AlmanacListener {
     void BackFromAlmanac() override
     {
         ++mCalls;
-        mDialogOpenWhenTold = mApp->GetDialog(3) != nullptr;
+        mDialogOpenWhenTold = mApp->GetDialog(DIALOG_ALMANAC) != nullptr;
     }
     TurvApp* mApp = nullptr;
     int mCalls = 0;
@@ -95,7 +96,7 @@ protected:
     AlmanacDialogTest() { AlmanacInitForPlayer(); }
     ~AlmanacDialogTest() override
     {
-        mApp->KillDialog(3);
+        mApp->KillDialog(DIALOG_ALMANAC);
         mApp->ProcessSafeDeleteList();
         AlmanacInitForPlayer();
     }
@@ -122,7 +123,7 @@ TEST_F(AlmanacDialogTest, OpensOnThePageItIsAskedFor)
                           Open{SEED_NONE, ZOMBIE_CONEHEAD, ALMANAC_PAGE_ZOMBIES}}) {
         SCOPED_TRACE(o.page);
         AlmanacDialog* dialog = mApp->DoAlmanacDialog(o.seed, o.zombie, nullptr);
-        ASSERT_EQ(mApp->GetDialog(3), dialog);
+        ASSERT_EQ(mApp->GetDialog(DIALOG_ALMANAC), dialog);
         EXPECT_EQ(mApp->mWidgetManager->mFocusWidget, dialog);
         EXPECT_EQ(dialog->mWidth, Kova::BackBufferSize.mY);
         EXPECT_EQ(dialog->mHeight, Kova::BackBufferSize.mX);
@@ -173,13 +174,13 @@ TEST_F(AlmanacDialogTest, TouchesSwitchPagesAndTheCloseButtonTellsTheListenerAft
     Tap(dialog, Kova::AlmanacCloseButtonRect);
     EXPECT_EQ(listener.mCalls, 1);
     EXPECT_FALSE(listener.mDialogOpenWhenTold);
-    EXPECT_EQ(mApp->GetDialog(3), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_ALMANAC), nullptr);
     mApp->ProcessSafeDeleteList();
 
     // Without a listener the almanac just closes.
     dialog = mApp->DoAlmanacDialog(SEED_PEASHOOTER, ZOMBIE_NONE, nullptr);
     Tap(dialog, Kova::AlmanacCloseButtonRect);
-    EXPECT_EQ(mApp->GetDialog(3), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_ALMANAC), nullptr);
 }
 
 TEST_F(AlmanacDialogTest, PlantDescriptionsCarryWaitAndCostButTheImitatersDoesNot)

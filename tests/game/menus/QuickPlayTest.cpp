@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/app/DialogIds.h"
 #include "game/menus/StoreItemPack.h"
 #include "tests/game/menus/MenuFixture.h"
 
@@ -210,7 +211,7 @@ TEST_F(QuickPlay, ALockedPackAsksToBeBought)
     EXPECT_TRUE(Open(25));
     EXPECT_FALSE(Open(59));
     EXPECT_EQ(mApp->mGameSelector, menu);
-    mApp->KillDialog(25);
+    mApp->KillDialog(DIALOG_NOT_ENOUGH_MONEY);
     mProfile.mCoins = 99999;
     strip->MouseUp(fw, 5, 1);
     EXPECT_TRUE(Open(59));

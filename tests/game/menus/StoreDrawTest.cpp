@@ -4,6 +4,7 @@
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "game/app/DialogIds.h"
 #include "game/res/ResourceBinding.h"
 #include "game/res/Resources.h"
 #include "tests/game/menus/StoreFixture.h"
@@ -79,7 +80,7 @@ TEST_F(StoreDrawTest, TilesShowOnTheirSlotsOnlyBehindAnOpenStillHatch)
     store->mHatchTimer = 0;
     mProfile.mCoins = 1000;
     store->PurchaseItem(StoreItem(14));
-    Kova::Dialog* dialog = mApp->GetDialog(59);
+    Kova::Dialog* dialog = mApp->GetDialog(DIALOG_PURCHASE);
     ASSERT_NE(dialog, nullptr);
     testsupport::Frame confirm = mScreen.Draw([&](Kova::Graphics& g) {
         g.Clear();

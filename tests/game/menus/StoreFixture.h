@@ -7,6 +7,7 @@
 #include "framework/graphics/Image.h"
 #include "framework/widgets/ButtonWidget.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/DialogIds.h"
 #include "game/app/StoreListener.h"
 #include "game/menus/PurchaseDialog.h"
 #include "game/menus/StoreScreen.h"
@@ -41,7 +42,7 @@ protected:
     StoreScreen* Open()
     {
         StoreScreen* store = mApp->ShowStoreScreen(&mListener, true);
-        EXPECT_EQ(mApp->GetDialog(4), store);
+        EXPECT_EQ(mApp->GetDialog(DIALOG_STORE), store);
         return store;
     }
 

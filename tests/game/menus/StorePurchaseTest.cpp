@@ -3,6 +3,7 @@
 // the page arrows and the back button's listener.
 #include <gtest/gtest.h>
 
+#include "game/app/DialogIds.h"
 #include "game/app/TurvCommon.h"
 #include "game/dialogs/TurvDialog.h"
 #include "game/effects/ZelStringFile.h"
@@ -23,9 +24,9 @@ protected:
     void Buy(StoreScreen* store, int item)
     {
         store->PurchaseItem(StoreItem(item));
-        ASSERT_NE(mApp->GetDialog(59), nullptr);
+        ASSERT_NE(mApp->GetDialog(DIALOG_PURCHASE), nullptr);
         mApp->ButtonDepress(2059);
-        EXPECT_EQ(mApp->GetDialog(59), nullptr);
+        EXPECT_EQ(mApp->GetDialog(DIALOG_PURCHASE), nullptr);
     }
 };
 
@@ -58,8 +59,8 @@ TEST_F(StorePurchaseTest, YesTakesThePriceAndFillsTheSlot)
         EXPECT_EQ(mProfile.mPurchases[c.item], c.slotAfter);
         EXPECT_EQ(mProfile.mNumPottedPlants,
                   plants + (StoreScreen::IsPottedPlant(StoreItem(c.item)) ? 1 : 0));
-        mApp->KillDialog(26);
-        mApp->KillDialog(4);
+        mApp->KillDialog(DIALOG_MORE_SLOTS);
+        mApp->KillDialog(DIALOG_STORE);
         mApp->ProcessSafeDeleteList();
     }
     // The marigold offer went into the main garden on a free spot.
@@ -91,7 +92,7 @@ TEST_F(StorePurchaseTest, APottedPlantWithoutAFreeSpotIsRefusedBeforeTheCoinsAre
     EXPECT_EQ(mProfile.mCoins, 9000);
     EXPECT_EQ(mProfile.mPurchases[11], 0);
     EXPECT_EQ(mProfile.mNumPottedPlants, 32);
-    auto* refusal = dynamic_cast<TurvDialog*>(mApp->GetDialog(25));
+    auto* refusal = dynamic_cast<TurvDialog*>(mApp->GetDialog(DIALOG_NOT_ENOUGH_MONEY));
     ASSERT_NE(refusal, nullptr);
     EXPECT_EQ(refusal->mLinesText, ZelStringTranslate(L"[DIALOG_ZEN_GARDEN_FULL]"));
     mApp->mZenGarden = nullptr;
@@ -103,7 +104,7 @@ TEST_F(StorePurchaseTest, NoBuysNothing)
     mProfile.mCoins = 600;
     store->PurchaseItem(StoreItem(0));
     mApp->ButtonDepress(3059);
-    EXPECT_EQ(mApp->GetDialog(59), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_PURCHASE), nullptr);
     EXPECT_EQ(mProfile.mCoins, 600);
     EXPECT_EQ(mProfile.mPurchases[0], 0);
 }
@@ -114,17 +115,17 @@ TEST_F(StorePurchaseTest, TapsBuyOnlyWhatIsForSaleOnceTheShopIsReady)
     StoreScreen* store = Open();
     store->mPage = 0;
     Tap(store, 4); // the first 120 ticks ignore taps
-    EXPECT_EQ(mApp->GetDialog(59), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_PURCHASE), nullptr);
     store->mUpdateCount = 120;
     mProfile.mPurchases[0] = 1; // sold out
     Tap(store, 4);
-    EXPECT_EQ(mApp->GetDialog(59), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_PURCHASE), nullptr);
     store->mBubbleClickToContinue = true; // a line waiting for a tap swallows it
     Tap(store, 5);
-    EXPECT_EQ(mApp->GetDialog(59), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_PURCHASE), nullptr);
     EXPECT_FALSE(store->mBubbleClickToContinue);
     Tap(store, 5);
-    auto* dialog = dynamic_cast<PurchaseItemDialog*>(mApp->GetDialog(59));
+    auto* dialog = dynamic_cast<PurchaseItemDialog*>(mApp->GetDialog(DIALOG_PURCHASE));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetItem(), 1);
     EXPECT_EQ(dialog->mWidth, Kova::PURCHASE_DIALOG_RECT_WIDTH);
@@ -138,8 +139,8 @@ TEST_F(StorePurchaseTest, NotEnoughMoneyOpensDialog25Instead)
     store->mPage = 0;
     mProfile.mCoins = 74;
     Tap(store, 0); // the seed-slot upgrade, 75
-    EXPECT_EQ(mApp->GetDialog(59), nullptr);
-    Kova::Dialog* refusal = mApp->GetDialog(25);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_PURCHASE), nullptr);
+    Kova::Dialog* refusal = mApp->GetDialog(DIALOG_NOT_ENOUGH_MONEY);
     ASSERT_NE(refusal, nullptr);
     // One stone button, its footer.
     auto* box = dynamic_cast<TurvDialog*>(refusal);
@@ -149,10 +150,10 @@ TEST_F(StorePurchaseTest, NotEnoughMoneyOpensDialog25Instead)
     EXPECT_TRUE(store->IsWaitingForDialog());
     EXPECT_FALSE(store->CanInteractWithButtons());
     mApp->ButtonDepress(2025);
-    EXPECT_EQ(mApp->GetDialog(25), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_NOT_ENOUGH_MONEY), nullptr);
     mProfile.mCoins = 75;
     Tap(store, 0);
-    EXPECT_NE(mApp->GetDialog(59), nullptr);
+    EXPECT_NE(mApp->GetDialog(DIALOG_PURCHASE), nullptr);
 }
 
 TEST_F(StorePurchaseTest, SeedSlotMessageFormatsItsFirstConversion)
@@ -178,7 +179,7 @@ TEST_F(StorePurchaseTest, SeedSlotMessageFormatsItsFirstConversion)
     mProfile.mCoins = 9000;
     mProfile.mPurchases[13] = 2;
     Buy(store, 13);
-    Kova::Dialog* more = mApp->GetDialog(26);
+    Kova::Dialog* more = mApp->GetDialog(DIALOG_MORE_SLOTS);
     ASSERT_NE(more, nullptr);
     EXPECT_EQ(more->mHeaderGap, 20);
     EXPECT_EQ(mProfile.mPurchases[13], 3);
@@ -193,7 +194,7 @@ TEST_F(StorePurchaseTest, BackButtonTellsTheListener)
     EXPECT_EQ(mListener.mBacks, 1);
     EXPECT_EQ(store->mResult, 1000);
     StoreScreen* again = mApp->ShowStoreScreen(nullptr, false); // replaces dialog 4
-    EXPECT_EQ(mApp->GetDialog(4), again);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_STORE), again);
     again->ButtonDepress(StoreScreen::STORE_BUTTON_BACK);
     EXPECT_EQ(again->mResult, 1000);
     EXPECT_EQ(mListener.mBacks, 1);
@@ -245,14 +246,14 @@ TEST_F(StorePurchaseTest, PackTutorialSellsDezIdeZuzeAndLeavesOnlyTheBackButton)
     EXPECT_FALSE(store->mBackButton->mVisible);
     mProfile.mCoins = 1000;
     Tap(store, 1); // pack 1: coming soon
-    EXPECT_EQ(mApp->GetDialog(59), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_PURCHASE), nullptr);
     Tap(store, 0);
-    ASSERT_NE(mApp->GetDialog(59), nullptr);
+    ASSERT_NE(mApp->GetDialog(DIALOG_PURCHASE), nullptr);
     mApp->ButtonDepress(2059);
     EXPECT_EQ(mProfile.mPurchases[29], 1);
     EXPECT_EQ(mProfile.mCoins, 0);
     EXPECT_EQ(store->mTutorialState, StoreScreen::STORE_TUTORIAL_PACK_BOUGHT);
-    EXPECT_NE(mApp->GetDialog(49), nullptr);
+    EXPECT_NE(mApp->GetDialog(DIALOG_MESSAGE_BOX), nullptr);
     EXPECT_TRUE(store->mBackButton->mVisible);
     EXPECT_FALSE(store->mPrevButton->mMouseVisible);
 }

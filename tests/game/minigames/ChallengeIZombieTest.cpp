@@ -11,6 +11,7 @@
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
+#include "game/app/DialogIds.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ReanimatorDefinition.h"
 #include "game/effects/ZelCurves.h"
@@ -29,7 +30,7 @@ namespace {
 
 class IZombie : public MiniGameFixture {
 protected:
-    ~IZombie() override { mApp->KillDialog(17); }
+    ~IZombie() override { mApp->KillDialog(DIALOG_GAME_OVER); }
 
     // A puzzle in play, laid out as its set-up leaves it.
     Board* Playing(int mode)
@@ -539,7 +540,7 @@ TEST_F(IZombie, ThePuzzleIsLostOnlyWhenNoZombieIsLeftOrAffordable)
         Rules()->Update();
         EXPECT_EQ(mApp->mBoardResult == BOARDRESULT_LOST, c.mLost) << c.mName;
         EXPECT_EQ(silver->mDead, c.mLost) << c.mName << ": money on the dozi goes with the loss";
-        mApp->KillDialog(17);
+        mApp->KillDialog(DIALOG_GAME_OVER);
         mApp->KillBoard();
         mApp->mBoardResult = BOARDRESULT_NONE;
     }

@@ -7,6 +7,7 @@
 
 #include "framework/widgets/ScrollWidget.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/DialogIds.h"
 #include "game/dialogs/GameButton.h"
 #include "game/dialogs/NewTurvButton.h"
 #include "game/effects/ZelStringFile.h"
@@ -342,10 +343,10 @@ TEST_F(AwardScreenTest, TheStartButtonLeadsWhereTheSituationSays)
             EXPECT_EQ(mApp->mGameScene, SCENE_LEVEL_INTRO);
             break;
         case ALMANAC:
-            EXPECT_NE(mApp->GetDialog(3), nullptr);
+            EXPECT_NE(mApp->GetDialog(DIALOG_ALMANAC), nullptr);
             break;
         case SHOP: {
-            auto* store = static_cast<StoreScreen*>(mApp->GetDialog(4));
+            auto* store = static_cast<StoreScreen*>(mApp->GetDialog(DIALOG_STORE));
             ASSERT_NE(store, nullptr);
             EXPECT_EQ(store->mStoreListener, screen);
             EXPECT_EQ(store->mStartDialog, c.intro);
@@ -355,7 +356,7 @@ TEST_F(AwardScreenTest, TheStartButtonLeadsWhereTheSituationSays)
             EXPECT_EQ(mProfile.mShopIntroState, c.lastAward == 24 ? 1 : c.shopState);
             // While the shop is open the start button does nothing.
             screen->StartButtonPressed();
-            EXPECT_EQ(mApp->GetDialog(4), store);
+            EXPECT_EQ(mApp->GetDialog(DIALOG_STORE), store);
             break;
         }
         case ZEN_TUTORIAL:
@@ -442,12 +443,12 @@ TEST_F(AwardScreenTest, ContinueAfterTheAchievementsLeadsOn)
     screen = Show(0, 27, 0, AWARD_FORLEVEL, true);
     screen->AchievementsContinuePressed();
     EXPECT_TRUE(OnScreen(screen));
-    auto* store = static_cast<StoreScreen*>(mApp->GetDialog(4));
+    auto* store = static_cast<StoreScreen*>(mApp->GetDialog(DIALOG_STORE));
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->mStartDialog, 305);
     // Leaving the shop marks its introduction seen and starts the next level.
     screen->BackFromStore();
-    EXPECT_EQ(mApp->GetDialog(4), nullptr);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_STORE), nullptr);
     EXPECT_EQ(mProfile.mShopIntroState, 3);
     EXPECT_FALSE(OnScreen(screen));
     EXPECT_NE(mApp->mBoard, nullptr);
@@ -482,7 +483,7 @@ TEST_F(AwardScreenTest, BackFromTheAlmanacStartsTheNextLevel)
 {
     AwardScreen* screen = Show(0, 15, 0, AWARD_FORLEVEL);
     Tap(screen, screen->mStartButton);
-    ASSERT_NE(mApp->GetDialog(3), nullptr);
+    ASSERT_NE(mApp->GetDialog(DIALOG_ALMANAC), nullptr);
     mApp->KillAlmanacDialog();
     screen->BackFromAlmanac();
     EXPECT_FALSE(OnScreen(screen));

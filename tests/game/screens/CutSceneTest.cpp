@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/widgets/Dialog.h"
+#include "game/app/DialogIds.h"
 #include "game/app/GameMode.h"
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelCurves.h"
@@ -231,14 +232,14 @@ TEST_F(CutSceneTest, RezuvZeduOffersASeedSlotForCoinsOnceTheProfileCanPay)
         ASSERT_EQ(cut->mZeduTalkStart, 1501);
         StepTo(2750);
         ASSERT_EQ(mApp->mRezuvZeduMessageIndex, 1501);
-        for (int i = 0; i < 5 && mApp->GetDialog(51) == nullptr; ++i)
+        for (int i = 0; i < 5 && mApp->GetDialog(DIALOG_SEED_SLOT_OFFER) == nullptr; ++i)
             cut->MouseDown(0, 0);
         ASSERT_EQ(mApp->mRezuvZeduMessageIndex, 1503);
-        ASSERT_NE(mApp->GetDialog(51), nullptr);
+        ASSERT_NE(mApp->GetDialog(DIALOG_SEED_SLOT_OFFER), nullptr);
         EXPECT_EQ(cut->mBoard->mCoinBankFadeCount, 100);
         const int slots = cut->mBoard->mSeedBank->mNumPackets;
         mApp->ButtonDepress((yes ? 2000 : 3000) + 51);
-        EXPECT_EQ(mApp->GetDialog(51), nullptr);
+        EXPECT_EQ(mApp->GetDialog(DIALOG_SEED_SLOT_OFFER), nullptr);
         EXPECT_EQ(mApp->mRezuvZeduMessageIndex, yes ? 1510 : 1520);
         EXPECT_EQ(mProfile.mCoins, yes ? 5 : price + 5);
         EXPECT_EQ(mProfile.mPurchases[13], yes ? 1 : 0);
@@ -269,7 +270,8 @@ TEST_F(CutSceneTest, ASkipEndsTheIntroOrGoesStraightToTheChooser)
     EXPECT_EQ(cut->mClock, 2500 + 4250 - 20);
     Steps(2);
     EXPECT_TRUE(cut->mSeedChooserOpen);
-    EXPECT_EQ(mApp->GetDialog(51), nullptr) << "a skip never makes the seed-slot offer";
+    EXPECT_EQ(mApp->GetDialog(DIALOG_SEED_SLOT_OFFER), nullptr)
+        << "a skip never makes the seed-slot offer";
 }
 
 TEST_F(CutSceneTest, ANonScrollingIntroWithoutTalkIsSkippedAtOnce)

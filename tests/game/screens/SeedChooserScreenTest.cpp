@@ -311,7 +311,7 @@ TEST_F(SeedChooserTest, TheShopButtonOpensTheShopWithItsContinueButtonAndItsIntr
         ASSERT_NE(chooser, nullptr);
         mProfile.mShopIntroState = c.stateBefore;
         chooser->ButtonDepress(SEED_CHOOSER_BUTTON_STORE);
-        auto* store = dynamic_cast<StoreScreen*>(mApp->GetDialog(4));
+        auto* store = dynamic_cast<StoreScreen*>(mApp->GetDialog(DIALOG_STORE));
         ASSERT_NE(store, nullptr);
         EXPECT_EQ(store->mBackButton->mButtonImage, &continueUp);
         EXPECT_EQ(store->mBackButton->mDownImage, &continueDown);
