@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "game/app/DialogIds.h"
+#include "game/app/GameMode.h"
 #include "game/app/TurvCommon.h"
 #include "game/menus/GameSelector.h"
 #include "game/screens/AwardScreen.h"
@@ -180,7 +181,7 @@ TEST_F(BoardScene, LevelFiftyFinishesTheAdventure)
 
 TEST_F(BoardScene, AWonSurvivalStageLeadsToTheNextOnTheSameBoard)
 {
-    mApp->PreNewGame(static_cast<GameMode>(2), false);
+    mApp->PreNewGame(GAMEMODE_SURVIVAL_NORMAL_STAGE_2, false);
     ChooseSeedsAndStart();
     Board* board = mApp->mBoard;
     EXPECT_EQ(mApp->mGameScene, SCENE_PLAYING);
@@ -197,14 +198,14 @@ TEST_F(BoardScene, AWonSurvivalStageLeadsToTheNextOnTheSameBoard)
 TEST_F(BoardScene, PuzzlesAndMiniGamesAwardOnlyTheirFirstWin)
 {
     mProfile.mFinishedAdventure = 1;
-    mApp->PreNewGame(static_cast<GameMode>(51), false);
+    mApp->PreNewGame(GAMEMODE_SCARY_POTTER_2, false);
     WinLevel();
     EXPECT_EQ(mProfile.mChallengeRecords[50], 1);
     EXPECT_EQ(mProfile.mUnlockPendingVaseBreaker, 1);
     EXPECT_EQ(mApp->mGameScene, SCENE_AWARD);
     mApp->KillAwardScreen();
 
-    mApp->PreNewGame(static_cast<GameMode>(51), false);
+    mApp->PreNewGame(GAMEMODE_SCARY_POTTER_2, false);
     WinLevel();
     EXPECT_EQ(mProfile.mChallengeRecords[50], 2);
     EXPECT_EQ(mApp->mGameScene, SCENE_MENU);
@@ -212,14 +213,14 @@ TEST_F(BoardScene, PuzzlesAndMiniGamesAwardOnlyTheirFirstWin)
 
     // Before the adventure is finished puzzle 52 unlocks nothing.
     mProfile.mFinishedAdventure = 0;
-    mApp->PreNewGame(static_cast<GameMode>(52), false);
+    mApp->PreNewGame(GAMEMODE_SCARY_POTTER_3, false);
     EXPECT_FALSE(mApp->UpdatePlayerProfileForFinishingLevel());
     EXPECT_EQ(mProfile.mUnlockPendingPuzzle, 0);
 }
 
 TEST_F(BoardScene, QuickPlayReturnsToItsStripWithTheLevelHighlighted)
 {
-    mApp->PreNewGame(static_cast<GameMode>(76), false);
+    mApp->PreNewGame(GAMEMODE_QUICKPLAY_5, false);
     WinLevel();
     GameSelector* menu = mApp->mGameSelector;
     ASSERT_NE(menu, nullptr);

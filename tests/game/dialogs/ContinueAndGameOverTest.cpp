@@ -130,7 +130,7 @@ TEST_F(ContinueAndGameOverTest, TheGameOverDialogSitsOnTheBoardAndHidesItsButton
         Board* board = Playing(0);
         board->mShowShovel = true;
         auto* dialog = new GameOverDialog(lines, false);
-        mApp->AddDialog(17, dialog);
+        mApp->AddDialog(DIALOG_GAME_OVER, dialog);
         EXPECT_FALSE(board->mShowShovel);
         EXPECT_TRUE(board->mMenuButton->mBtnNoDraw);
         EXPECT_EQ(dialog->mHeaderText, ZelStringTranslate(L"[GAME_OVER]"));
@@ -180,7 +180,7 @@ TEST_F(ContinueAndGameOverTest, GameOverButtonsTryAgainOrLeave)
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.button);
         Board* lost = Playing(c.mode, 5, 1);
         auto* dialog = new GameOverDialog(L"", false);
-        mApp->AddDialog(17, dialog);
+        mApp->AddDialog(DIALOG_GAME_OVER, dialog);
         dialog->ButtonDepress(99); // no such button: nothing
         ASSERT_EQ(mApp->GetDialog(DIALOG_GAME_OVER), dialog);
         dialog->ButtonDepress(c.button);

@@ -12,6 +12,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Image.h"
 #include "game/app/DialogIds.h"
+#include "game/board/BoardRenderList.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ReanimatorDefinition.h"
 #include "game/effects/ZelCurves.h"
@@ -528,7 +529,10 @@ TEST_F(IZombie, ThePuzzleIsLostOnlyWhenNoZombieIsLeftOrAffordable)
          },
          false},
         {"a mine explosion showing",
-         [](Board* b) { b->mApp->AddZelParticle(200, 200, 400000, ParticleEffect(48)); }, false},
+         [](Board* b) {
+             b->mApp->AddZelParticle(200, 200, RENDER_LAYER_ABOVE_ROWS, PARTICLE_POTATO_MINE);
+         },
+         false},
         {"the award already dropped", [](Board* b) { b->mLevelAwardSpawned = true; }, false},
     };
     for (const DefeatCase& c : cases) {
