@@ -370,12 +370,17 @@ std::vector<std::string> DialogFaults(int width, int height)
          L"[RESTART_CHALLENGE_BODY]", L"", 1},
         {"restart survival", DIALOG_RESTART_LEVEL, L"[RESTART_SURVIVAL_HEADER]",
          L"[RESTART_SURVIVAL_BODY]", L"", 1},
-        {"not recommended", DIALOG_NOT_RECOMMENDED, L"[DIALOG_WARNING]",
-         L"[NOT_RECOMMENDED_FOR_LEVEL]", L"[DIALOG_BUTTON_OK]", 3},
     };
     for (const auto& d : kDialogs)
         check(d.name, d.id,
               [&] { app->DoDialog(d.id, true, d.header, d.lines, d.footer, d.buttons); });
+    // The seed chooser's warning widens the space under its header.
+    check("not recommended", DIALOG_NOT_RECOMMENDED, [&] {
+        app->DoDialog(DIALOG_NOT_RECOMMENDED, true, L"[DIALOG_WARNING]",
+                      L"[NOT_RECOMMENDED_FOR_LEVEL]", L"[DIALOG_BUTTON_OK]",
+                      Kova::Dialog::BUTTONS_FOOTER)
+            ->mHeaderGap = Kova::InvertAndScale(30);
+    });
     check("more slots", DIALOG_MORE_SLOTS, [&] {
         const KovaString text = ZelStringTranslate(L"[NOW_YOU_CAN_CHOOSE_X_SEEDS]");
         app->DoDialog(DIALOG_MORE_SLOTS, true, L"[MORE_SLOTS]",
@@ -418,9 +423,9 @@ std::vector<std::string> DialogFaults(int width, int height)
           L"[SEED_CHOOSER_ROOF_WARNING]", L"[SEED_CHOOSER_ART_WALLNUT_WARNING]",
           L"[SEED_CHOOSER_ART_2_WARNING]", L"[SEED_CHOOSER_FLYER_WARNING]"})
         check(Kova::WStringToString(warning), DIALOG_REPICK_WARNING, [&] {
+            // The seed chooser's space under the header, unscaled as it passes it.
             app->TurvMessageBox(DIALOG_REPICK_WARNING, L"[DIALOG_WARNING]", warning,
-                                L"[DIALOG_BUTTON_YES]", L"[REPICK_BUTTON]", 1, nullptr,
-                                Kova::InvertAndScale(30));
+                                L"[DIALOG_BUTTON_YES]", L"[REPICK_BUTTON]", 1, nullptr, 30);
         });
     return faults;
 }
