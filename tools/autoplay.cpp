@@ -1435,6 +1435,11 @@ void Autoplayer::DecideChooser()
             Fail(std::string("the seed chooser does not offer ") + SeedName(seed));
             return;
         }
+        // A full bank takes no more: the tap would be repeated for ever.
+        if (chooser->mSeedsInBank >= app->mBoard->GetNumSeedsInBank()) {
+            Fail(std::string("the seed bank is full before ") + SeedName(seed));
+            return;
+        }
         int x = 0, y = 0;
         SeedPacketsWidget::GetSeedPosition(seed, x, y);
         const Kova::TPoint<int> grid = chooser->mSeedPacketsWidget->GetAbsPos();
