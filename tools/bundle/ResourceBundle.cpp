@@ -389,8 +389,11 @@ void PlaceholderSize(const ResourceList& list, const ResEntry& entry, int* width
     if (e->width) {
         *width = e->width;
         *height = e->height;
-    } else if (FigurePictureSize(e->name, width, height)) {
+    } else if (FigurePictureSize(e->name, width, height) ||
+               CachedZombieSize(e->name, width, height)) {
         // A figure's picture has the size its animation places it at.
+    } else if (e->name.rfind("IMAGE_ACHIEVEMENT_ICON_", 0) == 0) {
+        *width = *height = kAchievementIconSize;
     } else {
         *width = *height =
             entry.kind == ResKind::SubImage ? kDefaultSubImageSize : kDefaultImageSize;
