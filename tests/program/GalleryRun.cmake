@@ -78,9 +78,9 @@ foreach(level 11 21 31 41 50)
 endforeach()
 shots(menu 50 ${start} "1300 shot main_menu_level50.png" "1310 down 345 125" "1311 up 345 125"
       "1420 shot more_ways.png" "1430 down 240 123" "1431 up 240 123" "1540 shot mini_games.png")
-# The options, then the credits from their link.
+# The options, then the credits from their link (below the vibration box, left of "Help").
 shots(options 50 ${start} "1300 down 428 198" "1301 up 428 198" "1350 shot options.png"
-      "1360 down 301 216" "1361 up 301 216" "1650 shot credits.png")
+      "1360 down 300 232" "1361 up 300 232" "1650 shot credits.png")
 # The profiles, the question before one is deleted (answered no), the renaming dialog.
 shots(profiles 50 ${start} "1300 down 111 30" "1301 up 111 30" "1350 shot profiles.png"
       "1360 down 300 263" "1361 up 300 263" "1410 shot delete_user.png" "1420 down 312 244"

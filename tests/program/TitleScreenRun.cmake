@@ -54,6 +54,13 @@ if(EXISTS "${WORK_DIR}/stopped/docs/userdata/users.dat")
   message(FATAL_ERROR "a stop during loading wrote the profile list")
 endif()
 
+# With --quiet the log keeps to warnings and errors, of which a clean start has none: the start's
+# own lines (the orientation, the language, the content installer's) print nothing.
+run(quiet --quiet --frames 40)
+if(NOT quiet_log STREQUAL "")
+  message(FATAL_ERROR "a --quiet run printed:\n${quiet_log}")
+endif()
+
 # Into the first level at the small size (the script's touches are in its points): a packet taken
 # and planted shows a plant where the grass was, and the rest of the dozi stays as it was.
 if(F EQUAL 1)
