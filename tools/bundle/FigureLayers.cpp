@@ -125,14 +125,16 @@ FigureLayer BlankLayer(const char* track, LayerPart part = LayerPart::Body, floa
             part};
 }
 
-// A plant whose heads are pieces of their own, each nodding at its neck, on a track of its own
-// with the face track its blinks attach to moving with it (an empty picture, so the face track
-// shows on every frame): the threepeater's three, each shown alone by the head animation (of
-// the same file, attached at "anim_head" 1 to 3) that plays its idle, shooting and blink ranges;
-// the twin sunflower's two on the body's "anim_face" and "anim_face2", each blinking alone.
+// A plant whose heads are pieces of their own, each nodding at its neck. The threepeater's three
+// are on the face tracks their blinks attach to, "anim_face1" to "anim_face3", each shown alone
+// by the head animation (of the same file, attached at "anim_head1" to "anim_head3") that plays
+// its idle, shooting and blink ranges. The twin sunflower's two share the body's frames but
+// each blinks alone, so each is hidden in the other's blink, while the face tracks its blinks
+// attach to ("anim_face", "anim_face2") must show on every frame: there the faces are empty
+// pictures moving with heads on tracks of their own.
 struct HeadPiece {
     const char* face;
-    const char* track;
+    const char* track; // the face track itself, or one of its own
     const char* image;
     PlantPiece piece;
     LayerPart part;
@@ -148,7 +150,8 @@ FigureFile Headed(const char* body, bool headsAlone, const std::vector<HeadPiece
     };
     for (const HeadPiece& h : heads) {
         hide(f.mLayers[0], h.ranges);
-        f.mLayers.push_back(BlankLayer(h.face, h.part, h.jx, h.jy));
+        if (std::string(h.track) != h.face)
+            f.mLayers.push_back(BlankLayer(h.face, h.part, h.jx, h.jy));
         FigureLayer head = PlantLayer(h.track, h.image, h.piece, h.part, h.jx, h.jy);
         if (headsAlone)
             head.mShownIn = h.ranges;
@@ -169,11 +172,11 @@ FigureFile Threepeater()
                                         std::string("anim_blink") + n};
     };
     return Headed("IMAGE_REANIM_THREEPEATER_STEM1", true,
-                  {{"anim_face1", "threepeater_head1", "IMAGE_REANIM_THREEPEATER_HEAD",
+                  {{"anim_face1", "anim_face1", "IMAGE_REANIM_THREEPEATER_HEAD",
                     PlantPiece::FirstHead, LayerPart::Head, 13, 18, ranges("1")},
-                   {"anim_face2", "threepeater_head2", "IMAGE_REANIM_THREEPEATER_HEADLEAF1",
+                   {"anim_face2", "anim_face2", "IMAGE_REANIM_THREEPEATER_HEADLEAF1",
                     PlantPiece::SecondHead, LayerPart::Head, 23, 30, ranges("2")},
-                   {"anim_face3", "threepeater_head3", "IMAGE_REANIM_THREEPEATER_MOUTH",
+                   {"anim_face3", "anim_face3", "IMAGE_REANIM_THREEPEATER_MOUTH",
                     PlantPiece::ThirdHead, LayerPart::Head, 28, 39, ranges("3")}});
 }
 
@@ -428,12 +431,16 @@ FigureFile PlainZombie()
     return f;
 }
 
-// Rezuv Zedu, the shopkeeper, standing in the lower left of the screen, where his speech bubble
-// points (the game draws his animation at the screen's corner). His head with its pot, eyes and
+// Rezuv Zedu, the shopkeeper, in the lower left of the screen at the place the game gives his
+// animation (the board's corner; the shop draws him 40 further left). His head stands under the
+// tip of his speech bubble, which hangs 30 right of the bubble's left edge: 155 across on the
+// board, 119 in the shop. The things he holds up the game attaches to his hand at fixed places
+// up and left of his face (between 33 and 60 across, 210 and 237 down), so his near arm is a
+// piece of its own on his hand's track: raised there, palm under them, while he hands or shows
+// something, and hanging by his side the rest of the time. His head with its pot, eyes and
 // mouth nods at his neck; his eyes are the layer his blink hides, showing the lids drawn on his
-// head; the game swaps his mouths onto their track; his held-out hand shows while he hands
-// something over. His blink is a second animation of his file laid on his head: it draws none
-// of him.
+// head; the game swaps his mouths onto their track. His blink is a second animation of his file
+// laid on his head: it draws none of him.
 FigureFile RezuvZedu()
 {
     FigureFile f;
@@ -442,21 +449,17 @@ FigureFile RezuvZedu()
     const std::vector<std::string> blink = {"anim_blink"};
     auto L = [&](const char* track, const char* part, float x, float y, float w, float h, float jx,
                  float jy, LayerPart p) {
-        // How far right of the layout below he stands: under the tip of his bubble in the shop.
-        constexpr float kRight = 45;
-        FigureLayer layer{track, z + part, x + kRight, y, w, h, jx + kRight, jy, p};
+        FigureLayer layer{track, z + part, x, y, w, h, jx, jy, p};
         layer.mHiddenIn = blink;
         f.mLayers.push_back(layer);
-        return &f.mLayers.back();
     };
-    L("body", "BODY1", 2, 290, 116, 112, 60, 400, LayerPart::Body);
-    L("Zedu_head", "HEAD", 26, 226, 68, 72, 60, 296, LayerPart::Head);
-    L("Zedu_pot", "POT", 20, 208, 80, 34, 60, 296, LayerPart::Head);
-    L("Zedu_eye", "EYE", 38, 246, 44, 16, 60, 296, LayerPart::Head);
-    L("Zedu_mouths", "MOUTH2", 48, 264, 24, 24, 60, 296, LayerPart::Head);
-    FigureLayer* hand =
-        L("Zedu_handinghand", "HANDINGHAND", 100, 286, 28, 28, 92, 300, LayerPart::FrontArm);
-    hand->mShownIn = {"anim_talk_handing", "anim_idle_handing"};
+    L("body", "BODY1", 76, 290, 116, 112, 134, 400, LayerPart::Body);
+    L("Zedu_head", "HEAD", 100, 226, 68, 72, 134, 296, LayerPart::Head);
+    L("Zedu_pot", "POT", 94, 208, 80, 34, 134, 296, LayerPart::Head);
+    L("Zedu_eye", "EYE", 112, 246, 44, 16, 134, 296, LayerPart::Head);
+    L("Zedu_mouths", "MOUTH2", 122, 264, 24, 24, 134, 296, LayerPart::Head);
+    // The arm from his shoulder (its lower right corner) up to the open palm.
+    L("Zedu_handinghand", "HANDINGHAND", 48, 250, 52, 60, 92, 304, LayerPart::FrontArm);
     return f;
 }
 

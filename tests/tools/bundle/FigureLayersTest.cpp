@@ -232,8 +232,7 @@ TEST(FigureLayersTest, PiecesShowAndMoveInTheRangesOfTheirOwnPlants)
     const Bundle::FigureLayer& stem = LayerOn("threepeater", "body");
     for (const char* k : {"1", "2", "3"}) {
         SCOPED_TRACE(k);
-        const Bundle::FigureLayer& head =
-            LayerOn("threepeater", std::string("threepeater_head") + k);
+        const Bundle::FigureLayer& head = LayerOn("threepeater", std::string("anim_face") + k);
         for (const char* own : {"anim_head_idle", "anim_shooting", "anim_blink"}) {
             EXPECT_TRUE(ShownIn(head, own + std::string(k)));
             EXPECT_FALSE(ShownIn(stem, own + std::string(k)));
@@ -400,6 +399,39 @@ Cover Painted(const std::string& name)
         }
     cairo_surface_destroy(surface);
     return c;
+}
+
+// Rezuv Zedu is drawn where the game places his animation: his head under the tip of his
+// speech bubble (30 right of the bubble, which starts 125 across on the board and 89 in the
+// shop, where he is drawn 40 further left), and the things he holds up, which the game attaches
+// at fixed places from his origin, resting on the hand he raises for them.
+TEST(FigureLayersTest, RezuvZeduStandsUnderHisBubbleAndHoldsThingsUpOnHisHand)
+{
+    const Bundle::FigureLayer& head = LayerOn("vevudiroz", "Zedu_head");
+    const Bundle::FigureLayer& hand = LayerOn("vevudiroz", "Zedu_handinghand");
+    for (float tipX : {125.0f + 30, 89.0f + 30 + 40}) {
+        EXPECT_LE(head.mX, tipX);
+        EXPECT_GE(head.mX + head.mWidth, tipX);
+    }
+    // The wall-nut, the hammer, the fertilizer, the money bag and the car keys, in the battle's
+    // logic units (8 / 15 of a screen unit): each picture's top left lies over his hand.
+    const float held[][2] = {{100, 393}, {62, 445}, {112, 410}, {90, 405}, {100, 415}};
+    for (const auto& at : held) {
+        const float x = at[0] * 8 / 15, y = at[1] * 8 / 15;
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        EXPECT_GE(x, hand.mX - 20);
+        EXPECT_LE(x, hand.mX + hand.mWidth);
+        EXPECT_GE(y, hand.mY - 60);
+        EXPECT_LE(y, hand.mY);
+    }
+    // He holds his arm up only while he hands or shows something.
+    auto arm = [](const char* range) {
+        return Bundle::PoseAt(Bundle::FigureKind::Person, range, 0).mFrontArm;
+    };
+    EXPECT_FLOAT_EQ(arm("anim_idle_handing"), 0);
+    EXPECT_FLOAT_EQ(arm("anim_talk_handing"), 0);
+    EXPECT_LT(arm("anim_idle"), -90);
+    EXPECT_LT(arm("anim_smalltalk"), -90);
 }
 
 TEST(FigureLayersTest, EveryPlantPieceIsDrawnAndItsGlowTwinIsItLightened)
