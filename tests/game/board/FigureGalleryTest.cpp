@@ -394,8 +394,9 @@ TEST_F(FigureGallery, EveryZombieStandsOnItsShadowUnderItsHitBox)
             ASSERT_GT(figure.count, 0);
             EXPECT_NEAR(figure.MeanX(), boxMiddle, 6.0 * f);
             // The snorkeller casts its shadow far behind it, where it swims.
-            if (shadow.count > 0 && z != ZOMBIE_SNORKEL)
+            if (shadow.count > 0 && z != ZOMBIE_SNORKEL) {
                 EXPECT_NEAR(shadow.MiddleX(), feet.MeanX(), 7.0 * f);
+            }
         }
 }
 
