@@ -23,6 +23,12 @@ namespace {
 // body lies over its hit box and its feet on its shadow whichever way it walks.
 constexpr float kPlantX = -3.0f, kPlantY = 0.0f;
 constexpr float kZombieX = 2.0f, kZombieY = 0.0f;
+// How much further right than the common ones the figures of the types stand whose hit boxes
+// and shadows the game places off the common ones': the football player right, the cart and
+// the catapult over their long boxes, the snorkeller, the rider, the yeti and the gargantuars
+// a little left. Their burnt stand-ins stand where they stood.
+constexpr float kFootballRight = 15, kFrostCartRight = -29, kCatapultRight = 20;
+constexpr float kGargantuarRight = -6, kSwimmerRight = -2, kYetiRight = -2;
 
 FigureFile Plant(const char* image, const char* sleep = "")
 {
@@ -527,6 +533,9 @@ void HideInBlinks(FigureFile& f, const std::string& file)
 void AddLids(FigureFile& f, const Lids& lids)
 {
     const FigureLayer body = f.mLayers[0];
+    int x = 0, y = 0, w = 0, h = 0;
+    if (!PlantLidsBox(lids.file, &x, &y, &w, &h))
+        return;
     for (auto [track, image, piece] :
          {std::tuple{"eyelids_half", lids.half, PlantPiece::HalfShutLids},
           std::tuple{"eyelids_shut", lids.shut, PlantPiece::ShutLids}}) {
@@ -534,10 +543,10 @@ void AddLids(FigureFile& f, const Lids& lids)
             continue;
         FigureLayer layer{track,
                           std::string("IMAGE_REANIM_") + image,
-                          body.mX,
-                          body.mY,
-                          body.mWidth,
-                          body.mHeight,
+                          body.mX + float(x),
+                          body.mY + float(y),
+                          float(w),
+                          float(h),
                           body.mX + body.mWidth / 2,
                           body.mY + body.mHeight,
                           LayerPart::Body};
@@ -684,51 +693,51 @@ const std::map<std::string, FigureFile>& Figures()
         {"zombie_charred_imp", Charred("IMAGE_REANIM_ZOMBIE_CHARRED_IMPBODY1", 36, 52, 10, -6)},
         {"zombie_charred_digger",
          Charred("IMAGE_REANIM_ZOMBIE_CHARRED_DIGGERBODY1", 56, 88, 13, -6)},
-        // The burnt cart, catapult and gargantuar stand where their live figures stood.
         {"zombie_charred_frostcart",
-         Charred("IMAGE_REANIM_ZOMBIE_CHARRED_FROSTCART1", 100, 88, 50 + 29, -16)},
+         Charred("IMAGE_REANIM_ZOMBIE_CHARRED_FROSTCART1", 100, 88, 50 - kFrostCartRight, -16)},
         {"zombie_charred_catapult",
-         Charred("IMAGE_REANIM_ZOMBIE_CHARRED_CATAPULT1", 100, 88, -8 - 20, -18)},
+         Charred("IMAGE_REANIM_ZOMBIE_CHARRED_CATAPULT1", 100, 88, -8 - kCatapultRight, -18)},
         {"zombie_charred_gargantuar",
-         Charred("IMAGE_REANIM_ZOMBIE_CHARRED_GARGANTUAR1", 96, 120, 4 + 6, -12)},
+         Charred("IMAGE_REANIM_ZOMBIE_CHARRED_GARGANTUAR1", 96, 120, 4 - kGargantuarRight, -12)},
         {"vevudiroz", RezuvZedu()},
         {"coin_silver", Thing("IMAGE_REANIM_COIN_SILVER_DOLLAR", 24, 24)},
         {"coin_gold", Thing("IMAGE_REANIM_COIN_GOLD_DOLLAR", 24, 24)},
         {"diamond", Thing("IMAGE_REANIM_DIAMOND", 24, 24)},
 
         {"zombie", PlainZombie()},
-        // The types whose hit boxes and shadows the game places off the common ones' stand
-        // over them: the football player right, the cart and the catapult over their long
-        // boxes, the snorkeller, the rider, the yeti and the gargantuars a little left.
         {"zombie_football",
-         Moved(Zombie("IMAGE_REANIM_ZOMBIE_FOOTBALL_UPPERBODY", 60, 88, "zombie_football"), 15, 0)},
+         Moved(Zombie("IMAGE_REANIM_ZOMBIE_FOOTBALL_UPPERBODY", 60, 88, "zombie_football"),
+               kFootballRight, 0)},
         {"zombie_paper", Zombie("IMAGE_REANIM_ZOMBIE_PAPER_BODY", 56, 88, "zombie_paper")},
         {"zombie_frostcart",
-         Moved(Zombie("IMAGE_REANIM_ZOMBIE_FROSTCART_1", 100, 88, "zombie_frostcart"), -29, 0)},
+         Moved(Zombie("IMAGE_REANIM_ZOMBIE_FROSTCART_1", 100, 88, "zombie_frostcart"),
+               kFrostCartRight, 0)},
         {"zombie_disco", Zombie("IMAGE_REANIM_ZOMBIE_DISCO_LOWERBODY", 56, 88, "zombie_disco")},
         {"zombie_backup", Zombie("IMAGE_REANIM_ZOMBIE_BACKUP_LOWERBODY", 56, 88, "zombie_backup")},
         {"zombie_polevaulter",
          Zombie("IMAGE_REANIM_ZOMBIE_POLEVAULTER_BODY1", 72, 88, "zombie_polevaulter")},
         {"zombie_balloon", Zombie("IMAGE_REANIM_ZOMBIE_BALLOON_BODY1", 56, 120, "zombie_balloon")},
         {"zombie_gargantuar",
-         Moved(Zombie("IMAGE_REANIM_ZOMBIE_GARGANTUAR_BODY1", 96, 120, "zombie_gargantuar"), -6,
-               0)},
+         Moved(Zombie("IMAGE_REANIM_ZOMBIE_GARGANTUAR_BODY1", 96, 120, "zombie_gargantuar"),
+               kGargantuarRight, 0)},
         {"zombie_imp", Zombie("IMAGE_REANIM_ZOMBIE_IMP_BODY1", 36, 52, "zombie_imp")},
         {"zombie_digger", Zombie("IMAGE_REANIM_ZOMBIE_DIGGER_BODY", 56, 88, "zombie_digger")},
         {"zombie_dolphinrider",
-         Moved(Zombie("IMAGE_REANIM_ZOMBIE_DOLPHINRIDER_BODY1", 80, 88, "zombie_dolphinrider"), -2,
-               0)},
+         Moved(Zombie("IMAGE_REANIM_ZOMBIE_DOLPHINRIDER_BODY1", 80, 88, "zombie_dolphinrider"),
+               kSwimmerRight, 0)},
         {"zombie_pogo", Zombie("IMAGE_REANIM_ZOMBIE_POGO_BODY", 56, 104, "zombie_pogo")},
         {"zombie_bobsled", Zombie("IMAGE_REANIM_ZOMBIE_BOBSLED_BODY1", 64, 88, "zombie_bobsled")},
         {"zombie_jackbox", Zombie("IMAGE_REANIM_ZOMBIE_JACKBOX_BODY1", 56, 88, "zombie_jackbox")},
         {"zombie_snorkle",
-         Moved(Zombie("IMAGE_REANIM_ZOMBIE_SNORKLE_BODY1", 56, 88, "zombie_snorkle"), -2, 0)},
+         Moved(Zombie("IMAGE_REANIM_ZOMBIE_SNORKLE_BODY1", 56, 88, "zombie_snorkle"), kSwimmerRight,
+               0)},
         {"zombie_bungi", Zombie("IMAGE_REANIM_ZOMBIE_BUNGI_BODY", 56, 104, "zombie_bungi")},
         {"zombie_catapult",
-         Moved(Zombie("IMAGE_REANIM_ZOMBIE_CATAPULT_BODY", 100, 88, "zombie_catapult"), 20, 0)},
+         Moved(Zombie("IMAGE_REANIM_ZOMBIE_CATAPULT_BODY", 100, 88, "zombie_catapult"),
+               kCatapultRight, 0)},
         {"zombie_ladder", Zombie("IMAGE_REANIM_ZOMBIE_LADDER_BODY", 72, 88, "zombie_ladder")},
         {"zombie_yeti",
-         Moved(Zombie("IMAGE_REANIM_ZOMBIE_YETI_BODY", 64, 96, "zombie_yeti"), -2, 0)},
+         Moved(Zombie("IMAGE_REANIM_ZOMBIE_YETI_BODY", 64, 96, "zombie_yeti"), kYetiRight, 0)},
         // The boss stands over the right of the dozi, far off the place the game gives it
         // (its drops land 600 to its right).
         {"zombie_boss",

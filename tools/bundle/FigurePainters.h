@@ -15,6 +15,11 @@ namespace Bundle {
 bool PaintPlantFigure(cairo_t* cr, const std::string& file, bool sleeping, int damage,
                       PlantPiece piece = PlantPiece::Whole, bool lit = false);
 
+// The box, in the plant's box, that a blink's lids over the eyes of a plant of `file` fill;
+// false for a plant that shows no eyes. The lids' pictures (the pieces HalfShutLids and
+// ShutLids) are this box's size.
+bool PlantLidsBox(const std::string& file, int* x, int* y, int* width, int* height);
+
 // A whole zombie of the animation file `file` filling a w x h box, its feet at the bottom, with
 // the things it carries (withLooks) or its body alone.
 bool PaintZombieFigure(cairo_t* cr, const std::string& file, double w, double h,

@@ -268,8 +268,11 @@ bool PaintFigure(cairo_t* cr, const PictureRequest& request)
                                          : lit ? name.substr(0, name.size() - glow.size())
                                                : name);
     if (plant != PlantNames().end()) {
-        // A plant's box is a cell high; the cob cannon's is two cells wide.
-        const double scale = request.height / kPlantBox;
+        // A plant's box is a cell high; the cob cannon's is two cells wide. A blink's lids fill
+        // the box of the eyes only.
+        const PlantPiece piece = plant->second.piece;
+        const bool lids = piece == PlantPiece::HalfShutLids || piece == PlantPiece::ShutLids;
+        const double scale = lids ? request.factor : request.height / kPlantBox;
         cairo_scale(cr, scale, scale);
         return PaintPlantFigure(cr, plant->second.file, plant->second.sleeping,
                                 worn ? worn->mWear : 0, plant->second.piece, lit);

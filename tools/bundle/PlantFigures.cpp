@@ -732,9 +732,13 @@ const std::map<std::string, Painter>& Painters()
 
 namespace {
 
-// A blink's lids over the eyes the plant's open face shows, each of the skin just above it: the
-// upper part of the eye covered (half shut) or all of it, with the shut eye's line.
-void PaintLids(cairo_t* cr, const std::string& file, bool shut, bool lit)
+// An eye a plant's open face shows, in its box, with the colour of the skin just above it.
+struct FaceEye {
+    double x, y, r;
+    uint32_t skin;
+};
+
+std::vector<FaceEye> OpenEyes(const std::string& file, bool lit)
 {
     constexpr int kFine = 4; // the face drawn this much finer, to find its eyes and skin
     // Two boxes wide, as the cob cannon is.
@@ -742,8 +746,8 @@ void PaintLids(cairo_t* cr, const std::string& file, bool shut, bool lit)
     cairo_surface_t* face = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, side);
     cairo_t* fc = cairo_create(face);
     cairo_scale(fc, kFine, kFine);
-    std::vector<EyeMark> eyes;
-    NoteEyes(&eyes);
+    std::vector<EyeMark> marks;
+    NoteEyes(&marks);
     // The cob cannon's eyes are on its cob, whose piece fills its two cells as its lids do; the
     // whole of any other plant stands in the box its pieces share.
     PaintPlantFigure(fc, file, false, 0, file == "cobcannon" ? PlantPiece::Cob : PlantPiece::Whole,
@@ -766,19 +770,40 @@ void PaintLids(cairo_t* cr, const std::string& file, bool shut, bool lit)
         *rgb = (c(16) << 16) | (c(8) << 8) | c(0);
         return true;
     };
-    for (const EyeMark& eye : eyes) {
-        const double x = eye.x / kFine, y = eye.y / kFine, r = eye.r / kFine;
-        uint32_t lid = kPea;
-        const double clear = r * 1.2 + std::fmax(0.8, r * 0.4);
-        if (!skin(x, y - clear, &lid) && !skin(x - clear, y, &lid) && !skin(x + clear, y, &lid))
-            continue; // an eye the face does not show
+    std::vector<FaceEye> eyes;
+    for (const EyeMark& mark : marks) {
+        FaceEye eye{mark.x / kFine, mark.y / kFine, mark.r / kFine, kPea};
+        const double clear = eye.r * 1.2 + std::fmax(0.8, eye.r * 0.4);
+        // An eye the face does not show has no skin around it.
+        if (skin(eye.x, eye.y - clear, &eye.skin) || skin(eye.x - clear, eye.y, &eye.skin) ||
+            skin(eye.x + clear, eye.y, &eye.skin))
+            eyes.push_back(eye);
+    }
+    cairo_surface_destroy(face);
+    return eyes;
+}
+
+// How far a lid reaches beyond its eye's edge.
+constexpr double kLidReach = 0.5;
+
+// A blink's lids over the eyes the plant's open face shows, each of the skin just above it: the
+// upper part of the eye covered (half shut) or all of it, with the shut eye's line; the picture
+// spans the eyes' box (PlantLidsBox).
+void PaintLids(cairo_t* cr, const std::string& file, bool shut, bool lit)
+{
+    int bx = 0, by = 0, bw = 0, bh = 0;
+    if (!PlantLidsBox(file, &bx, &by, &bw, &bh))
+        return;
+    cairo_translate(cr, -bx, -by);
+    for (const FaceEye& eye : OpenEyes(file, lit)) {
+        const double x = eye.x, y = eye.y, r = eye.r;
         cairo_save(cr);
         if (!shut) {
             cairo_rectangle(cr, x - 2 * r, y - 2 * r, 4 * r, 2 * r - r * 0.15);
             cairo_clip(cr);
         }
-        Ellipse(cr, x, y, r + 0.5, r * 1.2 + 0.5);
-        Rgb(cr, lid);
+        Ellipse(cr, x, y, r + kLidReach, r * 1.2 + kLidReach);
+        Rgb(cr, eye.skin);
         cairo_fill(cr);
         cairo_restore(cr);
         // The lid's edge: across the eye's middle while half shut, the shut eye's curve after.
@@ -790,10 +815,30 @@ void PaintLids(cairo_t* cr, const std::string& file, bool shut, bool lit)
         cairo_set_line_width(cr, std::fmax(0.8, r * 0.45));
         cairo_stroke(cr);
     }
-    cairo_surface_destroy(face);
 }
 
 } // namespace
+
+bool PlantLidsBox(const std::string& file, int* x, int* y, int* width, int* height)
+{
+    const std::vector<FaceEye> eyes = OpenEyes(file, false);
+    if (eyes.empty())
+        return false;
+    // Each lid with a unit's room round it for its edge's line and its smoothing.
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (const FaceEye& e : eyes) {
+        const double rx = e.r + kLidReach + 1, ry = 1.2 * e.r + kLidReach + 1;
+        left = std::fmin(left, e.x - rx);
+        right = std::fmax(right, e.x + rx);
+        top = std::fmin(top, e.y - ry);
+        bottom = std::fmax(bottom, e.y + ry);
+    }
+    *x = int(std::floor(left));
+    *y = int(std::floor(top));
+    *width = int(std::ceil(right)) - *x;
+    *height = int(std::ceil(bottom)) - *y;
+    return true;
+}
 
 bool PaintPlantFigure(cairo_t* cr, const std::string& file, bool sleeping, int damage,
                       PlantPiece piece, bool lit)

@@ -298,7 +298,8 @@ struct LidsOnFace {
 LidsOnFace LaidOn(const std::string& file, const Bundle::FigureLayer& lids)
 {
     constexpr int kFine = 4;
-    const int w = int(lids.mWidth) * kFine, h = int(lids.mHeight) * kFine;
+    const Bundle::FigureLayer& body = Bundle::FindFigureFile(file)->mLayers[0];
+    const int w = int(body.mWidth) * kFine, h = int(body.mHeight) * kFine;
     cairo_surface_t* open = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(open);
     cairo_scale(cr, kFine, kFine);
@@ -313,7 +314,12 @@ LidsOnFace LaidOn(const std::string& file, const Bundle::FigureLayer& lids)
     cr = cairo_create(blink);
     cairo_set_source_surface(cr, open, 0, 0);
     cairo_paint(cr);
-    EXPECT_TRUE(Bundle::PaintPicture(cr, {lids.mImage, double(w), double(h), kFine}));
+    // The lids' picture where its layer stands, no larger than its size.
+    cairo_translate(cr, (lids.mX - body.mX) * kFine, (lids.mY - body.mY) * kFine);
+    cairo_rectangle(cr, 0, 0, lids.mWidth * kFine, lids.mHeight * kFine);
+    cairo_clip(cr);
+    EXPECT_TRUE(Bundle::PaintPicture(
+        cr, {lids.mImage, double(lids.mWidth * kFine), double(lids.mHeight * kFine), kFine}));
     cairo_destroy(cr);
     cairo_surface_flush(open);
     cairo_surface_flush(blink);
