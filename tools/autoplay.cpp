@@ -658,13 +658,13 @@ constexpr int kTankBottom = 430;
 // nearest zombie: shooters from the house out, the longer to shoot at what comes; sunflowers
 // before them, where the sun they make matters less than the bites they take for the shooters;
 // wall-nuts at the right.
-constexpr int kSlotShooterAnswers = 400;
+constexpr int kSlotShooterAnswers = 300;
 // The sun (of the 2000 that win) from which the pulls are kept for the rows that have no shooter.
 constexpr int kSlotNearGoalSun = 1800;
 constexpr int kSlotWallAnswers = 1000;
 // What a row's first shooter is worth over the zombies' health: a row that zombies have not
 // come to yet holds none when they do.
-constexpr int kSlotFirstShooter = 600;
+constexpr int kSlotFirstShooter = 900;
 constexpr int kSlotSunflowerColumns[] = {6, 5, 4, 3, 2, 1, 0};
 constexpr int kSlotShooterColumns[] = {0, 1, 2, 3, 4, 5, 6};
 constexpr int kSlotWallColumns[] = {7, 6, 5, 8};
@@ -2266,6 +2266,8 @@ SlotRows ReadSlotRows(Board* board)
             continue;
         // A zombie near the house counts up to twice its health: it is the sooner answered.
         const int health = zombie->mBodyHealth + zombie->mHelmHealth + zombie->mShieldHealth;
+        if (health <= 0)
+            continue; // falling apart: neither a threat nor in the way
         rows.threat[r] +=
             health +
             int(float(health) * (1.0f - std::clamp(zombie->mPosX, 0.0f, float(kGuardReachX)) /
