@@ -26,9 +26,12 @@
 //   fast                the game's fast motion (its developer key 6: twenty steps a frame)
 //                       while the battle plays, every stage of it, until the award shows;
 //                       then the award, its screens and the menus play at their own pace
-//   onslaught           the last stand: its button that starts the stage's waves, once every
-//                       planting before it stands (and again for each later stage, when it
-//                       shows once more)
+//   onslaught           the last stand: its button that starts the stage's waves, once no
+//                       planting of the plan waits that the sun pays for (and again for each
+//                       later stage, when it shows once more)
+//   shore SEED COL      the last stand between its rounds: SEED into column COL of the row
+//                       whose zombies came nearest the house in the round just won (of the rows
+//                       whose cell takes it), once each planting phase
 //   swap [N | COL ROW COL ROW]   Jumblix: the plant dragged onto its neighbour's cell, once the
 //                       field is at rest: that move, or the first the field allows (N of them);
 //                       each must score a match before the next
@@ -186,6 +189,7 @@ struct Planting {
         Catch,
         Buy,
         Slot,
+        Shore,
         Shot
     } kind = Plant;
     SeedType seed = SEED_NONE;
@@ -198,6 +202,7 @@ struct Planting {
     int count = 1;
     std::string shot; // Shot: the file's name without .png
     bool done = false;
+    int shoredStage = -1; // Shore: the last stand's stage whose planting phase it has served
     int tries = 0;
 };
 
@@ -458,6 +463,17 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
         } else if (word == "onslaught") {
             Planting p;
             p.kind = Planting::Onslaught;
+            plan.plantings.push_back(p);
+        } else if (word == "shore") {
+            Planting p;
+            p.kind = Planting::Shore;
+            std::string name;
+            if (!(in >> name >> p.column))
+                return fail("shore takes SEED COL");
+            if (!seed(name, p.seed))
+                return fail("no seed called " + name);
+            if (p.column < 0 || p.column >= kMaxGridSizeX)
+                return fail("the column is off the board");
             plan.plantings.push_back(p);
         } else if (word == "pull" || word == "swap" || word == "whack" || word == "catch") {
             std::string why;
@@ -726,9 +742,17 @@ private:
     int UseGardenTool(Planting& p, GameObjectType tool);
     // A full-grown potted plant's day of care; true when a tap was queued.
     bool TapCare(Planting& p);
-    // The last stand's button, when it shows and the plantings before the statement i stand;
-    // true when a tap was queued.
-    bool TapOnslaught(size_t i);
+    // The last stand's button, when it shows and no planting of the plan waits that the sun
+    // pays for; true when a tap was queued.
+    bool TapOnslaught();
+    // The last stand between its rounds: whether its planting phase runs, after which stage's
+    // round (the stage now planted for), and the planting p's shore row and its point.
+    bool LastStandPlanting(int* stage);
+    bool ShoreCell(const Planting& p, int& row);
+    // A shore statement's planting in this planting phase; Skip once it has served the phase.
+    Try TryShore(Planting& p);
+    // How near the house the zombies of the round now played have come in each row.
+    void NoteRowReach();
     // The packets lying on the dozi: a held one's seed planted, else one the plan's packet
     // statements take tapped up; true when a tap was queued.
     bool TapSeedPacket();
@@ -832,6 +856,11 @@ private:
     // Fast-motion keys sent since the game last showed the wanted motion.
     int mFastMotionKeys = 0;
     int mStageSeen = -1; // the staged mode's stage last written to the log
+    // The last stand: the nearest each row's zombies came to the house (board x) in the round
+    // now played and in the round before it, and the stage the first belongs to.
+    float mRowReach[kMaxGridSizeY] = {};
+    float mLastRowReach[kMaxGridSizeY] = {};
+    int mReachStage = -1;
 };
 
 void Autoplayer::Push(ScriptEventKind kind, int pixelX, int pixelY, const std::string& text)
@@ -950,7 +979,9 @@ void Autoplayer::Decide(int frame)
         Finish();
         return;
     }
-    if (app->mGameScene == SCENE_ZOMBIES_WON && !mPlan.stopLost) {
+    // In fast motion the zombies' win may pass within one frame: its game-over dialog tells it.
+    if ((app->mGameScene == SCENE_ZOMBIES_WON || app->GetDialog(kGameOverDialog) != nullptr) &&
+        !mPlan.stopLost) {
         if (app->mBoard != nullptr)
             DescribeBoard();
         Fail("the zombies won");
@@ -1513,6 +1544,7 @@ void Autoplayer::DecidePlaying(int frame)
             return;
         }
     }
+    NoteRowReach();
     if (SteerFastMotion())
         return;
     if (mAwardTapped >= 0) {
@@ -1787,6 +1819,8 @@ bool Autoplayer::TapNextPlanting()
                 return false;
         }
     }
+    if (TapOnslaught())
+        return true;
     for (size_t i = 0; i < mPlan.plantings.size(); ++i) {
         Planting& p = mPlan.plantings[i];
         if (p.kind == Planting::Shot) {
@@ -1804,7 +1838,13 @@ bool Autoplayer::TapNextPlanting()
         if (p.kind == Planting::Care && !p.done)
             return TapCare(p);
         if (p.kind == Planting::Onslaught)
-            return TapOnslaught(i);
+            continue;
+        if (p.kind == Planting::Shore) {
+            const Try t = TryShore(p);
+            if (t != Try::Skip)
+                return t == Try::Planted;
+            continue;
+        }
         if ((p.kind == Planting::NextGarden || p.kind == Planting::Place) && !p.done) {
             // The garden's buttons answer once it has stood a moment after its entry.
             const GameObjectType button =
@@ -1959,22 +1999,37 @@ int Autoplayer::UseGardenTool(Planting& p, GameObjectType tool)
     return 2;
 }
 
-bool Autoplayer::TapOnslaught(size_t i)
+bool Autoplayer::TapOnslaught()
 {
     Board* board = gTurvApp->mBoard;
     GameButton* button = board->mStoreButton;
-    for (size_t j = 0; j < i; ++j) {
-        const Planting& before = mPlan.plantings[j];
-        if ((before.kind == Planting::Plant && !before.done) ||
-            (before.kind == Planting::Keep && !PlantPresent(before) &&
-             before.tries < kMaxPlantTries &&
-             board->CanPlantAt(before.column, before.row, before.seed) == PLANTING_OK))
-            return false;
-    }
+    const bool wanted =
+        std::any_of(mPlan.plantings.begin(), mPlan.plantings.end(),
+                    [](const Planting& p) { return p.kind == Planting::Onslaught; });
     // The button's disabled flag follows the last touch (a coin's tap keeps the board's buttons
     // off until the next press), so it is not asked: the press itself enables it.
-    if (button == nullptr || button->mBtnNoDraw || !board->CanInteractWithBoardButtons())
+    if (!wanted || button == nullptr || button->mBtnNoDraw || !board->CanInteractWithBoardButtons())
         return false;
+    // The plantings in their order, as they are taken: the first the sun cannot pay for waits
+    // for the rounds' sun, and so does everything after it.
+    int stage = 0;
+    const bool phase = LastStandPlanting(&stage);
+    for (const Planting& p : mPlan.plantings) {
+        int shoreRow = 0;
+        const bool pending =
+            (p.kind == Planting::Plant && !p.done) ||
+            (p.kind == Planting::Keep && !PlantPresent(p) && p.tries < kMaxPlantTries) ||
+            (p.kind == Planting::Shore && phase && stage > 0 && p.shoredStage < stage &&
+             ShoreCell(p, shoreRow));
+        if (!pending || (p.kind != Planting::Shore &&
+                         board->CanPlantAt(p.column, p.row, p.seed) != PLANTING_OK))
+            continue;
+        SeedBank* bank = board->mSeedBank;
+        for (int s = 0; s < bank->mNumPackets; ++s)
+            if (bank->mSeedPackets[s].mPacketType == p.seed && bank->mSeedPackets[s].CanPickUp())
+                return false; // planted first
+        break;
+    }
     const Kova::TPoint<int> at =
         BoardToScreen(button->mX + button->mWidth / 2, button->mY + button->mHeight / 2);
     std::fprintf(stderr, "autoplay: frame %d: the onslaught of stage %d (sun %d)\n", mFrame,
@@ -1983,6 +2038,64 @@ bool Autoplayer::TapOnslaught(size_t i)
     PressButton(at.mX, at.mY);
     Wait(10);
     return true;
+}
+
+bool Autoplayer::LastStandPlanting(int* stage)
+{
+    Board* board = gTurvApp->mBoard;
+    Challenge* challenge = board->mChallenge;
+    if (gTurvApp->mGameMode != GAMEMODE_CHALLENGE_LAST_STAND || challenge == nullptr)
+        return false;
+    *stage = challenge->mSurvivalStage;
+    return challenge->mChallengeState != STATECHALLENGE_LAST_STAND_ONSLAUGHT;
+}
+
+void Autoplayer::NoteRowReach()
+{
+    Board* board = gTurvApp->mBoard;
+    int stage = 0;
+    LastStandPlanting(&stage);
+    if (stage != mReachStage) {
+        // A new round: the one just won is what its planting phase reads.
+        std::copy(std::begin(mRowReach), std::end(mRowReach), std::begin(mLastRowReach));
+        std::fill(std::begin(mRowReach), std::end(mRowReach), float(board->mWidth));
+        mReachStage = stage;
+    }
+    Zombie* zombie = nullptr;
+    while (board->IterateZombies(zombie))
+        if (!zombie->mDead && zombie->mRow >= 0 && zombie->mRow < kMaxGridSizeY)
+            mRowReach[zombie->mRow] = std::min(mRowReach[zombie->mRow], zombie->mPosX);
+}
+
+// The row the round just won pressed hardest: of the rows whose cell in the column takes the
+// seed, the one where its zombies came nearest the house; ties go to the row above.
+bool Autoplayer::ShoreCell(const Planting& p, int& row)
+{
+    Board* board = gTurvApp->mBoard;
+    row = -1;
+    for (int r = 0; r < kMaxGridSizeY; ++r)
+        if (board->CanPlantAt(p.column, r, p.seed) == PLANTING_OK &&
+            (row < 0 || mLastRowReach[r] < mLastRowReach[row]))
+            row = r;
+    return row >= 0;
+}
+
+Autoplayer::Try Autoplayer::TryShore(Planting& p)
+{
+    int stage = 0;
+    if (!LastStandPlanting(&stage) || stage == 0 || p.shoredStage >= stage)
+        return Try::Skip;
+    int row = 0;
+    if (!ShoreCell(p, row)) {
+        p.shoredStage = stage;
+        return Try::Skip;
+    }
+    std::fprintf(stderr, "autoplay: frame %d: row %d shored (its zombies came to x %.0f)\n", mFrame,
+                 row, double(mLastRowReach[row]));
+    const Try t = TryPlant(p.seed, p.column, row);
+    if (t == Try::Planted)
+        p.shoredStage = stage;
+    return t;
 }
 
 bool Autoplayer::TapSeedPacket()

@@ -34,3 +34,9 @@ enum DialogId : int {
     DIALOG_PURCHASE = 59,
     DIALOG_DAMAGED_FILES = 60, // the notice listing damaged files
 };
+
+// The ids the shopkeeper's two speech-bubble buttons report to TurvApp::ButtonDepress.
+enum RezuvZeduButtonId : int {
+    REZUV_ZEDU_BUTTON_YES = 100,
+    REZUV_ZEDU_BUTTON_NO = 101,
+};

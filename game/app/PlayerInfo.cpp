@@ -119,7 +119,7 @@ void PlayerInfo::Reset()
     mZenTutorialDone = false;
     mZenClockStamp = 0;
     mZenCoinsWhileAway = 0;
-    mShopIntroState = 0;
+    mShopIntroState = SHOP_INTRO_NONE;
     mResetClock = OSTimerSeconds();
 }
 
@@ -268,7 +268,7 @@ bool PlayerInfo::DetailsInRange() const
     return mVersion > 0 && within(mLevel, 1, NUM_ADVENTURE_LEVELS) &&
            within(mCoins, 0, kMaxCoins) && mFinishedAdventure >= 0 &&
            within(mNumPottedPlants, 0, kMaxPottedPlants) && within(mZenCoinsEarned, 0, kMaxCoins) &&
-           mZenCoinsWhileAway >= 0 && within(mShopIntroState, 0, kLastShopIntroState);
+           mZenCoinsWhileAway >= 0 && within(mShopIntroState, SHOP_INTRO_NONE, SHOP_INTRO_DONE);
 }
 
 void PlayerInfo::LoadDetails()

@@ -53,7 +53,14 @@ public:
     static constexpr int kMaxPottedPlants = 200;
     static constexpr int kNumAchievements = 31;
     static constexpr int kMaxCoins = 99999;
-    static constexpr int kLastShopIntroState = 3;
+    // The coin shop's introduction (mShopIntroState): not yet due; due at the next adventure
+    // start, with the first or the later opening line; done, the shop open to the player.
+    enum ShopIntroState : int {
+        SHOP_INTRO_NONE = 0,
+        SHOP_INTRO_DUE = 1,
+        SHOP_INTRO_DUE_LATER = 2,
+        SHOP_INTRO_DONE = 3,
+    };
 
     PlayerInfo();
     ~PlayerInfo();

@@ -65,9 +65,9 @@ void TurvApp::ButtonPress(int) {}
 
 void TurvApp::ButtonDepress(int id)
 {
-    if (id == 100 || id == 101) {
+    if (id == REZUV_ZEDU_BUTTON_YES || id == REZUV_ZEDU_BUTTON_NO) {
         if (mZenGarden)
-            mZenGarden->DoPlantSale(id == 100);
+            mZenGarden->DoPlantSale(id == REZUV_ZEDU_BUTTON_YES);
         return;
     }
     const int r = id % 10000;

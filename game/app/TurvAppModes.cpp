@@ -340,7 +340,7 @@ bool TurvApp::CanShowStore()
     if (!mPlayerInfo)
         return false;
     return HasFinishedAdventure() || mPlayerInfo->mShopAlwaysOpen != 0 ||
-           mPlayerInfo->mShopIntroState == 3 || mPlayerInfo->mLevel >= 25;
+           mPlayerInfo->mShopIntroState == PlayerInfo::SHOP_INTRO_DONE || mPlayerInfo->mLevel >= 25;
 }
 
 bool TurvApp::CanShowAlmanac()

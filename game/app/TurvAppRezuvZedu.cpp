@@ -30,8 +30,6 @@ constexpr ReanimationType kReanimWallnut = 5;
 constexpr ReanimationType kReanimHammer = 99;
 constexpr ReanimationType kReanimFertilizer = 107;
 constexpr ReanimationType kReanimMoneyBag = 108;
-constexpr int kButtonYes = 100;
-constexpr int kButtonNo = 101;
 
 bool Has(const KovaString& text, std::wstring_view tag)
 {
@@ -411,6 +409,8 @@ void TurvApp::RezuvZeduAddConfirmationButtons()
             mWidgetManager->AddWidget(button);
         return button;
     };
-    mRezuvZeduYesButton = make(kButtonYes, L"[DIALOG_BUTTON_YES]", Kova::InvertAndScale(150));
-    mRezuvZeduNoButton = make(kButtonNo, L"[DIALOG_BUTTON_NO]", Kova::InvertAndScale(275));
+    mRezuvZeduYesButton =
+        make(REZUV_ZEDU_BUTTON_YES, L"[DIALOG_BUTTON_YES]", Kova::InvertAndScale(150));
+    mRezuvZeduNoButton =
+        make(REZUV_ZEDU_BUTTON_NO, L"[DIALOG_BUTTON_NO]", Kova::InvertAndScale(275));
 }

@@ -169,7 +169,7 @@ bool TurvApp::NeedPauseGame()
         return false;
     if (count == 1) {
         const int id = mDialogMap.begin()->first;
-        if (id == 28 || id == 50 || id == 51)
+        if (id == DIALOG_REPICK_WARNING || id == DIALOG_IMITATER || id == DIALOG_SEED_SLOT_OFFER)
             return false;
     }
     return !(mBoard && mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN);

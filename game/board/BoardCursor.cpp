@@ -23,7 +23,7 @@ bool IsNut(SeedType seed) { return seed == SEED_WALL_NUT || seed == SEED_TALL_NU
 
 struct Advice {
     const wchar_t* mText;
-    int mType;
+    AdviceType mType;
 };
 
 // The advice a refusal shows (text null: none).
@@ -32,60 +32,60 @@ Advice RefusalAdvice(Board* board, int code, SeedType seed, int column, int row)
     TurvApp* app = board->mApp;
     switch (code) {
     case PLANTING_ONLY_ON_GRAVES:
-        return {L"[ADVICE_GRAVEBUSTERS_ON_GRAVES]", 5};
+        return {L"[ADVICE_GRAVEBUSTERS_ON_GRAVES]", ADVICE_GRAVEBUSTERS_ON_GRAVES};
     case PLANTING_ONLY_IN_POOL:
         if (seed == SEED_LILY_PAD)
-            return {L"[ADVICE_LILYPAD_ON_WATER]", 6};
+            return {L"[ADVICE_LILYPAD_ON_WATER]", ADVICE_LILYPAD_ON_WATER};
         if (seed == SEED_TANGLE_KELP)
-            return {L"[ADVICE_TANGLEKELP_ON_WATER]", 7};
+            return {L"[ADVICE_TANGLEKELP_ON_WATER]", ADVICE_TANGLEKELP_ON_WATER};
         if (seed == SEED_SEA_SHROOM)
-            return {L"[ADVICE_SEASHROOM_ON_WATER]", 8};
-        return {nullptr, 0};
+            return {L"[ADVICE_SEASHROOM_ON_WATER]", ADVICE_SEASHROOM_ON_WATER};
+        return {nullptr, ADVICE_NONE};
     case PLANTING_NOT_ON_LILY:
-        return {L"[ADVICE_POTATO_MINE_ON_LILY]", 9};
+        return {L"[ADVICE_POTATO_MINE_ON_LILY]", ADVICE_POTATO_MINE_ON_LILY};
     case PLANTING_NEEDS_POT:
         if (app->IsFirstTimeAdventureMode() && board->mLevel == 41)
-            return {L"[ADVICE_PLANT_NEED_POT1]", 11};
-        return {L"[ADVICE_PLANT_NEED_POT2]", 11};
+            return {L"[ADVICE_PLANT_NEED_POT1]", ADVICE_PLANT_NEED_POT};
+        return {L"[ADVICE_PLANT_NEED_POT2]", ADVICE_PLANT_NEED_POT};
     case PLANTING_NOT_PASSED_LINE:
-        return {L"[ADVICE_NOT_PASSED_LINE]", 23};
+        return {L"[ADVICE_NOT_PASSED_LINE]", ADVICE_NOT_PASSED_LINE};
     case PLANTING_NEEDS_UPGRADE:
         switch (seed) {
         case SEED_GATLING_PEA:
-            return {L"[ADVICE_ONLY_ON_REPEATERS]", 24};
+            return {L"[ADVICE_ONLY_ON_REPEATERS]", ADVICE_ONLY_ON_REPEATERS};
         case SEED_WINTER_MELON:
-            return {L"[ADVICE_ONLY_ON_MELONPULT]", 25};
+            return {L"[ADVICE_ONLY_ON_MELONPULT]", ADVICE_ONLY_ON_MELONPULT};
         case SEED_TWIN_SUNFLOWER:
-            return {L"[ADVICE_ONLY_ON_SUNFLOWER]", 26};
+            return {L"[ADVICE_ONLY_ON_SUNFLOWER]", ADVICE_ONLY_ON_SUNFLOWER};
         case SEED_SPIKEROCK:
-            return {L"[ADVICE_ONLY_ON_SPIKEWEED]", 27};
+            return {L"[ADVICE_ONLY_ON_SPIKEWEED]", ADVICE_ONLY_ON_SPIKEWEED};
         case SEED_COB_CANNON:
-            return {L"[ADVICE_ONLY_ON_KERNELPULT]", 28};
+            return {L"[ADVICE_ONLY_ON_KERNELPULT]", ADVICE_ONLY_ON_KERNELPULT};
         case SEED_GOLD_MAGNET:
-            return {L"[ADVICE_ONLY_ON_MAGNETSHROOM]", 29};
+            return {L"[ADVICE_ONLY_ON_MAGNETSHROOM]", ADVICE_ONLY_ON_MAGNETSHROOM};
         case SEED_GLOOM_SHROOM:
-            return {L"[ADVICE_ONLY_ON_FUMESHROOM]", 30};
+            return {L"[ADVICE_ONLY_ON_FUMESHROOM]", ADVICE_ONLY_ON_FUMESHROOM};
         case SEED_CATTAIL:
-            return {L"[ADVICE_ONLY_ON_LILYPAD]", 31};
+            return {L"[ADVICE_ONLY_ON_LILYPAD]", ADVICE_ONLY_ON_LILYPAD};
         default:
-            return {nullptr, 0};
+            return {nullptr, ADVICE_NONE};
         }
     case PLANTING_NOT_ON_GRAVE:
-        return {L"[ADVICE_PLANT_NOT_ON_GRAVE]", 12};
+        return {L"[ADVICE_PLANT_NOT_ON_GRAVE]", ADVICE_PLANT_NOT_ON_GRAVE};
     case PLANTING_NOT_ON_CRATER:
         if (board->IsPoolSquare(column, row))
-            return {L"[ADVICE_CANT_PLANT_THERE]", 14};
-        return {L"[ADVICE_PLANT_NOT_ON_CRATER]", 13};
+            return {L"[ADVICE_CANT_PLANT_THERE]", ADVICE_CANT_PLANT_THERE};
+        return {L"[ADVICE_PLANT_NOT_ON_CRATER]", ADVICE_PLANT_NOT_ON_CRATER};
     case PLANTING_NOT_ON_WATER:
         if (seed == SEED_POTATO_MINE)
-            return {L"[ADVICE_CANT_PLANT_THERE]", 14};
-        return {L"[ADVICE_PLANT_NOT_ON_WATER]", 15};
+            return {L"[ADVICE_CANT_PLANT_THERE]", ADVICE_CANT_PLANT_THERE};
+        return {L"[ADVICE_PLANT_NOT_ON_WATER]", ADVICE_PLANT_NOT_ON_WATER};
     case PLANTING_NEEDS_GROUND:
-        return {L"[ADVICE_PLANTING_NEEDS_GROUND]", 16};
+        return {L"[ADVICE_PLANTING_NEEDS_GROUND]", ADVICE_PLANTING_NEEDS_GROUND};
     case PLANTING_NEEDS_SLEEPING:
-        return {L"[ADVICE_PLANTING_NEED_SLEEPING]", 61};
+        return {L"[ADVICE_PLANTING_NEED_SLEEPING]", ADVICE_PLANTING_NEED_SLEEPING};
     default:
-        return {nullptr, 0};
+        return {nullptr, ADVICE_NONE};
     }
 }
 
@@ -101,12 +101,12 @@ void ShowRefusal(Board* board, int code, SeedType seed, int column, int row)
         KovaString text = L"[ADVICE_WRONG_ART_TYPE]";
         const SeedType wanted = board->mChallenge->GetArtChallengeSeed(column, row);
         text = ZelReplaceString(text, L"{SEED}", Plant::GetNameString(wanted, SEED_NONE));
-        board->DisplayAdvice(text, kRefusalStyle, AdviceType(10));
+        board->DisplayAdvice(text, kRefusalStyle, ADVICE_WRONG_ART_TYPE);
         return;
     }
     const Advice advice = RefusalAdvice(board, code, seed, column, row);
     if (advice.mText != nullptr)
-        board->DisplayAdvice(advice.mText, kRefusalStyle, AdviceType(advice.mType));
+        board->DisplayAdvice(advice.mText, kRefusalStyle, advice.mType);
 }
 } // namespace
 
@@ -141,9 +141,30 @@ void Board::MouseUpWithPlant(int x, int y, int clickCount)
         }
         return;
     }
-    for (int type :
-         {61, 14, 16, 15, 13, 12, 11, 10, 31, 29, 30, 28, 26, 27, 25, 24, 23, 5, 6, 7, 8, 9, 63})
-        ClearAdvice(AdviceType(type));
+    for (AdviceType type : {ADVICE_PLANTING_NEED_SLEEPING,
+                            ADVICE_CANT_PLANT_THERE,
+                            ADVICE_PLANTING_NEEDS_GROUND,
+                            ADVICE_PLANT_NOT_ON_WATER,
+                            ADVICE_PLANT_NOT_ON_CRATER,
+                            ADVICE_PLANT_NOT_ON_GRAVE,
+                            ADVICE_PLANT_NEED_POT,
+                            ADVICE_WRONG_ART_TYPE,
+                            ADVICE_ONLY_ON_LILYPAD,
+                            ADVICE_ONLY_ON_MAGNETSHROOM,
+                            ADVICE_ONLY_ON_FUMESHROOM,
+                            ADVICE_ONLY_ON_KERNELPULT,
+                            ADVICE_ONLY_ON_SUNFLOWER,
+                            ADVICE_ONLY_ON_SPIKEWEED,
+                            ADVICE_ONLY_ON_MELONPULT,
+                            ADVICE_ONLY_ON_REPEATERS,
+                            ADVICE_NOT_PASSED_LINE,
+                            ADVICE_GRAVEBUSTERS_ON_GRAVES,
+                            ADVICE_LILYPAD_ON_WATER,
+                            ADVICE_TANGLEKELP_ON_WATER,
+                            ADVICE_SEASHROOM_ON_WATER,
+                            ADVICE_POTATO_MINE_ON_LILY,
+                            ADVICE_SURVIVE})
+        ClearAdvice(type);
 
     const SeedType held = SeedType(cursor->mType);
     const SeedType imitater = SeedType(cursor->mImitaterType);
@@ -247,7 +268,7 @@ void Board::MouseUpWithPlant(int x, int y, int clickCount)
                                                 : TUTORIAL_STEP_MORE_SUN_HOLDING_OTHER);
         } else {
             SetTutorialState(TUTORIAL_STEP_MORE_SUN_THREE_SUNFLOWERS);
-            DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER5]", 4, AdviceType(60));
+            DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER5]", 4, ADVICE_PLANT_SUNFLOWER5);
             mTutorialTimer = -1;
         }
     }
@@ -377,9 +398,13 @@ void Board::ClearCursor()
 {
     CursorObject* cursor = mCursorObject;
     if (mAdvice && mAdvice->mDuration >= 1) {
-        for (int type : {5, 6, 7, 8, 9, 10, 11, 23, 24, 25, 26, 28})
+        for (AdviceType type :
+             {ADVICE_GRAVEBUSTERS_ON_GRAVES, ADVICE_LILYPAD_ON_WATER, ADVICE_TANGLEKELP_ON_WATER,
+              ADVICE_SEASHROOM_ON_WATER, ADVICE_POTATO_MINE_ON_LILY, ADVICE_WRONG_ART_TYPE,
+              ADVICE_PLANT_NEED_POT, ADVICE_NOT_PASSED_LINE, ADVICE_ONLY_ON_REPEATERS,
+              ADVICE_ONLY_ON_MELONPULT, ADVICE_ONLY_ON_SUNFLOWER, ADVICE_ONLY_ON_KERNELPULT})
             if (mAdviceType == type)
-                ClearAdvice(AdviceType(type));
+                ClearAdvice(type);
     }
     cursor->mType = SEED_NONE;
     cursor->mCursorType = CURSOR_TYPE_NORMAL;

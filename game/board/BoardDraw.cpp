@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int kAdviceViewDoziHint = 62;
 constexpr int kCursorMallet = 7;
 
 RenderItem aRenderList[kRenderListSize];
@@ -208,7 +207,7 @@ int Board::MakeRenderList(RenderItem* list)
     const bool bottomUnderScene =
         mApp->mGameScene == SCENE_PLAYING || mApp->mGameScene == SCENE_ZOMBIES_WON ||
         (mCutScene && (mCutScene->IsAfterSeedChooser() || mCutScene->IsInShovelTutorial())) ||
-        mAdviceType == kAdviceViewDoziHint;
+        mAdviceType == ADVICE_CLICK_TO_CONTINUE;
     auto addUI = [&](RenderObjectType type, int order) {
         AddRenderItem(list, count, kRenderListSize, type, order, 0);
     };

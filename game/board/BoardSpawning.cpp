@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kHugeWaveSteps = 750;
 constexpr int kHugeWaveSoundAt = 725;
-constexpr int kAdviceHugeWave = 41;
 constexpr int kFinalWaveSoundSteps = 60;
 constexpr int kFlagRaiseSteps = 100;
 constexpr ReanimationType kReanimFinalWave = 3;
@@ -63,7 +62,7 @@ void Board::UpdateZombieSpawning()
     if (mHugeWaveCountdown > 0) {
         mHugeWaveCountdown -= frames;
         if (Reached(mHugeWaveCountdown, 0, frames)) {
-            ClearAdvice(AdviceType(kAdviceHugeWave));
+            ClearAdvice(ADVICE_HUGE_WAVE);
             NextWaveComing();
             mZombieCountdown = frames;
         } else if (Reached(mHugeWaveCountdown, kHugeWaveSoundAt, frames)) {
@@ -96,7 +95,7 @@ void Board::UpdateZombieSpawning()
     if (Reached(mZombieCountdown, 5, frames)) {
         if (IsFlagWave(mCurrentWave)) {
             ClearAdviceImmediately();
-            DisplayAdviceAgain(L"[ADVICE_HUGE_WAVE]", 15, AdviceType(kAdviceHugeWave));
+            DisplayAdviceAgain(L"[ADVICE_HUGE_WAVE]", 15, ADVICE_HUGE_WAVE);
             mHugeWaveCountdown = kHugeWaveSteps;
             return;
         }
@@ -498,5 +497,5 @@ bool Board::DropMiniGamesForLevelAward()
 {
     PlayerInfo* profile = mApp->mPlayerInfo;
     return mApp->IsFirstTimeAdventureMode() && profile && profile->mLevel == 24 &&
-           profile->mShopIntroState == 0;
+           profile->mShopIntroState == PlayerInfo::SHOP_INTRO_NONE;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/util/MTRand.h"
+#include "game/app/Achievements.h"
 #include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
@@ -23,7 +24,6 @@ constexpr int kSunMoneyMax = 9990;
 constexpr int SUN_COUNTDOWN_MAX = 950;
 constexpr int kSkySunY = -60;
 constexpr int kOutOfSunFlashSteps = 70;
-constexpr int kAchievementSunnyDays = 9;
 
 } // namespace
 
@@ -56,7 +56,7 @@ void Board::AddSunMoney(int amount)
 {
     mSunMoney = std::min(mSunMoney + amount, kSunMoneyMax);
     if (mSunMoney > 7999 && mApp->mGameMode != GAMEMODE_CHALLENGE_FISHGRAVE)
-        GrantAchievement(kAchievementSunnyDays, true);
+        GrantAchievement(ACHIEVEMENT_SUNNY_DAYS, true);
 }
 
 bool Board::CanTakeSunMoney(int cost) { return mSunMoney + CountSunBeingCollected() >= cost; }
@@ -108,7 +108,7 @@ Coin* Board::AddCoin(int x, int y, CoinType type, CoinMotion motion)
         return nullptr;
     coin->CoinInitialize(x, y, type, motion);
     if (mApp->IsFirstTimeAdventureMode() && mLevel == 1)
-        DisplayAdvice(L"[ADVICE_CLICK_ON_SUN]", 2, AdviceType(0));
+        DisplayAdvice(L"[ADVICE_CLICK_ON_SUN]", 2, ADVICE_CLICK_ON_SUN);
     return coin;
 }
 
@@ -126,7 +126,8 @@ void Board::DropLootPiece(int x, int y, int dropFactor)
     const int mode = mApp->mGameMode;
 
     const bool presentLevel = mLevel >= 14 && mLevel % 5 == 4;
-    if (firstTime && mLevel > 11 && mCurrentWave > 3 && profile && profile->mShopIntroState == 0 &&
+    if (firstTime && mLevel > 11 && mCurrentWave > 3 && profile &&
+        profile->mShopIntroState == PlayerInfo::SHOP_INTRO_NONE &&
         CountCoinByType(COIN_MORE_WAYS_PRESENT) == 0 && !presentLevel) {
         PlayObjectFoley(FOLEY_THROW);
         AddCoin(x - 40, y, COIN_MORE_WAYS_PRESENT, COIN_MOTION_FROM_ZOMBIE);

@@ -98,11 +98,11 @@ void Board::SetTutorialState(TutorialState state)
         }
         break;
     case TUTORIAL_STEP_SLOT_PULL:
-        DisplayAdvice(L"[ADVICE_SLOT_MACHINE_PULL]", 16, AdviceType(40), nullptr,
+        DisplayAdvice(L"[ADVICE_SLOT_MACHINE_PULL]", 16, ADVICE_SLOT_MACHINE_PULL, nullptr,
                       mApp->mLanguage == "ja" ? -30 : 0);
         break;
     case TUTORIAL_STEP_SLOT_PULLED:
-        ClearAdvice(AdviceType(40));
+        ClearAdvice(ADVICE_SLOT_MACHINE_PULL);
         break;
     case TUTORIAL_STEP_SHOVEL_TAKE:
         DisplayAdvice(L"[ADVICE_CLICK_SHOVEL]", 8, ADVICE_NONE);
@@ -155,7 +155,7 @@ void Board::UpdateTutorial()
     case TUTORIAL_STEP_MORE_SUN_HOLDING_SUNFLOWER:
     case TUTORIAL_STEP_MORE_SUN_HOLDING_OTHER:
         if (mTutorialTimer == 0) {
-            DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER5]", 4, AdviceType(60));
+            DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER5]", 4, ADVICE_PLANT_SUNFLOWER5);
             mTutorialTimer = -1;
         }
         break;
@@ -167,7 +167,7 @@ void Board::UpdateTutorial()
         mCurrentWave > 4 && !gShownMoreSunTutorial && mSeedBank != nullptr &&
         mSeedBank->mNumPackets > 1 && mSeedBank->mSeedPackets[1].CanPickUp() &&
         CountPlantByType(SeedType(1)) < 3 && mSunflowersPlanted < 5) {
-        DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER4]", 5, AdviceType(67));
+        DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER4]", 5, ADVICE_PLANT_SUNFLOWER4);
         gShownMoreSunTutorial = true;
         SetTutorialState(TUTORIAL_STEP_MORE_SUN_TAKE_SUNFLOWER);
         mTutorialTimer = 500;

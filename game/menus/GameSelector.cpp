@@ -423,13 +423,13 @@ void GameSelector::Update()
 
     if (NewTurvButton* miniGames = mButtons[4]) {
         const int state = profile ? profile->mShopIntroState : -1;
-        if (state == 1 || state == 2) {
+        if (state == PlayerInfo::SHOP_INTRO_DUE || state == PlayerInfo::SHOP_INTRO_DUE_LATER) {
             miniGames->mButtonImage = Kova::IMAGE_BUTTON_MYSTERY;
             SetOverDown(miniGames, Kova::IMAGE_BUTTON_MYSTERY_LIT);
             mGlowCounter += 3;
             if (mGlowCounter > kGlowPeriod)
                 mGlowCounter = 0;
-        } else if (state == 0) {
+        } else if (state == PlayerInfo::SHOP_INTRO_NONE) {
             miniGames->mButtonImage = Kova::IMAGE_REANIM_BUTTON_MINIGAMES;
         } else {
             miniGames->mButtonImage = Kova::IMAGE_REANIM_BUTTON_MINIGAMES;
@@ -529,7 +529,8 @@ void GameSelector::ButtonMouseEnter(int id)
 {
     if (id == 7 && mQuickPlayLocked)
         return;
-    if (id == 2 && mApp->mPlayerInfo && mApp->mPlayerInfo->mShopIntroState == 0)
+    if (id == 2 && mApp->mPlayerInfo &&
+        mApp->mPlayerInfo->mShopIntroState == PlayerInfo::SHOP_INTRO_NONE)
         return;
     mApp->PlayFoley(FOLEY_BLEEP);
 }
@@ -544,7 +545,7 @@ void GameSelector::OpenStoreWithIntro(int intro, bool tutorial)
     if (StoreScreen* store = mApp->ShowStoreScreen(this, false)) {
         store->SetupForIntro(intro, false);
         if (tutorial)
-            store->SetTutorialState(0);
+            store->SetTutorialState(StoreScreen::STORE_TUTORIAL_PACK);
     }
 }
 
@@ -563,7 +564,7 @@ void GameSelector::ButtonDepress(int id)
         mApp->DoNewOptions(true);
         break;
     case 2:
-        if (shopState == 0) {
+        if (shopState == PlayerInfo::SHOP_INTRO_NONE) {
             ShowLockedBox(DIALOG_MESSAGE_BOX, L"[MORE_WAYS_LOCKED]");
         } else {
             RaiseSign();
@@ -580,8 +581,9 @@ void GameSelector::ButtonDepress(int id)
         SlideTo(-Kova::ACHIEVEMENTS_ORIGIN_X, IAS(-320));
         break;
     case 4:
-        if (shopState != 3) {
-            const int intro = mLevel < 26 && shopState != 2 ? 301 : 305;
+        if (shopState != PlayerInfo::SHOP_INTRO_DONE) {
+            const int intro =
+                mLevel < 26 && shopState != PlayerInfo::SHOP_INTRO_DUE_LATER ? 301 : 305;
             OpenStoreWithIntro(intro, true);
         } else {
             ZelLoadResources("Challenge", false);
@@ -635,9 +637,10 @@ void GameSelector::ButtonDepress(int id)
         } else {
             mStartAdventureAfterStore = false;
             StoreScreen* store = mApp->ShowStoreScreen(this, true);
-            if (store && (shopState == 1 || shopState == 2)) {
+            if (store && (shopState == PlayerInfo::SHOP_INTRO_DUE ||
+                          shopState == PlayerInfo::SHOP_INTRO_DUE_LATER)) {
                 store->SetupForIntro(305, false);
-                store->SetTutorialState(0);
+                store->SetTutorialState(StoreScreen::STORE_TUTORIAL_PACK);
             }
         }
         break;
@@ -693,10 +696,13 @@ void GameSelector::ClickedAdventure()
         mApp->PreNewGame(GAMEMODE_CHALLENGE_ZEN_GARDEN, false);
         if (mApp->mZenGarden)
             mApp->mZenGarden->SetupForZenTutorial(false);
-    } else if (profile->mShopIntroState != 1 && profile->mShopIntroState != 2) {
+    } else if (profile->mShopIntroState != PlayerInfo::SHOP_INTRO_DUE &&
+               profile->mShopIntroState != PlayerInfo::SHOP_INTRO_DUE_LATER) {
         mApp->PreNewGame(GAMEMODE_ADVENTURE, true);
     } else {
-        const int intro = mLevel >= 26 || profile->mShopIntroState == 2 ? 305 : 301;
+        const int intro =
+            mLevel >= 26 || profile->mShopIntroState == PlayerInfo::SHOP_INTRO_DUE_LATER ? 305
+                                                                                         : 301;
         OpenStoreWithIntro(intro, true);
         mStartAdventureAfterStore = true;
     }
@@ -724,7 +730,7 @@ void GameSelector::BackFromStore()
     else if (mApp->mMusic)
         mApp->mMusic->MakeSureMusicIsPlaying(MUSIC_TUNE_TITLE);
     if (mApp->mPlayerInfo)
-        mApp->mPlayerInfo->mShopIntroState = 3;
+        mApp->mPlayerInfo->mShopIntroState = PlayerInfo::SHOP_INTRO_DONE;
     SyncButtons();
     mApp->WriteCurrentUserConfig();
 }
@@ -761,9 +767,9 @@ void GameSelector::SyncProfile(bool preload)
             mHideLevelNumber = false;
         if (finished)
             mQuickPlayLocked = false;
-        if ((finished && profile->mShopIntroState != 3) ||
-            (!finished && profile->mShopIntroState == 0 && mLevel >= 25))
-            profile->mShopIntroState = 2;
+        if ((finished && profile->mShopIntroState != PlayerInfo::SHOP_INTRO_DONE) ||
+            (!finished && profile->mShopIntroState == PlayerInfo::SHOP_INTRO_NONE && mLevel >= 25))
+            profile->mShopIntroState = PlayerInfo::SHOP_INTRO_DUE_LATER;
     }
     SyncButtons();
     AlmanacInitForPlayer();
@@ -776,7 +782,7 @@ void GameSelector::SyncButtons()
     Show(mStoreButton, mApp->CanShowStore());
     Show(mAlmanacButton, mApp->CanShowAlmanac());
     if (NewTurvButton* moreWays = mButtons[2]) {
-        const bool lit = profile && profile->mShopIntroState != 0;
+        const bool lit = profile && profile->mShopIntroState != PlayerInfo::SHOP_INTRO_NONE;
         SetOverDown(moreWays, lit ? Kova::IMAGE_REANIM_BUTTON_MOREWAYSTOPLAY_LIT
                                   : Kova::IMAGE_REANIM_BUTTON_MOREWAYSTOPLAY);
         moreWays->SetColor(Kova::BUTTON_COLOR_BACKGROUND, lit ? kWhite : kGrey);
@@ -921,7 +927,9 @@ void GameSelector::DrawOverlay(Kova::Graphics* g)
             g->DrawImage(label, gnome->mX + (down ? 2 : 0), gnome->mY + IAS(118) + (down ? 2 : 0));
     }
     PlayerInfo* profile = mApp->mPlayerInfo;
-    if (profile && (profile->mShopIntroState == 1 || profile->mShopIntroState == 2) &&
+    if (profile &&
+        (profile->mShopIntroState == PlayerInfo::SHOP_INTRO_DUE ||
+         profile->mShopIntroState == PlayerInfo::SHOP_INTRO_DUE_LATER) &&
         !Held(mButtons[2]) && !Held(mButtons[4])) {
         const int a = mGlowCounter > 253 ? 508 - mGlowCounter : mGlowCounter;
         g->SetDrawMode(1);

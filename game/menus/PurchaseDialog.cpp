@@ -276,7 +276,8 @@ void PurchaseItemDialog::PurchasePendingItem()
         store->SetBubbleText(3400, 800, false);
     if (app->mSeedChooserScreen)
         app->mSeedChooserScreen->UpdateAfterPurchase();
-    if (item == 29 && (profile->mShopIntroState == 1 || profile->mShopIntroState == 2)) {
+    if (item == 29 && (profile->mShopIntroState == PlayerInfo::SHOP_INTRO_DUE ||
+                       profile->mShopIntroState == PlayerInfo::SHOP_INTRO_DUE_LATER)) {
         if (store)
             store->SetTutorialState(StoreScreen::STORE_TUTORIAL_PACK_BOUGHT);
         app->TurvMessageBox(DIALOG_MESSAGE_BOX, L"", L"[MINI_GAME_POST_PURCHASE]",

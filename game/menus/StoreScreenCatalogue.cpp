@@ -157,7 +157,7 @@ bool StoreScreen::IsComingSoon(StoreItem item)
     if (IsPottedPlant(item))
         return !Finished();
     if (item >= 30 && item <= 34)
-        return Profile() != nullptr && Profile()->mShopIntroState != 3;
+        return Profile() != nullptr && Profile()->mShopIntroState != PlayerInfo::SHOP_INTRO_DONE;
     return false;
 }
 
@@ -200,7 +200,7 @@ bool StoreScreen::IsPageShown(int page) const
     if (page == 4) {
         if (ZenTutorialRunning())
             return false;
-        if (profile && profile->mShopIntroState == 3)
+        if (profile && profile->mShopIntroState == PlayerInfo::SHOP_INTRO_DONE)
             return true;
         if (mTutorialState == STORE_TUTORIAL_NORMAL)
             return false;

@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kGridItemZenTool = 9;
-constexpr int kAdviceSurvivalStart = 63;
 constexpr int kStyleHint = 7;
 constexpr int kStyleLastStand = 13;
 
@@ -139,7 +138,7 @@ void Challenge::StartLevel()
                                           TurvApp::IsSurvivalHard(gameMode) ? 10 : 5);
         mBoard->DisplayAdvice(text,
                               mode == GAMEMODE_CHALLENGE_LAST_STAND ? kStyleLastStand : kStyleHint,
-                              AdviceType(kAdviceSurvivalStart));
+                              ADVICE_SURVIVE);
     }
     if (mode == GAMEMODE_CHALLENGE_ART_CHALLENGE_WALLNUT ||
         mode == GAMEMODE_CHALLENGE_ART_CHALLENGE_SUNFLOWER ||
@@ -151,7 +150,7 @@ void Challenge::StartLevel()
         mBoard->DisplayAdvice(key, kStyleHint, ADVICE_NONE);
     }
     if (mApp->IsSlotMachineLevel())
-        mBoard->SetTutorialState(TutorialState(13));
+        mBoard->SetTutorialState(TUTORIAL_STEP_SLOT_PULL);
     if (IsJumblixMode(mode)) {
         SetWaveCountdown(mBoard, 200);
         JumblixStart();
@@ -295,7 +294,8 @@ bool Challenge::MouseUp(int x, int y)
     const int mode = mApp->mGameMode;
     if (mode == GAMEMODE_CHALLENGE_JUMBLIX) {
         if (mJumblixDragging && mBoard->mAdvice->mDuration <= 0 && mChallengeScore == 0)
-            mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_DRAG_TO_MATCH_3]", kStyleHint, AdviceType(17));
+            mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_DRAG_TO_MATCH_3]", kStyleHint,
+                                  ADVICE_JUMBLIX_DRAG_TO_MATCH_3);
         JumblixDragCancel();
     }
     if (mode == GAMEMODE_CHALLENGE_JUMBLIX_TWIST && mChallengeState == STATECHALLENGE_NORMAL)

@@ -275,7 +275,7 @@ public:
     // The handle animation of the slot-machine level, made with the mode rules
     // (ChallengeSlotMachine.cpp).
     void SlotMachineCreateHandle();
-    // The advice widget is showing a message.
+    // The advice widget is showing a message (ChallengeJumblix.cpp).
     bool AdviceIsShowing();
     // ---- Weather (ChallengeStorm.cpp), whack-a-zombie (ChallengeWhackAZombie.cpp), portals
     // (ChallengePortal.cpp), Fishgrave (ChallengeFishgrave.cpp) and squirrels
@@ -311,8 +311,13 @@ public:
     int SquirrelCountUncaught();
 
 private:
-    // Each mini-game's update, start, touches and drawing, in the mini-game's own file
-    // (ChallengeStorm.cpp, ChallengeConveyor.cpp, ChallengeJumblix.cpp, ...).
+    // Each mini-game's update, start, touches and drawing, in the mini-game's own file: the
+    // storm, the rain and the raining seeds in ChallengeStorm.cpp, the belt in
+    // ChallengeConveyor.cpp, Jumblix in ChallengeJumblix.cpp, whack-a-zombie in
+    // ChallengeWhackAZombie.cpp, the slot machine in ChallengeSlotMachine.cpp, the portals in
+    // ChallengePortal.cpp, the squirrels in ChallengeSquirrel.cpp, Fishgrave in
+    // ChallengeFishgrave.cpp, the last stand in ChallengeLastStand.cpp and the art challenges'
+    // drawing in ChallengeArt.cpp.
     void UpdateStormyNight();
     void UpdateRain();
     void UpdateConveyorBelt();

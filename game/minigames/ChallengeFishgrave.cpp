@@ -23,11 +23,6 @@
 namespace {
 
 constexpr int kStyleFishgrave = 9;
-constexpr AdviceType kAdviceAlmostThere = AdviceType(47);
-constexpr AdviceType kAdviceClickTrophy = AdviceType(48);
-constexpr AdviceType kAdviceCollectSun = AdviceType(49);
-constexpr AdviceType kAdviceClickToFeed = AdviceType(50);
-constexpr AdviceType kAdviceBuySnorkel = AdviceType(51);
 constexpr int kSeedSnorkel = 58;
 constexpr int kSeedTrophy = 59;
 constexpr int kBrainPrice = 5;
@@ -54,7 +49,8 @@ int ArrowX(Board* board, int packet)
 
 void Challenge::FishgraveStart()
 {
-    mBoard->DisplayAdvice(L"[ADVICE_FISHGRAVE_CLICK_TO_FEED]", kStyleFishgrave, kAdviceClickToFeed);
+    mBoard->DisplayAdvice(L"[ADVICE_FISHGRAVE_CLICK_TO_FEED]", kStyleFishgrave,
+                          ADVICE_FISHGRAVE_CLICK_TO_FEED);
     FishgraveSpawnSnorkel();
     FishgraveSpawnSnorkel();
 }
@@ -82,7 +78,7 @@ void Challenge::FishgraveMouseDown(int x, int y)
 
 void Challenge::FishgraveDropBrain(int x, int y)
 {
-    mBoard->ClearAdvice(kAdviceClickToFeed);
+    mBoard->ClearAdvice(ADVICE_FISHGRAVE_CLICK_TO_FEED);
     if (GridItem* brain = NewGridItem(mBoard, GRIDITEM_BRAIN, 0, 0, 400000)) {
         brain->mGridItemCounter = 0;
         brain->mPosX = float(x - 15);
@@ -101,7 +97,7 @@ void Challenge::FishgravePacketClicked(SeedPacket* packet)
         if (mBoard->CountZombiesOnScreen() > 100)
             return;
         if (mBoard->mTutorialState == TUTORIAL_STEP_AQUARIUM_HINT_1) {
-            mBoard->ClearAdvice(kAdviceBuySnorkel);
+            mBoard->ClearAdvice(ADVICE_FISHGRAVE_BUY_SNORKEL);
             mBoard->TutorialArrowRemove();
             mBoard->mTutorialState = TUTORIAL_STEP_AQUARIUM_HINT_2;
         }
@@ -125,35 +121,37 @@ void Challenge::FishgraveUpdate()
         b->ZombiesWon(nullptr);
         return;
     }
-    if (b->mAdvice->mDuration <= 0 && !b->mAdviceShown[kAdviceCollectSun])
+    if (b->mAdvice->mDuration <= 0 && !b->mAdviceShown[ADVICE_FISHGRAVE_COLLECT_SUN])
         b->DisplayAdvice(
             ZelReplaceNumberString(ZelStringTranslate(L"[ADVICE_FISHGRAVE_COLLECT_SUN]"),
                                    L"{SCORE}", kTrophyPrice),
-            kStyleFishgrave, kAdviceCollectSun);
+            kStyleFishgrave, ADVICE_FISHGRAVE_COLLECT_SUN);
 
     const int sun = std::clamp(b->mSunMoney, 0, kTrophyPrice);
     b->mProgressMeterWidth = ZelAnimateCurve(0, kTrophyPrice, sun, 0, 150, CURVE_LINEAR);
     if (sun > 899)
-        b->DisplayAdvice(L"[ADVICE_ALMOST_THERE]", kStyleFishgrave, kAdviceAlmostThere);
+        b->DisplayAdvice(L"[ADVICE_ALMOST_THERE]", kStyleFishgrave, ADVICE_ALMOST_THERE);
 
     if (sun >= 110 && b->mTutorialState == TUTORIAL_STEP_NONE) {
         // Set directly: the board's own entry action for the state is not wanted here.
         b->mTutorialState = TUTORIAL_STEP_AQUARIUM_HINT_1;
         b->TutorialArrowShow(ArrowX(b, 0), 0);
-        b->DisplayAdvice(L"[ADVICE_FISHGRAVE_BUY_SNORKEL]", kStyleFishgrave, kAdviceBuySnorkel);
+        b->DisplayAdvice(L"[ADVICE_FISHGRAVE_BUY_SNORKEL]", kStyleFishgrave,
+                         ADVICE_FISHGRAVE_BUY_SNORKEL);
     } else if (sun <= 99 && b->mTutorialState == TUTORIAL_STEP_AQUARIUM_HINT_1) {
         b->TutorialArrowRemove();
-        b->ClearAdvice(kAdviceBuySnorkel);
+        b->ClearAdvice(ADVICE_FISHGRAVE_BUY_SNORKEL);
         b->mTutorialState = TUTORIAL_STEP_NONE;
     }
 
     if (sun > 999 && b->mTutorialState == TUTORIAL_STEP_AQUARIUM_HINT_2) {
         b->mTutorialState = TUTORIAL_STEP_AQUARIUM_HINT_3;
         b->TutorialArrowShow(ArrowX(b, 1), b->mSeedBank->mY + b->mSeedBank->mSeedPackets[1].mY);
-        b->DisplayAdvice(L"[ADVICE_FISHGRAVE_CLICK_TROPHY]", kStyleFishgrave, kAdviceClickTrophy);
+        b->DisplayAdvice(L"[ADVICE_FISHGRAVE_CLICK_TROPHY]", kStyleFishgrave,
+                         ADVICE_FISHGRAVE_CLICK_TROPHY);
     } else if (sun <= 999 && b->mTutorialState == TUTORIAL_STEP_AQUARIUM_HINT_3) {
         b->TutorialArrowRemove();
-        b->ClearAdvice(kAdviceClickTrophy);
+        b->ClearAdvice(ADVICE_FISHGRAVE_CLICK_TROPHY);
         b->mTutorialState = TUTORIAL_STEP_AQUARIUM_HINT_2;
     }
 

@@ -40,9 +40,6 @@ constexpr int kDefenderFilter = 2;
 constexpr int kNoFilter = -1;
 constexpr int kCurveEaseIn = 1;
 constexpr int kLootDropFactor = 12;
-constexpr AdviceType kAdviceNotPassedLine = AdviceType(53);
-constexpr AdviceType kAdviceLeftOfLine = AdviceType(54);
-constexpr AdviceType kAdviceEatAllBrains = AdviceType(56);
 constexpr MessageStyle kRefusalStyle = MessageStyle(6);
 constexpr MessageStyle kHintStyle = MessageStyle(7);
 
@@ -279,7 +276,8 @@ void Challenge::IZombieSetupPlant(Plant* plant)
 
 void Challenge::IZombieStart()
 {
-    mBoard->DisplayAdvice(L"[ADVICE_I_ZOMBIE_EAT_ALL_BRAINS]", kHintStyle, kAdviceEatAllBrains);
+    mBoard->DisplayAdvice(L"[ADVICE_I_ZOMBIE_EAT_ALL_BRAINS]", kHintStyle,
+                          ADVICE_I_ZOMBIE_EAT_ALL_BRAINS);
 }
 
 void Challenge::IZombieMouseDownWithZombie(int x, int y, int clickCount)
@@ -305,17 +303,17 @@ void Challenge::IZombieMouseDownWithZombie(int x, int y, int clickCount)
         mBoard->ClearAdvice(ADVICE_NONE);
         if (seed == SEED_ZOMBIE_BUNGEE)
             mBoard->DisplayAdvice(L"[ADVICE_I_ZOMBIE_LEFT_OF_LINE]", kRefusalStyle,
-                                  kAdviceLeftOfLine);
+                                  ADVICE_I_ZOMBIE_LEFT_OF_LINE);
         else
             mBoard->DisplayAdvice(L"[ADVICE_I_ZOMBIE_NOT_PASSED_LINE]", kRefusalStyle,
-                                  kAdviceNotPassedLine);
+                                  ADVICE_I_ZOMBIE_NOT_PASSED_LINE);
         return;
     }
     CursorObject* cursor = mBoard->mCursorObject;
     if (!mBoard->TakeSunMoney(mBoard->GetCurrentPlantCost(seed, SeedType(cursor->mImitaterType))))
         return;
-    mBoard->ClearAdvice(kAdviceLeftOfLine);
-    mBoard->ClearAdvice(kAdviceNotPassedLine);
+    mBoard->ClearAdvice(ADVICE_I_ZOMBIE_LEFT_OF_LINE);
+    mBoard->ClearAdvice(ADVICE_I_ZOMBIE_NOT_PASSED_LINE);
     IZombiePlaceZombie(IZombieSeedTypeToZombieType(seed), column, row);
     if (cursor->mSeedBankIndex >= 0 && cursor->mSeedBankIndex < SeedBank::kNumSlots)
         mBoard->mSeedBank->mSeedPackets[cursor->mSeedBankIndex].WasPlanted();

@@ -7,6 +7,7 @@
 
 #include "framework/graphics/Graphics.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/Achievements.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
@@ -39,14 +40,6 @@ constexpr int kPushDistance = 30;
 constexpr int kWobble = 20;
 constexpr int kFlashSteps = 300;
 constexpr int kFlashFade = 25;
-constexpr int kAchievementSultan = 28;
-constexpr AdviceType kAdviceDragToMatch = AdviceType(17);
-constexpr AdviceType kAdviceMatch3 = AdviceType(18);
-constexpr AdviceType kAdviceSaveSun = AdviceType(20);
-constexpr AdviceType kAdviceUseCrater1 = AdviceType(21);
-constexpr AdviceType kAdviceUseCrater2 = AdviceType(22);
-constexpr AdviceType kAdviceAlmostThere = AdviceType(47);
-constexpr AdviceType kAdviceNoMoves = AdviceType(59);
 constexpr int kCraterPacket = 4;
 
 bool IsMotion(int state)
@@ -132,7 +125,7 @@ void Challenge::JumblixStartFalling(ChallengeState state)
     mChallengeStateCounter = kMotionSteps;
     mChallengeState = state;
     JumblixCancelMatchFlashing();
-    mBoard->ClearAdvice(kAdviceNoMoves);
+    mBoard->ClearAdvice(ADVICE_JUMBLIX_NO_MOVES);
 }
 
 bool Challenge::UpdateJumblixPlant(Plant* plant)
@@ -193,10 +186,12 @@ void Challenge::UpdateJumblix()
         moved = UpdateJumblixPlant(plant) || moved;
 
     SeedBank* bank = mBoard->mSeedBank;
-    if (bank->mNumPackets >= 5 && !AdviceIsShowing() && !mBoard->mAdviceShown[kAdviceUseCrater2] &&
+    if (bank->mNumPackets >= 5 && !AdviceIsShowing() &&
+        !mBoard->mAdviceShown[ADVICE_JUMBLIX_USE_CRATER_2] &&
         mBoard->CanTakeSunMoney(mBoard->GetCurrentPlantCost(SEED_JUMBLIX_CRATER, SEED_NONE)) &&
         JumblixCanClearCrater() && !mBoard->mLevelAwardSpawned)
-        mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_USE_CRATER_2]", kStyleHint, kAdviceUseCrater2);
+        mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_USE_CRATER_2]", kStyleHint,
+                              ADVICE_JUMBLIX_USE_CRATER_2);
 
     mChallengeGridX = -1;
     mChallengeGridY = -1;
@@ -298,7 +293,7 @@ void Challenge::JumblixScore(int column, int row, int length, bool horizontal)
         for (int i = 0; i < 4; ++i)
             bank->mSeedPackets[i].SetPacketType(packets[i], SEED_NONE);
         bank->mNumPackets = 4;
-        mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_SAVE_SUN]", kStyleHint, kAdviceSaveSun);
+        mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_SAVE_SUN]", kStyleHint, ADVICE_JUMBLIX_SAVE_SUN);
         if (JumblixCanClearCrater()) {
             bank->mSeedPackets[kCraterPacket].SetPacketType(SEED_JUMBLIX_CRATER, SEED_NONE);
             bank->mNumPackets = 5;
@@ -308,9 +303,10 @@ void Challenge::JumblixScore(int column, int row, int length, bool horizontal)
             mBoard->DisplayAdvice(
                 ZelReplaceNumberString(ZelStringTranslate(L"[ADVICE_JUMBLIX_MATCH_3]"), L"{SCORE}",
                                        kWinningMatches),
-                kStyleHint, kAdviceMatch3);
+                kStyleHint, ADVICE_JUMBLIX_MATCH_3);
         if (mChallengeScore > 69)
-            mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_ALMOST_THERE]", kStyleHint, kAdviceAlmostThere);
+            mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_ALMOST_THERE]", kStyleHint,
+                                  ADVICE_ALMOST_THERE);
     }
 
     if (mChallengeScore < kWinningMatches) {
@@ -336,7 +332,7 @@ void Challenge::JumblixCheckStuckState()
         return;
     mChallengeState = STATECHALLENGE_JUMBLIX_NO_MOVES;
     mChallengeStateCounter = kStuckSteps;
-    mBoard->DisplayAdviceAgain(L"[ADVICE_JUMBLIX_NO_MOVES]", kStyleHint, kAdviceNoMoves);
+    mBoard->DisplayAdviceAgain(L"[ADVICE_JUMBLIX_NO_MOVES]", kStyleHint, ADVICE_JUMBLIX_NO_MOVES);
 }
 
 void Challenge::JumblixShuffle()
@@ -438,7 +434,8 @@ void Challenge::ZombieAtePlant(Zombie*, Plant* plant)
     if (bank->mNumPackets == 4) {
         bank->mSeedPackets[kCraterPacket].SetPacketType(SEED_JUMBLIX_CRATER, SEED_NONE);
         bank->mNumPackets = 5;
-        mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_USE_CRATER_1]", kStyleHint, kAdviceUseCrater1);
+        mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_USE_CRATER_1]", kStyleHint,
+                              ADVICE_JUMBLIX_USE_CRATER_1);
     }
     JumblixCheckStuckState();
     JumblixUpdateCraters();
@@ -457,8 +454,8 @@ void Challenge::JumblixUpdateCraters()
 
 void Challenge::JumblixClearCrater(int count)
 {
-    mBoard->ClearAdvice(kAdviceUseCrater1);
-    mBoard->ClearAdvice(kAdviceUseCrater2);
+    mBoard->ClearAdvice(ADVICE_JUMBLIX_USE_CRATER_1);
+    mBoard->ClearAdvice(ADVICE_JUMBLIX_USE_CRATER_2);
     int cleared = 0;
     for (int column = 0; column < kMaxGridSizeX; ++column) {
         for (int row = 0; row < kFieldRows; ++row) {
@@ -509,7 +506,7 @@ void Challenge::JumblixPacketClicked(SeedPacket* packet)
     mBoard->TakeSunMoney(price);
     if (mApp->mGameMode == GAMEMODE_CHALLENGE_JUMBLIX && mJumblixUpgrades[0] &&
         mJumblixUpgrades[1] && mJumblixUpgrades[2])
-        mBoard->GrantAchievement(kAchievementSultan, true);
+        mBoard->GrantAchievement(ACHIEVEMENT_SULTAN, true);
 }
 
 void Challenge::JumblixDragStart(int x, int y)
@@ -527,7 +524,7 @@ void Challenge::JumblixDragUpdate(int x, int y)
     const int dy = Kova::Inverse(y) - mJumblixDragY;
     if (std::abs(dx) <= 9 && std::abs(dy) <= 9)
         return;
-    mBoard->ClearAdvice(kAdviceDragToMatch);
+    mBoard->ClearAdvice(ADVICE_JUMBLIX_DRAG_TO_MATCH_3);
     mJumblixDragging = false;
     const int fromColumn = mBoard->PixelToGridX(mJumblixDragX, mJumblixDragY);
     const int fromRow = mBoard->PixelToGridY(mJumblixDragX, mJumblixDragY);

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kAdvicePortalRelocating = 43;
 constexpr int kStyleHint = 7;
 constexpr int kFirstMove = 9000;
 constexpr int kMoveInterval = 6000;
@@ -68,15 +67,15 @@ void Challenge::UpdatePortalCombat()
             UpdatePortal(item);
     }
     if (mBoard->HasLevelAwardDropped()) {
-        mBoard->ClearAdvice(AdviceType(kAdvicePortalRelocating));
+        mBoard->ClearAdvice(ADVICE_PORTAL_RELOCATING);
         return;
     }
     --mChallengeStateCounter;
     if (mChallengeStateCounter == kMoveWarning)
         mBoard->DisplayAdviceAgain(L"[ADVICE_PORTAL_RELOCATING]", kStyleHint,
-                                   AdviceType(kAdvicePortalRelocating));
+                                   ADVICE_PORTAL_RELOCATING);
     if (mChallengeStateCounter < 1) {
-        mBoard->ClearAdvice(AdviceType(kAdvicePortalRelocating));
+        mBoard->ClearAdvice(ADVICE_PORTAL_RELOCATING);
         mChallengeStateCounter = kMoveInterval;
         MoveAPortal();
     }

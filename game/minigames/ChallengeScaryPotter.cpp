@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kGridCells = kMaxGridSizeX * 5;
 constexpr ReanimationType kReanimHammer = 99;
-constexpr int kAdviceDestroyPots = 45;
-constexpr int kAdviceUseShovelOnPots = 46;
 
 struct SeedVases {
     SeedType mSeed;
@@ -264,8 +262,7 @@ void Challenge::ScaryPotterChangePotType(GridItemState look, int howMany)
 void Challenge::ScaryPotterStart()
 {
     if (mApp->IsAdventureMode())
-        mBoard->DisplayAdvice(L"[ADVICE_USE_SHOVEL_ON_POTS]", 8,
-                              AdviceType(kAdviceUseShovelOnPots));
+        mBoard->DisplayAdvice(L"[ADVICE_USE_SHOVEL_ON_POTS]", 8, ADVICE_USE_SHOVEL_ON_POTS);
 }
 
 void Challenge::ScaryPotterMalletPot(GridItem* vase)
@@ -332,9 +329,9 @@ void Challenge::ScaryPotterOpenPot(GridItem* vase)
     }
     const GridItemState look = vase->mGridItemState;
     vase->GridItemDie();
-    if (mBoard->mAdviceType == AdviceType(kAdviceUseShovelOnPots))
+    if (mBoard->mAdviceType == ADVICE_USE_SHOVEL_ON_POTS)
         mBoard->DisplayAdvice(L"[ADVICE_DESTROY_POTS_TO_FINISH_LEVEL]", 7,
-                              AdviceType(kAdviceDestroyPots));
+                              ADVICE_DESTROY_POTS_TO_FINISH_LEVEL);
     if (ScaryPotterIsCompleted()) {
         if (mApp->IsScaryPotterLevel() && !mBoard->IsFinalScaryPotterStage())
             PuzzlePhaseComplete(column, row);

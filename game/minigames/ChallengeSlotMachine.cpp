@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "framework/graphics/Graphics.h"
+#include "game/app/Achievements.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
@@ -25,10 +26,6 @@ constexpr int kPullPrice = 25;
 constexpr int kSunGoal = 2000;
 constexpr int kSpinAgainSteps = 500;
 constexpr int kStyleSlotMachine = 16;
-constexpr int kAchievementLuckySpin = 25;
-constexpr AdviceType kAdviceAlmostThere = AdviceType(47);
-constexpr AdviceType kAdviceCollectSun = AdviceType(44);
-constexpr AdviceType kAdviceSpinAgain = AdviceType(55);
 constexpr int kPayoutY = 600;
 
 // The handle track plays once and holds its last frame.
@@ -75,7 +72,7 @@ void Challenge::SlotMachinePull()
         mBoard->mSeedBank->mSeedPackets[i].SlotMachineStart();
     PlayHandle(mApp->ReanimationTryToGet(mReanimChallenge), "anim_pull", 36);
     mChallengeState = STATECHALLENGE_SLOT_MACHINE_ROLLING;
-    mBoard->SetTutorialState(TutorialState(14));
+    mBoard->SetTutorialState(TUTORIAL_STEP_SLOT_PULLED);
     mBoard->ClearAdvice(ADVICE_NONE);
     ++mSlotMachineRollCount;
     mApp->PlaySample(Kova::SOUND_SLOT_MACHINE);
@@ -85,7 +82,7 @@ void Challenge::UpdateSlotMachine()
 {
     const int sun = std::clamp(mBoard->mSunMoney, 0, kSunGoal);
     if (sun > kSunGoal - 101)
-        mBoard->DisplayAdvice(L"[ADVICE_ALMOST_THERE]", kStyleSlotMachine, kAdviceAlmostThere);
+        mBoard->DisplayAdvice(L"[ADVICE_ALMOST_THERE]", kStyleSlotMachine, ADVICE_ALMOST_THERE);
     if (sun > kSunGoal - 1) {
         SpawnLevelAward(4, 2);
         mBoard->ClearAdvice(ADVICE_NONE);
@@ -97,7 +94,7 @@ void Challenge::UpdateSlotMachine()
         mBoard->DisplayAdvice(
             ZelReplaceNumberString(ZelStringTranslate(L"[ADVICE_SLOT_MACHINE_COLLECT_SUN]"),
                                    L"{SCORE}", kSunGoal),
-            kStyleSlotMachine, kAdviceCollectSun, nullptr, raised);
+            kStyleSlotMachine, ADVICE_SLOT_MACHINE_COLLECT_SUN, nullptr, raised);
 
     if (mChallengeState != STATECHALLENGE_SLOT_MACHINE_ROLLING) {
         if (AdviceIsShowing() || mBoard->mLevelAwardSpawned)
@@ -107,7 +104,7 @@ void Challenge::UpdateSlotMachine()
         if (mChallengeStateCounter == 0 &&
             mBoard->mSunMoney + mBoard->CountSunBeingCollected() >= kPullPrice) {
             mBoard->DisplayAdviceAgain(L"[ADVICE_SLOT_MACHINE_SPIN_AGAIN]", kStyleSlotMachine,
-                                       kAdviceSpinAgain);
+                                       ADVICE_SLOT_MACHINE_SPIN_AGAIN);
             mChallengeStateCounter = kSpinAgainSteps;
         }
         return;
@@ -141,7 +138,7 @@ void Challenge::UpdateSlotMachine()
             mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_DIAMOND_JACKPOT]", kStyleSlotMachine,
                                   ADVICE_NONE);
             payout(COIN_DIAMOND, 5, -1);
-            mBoard->GrantAchievement(kAchievementLuckySpin, true);
+            mBoard->GrantAchievement(ACHIEVEMENT_LUCKY_SPIN, true);
         } else if (a == SEED_SLOT_SUN) {
             mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_SUN_JACKPOT]", kStyleSlotMachine,
                                   ADVICE_NONE);

@@ -449,7 +449,7 @@ void ZenGarden::GotoNextGarden()
     }
     mBoard->mApp->DelayLoadBackgroundResource(group);
     if (mGardenType != GARDEN_MAIN && profile && profile->mPurchases[kWheelbarrowPurchase] == 0)
-        mBoard->DisplayAdvice(L"[ADVICE_NEED_WHEELBARROW]", 9, AdviceType(65));
+        mBoard->DisplayAdvice(L"[ADVICE_NEED_WHEELBARROW]", 9, ADVICE_NEED_WHEELBARROW);
     ZenGardenInitLevel(true);
 }
 

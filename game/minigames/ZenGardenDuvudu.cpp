@@ -35,7 +35,6 @@ constexpr int kChocolatePurchase = 27;
 constexpr int kSnailReanim = 110;
 constexpr int kZReanim = 70;
 constexpr float kSleepY = 210.0f;
-constexpr int kAdviceSleeping = 58;
 
 Reanimation* SnailAnim(Board* board, GridItem* snail)
 {
@@ -117,7 +116,7 @@ void ZenGarden::WakeDuvudu()
     profile->mPurchases[kSnailPurchase] = int(Now());
     Sample(Kova::SOUND_TAP);
     if (mBoard)
-        mBoard->ClearAdvice(AdviceType(kAdviceSleeping));
+        mBoard->ClearAdvice(ADVICE_DUVUDU_SLEEPING);
     profile->mDuvuduEverWoken = 1;
 }
 
@@ -376,7 +375,7 @@ void ZenGarden::DuvuduFinishFallingAsleep(GridItem* snail, int blend)
     snail->mGridItemParticleID = arrow ? app->ParticleGetID(arrow) : 0;
     PlayerInfo* profile = Profile();
     if (profile && !profile->mDuvuduEverWoken)
-        mBoard->DisplayAdvice(L"[ADVICE_DUVUDU_SLEEPING]", 6, AdviceType(kAdviceSleeping));
+        mBoard->DisplayAdvice(L"[ADVICE_DUVUDU_SLEEPING]", 6, ADVICE_DUVUDU_SLEEPING);
 }
 
 void ZenGarden::DuvuduWakeUp(GridItem* snail)

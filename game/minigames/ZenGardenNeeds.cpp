@@ -34,8 +34,6 @@ namespace {
 constexpr int kStateFine = 43;
 constexpr int kStateNeedy = 44;
 constexpr int kStateHappy = 45;
-constexpr int kTutorialKeepWatering = 24;
-constexpr int kTutorialCanHeld = 23;
 constexpr int kSnailPurchase = 25;
 constexpr int kDailyStamps[] = {10, 11, 12, 28};
 
@@ -210,18 +208,18 @@ void ZenGarden::PlantWatered(Plant* plant)
     PottedPlant* record = PottedPlantOf(plant);
     if (record == nullptr)
         return;
-    const int tutorial = mBoard ? int(mBoard->mTutorialState) : 0;
+    const TutorialState tutorial = mBoard ? mBoard->mTutorialState : TUTORIAL_STEP_NONE;
     record->mWaterings += 1;
-    record->mWateredTime =
-        int32_t(Now() - (tutorial == kTutorialCanHeld || tutorial == kTutorialKeepWatering
-                             ? 9
-                             : RandRangeInt(0, 8)));
+    record->mWateredTime = int32_t(
+        Now() - (tutorial == TUTORIAL_STEP_ZEN_CAN_TAKEN || tutorial == TUTORIAL_STEP_ZEN_WATERED
+                     ? 9
+                     : RandRangeInt(0, 8)));
     Foley(FOLEY_THROW);
     PlantCoin(plant, 40, 0, COIN_SILVER);
     if (record->mAge == PLANTAGE_FULL && record->mExtraNeed == 0)
         record->mExtraNeed = RandRangeInt(3, 4);
-    if (tutorial == kTutorialCanHeld) {
-        mBoard->mTutorialState = TutorialState(kTutorialKeepWatering);
+    if (tutorial == TUTORIAL_STEP_ZEN_CAN_TAKEN) {
+        mBoard->mTutorialState = TUTORIAL_STEP_ZEN_WATERED;
         mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_KEEP_WATERING]", 17, ADVICE_NONE);
     }
 }

@@ -22,11 +22,6 @@
 
 namespace {
 
-constexpr int kTutorialPickUpCan = 22;
-constexpr int kTutorialKeepWatering = 24;
-constexpr int kTutorialVisitStore = 25;
-constexpr int kTutorialFertilize = 26;
-constexpr int kTutorialDone = 27;
 constexpr int kFertilizerPurchase = 19;
 constexpr int kIdleSteps = 3000;
 
@@ -61,7 +56,7 @@ void ZenGarden::ShowTutorialArrowOnWateringCan()
     const Kova::TRect<int> can = mBoard->GetZenButtonRect(OBJECT_TYPE_WATERING_CAN);
     mBoard->TutorialArrowShow(can.mX + Kova::InvertAndScale(12), can.mY + Kova::InvertAndScale(12));
     mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_PICK_UP_WATER]", 17, ADVICE_NONE);
-    mBoard->mTutorialState = TutorialState(kTutorialPickUpCan);
+    mBoard->mTutorialState = TUTORIAL_STEP_ZEN_SHOW_CAN;
 }
 
 void ZenGarden::AdvanceRezuvZeduDialog()
@@ -114,16 +109,16 @@ void ZenGarden::UpdateToolBarIdle()
 
 void ZenGarden::UpdateTutorialStore()
 {
-    if (int(mBoard->mTutorialState) != kTutorialKeepWatering || CountPlantsNeedingFertilizer() == 0)
+    if (mBoard->mTutorialState != TUTORIAL_STEP_ZEN_WATERED || CountPlantsNeedingFertilizer() == 0)
         return;
     mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_VISIT_STORE]", 12, ADVICE_NONE);
-    mBoard->mTutorialState = TutorialState(kTutorialVisitStore);
+    mBoard->mTutorialState = TUTORIAL_STEP_ZEN_VISIT_SHOP;
     ShowButton(mBoard->mStoreButton, true);
 }
 
 void ZenGarden::TutorialFertilizerStep()
 {
-    if (mBoard == nullptr || int(mBoard->mTutorialState) != kTutorialFertilize)
+    if (mBoard == nullptr || mBoard->mTutorialState != TUTORIAL_STEP_ZEN_FERTILIZE)
         return;
     PlayerInfo* profile = Profile();
     int grown = 0;
@@ -131,7 +126,7 @@ void ZenGarden::TutorialFertilizerStep()
         if (profile->mPottedPlants[i].mAge > PLANTAGE_SPROUT)
             ++grown;
     if (grown > 1) {
-        mBoard->mTutorialState = TutorialState(kTutorialDone);
+        mBoard->mTutorialState = TUTORIAL_STEP_ZEN_DONE;
         mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_CONTINUE_ADVENTURE]", 13, ADVICE_NONE);
         ShowButton(mBoard->mMenuButton, true);
         mBoard->TutorialArrowRemove();
@@ -149,7 +144,7 @@ void ZenGarden::OpenStore()
         return;
     LeaveGarden(false);
     PlayerInfo* profile = Profile();
-    if (int(mBoard->mTutorialState) == kTutorialVisitStore && profile)
+    if (mBoard->mTutorialState == TUTORIAL_STEP_ZEN_VISIT_SHOP && profile)
         profile->mPurchases[kFertilizerPurchase] = 1005;
     BackFromStore();
 }
@@ -161,12 +156,12 @@ void ZenGarden::BackFromStore()
     TurvApp* app = mBoard->mApp;
     if (app->mMusic)
         app->mMusic->MakeSureMusicIsPlaying(MUSIC_TUNE_ZEN_GARDEN);
-    if (int(mBoard->mTutorialState) == kTutorialVisitStore) {
+    if (mBoard->mTutorialState == TUTORIAL_STEP_ZEN_VISIT_SHOP) {
         const Kova::TRect<int> bag = mBoard->GetZenButtonRect(OBJECT_TYPE_FERTILIZER);
         mBoard->TutorialArrowShow(bag.mX + Kova::InvertAndScale(12),
                                   bag.mY + Kova::InvertAndScale(10));
         mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_FERTILIZE]", 17, ADVICE_NONE);
-        mBoard->mTutorialState = TutorialState(kTutorialFertilize);
+        mBoard->mTutorialState = TUTORIAL_STEP_ZEN_FERTILIZE;
     }
     app->LoadInGameImages(GAMEMODE_CHALLENGE_ZEN_GARDEN, true);
     mBoardState = true;

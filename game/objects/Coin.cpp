@@ -35,7 +35,6 @@ constexpr ReanimationType kReanimCoinSilver = ReanimationType(35);
 constexpr ReanimationType kReanimCoinGold = ReanimationType(115);
 constexpr ReanimationType kReanimDiamond = ReanimationType(109);
 using namespace coineffects;
-constexpr int kAchievementPennyPincher = 8;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/app/KovaAppBase.h"
+#include "game/app/Achievements.h"
 #include "game/app/DialogIds.h"
 #include "game/app/GameMode.h"
 #include "game/app/LayoutConstants.h"
@@ -27,8 +28,6 @@
 namespace {
 
 using namespace coineffects;
-constexpr int kAchievementPennyPincher = 8;
-constexpr int kUnlockAdvice = 64;
 
 } // namespace
 
@@ -75,7 +74,7 @@ void Coin::MouseDown(int, int, int clickCount)
     PlayCollectSound();
     Collect();
     if (mApp->IsFirstTimeAdventureMode() && mBoard->mLevel == 1)
-        mBoard->DisplayAdvice(L"[ADVICE_CLICKED_ON_SUN]", 2, AdviceType(1));
+        mBoard->DisplayAdvice(L"[ADVICE_CLICKED_ON_SUN]", 2, ADVICE_CLICKED_ON_SUN);
 }
 
 void Coin::PlayCollectSound()
@@ -195,7 +194,7 @@ void Coin::Collect()
         AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_COIN_PICKUP_ARROW, nullptr);
         if ((mType == COIN_SILVER || mType == COIN_GOLD) && mApp && mBoard &&
             mApp->IsFirstTimeAdventureMode() && mBoard->mLevel == 11)
-            mBoard->DisplayAdvice(L"[ADVICE_CLICKED_ON_COIN]", 7, AdviceType(2));
+            mBoard->DisplayAdvice(L"[ADVICE_CLICKED_ON_COIN]", 7, ADVICE_CLICKED_ON_COIN);
         return;
     }
 
@@ -335,11 +334,11 @@ void Coin::UpdateCollected()
 
     if (mCollectDistance >= Kova::InvertAndScale(15.0f) || mBoard == nullptr)
         return;
-    if (!mBoard->mAdviceShown[kUnlockAdvice]) {
+    if (!mBoard->mAdviceShown[ADVICE_UNLOCKED_MODE]) {
         mBoard->DisplayAdvice(mType == COIN_MORE_WAYS_PRESENT ? L"[UNLOCKED_MOREWAYS]"
                                                               : L"[UNLOCKED_MINIGAMES]",
-                              10, AdviceType(kUnlockAdvice));
-    } else if (mBoard->mAdviceType != kUnlockAdvice || mBoard->mAdvice == nullptr ||
+                              10, ADVICE_UNLOCKED_MODE);
+    } else if (mBoard->mAdviceType != ADVICE_UNLOCKED_MODE || mBoard->mAdvice == nullptr ||
                mBoard->mAdvice->mDuration <= 0) {
         Die();
     }
@@ -364,7 +363,7 @@ void Coin::ScoreCoin()
     if (mType == COIN_SILVER || mType == COIN_GOLD) {
         ++mBoard->mCoinStreak;
         if (mBoard->mCoinStreak == 30 && mApp && mApp->mGameMode != GAMEMODE_CHALLENGE_ZEN_GARDEN)
-            mBoard->GrantAchievement(kAchievementPennyPincher, true);
+            mBoard->GrantAchievement(ACHIEVEMENT_PENNY_PINCHER, true);
     } else {
         ++mBoard->mDiamondsCollected;
     }

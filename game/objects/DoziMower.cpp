@@ -4,6 +4,7 @@
 #include "game/objects/DoziMower.h"
 
 #include "framework/graphics/Graphics.h"
+#include "game/app/Achievements.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int kStoreItemPoolCleaner = 14;
 constexpr ReanimationType kMowerReanim[NUM_MOWER_TYPES] = {8, 90, 91};
 constexpr ReanimationType kReanimSplash = 32;
-constexpr int kAchievementDoziMowerMan = 17;
 constexpr unsigned kAllDamageRanges = 127;
 constexpr float kWaterStart = 150;
 constexpr float kWaterEnd = 770;
@@ -199,7 +199,7 @@ void DoziMower::MowZombie(Zombie* zombie)
     mZombiesMowed++;
     mBoard->mNoMowerOrChomperKills = false;
     if (mZombiesMowed > 9)
-        mBoard->GrantAchievement(kAchievementDoziMowerMan, true);
+        mBoard->GrantAchievement(ACHIEVEMENT_DOZI_MOWER_MAN, true);
 }
 
 void DoziMower::UpdatePool()

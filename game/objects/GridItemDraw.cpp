@@ -29,7 +29,6 @@ namespace {
 
 constexpr int kPlantStateGraveBusterEating = 9;
 constexpr int kCraterFadeTime = 9000;
-constexpr int kAdviceIZombieBrain = 56;
 constexpr ReanimationType kReanimSun = 22;
 constexpr float kPi = 3.14159265f;
 
@@ -313,7 +312,7 @@ void GridItem::DrawIZombieBrain(Kova::Graphics* g)
         return;
     }
     if (mBoard != nullptr && mBoard->mAdvice != nullptr && mBoard->mAdvice->mDuration > 0 &&
-        mBoard->mAdviceType == kAdviceIZombieBrain) {
+        mBoard->mAdviceType == ADVICE_I_ZOMBIE_EAT_ALL_BRAINS) {
         g->SetColorizeImages(true);
         g->SetColor(GetFlashingColor(mBoard->mMainCounter, 75));
     }

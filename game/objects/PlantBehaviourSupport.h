@@ -1,9 +1,11 @@
 // Small helpers the plant behaviour files share: the step's frame count, countdown events, the
-// body animation, row distances and the numbers of the sounds and effects they start.
+// body animation, row distances and the effects they start.
 #pragma once
 
+#include "game/app/Achievements.h"
 #include "game/app/GameMode.h"
 #include "game/app/TurvApp.h"
+#include "game/board/BoardRenderList.h"
 #include "game/effects/Reanimation.h"
 #include "game/objects/ObjectEffects.h"
 #include "game/objects/Plant.h"
@@ -11,20 +13,6 @@
 #include "game/zombies/Zombie.h"
 
 namespace plantbehaviour {
-
-// Sound-effect families.
-
-// Game modes the behaviours test.
-
-// Achievements.
-inline constexpr int kAchievementPotatoMine = 1;
-inline constexpr int kAchievementCherryTen = 2;
-inline constexpr int kAchievementBowlingGold = 5;
-inline constexpr int kAchievementIceTwenty = 14;
-inline constexpr int kAchievementBobsledsBurned = 18;
-inline constexpr int kAchievementSquashFive = 20;
-
-inline constexpr int kExplosionRenderOrder = 400000;
 
 inline int StepFrames(TurvApp* app) { return app != nullptr ? app->GetAdaptiveFrames(1) : 1; }
 

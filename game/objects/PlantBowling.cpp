@@ -57,7 +57,7 @@ void DropBonusCoins(Plant& nut, int cx, int cy)
             board->AddCoin(cx + dx, cy, COIN_SILVER, COIN_MOTION_FROM_ZOMBIE);
     } else if (hits >= 5) {
         board->AddCoin(cx, cy, COIN_GOLD, COIN_MOTION_FROM_ZOMBIE);
-        board->GrantAchievement(kAchievementBowlingGold, true);
+        board->GrantAchievement(ACHIEVEMENT_ROLL_SOME_HEADS, true);
     }
 }
 } // namespace
@@ -100,7 +100,7 @@ void Plant::UpdateBowling()
             const int flags = int(GetDamageRangeFlags(PLANT_WEAPON_PRIMARY) | RANGE_DYING);
             mBoard->KillAllZombiesInRadius(mRow, cx, cy, 90, 1, true, flags, nullptr);
             if (mApp != nullptr && mApp->mEffectSystem != nullptr)
-                mApp->AddZelParticle(float(cx), float(cy), kExplosionRenderOrder, PARTICLE_POWIE);
+                mApp->AddZelParticle(float(cx), float(cy), RENDER_LAYER_ABOVE_ROWS, PARTICLE_POWIE);
             mBoard->ShakeBoard(3, -4);
             if (mApp != nullptr)
                 mApp->Vibrate();

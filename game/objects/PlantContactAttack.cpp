@@ -90,7 +90,7 @@ void Plant::DoSquashDamage()
         ++squashed;
     }
     if (squashed >= 5)
-        mBoard->GrantAchievement(kAchievementSquashFive, true);
+        mBoard->GrantAchievement(ACHIEVEMENT_SQUASHED, true);
 }
 
 void Plant::UpdateSquash()

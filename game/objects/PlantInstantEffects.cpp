@@ -19,7 +19,6 @@ namespace {
 constexpr int kCraterLifetime = 18000;
 constexpr int kIceFreezeTime = 300;
 constexpr int kFogBlownTime = 4000;
-constexpr int kGridItemLadder = 3;
 
 void Rumble(Plant& plant)
 {
@@ -57,8 +56,8 @@ void Plant::DoSpecial(Zombie* zombie)
         const int killed =
             board->KillAllZombiesInRadius(mRow, cx, cy, 115, 1, true, flags, nullptr);
         if (killed >= 10 && !LittleTrouble(mApp))
-            board->GrantAchievement(kAchievementCherryTen, true);
-        AddEffect(mApp, cx, cy, kExplosionRenderOrder, PARTICLE_POWIE);
+            board->GrantAchievement(ACHIEVEMENT_EXPLODONATOR, true);
+        AddEffect(mApp, cx, cy, RENDER_LAYER_ABOVE_ROWS, PARTICLE_POWIE);
         if (mApp != nullptr)
             mApp->Vibrate();
         board->ShakeBoard(3, -4);
@@ -69,7 +68,7 @@ void Plant::DoSpecial(Zombie* zombie)
         PlaySample(mApp, Kova::SOUND_DOOMSHROOM);
         board->KillAllZombiesInRadius(mRow, cx, cy, 250, 3, true, flags, nullptr);
         KillAllPlantsNearDoom();
-        AddEffect(mApp, cx, cy, kExplosionRenderOrder, PARTICLE_DOOM);
+        AddEffect(mApp, cx, cy, RENDER_LAYER_ABOVE_ROWS, PARTICLE_DOOM);
         if (GridItem* crater = board->AddACrater(mPlantCol, mRow))
             crater->mGridItemCounter = kCraterLifetime;
         Rumble(*this);
@@ -95,7 +94,7 @@ void Plant::DoSpecial(Zombie* zombie)
     case SEED_ICE_SHROOM:
         PlayObjectFoley(FOLEY_FROZEN);
         IceZombies();
-        AddEffect(mApp, cx, cy, kExplosionRenderOrder, PARTICLE_ICE_TRAP);
+        AddEffect(mApp, cx, cy, RENDER_LAYER_ABOVE_ROWS, PARTICLE_ICE_TRAP);
         Die();
         break;
     case SEED_POTATO_MINE: {
@@ -106,7 +105,7 @@ void Plant::DoSpecial(Zombie* zombie)
         AddEffect(mApp, mx + 20, cy, Board::MakeRenderOrder(307000, mRow, 0), PARTICLE_POTATO_MINE);
         Rumble(*this);
         Die();
-        board->GrantAchievement(kAchievementPotatoMine, true);
+        board->GrantAchievement(ACHIEVEMENT_SPUDOW, true);
         break;
     }
     case SEED_COFFEE_BEAN:
@@ -135,14 +134,14 @@ void Plant::BurnRow(int row)
             // The board's row-burn tracker counts the burnt sleds.
             mBoard->mRowBurnKills += 1;
             if (mBoard->mRowBurnKills > 2)
-                mBoard->GrantAchievement(kAchievementBobsledsBurned, true);
+                mBoard->GrantAchievement(ACHIEVEMENT_MEX_WINTER_SPORTS, true);
         }
         zombie->RemoveColdEffects();
         zombie->ApplyBurn();
     }
     GridItem* item = nullptr;
     while (mBoard->IterateGridItems(item)) {
-        if (item->mGridItemType == kGridItemLadder && item->mGridY == row)
+        if (item->mGridItemType == GRIDITEM_LADDER && item->mGridY == row)
             item->GridItemDie();
     }
     if (Zombie* boss = mBoard->GetBossZombie())
@@ -158,7 +157,7 @@ void Plant::IceZombies()
             ++frozen;
     }
     if (frozen >= 20 && !LittleTrouble(mApp))
-        mBoard->GrantAchievement(kAchievementIceTwenty, true);
+        mBoard->GrantAchievement(ACHIEVEMENT_ICE_AGE, true);
     mBoard->mIceTrapCounter = kIceFreezeTime;
     if (mApp != nullptr) {
         if (ZelParticleSystem* sparkle = mApp->ParticleTryToGet(mBoard->mPoolSparklyID))

@@ -21,7 +21,6 @@ namespace {
 constexpr int kMagnetRechargeTime = 1500;
 constexpr int kMagnetReach = 270;
 constexpr int kMagnetReachEating = 320;
-constexpr int kGridItemLadder = 3;
 constexpr int kItemArrivedDistance = 20;
 constexpr int kCoinMinAge = 50;
 
@@ -140,7 +139,7 @@ void Plant::UpdateMagnetShroom()
     float ladderScore = 0;
     GridItem* item = nullptr;
     while (mBoard->IterateGridItems(item)) {
-        if (item->mGridItemType != kGridItemLadder)
+        if (item->mGridItemType != GRIDITEM_LADDER)
             continue;
         const int cols = std::abs(item->mGridX - mPlantCol);
         const int rows = std::abs(item->mGridY - mRow);

@@ -1,6 +1,7 @@
 // The projectile record and its stored image, its launch values by type, its motion (straight,
 // lobbed, homing and the rest) and the search for what it hits.
 #include "game/objects/Projectile.h"
+#include "game/app/Achievements.h"
 #include "game/app/GameMode.h"
 
 #include <algorithm>
@@ -45,7 +46,6 @@ const ProjectileDefinition gProjectileDefinition[NUM_PROJECTILES] = {
 namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kShotSpeed = 3.33f;
-constexpr int kAchievementCobGargantuars = 10;
 constexpr int kPlantStateUmbrellaBlocking = 40;
 constexpr int kPlantStateUmbrellaReflecting = 41;
 
@@ -387,7 +387,7 @@ void Projectile::UpdateLobMotion()
                                        int(mDamageRangeFlags), nullptr);
         mBoard->mCobGargantuarKills += before - mBoard->GetLiveGargantuarCount();
         if (mBoard->mCobGargantuarKills > 1)
-            mBoard->GrantAchievement(kAchievementCobGargantuars, true);
+            mBoard->GrantAchievement(ACHIEVEMENT_POPCORN_PARTY, true);
         DoImpact(nullptr);
         return;
     }

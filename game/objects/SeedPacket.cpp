@@ -25,22 +25,25 @@ constexpr int kSlowRefreshTime = 3000;
 struct UpgradeAdvice {
     SeedType mSeed;
     const wchar_t* mKey;
-    int mAdvice;
+    AdviceType mAdvice;
 };
 
 constexpr UpgradeAdvice kUpgradeAdvice[] = {
-    {SeedType(40), L"[ADVICE_PLANT_NEEDS_REPEATER]", 32},
-    {SeedType(44), L"[ADVICE_PLANT_NEEDS_MELONPULT]", 33},
-    {SeedType(41), L"[ADVICE_PLANT_NEEDS_SUNFLOWER]", 34},
-    {SeedType(46), L"[ADVICE_PLANT_NEEDS_SPIKEWEED]", 35},
-    {SeedType(47), L"[ADVICE_PLANT_NEEDS_KERNELPULT]", 36},
-    {SeedType(45), L"[ADVICE_PLANT_NEEDS_MAGNETSHROOM]", 37},
-    {SeedType(42), L"[ADVICE_PLANT_NEEDS_FUMESHROOM]", 38},
-    {SeedType(43), L"[ADVICE_PLANT_NEEDS_LILYPAD]", 39},
+    {SEED_GATLING_PEA, L"[ADVICE_PLANT_NEEDS_REPEATER]", ADVICE_PLANT_NEEDS_REPEATER},
+    {SEED_WINTER_MELON, L"[ADVICE_PLANT_NEEDS_MELONPULT]", ADVICE_PLANT_NEEDS_MELONPULT},
+    {SEED_TWIN_SUNFLOWER, L"[ADVICE_PLANT_NEEDS_SUNFLOWER]", ADVICE_PLANT_NEEDS_SUNFLOWER},
+    {SEED_SPIKEROCK, L"[ADVICE_PLANT_NEEDS_SPIKEWEED]", ADVICE_PLANT_NEEDS_SPIKEWEED},
+    {SEED_COB_CANNON, L"[ADVICE_PLANT_NEEDS_KERNELPULT]", ADVICE_PLANT_NEEDS_KERNELPULT},
+    {SEED_GOLD_MAGNET, L"[ADVICE_PLANT_NEEDS_MAGNETSHROOM]", ADVICE_PLANT_NEEDS_MAGNETSHROOM},
+    {SEED_GLOOM_SHROOM, L"[ADVICE_PLANT_NEEDS_FUMESHROOM]", ADVICE_PLANT_NEEDS_FUMESHROOM},
+    {SEED_CATTAIL, L"[ADVICE_PLANT_NEEDS_LILYPAD]", ADVICE_PLANT_NEEDS_LILYPAD},
 };
 
 // The advices a successful pick-up takes away, in the order they are cleared.
-constexpr int kClearedOnPickUp[] = {4, 32, 33, 34, 36, 35, 37, 38, 39};
+constexpr AdviceType kClearedOnPickUp[] = {
+    ADVICE_CANT_AFFORD_PLANT,        ADVICE_PLANT_NEEDS_REPEATER,   ADVICE_PLANT_NEEDS_MELONPULT,
+    ADVICE_PLANT_NEEDS_SUNFLOWER,    ADVICE_PLANT_NEEDS_KERNELPULT, ADVICE_PLANT_NEEDS_SPIKEWEED,
+    ADVICE_PLANT_NEEDS_MAGNETSHROOM, ADVICE_PLANT_NEEDS_FUMESHROOM, ADVICE_PLANT_NEEDS_LILYPAD};
 
 } // namespace
 
@@ -138,7 +141,8 @@ bool SeedPacket::CanPickUp()
 
 bool SeedPacket::IsFirstLevelAdvice() const
 {
-    return mApp->IsFirstTimeAdventureMode() && mBoard->mLevel == 1 && mBoard->mAdviceShown[0];
+    return mApp->IsFirstTimeAdventureMode() && mBoard->mLevel == 1 &&
+           mBoard->mAdviceShown[ADVICE_CLICK_ON_SUN];
 }
 
 void SeedPacket::MouseDown(int, int, int)
@@ -162,7 +166,7 @@ void SeedPacket::MouseDown(int, int, int)
         if (!mActive) {
             mApp->PlaySample(Kova::SOUND_BUZZER);
             if (IsFirstLevelAdvice())
-                mBoard->DisplayAdvice(L"[ADVICE_SEED_REFRESH]", 1, AdviceType(3));
+                mBoard->DisplayAdvice(L"[ADVICE_SEED_REFRESH]", 1, ADVICE_SEED_REFRESH);
             return;
         }
         const int cost =
@@ -171,21 +175,21 @@ void SeedPacket::MouseDown(int, int, int)
             mApp->PlaySample(Kova::SOUND_BUZZER);
             mBoard->mOutOfSunCounter = 70;
             if (IsFirstLevelAdvice())
-                mBoard->DisplayAdvice(L"[ADVICE_CANT_AFFORD_PLANT]", 1, AdviceType(4));
+                mBoard->DisplayAdvice(L"[ADVICE_CANT_AFFORD_PLANT]", 1, ADVICE_CANT_AFFORD_PLANT);
             return;
         }
         if (!mBoard->PlantingRequirementsMet(effective)) {
             mApp->PlaySample(Kova::SOUND_BUZZER);
             for (const UpgradeAdvice& advice : kUpgradeAdvice) {
                 if (advice.mSeed == effective)
-                    mBoard->DisplayAdvice(advice.mKey, 6, AdviceType(advice.mAdvice));
+                    mBoard->DisplayAdvice(advice.mKey, 6, advice.mAdvice);
             }
             return;
         }
     }
 
-    for (int advice : kClearedOnPickUp)
-        mBoard->ClearAdvice(AdviceType(advice));
+    for (AdviceType advice : kClearedOnPickUp)
+        mBoard->ClearAdvice(advice);
 
     const int mode = mApp->mGameMode;
     if (Challenge::IsJumblixMode(mode) || mode == GAMEMODE_CHALLENGE_FISHGRAVE) {

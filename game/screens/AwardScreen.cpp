@@ -32,8 +32,6 @@
 namespace {
 
 constexpr int kCoinMiniGamesPresent = 24;
-constexpr int kShopIntroPending = 1;
-constexpr int kShopIntroSeen = 3;
 // Paper notes sit this much lower, in pixels whatever the layout.
 constexpr int kPaperNoteButtonDrop = 20;
 const Kova::Color kStartLabelColor(213, 159, 43);
@@ -478,7 +476,7 @@ void AwardScreen::StartButtonPressed()
     } else if (level == 25 && lastAwardWasPresent) {
         OpenStore(301, true);
         if (mApp->mPlayerInfo)
-            mApp->mPlayerInfo->mShopIntroState = kShopIntroPending;
+            mApp->mPlayerInfo->mShopIntroState = PlayerInfo::SHOP_INTRO_DUE;
     } else if (level == 25) {
         OpenStore(2100, false);
     } else if (level == 35) {
@@ -489,7 +487,7 @@ void AwardScreen::StartButtonPressed()
         mApp->KillAwardScreen();
         StartZenTutorial();
     } else if (mApp->IsAdventureMode() && !mApp->HasFinishedAdventure() &&
-               ShopState(mApp) == kShopIntroPending) {
+               ShopState(mApp) == PlayerInfo::SHOP_INTRO_DUE) {
         OpenStore(level > 25 ? 305 : 301, true);
     } else {
         mApp->KillAwardScreen();
@@ -532,7 +530,7 @@ void AwardScreen::AchievementsContinuePressed()
             mApp->ShowGameSelectorQuickPlay(false);
         return;
     }
-    if (!mApp->HasFinishedAdventure() && ShopState(mApp) == kShopIntroPending) {
+    if (!mApp->HasFinishedAdventure() && ShopState(mApp) == PlayerInfo::SHOP_INTRO_DUE) {
         OpenStore(level > 25 ? 305 : 301, true);
         return;
     }
@@ -552,8 +550,8 @@ void AwardScreen::AchievementsContinuePressed()
 void AwardScreen::BackFromStore()
 {
     PlayerInfo* profile = mApp->mPlayerInfo;
-    if (profile && profile->mShopIntroState == kShopIntroPending) {
-        profile->mShopIntroState = kShopIntroSeen;
+    if (profile && profile->mShopIntroState == PlayerInfo::SHOP_INTRO_DUE) {
+        profile->mShopIntroState = PlayerInfo::SHOP_INTRO_DONE;
         mApp->WriteCurrentUserConfig();
     }
     mApp->KillDialog(DIALOG_STORE);

@@ -33,10 +33,7 @@ namespace {
 
 constexpr int kFlightSteps = 25;
 constexpr int kShiftSteps = 15;
-// The profile's shop-introduction states and Rezuv Zedu's opening lines of the introduction.
-constexpr int kShopIntroShowing = 1;
-constexpr int kShopIntroSeen = 2;
-constexpr int kShopIntroDone = 3;
+// Rezuv Zedu's opening lines of the shop's introduction.
 constexpr int kShopIntroFirstLine = 301;
 constexpr int kShopIntroLaterLine = 305;
 constexpr int kRedEyedGargantuar = 32;
@@ -484,13 +481,14 @@ void SeedChooserScreen::OpenStore()
     store->mBackButton->mOverImage = Kova::IMAGE_STORE_CONTINUEBUTTON;
     store->mBackButton->mDownImage = Kova::IMAGE_STORE_CONTINUEBUTTONDOWN;
     PlayerInfo* profile = mApp->mPlayerInfo;
-    if (profile == nullptr || profile->mShopIntroState == kShopIntroDone)
+    if (profile == nullptr || profile->mShopIntroState == PlayerInfo::SHOP_INTRO_DONE)
         return;
     // Rezuv Zedu introduces the shop once per profile; the first line depends on the progress.
-    const bool early = profile->mLevel < 26 && profile->mShopIntroState != kShopIntroSeen;
+    const bool early =
+        profile->mLevel < 26 && profile->mShopIntroState != PlayerInfo::SHOP_INTRO_DUE_LATER;
     store->SetupForIntro(early ? kShopIntroFirstLine : kShopIntroLaterLine, false);
-    profile->mShopIntroState = kShopIntroShowing;
-    store->SetTutorialState(0);
+    profile->mShopIntroState = PlayerInfo::SHOP_INTRO_DUE;
+    store->SetTutorialState(StoreScreen::STORE_TUTORIAL_PACK);
 }
 
 void SeedChooserScreen::BackFromStore()
@@ -501,8 +499,8 @@ void SeedChooserScreen::BackFromStore()
     if (mApp->mMusic)
         mApp->mMusic->MakeSureMusicIsPlaying(MUSIC_TUNE_CHOOSE_YOUR_SEEDS);
     PlayerInfo* profile = mApp->mPlayerInfo;
-    if (profile && profile->mShopIntroState == kShopIntroShowing) {
-        profile->mShopIntroState = kShopIntroDone;
+    if (profile && profile->mShopIntroState == PlayerInfo::SHOP_INTRO_DUE) {
+        profile->mShopIntroState = PlayerInfo::SHOP_INTRO_DONE;
         mApp->WriteCurrentUserConfig();
     }
 }
@@ -572,12 +570,13 @@ void SeedChooserScreen::UpdateDoziView()
         mBoard->Move(boardX(ZelAnimateCurve(0, 100, t, w, 0, CURVE_DOUBLE_S)), mBoard->mY);
         Move(mX, screenY(ZelAnimateCurve(0, 40, t, 0, o, CURVE_DOUBLE_S)));
         if (t == 100)
-            mBoard->DisplayAdviceAgain(L"[CLICK_TO_CONTINUE]", MessageStyle(8), AdviceType(62));
+            mBoard->DisplayAdviceAgain(L"[CLICK_TO_CONTINUE]", MessageStyle(8),
+                                       ADVICE_CLICK_TO_CONTINUE);
     } else if (t <= 250) {
         mBoard->Move(0, mBoard->mY);
         Move(mX, screenY(o));
     } else if (t <= 350) {
-        mBoard->ClearAdvice(AdviceType(62));
+        mBoard->ClearAdvice(ADVICE_CLICK_TO_CONTINUE);
         mBoard->Move(boardX(ZelAnimateCurve(250, 350, t, 0, w, CURVE_DOUBLE_S)), mBoard->mY);
         Move(mX, screenY(ZelAnimateCurve(310, 350, t, o, 0, CURVE_DOUBLE_S)));
     } else {

@@ -8,6 +8,7 @@
 #include "game/app/Music.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/board/BoardRenderList.h"
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
@@ -23,17 +24,12 @@
 
 namespace {
 
-constexpr int kAttackCrush = 1;
 constexpr int kNumBungees = 3;
 
 constexpr ReanimationType kReanimFire = 34;
 constexpr ReanimationType kReanimIceball = 83;
 constexpr ReanimationType kReanimFireball = 84;
 constexpr ReanimationType kReanimDriver = 95;
-
-constexpr int kRenderAboveRows = 400000;
-constexpr int kRenderFloorItem = 301000;
-constexpr int kRenderRowEffect = 307000;
 
 constexpr int kGroupInnerLeg = 4;
 constexpr int kGroupOuterLeg = 5;
@@ -545,8 +541,7 @@ void Zombie::UpdateBossFireball()
         mBossFireBallReanimID = 0;
         return;
     }
-    SquishAllInSquare(mBoard->PixelToGridX(int(x + 75), int(y)), mFireballRow,
-                      ZombieAttackType(kAttackCrush));
+    SquishAllInSquare(mBoard->PixelToGridX(int(x + 75), int(y)), mFireballRow, ZOMBIE_ATTACK_CRUSH);
     DoziMower* mower = nullptr;
     while (mBoard->IterateDoziMowers(mower)) {
         if (mower->mRow == mFireballRow && !mower->mDead &&
@@ -555,13 +550,13 @@ void Zombie::UpdateBossFireball()
     }
     if (ball->mLoopType == REANIM_PLAY_ONCE_AND_HOLD && ball->mLoopCount > 0) {
         ball->PlayReanim(TrackId("anim_role"), REANIM_LOOP, 0, 2);
-        ball->mRenderOrder = Board::MakeRenderOrder(kRenderRowEffect, mFireballRow, 0);
+        ball->mRenderOrder = Board::MakeRenderOrder(RENDER_LAYER_ROW_EFFECT, mFireballRow, 0);
     }
     if (ball->mLoopType == REANIM_LOOP && Kova::Rand(10) == 0) {
         const float tx = x + 100 + RandRangeFloat(0, 20);
         const float ty =
             mBoard->GetPosYBasedOnRow(tx - 40, mFireballRow) + 90 + RandRangeFloat(-50, 0);
-        AddParticle(mApp, tx, ty, Board::MakeRenderOrder(kRenderFloorItem, mFireballRow, 6),
+        AddParticle(mApp, tx, ty, Board::MakeRenderOrder(RENDER_LAYER_FLOOR_ITEM, mFireballRow, 6),
                     mIsFireBall ? PARTICLE_FIREBALL_TRAIL : PARTICLE_ICEBALL_TRAIL);
     }
     ball->Update(1);
@@ -577,7 +572,7 @@ void Zombie::BossDestroyFireball()
     for (int i = 0; i < 6; ++i) {
         const float a = float(i) * 2 * kPi / 6 + kPi / 2;
         Reanimation* flame = AddObjectReanimation(cx + 60 * std::sin(a), cy + 60 * std::cos(a),
-                                                  kRenderAboveRows, kReanimFire, true);
+                                                  RENDER_LAYER_ABOVE_ROWS, kReanimFire, true);
         if (flame == nullptr)
             continue;
         flame->mLoopType = REANIM_PLAY_ONCE_FULL_LAST_FRAME;
@@ -594,7 +589,8 @@ void Zombie::BossDestroyIceballInRow(int row)
     Reanimation* ball = ObjectReanimationTryToGet(mBossFireBallReanimID);
     if (ball == nullptr || mIsFireBall || mFireballRow != row)
         return;
-    AddParticle(mApp, BallX(ball) + 80, BallY(ball) + 80, kRenderAboveRows, PARTICLE_ICEBALL_DEATH);
+    AddParticle(mApp, BallX(ball) + 80, BallY(ball) + 80, RENDER_LAYER_ABOVE_ROWS,
+                PARTICLE_ICEBALL_DEATH);
     ball->ReanimationDie();
     mBossFireBallReanimID = 0;
     mBoard->RemoveParticleByType(PARTICLE_ICEBALL_TRAIL);
@@ -606,7 +602,7 @@ void Zombie::BossStartDeath()
 {
     mZombiePhase = ZPHASE_BOSS_HEAD_LEAVE;
     PlayZombieReanim(TrackId("anim_head_leave"), REANIM_PLAY_ONCE_AND_HOLD, 0, 24);
-    AddParticle(mApp, 700, 150, kRenderAboveRows, PARTICLE_BOSS_EXPLOSION);
+    AddParticle(mApp, 700, 150, RENDER_LAYER_ABOVE_ROWS, PARTICLE_BOSS_EXPLOSION);
     PlaySample(mApp, Kova::SOUND_BOSSEXPLOSION);
     PlayObjectFoley(FOLEY_GARGANTUDEATH);
     BossDie();
@@ -637,8 +633,8 @@ void Zombie::UpdateBossDeath()
                                         0.4f, 0.42f, 0.5f,  0.58f, 0.61f, 0.71f};
     for (float time : kExplosions) {
         if (At(body, time)) {
-            AddParticle(mApp, RandRangeFloat(600, 750), RandRangeFloat(50, 300), kRenderAboveRows,
-                        PARTICLE_BOSS_EXPLOSION);
+            AddParticle(mApp, RandRangeFloat(600, 750), RandRangeFloat(50, 300),
+                        RENDER_LAYER_ABOVE_ROWS, PARTICLE_BOSS_EXPLOSION);
             PlayObjectFoley(FOLEY_BOSS_EXPLOSION);
         }
     }

@@ -4,6 +4,7 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/board/BoardRenderList.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelDrawing.h"
@@ -17,9 +18,6 @@
 
 namespace {
 
-constexpr int kRenderLayerBungee = 301000;
-constexpr int kRenderLayerHeldPlant = 305000;
-constexpr int kRenderLayerAbove = 400000;
 constexpr int kCandidateEmpty = 1;
 constexpr int kCandidatePlant = 10000;
 constexpr int kMaxCandidates = 54;
@@ -96,7 +94,7 @@ bool Zombie::PickBungeeZombieTarget(int column)
     const ZelWeightedGridArray* pick = ZelPickFromWeightedGridArray(candidates, count);
     mTargetCol = pick->mX;
     mRow = pick->mY;
-    mRenderOrder = Board::MakeRenderOrder(kRenderLayerBungee, pick->mY, 7);
+    mRenderOrder = Board::MakeRenderOrder(RENDER_LAYER_FLOOR_ITEM, pick->mY, 7);
     mPosX = float(mBoard->GridToPixelX(pick->mX, pick->mY));
     mPosY = GetPosYBasedOnRow(pick->mY);
     return true;
@@ -163,7 +161,7 @@ void Zombie::BungeeLanding()
         PlayObjectFoley(FOLEY_THROW2);
         umbrella->DoSpecial(nullptr);
         mZombiePhase = ZPHASE_BUNGEE_RAISE;
-        mRenderOrder = Board::MakeRenderOrder(kRenderLayerAbove, 0, 1);
+        mRenderOrder = Board::MakeRenderOrder(RENDER_LAYER_ABOVE_ROWS, 0, 1);
         mHitUmbrella = true;
         return;
     }
@@ -197,7 +195,7 @@ void Zombie::BungeeStealTarget()
         return;
     mTargetPlantID = mBoard->mPlants.DataArrayGetID(plant);
     plant->mBungeeState = PLANT_BUNGEE_GRABBED;
-    mRenderOrder = Board::MakeRenderOrder(kRenderLayerHeldPlant, mRow, 0);
+    mRenderOrder = Board::MakeRenderOrder(RENDER_LAYER_PROJECTILE, mRow, 0);
 }
 
 void Zombie::BungeeLiftTarget()

@@ -7,6 +7,7 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/board/BoardRenderList.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelDrawing.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kRenderLayerGround = 307000;
 constexpr int kSummonDelay = 100;
 constexpr int kSummonWait = 200;
 constexpr int kMusicZombieLimit = 16;
@@ -142,7 +142,7 @@ ZombieID Zombie::SummonBackupDancer(int row, int x)
     if (mApp != nullptr) {
         const int ground = backup->IsOnHighGround() ? Kova::HIGH_GROUND_HEIGHT : 0;
         mApp->AddZelParticle(float(backup->mX + 65), float(backup->mY + 132 - ground),
-                             Board::MakeRenderOrder(kRenderLayerGround, row, 0),
+                             Board::MakeRenderOrder(RENDER_LAYER_ROW_EFFECT, row, 0),
                              PARTICLE_DANCER_RISE);
     }
     PlayObjectFoley(FOLEY_GRAVESTONE_RUMBLE);

@@ -2,6 +2,7 @@
 // burnt in place), being run over by a mower, the daisies of the daisy mode, removal with or
 // without loot, and reaching the house.
 #include "framework/util/MTRand.h"
+#include "game/app/Achievements.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
@@ -26,7 +27,6 @@ constexpr int kReanimCharredGargantuar = 41;
 constexpr int kReanimPuff = 69;
 constexpr int kReanimMowered = 96;
 constexpr int kReanimSurprise = 114;
-constexpr int kAchievementBornSurvivor = 13;
 constexpr unsigned kBurnHitFlags = DAMAGE_SPLASH | DAMAGE_NO_REMAINS;
 
 bool IsPlainBodied(ZombieType type)
@@ -428,7 +428,7 @@ void Zombie::MowDown()
         DropLoot();
     }
     if (!mBoard->AreEnemyZombiesOnScreen() && mBoard->mCurrentWave == mBoard->mNumWaves)
-        mBoard->GrantAchievement(kAchievementBornSurvivor, true);
+        mBoard->GrantAchievement(ACHIEVEMENT_BORN_SURVIVOR, true);
 }
 
 // Zombies a mower cannot run over whole: they go in a puff.

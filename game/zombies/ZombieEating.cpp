@@ -19,9 +19,7 @@
 
 namespace {
 
-constexpr unsigned kBiteDamageFlags = 9; // skip the shield, silent
 constexpr int kMinAttackOverlap = 20;
-constexpr int kAdvicePeashooterDied = 57;
 
 bool IsNut(SeedType seed)
 {
@@ -246,12 +244,12 @@ void Zombie::EatPlant(Plant* plant)
     const int level = mBoard->mLevel;
     if (level >= 2 && level <= 4 && mApp->IsFirstTimeAdventureMode() && col > 4 &&
         mBoard->mPlants.mLiveCount < 15 && plant->mSeedType == SEED_PEASHOOTER)
-        mBoard->DisplayAdvice(L"[ADVICE_PEASHOOTER_DIED]", 9, AdviceType(kAdvicePeashooterDied));
+        mBoard->DisplayAdvice(L"[ADVICE_PEASHOOTER_DIED]", 9, ADVICE_PEASHOOTER_DIED);
 }
 
 void Zombie::EatZombie(Zombie* target)
 {
-    target->TakeDamage(mApp->GetAdaptiveFrames(4), kBiteDamageFlags, false);
+    target->TakeDamage(mApp->GetAdaptiveFrames(4), DAMAGE_BITE, false);
     StartEating();
     if (target->mBodyHealth < 1)
         mApp->PlaySample(Kova::SOUND_GULP);

@@ -1,4 +1,5 @@
 // The catapult, the gargantuar and its imp, and the yeti.
+#include "game/app/Achievements.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
@@ -15,12 +16,8 @@
 
 namespace {
 
-constexpr unsigned kDamageSpikes = 32;
-constexpr int kAttackEat = 0;
 constexpr int kCatapultShotSteps = 300;
 constexpr float kImpGravity = 0.05f;
-
-constexpr int kAchievementYeti = 7;
 
 bool Finished(Reanimation* body) { return body != nullptr && body->mLoopCount > 0; }
 
@@ -124,7 +121,7 @@ void Zombie::UpdateZombieCatapult()
 
 void Zombie::CatapultDeath(unsigned damageFlags)
 {
-    if (damageFlags & kDamageSpikes) {
+    if (damageFlags & DAMAGE_SPIKES) {
         PlayObjectFoley(FOLEY_BALLOON_POP);
         mZombiePhase = ZPHASE_DYING;
         if (mApp != nullptr)
@@ -148,16 +145,14 @@ void Zombie::UpdateZombieGargantuar()
     float throwDistance = mPosX - 360;
     if (mZombiePhase == ZPHASE_GARGANTUAR_SMASH) {
         if (At(body, 0.64f)) {
-            if (Plant* target = FindPlantTarget(ZombieAttackType(kAttackEat))) {
+            if (Plant* target = FindPlantTarget(ZOMBIE_ATTACK_EAT)) {
                 if (target->mSeedType == SEED_SPIKEROCK) {
-                    TakeDamage(20, kDamageSpikes, false);
+                    TakeDamage(20, DAMAGE_SPIKES, false);
                     target->SpikeRockTakeDamage();
                     if (target->mPlantHealth < 1)
-                        SquishAllInSquare(target->mPlantCol, target->mRow,
-                                          ZombieAttackType(kAttackEat));
+                        SquishAllInSquare(target->mPlantCol, target->mRow, ZOMBIE_ATTACK_EAT);
                 } else {
-                    SquishAllInSquare(target->mPlantCol, target->mRow,
-                                      ZombieAttackType(kAttackEat));
+                    SquishAllInSquare(target->mPlantCol, target->mRow, ZOMBIE_ATTACK_EAT);
                 }
             }
             if (mApp != nullptr && mApp->IsScaryPotterLevel() && mBoard->mChallenge != nullptr) {
@@ -190,7 +185,7 @@ void Zombie::UpdateZombieGargantuar()
     if (mHasObject && mBodyHealth < mBodyMaxHealth / 2 && throwDistance > 40) {
         mZombiePhase = ZPHASE_GARGANTUAR_THROW;
         PlayZombieReanim(TrackId("anim_throw"), REANIM_PLAY_ONCE_AND_HOLD, 20, 24);
-    } else if (FindPlantTarget(ZombieAttackType(kAttackEat)) != nullptr) {
+    } else if (FindPlantTarget(ZOMBIE_ATTACK_EAT) != nullptr) {
         mZombiePhase = ZPHASE_GARGANTUAR_SMASH;
         PlayObjectFoley(FOLEY_LOW_GROAN);
         PlayZombieReanim(TrackId("anim_smash"), REANIM_PLAY_ONCE_AND_HOLD, 20, 16);
@@ -257,7 +252,7 @@ void Zombie::UpdateYeti()
     if (mMindControlled || !mHasHead || IsDeadOrDying())
         return;
     if (IsOnBoard() && mX < Kova::WIDE_BOARD_WIDTH)
-        mBoard->GrantAchievement(kAchievementYeti, true);
+        mBoard->GrantAchievement(ACHIEVEMENT_ZOMBOLOGIST, true);
     if (mZombiePhase == ZPHASE_NORMAL && mPhaseCounter < 1) {
         mZombiePhase = ZPHASE_YETI_RUN;
         mHasObject = false;

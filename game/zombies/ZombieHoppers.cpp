@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr unsigned kDamageSilent = 8;
-constexpr unsigned kDamageNoRemains = 16;
 constexpr int kReanimDiggerDirt = 59;
 constexpr int kReanimSurprise = 114;
 constexpr int kPoolRow = 2;
@@ -206,7 +204,7 @@ void Zombie::PogoBreak(unsigned damageFlags)
 {
     if (!mHasObject)
         return;
-    if ((damageFlags & kDamageNoRemains) == 0 && mApp != nullptr) {
+    if ((damageFlags & DAMAGE_NO_REMAINS) == 0 && mApp != nullptr) {
         float x = 0, y = 0;
         GetTrackPosition(TrackId("zombie_pogo_stick"), x, y);
         OverrideParticleScale(
@@ -242,7 +240,7 @@ void Zombie::UpdateZombieFlyer()
 
 void Zombie::LandFlyer(unsigned damageFlags)
 {
-    if ((damageFlags & kDamageNoRemains) == 0 && mZombiePhase == ZPHASE_BALLOON_FLY) {
+    if ((damageFlags & DAMAGE_NO_REMAINS) == 0 && mZombiePhase == ZPHASE_BALLOON_FLY) {
         if (mApp != nullptr)
             mApp->PlaySample(Kova::SOUND_BALLOON_POP);
         mZombiePhase = ZPHASE_BALLOON_POP;
@@ -256,7 +254,7 @@ void Zombie::LandFlyer(unsigned damageFlags)
 
 int Zombie::TakeFlyingDamage(int damage, unsigned damageFlags)
 {
-    if ((damageFlags & kDamageSilent) == 0)
+    if ((damageFlags & DAMAGE_SILENT) == 0)
         mJustGotShotCounter = 25;
     const int absorbed = std::min(mFlyingHealth, damage);
     mFlyingHealth -= absorbed;

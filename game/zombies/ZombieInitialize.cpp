@@ -7,6 +7,7 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/board/BoardRenderList.h"
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelMath.h"
@@ -15,7 +16,6 @@
 #include "game/res/Resources.h"
 
 namespace {
-constexpr int kRenderLayerZombie = 303000;
 constexpr int kRenderOffsetZombie = 4;
 } // namespace
 
@@ -100,7 +100,7 @@ void Zombie::ZombieInitialize(int row, ZombieType type, bool variant, Zombie* pa
         mPosX += 40;
     PickRandomSpeed();
     mBodyHealth = 270;
-    int renderLayer = kRenderLayerZombie;
+    int renderLayer = RENDER_LAYER_ZOMBIE;
     int renderOffset = kRenderOffsetZombie;
     const ReanimationType reanimType = GetZombieDefinition(type).mReanimationType;
     if (reanimType != -1)

@@ -6,6 +6,7 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/board/BoardRenderList.h"
 #include "game/effects/Attachment.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
@@ -19,10 +20,6 @@
 namespace {
 
 constexpr float kHighGroundHeight = 30;
-constexpr int kRenderLayerZombie = 303000;
-constexpr int kRenderLayerHouse = 301000;
-constexpr int kRenderLayerGround = 307000;
-constexpr unsigned kSilentSkipShield = 9;
 
 bool IsDancer(ZombieType type) { return type == ZOMBIE_DANCING || type == ZOMBIE_BACKUP_DANCER; }
 
@@ -311,7 +308,7 @@ void Zombie::UpdateZombieChimney()
 void Zombie::SetRow(int row)
 {
     mRow = row;
-    mRenderOrder = Board::MakeRenderOrder(kRenderLayerZombie, row, 4);
+    mRenderOrder = Board::MakeRenderOrder(RENDER_LAYER_ZOMBIE, row, 4);
 }
 
 void Zombie::RiseFromGrave(int col, int row)
@@ -331,7 +328,7 @@ void Zombie::RiseFromGrave(int col, int row)
         const int y = int(mPosY) + 110 - (IsOnHighGround() ? 30 : 0);
         if (mApp != nullptr)
             mApp->AddZelParticle(float(int(mPosX) + 60), float(y),
-                                 Board::MakeRenderOrder(kRenderLayerGround, row, 0),
+                                 Board::MakeRenderOrder(RENDER_LAYER_ROW_EFFECT, row, 0),
                                  whack ? PARTICLE_WHACK_A_ZOMBIE_RISE : PARTICLE_ZOMBIE_RISE);
         PlayObjectFoley(whack ? FOLEY_DIRT_RISE : FOLEY_GRAVESTONE_RUMBLE);
         return;
@@ -397,7 +394,7 @@ void Zombie::CheckForBoardEdge()
         return;
     }
     if (!mHasHead && mX <= houseLine + 70)
-        TakeDamage(1800, kSilentSkipShield, false);
+        TakeDamage(1800, DAMAGE_SKIP_SHIELD | DAMAGE_SILENT, false);
 }
 
 void Zombie::PoolSplash(bool entering)
@@ -436,7 +433,7 @@ void Zombie::WalkIntoHouse()
         return;
     const int background = int(mBoard->mBackground);
     if (background >= 0 && background <= 3) {
-        mRenderOrder = Board::MakeRenderOrder(kRenderLayerZombie, 2, 100);
+        mRenderOrder = Board::MakeRenderOrder(RENDER_LAYER_ZOMBIE, 2, 100);
         mBoard->mDoziMowers.DataArrayFreeAll();
         if (background >= 2)
             mPosX -= mZombieType == ZOMBIE_FOOTBALL ? 10 : 80;
@@ -444,7 +441,7 @@ void Zombie::WalkIntoHouse()
         mPosX = -180;
         mPosY = 250;
         mZombieHeight = ZHEIGHT_IN_CHIMNEY;
-        mRenderOrder = Board::MakeRenderOrder(kRenderLayerHouse, 0, 2);
+        mRenderOrder = Board::MakeRenderOrder(RENDER_LAYER_FLOOR_ITEM, 0, 2);
         if (IsGargantuarType(mZombieType))
             mPosY += 5;
         else if (mZombieType == ZOMBIE_FOOTBALL)

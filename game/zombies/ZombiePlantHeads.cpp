@@ -15,8 +15,6 @@
 namespace {
 
 constexpr int kShotCycle = 150;
-constexpr int kAttackEat = 0;
-constexpr unsigned kDamageSkipShieldSilent = 9;
 
 // Where a pea leaves the head: the body's head track, in board units.
 void MuzzlePosition(Zombie& zombie, float& x, float& y)
@@ -150,8 +148,7 @@ void Zombie::UpdateZombieSquashHead()
         const int dy = ZelAnimateCurve(10, 0, mPhaseCounter, -20, 74, CURVE_LINEAR);
         PlaceHead(*this, float(cellX + 6), mPosY - 21 + float(dy));
         if (mPhaseCounter == 2)
-            SquishAllInSquare(mBoard->PixelToGridXKeepOnBoard(mX, mY), mRow,
-                              ZombieAttackType(kAttackEat));
+            SquishAllInSquare(mBoard->PixelToGridXKeepOnBoard(mX, mY), mRow, ZOMBIE_ATTACK_EAT);
         if (mPhaseCounter == 0) {
             mZombiePhase = ZPHASE_SQUASH_DONE;
             mPhaseCounter = 100;
@@ -165,7 +162,7 @@ void Zombie::UpdateZombieSquashHead()
             if (Reanimation* head = ObjectReanimationTryToGet(mSpecialHeadReanimID))
                 head->ReanimationDie();
             mSpecialHeadReanimID = 0;
-            TakeDamage(1800, kDamageSkipShieldSilent, false);
+            TakeDamage(1800, DAMAGE_SKIP_SHIELD | DAMAGE_SILENT, false);
         }
         break;
     default:

@@ -22,8 +22,6 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr int kReanimSplash = 32;
-constexpr unsigned kDamageSilent = 8;
-constexpr unsigned kDamageSilentSkipShield = 9;
 constexpr int kGridItemAquariumBrain = 6;
 constexpr int kCoinSun = 4;
 constexpr int kCoinMotionFromPlant = 2;
@@ -160,7 +158,7 @@ void Zombie::UpdateZombieSnorkel()
         break;
     case ZPHASE_SNORKEL_SWIM:
         if (!mHasHead) {
-            TakeDamage(1800, kDamageSilentSkipShield, false);
+            TakeDamage(1800, DAMAGE_SKIP_SHIELD | DAMAGE_SILENT, false);
         } else if ((mX < 141 && !back) || (mX > 730 && back)) {
             LeavePool(ZPHASE_SNORKEL_WALK, -90);
             mPosX += back ? 15 : -15;
@@ -270,7 +268,7 @@ void Zombie::UpdateFishgrave()
         }
     }
     if (mZombieAge % 100 == 0) {
-        TakeDamage(10, kDamageSilent, false);
+        TakeDamage(10, DAMAGE_SILENT, false);
         if (IsDeadOrDying() && mApp != nullptr)
             mApp->PlaySample(Kova::SOUND_FISHGRAVE_DIE);
     }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr unsigned kDrainDamageFlags = 9; // skip the shield, silent
-
 int Frames(TurvApp* app) { return app != nullptr ? app->GetAdaptiveFrames(1) : 1; }
 
 } // namespace
@@ -138,7 +136,7 @@ void Zombie::UpdatePlaying()
         if (mBodyMaxHealth > 499)
             amount = 3;
         if (Kova::Rand(5) == 0)
-            TakeDamage(amount, kDrainDamageFlags, false);
+            TakeDamage(amount, DAMAGE_BITE, false);
     }
 }
 

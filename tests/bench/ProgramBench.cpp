@@ -44,6 +44,8 @@ constexpr const char* kLoadedChild = "--child-until-loaded";
 constexpr const char* kScriptChild = "--child-script";
 constexpr const char* kBareChild = "--child-bare-egl";
 constexpr const char* kTexturesChild = "--child-bare-egl-textures";
+// Written by a run to the title into its working folder: "FRAME RENDERER_SECONDS".
+constexpr const char* kStartReport = "start-report.txt";
 // The groups whose pictures are textures by the time the title is fully loaded: the start's, the
 // loading thread's and the main menu's.
 constexpr const char* kStartGroups[] = {
@@ -52,14 +54,33 @@ constexpr const char* kStartGroups[] = {
 constexpr int kTimePairs = 7;
 constexpr int kMemoryPairs = 3;
 
+// Seconds on a CPU so far of this process's threads whose name begins with prefix.
+double ThreadsCpuSeconds(const char* prefix)
+{
+    double nanos = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name.compare(0, std::strlen(prefix), prefix) != 0)
+            continue;
+        double onCpu = 0; // the first field of schedstat, in nanoseconds
+        if (std::ifstream(task.path() / "schedstat") >> onCpu)
+            nanos += onCpu;
+    }
+    return nanos / 1e9;
+}
+
 // The program as turv runs it; with untilLoaded the run quits at the first frame drawn after
-// the loading thread has finished.
+// the loading thread has finished, and writes the start report.
 int RunProgram(int argc, char** argv, bool untilLoaded)
 {
     if (untilLoaded)
         platform::HeadlessHost::SetFrameObserver(
             [](int frame, std::vector<platform::ScriptEvent>& next) {
                 if (Kova::gKovaAppBase && Kova::gKovaAppBase->mLoadingThreadCompleted) {
+                    std::ofstream(kStartReport)
+                        << frame << " " << ThreadsCpuSeconds("llvmpipe") << "\n";
                     platform::ScriptEvent quit;
                     quit.frame = frame + 1;
                     quit.kind = platform::ScriptEventKind::Quit;
@@ -170,6 +191,25 @@ struct ChildRun {
     double peakMiB = 0;
     bool ok = false;
 };
+
+// The runs to the title: frames drawn before the title was fully loaded, and the renderer
+// threads' CPU seconds against the whole process's.
+struct StartReports {
+    std::vector<double> frames, rendererSeconds, cpuSeconds;
+};
+StartReports gStartReports;
+
+void ReadStartReport(const std::string& folder, const ChildRun& run)
+{
+    std::ifstream in(folder + "/" + kStartReport);
+    double frame = 0, renderer = 0;
+    if (in >> frame >> renderer) {
+        gStartReports.frames.push_back(frame);
+        gStartReports.rendererSeconds.push_back(renderer);
+        gStartReports.cpuSeconds.push_back(run.cpuSeconds);
+    }
+    std::filesystem::remove(folder + "/" + kStartReport);
+}
 
 // One run of this program in the given child mode, its wall time and peak resident memory.
 ChildRun Spawn(const std::vector<std::string>& args, const std::string& folder)
@@ -296,6 +336,8 @@ void RunPairs(benchmark::State& state, const char* mode, int pairs, bool memory,
             }
             if (pair < 0) // the first round warms the file cache
                 continue;
+            if (mode == std::string(kLoadedChild))
+                ReadStartReport(folder, runs[0]);
             auto measure = [memory](const ChildRun& r) { return memory ? r.peakMiB : r.seconds; };
             out.bare.Add(measure(runs[0]), measure(runs[1]));
             out.textures.Add(measure(runs[0]), measure(runs[2]));
@@ -340,6 +382,16 @@ int main(int argc, char** argv)
     const char* textures = "bare EGL + the start's textures";
     gStart.bare.Print("turv --headless start to the title fully loaded", "s");
     gStartCpu.bare.Print("the same runs in CPU time", "s");
+    if (!gStartReports.frames.empty()) {
+        std::vector<double> shares;
+        for (size_t i = 0; i < gStartReports.frames.size(); ++i)
+            if (gStartReports.cpuSeconds[i] > 0)
+                shares.push_back(gStartReports.rendererSeconds[i] / gStartReports.cpuSeconds[i]);
+        std::printf("Where the start goes: %.0f frames drawn (unpaced) before the title was fully "
+                    "loaded, where the anchors draw 1; the software renderer's threads %.0f%% of "
+                    "turv's CPU time (medians)\n",
+                    Median(gStartReports.frames), 100 * Median(shares));
+    }
     gMemory.bare.Print("peak memory over level 1 played from the title", "MiB");
     std::printf("The second anchor: the bare program that also inflates and uploads the %zu "
                 "texture files of the groups loaded by the title, and keeps them\n",

@@ -184,11 +184,19 @@ foreach(setting night pool fog roof)
 endforeach()
 
 # Levels from the seed chooser, each shot once its first zombies are on the dozi; the night
-# board then shows the pause dialog from its menu button. Level 50 is the boss's roof.
+# board then shows the pause dialog from its menu button. Level 50 is the boss's roof. The
+# players past the night have bought the pool and the roof cleaners (shop items 14 and 15), so
+# the water rows and the roof show theirs; without them the water rows keep lawn mowers and the
+# roof has none.
 foreach(board night:11 pool:21 fog:31 roof:41 boss:50)
   string(REPLACE ":" ";" board "${board}")
   list(GET board 0 setting)
   list(GET board 1 level)
+  set(player ${level})
+  if(NOT setting STREQUAL "night")
+    set(player cleaners${level})
+    profile_as(${player} ${level} Player --buy 14 --buy 15)
+  endif()
   set(lines ${start} ${chooser})
   list(APPEND lines ${planted_${setting}})
   set(at 3300)
@@ -206,7 +214,7 @@ foreach(board night:11 pool:21 fog:31 roof:41 boss:50)
     list(FILTER lines EXCLUDE REGEX "shot seed_chooser")
     list(APPEND lines "${at} shot board_${setting}.png")
   endif()
-  shots(${setting} ${level} ${lines})
+  shots(${setting} ${player} ${lines})
 endforeach()
 
 # walk_shots(NAME PLAN PROFILE ARGS... SHOTS FROM:TO...): the autoplayer plays the walk PLAN

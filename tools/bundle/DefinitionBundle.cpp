@@ -203,9 +203,13 @@ Writers::CompiledReanim PlaceholderReanim(int imageId, std::vector<AnimRange> ra
             auto in = [&](const std::vector<std::string>& ranges) {
                 return std::find(ranges.begin(), ranges.end(), where[i].first) != ranges.end();
             };
-            const bool shown = i >= start && i < start + count &&
-                               (layer.mShownIn.empty() || in(layer.mShownIn)) &&
-                               !in(layer.mHiddenIn);
+            // A blink's lids show as they shut: the half-shut ones, then the shut ones.
+            const bool lids =
+                layer.mPiece == PlantPiece::HalfShutLids || layer.mPiece == PlantPiece::ShutLids;
+            const bool shown =
+                i >= start && i < start + count && (layer.mShownIn.empty() || in(layer.mShownIn)) &&
+                !in(layer.mHiddenIn) &&
+                (!lids || pose.mLids == (layer.mPiece == PlantPiece::ShutLids ? 2 : 1));
             f.mFrame = shown ? 0.0f : -1.0f;
             f.mImageId =
                 isBody && where[i].first.find("sleep") != std::string::npos ? sleep : image;

@@ -298,7 +298,7 @@ const std::map<std::string, EffectPainter>& Effects()
          [](cairo_t* cr, double w, double h) { Gradient(cr, w, h, false); }},
         {"IMAGE_PLANTSHADOW2",
          [](cairo_t* cr, double w, double h) {
-             Glow(cr, w / 2, h * 0.6, w * 0.45, h * 0.25, 0x000000, 0.45, 0.5);
+             Glow(cr, w / 2, h * 0.6, w * 0.42, h * 0.25, 0x000000, 0.45, 0.5);
          }},
         {"IMAGE_WHITEWATER_SHADOW",
          [](cairo_t* cr, double w, double h) {

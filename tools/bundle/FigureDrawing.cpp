@@ -63,9 +63,21 @@ void Poly(cairo_t* cr, std::initializer_list<double> xy, uint32_t fill)
     FillLine(cr, fill);
 }
 
+namespace {
+std::vector<EyeMark>* gEyeMarks = nullptr;
+}
+
+void NoteEyes(std::vector<EyeMark>* marks) { gEyeMarks = marks; }
+
 void Eyes(cairo_t* cr, double x, double y, double gap, double r, bool closed)
 {
     for (double ex : {x, x + gap}) {
+        if (gEyeMarks) {
+            double dx = ex, dy = y, rx = r, ry = 0;
+            cairo_user_to_device(cr, &dx, &dy);
+            cairo_user_to_device_distance(cr, &rx, &ry);
+            gEyeMarks->push_back({dx, dy, std::hypot(rx, ry)});
+        }
         if (closed) {
             cairo_move_to(cr, ex - r, y);
             cairo_curve_to(cr, ex - r / 2, y + r * 0.8, ex + r / 2, y + r * 0.8, ex + r, y);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 namespace Bundle::Draw {
 
@@ -21,6 +22,12 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Poly(cairo_t* cr, std::initializer_list<double> xy, uint32_t fill);
 // Two eyes looking right (open) or shut lines (closed), r their radius.
 void Eyes(cairo_t* cr, double x, double y, double gap, double r, bool closed);
+// An eye Eyes drew: its middle and radius on the surface's pixels.
+struct EyeMark {
+    double x, y, r;
+};
+// While `marks` is set, Eyes notes every eye it draws there; nullptr stops it.
+void NoteEyes(std::vector<EyeMark>* marks);
 void Smile(cairo_t* cr, double x, double y, double w);
 void Leaf(cairo_t* cr, double x, double y, double length, double angle, uint32_t fill);
 void Stem(cairo_t* cr, double x0, double y0, double x1, double y1, double width, uint32_t rgb);

@@ -7,18 +7,22 @@
 #include "tools/bundle/FigureLayers.h"
 
 #include "tools/bundle/FigurePainters.h"
+#include "tools/bundle/ReanimAnimations.h"
 #include "tools/bundle/ResourceBundle.h"
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace Bundle {
 
 namespace {
 
 // Where a plant's 48 x 48 picture stands from the point the game places it at, and where a
-// zombie's figure stands (its feet 84 below the top of its box).
+// zombie's figure stands (its feet 84 below the top of its box): a little right, so that its
+// body lies over its hit box and its feet on its shadow whichever way it walks.
 constexpr float kPlantX = -3.0f, kPlantY = 0.0f;
-constexpr float kZombieX = 0.0f, kZombieY = 0.0f;
+constexpr float kZombieX = 2.0f, kZombieY = 0.0f;
 
 FigureFile Plant(const char* image, const char* sleep = "")
 {
@@ -115,14 +119,16 @@ FigureLayer BlankLayer(const char* track, LayerPart part = LayerPart::Body, floa
             part};
 }
 
-// A plant whose heads are pieces of their own, each nodding at its neck, on a track of its own
-// with the face track its blinks attach to moving with it (an empty picture, so the face track
-// shows on every frame): the threepeater's three, each shown alone by the head animation (of
-// the same file, attached at "anim_head" 1 to 3) that plays its idle, shooting and blink ranges;
-// the twin sunflower's two on the body's "anim_face" and "anim_face2", each blinking alone.
+// A plant whose heads are pieces of their own, each nodding at its neck. The threepeater's three
+// are on the face tracks their blinks attach to, "anim_face1" to "anim_face3", each shown alone
+// by the head animation (of the same file, attached at "anim_head1" to "anim_head3") that plays
+// its idle, shooting and blink ranges. The twin sunflower's two share the body's frames but
+// each blinks alone, so each is hidden in the other's blink, while the face tracks its blinks
+// attach to ("anim_face", "anim_face2") must show on every frame: there the faces are empty
+// pictures moving with heads on tracks of their own.
 struct HeadPiece {
     const char* face;
-    const char* track;
+    const char* track; // the face track itself, or one of its own
     const char* image;
     PlantPiece piece;
     LayerPart part;
@@ -138,7 +144,8 @@ FigureFile Headed(const char* body, bool headsAlone, const std::vector<HeadPiece
     };
     for (const HeadPiece& h : heads) {
         hide(f.mLayers[0], h.ranges);
-        f.mLayers.push_back(BlankLayer(h.face, h.part, h.jx, h.jy));
+        if (std::string(h.track) != h.face)
+            f.mLayers.push_back(BlankLayer(h.face, h.part, h.jx, h.jy));
         FigureLayer head = PlantLayer(h.track, h.image, h.piece, h.part, h.jx, h.jy);
         if (headsAlone)
             head.mShownIn = h.ranges;
@@ -159,11 +166,11 @@ FigureFile Threepeater()
                                         std::string("anim_blink") + n};
     };
     return Headed("IMAGE_REANIM_THREEPEATER_STEM1", true,
-                  {{"anim_face1", "threepeater_head1", "IMAGE_REANIM_THREEPEATER_HEAD",
+                  {{"anim_face1", "anim_face1", "IMAGE_REANIM_THREEPEATER_HEAD",
                     PlantPiece::FirstHead, LayerPart::Head, 13, 18, ranges("1")},
-                   {"anim_face2", "threepeater_head2", "IMAGE_REANIM_THREEPEATER_HEADLEAF1",
+                   {"anim_face2", "anim_face2", "IMAGE_REANIM_THREEPEATER_HEADLEAF1",
                     PlantPiece::SecondHead, LayerPart::Head, 23, 30, ranges("2")},
-                   {"anim_face3", "threepeater_head3", "IMAGE_REANIM_THREEPEATER_MOUTH",
+                   {"anim_face3", "anim_face3", "IMAGE_REANIM_THREEPEATER_MOUTH",
                     PlantPiece::ThirdHead, LayerPart::Head, 28, 39, ranges("3")}});
 }
 
@@ -377,6 +384,10 @@ FigureFile Moved(FigureFile f, float dx, float dy)
         layer.mY += dy;
         layer.mJointX += dx;
         layer.mJointY += dy;
+        if (layer.mRides != LayerPart::Body) {
+            layer.mRideX += dx;
+            layer.mRideY += dy;
+        }
     }
     return f;
 }
@@ -414,12 +425,16 @@ FigureFile PlainZombie()
     return f;
 }
 
-// Rezuv Zedu, the shopkeeper, standing in the lower left of the screen, where his speech bubble
-// points (the game draws his animation at the screen's corner). His head with its pot, eyes and
+// Rezuv Zedu, the shopkeeper, in the lower left of the screen at the place the game gives his
+// animation (the board's corner; the shop draws him 40 further left). His head stands under the
+// tip of his speech bubble, which hangs 30 right of the bubble's left edge: 155 across on the
+// board, 119 in the shop. The things he holds up the game attaches to his hand at fixed places
+// up and left of his face (between 33 and 60 across, 210 and 237 down), so his near arm is a
+// piece of its own on his hand's track: raised there, palm under them, while he hands or shows
+// something, and hanging by his side the rest of the time. His head with its pot, eyes and
 // mouth nods at his neck; his eyes are the layer his blink hides, showing the lids drawn on his
-// head; the game swaps his mouths onto their track; his held-out hand shows while he hands
-// something over. His blink is a second animation of his file laid on his head: it draws none
-// of him.
+// head; the game swaps his mouths onto their track. His blink is a second animation of his file
+// laid on his head: it draws none of him.
 FigureFile RezuvZedu()
 {
     FigureFile f;
@@ -428,25 +443,138 @@ FigureFile RezuvZedu()
     const std::vector<std::string> blink = {"anim_blink"};
     auto L = [&](const char* track, const char* part, float x, float y, float w, float h, float jx,
                  float jy, LayerPart p) {
-        // How far right of the layout below he stands: under the tip of his bubble in the shop.
-        constexpr float kRight = 45;
-        FigureLayer layer{track, z + part, x + kRight, y, w, h, jx + kRight, jy, p};
+        FigureLayer layer{track, z + part, x, y, w, h, jx, jy, p};
         layer.mHiddenIn = blink;
         f.mLayers.push_back(layer);
-        return &f.mLayers.back();
     };
-    L("body", "BODY1", 2, 290, 116, 112, 60, 400, LayerPart::Body);
-    L("Zedu_head", "HEAD", 26, 226, 68, 72, 60, 296, LayerPart::Head);
-    L("Zedu_pot", "POT", 20, 208, 80, 34, 60, 296, LayerPart::Head);
-    L("Zedu_eye", "EYE", 38, 246, 44, 16, 60, 296, LayerPart::Head);
-    L("Zedu_mouths", "MOUTH2", 48, 264, 24, 24, 60, 296, LayerPart::Head);
-    FigureLayer* hand =
-        L("Zedu_handinghand", "HANDINGHAND", 100, 286, 28, 28, 92, 300, LayerPart::FrontArm);
-    hand->mShownIn = {"anim_talk_handing", "anim_idle_handing"};
+    L("body", "BODY1", 76, 290, 116, 112, 134, 400, LayerPart::Body);
+    L("Zedu_head", "HEAD", 100, 226, 68, 72, 134, 296, LayerPart::Head);
+    L("Zedu_pot", "POT", 94, 208, 80, 34, 134, 296, LayerPart::Head);
+    L("Zedu_eye", "EYE", 112, 246, 44, 16, 134, 296, LayerPart::Head);
+    L("Zedu_mouths", "MOUTH2", 122, 264, 24, 24, 134, 296, LayerPart::Head);
+    // The arm from his shoulder (its lower right corner) up to the open palm.
+    L("Zedu_handinghand", "HANDINGHAND", 48, 250, 52, 60, 92, 304, LayerPart::FrontArm);
     return f;
 }
 
-const std::map<std::string, FigureFile>& Table()
+// The plants whose blinks lay lids over their own eyes: the blink animation (a second one of
+// the file, attached at the face) shows nothing but the lids, half shut and shut, as its time
+// goes. The lily pad's first blink picture is its bud: its lids only shut. The spikeweed and
+// the imitater have no eyes to shut.
+struct Lids {
+    const char* file;
+    const char* half;
+    const char* shut;
+};
+
+const Lids kLids[] = {
+    {"peashootersingle", "PEASHOOTER_BLINK1", "PEASHOOTER_BLINK2"},
+    {"snowpea", "SNOWPEA_BLINK1", "SNOWPEA_BLINK2"},
+    {"gatlingpea", "GATLINGPEA_BLINK1", "GATLINGPEA_BLINK2"},
+    {"sunflower", "SUNFLOWER_BLINK1", "SUNFLOWER_BLINK2"},
+    {"marigold", "MARIGOLD_BLINK1", "MARIGOLD_BLINK2"},
+    {"wallnut", "WALLNUT_BLINK1", "WALLNUT_BLINK2"},
+    {"tallnut", "TALLNUT_BLINK1", "TALLNUT_BLINK2"},
+    {"garlic", "GARLIC_BLINK1", "GARLIC_BLINK2"},
+    {"lilypad", "", "LILYPAD_BLINK2"},
+    {"potatomine", "POTATOMINE_BLINK1", "POTATOMINE_BLINK2"},
+    {"puffshroom", "PUFFSHROOM_BLINK1", "PUFFSHROOM_BLINK2"},
+    {"seashroom", "SEASHROOM_BLINK1", "SEASHROOM_BLINK2"},
+    {"fumeshroom", "FUMESHROOM_BLINK1", "FUMESHROOM_BLINK2"},
+    {"gloomshroom", "GLOOMSHROOM_BLINK1", "GLOOMSHROOM_BLINK2"},
+    {"sunshroom", "SUNSHROOM_BLINK1", "SUNSHROOM_BLINK2"},
+    {"iceshroom", "ICESHROOM_BLINK1", "ICESHROOM_BLINK2"},
+    {"magnetshroom", "MAGNETSHROOM_EYEBLINK3", "MAGNETSHROOM_EYEBLINK4"},
+    {"goldmagnet", "GOLDMAGNET_BLINK1", "GOLDMAGNET_BLINK2"},
+    {"cabbagepult", "CABBAGEPULT_BLINK1", "CABBAGEPULT_BLINK2"},
+    {"cornpult", "CORNPULT_BLINK1", "CORNPULT_BLINK2"},
+    {"melonpult", "MELONPULT_BLINK1", "MELONPULT_BLINK2"},
+    {"wintermelon", "WINTERMELON_BLINK1", "WINTERMELON_BLINK2"},
+    {"cattail", "CATTAIL_BLINK1", "CATTAIL_BLINK2"},
+    {"cactus", "CACTUS_BLINK1", "CACTUS_BLINK2"},
+    {"cobcannon", "COBCANNON_BLINK1", "COBCANNON_BLINK2"},
+    {"umbrellaleaf", "UMBRELLALEAF_BLINK1", "UMBRELLALEAF_BLINK2"},
+    {"tanglekelp", "TANGLEKELP_BLINK1", "TANGLEKELP_BLINK2"},
+};
+
+std::vector<std::string> BlinkRanges(const std::string& file)
+{
+    std::vector<std::string> blinks;
+    for (const AnimRange& range : ReanimAnimations(file))
+        if (range.mTrack.find("blink") != std::string::npos)
+            blinks.push_back(range.mTrack);
+    return blinks;
+}
+
+// A plant's blink draws none of the plant, which stands under it in its own pose; a head that
+// the figure shows or hides in the blinks (each of two heads blinking alone) keeps its ranges,
+// and the empty face tracks the blinks attach to show on every frame.
+void HideInBlinks(FigureFile& f, const std::string& file)
+{
+    const std::vector<std::string> blinks = BlinkRanges(file);
+    for (FigureLayer& layer : f.mLayers) {
+        auto names = [&](const std::vector<std::string>& ranges) {
+            return std::any_of(blinks.begin(), blinks.end(), [&](const std::string& blink) {
+                return std::find(ranges.begin(), ranges.end(), blink) != ranges.end();
+            });
+        };
+        const bool ownBlink = names(layer.mShownIn) || names(layer.mHiddenIn);
+        if (!ownBlink && layer.mImage != "IMAGE_BLANK")
+            layer.mHiddenIn.insert(layer.mHiddenIn.end(), blinks.begin(), blinks.end());
+    }
+}
+
+void AddLids(FigureFile& f, const Lids& lids)
+{
+    const FigureLayer body = f.mLayers[0];
+    for (auto [track, image, piece] :
+         {std::tuple{"eyelids_half", lids.half, PlantPiece::HalfShutLids},
+          std::tuple{"eyelids_shut", lids.shut, PlantPiece::ShutLids}}) {
+        if (!*image)
+            continue;
+        FigureLayer layer{track,
+                          std::string("IMAGE_REANIM_") + image,
+                          body.mX,
+                          body.mY,
+                          body.mWidth,
+                          body.mHeight,
+                          body.mX + body.mWidth / 2,
+                          body.mY + body.mHeight,
+                          LayerPart::Body};
+        layer.mShownIn = BlinkRanges(lids.file);
+        layer.mPiece = piece;
+        f.mLayers.push_back(layer);
+    }
+    // The face the blink attaches to, last over the plant, turns with the piece that holds the
+    // eyes, so the lids go with the eyes as the plant sways: an empty layer at the body's middle.
+    for (const FigureLayer& layer : f.mLayers)
+        if (layer.mTrack == "anim_face")
+            return;
+    const FigureLayer* eyes = &f.mLayers[0];
+    for (const FigureLayer& layer : f.mLayers)
+        if (layer.mPiece == PlantPiece::Face || layer.mPiece == PlantPiece::Head ||
+            layer.mPiece == PlantPiece::Top || layer.mPiece == PlantPiece::Cob) {
+            eyes = &layer;
+            break;
+        }
+    constexpr float kBlankSide = float(kDefaultSubImageSize);
+    FigureLayer face{"anim_face",
+                     "IMAGE_BLANK",
+                     body.mX + (body.mWidth - kBlankSide) / 2,
+                     body.mY + (body.mHeight - kBlankSide) / 2,
+                     kBlankSide,
+                     kBlankSide,
+                     eyes->mJointX,
+                     eyes->mJointY,
+                     eyes->mPart};
+    face.mRides = eyes->mRides;
+    face.mRideX = eyes->mRideX;
+    face.mRideY = eyes->mRideY;
+    f.mLayers.push_back(face);
+}
+
+// Every figure file as drawn, before the plants' lids are laid on.
+const std::map<std::string, FigureFile>& Figures()
 {
     static const std::map<std::string, FigureFile> table = {
         {"peashootersingle",
@@ -457,9 +585,9 @@ const std::map<std::string, FigureFile>& Table()
         {"gatlingpea", Shooter("IMAGE_REANIM_GATLINGPEA_BARREL", "IMAGE_REANIM_GATLINGPEA_HEAD")},
         {"threepeater", Threepeater()},
         {"splitpea", Plant("IMAGE_REANIM_SPLITPEA_HEAD")},
-        // The stem under the name of the first blink picture, which no blink of ours shows; its
-        // petals and face have the glow twins the game draws while it makes sun.
-        {"sunflower", Pieces("IMAGE_REANIM_SUNFLOWER_BLINK1",
+        // The stem and leaves under the name of its second ring of petals, which it has none of;
+        // its petals and face have the glow twins the game draws while it makes sun.
+        {"sunflower", Pieces("IMAGE_REANIM_SUNFLOWER_DOUBLE_PETALS",
                              {Riding(PlantLayer("sunflower_petals", "IMAGE_REANIM_SUNFLOWER_PETALS",
                                                 PlantPiece::Petals, LayerPart::Petals, 24, 17),
                                      LayerPart::Head, 24, 27),
@@ -496,12 +624,15 @@ const std::map<std::string, FigureFile>& Table()
         {"squash", Plant("IMAGE_REANIM_SQUASH_BODY")},
         // The head with the upper jaw nods at the neck; the lower jaw opens and shuts at its
         // hinge and goes with the head.
-        {"chomper", Pieces("IMAGE_REANIM_CHOMPER_STEM1",
-                           {PlantLayer("chomper_head", "IMAGE_REANIM_CHOMPER_TOPJAW",
-                                       PlantPiece::Face, LayerPart::Head, 18, 28),
-                            Riding(PlantLayer("chomper_jaw", "IMAGE_REANIM_CHOMPER_UNDERJAW",
-                                              PlantPiece::Jaw, LayerPart::Jaw, 22, 22),
-                                   LayerPart::Head, 18, 28)})},
+        // It stands in the left of its cell, over the shadow the game casts there, its mouth
+        // reaching right.
+        {"chomper", Moved(Pieces("IMAGE_REANIM_CHOMPER_STEM1",
+                                 {PlantLayer("chomper_head", "IMAGE_REANIM_CHOMPER_TOPJAW",
+                                             PlantPiece::Face, LayerPart::Head, 18, 28),
+                                  Riding(PlantLayer("chomper_jaw", "IMAGE_REANIM_CHOMPER_UNDERJAW",
+                                                    PlantPiece::Jaw, LayerPart::Jaw, 22, 22),
+                                         LayerPart::Head, 18, 28)}),
+                          -9, 0)},
         {"potatomine", PotatoMine()},
         {"puffshroom", Plant("IMAGE_REANIM_PUFFSHROOM_BODY", "IMAGE_REANIM_PUFFSHROOM_HEAD")},
         {"seashroom", Plant("IMAGE_REANIM_SEASHROOM_BODY", "IMAGE_REANIM_SEASHROOM_HEAD")},
@@ -553,48 +684,71 @@ const std::map<std::string, FigureFile>& Table()
         {"zombie_charred_imp", Charred("IMAGE_REANIM_ZOMBIE_CHARRED_IMPBODY1", 36, 52, 10, -6)},
         {"zombie_charred_digger",
          Charred("IMAGE_REANIM_ZOMBIE_CHARRED_DIGGERBODY1", 56, 88, 13, -6)},
+        // The burnt cart, catapult and gargantuar stand where their live figures stood.
         {"zombie_charred_frostcart",
-         Charred("IMAGE_REANIM_ZOMBIE_CHARRED_FROSTCART1", 100, 88, 50, -16)},
+         Charred("IMAGE_REANIM_ZOMBIE_CHARRED_FROSTCART1", 100, 88, 50 + 29, -16)},
         {"zombie_charred_catapult",
-         Charred("IMAGE_REANIM_ZOMBIE_CHARRED_CATAPULT1", 100, 88, -8, -18)},
+         Charred("IMAGE_REANIM_ZOMBIE_CHARRED_CATAPULT1", 100, 88, -8 - 20, -18)},
         {"zombie_charred_gargantuar",
-         Charred("IMAGE_REANIM_ZOMBIE_CHARRED_GARGANTUAR1", 96, 120, 4, -12)},
+         Charred("IMAGE_REANIM_ZOMBIE_CHARRED_GARGANTUAR1", 96, 120, 4 + 6, -12)},
         {"vevudiroz", RezuvZedu()},
         {"coin_silver", Thing("IMAGE_REANIM_COIN_SILVER_DOLLAR", 24, 24)},
         {"coin_gold", Thing("IMAGE_REANIM_COIN_GOLD_DOLLAR", 24, 24)},
         {"diamond", Thing("IMAGE_REANIM_DIAMOND", 24, 24)},
 
         {"zombie", PlainZombie()},
+        // The types whose hit boxes and shadows the game places off the common ones' stand
+        // over them: the football player right, the cart and the catapult over their long
+        // boxes, the snorkeller, the rider, the yeti and the gargantuars a little left.
         {"zombie_football",
-         Zombie("IMAGE_REANIM_ZOMBIE_FOOTBALL_UPPERBODY", 60, 88, "zombie_football")},
+         Moved(Zombie("IMAGE_REANIM_ZOMBIE_FOOTBALL_UPPERBODY", 60, 88, "zombie_football"), 15, 0)},
         {"zombie_paper", Zombie("IMAGE_REANIM_ZOMBIE_PAPER_BODY", 56, 88, "zombie_paper")},
         {"zombie_frostcart",
-         Zombie("IMAGE_REANIM_ZOMBIE_FROSTCART_1", 100, 88, "zombie_frostcart")},
+         Moved(Zombie("IMAGE_REANIM_ZOMBIE_FROSTCART_1", 100, 88, "zombie_frostcart"), -29, 0)},
         {"zombie_disco", Zombie("IMAGE_REANIM_ZOMBIE_DISCO_LOWERBODY", 56, 88, "zombie_disco")},
         {"zombie_backup", Zombie("IMAGE_REANIM_ZOMBIE_BACKUP_LOWERBODY", 56, 88, "zombie_backup")},
         {"zombie_polevaulter",
          Zombie("IMAGE_REANIM_ZOMBIE_POLEVAULTER_BODY1", 72, 88, "zombie_polevaulter")},
         {"zombie_balloon", Zombie("IMAGE_REANIM_ZOMBIE_BALLOON_BODY1", 56, 120, "zombie_balloon")},
         {"zombie_gargantuar",
-         Zombie("IMAGE_REANIM_ZOMBIE_GARGANTUAR_BODY1", 96, 120, "zombie_gargantuar")},
+         Moved(Zombie("IMAGE_REANIM_ZOMBIE_GARGANTUAR_BODY1", 96, 120, "zombie_gargantuar"), -6,
+               0)},
         {"zombie_imp", Zombie("IMAGE_REANIM_ZOMBIE_IMP_BODY1", 36, 52, "zombie_imp")},
         {"zombie_digger", Zombie("IMAGE_REANIM_ZOMBIE_DIGGER_BODY", 56, 88, "zombie_digger")},
         {"zombie_dolphinrider",
-         Zombie("IMAGE_REANIM_ZOMBIE_DOLPHINRIDER_BODY1", 80, 88, "zombie_dolphinrider")},
+         Moved(Zombie("IMAGE_REANIM_ZOMBIE_DOLPHINRIDER_BODY1", 80, 88, "zombie_dolphinrider"), -2,
+               0)},
         {"zombie_pogo", Zombie("IMAGE_REANIM_ZOMBIE_POGO_BODY", 56, 104, "zombie_pogo")},
         {"zombie_bobsled", Zombie("IMAGE_REANIM_ZOMBIE_BOBSLED_BODY1", 64, 88, "zombie_bobsled")},
         {"zombie_jackbox", Zombie("IMAGE_REANIM_ZOMBIE_JACKBOX_BODY1", 56, 88, "zombie_jackbox")},
-        {"zombie_snorkle", Zombie("IMAGE_REANIM_ZOMBIE_SNORKLE_BODY1", 56, 88, "zombie_snorkle")},
+        {"zombie_snorkle",
+         Moved(Zombie("IMAGE_REANIM_ZOMBIE_SNORKLE_BODY1", 56, 88, "zombie_snorkle"), -2, 0)},
         {"zombie_bungi", Zombie("IMAGE_REANIM_ZOMBIE_BUNGI_BODY", 56, 104, "zombie_bungi")},
         {"zombie_catapult",
-         Zombie("IMAGE_REANIM_ZOMBIE_CATAPULT_BODY", 100, 88, "zombie_catapult")},
+         Moved(Zombie("IMAGE_REANIM_ZOMBIE_CATAPULT_BODY", 100, 88, "zombie_catapult"), 20, 0)},
         {"zombie_ladder", Zombie("IMAGE_REANIM_ZOMBIE_LADDER_BODY", 72, 88, "zombie_ladder")},
-        {"zombie_yeti", Zombie("IMAGE_REANIM_ZOMBIE_YETI_BODY", 64, 96, "zombie_yeti")},
+        {"zombie_yeti",
+         Moved(Zombie("IMAGE_REANIM_ZOMBIE_YETI_BODY", 64, 96, "zombie_yeti"), -2, 0)},
         // The boss stands over the right of the dozi, far off the place the game gives it
         // (its drops land 600 to its right).
-        {"zombie_boss", Moved(Zombie("IMAGE_REANIM_ZOMBIE_BOSS_HEAD", 200, 200), 240, 145)},
+        {"zombie_boss",
+         Moved(Zombie("IMAGE_REANIM_ZOMBIE_BOSS_HEAD", 200, 200), 240 - kZombieX, 145)},
         {"zombie_flagpole", Zombie("IMAGE_REANIM_ZOMBIE_FLAG1", 28, 40)},
     };
+    return table;
+}
+
+const std::map<std::string, FigureFile>& Table()
+{
+    static const std::map<std::string, FigureFile> table = [] {
+        std::map<std::string, FigureFile> t = Figures();
+        for (auto& [file, figure] : t)
+            if (figure.mKind == FigureKind::Plant)
+                HideInBlinks(figure, file);
+        for (const Lids& lids : kLids)
+            AddLids(t.at(lids.file), lids);
+        return t;
+    }();
     return table;
 }
 

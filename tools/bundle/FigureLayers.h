@@ -59,6 +59,9 @@ enum class PlantPiece {
     SpentMagnet,
     Soil,
     Flower,
+    // The lids of a blink over the plant's own eyes, half and fully shut.
+    HalfShutLids,
+    ShutLids,
 };
 
 struct FigureLayer {

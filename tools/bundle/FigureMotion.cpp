@@ -91,7 +91,11 @@ FigurePose PlantPose(const std::string& range, float t)
         p.mHead = -10 * std::sin(kPi * t);
         p.mJaw = kJawShut * (1 - t);
     } else if (Has(range, "blink")) {
-        // A blink lies over the face it is attached to, whose track carries the face's motion.
+        // A blink lies over the face it is attached to, whose track carries the face's motion:
+        // its lids come down half, shut, and go up half again, once or as often as it says.
+        const int times = Has(range, "thrice") ? 3 : Has(range, "twice") ? 2 : 1;
+        const float u = std::fmod(t * float(times), 1.0f);
+        p.mLids = t >= 1.0f ? 0 : u < 0.25f || u >= 0.75f ? 1 : 2;
     } else if (Has(range, "glow")) {
         p.mAlpha = 0.3f + 0.7f * std::sin(kPi * t);
     } else if (Has(range, "sleep")) {
@@ -216,11 +220,14 @@ FigurePose ZombiePose(const std::string& range, float t)
 }
 
 // Rezuv Zedu: he comes up into view from below the screen and goes back down, nods as he
-// talks, shakes when he goes wild, holds his hand out while he hands something over, and sways
-// a little while he waits.
+// talks, shakes and waves his arm when he goes wild, holds his arm up (its pose at rest) while he
+// hands or shows something, lets it hang by his side the rest of the time and sways a little
+// while he waits.
 FigurePose PersonPose(const std::string& range, float t)
 {
+    constexpr float kArmHanging = -143; // from raised to hanging, swung out past his side
     FigurePose p;
+    p.mFrontArm = kArmHanging;
     if (range == "anim_enter") {
         p.mY = 150 * (1 - t) * (1 - t);
     } else if (range == "anim_leave") {
@@ -228,7 +235,7 @@ FigurePose PersonPose(const std::string& range, float t)
     } else if (Has(range, "crazy")) {
         p.mTurn = 6 * Wave(t, 6);
         p.mHead = 12 * Wave(t, 4);
-        p.mFrontArm = -70 + 30 * Wave(t, 6);
+        p.mFrontArm = -30 + 30 * Wave(t, 6);
     } else if (Has(range, "talk") || Has(range, "blahblah")) {
         const float cycles = Has(range, "small") ? 2.0f : Has(range, "medium") ? 3.0f : 4.0f;
         p.mHead = 5 * Wave(t, cycles);
@@ -238,7 +245,7 @@ FigurePose PersonPose(const std::string& range, float t)
         p.mTurn = Wave(t);
     }
     if (Has(range, "handing"))
-        p.mFrontArm = -8 * Wave(t);
+        p.mFrontArm = -4 * Wave(t);
     return p;
 }
 

@@ -18,6 +18,7 @@ struct FigurePose {
     float mLeftFruit = 1, mRightFruit = 1; // its fruits' swell
     float mRaise = 0;                      // how far a cactus's top stands raised
     float mCob = 1, mCobRise = 0;          // a cob's swell onto its cannon, and its flight up
+    int mLids = 0;                         // a blink's lids: 0 open, 1 half shut, 2 shut
 };
 
 // The pose of a figure of `kind` at `t` (0 to 1) through the range `range` (a track name in

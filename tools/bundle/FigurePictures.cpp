@@ -3,6 +3,7 @@
 // or when it is one of the things that fly, fall or burst.
 #include "tools/bundle/Pictures.h"
 
+#include <cctype>
 #include <cmath>
 #include <iterator>
 #include <map>
@@ -83,13 +84,38 @@ const char* const kZombieFiles[] = {
     "zombie_imp",       "zombie_boss",
 };
 
+// The number NN of a name PREFIXNN, or -1.
+int NumberAfter(const std::string& name, const std::string& prefix)
+{
+    const bool numbered = name.compare(0, prefix.size(), prefix) == 0 &&
+                          name.size() == prefix.size() + 2 &&
+                          std::isdigit(static_cast<unsigned char>(name[prefix.size()])) &&
+                          std::isdigit(static_cast<unsigned char>(name[prefix.size() + 1]));
+    return numbered ? std::stoi(name.substr(prefix.size())) : -1;
+}
+
+// A cached zombie's figure file, its entry in kZombieFiles and the box it stands in, or false.
+bool CachedZombieBox(const std::string& name, std::string* entry, const FigureFile** figure,
+                     double* bw, double* bh)
+{
+    const int type = NumberAfter(name, "IMAGE_CACHED_ZOMBIE_");
+    if (type < 0 || type >= int(std::size(kZombieFiles)))
+        return false;
+    *entry = kZombieFiles[type];
+    const std::string file = entry->substr(0, entry->find(':'));
+    *figure = FindFigureFile(file);
+    if (!*figure)
+        return false;
+    *bw = (*figure)->mLayers[0].mWidth;
+    *bh = (*figure)->mLayers[0].mHeight;
+    if (file == "zombie")
+        *bw = 56, *bh = 96;
+    return true;
+}
+
 bool PaintCached(cairo_t* cr, const std::string& name, double w, double h)
 {
-    auto number = [&](const std::string& prefix) {
-        return name.compare(0, prefix.size(), prefix) == 0 && name.size() == prefix.size() + 2
-                   ? std::stoi(name.substr(prefix.size()))
-                   : -1;
-    };
+    auto number = [&](const std::string& prefix) { return NumberAfter(name, prefix); };
     const int seed = number("IMAGE_CACHED_PLANT_");
     if (seed >= 0 && seed < int(std::size(kSeedFiles))) {
         cairo_scale(cr, w / kPlantBox, h / kPlantBox);
@@ -99,18 +125,13 @@ bool PaintCached(cairo_t* cr, const std::string& name, double w, double h)
         cairo_scale(cr, w / kPlantBox, h / kPlantBox);
         return PaintPlantFigure(cr, "zengarden_sprout", false, 0);
     }
-    const int type = number("IMAGE_CACHED_ZOMBIE_");
-    if (type < 0 || type >= int(std::size(kZombieFiles)))
+    std::string entry;
+    const FigureFile* figure = nullptr;
+    double bw = 0, bh = 0;
+    if (!CachedZombieBox(name, &entry, &figure, &bw, &bh))
         return false;
-    const std::string entry = kZombieFiles[type];
     const std::string file = entry.substr(0, entry.find(':'));
-    const FigureFile* figure = FindFigureFile(file);
-    if (!figure)
-        return false;
     // The figure's own box, fitted into the picture standing on its bottom.
-    double bw = figure->mLayers[0].mWidth, bh = figure->mLayers[0].mHeight;
-    if (file == "zombie")
-        bw = 56, bh = 96;
     const double s = std::fmin(w / bw, h / bh);
     cairo_translate(cr, (w - bw * s) / 2, h - bh * s);
     cairo_scale(cr, s, s);
@@ -201,6 +222,18 @@ void PaintSeedPacketSilhouette(cairo_t* cr, double w, double h)
 }
 
 } // namespace
+
+bool CachedZombieSize(const std::string& name, int* width, int* height)
+{
+    std::string entry;
+    const FigureFile* figure = nullptr;
+    double bw = 0, bh = 0;
+    if (!CachedZombieBox(name, &entry, &figure, &bw, &bh))
+        return false;
+    *width = int(std::lround(bw));
+    *height = int(std::lround(bh));
+    return true;
+}
 
 bool PaintFigure(cairo_t* cr, const PictureRequest& request)
 {

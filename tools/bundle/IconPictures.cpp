@@ -1057,6 +1057,7 @@ const std::map<std::string, IconPainter>& Icons()
          [](cairo_t* cr, double w, double h) { Trophy(cr, w, h, 0xC8CCD8); }},
         {"IMAGE_TROPHY_HI_RES", [](cairo_t* cr, double w, double h) { Trophy(cr, w, h, 0xF0C020); }},
         {"IMAGE_MONEYBAG_HI_RES", [](cairo_t* cr, double w, double h) { MoneyBag(cr, w, h); }},
+        {"IMAGE_REANIM_MONEYBAG", [](cairo_t* cr, double w, double h) { MoneyBag(cr, w, h); }},
         {"IMAGE_NIGHT_GRAVE_GRAPHIC",
          [](cairo_t* cr, double w, double h) {
              Grave(cr, w * 0.2, h * 0.1, w * 0.6, h * 0.8, 0x9098A0);

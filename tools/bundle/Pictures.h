@@ -33,6 +33,15 @@ bool PaintScreenPicture(cairo_t* cr, const PictureRequest& request);
 bool PaintIcon(cairo_t* cr, const PictureRequest& request);
 bool PaintEffect(cairo_t* cr, const PictureRequest& request);
 
+// A cached zombie picture's size at 480x320: the box its figure stands in on the dozi, so the
+// almanac's window (which shows it unscaled from its offset) holds the zombie's head and chest,
+// and the vases and thumbnails that scale it down show the whole zombie. False for other names.
+bool CachedZombieSize(const std::string& name, int* width, int* height);
+
+// The achievement icons' side at 480x320: the achievements page's row and the award screen's
+// row leave it room left of the title, with a margin above and below.
+constexpr int kAchievementIconSize = 64;
+
 // Tries every painter in turn; true when one drew the picture.
 bool PaintPicture(cairo_t* cr, const PictureRequest& request);
 

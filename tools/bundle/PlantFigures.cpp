@@ -2,6 +2,7 @@
 // zombies come from the right): a shape, a colour and what its name says.
 #include "tools/bundle/FigurePainters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -729,12 +730,81 @@ const std::map<std::string, Painter>& Painters()
 
 } // namespace
 
+namespace {
+
+// A blink's lids over the eyes the plant's open face shows, each of the skin just above it: the
+// upper part of the eye covered (half shut) or all of it, with the shut eye's line.
+void PaintLids(cairo_t* cr, const std::string& file, bool shut, bool lit)
+{
+    constexpr int kFine = 4; // the face drawn this much finer, to find its eyes and skin
+    // Two boxes wide, as the cob cannon is.
+    const int side = int(kPlantBoxSide) * kFine, width = 2 * side;
+    cairo_surface_t* face = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, side);
+    cairo_t* fc = cairo_create(face);
+    cairo_scale(fc, kFine, kFine);
+    std::vector<EyeMark> eyes;
+    NoteEyes(&eyes);
+    // The cob cannon's eyes are on its cob, whose piece fills its two cells as its lids do; the
+    // whole of any other plant stands in the box its pieces share.
+    PaintPlantFigure(fc, file, false, 0, file == "cobcannon" ? PlantPiece::Cob : PlantPiece::Whole,
+                     lit);
+    NoteEyes(nullptr);
+    cairo_destroy(fc);
+    cairo_surface_flush(face);
+    const unsigned char* data = cairo_image_surface_get_data(face);
+    const int stride = cairo_image_surface_get_stride(face);
+    // The unpremultiplied colour of the face at (x, y) of the box; false where it is not opaque.
+    auto skin = [&](double x, double y, uint32_t* rgb) {
+        const int px = int(x * kFine), py = int(y * kFine);
+        if (px < 0 || py < 0 || px >= width || py >= side)
+            return false;
+        const uint32_t p = reinterpret_cast<const uint32_t*>(data + py * stride)[px];
+        const uint32_t a = p >> 24;
+        if (a < 224)
+            return false;
+        auto c = [&](int shift) { return std::min(255u, ((p >> shift) & 255) * 255 / a); };
+        *rgb = (c(16) << 16) | (c(8) << 8) | c(0);
+        return true;
+    };
+    for (const EyeMark& eye : eyes) {
+        const double x = eye.x / kFine, y = eye.y / kFine, r = eye.r / kFine;
+        uint32_t lid = kPea;
+        const double clear = r * 1.2 + std::fmax(0.8, r * 0.4);
+        if (!skin(x, y - clear, &lid) && !skin(x - clear, y, &lid) && !skin(x + clear, y, &lid))
+            continue; // an eye the face does not show
+        cairo_save(cr);
+        if (!shut) {
+            cairo_rectangle(cr, x - 2 * r, y - 2 * r, 4 * r, 2 * r - r * 0.15);
+            cairo_clip(cr);
+        }
+        Ellipse(cr, x, y, r + 0.5, r * 1.2 + 0.5);
+        Rgb(cr, lid);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        // The lid's edge: across the eye's middle while half shut, the shut eye's curve after.
+        const double edge = shut ? y + r * 0.2 : y - r * 0.15;
+        cairo_move_to(cr, x - r, edge);
+        cairo_curve_to(cr, x - r / 2, edge + (shut ? r * 0.8 : r * 0.3), x + r / 2,
+                       edge + (shut ? r * 0.8 : r * 0.3), x + r, edge);
+        Rgb(cr, 0x202020);
+        cairo_set_line_width(cr, std::fmax(0.8, r * 0.45));
+        cairo_stroke(cr);
+    }
+    cairo_surface_destroy(face);
+}
+
+} // namespace
+
 bool PaintPlantFigure(cairo_t* cr, const std::string& file, bool sleeping, int damage,
                       PlantPiece piece, bool lit)
 {
     const auto found = Painters().find(file);
     if (found == Painters().end())
         return false;
+    if (piece == PlantPiece::HalfShutLids || piece == PlantPiece::ShutLids) {
+        PaintLids(cr, file, piece == PlantPiece::ShutLids, lit);
+        return true;
+    }
     cairo_save(cr);
     if (piece == PlantPiece::Whole && file == "cobcannon") {
         // Its pieces fill the two cells it stands on; the whole cannon fits one cell's box.

@@ -302,7 +302,8 @@ bool WriteSizedResources(const std::string& bundle, const ResourceList& list,
             Kova::MkDir(dir);
             if (!Writers::WriteTrueTypeFont(ttf, FontPointSize(e.name) * size.factor,
                                             Writers::FontAsciiChars(), dir, e.name,
-                                            kLanguageFolder + FontFolder(size), error))
+                                            kLanguageFolder + FontFolder(size), error,
+                                            FontOutline(e.name) * size.factor))
                 return false;
             Writers::MapFont rec;
             rec.id = e.name;
@@ -388,8 +389,11 @@ void PlaceholderSize(const ResourceList& list, const ResEntry& entry, int* width
     if (e->width) {
         *width = e->width;
         *height = e->height;
-    } else if (FigurePictureSize(e->name, width, height)) {
+    } else if (FigurePictureSize(e->name, width, height) ||
+               CachedZombieSize(e->name, width, height)) {
         // A figure's picture has the size its animation places it at.
+    } else if (e->name.rfind("IMAGE_ACHIEVEMENT_ICON_", 0) == 0) {
+        *width = *height = kAchievementIconSize;
     } else {
         *width = *height =
             entry.kind == ResKind::SubImage ? kDefaultSubImageSize : kDefaultImageSize;
@@ -455,6 +459,13 @@ int FontPointSize(const std::string& name)
         --digits;
     const std::string number = name.substr(digits, 2);
     return number.empty() ? 12 : std::stoi(number);
+}
+
+int FontOutline(const std::string& name)
+{
+    // The font of pale texts on pale ground: the options' yellow links on the dialogs' paper,
+    // whose tile lies under the dark labels of every dialog too, and the main menu's sign.
+    return name == "FONT_DIDEDORIZAZEV14" ? 1 : 0;
 }
 
 bool WriteResourceBundle(const std::string& bundle, const ResourceList& list,

@@ -51,6 +51,8 @@ uint32_t PlaceholderColor(int id);
 
 // The point size of a font resource: the number its name ends in.
 int FontPointSize(const std::string& name);
+// The width of the dark rim round a font's letters at 480x320, 0 for none.
+int FontOutline(const std::string& name);
 
 // Writes everything above into the bundle folder (ending in '/'), labels and fonts from the
 // TrueType file; false with a message on the first failure.

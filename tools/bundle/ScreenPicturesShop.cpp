@@ -34,17 +34,20 @@ void FillStroke(cairo_t* cr, Ink fill, Ink line, double width)
     cairo_stroke(cr);
 }
 
-// The van's outline in its 300 x 180 picture (at 480x320 units): a tall box with a rounded
-// cab on the left, standing on its wheels.
+// The van's picture, in 480x320 units: drawn at (120, 50), it reaches x 464 and y 240, past the
+// tiles' last column (their price tags end at x 450) and below the second row's tags (y 195).
+constexpr double kVanW = 344, kVanH = 190;
+
+// The van's outline: a tall box with a rounded cab on the left, standing on its wheels.
 void VanBodyPath(cairo_t* cr)
 {
     cairo_new_path(cr);
-    cairo_move_to(cr, 8, 140);
+    cairo_move_to(cr, 8, 160);
     cairo_line_to(cr, 8, 78);
     cairo_curve_to(cr, 10, 50, 30, 38, 62, 36);
-    cairo_line_to(cr, 70, 12);
-    cairo_line_to(cr, 292, 12);
-    cairo_line_to(cr, 296, 140);
+    cairo_line_to(cr, 70, 8);
+    cairo_line_to(cr, kVanW - 6, 8);
+    cairo_line_to(cr, kVanW - 4, 160);
     cairo_close_path(cr);
 }
 
@@ -56,8 +59,11 @@ void Wheel(cairo_t* cr, double x, double y)
     FillStroke(cr, kChrome, {0.4, 0.4, 0.42}, 1.5);
 }
 
-// The side opening the shop's tiles stand in, in the van's units.
-constexpr double kOpenX = 84, kOpenY = 22, kOpenW = 200, kOpenH = 110;
+// The side opening the shop's tiles stand in, in the van's units: from x 204 to 454 and y 64
+// to 200 on the screen, the two rows' tags standing on its shelves.
+constexpr double kOpenX = 84, kOpenY = 14, kOpenW = 250, kOpenH = 136;
+constexpr double kShelvesY[] = {79, 145};
+constexpr double kStripeY = 100;
 
 void PaintVan(cairo_t* cr)
 {
@@ -71,19 +77,19 @@ void PaintVan(cairo_t* cr)
     cairo_close_path(cr);
     FillStroke(cr, kGlass, kVanDark, 2);
     Ink3(cr, kStripe);
-    cairo_rectangle(cr, 8, 100, 288, 8);
+    cairo_rectangle(cr, 8, kStripeY, kVanW - 12, 8);
     cairo_fill(cr);
-    RoundedRect(cr, 2, 130, 300 - 4, 12, 5);
+    RoundedRect(cr, 2, 152, kVanW - 4, 12, 5);
     FillStroke(cr, kChrome, {0.4, 0.4, 0.42}, 1.5);
     // The open side: shelves inside.
     RoundedRect(cr, kOpenX, kOpenY, kOpenW, kOpenH, 6);
     FillStroke(cr, kInside, kVanDark, 3);
     Ink3(cr, kShelf);
-    for (double y : {kOpenY + 50, kOpenY + kOpenH - 10})
+    for (double y : kShelvesY)
         cairo_rectangle(cr, kOpenX + 3, y, kOpenW - 6, 5);
     cairo_fill(cr);
-    Wheel(cr, 62, 146);
-    Wheel(cr, 240, 146);
+    Wheel(cr, 62, kVanH - 24);
+    Wheel(cr, 272, kVanH - 24);
 }
 
 // The side door that covers the opening while it is shut; drawn 30 units right of and 1 above
@@ -96,22 +102,24 @@ void PaintClosedDoor(cairo_t* cr)
     RoundedRect(cr, x + 14, y + 10, kOpenW - 28, 36, 5);
     FillStroke(cr, kGlass, kVanDark, 2);
     Ink3(cr, kStripe);
-    cairo_rectangle(cr, x + 2, 100 + 1, kOpenW - 4, 8);
+    cairo_rectangle(cr, x + 2, kStripeY + 1, kOpenW - 4, 8);
     cairo_fill(cr);
-    RoundedRect(cr, x + kOpenW - 30, y + 60, 18, 6, 3);
+    RoundedRect(cr, x + kOpenW - 30, y + 70, 18, 6, 3);
     FillStroke(cr, kChrome, kVanDark, 1);
 }
 
-// The door lifted open above the roof, 40 units right of and 72 above the van's picture.
+// The door lifted open above the roof, 40 units right of and 72 above the van's picture: its
+// lower edge meets the roof.
 void PaintLiftedDoor(cairo_t* cr)
 {
-    cairo_move_to(cr, kOpenX - 40, 94);
-    cairo_line_to(cr, kOpenX - 40 + kOpenW, 94);
-    cairo_line_to(cr, kOpenX - 40 + kOpenW - 12, 58);
-    cairo_line_to(cr, kOpenX - 40 + 12, 58);
+    const double bottom = 72 + 8, top = bottom - 34;
+    cairo_move_to(cr, kOpenX - 40, bottom);
+    cairo_line_to(cr, kOpenX - 40 + kOpenW, bottom);
+    cairo_line_to(cr, kOpenX - 40 + kOpenW - 12, top);
+    cairo_line_to(cr, kOpenX - 40 + 12, top);
     cairo_close_path(cr);
     FillStroke(cr, kVan, kVanDark, 3);
-    cairo_rectangle(cr, kOpenX - 40 + 24, 64, kOpenW - 48, 22);
+    cairo_rectangle(cr, kOpenX - 40 + 24, top + 6, kOpenW - 48, 20);
     FillStroke(cr, kGlass, kVanDark, 2);
 }
 
@@ -247,10 +255,10 @@ struct Piece {
 };
 
 constexpr Piece kPieces[] = {
-    {"IMAGE_STORE_CAR", PaintVan, 300, false},
-    {"IMAGE_STORE_CAR_NIGHT", PaintVan, 300, true},
-    {"IMAGE_STORE_CARCLOSED", PaintClosedDoor, 300, false},
-    {"IMAGE_STORE_CARCLOSED_NIGHT", PaintClosedDoor, 300, true},
+    {"IMAGE_STORE_CAR", PaintVan, kVanW, false},
+    {"IMAGE_STORE_CAR_NIGHT", PaintVan, kVanW, true},
+    {"IMAGE_STORE_CARCLOSED", PaintClosedDoor, kVanW, false},
+    {"IMAGE_STORE_CARCLOSED_NIGHT", PaintClosedDoor, kVanW, true},
     {"IMAGE_STORE_HATCHBACKOPEN", PaintLiftedDoor, 300, false},
     {"IMAGE_ICON_POOLCLEANER", PaintPoolCleaner, 24, false},
     {"IMAGE_ICON_RAKE", PaintRake, 24, false},

@@ -76,10 +76,12 @@ void Splat(cairo_t* cr, double w, double h, uint32_t fill)
     Blob(cr, w / 2, h / 2, w * 0.2, h * 0.2, fill);
 }
 
-// A soft dark patch on the ground under a figure.
+// A soft dark patch on the ground under a figure. The plants' and zombies' shadow is as wide as
+// the game places it: its middle, half its width right of the corner the game puts 3 left of a
+// plant's cell, lies under the middle of the cell.
 void Shadow(cairo_t* cr, double w, double h)
 {
-    Ellipse(cr, w / 2, h * 0.6, w * 0.45, h * 0.25);
+    Ellipse(cr, w / 2, h * 0.6, w * 0.42, h * 0.25);
     Rgb(cr, 0x000000, 0.35);
     cairo_fill(cr);
 }
@@ -216,20 +218,39 @@ void ZeduMouth(cairo_t* cr, double w, double h, int shape)
 
 void ZeduBody(cairo_t* cr, double w, double h)
 {
-    // His arms hang by his sides; the shirt over his shoulders, its collar open at the neck.
-    for (double x : {w * 0.06, w * 0.8})
-        Box(cr, x, h * 0.2, w * 0.14, h * 0.7, kZeduShirt);
+    // His far arm hangs by his side (the near one is a piece of its own); the shirt over his
+    // shoulders, its collar open at the neck.
+    Box(cr, w * 0.8, h * 0.2, w * 0.14, h * 0.7, kZeduShirt);
     Poly(cr, {w * 0.16, h * 0.08, w * 0.84, h * 0.08, w * 0.8, h, w * 0.2, h}, kZeduShirt);
     Poly(cr, {w * 0.38, h * 0.06, w * 0.62, h * 0.06, w * 0.5, h * 0.26}, kZeduSkin);
     for (double y : {h * 0.38, h * 0.58, h * 0.78})
         Blob(cr, w * 0.5, y, w * 0.02, w * 0.02, 0xF0F0F0);
 }
 
+// His near arm raised from the shoulder (the lower right corner) to an open palm turned up, its
+// fingers and thumb curled round what he holds on it.
 void ZeduHand(cairo_t* cr, double w, double h)
 {
+    Stem(cr, w * 0.84, h * 0.92, w * 0.48, h * 0.44, w * 0.26, kZeduShirt);
+    Stem(cr, w * 0.48, h * 0.44, w * 0.38, h * 0.3, w * 0.15, kZeduSkin);
+    Blob(cr, w * 0.34, h * 0.25, w * 0.22, h * 0.1, kZeduSkin);
     for (int i = 0; i < 4; ++i)
-        Stem(cr, w * 0.45, h * 0.5, w * 0.9, h * (0.25 + 0.14 * i), h * 0.13, kZeduSkin);
-    Blob(cr, w * 0.4, h * 0.55, w * 0.28, h * 0.26, kZeduSkin);
+        Stem(cr, w * (0.16 + 0.08 * i), h * 0.24, w * (0.1 + 0.08 * i), h * 0.12, w * 0.07,
+             kZeduSkin);
+    Stem(cr, w * 0.5, h * 0.26, w * 0.6, h * 0.14, w * 0.08, kZeduSkin);
+}
+
+void Mallet(cairo_t* cr, double w, double h)
+{
+    Stem(cr, w * 0.88, h * 0.92, w * 0.42, h * 0.4, std::fmax(1.5, w * 0.12), 0x8A5A30);
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.36, h * 0.34);
+    cairo_rotate(cr, M_PI / 4);
+    RoundedRect(cr, -w * 0.3, -h * 0.17, w * 0.6, h * 0.34, h * 0.08);
+    FillLine(cr, 0xC08A4A);
+    for (double x : {-w * 0.2, w * 0.2})
+        Box(cr, x - w * 0.03, -h * 0.17, w * 0.06, h * 0.34, 0x7A4E28);
+    cairo_restore(cr);
 }
 
 const std::map<std::string, Painter>& Painters()
@@ -388,6 +409,9 @@ const std::map<std::string, Painter>& Painters()
              Box(cr, w * 0.45, h * 0.35, w * 0.1, h * 0.5, 0xF0D040);
              Blob(cr, w * 0.5, h * 0.3, w * 0.15, h * 0.08, 0xF0D040);
          }},
+        // The whack-a-zombie mallet, its head up and left of the grip at the lower right: the
+        // mallet the finger swings, and the one Rezuv Zedu holds up on his palm.
+        {"IMAGE_REANIM_HAMMER_1", &Mallet},
         {"IMAGE_CARKEYS",
          [](cairo_t* cr, double w, double h) {
              Blob(cr, w * 0.35, h * 0.4, w * 0.15, h * 0.15, 0xC0C0C8);

@@ -352,7 +352,7 @@ bool RasteriseTrueType(const std::string& ttfPath, int pixelSize, const std::u32
 
 bool WriteTrueTypeFont(const std::string& ttfPath, int pixelSize, const std::u32string& chars,
                        const std::string& dir, const std::string& name,
-                       const std::string& binaryImagePrefix, std::string* error)
+                       const std::string& binaryImagePrefix, std::string* error, int outline)
 {
     RasterFont raster;
     if (!RasteriseTrueType(ttfPath, pixelSize, chars, &raster, error))
@@ -375,11 +375,28 @@ bool WriteTrueTypeFont(const std::string& ttfPath, int pixelSize, const std::u32
     shadow.name = "SHADOW";
     shadow.colorMult[0] = shadow.colorMult[1] = shadow.colorMult[2] = 0;
     shadow.offsetX = shadow.offsetY = 1;
-    main.baseOrder = 1; // drawn over the shadow, which comes first
+    main.baseOrder = 1; // drawn over the shadow and the rim, which come first
     FontDesc desc;
     desc.defaultPointSize = pixelSize;
-    desc.layers = {shadow, main};
+    desc.layers = {shadow};
     desc.layers[0].baseOrder = 0;
+    if (outline > 0) {
+        const struct {
+            const char* name;
+            int x, y;
+        } kRims[] = {{"OUTLINELEFT", -outline, 0},
+                     {"OUTLINERIGHT", outline, 0},
+                     {"OUTLINEUP", 0, -outline},
+                     {"OUTLINEDOWN", 0, outline}};
+        for (const auto& r : kRims) {
+            FontLayerDesc rim = shadow;
+            rim.name = r.name;
+            rim.offsetX = r.x;
+            rim.offsetY = r.y;
+            desc.layers.push_back(rim);
+        }
+    }
+    desc.layers.push_back(main);
     if (!WriteFontScript(dir + "/" + name + ".txt", desc) ||
         !WriteFontBinary(dir + "/" + name + ".dat", desc, binaryImagePrefix)) {
         if (error)

@@ -71,11 +71,14 @@ bool RasteriseTrueType(const std::string& ttfPath, int pixelSize, const std::u32
                        RasterFont* out, std::string* error = nullptr);
 
 // Writes <dir>/<name>.png, <dir>/<name>.txt and <dir>/<name>.dat: a main layer in white over
-// a black shadow layer one pixel down and right. binaryImagePrefix is the folder of the image
-// below the resource folder, for the ".dat" form.
+// a black shadow layer one pixel down and right; with an outline of n pixels, also over four
+// black copies n pixels left, right, up and down, a rim that keeps pale text readable on pale
+// ground. binaryImagePrefix is the folder of the image below the resource folder, for the
+// ".dat" form.
 bool WriteTrueTypeFont(const std::string& ttfPath, int pixelSize, const std::u32string& chars,
                        const std::string& dir, const std::string& name,
-                       const std::string& binaryImagePrefix, std::string* error = nullptr);
+                       const std::string& binaryImagePrefix, std::string* error = nullptr,
+                       int outline = 0);
 
 // Printable ASCII, space to tilde.
 std::u32string FontAsciiChars();

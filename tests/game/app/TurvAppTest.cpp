@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <memory>
 
 #include "framework/graphics/MemoryImage.h"
 #include "game/app/GameModuleHooks.h"
@@ -15,25 +14,29 @@
 #include "game/zombies/ZombieDefinitions.h"
 #include "platform/Folders.h"
 #include "platform/Log.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/GeneratedBundle.h"
-#include "tests/support/TestApp.h"
 
 class Board;
 
 namespace {
 
-class TurvAppTest : public ::testing::Test {
+// The application object as the platform makes it, before its loading made the effect system,
+// with no current profile and an empty bundle of its own.
+class TurvAppTest : public ::testing::Test, protected testsupport::GameWorld {
 protected:
-    void SetUp() override { mApp = std::make_unique<TurvApp>(); }
+    TurvAppTest()
+        : GameWorld(testsupport::WorldProfile::None, 480, 320, testsupport::WorldBundle::Own)
+    {
+        mApp->mEffectSystem = nullptr;
+        mEffects.EffectSystemDispose();
+    }
+    // A test's stand-in board is no board to kill.
     void TearDown() override
     {
         if (mApp)
             mApp->mBoard = nullptr;
-        mApp.reset();
     }
-
-    testsupport::AppEnvironment mEnv;
-    std::unique_ptr<TurvApp> mApp;
 };
 
 void WriteShortVersion(const std::string& bundle, const char* version)
@@ -44,7 +47,7 @@ void WriteShortVersion(const std::string& bundle, const char* version)
 
 TEST_F(TurvAppTest, TheVersionComesFromTheBundlesShortVersionThroughTheTable)
 {
-    const std::string bundle = mEnv.Dir() + "/bundle/";
+    const std::string bundle = mEnvironment.Dir() + "/bundle/";
     WriteShortVersion(bundle, "1.5.1");
     EXPECT_EQ(TurvApp::GetVersionID(), 64);
     {
@@ -84,8 +87,7 @@ TEST_F(TurvAppTest, TheGameModuleHooksAreInstalledWithTheApplication)
     EXPECT_FALSE(mApp->CanSpawnYetis());
     profile.SetLevel(40);
     EXPECT_TRUE(mApp->CanSpawnYetis());
-    mApp->mPlayerInfo = nullptr;
-    mApp.reset();
+    EndApp();
     EXPECT_EQ(gGameModuleHooks.mZombieFirstLevel, nullptr);
 }
 
@@ -112,7 +114,7 @@ TEST_F(TurvAppTest, TheProfileCodeAsksTheApplicationObject)
     gPlayerInfoHost.mProfileMigrated(73);
     EXPECT_EQ(mApp->mVersionID, 73);
     mApp->mBoard = nullptr;
-    mApp.reset();
+    EndApp();
     EXPECT_EQ(gPlayerInfoHost.mInZenGardenBoard, nullptr); // gone with the object
 }
 
@@ -130,7 +132,7 @@ TEST_F(TurvAppTest, TheLibrarysHooksAnswerFromTheApplicationObject)
     EXPECT_FALSE(TurvGetCloseRequest());
     mApp->CloseRequestAsync();
     EXPECT_TRUE(TurvGetCloseRequest());
-    mApp.reset();
+    EndApp();
     EXPECT_FALSE(TurvGetCloseRequest());
     EXPECT_FALSE(TurvHasUsedCheatKeys());
 }
@@ -173,19 +175,19 @@ TEST_F(TurvAppTest, ShortcutsDoNothingWithoutTheirTargetOrWhileMuted)
     // No effect system yet, and again after it was disposed.
     mApp->RemoveReanimation(0);
     mApp->RemoveParticle(0x10001);
-    mApp->mEffectSystem = new EffectSystem;
-    mApp->mEffectSystem->EffectSystemInitialize();
+    mEffects.EffectSystemInitialize();
+    mApp->mEffectSystem = &mEffects;
     EXPECT_EQ(mApp->ReanimationTryToGet(0), nullptr);
     EXPECT_EQ(mApp->ReanimationTryToGet(0x10000 | 1023), nullptr);
     EXPECT_EQ(mApp->ParticleTryToGet(0x10005), nullptr);
     mApp->RemoveReanimation(0x10003);
-    mApp->mEffectSystem->EffectSystemDispose();
+    mEffects.EffectSystemDispose();
     mApp->RemoveReanimation(0x10003);
     mApp->RemoveParticle(0x10003);
     // The intro show's mute reaches no sound player at all.
     mApp->mMuteSoundsForCutscene = true;
-    mApp->PlayFoley(static_cast<FoleyType>(9));
-    mApp->PlayFoleyPitch(static_cast<FoleyType>(9), 1.0f);
+    mApp->PlayFoley(FOLEY_TAP);
+    mApp->PlayFoleyPitch(FOLEY_TAP, 1.0f);
     mApp->PlaySample(0);
     // Vibration needs a profile that allows it.
     mApp->Vibrate();

@@ -7,18 +7,22 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "tests/support/TestApp.h"
+#include "tests/support/GameWorld.h"
 #include "tools/writers/StringTableWriter.h"
 
 namespace {
 
 int gBoardLevel = 0;
 
-class TurvTextHelpersTest : public ::testing::Test {
+// The helpers beside the application object of the game's world, over a string table of its own.
+class TurvTextHelpersTest : public ::testing::Test, protected testsupport::GameWorld {
 protected:
+    TurvTextHelpersTest()
+        : GameWorld(testsupport::WorldProfile::Current, 480, 320, testsupport::WorldBundle::Own)
+    {
+    }
     void SetUp() override
     {
         gGameModuleHooks.mBoardLevel = [](const Board&) { return gBoardLevel; };
@@ -27,13 +31,13 @@ protected:
     }
     void TearDown() override
     {
-        gGameModuleHooks = GameModuleHooks();
+        gGameModuleHooks.mBoardLevel = nullptr;
         Kova::SetCommaSeparator(L',');
     }
     void Strings(const std::string& stage,
                  const std::string& currency = "{CURRENCY_SYMBOL}{AMOUNT}")
     {
-        const std::string path = mEnv.Dir() + "/TurvStrings.txt";
+        const std::string path = mEnvironment.Dir() + "/TurvStrings.txt";
         ASSERT_TRUE(Writers::WriteStringTable(path, {{"STAGE_STRING", stage},
                                                      {"CURRENCY_STRING", currency},
                                                      {"CURRENCY_SYMBOL", "$"},
@@ -41,8 +45,6 @@ protected:
                                                      {"COUNT_FLAGS", "{COUNT} flags"}}));
         ZelStringListLoad(path.c_str());
     }
-
-    testsupport::AppEnvironment mEnv;
 };
 
 TEST_F(TurvTextHelpersTest, MoneyAndPlurals)
@@ -81,41 +83,40 @@ TEST_F(TurvTextHelpersTest, StageNames)
 
 TEST_F(TurvTextHelpersTest, LevelNameForTheSupportLibrary)
 {
-    ASSERT_EQ(gTurvApp, nullptr);
-    EXPECT_EQ(TurvGetCurrentLevelName(), "Before App");
-    auto app = std::make_unique<TurvApp>();
-    PlayerInfo profile;
-    app->mPlayerInfo = &profile;
     const std::pair<GameScenes, const char*> scenes[] = {
         {SCENE_LOADING, "Game Loading"}, {SCENE_MENU, "Game Selector"},
         {SCENE_AWARD, "Award Screen"},   {SCENE_CHALLENGE, "Challenge Screen"},
         {SCENE_CREDIT, "Credits"},       {SCENE_PLAYING, "Not Playing"}};
     for (auto [scene, name] : scenes) {
-        app->mGameScene = scene;
+        mApp->mGameScene = scene;
         EXPECT_EQ(TurvGetCurrentLevelName(), name) << scene;
     }
 
     static char standIn[16];
-    app->mBoard = reinterpret_cast<Board*>(standIn);
-    app->mGameScene = SCENE_PLAYING;
+    mApp->mBoard = reinterpret_cast<Board*>(standIn);
+    mApp->mGameScene = SCENE_PLAYING;
     gBoardLevel = 24;
-    app->mGameMode = GAMEMODE_ADVENTURE;
+    mApp->mGameMode = GAMEMODE_ADVENTURE;
     EXPECT_EQ(TurvGetCurrentLevelName(), "3-4");
-    profile.mFinishedAdventure = 1;
+    mProfile.mFinishedAdventure = 1;
     EXPECT_EQ(TurvGetCurrentLevelName(), "F3-4");
-    profile.mFinishedAdventure = 0;
-    app->mGameMode = GAMEMODE_QUICKPLAY_24;
+    mProfile.mFinishedAdventure = 0;
+    mApp->mGameMode = GAMEMODE_QUICKPLAY_24;
     EXPECT_EQ(TurvGetCurrentLevelName(), "F3-4");
-    app->mGameMode = GAMEMODE_SURVIVAL_NORMAL_STAGE_1;
+    mApp->mGameMode = GAMEMODE_SURVIVAL_NORMAL_STAGE_1;
     EXPECT_EQ(TurvGetCurrentLevelName(), "[SURVIVAL_DAY_NORMAL]");
-    app->mGameMode = GAMEMODE_CHALLENGE_SQUIRREL;
+    mApp->mGameMode = GAMEMODE_CHALLENGE_SQUIRREL;
     EXPECT_EQ(TurvGetCurrentLevelName(), "Squirrel");
-    app->mGameScene = SCENE_ZOMBIES_WON;
+    mApp->mGameScene = SCENE_ZOMBIES_WON;
     EXPECT_EQ(TurvGetCurrentLevelName(), "Squirrel");
-    app->mGameScene = SCENE_AWARD;
+    mApp->mGameScene = SCENE_AWARD;
     EXPECT_EQ(TurvGetCurrentLevelName(), "Award Screen");
-    app->mBoard = nullptr;
-    app->mPlayerInfo = nullptr;
+    mApp->mBoard = nullptr;
+
+    // Without the application object: before it is made and once it is gone.
+    EndApp();
+    ASSERT_EQ(gTurvApp, nullptr);
+    EXPECT_EQ(TurvGetCurrentLevelName(), "Before App");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // process, so it runs a case a process (tests/CMakeLists.txt).
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "framework/graphics/Graphics.h"
@@ -16,6 +17,7 @@
 #include "game/effects/ReanimatorDefinition.h"
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
+#include "game/res/Resources.h"
 #include "game/zombies/DamageFlags.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieDefinitions.h"
@@ -84,6 +86,44 @@ Frame Sheet(const std::vector<Frame>& cells, int columns)
                         &out.rgba[(size_t(oy + y) * out.width + ox) * 4]);
     }
     return out;
+}
+
+// Where two frames differ within a cut: the box of the pixels that changed and the mean x of
+// them, in screen pixels; none when nothing changed.
+struct Changed {
+    int count = 0;
+    int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+    double sumX = 0;
+    double MiddleX() const { return (left + right + 1) / 2.0; }
+    double MeanX() const { return sumX / count + 0.5; }
+};
+
+Changed Difference(const Frame& a, const Frame& b, const Cut& c)
+{
+    Changed d;
+    for (int y = std::max(c.y, 0); y < std::min(c.y + c.h, a.height); ++y)
+        for (int x = std::max(c.x, 0); x < std::min(c.x + c.w, a.width); ++x) {
+            const size_t i = (size_t(y) * a.width + x) * 4;
+            int change = 0;
+            for (int k = 0; k < 3; ++k)
+                change = std::max(change, std::abs(int(a.rgba[i + k]) - int(b.rgba[i + k])));
+            if (change < 24)
+                continue;
+            ++d.count;
+            d.sumX += x;
+            d.left = std::min(d.left, x);
+            d.right = std::max(d.right, x);
+            d.top = std::min(d.top, y);
+            d.bottom = std::max(d.bottom, y);
+        }
+    return d;
+}
+
+// Where a figure stands: what changed in its bottom eighth.
+Changed Feet(const Frame& a, const Frame& b, const Cut& c, const Changed& figure)
+{
+    const int top = figure.bottom - (figure.bottom - figure.top) / 8;
+    return Difference(a, b, {c.x, top, c.w, figure.bottom + 1 - top});
 }
 
 std::string Save(const Frame& f, const std::string& name)
@@ -207,6 +247,41 @@ protected:
         return mScreen.Draw([&](Kova::Graphics& g) { board->Draw(&g); });
     }
 
+    // The board with `plant` idling and blinking as the game blinks it, its blink in the middle,
+    // where the lids are shut.
+    Frame Blinking(Board* board, Plant* plant, Reanimation* body)
+    {
+        if (body == nullptr)
+            return Drawn(board, body, "");
+        Drawn(board, body, "anim_idle");
+        plant->DoBlink();
+        plant->UpdateReanim(1);
+        Reanimation* blink = mApp->ReanimationTryToGet(plant->mBlinkReanimID);
+        if (blink != nullptr)
+            blink->mAnimTime = 0.5f;
+        const Frame f = Drawn(board, body, "anim_idle");
+        plant->EndBlink();
+        return f;
+    }
+
+    // What a figure standing on the board draws over the empty board, and what its shadow adds.
+    struct Standing {
+        Changed figure, shadow, feet;
+    };
+    Standing StandingOn(Board* board, const Frame& empty, const Cut& cut)
+    {
+        Kova::Image* const day = Kova::IMAGE_PLANTSHADOW;
+        Kova::Image* const night = Kova::IMAGE_PLANTSHADOW2;
+        Kova::IMAGE_PLANTSHADOW = Kova::IMAGE_PLANTSHADOW2 = nullptr;
+        const Frame bare = Drawn(board, nullptr, "");
+        Kova::IMAGE_PLANTSHADOW = day;
+        Kova::IMAGE_PLANTSHADOW2 = night;
+        Standing s{
+            Difference(empty, bare, cut), Difference(bare, Drawn(board, nullptr, ""), cut), {}};
+        s.feet = Feet(empty, bare, cut, s.figure);
+        return s;
+    }
+
     float (*mOldReanimScale)(float);
     testsupport::LandscapeScreen mScreen;
     ReanimatorCache mCache;
@@ -227,7 +302,10 @@ TEST_F(FigureGallery, EveryPlantInEachAnimationAndNoTwoSeedTypesAlike)
         for (const std::string& track : Animations(file)) {
             // The plant's own update places its body (the left repeater faces left).
             plant->UpdateReanim(1);
-            cells.push_back(Crop(Drawn(board, body, track), cut));
+            if (track.find("blink") != std::string::npos)
+                cells.push_back(Crop(Blinking(board, plant, body), cut));
+            else
+                cells.push_back(Crop(Drawn(board, body, track), cut));
         }
         Save(Sheet(cells, 8), "plant_" + std::to_string(seed) + "_" + file);
         idles.push_back(cells[0]);
@@ -260,6 +338,66 @@ TEST_F(FigureGallery, EveryZombieInEachAnimationAndNoTwoZombieTypesAlike)
     for (size_t a = 0; a < walks.size(); ++a)
         for (size_t b = a + 1; b < walks.size(); ++b)
             EXPECT_TRUE(walks[a].rgba != walks[b].rgba) << "zombie types " << a << " and " << b;
+}
+
+// A plant's shadow lies under the plant: the middle of the dark patch it casts is the middle of
+// the foot of its figure, give or take an eighth of its cell.
+TEST_F(FigureGallery, EveryPlantStandsOnItsShadow)
+{
+    const int f = Size().Factor();
+    for (int seed = 0; seed < NUM_SEED_TYPES; ++seed) {
+        SCOPED_TRACE("seed type " + std::to_string(seed));
+        Board* board = EmptyBoard();
+        const Frame empty = Drawn(board, nullptr, "");
+        Plant* plant = board->AddPlant(4, 2, SeedType(seed), SeedType(-1));
+        ASSERT_NE(plant, nullptr);
+        if (Reanimation* body = mApp->ReanimationTryToGet(plant->mBodyReanimID))
+            body->mAnimTime = 0;
+        plant->UpdateReanim(1);
+        const auto [figure, shadow, feet] = StandingOn(board, empty, CutAround(plant));
+        mApp->KillBoard();
+        ASSERT_GT(figure.count, 0);
+        // A plant that casts none, or whose figure hides all but a sliver of it.
+        if (shadow.right - shadow.left < 6 * f)
+            continue;
+        EXPECT_NEAR(shadow.MiddleX(), feet.MeanX(), 5.0 * f);
+    }
+}
+
+// A zombie stands on its shadow with its hit box over its body, walking either way: the middle
+// of its hit box is the middle of its figure, and the middle of its shadow that of its feet,
+// give or take a tenth of a cell.
+TEST_F(FigureGallery, EveryZombieStandsOnItsShadowUnderItsHitBox)
+{
+    const int f = Size().Factor();
+    // Turned round, the vehicles, the giants and the pole vaulter stand off their boxes: the
+    // game turns their figures about a point of their own and their boxes about another.
+    auto turnsOverItsBox = [](int z) {
+        return z != ZOMBIE_POLE_VAULTING && z != ZOMBIE_FROSTCART && z != ZOMBIE_BOBSLED_TEAM &&
+               z != ZOMBIE_CATAPULT && z != ZOMBIE_GARGANTUAR && z != ZOMBIE_REDEYED_GARGANTUAR;
+    };
+    for (int z = 0; z < NUM_ZOMBIE_TYPES; ++z)
+        for (bool backwards : {false, true}) {
+            if (z == ZOMBIE_BOSS || z == ZOMBIE_BUNGEE || (backwards && !turnsOverItsBox(z)))
+                continue;
+            SCOPED_TRACE("zombie type " + std::to_string(z) + (backwards ? " backwards" : ""));
+            Board* board = EmptyBoard();
+            const Frame empty = Drawn(board, nullptr, "");
+            Zombie* zombie = AddZombie(board, z);
+            ASSERT_NE(zombie, nullptr);
+            zombie->mMindControlled = backwards;
+            zombie->UpdateReanim(1);
+            const auto [figure, shadow, feet] = StandingOn(board, empty, CutAround(zombie));
+            const Kova::TRect<int> box = zombie->GetZombieRect();
+            const double boxMiddle = Kova::Scale(box.mX + box.mWidth / 2.0f);
+            mApp->KillBoard();
+            ASSERT_GT(figure.count, 0);
+            EXPECT_NEAR(figure.MeanX(), boxMiddle, 6.0 * f);
+            // The snorkeller casts its shadow far behind it, where it swims.
+            if (shadow.count > 0 && z != ZOMBIE_SNORKEL) {
+                EXPECT_NEAR(shadow.MiddleX(), feet.MeanX(), 7.0 * f);
+            }
+        }
 }
 
 // A plant the zombies wear down shows its worn look below two thirds of its health and its low

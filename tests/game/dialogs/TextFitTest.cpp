@@ -24,9 +24,6 @@
 #include "game/dialogs/NewTurvButton.h"
 #include "game/dialogs/NewUserDialog.h"
 #include "game/dialogs/TurvDialog.h"
-#include "game/effects/DefinitionTables.h"
-#include "game/effects/EffectSystem.h"
-#include "game/effects/Reanimation.h"
 #include "game/effects/ZelDebug.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/menus/GameSelector.h"
@@ -42,8 +39,8 @@
 #include "platform/Folders.h"
 #include "tests/game/screens/SeedChooserFixture.h"
 #include "tests/support/GLTestContext.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/GeneratedBundle.h"
-#include "tests/support/TestApp.h"
 #include "tools/bundle/ScreenPictures.h"
 
 #include <gtest/gtest.h>
@@ -238,29 +235,39 @@ void CheckDialog(const std::string& name, Kova::Dialog* dialog,
     }
 }
 
+// What outlives the application object: the headless screen, started before the object is
+// made, and the fonts that note what they draw in place of the bundle's.
+struct FitScreen {
+    FitScreen()
+        : started(screen.Start())
+    {
+    }
+    testsupport::LandscapeScreen screen;
+    ::testing::AssertionResult started;
+    std::vector<std::unique_ptr<NotingFont>> fonts;
+};
+
 // The game at one screen size as it stands once loaded, with the generated bundle's fonts,
 // pictures, animations and strings, its fonts noting what they draw, and a profile at level 50.
-struct FitRig {
+struct FitRig : FitScreen, testsupport::GameWorld {
     FitRig(int width, int height, std::vector<std::string>& faults)
-        : environment(width, height)
+        : GameWorld(testsupport::WorldProfile::None, width, height)
     {
-        platform::SetBundleDir(testsupport::GeneratedBundleDir());
-        if (!screen.Start()) {
-            faults.push_back("no headless GL");
+        if (!started) {
+            faults.push_back(std::string("no headless GL: ") + started.message());
             return;
         }
-        app = std::make_unique<TurvApp>();
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         Kova::KovaAppBase::mResPathPrefix = size + "/";
-        app->mLocale = "zh-Hans"; // the generated bundle's game fonts live in its folder
-        app->mSoundManager =
+        mApp->mLocale = "zh-Hans"; // the generated bundle's game fonts live in its folder
+        mApp->mSoundManager =
             new Kova::CoreAudioSoundManager(); // the loading bar's group has sounds
-        app->mResourceManager->ReadAllMaps();
+        mApp->mResourceManager->ReadAllMaps();
         gExtractResourcesByName = Kova::ExtractResourcesByName;
         for (const char* group : {"LoadingBarFonts", "LoadingFonts", "LoadingImages"})
-            if (!ZelLoadResources(*app->mResourceManager, group, true))
+            if (!ZelLoadResources(*mApp->mResourceManager, group, true))
                 faults.push_back(std::string("group ") + group +
-                                 " did not load: " + app->mResourceManager->GetErrorText());
+                                 " did not load: " + mApp->mResourceManager->GetErrorText());
         ZelStringListLoad(
             (testsupport::GeneratedBundleDir() + "en.lproj/properties/" + size + "/TurvStrings.txt")
                 .c_str());
@@ -274,37 +281,10 @@ struct FitRig {
             fonts.push_back(std::make_unique<NotingFont>(*font, false));
             *font = fonts.back().get();
         }
-        if (!faults.empty())
-            return;
-        // The pause dialog's reader and the screens' figures are animations.
-        ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
-        loaded = true;
-        effects.EffectSystemInitialize();
-        app->mEffectSystem = &effects;
-        profile.mName = "Alexandra";
-        profile.mLevel = 50;
-        app->mPlayerInfo = &profile;
+        mProfile.mName = "Alexandra";
+        mProfile.mLevel = 50;
+        mApp->mPlayerInfo = &mProfile;
     }
-    ~FitRig()
-    {
-        if (!loaded)
-            return;
-        app->mPlayerInfo = nullptr;
-        app->mEffectSystem = nullptr;
-        effects.EffectSystemDispose();
-        app.reset();
-        ReanimatorFreeDefinitions();
-    }
-    FitRig(const FitRig&) = delete;
-    FitRig& operator=(const FitRig&) = delete;
-
-    testsupport::AppEnvironment environment;
-    testsupport::LandscapeScreen screen;
-    std::unique_ptr<TurvApp> app;
-    std::vector<std::unique_ptr<NotingFont>> fonts;
-    EffectSystem effects;
-    PlayerInfo profile;
-    bool loaded = false;
 };
 
 // Opens every dialog the menus and the profile pages open, at one screen size, and lists each
@@ -315,7 +295,7 @@ std::vector<std::string> DialogFaults(int width, int height)
     FitRig rig(width, height, faults);
     if (!faults.empty())
         return faults;
-    const std::unique_ptr<TurvApp>& app = rig.app;
+    const std::unique_ptr<TurvApp>& app = rig.mApp;
     testsupport::LandscapeScreen& screen = rig.screen;
     auto check = [&](const std::string& name, int id, const std::function<void()>& open) {
         open();
@@ -323,33 +303,34 @@ std::vector<std::string> DialogFaults(int width, int height)
         app->KillDialog(id);
         app->ProcessSafeDeleteList();
     };
-    check("options", 2, [&] { app->DoNewOptions(true); });
-    check("quit", 13, [&] { app->ConfirmQuit(); });
-    check("leave game", 22, [&] { app->DoConfirmBackToMain(); });
-    check("pause", 19, [&] { app->DoPauseDialog(); });
-    check("profiles", 29, [&] { app->DoUserDialog(); });
-    check("new user", 30, [&] {
+    check("options", DIALOG_OPTIONS, [&] { app->DoNewOptions(true); });
+    check("quit", DIALOG_QUIT, [&] { app->ConfirmQuit(); });
+    check("leave game", DIALOG_LEAVE_LEVEL, [&] { app->DoConfirmBackToMain(); });
+    check("pause", DIALOG_PAUSE, [&] { app->DoPauseDialog(); });
+    check("profiles", DIALOG_PROFILES, [&] { app->DoUserDialog(); });
+    check("new user", DIALOG_NEW_PROFILE, [&] {
         app->DoCreateUserDialog();
-        if (auto* dialog = dynamic_cast<NewUserDialog*>(app->GetDialog(30)))
+        if (auto* dialog = dynamic_cast<NewUserDialog*>(app->GetDialog(DIALOG_NEW_PROFILE)))
             dialog->SetName(L"Alexandra");
     });
-    check("rename user", 32, [&] { app->DoRenameUserDialog(L"Alexandra"); });
-    check("delete user", 31, [&] { app->DoConfirmDeleteUserDialog(L"Alexandra"); });
-    check("continue", 37, [&] { app->DoContinueDialog(); });
+    check("rename user", DIALOG_RENAME_PROFILE, [&] { app->DoRenameUserDialog(L"Alexandra"); });
+    check("delete user", DIALOG_DELETE_PROFILE,
+          [&] { app->DoConfirmDeleteUserDialog(L"Alexandra"); });
+    check("continue", DIALOG_CONTINUE, [&] { app->DoContinueDialog(); });
     // The name errors: an empty name while there is no profile, then a name already taken.
-    check("enter your name", 33, [&] {
+    check("enter your name", DIALOG_NEW_PROFILE_NAME_ERROR, [&] {
         app->DoCreateUserDialog();
         app->FinishCreateUserDialog(false);
     });
-    app->KillDialog(30);
-    check("name taken", 33, [&] {
+    app->KillDialog(DIALOG_NEW_PROFILE);
+    check("name taken", DIALOG_NEW_PROFILE_NAME_ERROR, [&] {
         app->mProfileMgr->AddProfile("Alexandra");
         app->DoCreateUserDialog();
-        if (auto* dialog = dynamic_cast<NewUserDialog*>(app->GetDialog(30)))
+        if (auto* dialog = dynamic_cast<NewUserDialog*>(app->GetDialog(DIALOG_NEW_PROFILE)))
             dialog->SetName(L"Alexandra");
         app->FinishCreateUserDialog(true);
     });
-    app->KillDialog(30);
+    app->KillDialog(DIALOG_NEW_PROFILE);
     // The damaged-files box, with one notice and with the most a start can raise at once.
     check("one file notice", DIALOG_DAMAGED_FILES, [&] {
         platform::AddFileNotice("The saved battle was damaged and could not be resumed.");
@@ -362,7 +343,7 @@ std::vector<std::string> DialogFaults(int width, int height)
         platform::AddFileNotice("The saved battle was damaged and could not be resumed.");
         app->ShowFileNotices();
     });
-    check("not enough money", 25, [&] { DoCantAffordDialog(); });
+    check("not enough money", DIALOG_NOT_ENOUGH_MONEY, [&] { DoCantAffordDialog(); });
     // The shop's confirmation of a purchase, with Rezuv Zedu's line for the item.
     check("purchase", DIALOG_PURCHASE, [&] {
         OpenPurchaseDialog(app.get(),
@@ -371,7 +352,7 @@ std::vector<std::string> DialogFaults(int width, int height)
                                app->GetRezuvZeduText(StoreScreen::GetSalesMessage(StoreItem(14))),
                                false));
     });
-    check("garden full", 25, [&] { DoZenGardenFullDialog(); });
+    check("garden full", DIALOG_NOT_ENOUGH_MONEY, [&] { DoZenGardenFullDialog(); });
     // The dialogs the game opens with its own texts, through the same calls it makes.
     const struct {
         const char* name;
@@ -381,21 +362,25 @@ std::vector<std::string> DialogFaults(int width, int height)
         const wchar_t* footer;
         int buttons;
     } kDialogs[] = {
-        {"restart level", 23, L"[RESTART_LEVEL_HEADER]", L"[RESTART_LEVEL_BODY]", L"", 1},
-        {"restart puzzle", 23, L"[RESTART_PUZZLE_HEADER]", L"[RESTART_PUZZLE_BODY]", L"", 1},
-        {"restart challenge", 23, L"[RESTART_CHALLENGE_HEADER]", L"[RESTART_CHALLENGE_BODY]", L"",
-         1},
-        {"restart survival", 23, L"[RESTART_SURVIVAL_HEADER]", L"[RESTART_SURVIVAL_BODY]", L"", 1},
-        {"not recommended", 48, L"[DIALOG_WARNING]", L"[NOT_RECOMMENDED_FOR_LEVEL]",
-         L"[DIALOG_BUTTON_OK]", 3},
+        {"restart level", DIALOG_RESTART_LEVEL, L"[RESTART_LEVEL_HEADER]", L"[RESTART_LEVEL_BODY]",
+         L"", 1},
+        {"restart puzzle", DIALOG_RESTART_LEVEL, L"[RESTART_PUZZLE_HEADER]",
+         L"[RESTART_PUZZLE_BODY]", L"", 1},
+        {"restart challenge", DIALOG_RESTART_LEVEL, L"[RESTART_CHALLENGE_HEADER]",
+         L"[RESTART_CHALLENGE_BODY]", L"", 1},
+        {"restart survival", DIALOG_RESTART_LEVEL, L"[RESTART_SURVIVAL_HEADER]",
+         L"[RESTART_SURVIVAL_BODY]", L"", 1},
+        {"not recommended", DIALOG_NOT_RECOMMENDED, L"[DIALOG_WARNING]",
+         L"[NOT_RECOMMENDED_FOR_LEVEL]", L"[DIALOG_BUTTON_OK]", 3},
     };
     for (const auto& d : kDialogs)
         check(d.name, d.id,
               [&] { app->DoDialog(d.id, true, d.header, d.lines, d.footer, d.buttons); });
-    check("more slots", 26, [&] {
+    check("more slots", DIALOG_MORE_SLOTS, [&] {
         const KovaString text = ZelStringTranslate(L"[NOW_YOU_CAN_CHOOSE_X_SEEDS]");
-        app->DoDialog(26, true, L"[MORE_SLOTS]", FormatSeedSlotMessage(text, 8, false),
-                      L"[DIALOG_BUTTON_OK]", Kova::Dialog::BUTTONS_FOOTER)
+        app->DoDialog(DIALOG_MORE_SLOTS, true, L"[MORE_SLOTS]",
+                      FormatSeedSlotMessage(text, 8, false), L"[DIALOG_BUTTON_OK]",
+                      Kova::Dialog::BUTTONS_FOOTER)
             ->mHeaderGap = 20;
     });
     // The message boxes: the menus' notices, the locked pages and the seed chooser's warnings.
@@ -408,15 +393,19 @@ std::vector<std::string> DialogFaults(int width, int height)
         int buttons;
         int gap;
     } kBoxes[] = {
-        {49, L"[ZEN_GARDEN_UPDATE_HEADER]", L"[ZEN_GARDEN_UPDATE_BODY]", L"[DIALOG_BUTTON_OK]", L"",
-         3, 30},
-        {49, L"[ADVENTURE_COMPLETE_HEADER]", L"[ADVENTURE_COMPLETE_BODY]", L"[DIALOG_BUTTON_OK]",
+        {DIALOG_MESSAGE_BOX, L"[ZEN_GARDEN_UPDATE_HEADER]", L"[ZEN_GARDEN_UPDATE_BODY]",
+         L"[DIALOG_BUTTON_OK]", L"", 3, 30},
+        {DIALOG_MESSAGE_BOX, L"[ADVENTURE_COMPLETE_HEADER]", L"[ADVENTURE_COMPLETE_BODY]",
+         L"[DIALOG_BUTTON_OK]", L"", 3, 0},
+        {DIALOG_MESSAGE_BOX, L"", L"[MINI_GAME_POST_PURCHASE]", L"[DIALOG_BUTTON_OK]", nullptr, 3,
+         20},
+        {DIALOG_MESSAGE_BOX, L"[MODE_LOCKED]", L"[MORE_WAYS_LOCKED]", L"[DIALOG_BUTTON_OK]", L"", 3,
+         0},
+        {DIALOG_MESSAGE_BOX, L"[MODE_LOCKED]", L"[QUICKPLAY_LOCKED_MESSAGE]", L"[DIALOG_BUTTON_OK]",
          L"", 3, 0},
-        {49, L"", L"[MINI_GAME_POST_PURCHASE]", L"[DIALOG_BUTTON_OK]", nullptr, 3, 20},
-        {49, L"[MODE_LOCKED]", L"[MORE_WAYS_LOCKED]", L"[DIALOG_BUTTON_OK]", L"", 3, 0},
-        {49, L"[MODE_LOCKED]", L"[QUICKPLAY_LOCKED_MESSAGE]", L"[DIALOG_BUTTON_OK]", L"", 3, 0},
-        {57, L"[MODE_LOCKED]", L"[ZEN_LOCKED_MESSAGE]", L"[DIALOG_BUTTON_OK]", L"", 3, 0},
-        {49, L"[MODE_LOCKED]", L"[SHOP_LOCKED]", L"[DIALOG_BUTTON_OK]", L"", 3, 0},
+        {DIALOG_ZEN_GARDEN_LOCKED, L"[MODE_LOCKED]", L"[ZEN_LOCKED_MESSAGE]", L"[DIALOG_BUTTON_OK]",
+         L"", 3, 0},
+        {DIALOG_MESSAGE_BOX, L"[MODE_LOCKED]", L"[SHOP_LOCKED]", L"[DIALOG_BUTTON_OK]", L"", 3, 0},
     };
     for (const auto& box : kBoxes)
         check(Kova::WStringToString(box.lines), box.id, [&] {
@@ -428,9 +417,10 @@ std::vector<std::string> DialogFaults(int width, int height)
           L"[SEED_CHOOSER_NIGHT_SUN_WARNING]", L"[SEED_CHOOSER_SUN_WARNING]",
           L"[SEED_CHOOSER_ROOF_WARNING]", L"[SEED_CHOOSER_ART_WALLNUT_WARNING]",
           L"[SEED_CHOOSER_ART_2_WARNING]", L"[SEED_CHOOSER_FLYER_WARNING]"})
-        check(Kova::WStringToString(warning), 47, [&] {
-            app->TurvMessageBox(47, L"[DIALOG_WARNING]", warning, L"[DIALOG_BUTTON_YES]",
-                                L"[REPICK_BUTTON]", 1, nullptr, Kova::InvertAndScale(30));
+        check(Kova::WStringToString(warning), DIALOG_REPICK_WARNING, [&] {
+            app->TurvMessageBox(DIALOG_REPICK_WARNING, L"[DIALOG_WARNING]", warning,
+                                L"[DIALOG_BUTTON_YES]", L"[REPICK_BUTTON]", 1, nullptr,
+                                Kova::InvertAndScale(30));
         });
     return faults;
 }
@@ -541,7 +531,7 @@ std::vector<std::string> ButtonLabelFaults(int width, int height)
     FitRig rig(width, height, faults);
     if (!faults.empty())
         return faults;
-    TurvApp* app = rig.app.get();
+    TurvApp* app = rig.mApp.get();
     testsupport::LandscapeScreen& screen = rig.screen;
     auto newBoard = [&](GameMode mode) {
         app->mGameMode = mode;
@@ -562,7 +552,7 @@ std::vector<std::string> ButtonLabelFaults(int width, int height)
     CheckButton("the Zen garden's shop button", app->mBoard->mStoreButton, screen, faults);
     killBoard();
 
-    rig.profile.mLevel = 11;
+    rig.mProfile.mLevel = 11;
     if (SeedChooserScreen* chooser = OpenSeedChooser(app, newBoard(GAMEMODE_ADVENTURE))) {
         const std::pair<const char*, GameButton*> buttons[] = {
             {"start", chooser->mStartButton}, {"view dozi", chooser->mViewDoziButton},
@@ -587,8 +577,8 @@ std::vector<std::string> ButtonLabelFaults(int width, int height)
         {AWARD_FORLEVEL, 1, 1}, {AWARD_CREDITS_ZOMBIENOTE, 1, 1}, {AWARD_HELP_ZOMBIENOTE, 50, 0},
     };
     for (const auto& a : kAwards) {
-        rig.profile.mLevel = a.level;
-        rig.profile.mFinishedAdventure = a.finished;
+        rig.mProfile.mLevel = a.level;
+        rig.mProfile.mFinishedAdventure = a.finished;
         app->mGameMode = GAMEMODE_ADVENTURE;
         app->ShowAwardScreen(a.type, false, false);
         AwardScreen* award = app->mAwardScreen;
@@ -606,12 +596,12 @@ std::vector<std::string> ButtonLabelFaults(int width, int height)
         app->KillAwardScreen();
         app->ProcessSafeDeleteList();
     }
-    rig.profile.mFinishedAdventure = 0;
+    rig.mProfile.mFinishedAdventure = 0;
 
     // The main menu of a player who has finished the adventure, every page open.
-    rig.profile.mLevel = 1;
-    rig.profile.mFinishedAdventure = 1;
-    rig.profile.mShopIntroState = 3;
+    rig.mProfile.mLevel = 1;
+    rig.mProfile.mFinishedAdventure = 1;
+    rig.mProfile.mShopIntroState = 3;
     app->mGameMode = GAMEMODE_ADVENTURE;
     app->ShowGameSelector();
     if (GameSelector* menu = app->mGameSelector) {
@@ -634,7 +624,7 @@ std::vector<std::string> ButtonLabelFaults(int width, int height)
     }
     app->KillGameSelector();
     app->ProcessSafeDeleteList();
-    rig.profile.mFinishedAdventure = 0;
+    rig.mProfile.mFinishedAdventure = 0;
 
     // The shop's way back, as the main menu and as a level open it (its page arrows are
     // arrows).
@@ -646,7 +636,7 @@ std::vector<std::string> ButtonLabelFaults(int width, int height)
                                store->mBackButton, faults);
         else
             faults.push_back("the shop did not open");
-        app->KillDialog(4);
+        app->KillDialog(DIALOG_STORE);
         app->ProcessSafeDeleteList();
     }
 

@@ -11,7 +11,9 @@
 
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
+#include "game/menus/AlmanacGalleries.h"
 #include "tests/support/GeneratedBundle.h"
+#include "tools/bundle/ResourceBundle.h"
 
 namespace {
 
@@ -40,6 +42,18 @@ public:
             return Rect(x, y, 0, 0);
         }
         return Rect(x, y, entry->width * mFactor, entry->height * mFactor);
+    }
+    // A picture's size as the bundle draws it (the list's own, else its figure's or painter's).
+    Rect Drawn(const char* name, int x, int y)
+    {
+        const Bundle::ResEntry* entry = mList.Find(name);
+        if (entry == nullptr) {
+            Add(std::string(name) + " is not in the resource list");
+            return Rect(x, y, 0, 0);
+        }
+        int w = 0, h = 0;
+        Bundle::PlaceholderSize(mList, *entry, &w, &h);
+        return Rect(x, y, w * mFactor, h * mFactor);
     }
     void Inside(const char* what, const Rect& inner, const Rect& outer)
     {
@@ -159,6 +173,34 @@ std::vector<std::string> LayoutFaults(int factor)
              Rect(0, 0, AlmanacZombieSpace.mX, AlmanacZombieSpace.mY));
     f.Inside("the blank in its cell", f.Picture("IMAGE_ALMANAC_ZOMBIEBLANK", 0, 0),
              Rect(0, 0, AlmanacZombieSpace.mX, AlmanacZombieSpace.mY));
+    // Each zombie's cached picture, unscaled from its offset, fills its window to within a few
+    // pixels of the right and bottom edges of the clip.
+    const Rect& clip = ZombieGalleryWidget_Window_Clip;
+    const int slack = InvertAndScale(4);
+    for (int type = 0; type <= ZOMBIE_BOSS; ++type) {
+        char name[32];
+        std::snprintf(name, sizeof name, "IMAGE_CACHED_ZOMBIE_%02d", type);
+        const Rect zombie = f.Drawn(name, InvertAndScale(ZombieOffsets[type].mX),
+                                    InvertAndScale(ZombieOffsets[type].mY));
+        if (zombie.mX + zombie.mWidth + slack < clip.mX + clip.mWidth ||
+            zombie.mY + zombie.mHeight + slack < clip.mY + clip.mHeight)
+            f.Add(std::string(name) + " " + Text(zombie) + " leaves its window " + Text(clip) +
+                  " empty at its right or bottom");
+    }
+
+    // An achievement's icon on its row of the achievements page and of the award screen: left of
+    // the title, inside the row, and at least two thirds of the row high.
+    const int rowHeights[] = {AchievementWidget_ROW_HEIGHT, InvertAndScale(76)};
+    const Rect icons[] = {
+        f.Drawn("IMAGE_ACHIEVEMENT_ICON_SPUDOW", InvertAndScale(100), InvertAndScale(4)),
+        f.Drawn("IMAGE_ACHIEVEMENT_ICON_SPUDOW", InvertAndScale(80), InvertAndScale(10))};
+    const int titleX[] = {InvertAndScale(180), InvertAndScale(160)};
+    for (int i = 0; i < 2; ++i) {
+        f.Inside("an achievement's icon in its row", icons[i],
+                 Rect(0, 0, titleX[i], rowHeights[i]));
+        if (3 * icons[i].mHeight < 2 * rowHeights[i])
+            f.Add("an achievement's icon " + Text(icons[i]) + " is small in its row");
+    }
 
     // The award of a new plant: the ground and its packet in the brown frame, frame and paper
     // side by side on the clay tablet.

@@ -89,4 +89,33 @@ TEST_F(StoreDrawTest, TilesShowOnTheirSlotsOnlyBehindAnOpenStillHatch)
                         Kova::InvertAndScale(50 + 25 + 70) + 1, kTag));
 }
 
+// The generated van holds every tile: each slot's price tag lies on the van's picture (its body
+// or the open side's shelves) wherever the tag is drawn, none reaching past the van's side.
+TEST_F(StoreDrawTest, EveryPriceTagStandsOnTheVan)
+{
+    StoreScreen* store = OpenReady();
+    ASSERT_NE(store, nullptr);
+    ASSERT_NE(Kova::IMAGE_STORE_CAR, nullptr);
+    ASSERT_NE(Kova::IMAGE_STORE_PRICETAG, nullptr);
+    const RGBA kKey{255, 0, 255, 255};
+    const testsupport::Frame van = mScreen.Draw([&](Kova::Graphics& g) {
+        g.SetColor(Kova::Color(kKey.r, kKey.g, kKey.b, kKey.a));
+        g.FillRect(0, 0, Kova::InvertAndScale(480), Kova::InvertAndScale(320));
+        g.DrawImage(Kova::IMAGE_STORE_CAR, Kova::InvertAndScale(120), Kova::InvertAndScale(50));
+    });
+    const int tagW = Kova::IMAGE_STORE_PRICETAG->GetWidth();
+    const int tagH = Kova::IMAGE_STORE_PRICETAG->GetHeight();
+    for (int position = 0; position < 8; ++position) { // position 8 is never filled
+        int x = 0;
+        int y = 0;
+        StoreScreen::GetStorePosition(position, x, y);
+        y += Kova::InvertAndScale(70);
+        for (int ty = y; ty < y + tagH; ++ty)
+            for (int tx = x; tx < x + tagW; ++tx)
+                ASSERT_FALSE(PixelIs(van, tx, ty, kKey, 60))
+                    << "the tag of position " << position << " leaves the van at " << tx << ", "
+                    << ty;
+    }
+}
+
 } // namespace

@@ -2,7 +2,9 @@
 // named resource with the size its animation places it at, no two figure files share a body
 // picture, and the motion turns and scales a layer about the joints it names.
 #include "tools/bundle/FigureLayers.h"
+#include "tools/bundle/FigureDrawing.h"
 #include "tools/bundle/FigureMotion.h"
+#include "tools/bundle/FigurePainters.h"
 #include "tools/bundle/Pictures.h"
 #include "tools/bundle/ResourceBundle.h"
 
@@ -230,8 +232,7 @@ TEST(FigureLayersTest, PiecesShowAndMoveInTheRangesOfTheirOwnPlants)
     const Bundle::FigureLayer& stem = LayerOn("threepeater", "body");
     for (const char* k : {"1", "2", "3"}) {
         SCOPED_TRACE(k);
-        const Bundle::FigureLayer& head =
-            LayerOn("threepeater", std::string("threepeater_head") + k);
+        const Bundle::FigureLayer& head = LayerOn("threepeater", std::string("anim_face") + k);
         for (const char* own : {"anim_head_idle", "anim_shooting", "anim_blink"}) {
             EXPECT_TRUE(ShownIn(head, own + std::string(k)));
             EXPECT_FALSE(ShownIn(stem, own + std::string(k)));
@@ -286,6 +287,88 @@ TEST(FigureLayersTest, PiecesShowAndMoveInTheRangesOfTheirOwnPlants)
     EXPECT_GT(pose("anim_grow", 1).mScaleX, 1.3f);
 }
 
+// How much of the eyes, and how much of the rest, a blink's lids change when laid on the open
+// face: the share of the pixels inside the eyes that change, and the count of those that change
+// farther out than half an eye beyond them.
+struct LidsOnFace {
+    double eyes = 0;
+    int beyond = 0;
+};
+
+LidsOnFace LaidOn(const std::string& file, const Bundle::FigureLayer& lids)
+{
+    constexpr int kFine = 4;
+    const int w = int(lids.mWidth) * kFine, h = int(lids.mHeight) * kFine;
+    cairo_surface_t* open = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(open);
+    cairo_scale(cr, kFine, kFine);
+    std::vector<Bundle::Draw::EyeMark> eyes;
+    Bundle::Draw::NoteEyes(&eyes);
+    Bundle::PaintPlantFigure(cr, file, false, 0,
+                             file == "cobcannon" ? Bundle::PlantPiece::Cob
+                                                 : Bundle::PlantPiece::Whole);
+    Bundle::Draw::NoteEyes(nullptr);
+    cairo_destroy(cr);
+    cairo_surface_t* blink = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cr = cairo_create(blink);
+    cairo_set_source_surface(cr, open, 0, 0);
+    cairo_paint(cr);
+    EXPECT_TRUE(Bundle::PaintPicture(cr, {lids.mImage, double(w), double(h), kFine}));
+    cairo_destroy(cr);
+    cairo_surface_flush(open);
+    cairo_surface_flush(blink);
+    LidsOnFace on;
+    int inEyes = 0, changedInEyes = 0;
+    const int stride = cairo_image_surface_get_stride(open);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double nearest = 1e9;
+            for (const Bundle::Draw::EyeMark& e : eyes)
+                nearest = std::min(
+                    nearest, std::hypot((x + 0.5 - e.x) / e.r, (y + 0.5 - e.y) / (1.2 * e.r)));
+            auto at = [&](cairo_surface_t* s) {
+                return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                         y * stride)[x];
+            };
+            const bool changed = at(open) != at(blink);
+            if (nearest < 1) {
+                ++inEyes;
+                changedInEyes += changed;
+            } else if (nearest > 1.5) {
+                on.beyond += changed;
+            }
+        }
+    cairo_surface_destroy(open);
+    cairo_surface_destroy(blink);
+    EXPECT_GT(inEyes, 0) << "no eyes";
+    on.eyes = inEyes ? double(changedInEyes) / inEyes : 0;
+    return on;
+}
+
+// A blink's lids lie over the plant's own eyes and nowhere else: laid on its open face, the
+// half-shut ones cover part of each eye and the shut ones all of it.
+TEST(FigureLayersTest, ABlinksLidsCoverThePlantsOwnEyes)
+{
+    int plants = 0;
+    for (const std::string& file : Bundle::FigureFileNames())
+        for (const Bundle::FigureLayer& lids : Bundle::FindFigureFile(file)->mLayers) {
+            const bool shut = lids.mPiece == Bundle::PlantPiece::ShutLids;
+            if (!shut && lids.mPiece != Bundle::PlantPiece::HalfShutLids)
+                continue;
+            SCOPED_TRACE(lids.mImage);
+            plants += shut;
+            const LidsOnFace on = LaidOn(file, lids);
+            EXPECT_EQ(on.beyond, 0);
+            if (shut) {
+                EXPECT_GT(on.eyes, 0.9);
+            } else {
+                EXPECT_GT(on.eyes, 0.3);
+                EXPECT_LT(on.eyes, 0.8);
+            }
+        }
+    EXPECT_GE(plants, 25);
+}
+
 // Opaque pixels and the sum of their colour.
 struct Cover {
     int opaque = 0;
@@ -312,6 +395,39 @@ Cover Painted(const std::string& name)
     return c;
 }
 
+// Rezuv Zedu is drawn where the game places his animation: his head under the tip of his
+// speech bubble (30 right of the bubble, which starts 125 across on the board and 89 in the
+// shop, where he is drawn 40 further left), and the things he holds up, which the game attaches
+// at fixed places from his origin, resting on the hand he raises for them.
+TEST(FigureLayersTest, RezuvZeduStandsUnderHisBubbleAndHoldsThingsUpOnHisHand)
+{
+    const Bundle::FigureLayer& head = LayerOn("vevudiroz", "Zedu_head");
+    const Bundle::FigureLayer& hand = LayerOn("vevudiroz", "Zedu_handinghand");
+    for (float tipX : {125.0f + 30, 89.0f + 30 + 40}) {
+        EXPECT_LE(head.mX, tipX);
+        EXPECT_GE(head.mX + head.mWidth, tipX);
+    }
+    // The wall-nut, the hammer, the fertilizer, the money bag and the car keys, in the battle's
+    // logic units (8 / 15 of a screen unit): each picture's top left lies over his hand.
+    const float held[][2] = {{100, 393}, {62, 445}, {112, 410}, {90, 405}, {100, 415}};
+    for (const auto& at : held) {
+        const float x = at[0] * 8 / 15, y = at[1] * 8 / 15;
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        EXPECT_GE(x, hand.mX - 20);
+        EXPECT_LE(x, hand.mX + hand.mWidth);
+        EXPECT_GE(y, hand.mY - 60);
+        EXPECT_LE(y, hand.mY);
+    }
+    // He holds his arm up only while he hands or shows something.
+    auto arm = [](const char* range) {
+        return Bundle::PoseAt(Bundle::FigureKind::Person, range, 0).mFrontArm;
+    };
+    EXPECT_FLOAT_EQ(arm("anim_idle_handing"), 0);
+    EXPECT_FLOAT_EQ(arm("anim_talk_handing"), 0);
+    EXPECT_LT(arm("anim_idle"), -90);
+    EXPECT_LT(arm("anim_smalltalk"), -90);
+}
+
 TEST(FigureLayersTest, EveryPlantPieceIsDrawnAndItsGlowTwinIsItLightened)
 {
     const Bundle::ResourceList list = GamesList();
@@ -321,7 +437,9 @@ TEST(FigureLayersTest, EveryPlantPieceIsDrawnAndItsGlowTwinIsItLightened)
         if (figure.mKind != Bundle::FigureKind::Plant)
             continue;
         for (const Bundle::FigureLayer& layer : figure.mLayers) {
-            if (layer.mImage == "IMAGE_BLANK")
+            // A blink's lids, as small as the eyes they cover, have a test of their own.
+            if (layer.mImage == "IMAGE_BLANK" || layer.mPiece == Bundle::PlantPiece::HalfShutLids ||
+                layer.mPiece == Bundle::PlantPiece::ShutLids)
                 continue;
             const Cover piece = Painted(layer.mImage);
             EXPECT_GT(piece.opaque, 20) << file << " " << layer.mImage;

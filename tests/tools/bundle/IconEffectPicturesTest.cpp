@@ -164,6 +164,8 @@ const char* const kDrawnPictures[] = {
     "QUICKPLAY_ZOMBIEBOSS",
     "RAIN",
     "RAVO_SUNBANK",
+    "REANIM_HAMMER_1",
+    "REANIM_MONEYBAG",
     "RIDODAVIVURUR16",
     "RIDODAVIVURUR16OUTLINE",
     "ROCKSMALL",

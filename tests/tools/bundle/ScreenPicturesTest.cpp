@@ -94,11 +94,11 @@ TEST(ScreenPicturesTest, TheShopsVanIconsAndTheLevelDigitsAreDrawn)
         int w, h;
         bool shade;
     } kPictures[] = {
-        {"IMAGE_STORE_CAR", 300, 180, false},
-        {"IMAGE_STORE_CARCLOSED", 300, 180, false},
+        {"IMAGE_STORE_CAR", 344, 190, false},
+        {"IMAGE_STORE_CARCLOSED", 344, 190, false},
         {"IMAGE_STORE_HATCHBACKOPEN", 300, 100, false},
-        {"IMAGE_STORE_CAR_NIGHT", 300, 180, true},
-        {"IMAGE_STORE_CARCLOSED_NIGHT", 300, 180, true},
+        {"IMAGE_STORE_CAR_NIGHT", 344, 190, true},
+        {"IMAGE_STORE_CARCLOSED_NIGHT", 344, 190, true},
         {"IMAGE_ICON_POOLCLEANER", 24, 24, false},
         {"IMAGE_ICON_RAKE", 24, 24, false},
         {"IMAGE_ICON_ROOFCLEANER", 24, 24, false},
