@@ -669,18 +669,18 @@ constexpr int kHungryHealth = 151;
 constexpr int kTankMargin = 80;
 constexpr int kTankTop = 90;
 constexpr int kTankBottom = 430;
-// The slot machine: how much zombie health a shooter and a wall-nut are reckoned to answer, and
-// the columns each prize is planted in, the first free one that stands clear of the row's
-// nearest zombie: shooters from the house out, the longer to shoot at what comes; sunflowers
-// before them, where the sun they make matters less than the bites they take for the shooters;
-// wall-nuts at the right.
+// The slot machine: how much zombie health a shooter and a wall-nut are reckoned to answer.
 constexpr int kSlotShooterAnswers = 300;
-// The sun (of the 2000 that win) from which the pulls are kept for the rows that have no shooter.
-constexpr int kSlotNearGoalSun = 1800;
 constexpr int kSlotWallAnswers = 1000;
 // What a row's first shooter is worth over the zombies' health: a row that zombies have not
 // come to yet holds none when they do.
 constexpr int kSlotFirstShooter = 900;
+// The sun (of the 2000 that win) from which the pulls are kept for the rows that have no shooter.
+constexpr int kSlotNearGoalSun = 1800;
+// The columns each prize is planted in, the first free one that stands clear of the row's
+// nearest zombie: shooters from the house out, the longer to shoot at what comes; sunflowers
+// before them, where the sun they make matters less than the bites they take for the shooters;
+// wall-nuts at the right.
 constexpr int kSlotSunflowerColumns[] = {6, 5, 4, 3, 2, 1, 0};
 constexpr int kSlotShooterColumns[] = {0, 1, 2, 3, 4, 5, 6};
 constexpr int kSlotWallColumns[] = {7, 6, 5, 8};
@@ -2359,7 +2359,8 @@ bool Autoplayer::TapHandle()
 namespace {
 
 // What each row of the dozi holds for the slot machine's prizes: the health of the zombies
-// that have come onto it, the nearest one's x (board units), and the living plants by kind.
+// walking in it, those on the street too, the nearest one's x on the dozi (board units), and
+// the living plants by kind.
 struct SlotRows {
     int threat[kMaxGridSizeY] = {};
     float front[kMaxGridSizeY] = {};
