@@ -20,6 +20,7 @@
 #include "game/effects/ZelRandom.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/effects/ZelWrappedText.h"
+#include "game/menus/StoreItem.h"
 #include "game/menus/StoreScreen.h"
 #include "game/res/Resources.h"
 
@@ -185,7 +186,7 @@ KovaString TurvApp::GetRezuvZeduText(int n)
         ReplaceAll(text, L"{MONEY}", GetMoneyString(mPlayerInfo->mCoins, true));
     }
     ReplaceAll(text, L"{UPGRADE_COST}",
-               GetMoneyString(StoreScreen::GetItemCost(StoreItem(13)), true));
+               GetMoneyString(StoreScreen::GetItemCost(STORE_ITEM_PACKET_UPGRADE), true));
     return text;
 }
 

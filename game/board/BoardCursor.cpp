@@ -8,6 +8,7 @@
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/menus/StoreItem.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
@@ -368,16 +369,16 @@ void Board::PickUpTool(GameObjectType tool)
         take(CURSOR_TYPE_WATERING_CAN, -1);
         break;
     case OBJECT_TYPE_FERTILIZER:
-        take(CURSOR_TYPE_FERTILIZER, 19);
+        take(CURSOR_TYPE_FERTILIZER, STORE_ITEM_FERTILIZER);
         break;
     case OBJECT_TYPE_BUG_SPRAY:
-        take(CURSOR_TYPE_BUG_SPRAY, 20);
+        take(CURSOR_TYPE_BUG_SPRAY, STORE_ITEM_BUG_SPRAY);
         break;
     case OBJECT_TYPE_PHONOGRAPH:
         take(CURSOR_TYPE_PHONOGRAPH, -1);
         break;
     case OBJECT_TYPE_CHOCOLATE:
-        take(CURSOR_TYPE_CHOCOLATE, 27);
+        take(CURSOR_TYPE_CHOCOLATE, STORE_ITEM_CHOCOLATE);
         break;
     case OBJECT_TYPE_GLOVE:
         take(CURSOR_TYPE_GLOVE, -1);

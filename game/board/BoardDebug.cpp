@@ -13,6 +13,7 @@
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/menus/StoreItem.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/CursorObject.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr int kZenGarden = GAMEMODE_CHALLENGE_ZEN_GARDEN;
-constexpr int kChocolatePurchase = 27;
 
 struct DebugKeyZombie {
     wchar_t key;
@@ -204,7 +204,7 @@ bool Board::ZenGardenDebugKey(wchar_t ch)
         return true;
     }
     if (ch == L'c') {
-        int& chocolate = profile->mPurchases[kChocolatePurchase];
+        int& chocolate = profile->mPurchases[STORE_ITEM_CHOCOLATE];
         chocolate = chocolate < 1000 ? 1001 : chocolate + 1;
         return true;
     }

@@ -11,11 +11,11 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
-#include "game/board/BoardIds.h"
 #include "game/board/NewGridItem.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
+#include "game/menus/StoreItem.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/DoziMower.h"
 #include "game/objects/GridItem.h"
@@ -24,8 +24,6 @@
 #include "game/res/Resources.h"
 #include "game/res/ZelResourceManager.h"
 #include "game/screens/CutScene.h"
-
-using namespace boardids;
 
 namespace {
 
@@ -457,7 +455,7 @@ void Board::InitDoziMowers()
                    mApp->IsIZombieLevel()) {
             place = false;
         } else if (StageHasRoof() &&
-                   (profile == nullptr || profile->mPurchases[kStoreItemRoofCleaner] == 0)) {
+                   (profile == nullptr || profile->mPurchases[STORE_ITEM_ROOF_CLEANER] == 0)) {
             place = false;
         } else {
             place = mPlantRow[row] != PLANTROW_DIRT;
@@ -475,7 +473,7 @@ void Board::InitDoziMowers()
 void Board::PlaceRake()
 {
     PlayerInfo* profile = mApp->mPlayerInfo;
-    if (profile == nullptr || profile->mPurchases[kStoreItemRake] == 0)
+    if (profile == nullptr || profile->mPurchases[STORE_ITEM_RAKE] == 0)
         return;
     int column = 7;
     if (mApp->IsScaryPotterLevel()) {
@@ -503,7 +501,7 @@ void Board::PlaceRake()
     GridItem* rake = NewGridItem(this, GRIDITEM_RAKE, column, row, MakeRenderOrder(301000, row, 9));
     if (rake == nullptr)
         return;
-    profile->mPurchases[kStoreItemRake] -= 1;
+    profile->mPurchases[STORE_ITEM_RAKE] -= 1;
     rake->mPosX = static_cast<float>(GridToPixelX(column, row));
     rake->mPosY = static_cast<float>(GridToPixelY(column, row));
     ReanimationHolder* holder =
@@ -593,7 +591,7 @@ int Board::GetNumSeedsInBank()
     if (mApp->IsSlotMachineLevel())
         return 3;
     const int bought =
-        mApp->mPlayerInfo ? mApp->mPlayerInfo->mPurchases[kStoreItemPacketUpgrade] : 0;
+        mApp->mPlayerInfo ? mApp->mPlayerInfo->mPurchases[STORE_ITEM_PACKET_UPGRADE] : 0;
     // Bought slots come from an untrusted profile: the bank never holds more than nine.
     const int slots = std::clamp(6 + bought, 0, kMaxSeedPackets);
     return std::min(slots, mApp->GetSeedsAvailable());

@@ -14,7 +14,6 @@
 #include "game/app/ReanimTrackIds.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
-#include "game/board/BoardIds.h"
 #include "game/dialogs/GameButton.h"
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/EffectSystem.h"
@@ -35,8 +34,6 @@
 #include "game/objects/SeedBank.h"
 #include "game/screens/CutScene.h"
 #include "game/zombies/Zombie.h"
-
-using namespace boardids;
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
+#include "game/menus/StoreItem.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
 #include "game/objects/CursorObject.h"
@@ -30,8 +31,6 @@ constexpr int kTurnToRight = 22;
 constexpr int kAsleep = 23;
 constexpr int kFallingAsleep = 24;
 constexpr int kWakingUp = 25;
-constexpr int kSnailPurchase = 25;
-constexpr int kChocolatePurchase = 27;
 constexpr int kSnailReanim = 110;
 constexpr int kZReanim = 70;
 constexpr float kSleepY = 210.0f;
@@ -63,7 +62,7 @@ void ShowSleepZs(Reanimation* anim, bool shown)
 bool ZenGarden::HasPurchasedDuvudu()
 {
     PlayerInfo* profile = Profile();
-    return profile && profile->mPurchases[kSnailPurchase] != 0;
+    return profile && profile->mPurchases[STORE_ITEM_SNAIL] != 0;
 }
 
 GridItem* ZenGarden::GetDuvudu()
@@ -91,19 +90,19 @@ bool ZenGarden::ShouldDuvuduBeAwake()
 {
     PlayerInfo* profile = Profile();
     return IsDuvuduHighOnChocolate() ||
-           (profile && Now() - profile->mPurchases[kSnailPurchase] < 181);
+           (profile && Now() - profile->mPurchases[STORE_ITEM_SNAIL] < 181);
 }
 
 bool ZenGarden::CanDropChocolate()
 {
     PlayerInfo* profile = Profile();
-    return HasPurchasedDuvudu() && profile->mPurchases[kChocolatePurchase] - 1000 <= 9;
+    return HasPurchasedDuvudu() && profile->mPurchases[STORE_ITEM_CHOCOLATE] - 1000 <= 9;
 }
 
 void ZenGarden::ResetDuvuduTimers()
 {
     if (PlayerInfo* profile = Profile()) {
-        profile->mPurchases[kSnailPurchase] = 2;
+        profile->mPurchases[STORE_ITEM_SNAIL] = 2;
         profile->mDuvuduChocolateTime = 0;
     }
 }
@@ -113,7 +112,7 @@ void ZenGarden::WakeDuvudu()
     PlayerInfo* profile = Profile();
     if (profile == nullptr)
         return;
-    profile->mPurchases[kSnailPurchase] = int(Now());
+    profile->mPurchases[STORE_ITEM_SNAIL] = int(Now());
     Sample(Kova::SOUND_TAP);
     if (mBoard)
         mBoard->ClearAdvice(ADVICE_DUVUDU_SLEEPING);
@@ -127,7 +126,7 @@ void ZenGarden::AddDuvudu()
         return;
     if (!profile->mDuvuduSeen) {
         profile->mDuvuduSeen = 1;
-        profile->mPurchases[kSnailPurchase] = int(Now());
+        profile->mPurchases[STORE_ITEM_SNAIL] = int(Now());
     }
     GridItem* snail = mBoard->mGridItems.DataArrayAlloc();
     if (snail == nullptr)
@@ -176,7 +175,7 @@ void ZenGarden::DuvuduUpdate(GridItem* snail)
     if (profile == nullptr)
         return;
     const int64_t now = Now();
-    if (now < profile->mDuvuduChocolateTime || now < profile->mPurchases[kSnailPurchase])
+    if (now < profile->mDuvuduChocolateTime || now < profile->mPurchases[STORE_ITEM_SNAIL])
         ResetDuvuduTimers();
     const bool chocolate = IsDuvuduHighOnChocolate();
     UpdateDuvuduMotionTrail(snail, chocolate);

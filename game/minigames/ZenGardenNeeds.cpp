@@ -21,6 +21,7 @@
 #include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/menus/StoreItem.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
 #include "game/objects/CursorObject.h"
@@ -34,8 +35,8 @@ namespace {
 constexpr int kStateFine = 43;
 constexpr int kStateNeedy = 44;
 constexpr int kStateHappy = 45;
-constexpr int kSnailPurchase = 25;
-constexpr int kDailyStamps[] = {10, 11, 12, 28};
+constexpr int kDailyStamps[] = {STORE_ITEM_POTTED_MARIGOLD_1, STORE_ITEM_POTTED_MARIGOLD_2,
+                                STORE_ITEM_POTTED_MARIGOLD_3, STORE_ITEM_MYSTERY_POTTED_PLANT};
 
 struct LocalDay {
     int mYear;
@@ -603,7 +604,7 @@ void ZenGarden::CollectCoinsOnResume(PlayerInfo* profile)
         return;
     const int64_t saved = profile->mZenClockStamp;
     const int64_t window = saved - profile->mDuvuduChocolateTime < 3600 ? 3600 : 180;
-    const int64_t awake = window - std::abs(int64_t(profile->mPurchases[kSnailPurchase]) - saved);
+    const int64_t awake = window - std::abs(int64_t(profile->mPurchases[STORE_ITEM_SNAIL]) - saved);
     int64_t s = std::min(awake, Now() - saved);
     int64_t t = saved;
     int total = 0;

@@ -14,6 +14,7 @@
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/menus/StoreItem.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/CursorObject.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kFertilizerPurchase = 19;
 constexpr int kIdleSteps = 3000;
 
 void ShowButton(GameButton* button, bool shown)
@@ -130,8 +130,8 @@ void ZenGarden::TutorialFertilizerStep()
         mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_CONTINUE_ADVENTURE]", 13, ADVICE_NONE);
         ShowButton(mBoard->mMenuButton, true);
         mBoard->TutorialArrowRemove();
-    } else if (profile && profile->mPurchases[kFertilizerPurchase] <= 1000) {
-        profile->mPurchases[kFertilizerPurchase] = 1005;
+    } else if (profile && profile->mPurchases[STORE_ITEM_FERTILIZER] <= 1000) {
+        profile->mPurchases[STORE_ITEM_FERTILIZER] = 1005;
         mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_NEED_MORE_FERTILIZER]", 9, ADVICE_NONE);
     }
 }
@@ -145,7 +145,7 @@ void ZenGarden::OpenStore()
     LeaveGarden(false);
     PlayerInfo* profile = Profile();
     if (mBoard->mTutorialState == TUTORIAL_STEP_ZEN_VISIT_SHOP && profile)
-        profile->mPurchases[kFertilizerPurchase] = 1005;
+        profile->mPurchases[STORE_ITEM_FERTILIZER] = 1005;
     BackFromStore();
 }
 

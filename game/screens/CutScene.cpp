@@ -2,6 +2,7 @@
 // board, the hand-over to the seed chooser and to play, and the skip.
 #include "game/screens/CutScene.h"
 #include "game/app/GameMode.h"
+#include "game/menus/StoreItem.h"
 
 #include "framework/util/Common.h"
 #include "framework/widgets/WidgetManager.h"
@@ -581,7 +582,7 @@ void CutScene::PreloadResources()
     const int mode = mApp->mGameMode;
     if (mZeduTalkStart != -1)
         load(97);
-    if (profile != nullptr && profile->mPurchases[16] != 0)
+    if (profile != nullptr && profile->mPurchases[STORE_ITEM_RAKE] != 0)
         load(111);
     if (mode == GAMEMODE_CHALLENGE_ZEN_GARDEN) {
         Plant::PreloadPlantResources(SeedType(51));

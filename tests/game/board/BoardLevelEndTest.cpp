@@ -8,11 +8,11 @@
 
 #include "game/app/DialogIds.h"
 #include "game/app/TurvCommon.h"
-#include "game/board/BoardIds.h"
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/menus/StoreItem.h"
 #include "game/objects/Coin.h"
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
@@ -127,7 +127,7 @@ TEST_F(BoardLevelEnd, ALostSurvivalRunKeepsItsBestFlags)
 
 TEST_F(BoardLevelEnd, AStopDuringTheLevelEndBooksTheWinOnceAndLeavesNoFile)
 {
-    mProfile.mPurchases[boardids::kStoreItemRoofCleaner] = 1;
+    mProfile.mPurchases[STORE_ITEM_ROOF_CLEANER] = 1;
     Board* board = Playing(GAMEMODE_ADVENTURE, 50, 1);
     const int mowers = board->CountUntriggerDoziMowers();
     ASSERT_GT(mowers, 0);
