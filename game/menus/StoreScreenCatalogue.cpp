@@ -349,7 +349,7 @@ void DrawStoreItemIcon(Kova::Graphics* g, int x, int y, StoreItem item, int slot
     StretchIf(g, IMAGE_SELECTORSCREEN_QUICKPLAY_FRAME, x + IAS(-2), y + IAS(23), IAS(56), IAS(48));
     if (colourised) {
         g->SetColorizeImages(false);
-        g->SetDrawMode(0);
+        g->SetDrawMode(Kova::DRAW_MODE_NORMAL);
     }
 }
 

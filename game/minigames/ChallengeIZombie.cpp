@@ -473,6 +473,6 @@ void Challenge::IZombieDrawPlant(Kova::Graphics* g, Plant* plant)
     IZombieSetPlantFilterEffect(plant, kNoFilter);
     body->DrawRenderGroup(g, 0);
     IZombieSetPlantFilterEffect(plant, kNoFilter);
-    g->SetDrawMode(0);
+    g->SetDrawMode(Kova::DRAW_MODE_NORMAL);
     g->SetColorizeImages(false);
 }

@@ -208,11 +208,11 @@ void GridItem::DrawScaryPot(Kova::Graphics* g)
     }
     g->DrawImageCel(pot, sx, sy, column, 1);
     if (mHighlighted) {
-        g->SetDrawMode(1);
+        g->SetDrawMode(Kova::DRAW_MODE_ADDITIVE);
         if (mTransparentCounter == 0)
             Colorize(g, 196);
         g->DrawImageCel(pot, sx, sy, column, 1);
-        g->SetDrawMode(0);
+        g->SetDrawMode(Kova::DRAW_MODE_NORMAL);
     }
     g->SetColorizeImages(false);
 }

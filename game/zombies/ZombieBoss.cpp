@@ -712,8 +712,8 @@ void Zombie::DrawBossFireBall(Kova::Graphics* g, ZombieDrawPosition&)
     if (ball == nullptr)
         return;
     ball->DrawRenderGroup(g, 0);
-    g->SetDrawMode(1);
+    g->SetDrawMode(Kova::DRAW_MODE_ADDITIVE);
     ball->DrawRenderGroup(g, kGroupBallGlow);
-    g->SetDrawMode(0);
+    g->SetDrawMode(Kova::DRAW_MODE_NORMAL);
     ball->DrawRenderGroup(g, kGroupBallTop);
 }
