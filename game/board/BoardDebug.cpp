@@ -10,6 +10,7 @@
 #include "game/app/TurvApp.h"
 #include "game/app/TypingCheck.h"
 #include "game/board/Board.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/effects/ZelStringFile.h"
@@ -153,7 +154,8 @@ void Board::DoTypingCheck(Kova::KeyCode key)
     if (!refused)
         return;
     if (mApp->mGameScene == SCENE_PLAYING)
-        DisplayAdvice(ZelStringTranslate(L"[CANT_USE_CODE]"), 13, ADVICE_NONE);
+        DisplayAdvice(ZelStringTranslate(L"[CANT_USE_CODE]"), MESSAGE_STYLE_LAST_STAND,
+                      ADVICE_NONE);
     mApp->PlaySample(Kova::SOUND_BUZZER);
 }
 

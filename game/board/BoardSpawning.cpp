@@ -9,6 +9,7 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/GridItem.h"
@@ -95,7 +96,7 @@ void Board::UpdateZombieSpawning()
     if (Reached(mZombieCountdown, 5, frames)) {
         if (IsFlagWave(mCurrentWave)) {
             ClearAdviceImmediately();
-            DisplayAdviceAgain(L"[ADVICE_HUGE_WAVE]", 15, ADVICE_HUGE_WAVE);
+            DisplayAdviceAgain(L"[ADVICE_HUGE_WAVE]", MESSAGE_STYLE_HUGE_WAVE, ADVICE_HUGE_WAVE);
             mHugeWaveCountdown = kHugeWaveSteps;
             return;
         }

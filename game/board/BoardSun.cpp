@@ -9,6 +9,7 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelFoley.h"
 #include "game/menus/StoreItem.h"
 #include "game/menus/StoreScreen.h"
@@ -108,7 +109,8 @@ Coin* Board::AddCoin(int x, int y, CoinType type, CoinMotion motion)
         return nullptr;
     coin->CoinInitialize(x, y, type, motion);
     if (mApp->IsFirstTimeAdventureMode() && mLevel == 1)
-        DisplayAdvice(L"[ADVICE_CLICK_ON_SUN]", 2, ADVICE_CLICK_ON_SUN);
+        DisplayAdvice(L"[ADVICE_CLICK_ON_SUN]", MESSAGE_STYLE_TUTORIAL_LEVEL_1,
+                      ADVICE_CLICK_ON_SUN);
     return coin;
 }
 

@@ -153,7 +153,8 @@ void Board::UpdateGame()
             SetTutorialState(TUTORIAL_STEP_L1_TAKE_PACKET);
         } else if (mLevel == 2) {
             SetTutorialState(TUTORIAL_STEP_L2_TAKE_SUNFLOWER);
-            DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER1]", 3, ADVICE_NONE);
+            DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER1]", MESSAGE_STYLE_TUTORIAL_LEVEL_2,
+                          ADVICE_NONE);
             mTutorialTimer = 500;
         }
     }

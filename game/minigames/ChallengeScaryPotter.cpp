@@ -6,6 +6,7 @@
 #include "game/app/ReanimTrackIds.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticleDefinition.h"
@@ -262,7 +263,8 @@ void Challenge::ScaryPotterChangePotType(GridItemState look, int howMany)
 void Challenge::ScaryPotterStart()
 {
     if (mApp->IsAdventureMode())
-        mBoard->DisplayAdvice(L"[ADVICE_USE_SHOVEL_ON_POTS]", 8, ADVICE_USE_SHOVEL_ON_POTS);
+        mBoard->DisplayAdvice(L"[ADVICE_USE_SHOVEL_ON_POTS]", MESSAGE_STYLE_HINT_STAYS,
+                              ADVICE_USE_SHOVEL_ON_POTS);
 }
 
 void Challenge::ScaryPotterMalletPot(GridItem* vase)
@@ -330,7 +332,7 @@ void Challenge::ScaryPotterOpenPot(GridItem* vase)
     const GridItemState look = vase->mGridItemState;
     vase->GridItemDie();
     if (mBoard->mAdviceType == ADVICE_USE_SHOVEL_ON_POTS)
-        mBoard->DisplayAdvice(L"[ADVICE_DESTROY_POTS_TO_FINISH_LEVEL]", 7,
+        mBoard->DisplayAdvice(L"[ADVICE_DESTROY_POTS_TO_FINISH_LEVEL]", MESSAGE_STYLE_HINT,
                               ADVICE_DESTROY_POTS_TO_FINISH_LEVEL);
     if (ScaryPotterIsCompleted()) {
         if (mApp->IsScaryPotterLevel() && !mBoard->IsFinalScaryPotterStage())

@@ -2,6 +2,7 @@
 // taking them off, entering, leaving and switching gardens, and drawing a plant in its pot.
 #include "game/minigames/ZenGarden.h"
 #include "game/app/ReanimTrackIds.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/menus/StoreItem.h"
 
 #include <algorithm>
@@ -447,7 +448,8 @@ void ZenGarden::GotoNextGarden()
     }
     mBoard->mApp->DelayLoadBackgroundResource(group);
     if (mGardenType != GARDEN_MAIN && profile && profile->mPurchases[STORE_ITEM_WHEELBARROW] == 0)
-        mBoard->DisplayAdvice(L"[ADVICE_NEED_WHEELBARROW]", 9, ADVICE_NEED_WHEELBARROW);
+        mBoard->DisplayAdvice(L"[ADVICE_NEED_WHEELBARROW]", MESSAGE_STYLE_MODE_ADVICE,
+                              ADVICE_NEED_WHEELBARROW);
     ZenGardenInitLevel(true);
 }
 

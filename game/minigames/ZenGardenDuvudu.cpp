@@ -8,6 +8,7 @@
 #include "game/app/ReanimTrackIds.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
@@ -374,7 +375,8 @@ void ZenGarden::DuvuduFinishFallingAsleep(GridItem* snail, int blend)
     snail->mGridItemParticleID = arrow ? app->ParticleGetID(arrow) : 0;
     PlayerInfo* profile = Profile();
     if (profile && !profile->mDuvuduEverWoken)
-        mBoard->DisplayAdvice(L"[ADVICE_DUVUDU_SLEEPING]", 6, ADVICE_DUVUDU_SLEEPING);
+        mBoard->DisplayAdvice(L"[ADVICE_DUVUDU_SLEEPING]", MESSAGE_STYLE_HINT_LONG,
+                              ADVICE_DUVUDU_SLEEPING);
 }
 
 void ZenGarden::DuvuduWakeUp(GridItem* snail)

@@ -221,7 +221,8 @@ void ZenGarden::PlantWatered(Plant* plant)
         record->mExtraNeed = RandRangeInt(3, 4);
     if (tutorial == TUTORIAL_STEP_ZEN_CAN_TAKEN) {
         mBoard->mTutorialState = TUTORIAL_STEP_ZEN_WATERED;
-        mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_KEEP_WATERING]", 17, ADVICE_NONE);
+        mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_KEEP_WATERING]",
+                              MESSAGE_STYLE_ZEN_GARDEN_TUTORIAL, ADVICE_NONE);
     }
 }
 
@@ -466,7 +467,8 @@ void ZenGarden::UpdatePlantNeeds()
     PlayerInfo* profile = Profile();
     for (int i = 0; profile && i < std::clamp(profile->mNumPottedPlants, 0, 200); ++i)
         RefreshPlantNeeds(&profile->mPottedPlants[i]);
-    if (mBoard && mBoard->mAdvice && mBoard->mAdvice->mMessageStyle == 20 &&
+    if (mBoard && mBoard->mAdvice &&
+        mBoard->mAdvice->mMessageStyle == MESSAGE_STYLE_ZEN_GARDEN_NEED &&
         !mBoard->mAdvice->mLabel.empty())
         mBoard->ShowCoinBank();
 }
@@ -631,6 +633,6 @@ void ZenGarden::CollectCoinsOnResume(PlayerInfo* profile)
             ShouldDuvuduBeAwake() ? L"[DUVUDU_COINS_COLLECTED]" : L"[DUVUDU_COINS_COLLECTED_SLEEP]";
         text = ZelReplaceString(ZelStringTranslate(text), L"{COINS}",
                                 TurvApp::GetMoneyString(total, true));
-        mBoard->DisplayAdvice(text, 20, ADVICE_NONE);
+        mBoard->DisplayAdvice(text, MESSAGE_STYLE_ZEN_GARDEN_NEED, ADVICE_NONE);
     }
 }

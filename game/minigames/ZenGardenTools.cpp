@@ -8,6 +8,7 @@
 #include "game/app/ReanimTrackIds.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
@@ -294,7 +295,7 @@ void ZenGarden::MouseDownWithFullWheelBarrow(int x, int y)
         return;
     const SeedType seed = SeedType(record->mSeedType);
     if (mGardenType == GARDEN_AQUARIUM && !Plant::IsAquatic(seed)) {
-        mBoard->DisplayAdvice(L"[ZEN_ONLY_AQUATIC_PLANTS]", 9, ADVICE_NONE);
+        mBoard->DisplayAdvice(L"[ZEN_ONLY_AQUATIC_PLANTS]", MESSAGE_STYLE_MODE_ADVICE, ADVICE_NONE);
         return;
     }
     const int lx = Kova::Inverse(x);

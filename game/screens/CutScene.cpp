@@ -32,8 +32,6 @@
 using namespace CutSceneTimes;
 
 namespace {
-
-constexpr MessageStyle kStyleHouseBanner = 14;
 constexpr ReanimationType kReanimSodRoll = 2;
 constexpr ReanimationType kReanimReadySetPlant = 9;
 
@@ -210,7 +208,7 @@ void CutScene::StartLevelIntro()
                 mApp->mPlayerInfo ? Kova::StringToWString(mApp->mPlayerInfo->mName) : KovaString();
             const KovaString text = ZelReplaceString(ZelStringTranslate(banner), L"{PLAYER}", name);
             if (!text.empty())
-                board->DisplayAdvice(text, kStyleHouseBanner, ADVICE_NONE);
+                board->DisplayAdvice(text, MESSAGE_STYLE_HOUSE_BANNER, ADVICE_NONE);
         }
     }
 
@@ -453,7 +451,8 @@ void CutScene::CancelIntro()
         mClock = D + TimeSeedChoserSlideOnEnd - 20;
         if (!IsNonScrollingCutscene())
             board->Move(-Kova::Scale(StreetPan()), 0);
-        if (board->mAdvice != nullptr && board->mAdvice->mMessageStyle == kStyleHouseBanner)
+        if (board->mAdvice != nullptr &&
+            board->mAdvice->mMessageStyle == MESSAGE_STYLE_HOUSE_BANNER)
             board->ClearAdvice(ADVICE_NONE);
         if (mZeduTalkStart != -1) {
             if (mApp->RezuvZeduReanim() == nullptr)
