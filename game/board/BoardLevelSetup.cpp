@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr ReanimationType kReanimRake = ReanimationType(111);
-
 // Fixed packets of the levels that have them, by mode.
 struct FixedPackets {
     int mMode;
@@ -508,7 +506,7 @@ void Board::PlaceRake()
         mApp->mEffectSystem ? mApp->mEffectSystem->mReanimationHolder : nullptr;
     if (holder) {
         Reanimation* reanim =
-            holder->AllocReanimation(rake->mPosX + 20.0f, rake->mPosY, 0, kReanimRake);
+            holder->AllocReanimation(rake->mPosX + 20.0f, rake->mPosY, 0, REANIM_RAKE);
         if (reanim) {
             reanim->mLoopType = REANIM_PLAY_ONCE_AND_HOLD;
             reanim->mAnimRate = 0.0f;

@@ -23,7 +23,6 @@ constexpr int kHugeWaveSteps = 750;
 constexpr int kHugeWaveSoundAt = 725;
 constexpr int kFinalWaveSoundSteps = 60;
 constexpr int kFlagRaiseSteps = 100;
-constexpr ReanimationType kReanimFinalWave = 3;
 constexpr int kRenderOrderFinalWave = 800000;
 constexpr GridItemState kRakeSetOff = GridItemState(27);
 
@@ -132,7 +131,7 @@ void Board::NextWaveComing()
     if (mCurrentWave + 1 == mNumWaves && !mApp->IsSurvivalMode() &&
         mode != GAMEMODE_CHALLENGE_LAST_STAND && !mApp->IsContinuousChallenge()) {
         AddObjectReanimation(float(Kova::BOARD_EXTRA_ROOM), 30.0f, kRenderOrderFinalWave,
-                             kReanimFinalWave, true);
+                             REANIM_FINALWAVE, true);
         mFinalWaveSoundCounter = kFinalWaveSoundSteps;
     }
     if (mCurrentWave == 0)

@@ -37,9 +37,6 @@
 
 namespace {
 
-constexpr ReanimationType kReanimFire = ReanimationType(34);
-constexpr ReanimationType kReanimSleepLetters = ReanimationType(70);
-
 // Runs a part of the step once, or three times under the adaptive rate.
 template<typename Step> void Times3(TurvApp* app, Step step)
 {
@@ -303,7 +300,7 @@ void Board::DoFwoosh(int row)
         const float x = static_cast<float>(i * 750 / 11 + 10 + Kova::BOARD_EXTRA_ROOM);
         const float y = GetPosYBasedOnRow(x + 10.0f, row) - 10.0f;
         Reanimation* fire =
-            holder->AllocReanimation(x, y, MakeRenderOrder(307000, row, 1), kReanimFire);
+            holder->AllocReanimation(x, y, MakeRenderOrder(307000, row, 1), REANIM_FIRE);
         if (fire == nullptr)
             continue;
         fire->PlayReanim(ReanimTrackId_anim_flame, REANIM_LOOP_FULL_LAST_FRAME, 0, 0.0f);
@@ -370,7 +367,7 @@ void Board::FreezeEffectsForCutscene(bool freeze)
     }
     Reanimation* reanim = nullptr;
     while (IterateReanimations(reanim)) {
-        if (reanim->mReanimationType == kReanimSleepLetters)
+        if (reanim->mReanimationType == REANIM_Z)
             reanim->mAnimRate = freeze ? 0.0f : RandRangeFloat(6.0f, 8.0f);
     }
 }

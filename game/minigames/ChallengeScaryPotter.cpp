@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kGridCells = kMaxGridSizeX * 5;
-constexpr ReanimationType kReanimHammer = 99;
 
 struct SeedVases {
     SeedType mSeed;
@@ -275,7 +274,7 @@ void Challenge::ScaryPotterMalletPot(GridItem* vase)
     mChallengeGridY = vase->mGridY;
     const float x = float(mBoard->GridToPixelX(vase->mGridX, vase->mGridY));
     const float y = float(mBoard->GridToPixelY(vase->mGridX, vase->mGridY));
-    Reanimation* hammer = mApp->AddReanimation(x, y, 400000, kReanimHammer, true);
+    Reanimation* hammer = mApp->AddReanimation(x, y, 400000, REANIM_HAMMER, true);
     if (hammer != nullptr) {
         hammer->PlayReanim(ReanimTrackId_anim_open_pot, REANIM_PLAY_ONCE_AND_HOLD, 0, 40);
         mReanimChallenge = mApp->ReanimationGetID(hammer);

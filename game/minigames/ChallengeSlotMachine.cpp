@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr ReanimationType kReanimSlotMachine = 100;
 constexpr int kPullPrice = 25;
 constexpr int kSunGoal = 2000;
 constexpr int kSpinAgainSteps = 500;
@@ -53,9 +52,9 @@ void Challenge::SlotMachineCreateHandle()
     const int unit = std::max(1, Kova::InvertAndScale(1));
     const int x = rect.mX / unit + rect.mWidth + Kova::Challenge_Slot_Machine_Handle_Offset_X;
     const int y = rect.mY / unit + Kova::Challenge_Slot_Machine_Handle_Offset_Y;
-    ReanimatorEnsureDefinitionLoaded(kReanimSlotMachine, true);
+    ReanimatorEnsureDefinitionLoaded(REANIM_SLOTMACHINE, true);
     Reanimation* handle =
-        mApp->AddReanimation(float(x), float(y), 700000, kReanimSlotMachine, false);
+        mApp->AddReanimation(float(x), float(y), 700000, REANIM_SLOTMACHINE, false);
     if (handle == nullptr)
         return;
     // Stepped by the mode rules, not by the effect system.

@@ -23,7 +23,6 @@
 #include "game/screens/CutScene.h"
 
 namespace {
-constexpr ReanimationType kReanimHammer = ReanimationType(99);
 constexpr float kZenToolScale = 1.4f;
 } // namespace
 
@@ -44,8 +43,8 @@ CursorObject::CursorObject()
     mPosScaled = false;
     if (mApp == nullptr || !mApp->IsWhackAZombieLevel())
         return;
-    ReanimatorEnsureDefinitionLoaded(kReanimHammer, true);
-    Reanimation* hammer = mApp->AddReanimation(-25.0f, 16.0f, 0, kReanimHammer, true);
+    ReanimatorEnsureDefinitionLoaded(REANIM_HAMMER, true);
+    Reanimation* hammer = mApp->AddReanimation(-25.0f, 16.0f, 0, REANIM_HAMMER, true);
     if (hammer == nullptr)
         return;
     hammer->mIsAttachment = true;

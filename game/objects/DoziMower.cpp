@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr ReanimationType kMowerReanim[NUM_MOWER_TYPES] = {8, 90, 91};
-constexpr ReanimationType kReanimSplash = 32;
+constexpr ReanimationType kMowerReanim[NUM_MOWER_TYPES] = {REANIM_DOZIMOWER, REANIM_POOLCLEANER,
+                                                           REANIM_ROOFCLEANER};
 constexpr unsigned kAllDamageRanges = 127;
 constexpr float kWaterStart = 150;
 constexpr float kWaterEnd = 770;
@@ -98,7 +98,7 @@ Kova::TRect<int> DoziMower::GetDoziMowerAttackRect() const
 static void AddWaterSplash(DoziMower* mower, float sprayX, float sprayY)
 {
     if (Reanimation* splash = mower->mApp->AddReanimation(
-            mower->mPosX, mower->mPosY + 25, mower->mRenderOrder + 1, kReanimSplash, true))
+            mower->mPosX, mower->mPosY + 25, mower->mRenderOrder + 1, REANIM_SPLASH, true))
         splash->OverrideScale(1.2f, 0.8f);
     mower->mApp->AddZelParticle(sprayX, sprayY, mower->mRenderOrder + 1, PARTICLE_PLANTING_POOL);
 }

@@ -32,8 +32,6 @@
 using namespace CutSceneTimes;
 
 namespace {
-constexpr ReanimationType kReanimSodRoll = 2;
-constexpr ReanimationType kReanimReadySetPlant = 9;
 
 // The length of the pan from the house to the street.
 int StreetPan()
@@ -396,7 +394,7 @@ void CutScene::AnimateBoard()
     if (mReadySetPlantExtra > 0 && mClock == M + TimeReadySetPlantStart + S + G + D + F + B) {
         mApp->AddReanimation(float(Kova::Inverse(Kova::CutScene_ReadySetPlant_Pos.mX)),
                              float(Kova::Inverse(Kova::CutScene_ReadySetPlant_Pos.mY)), 900000,
-                             kReanimReadySetPlant, true);
+                             REANIM_STARTREADYSETPLANT, true);
         mApp->PlaySample(Kova::SOUND_READYSETPLANT);
     }
     if (chooser != nullptr && chooser->mParent != nullptr)
@@ -408,7 +406,7 @@ void CutScene::StartSodRoll()
     mApp->PlayFoley(FOLEY_DIGGER_ZOMBIE);
     const int extra = Kova::BOARD_EXTRA_ROOM;
     auto roll = [&](int x, int y) {
-        mApp->AddReanimation(float(x + extra), float(y), 400000, kReanimSodRoll, true);
+        mApp->AddReanimation(float(x + extra), float(y), 400000, REANIM_SODROLL, true);
     };
     auto dirt = [&](const Kova::TPoint<int>& at) {
         mApp->AddZelParticle(float(at.mX + extra), float(at.mY), 400001, PARTICLE_SOD_ROLL);
@@ -598,7 +596,7 @@ void CutScene::PreloadResources()
         for (int type : {35, 115, 109})
             load(type);
     if (mSodExtra > 0)
-        load(kReanimSodRoll);
+        load(REANIM_SODROLL);
     if (mode == GAMEMODE_CHALLENGE_PORTAL_COMBAT) {
         load(101);
         load(102);
