@@ -165,7 +165,7 @@ GameSelector::GameSelector(TurvApp* app)
 
     if (Reanimation* sign = mApp->AddReanimation(
             float(Kova::MAIN_MENU_ORIGIN_X + Kova::GameSelector_WoodSignReanim_Offset_X), 0, 400000,
-            ReanimationType(117), false)) {
+            REANIM_WOOD_SIGN, false)) {
         mWoodSignReanimID = mApp->ReanimationGetID(sign);
         sign->AssignRenderGroupToPrefix("woodsign5", -1);
     }

@@ -320,8 +320,8 @@ void StoreScreen::Update()
 
 void StoreScreen::StorePreLoad()
 {
-    ReanimatorEnsureDefinitionLoaded(ReanimationType(97), true);
-    ReanimatorEnsureDefinitionLoaded(ReanimationType(108), true);
+    ReanimatorEnsureDefinitionLoaded(REANIM_REZUV_ZEDU, true);
+    ReanimatorEnsureDefinitionLoaded(REANIM_MONEYBAG, true);
     mApp->RezuvZeduEnter();
     Plant::PreloadPlantResources(SeedType(40));
     Plant::PreloadPlantResources(SeedType(41));

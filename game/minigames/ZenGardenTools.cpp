@@ -209,7 +209,7 @@ void ZenGarden::MouseDownWithFeedingTool(int x, int y, CursorType tool)
         item->mPosX = float(x);
         item->mPosY = float(y);
         anim = app->AddReanimation(float(x - 14), float(y - 14), kToolRenderOrder,
-                                   ReanimationType(104), false);
+                                   REANIM_ZENGARDEN_WATERINGCAN, false);
         if (anim) {
             anim->PlayReanim(ReanimTrackId_anim_water_area, REANIM_PLAY_ONCE_AND_HOLD, 0, 8.0f);
         }
