@@ -15,6 +15,12 @@ namespace Kova {
 class Font;
 class MemoryImage;
 
+// How a draw blends into the destination; any other value blends as normal.
+enum DrawMode : int32_t {
+    DRAW_MODE_NORMAL = 0, // premultiplied-alpha blending
+    DRAW_MODE_ADDITIVE = 1,
+};
+
 // The saved and restored unit of drawing state; copied by value for every widget.
 struct GraphicsState {
     float mTransX = 0;
@@ -26,7 +32,7 @@ struct GraphicsState {
     TRect<int> mClipRect;
     Color mColor = Color(0, 0, 0, 255);
     Font* mFont = nullptr;
-    int32_t mDrawMode = 0;
+    int32_t mDrawMode = DRAW_MODE_NORMAL;
     bool mColorizeImages = false;
     bool mFastStretch = false;
     bool mWriteColoredString = true;

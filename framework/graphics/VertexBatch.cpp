@@ -218,7 +218,7 @@ void SetupDraw(Image* image, int drawMode, bool linearFilter)
         image->mLinearFilter = linearFilter;
     }
     if (modeChanges) {
-        if (drawMode == 1)
+        if (drawMode == DRAW_MODE_ADDITIVE)
             glBlendFunc(GL_ONE, GL_ONE);
         else
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -238,7 +238,7 @@ void InitializeContext()
     glScalef(1.0f / 2048.0f, 1.0f / 2048.0f, 1.0f);
     glTranslatef(32768.0f, 32768.0f, 0.0f);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    CurrentDrawingMode = 0;
+    CurrentDrawingMode = DRAW_MODE_NORMAL;
     NoTextureBound = true;
     glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_TEXTURE_2D);

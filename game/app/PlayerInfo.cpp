@@ -1,6 +1,7 @@
 // The profile record, its reset rules, coins and the details file with its version migrations.
 #include "game/app/PlayerInfo.h"
 #include "game/app/GameMode.h"
+#include "game/menus/StoreItem.h"
 
 #include <cstdio>
 #include <cstring>
@@ -125,8 +126,8 @@ void PlayerInfo::Reset()
 
 void PlayerInfo::ResetZenGarden()
 {
-    mPurchases[26] = 0;
-    mPurchases[27] = 0;
+    mPurchases[STORE_ITEM_AQUARIUM_GARDEN] = 0;
+    mPurchases[STORE_ITEM_CHOCOLATE] = 0;
     std::memset(mPottedPlants, 0, sizeof mPottedPlants);
     mNumPottedPlants = 0;
 }

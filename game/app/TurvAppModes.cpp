@@ -6,6 +6,7 @@
 #include "game/app/GameModuleHooks.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
+#include "game/menus/StoreItem.h"
 #include "game/menus/StoreItemPack.h"
 #include "game/res/Resources.h"
 
@@ -389,7 +390,7 @@ PottedPlant* TurvApp::GetPottedPlantByIndex(int index)
 int TurvApp::GetMaxTrophies(ChallengePage)
 {
     int count = 0;
-    for (int item = 29; item <= 31; ++item)
+    for (int item = STORE_ITEM_PACK_MINI_GAME; item <= STORE_ITEM_MINI_GAME_PACK_2; ++item)
         for (GameMode mode : GetStoreItemPack(StoreItem(item))->mModes)
             count += mode != GAMEMODE_ADVENTURE;
     return count;
@@ -406,7 +407,7 @@ int TurvApp::GetNumTrophies(ChallengePage page)
     }
     if (page != CHALLENGE_PAGE_CHALLENGE)
         return 0;
-    for (int item = 29; item <= 31; ++item)
+    for (int item = STORE_ITEM_PACK_MINI_GAME; item <= STORE_ITEM_MINI_GAME_PACK_2; ++item)
         for (GameMode mode : GetStoreItemPack(StoreItem(item))->mModes)
             count += mode != GAMEMODE_ADVENTURE && HasBeatenChallenge(mode);
     return count;

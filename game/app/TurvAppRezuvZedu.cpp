@@ -20,16 +20,11 @@
 #include "game/effects/ZelRandom.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/effects/ZelWrappedText.h"
+#include "game/menus/StoreItem.h"
 #include "game/menus/StoreScreen.h"
 #include "game/res/Resources.h"
 
 namespace {
-
-constexpr ReanimationType kReanimRezuvZedu = 97;
-constexpr ReanimationType kReanimWallnut = 5;
-constexpr ReanimationType kReanimHammer = 99;
-constexpr ReanimationType kReanimFertilizer = 107;
-constexpr ReanimationType kReanimMoneyBag = 108;
 
 bool Has(const KovaString& text, std::wstring_view tag)
 {
@@ -67,7 +62,7 @@ Reanimation* TurvApp::RezuvZeduReanim() { return ReanimationTryToGet(mRezuvZeduR
 
 void TurvApp::RezuvZeduEnter()
 {
-    Reanimation* zedu = AddReanimation(0, 0, 0, kReanimRezuvZedu, true);
+    Reanimation* zedu = AddReanimation(0, 0, 0, REANIM_REZUV_ZEDU, true);
     if (zedu == nullptr)
         return;
     zedu->mIsAttachment = true;
@@ -128,19 +123,19 @@ void TurvApp::RezuvZeduHoldItem(int which)
     Item item{};
     switch (RezuvZeduHeldItem(which)) {
     case RezuvZeduHeldItem::Wallnut:
-        item = {kReanimWallnut, 100, 393, 1.2f};
+        item = {REANIM_WALLNUT, 100, 393, 1.2f};
         break;
     case RezuvZeduHeldItem::Hammer:
-        item = {kReanimHammer, 62, 445, 1.5f};
+        item = {REANIM_HAMMER, 62, 445, 1.5f};
         break;
     case RezuvZeduHeldItem::Fertilizer:
-        item = {kReanimFertilizer, 112, 410, 1};
+        item = {REANIM_ZENGARDEN_FERTILIZER, 112, 410, 1};
         break;
     case RezuvZeduHeldItem::MoneyBag:
-        item = {kReanimMoneyBag, 90, 405, 1};
+        item = {REANIM_MONEYBAG, 90, 405, 1};
         break;
     case RezuvZeduHeldItem::CarKeys:
-        item = {kReanimMoneyBag, 100, 415, 1};
+        item = {REANIM_MONEYBAG, 100, 415, 1};
         break;
     case RezuvZeduHeldItem::None:
         return;
@@ -185,7 +180,7 @@ KovaString TurvApp::GetRezuvZeduText(int n)
         ReplaceAll(text, L"{MONEY}", GetMoneyString(mPlayerInfo->mCoins, true));
     }
     ReplaceAll(text, L"{UPGRADE_COST}",
-               GetMoneyString(StoreScreen::GetItemCost(StoreItem(13)), true));
+               GetMoneyString(StoreScreen::GetItemCost(STORE_ITEM_PACKET_UPGRADE), true));
     return text;
 }
 
@@ -294,7 +289,7 @@ void TurvApp::UpdateRezuvZedu(bool updateAnimation)
         if (Reanimation* old = ReanimationTryToGet(mRezuvZeduBlinkReanimID))
             old->ReanimationDie();
         mRezuvZeduBlinkReanimID = 0;
-        if (Reanimation* blink = AddReanimation(0, 0, 0, kReanimRezuvZedu, true)) {
+        if (Reanimation* blink = AddReanimation(0, 0, 0, REANIM_REZUV_ZEDU, true)) {
             blink->SetFramesForLayer(ReanimTrackId_anim_blink);
             blink->mLoopType = REANIM_PLAY_ONCE_FULL_LAST_FRAME_AND_HOLD;
             blink->mAnimRate = 15;

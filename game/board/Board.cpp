@@ -13,7 +13,6 @@
 #include "game/app/GameModuleHooks.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
-#include "game/board/BoardIds.h"
 #include "game/dialogs/GameButton.h"
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/EffectSystem.h"
@@ -42,8 +41,6 @@ const Kova::Color ZOMBIE_MINDCONTROLLED_COLOR(128, 64, 192);
 const Kova::Color ZOMBIE_MINDCONTROLLED_COLOR_PEA(178, 114, 242);
 
 namespace {
-
-using namespace boardids;
 
 // The next live item of a pool: flagged items stay allocated until the delete queue, and are
 // skipped.

@@ -51,7 +51,7 @@ using PlantID = uint32_t;
 using ParticleSystemID = uint32_t;
 using ReanimationID = uint32_t;
 enum ParticleEffect : int32_t;
-using MessageStyle = int32_t;
+enum MessageStyle : int32_t;
 
 enum GridSquareType : int32_t {
     GRIDSQUARE_NONE = 0,

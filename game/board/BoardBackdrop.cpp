@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int kDrawModeNormal = 0;
-constexpr int kDrawModeAdditive = 1;
-
 struct StagePictures {
     Kova::Image** picture;
     Kova::Image** mask;
@@ -237,10 +234,10 @@ void Board::DrawCelHighlight(Kova::Graphics* g, int column, int row)
     }
     for (auto& p : corners)
         p = {Kova::Scale(p.mX), Kova::Scale(p.mY)};
-    g->SetDrawMode(kDrawModeAdditive);
+    g->SetDrawMode(Kova::DRAW_MODE_ADDITIVE);
     g->SetColor(Kova::Color(255, 255, 255, 64));
     g->PolyFill(corners, 4);
-    g->SetDrawMode(kDrawModeNormal);
+    g->SetDrawMode(Kova::DRAW_MODE_NORMAL);
 }
 
 void Board::DrawFadeOut(Kova::Graphics* g)

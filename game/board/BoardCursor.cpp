@@ -8,6 +8,7 @@
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/menus/StoreItem.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
@@ -91,22 +92,21 @@ Advice RefusalAdvice(Board* board, int code, SeedType seed, int column, int row)
 
 void ShowRefusal(Board* board, int code, SeedType seed, int column, int row)
 {
-    constexpr MessageStyle kRefusalStyle = 7;
     TurvApp* app = board->mApp;
     if (code == PLANTING_NOT_ON_WATER && app->mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN) {
-        board->DisplayAdvice(L"[ZEN_ONLY_AQUATIC_PLANTS]", 9, ADVICE_NONE);
+        board->DisplayAdvice(L"[ZEN_ONLY_AQUATIC_PLANTS]", MESSAGE_STYLE_MODE_ADVICE, ADVICE_NONE);
         return;
     }
     if (code == PLANTING_NOT_ON_ART) {
         KovaString text = L"[ADVICE_WRONG_ART_TYPE]";
         const SeedType wanted = board->mChallenge->GetArtChallengeSeed(column, row);
         text = ZelReplaceString(text, L"{SEED}", Plant::GetNameString(wanted, SEED_NONE));
-        board->DisplayAdvice(text, kRefusalStyle, ADVICE_WRONG_ART_TYPE);
+        board->DisplayAdvice(text, MESSAGE_STYLE_HINT, ADVICE_WRONG_ART_TYPE);
         return;
     }
     const Advice advice = RefusalAdvice(board, code, seed, column, row);
     if (advice.mText != nullptr)
-        board->DisplayAdvice(advice.mText, kRefusalStyle, advice.mType);
+        board->DisplayAdvice(advice.mText, MESSAGE_STYLE_HINT, advice.mType);
 }
 } // namespace
 
@@ -255,7 +255,7 @@ void Board::MouseUpWithPlant(int x, int y, int clickCount)
     } else if (mTutorialState == TUTORIAL_STEP_L2_HOLDING_SUNFLOWER) {
         const int sunflowers = CountSunFlowers();
         if (seed == SEED_SUNFLOWER && sunflowers == 2)
-            DisplayAdvice(L"[ADVICE_MORE_SUNFLOWERS]", 3, ADVICE_NONE);
+            DisplayAdvice(L"[ADVICE_MORE_SUNFLOWERS]", MESSAGE_STYLE_TUTORIAL_LEVEL_2, ADVICE_NONE);
         if (sunflowers >= 3)
             SetTutorialState(TUTORIAL_STEP_L2_THREE_SUNFLOWERS);
         else if (!second.CanPickUp())
@@ -268,7 +268,8 @@ void Board::MouseUpWithPlant(int x, int y, int clickCount)
                                                 : TUTORIAL_STEP_MORE_SUN_HOLDING_OTHER);
         } else {
             SetTutorialState(TUTORIAL_STEP_MORE_SUN_THREE_SUNFLOWERS);
-            DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER5]", 4, ADVICE_PLANT_SUNFLOWER5);
+            DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER5]", MESSAGE_STYLE_TUTORIAL_LEVEL_2_REMINDER,
+                          ADVICE_PLANT_SUNFLOWER5);
             mTutorialTimer = -1;
         }
     }
@@ -361,23 +362,24 @@ void Board::PickUpTool(GameObjectType tool)
     case OBJECT_TYPE_WATERING_CAN:
         if (mTutorialState == TUTORIAL_STEP_ZEN_SHOW_CAN) {
             mTutorialState = TUTORIAL_STEP_ZEN_CAN_TAKEN;
-            DisplayAdvice(L"[ADVICE_ZEN_GARDEN_WATER_PLANT]", 17, ADVICE_NONE);
+            DisplayAdvice(L"[ADVICE_ZEN_GARDEN_WATER_PLANT]", MESSAGE_STYLE_ZEN_GARDEN_TUTORIAL,
+                          ADVICE_NONE);
             mApp->RemoveParticle(mTutorialArrowID);
             mTutorialArrowID = 0;
         }
         take(CURSOR_TYPE_WATERING_CAN, -1);
         break;
     case OBJECT_TYPE_FERTILIZER:
-        take(CURSOR_TYPE_FERTILIZER, 19);
+        take(CURSOR_TYPE_FERTILIZER, STORE_ITEM_FERTILIZER);
         break;
     case OBJECT_TYPE_BUG_SPRAY:
-        take(CURSOR_TYPE_BUG_SPRAY, 20);
+        take(CURSOR_TYPE_BUG_SPRAY, STORE_ITEM_BUG_SPRAY);
         break;
     case OBJECT_TYPE_PHONOGRAPH:
         take(CURSOR_TYPE_PHONOGRAPH, -1);
         break;
     case OBJECT_TYPE_CHOCOLATE:
-        take(CURSOR_TYPE_CHOCOLATE, 27);
+        take(CURSOR_TYPE_CHOCOLATE, STORE_ITEM_CHOCOLATE);
         break;
     case OBJECT_TYPE_GLOVE:
         take(CURSOR_TYPE_GLOVE, -1);

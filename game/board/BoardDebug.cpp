@@ -10,9 +10,11 @@
 #include "game/app/TurvApp.h"
 #include "game/app/TypingCheck.h"
 #include "game/board/Board.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/menus/StoreItem.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/CursorObject.h"
@@ -26,7 +28,6 @@
 namespace {
 
 constexpr int kZenGarden = GAMEMODE_CHALLENGE_ZEN_GARDEN;
-constexpr int kChocolatePurchase = 27;
 
 struct DebugKeyZombie {
     wchar_t key;
@@ -153,7 +154,8 @@ void Board::DoTypingCheck(Kova::KeyCode key)
     if (!refused)
         return;
     if (mApp->mGameScene == SCENE_PLAYING)
-        DisplayAdvice(ZelStringTranslate(L"[CANT_USE_CODE]"), 13, ADVICE_NONE);
+        DisplayAdvice(ZelStringTranslate(L"[CANT_USE_CODE]"), MESSAGE_STYLE_LAST_STAND,
+                      ADVICE_NONE);
     mApp->PlaySample(Kova::SOUND_BUZZER);
 }
 
@@ -204,7 +206,7 @@ bool Board::ZenGardenDebugKey(wchar_t ch)
         return true;
     }
     if (ch == L'c') {
-        int& chocolate = profile->mPurchases[kChocolatePurchase];
+        int& chocolate = profile->mPurchases[STORE_ITEM_CHOCOLATE];
         chocolate = chocolate < 1000 ? 1001 : chocolate + 1;
         return true;
     }

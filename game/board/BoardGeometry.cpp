@@ -7,12 +7,9 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
-#include "game/board/BoardIds.h"
 #include "game/effects/ZelCurves.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Plant.h"
-
-using namespace boardids;
 
 namespace {
 

@@ -25,8 +25,6 @@
 
 namespace {
 constexpr int kCursorShovel = 6;
-constexpr int kDrawModeNormal = 0;
-constexpr int kDrawModeAdditive = 1;
 
 } // namespace
 
@@ -89,10 +87,10 @@ void Board::DrawUIBottom(Kova::Graphics* g)
         const int w = wave->GetCelWidth();
         const int tiles = w > 0 ? (mApp->mWidth + w - 1) / w : 0;
         const int cel = std::abs((mMainCounter / 8) % 22 - 11);
-        g->SetDrawMode(kDrawModeAdditive);
+        g->SetDrawMode(Kova::DRAW_MODE_ADDITIVE);
         for (int i = 0; i < tiles; ++i)
             g->DrawImageCel(wave, i * w, 40, cel);
-        g->SetDrawMode(kDrawModeNormal);
+        g->SetDrawMode(Kova::DRAW_MODE_NORMAL);
     }
     if (mApp->mGameScene != SCENE_ZOMBIES_WON && mSeedBank && mSeedBank->BeginDraw(g)) {
         mSeedBank->DrawSun(g);

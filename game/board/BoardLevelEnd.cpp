@@ -156,10 +156,10 @@ void Board::ZombiesWon(Zombie* zombie)
             mApp->mMusic->StopAllMusic();
         StopAllZombieSounds();
         mApp->PlaySample(Kova::SOUND_LOSEMUSIC);
-        ReanimatorEnsureDefinitionLoaded(ReanimationType(72), true);
+        ReanimatorEnsureDefinitionLoaded(REANIM_ZOMBIESWON, true);
         if (Reanimation* reanim =
                 mApp->AddReanimation(float(Kova::BOARD_EXTRA_ROOM / 2 - Kova::BOARD_OFFSET), 0.0f,
-                                     900000, ReanimationType(72), true)) {
+                                     900000, REANIM_ZOMBIESWON, true)) {
             reanim->mLoopType = REANIM_PLAY_ONCE_AND_HOLD;
             if (ReanimatorTrackInstance* track =
                     reanim->GetTrackInstanceByName(ReanimatorTrackNameToId("fullscreen")))

@@ -11,11 +11,11 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
-#include "game/board/BoardIds.h"
 #include "game/board/NewGridItem.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
+#include "game/menus/StoreItem.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/DoziMower.h"
 #include "game/objects/GridItem.h"
@@ -25,11 +25,7 @@
 #include "game/res/ZelResourceManager.h"
 #include "game/screens/CutScene.h"
 
-using namespace boardids;
-
 namespace {
-
-constexpr ReanimationType kReanimRake = ReanimationType(111);
 
 // Fixed packets of the levels that have them, by mode.
 struct FixedPackets {
@@ -457,7 +453,7 @@ void Board::InitDoziMowers()
                    mApp->IsIZombieLevel()) {
             place = false;
         } else if (StageHasRoof() &&
-                   (profile == nullptr || profile->mPurchases[kStoreItemRoofCleaner] == 0)) {
+                   (profile == nullptr || profile->mPurchases[STORE_ITEM_ROOF_CLEANER] == 0)) {
             place = false;
         } else {
             place = mPlantRow[row] != PLANTROW_DIRT;
@@ -475,7 +471,7 @@ void Board::InitDoziMowers()
 void Board::PlaceRake()
 {
     PlayerInfo* profile = mApp->mPlayerInfo;
-    if (profile == nullptr || profile->mPurchases[kStoreItemRake] == 0)
+    if (profile == nullptr || profile->mPurchases[STORE_ITEM_RAKE] == 0)
         return;
     int column = 7;
     if (mApp->IsScaryPotterLevel()) {
@@ -503,14 +499,14 @@ void Board::PlaceRake()
     GridItem* rake = NewGridItem(this, GRIDITEM_RAKE, column, row, MakeRenderOrder(301000, row, 9));
     if (rake == nullptr)
         return;
-    profile->mPurchases[kStoreItemRake] -= 1;
+    profile->mPurchases[STORE_ITEM_RAKE] -= 1;
     rake->mPosX = static_cast<float>(GridToPixelX(column, row));
     rake->mPosY = static_cast<float>(GridToPixelY(column, row));
     ReanimationHolder* holder =
         mApp->mEffectSystem ? mApp->mEffectSystem->mReanimationHolder : nullptr;
     if (holder) {
         Reanimation* reanim =
-            holder->AllocReanimation(rake->mPosX + 20.0f, rake->mPosY, 0, kReanimRake);
+            holder->AllocReanimation(rake->mPosX + 20.0f, rake->mPosY, 0, REANIM_RAKE);
         if (reanim) {
             reanim->mLoopType = REANIM_PLAY_ONCE_AND_HOLD;
             reanim->mAnimRate = 0.0f;
@@ -593,7 +589,7 @@ int Board::GetNumSeedsInBank()
     if (mApp->IsSlotMachineLevel())
         return 3;
     const int bought =
-        mApp->mPlayerInfo ? mApp->mPlayerInfo->mPurchases[kStoreItemPacketUpgrade] : 0;
+        mApp->mPlayerInfo ? mApp->mPlayerInfo->mPurchases[STORE_ITEM_PACKET_UPGRADE] : 0;
     // Bought slots come from an untrusted profile: the bank never holds more than nine.
     const int slots = std::clamp(6 + bought, 0, kMaxSeedPackets);
     return std::min(slots, mApp->GetSeedsAvailable());

@@ -6,6 +6,7 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/Coin.h"
@@ -49,8 +50,8 @@ void Board::FadeOutLevel()
         ClearAdvice(ADVICE_NONE);
         const wchar_t* key = mode == GAMEMODE_SCARY_POTTER_ENDLESS ? L"[ADVICE_MORE_SCARY_POTS]"
                                                                    : L"[ADVICE_3_IN_A_ROW]";
-        DisplayAdvice(ZelReplaceNumberString(ZelStringTranslate(key), L"{STREAK}", stage + 1), 12,
-                      ADVICE_NONE);
+        DisplayAdvice(ZelReplaceNumberString(ZelStringTranslate(key), L"{STREAK}", stage + 1),
+                      MESSAGE_STYLE_ADVICE_LONG, ADVICE_NONE);
     } else if (scaryPotterStage) {
         mNextSurvivalStageCounter = kStageTransition;
         ClearAdvice(ADVICE_NONE);
@@ -59,7 +60,7 @@ void Board::FadeOutLevel()
         PuzzleSaveStreak();
         DisplayAdvice(ZelReplaceNumberString(ZelStringTranslate(L"[ADVICE_MORE_IZOMBIE]"),
                                              L"{STREAK}", stage + 1),
-                      12, ADVICE_NONE);
+                      MESSAGE_STYLE_ADVICE_LONG, ADVICE_NONE);
     } else if (IsLastStandStageWithRepick()) {
         // A stage is won once: a second win while the transition runs (the developer key's
         // removed zombies win it too) must not skip a stage.
@@ -69,7 +70,7 @@ void Board::FadeOutLevel()
             mChallenge->LastStandCompletedStage();
     } else if (IsSurvivalStageWithRepick()) {
         mNextSurvivalStageCounter = kStageTransition;
-        DisplayAdvice(L"[ADVICE_MORE_ZOMBIES]", 12, ADVICE_NONE);
+        DisplayAdvice(L"[ADVICE_MORE_ZOMBIES]", MESSAGE_STYLE_ADVICE_LONG, ADVICE_NONE);
         if (mApp->mMusic != nullptr)
             mApp->mMusic->FadeOut(500);
         mApp->PlaySample(Kova::SOUND_HUGE_WAVE);
@@ -129,7 +130,7 @@ bool Board::GrantAchievement(int achievement, bool showMessage)
         profile->mAchievementShown[achievement] = true;
         DisplayAdvice(ZelReplaceString(ZelStringTranslate(L"[ACHIEVEMENT_GRANTED]"),
                                        L"{ACHIEVEMENT}", TurvApp::GetAchievementName(achievement)),
-                      18, ADVICE_NONE);
+                      MESSAGE_STYLE_IMAGE, ADVICE_NONE);
         mApp->PlaySample(Kova::SOUND_ACHIEVEMENT);
     }
     return true;

@@ -8,6 +8,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/effects/ZelFoley.h"
+#include "game/menus/StoreItem.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Plant.h"
@@ -16,7 +17,6 @@
 
 namespace {
 constexpr int kGardenAquarium = 3;
-constexpr int kStoreFirstAidWallnut = 17;
 
 bool InGrid(int column, int row)
 {
@@ -185,7 +185,7 @@ int Board::CanPlantAt(int x, int y, SeedType seed)
         return PLANTING_NEEDS_POT;
 
     const bool firstAid =
-        mApp->mPlayerInfo && mApp->mPlayerInfo->mPurchases[kStoreFirstAidWallnut] != 0;
+        mApp->mPlayerInfo && mApp->mPlayerInfo->mPurchases[STORE_ITEM_FIRST_AID_WALLNUT] != 0;
     if (seed == SEED_PUMPKIN) {
         if (normal && RoleType(normal) == SEED_COB_CANNON)
             return PLANTING_NOT_HERE;

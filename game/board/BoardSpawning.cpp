@@ -9,6 +9,7 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/GridItem.h"
@@ -22,7 +23,6 @@ constexpr int kHugeWaveSteps = 750;
 constexpr int kHugeWaveSoundAt = 725;
 constexpr int kFinalWaveSoundSteps = 60;
 constexpr int kFlagRaiseSteps = 100;
-constexpr ReanimationType kReanimFinalWave = 3;
 constexpr int kRenderOrderFinalWave = 800000;
 constexpr GridItemState kRakeSetOff = GridItemState(27);
 
@@ -95,7 +95,7 @@ void Board::UpdateZombieSpawning()
     if (Reached(mZombieCountdown, 5, frames)) {
         if (IsFlagWave(mCurrentWave)) {
             ClearAdviceImmediately();
-            DisplayAdviceAgain(L"[ADVICE_HUGE_WAVE]", 15, ADVICE_HUGE_WAVE);
+            DisplayAdviceAgain(L"[ADVICE_HUGE_WAVE]", MESSAGE_STYLE_HUGE_WAVE, ADVICE_HUGE_WAVE);
             mHugeWaveCountdown = kHugeWaveSteps;
             return;
         }
@@ -131,7 +131,7 @@ void Board::NextWaveComing()
     if (mCurrentWave + 1 == mNumWaves && !mApp->IsSurvivalMode() &&
         mode != GAMEMODE_CHALLENGE_LAST_STAND && !mApp->IsContinuousChallenge()) {
         AddObjectReanimation(float(Kova::BOARD_EXTRA_ROOM), 30.0f, kRenderOrderFinalWave,
-                             kReanimFinalWave, true);
+                             REANIM_FINALWAVE, true);
         mFinalWaveSoundCounter = kFinalWaveSoundSteps;
     }
     if (mCurrentWave == 0)

@@ -9,8 +9,9 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
-#include "game/board/BoardIds.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelFoley.h"
+#include "game/menus/StoreItem.h"
 #include "game/menus/StoreScreen.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
@@ -108,7 +109,8 @@ Coin* Board::AddCoin(int x, int y, CoinType type, CoinMotion motion)
         return nullptr;
     coin->CoinInitialize(x, y, type, motion);
     if (mApp->IsFirstTimeAdventureMode() && mLevel == 1)
-        DisplayAdvice(L"[ADVICE_CLICK_ON_SUN]", 2, ADVICE_CLICK_ON_SUN);
+        DisplayAdvice(L"[ADVICE_CLICK_ON_SUN]", MESSAGE_STYLE_TUTORIAL_LEVEL_1,
+                      ADVICE_CLICK_ON_SUN);
     return coin;
 }
 
@@ -186,7 +188,7 @@ void Board::DropLootPiece(int x, int y, int dropFactor)
         return;
 
     if (kind == COIN_DIAMOND &&
-        (profile == nullptr || profile->mPurchases[boardids::kStoreItemPacketUpgrade] == 0))
+        (profile == nullptr || profile->mPurchases[STORE_ITEM_PACKET_UPGRADE] == 0))
         kind = COIN_GOLD;
     const bool money = kind == COIN_SILVER || kind == COIN_GOLD || kind == COIN_DIAMOND;
     if (money && mApp->IsWallnutBowlingLevel())
@@ -194,7 +196,7 @@ void Board::DropLootPiece(int x, int y, int dropFactor)
     if (firstTime && mLevel == 11 && profile) {
         const int wealth = profile->mCoins + CountCoinsBeingCollected() + Coin::GetCoinValue(kind) +
                            int(mDoziMowers.mLiveCount) * Coin::GetCoinValue(COIN_GOLD);
-        if (wealth >= StoreScreen::GetItemCost(StoreItem(boardids::kStoreItemPacketUpgrade)))
+        if (wealth >= StoreScreen::GetItemCost(STORE_ITEM_PACKET_UPGRADE))
             return;
     }
 

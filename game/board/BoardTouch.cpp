@@ -24,6 +24,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/dialogs/GameButton.h"
+#include "game/menus/StoreItem.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
@@ -94,23 +95,23 @@ bool Board::CanUseGameObject(GameObjectType type)
     case OBJECT_TYPE_WATERING_CAN:
         return true;
     case OBJECT_TYPE_FERTILIZER:
-        return owns(19);
+        return owns(STORE_ITEM_FERTILIZER);
     case OBJECT_TYPE_BUG_SPRAY:
-        return owns(20);
+        return owns(STORE_ITEM_BUG_SPRAY);
     case OBJECT_TYPE_PHONOGRAPH:
-        return owns(21);
+        return owns(STORE_ITEM_PHONOGRAPH);
     case OBJECT_TYPE_CHOCOLATE:
-        return owns(27);
+        return owns(STORE_ITEM_CHOCOLATE);
     case OBJECT_TYPE_GLOVE:
-        return owns(22);
+        return owns(STORE_ITEM_GARDEN_GLOVE);
     case OBJECT_TYPE_WHEELBARROW:
-        return owns(24);
+        return owns(STORE_ITEM_WHEELBARROW);
     case OBJECT_TYPE_MONEY_SIGN:
         return !(mApp->mZenGarden &&
                  (mApp->mZenGarden->mIsTutorial || mApp->mZenGarden->mTutorialFromMenu)) &&
                mApp->HasFinishedAdventure();
     case OBJECT_TYPE_NEXT_GARDEN:
-        return owns(23) || owns(26);
+        return owns(STORE_ITEM_MUSHROOM_GARDEN) || owns(STORE_ITEM_AQUARIUM_GARDEN);
     default:
         return false;
     }
@@ -426,7 +427,8 @@ void Board::MouseDrag(int x, int y)
     mTouchY = y;
     if (mChallenge && mChallenge->MouseMove(x, y))
         return;
-    const bool goldCan = mApp->mPlayerInfo && mApp->mPlayerInfo->mPurchases[18] != 0;
+    const bool goldCan =
+        mApp->mPlayerInfo && mApp->mPlayerInfo->mPurchases[STORE_ITEM_GOLD_WATERING_CAN] != 0;
     if (mCursorObject->mCursorType == CURSOR_TYPE_WATERING_CAN && goldCan) {
         if (!ZenArea().Contains(x, y))
             ClearCursor();
@@ -508,7 +510,8 @@ void Board::MouseUp(int x, int y, int clickCount)
 bool Board::ZenGardenMouseUp(int x, int y, int clickCount, bool usable)
 {
     const CursorType cursor = mCursorObject->mCursorType;
-    const bool goldCan = mApp->mPlayerInfo && mApp->mPlayerInfo->mPurchases[18] != 0;
+    const bool goldCan =
+        mApp->mPlayerInfo && mApp->mPlayerInfo->mPurchases[STORE_ITEM_GOLD_WATERING_CAN] != 0;
     if (cursor == CURSOR_TYPE_WATERING_CAN && goldCan) {
         if (GetZenButtonRect(OBJECT_TYPE_WATERING_CAN).Contains(x, y))
             return true;

@@ -57,27 +57,28 @@ void Board::SetTutorialState(TutorialState state)
     switch (state) {
     case TUTORIAL_STEP_L1_TAKE_PACKET:
         if (mPlants.mLiveCount > 0) {
-            DisplayAdvice(L"[ADVICE_ENOUGH_SUN]", 2, ADVICE_NONE);
+            DisplayAdvice(L"[ADVICE_ENOUGH_SUN]", MESSAGE_STYLE_TUTORIAL_LEVEL_1, ADVICE_NONE);
             mTutorialTimer = 400;
         } else {
             ShowArrowAt(this, ARROW_PACKET_0);
-            DisplayAdvice(L"[ADVICE_CLICK_SEED_PACKET]", 2, ADVICE_NONE);
+            DisplayAdvice(L"[ADVICE_CLICK_SEED_PACKET]", MESSAGE_STYLE_TUTORIAL_LEVEL_1,
+                          ADVICE_NONE);
         }
         break;
     case TUTORIAL_STEP_L1_PLACE_ON_GRASS:
         mTutorialTimer = -1;
         TutorialArrowRemove();
         if (mPlants.mLiveCount == 0)
-            DisplayAdvice(L"[ADVICE_CLICK_ON_GRASS]", 2, ADVICE_NONE);
+            DisplayAdvice(L"[ADVICE_CLICK_ON_GRASS]", MESSAGE_STYLE_TUTORIAL_LEVEL_1, ADVICE_NONE);
         else
             ClearAdvice(ADVICE_NONE);
         break;
     case TUTORIAL_STEP_L1_FIRST_PLANTED:
-        DisplayAdvice(L"[ADVICE_PLANTED_PEASHOOTER]", 2, ADVICE_NONE);
+        DisplayAdvice(L"[ADVICE_PLANTED_PEASHOOTER]", MESSAGE_STYLE_TUTORIAL_LEVEL_1, ADVICE_NONE);
         mSunCountdown = 400;
         break;
     case TUTORIAL_STEP_L1_ONSLAUGHT:
-        DisplayAdvice(L"[ADVICE_ZOMBIE_ONSLAUGHT]", 1, ADVICE_NONE);
+        DisplayAdvice(L"[ADVICE_ZOMBIE_ONSLAUGHT]", MESSAGE_STYLE_ADVICE, ADVICE_NONE);
         mZombieCountdown = 100;
         mZombieCountdownStart = 100;
         break;
@@ -98,22 +99,22 @@ void Board::SetTutorialState(TutorialState state)
         }
         break;
     case TUTORIAL_STEP_SLOT_PULL:
-        DisplayAdvice(L"[ADVICE_SLOT_MACHINE_PULL]", 16, ADVICE_SLOT_MACHINE_PULL, nullptr,
-                      mApp->mLanguage == "ja" ? -30 : 0);
+        DisplayAdvice(L"[ADVICE_SLOT_MACHINE_PULL]", MESSAGE_STYLE_SLOT_MACHINE,
+                      ADVICE_SLOT_MACHINE_PULL, nullptr, mApp->mLanguage == "ja" ? -30 : 0);
         break;
     case TUTORIAL_STEP_SLOT_PULLED:
         ClearAdvice(ADVICE_SLOT_MACHINE_PULL);
         break;
     case TUTORIAL_STEP_SHOVEL_TAKE:
-        DisplayAdvice(L"[ADVICE_CLICK_SHOVEL]", 8, ADVICE_NONE);
+        DisplayAdvice(L"[ADVICE_CLICK_SHOVEL]", MESSAGE_STYLE_HINT_STAYS, ADVICE_NONE);
         ShowArrowAt(this, ARROW_SHOVEL);
         break;
     case TUTORIAL_STEP_SHOVEL_DIG:
-        DisplayAdvice(L"[ADVICE_CLICK_PLANT]", 8, ADVICE_NONE);
+        DisplayAdvice(L"[ADVICE_CLICK_PLANT]", MESSAGE_STYLE_HINT_STAYS, ADVICE_NONE);
         TutorialArrowRemove();
         break;
     case TUTORIAL_STEP_SHOVEL_KEEP_DIGGING:
-        DisplayAdvice(L"[ADVICE_KEEP_DIGGING]", 8, ADVICE_NONE);
+        DisplayAdvice(L"[ADVICE_KEEP_DIGGING]", MESSAGE_STYLE_HINT_STAYS, ADVICE_NONE);
         break;
     case TUTORIAL_STEP_SHOVEL_DONE:
         ClearAdvice(ADVICE_NONE);
@@ -135,7 +136,8 @@ void Board::UpdateTutorial()
     switch (mTutorialState) {
     case TUTORIAL_STEP_L1_TAKE_PACKET:
         if (mTutorialTimer == 0) {
-            DisplayAdvice(L"[ADVICE_CLICK_PEASHOOTER]", 2, ADVICE_NONE);
+            DisplayAdvice(L"[ADVICE_CLICK_PEASHOOTER]", MESSAGE_STYLE_TUTORIAL_LEVEL_1,
+                          ADVICE_NONE);
             ShowArrowAt(this, ARROW_PACKET_0);
             mTutorialTimer = -1;
         }
@@ -145,9 +147,11 @@ void Board::UpdateTutorial()
     case TUTORIAL_STEP_L2_HOLDING_OTHER:
         if (mTutorialTimer != 0) {
             if (mZombieCountdown == 750 && mCurrentWave == 0)
-                DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER3]", 3, ADVICE_NONE);
+                DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER3]", MESSAGE_STYLE_TUTORIAL_LEVEL_2,
+                              ADVICE_NONE);
         } else {
-            DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER2]", 3, ADVICE_NONE);
+            DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER2]", MESSAGE_STYLE_TUTORIAL_LEVEL_2,
+                          ADVICE_NONE);
             mTutorialTimer = -1;
         }
         break;
@@ -155,7 +159,8 @@ void Board::UpdateTutorial()
     case TUTORIAL_STEP_MORE_SUN_HOLDING_SUNFLOWER:
     case TUTORIAL_STEP_MORE_SUN_HOLDING_OTHER:
         if (mTutorialTimer == 0) {
-            DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER5]", 4, ADVICE_PLANT_SUNFLOWER5);
+            DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER5]", MESSAGE_STYLE_TUTORIAL_LEVEL_2_REMINDER,
+                          ADVICE_PLANT_SUNFLOWER5);
             mTutorialTimer = -1;
         }
         break;
@@ -167,7 +172,8 @@ void Board::UpdateTutorial()
         mCurrentWave > 4 && !gShownMoreSunTutorial && mSeedBank != nullptr &&
         mSeedBank->mNumPackets > 1 && mSeedBank->mSeedPackets[1].CanPickUp() &&
         CountPlantByType(SeedType(1)) < 3 && mSunflowersPlanted < 5) {
-        DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER4]", 5, ADVICE_PLANT_SUNFLOWER4);
+        DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER4]", MESSAGE_STYLE_TUTORIAL_LEVEL_2_STAYS,
+                      ADVICE_PLANT_SUNFLOWER4);
         gShownMoreSunTutorial = true;
         SetTutorialState(TUTORIAL_STEP_MORE_SUN_TAKE_SUNFLOWER);
         mTutorialTimer = 500;

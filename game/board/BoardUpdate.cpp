@@ -14,7 +14,6 @@
 #include "game/app/ReanimTrackIds.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
-#include "game/board/BoardIds.h"
 #include "game/dialogs/GameButton.h"
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/EffectSystem.h"
@@ -36,12 +35,7 @@
 #include "game/screens/CutScene.h"
 #include "game/zombies/Zombie.h"
 
-using namespace boardids;
-
 namespace {
-
-constexpr ReanimationType kReanimFire = ReanimationType(34);
-constexpr ReanimationType kReanimSleepLetters = ReanimationType(70);
 
 // Runs a part of the step once, or three times under the adaptive rate.
 template<typename Step> void Times3(TurvApp* app, Step step)
@@ -156,7 +150,8 @@ void Board::UpdateGame()
             SetTutorialState(TUTORIAL_STEP_L1_TAKE_PACKET);
         } else if (mLevel == 2) {
             SetTutorialState(TUTORIAL_STEP_L2_TAKE_SUNFLOWER);
-            DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER1]", 3, ADVICE_NONE);
+            DisplayAdvice(L"[ADVICE_PLANT_SUNFLOWER1]", MESSAGE_STYLE_TUTORIAL_LEVEL_2,
+                          ADVICE_NONE);
             mTutorialTimer = 500;
         }
     }
@@ -305,7 +300,7 @@ void Board::DoFwoosh(int row)
         const float x = static_cast<float>(i * 750 / 11 + 10 + Kova::BOARD_EXTRA_ROOM);
         const float y = GetPosYBasedOnRow(x + 10.0f, row) - 10.0f;
         Reanimation* fire =
-            holder->AllocReanimation(x, y, MakeRenderOrder(307000, row, 1), kReanimFire);
+            holder->AllocReanimation(x, y, MakeRenderOrder(307000, row, 1), REANIM_FIRE);
         if (fire == nullptr)
             continue;
         fire->PlayReanim(ReanimTrackId_anim_flame, REANIM_LOOP_FULL_LAST_FRAME, 0, 0.0f);
@@ -372,7 +367,7 @@ void Board::FreezeEffectsForCutscene(bool freeze)
     }
     Reanimation* reanim = nullptr;
     while (IterateReanimations(reanim)) {
-        if (reanim->mReanimationType == kReanimSleepLetters)
+        if (reanim->mReanimationType == REANIM_Z)
             reanim->mAnimRate = freeze ? 0.0f : RandRangeFloat(6.0f, 8.0f);
     }
 }

@@ -12,6 +12,7 @@
 #include "game/effects/ZelDrawing.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/effects/ZelWrappedText.h"
+#include "game/menus/StoreItem.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/CursorObject.h"
@@ -47,7 +48,7 @@ ToolIcon IconOf(GameObjectType tool, const PlayerInfo* player)
     ToolIcon icon;
     switch (tool) {
     case OBJECT_TYPE_WATERING_CAN:
-        icon.mImage = player && player->mPurchases[18] != 0
+        icon.mImage = player && player->mPurchases[STORE_ITEM_GOLD_WATERING_CAN] != 0
                           ? IMAGE_REANIM_ZENGARDEN_WATERINGCAN1_GOLD
                           : IMAGE_REANIM_ZENGARDEN_WATERINGCAN1;
         icon.mOffset = {5 * u, 5 * u};
@@ -56,7 +57,7 @@ ToolIcon IconOf(GameObjectType tool, const PlayerInfo* player)
     case OBJECT_TYPE_FERTILIZER:
         icon.mImage = IMAGE_REANIM_ZENGARDEN_FERTILIZER_BAG1;
         icon.mOffset = {5 * u, 5 * u};
-        icon.mStockItem = 19;
+        icon.mStockItem = STORE_ITEM_FERTILIZER;
         icon.mEmptyTint = 96;
         icon.mCountAt = {45 * u, 41 * u};
         break;
@@ -64,7 +65,7 @@ ToolIcon IconOf(GameObjectType tool, const PlayerInfo* player)
         icon.mImage = IMAGE_REANIM_ZENGARDEN_BUGSPRAY_BOTTLE_SHOP;
         icon.mOffset = {InvertAndScale(11), InvertAndScale(6)};
         icon.mScaled = true;
-        icon.mStockItem = 20;
+        icon.mStockItem = STORE_ITEM_BUG_SPRAY;
         icon.mEmptyTint = 128;
         icon.mCountAt = {44 * u, 41 * u};
         break;
@@ -75,7 +76,7 @@ ToolIcon IconOf(GameObjectType tool, const PlayerInfo* player)
     case OBJECT_TYPE_CHOCOLATE:
         icon.mImage = IMAGE_CHOCOLATE;
         icon.mOffset = {InvertAndScale(11), InvertAndScale(8)};
-        icon.mStockItem = 27;
+        icon.mStockItem = STORE_ITEM_CHOCOLATE;
         icon.mEmptyTint = 128;
         icon.mCountAt = {43 * u, 42 * u};
         icon.mCountFormat = nullptr; // the string table's own format

@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int kDrawModeNormal = 0;
-constexpr int kDrawModeAdditive = 1;
-
 } // namespace
 
 const Kova::Color gGameButtonColors[6] = {
@@ -148,9 +145,9 @@ void GameButton::Draw(Kova::Graphics* g)
             g->DrawString(mLabel, labelX, labelY);
     }
     if (highlighted && mOverOverlayImage) {
-        g->SetDrawMode(kDrawModeAdditive);
+        g->SetDrawMode(Kova::DRAW_MODE_ADDITIVE);
         DrawButtonImage(g, mOverOverlayImage, mNormalRect, 0, 0);
-        g->SetDrawMode(kDrawModeNormal);
+        g->SetDrawMode(Kova::DRAW_MODE_NORMAL);
     }
     g->Translate(-mX, -mY);
 }

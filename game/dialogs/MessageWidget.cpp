@@ -57,10 +57,6 @@ const StyleLook kStyles[MessageWidget::kNumStyles] = {
     {500, 476, BAND_60, kPlain, 192},
 };
 
-constexpr int kFlagTextStyle = 14;
-constexpr int kHugeWaveStyle = 15;
-constexpr int kSlotMachineStyle = 16;
-constexpr int kImageStyle = 18;
 constexpr int kPulsePeriod = 75;
 constexpr int kHugeWaveZoomSteps = 100;
 
@@ -116,7 +112,7 @@ void MessageWidget::Update()
         return;
     mDuration -= mApp->GetAdaptiveFrames(1);
     if (mDuration < 1) {
-        mMessageStyle = 0;
+        mMessageStyle = MESSAGE_STYLE_NONE;
         mImage = nullptr;
         mOffsetY = 0;
     }
@@ -133,12 +129,12 @@ void MessageWidget::Draw(Kova::Graphics* g)
     const StyleLook& look = LookOf(mMessageStyle);
     int x = Kova::BOARD_WIDTH / 2;
     int y = look.mY;
-    if (mMessageStyle == kSlotMachineStyle) {
+    if (mMessageStyle == MESSAGE_STYLE_SLOT_MACHINE) {
         x = mApp->mWidth / 2 + Kova::MessageWidget_Slot_Machine_Message_Offset_X;
         y = Kova::MessageWidget_Slot_Machine_Message_Offset_Y;
     }
     y = Kova::Scale(y + mOffsetY);
-    if (mMessageStyle == kHugeWaveStyle) {
+    if (mMessageStyle == MESSAGE_STYLE_HUGE_WAVE) {
         DrawHugeWave(g);
         return;
     }
@@ -147,7 +143,7 @@ void MessageWidget::Draw(Kova::Graphics* g)
     if (look.mPulse > 0)
         alpha = ZelAnimateCurve(kPulsePeriod, 0, board->mMainCounter % kPulsePeriod, look.mPulse,
                                 255, CURVE_INV_QUAD_BOUNCE);
-    else if (mMessageStyle == kFlagTextStyle)
+    else if (mMessageStyle == MESSAGE_STYLE_HOUSE_BANNER)
         alpha = std::clamp(mDuration * 15, 0, 255);
     Kova::Color colour = look.mColor;
     colour.mAlpha = alpha;
@@ -165,8 +161,8 @@ void MessageWidget::Draw(Kova::Graphics* g)
                              true);
     }
 
-    if (mMessageStyle == kFlagTextStyle && mApp->IsSurvivalMode() && board->mChallenge &&
-        board->mChallenge->mSurvivalStage > 0) {
+    if (mMessageStyle == MESSAGE_STYLE_HOUSE_BANNER && mApp->IsSurvivalMode() &&
+        board->mChallenge && board->mChallenge->mSurvivalStage > 0) {
         const int perFlag = board->GetNumWavesPerFlag();
         const int flags = perFlag > 0 ? board->GetNumWavesPerSurvivalStage() *
                                             board->mChallenge->mSurvivalStage / perFlag
@@ -177,7 +173,7 @@ void MessageWidget::Draw(Kova::Graphics* g)
         ZelDrawString(g, text, mApp->mWidth / 2 - board->mX, y + 26, font,
                       Kova::Color(224, 187, 98, alpha), DS_ALIGN_CENTER);
     }
-    if (mMessageStyle == kImageStyle && mImage)
+    if (mMessageStyle == MESSAGE_STYLE_IMAGE && mImage)
         g->DrawImage(mImage, Kova::InvertAndScale(10), y - Kova::InvertAndScale(10));
 }
 

@@ -2,6 +2,8 @@
 // level titles and the huge-wave banner. Its style fixes both how long it stays and its look.
 #pragma once
 
+#include <cstdint>
+
 #include "framework/util/Common.h"
 
 class TurvApp;
@@ -11,6 +13,38 @@ class Font;
 class Graphics;
 class Image;
 } // namespace Kova
+
+// A message's style fixes how long it stays and its look (place, band behind the text, colour,
+// pulse); styles of one look differ in how long they stay.
+enum MessageStyle : int32_t {
+    // The neutral style, also the style after a message ends.
+    MESSAGE_STYLE_NONE = 0,
+    MESSAGE_STYLE_ADVICE = 1,
+    MESSAGE_STYLE_TUTORIAL_LEVEL_1 = 2, // stays until cleared
+    MESSAGE_STYLE_TUTORIAL_LEVEL_2 = 3,
+    MESSAGE_STYLE_TUTORIAL_LEVEL_2_REMINDER = 4,
+    MESSAGE_STYLE_TUTORIAL_LEVEL_2_STAYS = 5, // stays until cleared
+    // The lower, narrower band: hints and refusals.
+    MESSAGE_STYLE_HINT_LONG = 6,
+    MESSAGE_STYLE_HINT = 7,
+    MESSAGE_STYLE_HINT_STAYS = 8, // stays until cleared
+    MESSAGE_STYLE_MODE_ADVICE = 9,
+    MESSAGE_STYLE_UNLOCKED = 10,
+    MESSAGE_STYLE_ADVICE_LONG_SPARE = 11,
+    MESSAGE_STYLE_ADVICE_LONG = 12,
+    MESSAGE_STYLE_LAST_STAND = 13,
+    // No band, fades out at the end, the survival flag count underneath.
+    MESSAGE_STYLE_HOUSE_BANNER = 14,
+    // No text: the huge-wave image instead.
+    MESSAGE_STYLE_HUGE_WAVE = 15,
+    // Placed by the slot machine's layout.
+    MESSAGE_STYLE_SLOT_MACHINE = 16,
+    MESSAGE_STYLE_ZEN_GARDEN_TUTORIAL = 17,
+    // Draws the message image beside the text.
+    MESSAGE_STYLE_IMAGE = 18,
+    MESSAGE_STYLE_RAISED_LONG = 19,
+    MESSAGE_STYLE_ZEN_GARDEN_NEED = 20,
+};
 
 class MessageWidget {
 public:
@@ -26,7 +60,7 @@ public:
     int mDisplayTime = 0;
     // Update steps left: 1..9999 counts down, kUntilCleared stays, 0 or less shows nothing.
     int mDuration = 0;
-    int mMessageStyle = 0;
+    int mMessageStyle = MESSAGE_STYLE_NONE;
     // Not owned; shown with style 18 only.
     Kova::Image* mImage = nullptr;
     // Added to the message's y, in board logic units.

@@ -111,7 +111,7 @@ bool Reanimation::DrawTrack(Kova::Graphics* g, int track, int)
         ZelDrawStringMatrix(g, t.mFont, matrix, text, color);
         if (mEnableExtraAdditiveDraw) {
             const int oldMode = g->GetDrawMode();
-            g->SetDrawMode(1);
+            g->SetDrawMode(Kova::DRAW_MODE_ADDITIVE);
             ZelDrawStringMatrix(g, t.mFont, matrix, text, additive);
             g->SetDrawMode(oldMode);
         }

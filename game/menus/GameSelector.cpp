@@ -165,7 +165,7 @@ GameSelector::GameSelector(TurvApp* app)
 
     if (Reanimation* sign = mApp->AddReanimation(
             float(Kova::MAIN_MENU_ORIGIN_X + Kova::GameSelector_WoodSignReanim_Offset_X), 0, 400000,
-            ReanimationType(117), false)) {
+            REANIM_WOOD_SIGN, false)) {
         mWoodSignReanimID = mApp->ReanimationGetID(sign);
         sign->AssignRenderGroupToPrefix("woodsign5", -1);
     }
@@ -932,7 +932,7 @@ void GameSelector::DrawOverlay(Kova::Graphics* g)
          profile->mShopIntroState == PlayerInfo::SHOP_INTRO_DUE_LATER) &&
         !Held(mButtons[2]) && !Held(mButtons[4])) {
         const int a = mGlowCounter > 253 ? 508 - mGlowCounter : mGlowCounter;
-        g->SetDrawMode(1);
+        g->SetDrawMode(Kova::DRAW_MODE_ADDITIVE);
         g->SetColorizeImages(true);
         g->SetColor(Kova::Color(255, 255, 255, std::clamp(a, 0, 255)));
         if (Kova::IMAGE_REANIM_BUTTON_MOREWAYSTOPLAY_GLOW)
@@ -942,7 +942,7 @@ void GameSelector::DrawOverlay(Kova::Graphics* g)
             g->DrawImage(Kova::IMAGE_BUTTON_MYSTERY_GLOW, mButtons[4]->mX + IAS(14),
                          mButtons[4]->mY + IAS(14));
         g->SetColorizeImages(false);
-        g->SetDrawMode(0);
+        g->SetDrawMode(Kova::DRAW_MODE_NORMAL);
     }
     if (Kova::IMAGE_REANIM_SELECTORSCREEN_LEAVES)
         g->DrawImage(Kova::IMAGE_REANIM_SELECTORSCREEN_LEAVES, Kova::MAIN_MENU_ORIGIN_X - IAS(35),

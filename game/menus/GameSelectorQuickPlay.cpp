@@ -12,6 +12,7 @@
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelWrappedText.h"
 #include "game/menus/GameSelector.h"
+#include "game/menus/StoreItem.h"
 #include "game/menus/StoreItemPack.h"
 #include "game/res/Resources.h"
 #include "game/res/ZelResourceManager.h"
@@ -139,7 +140,7 @@ void GameSelector::PopulateQuickPlayWidget()
         for (int level : kBonusLevels)
             strip->AddLevel(level);
     } else if (mQuickPlayArea == kMiniGamesArea) {
-        for (int item = 29; item <= 31; ++item) {
+        for (int item = STORE_ITEM_PACK_MINI_GAME; item <= STORE_ITEM_MINI_GAME_PACK_2; ++item) {
             const StoreItemPack* pack = GetStoreItemPack(StoreItem(item));
             if (!pack)
                 continue;

@@ -1,6 +1,7 @@
 // The purchase confirmation dialog and what a confirmed purchase does to the profile, the Zen
 // garden, the seed bank and the open shop.
 #include "game/menus/PurchaseDialog.h"
+#include "game/menus/StoreItem.h"
 
 #include <algorithm>
 
@@ -177,7 +178,7 @@ void PurchaseItemDialog::Draw(Kova::Graphics* g)
     const int price = StoreScreen::GetItemCost(item);
     PlayerInfo* profile = mApp->mPlayerInfo;
     DrawStoreItem(g, IAS(42), IAS(top + 25), item, false, false,
-                  7 + (profile ? profile->mPurchases[13] : 0), price, false);
+                  7 + (profile ? profile->mPurchases[STORE_ITEM_PACKET_UPGRADE] : 0), price, false);
     if (!mScrollText.empty()) {
         const TRect<int> area = ScrollRect(mWidth, mHeight);
         const int offset = mScrollContent->mY - area.mY;
@@ -228,7 +229,7 @@ void PurchaseItemDialog::PurchasePendingItem()
     profile->AddCoins(-price);
     int& slot = profile->mPurchases[item];
     switch (int(item)) {
-    case 13: {
+    case STORE_ITEM_PACKET_UPGRADE: {
         ++slot;
         const KovaString text = ZelStringTranslate(L"[NOW_YOU_CAN_CHOOSE_X_SEEDS]");
         const bool whole = app->mLanguage == "ja" || app->mLanguage == "zh-Hans";
@@ -240,13 +241,13 @@ void PurchaseItemDialog::PurchasePendingItem()
             app->mBoard->mSeedBank->UpdateHeight();
         break;
     }
-    case 9:
+    case STORE_ITEM_NOT_OFFERED:
         ++slot;
         break;
-    case 16:
+    case STORE_ITEM_RAKE:
         slot = 3;
         break;
-    case 28:
+    case STORE_ITEM_MYSTERY_POTTED_PLANT:
         if (app->mZenGarden) {
             PottedPlant plant;
             plant.InitializePottedPlant(app->mZenGarden->PickRandomSeedType());
@@ -254,9 +255,9 @@ void PurchaseItemDialog::PurchasePendingItem()
         }
         slot = GetCurrentDaysSince2000();
         break;
-    case 10:
-    case 11:
-    case 12:
+    case STORE_ITEM_POTTED_MARIGOLD_1:
+    case STORE_ITEM_POTTED_MARIGOLD_2:
+    case STORE_ITEM_POTTED_MARIGOLD_3:
         if (store) {
             if (app->mZenGarden)
                 app->mZenGarden->AddPottedPlant(&store->mPottedPlantSpecs);
@@ -264,20 +265,21 @@ void PurchaseItemDialog::PurchasePendingItem()
         }
         slot = GetCurrentDaysSince2000();
         break;
-    case 19:
-    case 20:
+    case STORE_ITEM_FERTILIZER:
+    case STORE_ITEM_BUG_SPRAY:
         slot = std::max(slot, 1000) + 5;
         break;
     default:
         slot = 1;
         break;
     }
-    if (item == 17 && store)
+    if (item == STORE_ITEM_FIRST_AID_WALLNUT && store)
         store->SetBubbleText(3400, 800, false);
     if (app->mSeedChooserScreen)
         app->mSeedChooserScreen->UpdateAfterPurchase();
-    if (item == 29 && (profile->mShopIntroState == PlayerInfo::SHOP_INTRO_DUE ||
-                       profile->mShopIntroState == PlayerInfo::SHOP_INTRO_DUE_LATER)) {
+    if (item == STORE_ITEM_PACK_MINI_GAME &&
+        (profile->mShopIntroState == PlayerInfo::SHOP_INTRO_DUE ||
+         profile->mShopIntroState == PlayerInfo::SHOP_INTRO_DUE_LATER)) {
         if (store)
             store->SetTutorialState(StoreScreen::STORE_TUTORIAL_PACK_BOUGHT);
         app->TurvMessageBox(DIALOG_MESSAGE_BOX, L"", L"[MINI_GAME_POST_PURCHASE]",

@@ -244,7 +244,7 @@ void QuickPlayWidget::PurchasePackItem(const StoreItemPack* pack)
         return;
     }
     OpenPurchaseDialog(
-        mApp, new PurchaseItemDialog(mApp, pack, StoreItem(0), pack->mDescriptions[0], true));
+        mApp, new PurchaseItemDialog(mApp, pack, pack->mItem, pack->mDescriptions[0], true));
 }
 
 void QuickPlayWidget::AddGameModesFromItem(int index)

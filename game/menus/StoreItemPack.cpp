@@ -1,11 +1,12 @@
 // The table of mini-game packs sold in the coin shop.
 #include "game/menus/StoreItemPack.h"
+#include "game/menus/StoreItem.h"
 
 #include "game/res/Resources.h"
 
 const StoreItemPack gStoreItemPack[kNumStoreItemPacks] = {
     {{GAMEMODE_CHALLENGE_WAR_AND_PEAS, PACK_NO_MODE, PACK_NO_MODE},
-     StoreItem(29),
+     STORE_ITEM_PACK_MINI_GAME,
      Kova::IMAGE_MINI_WAR_ID,
      0,
      1000,
@@ -16,7 +17,7 @@ const StoreItemPack gStoreItemPack[kNumStoreItemPacks] = {
      L"[WAR_AND_PEAS]"},
     {{GAMEMODE_CHALLENGE_FISHGRAVE, GAMEMODE_CHALLENGE_RAINING_SEEDS,
       GAMEMODE_CHALLENGE_COLUMN_AS_YOU_SEE_EM},
-     StoreItem(30),
+     STORE_ITEM_MINI_GAME_PACK_1,
      Kova::IMAGE_MINI_PACK_1_ID,
      1,
      5000,
@@ -27,7 +28,7 @@ const StoreItemPack gStoreItemPack[kNumStoreItemPacks] = {
      L"[MINI_GAME_PACK_1]"},
     {{GAMEMODE_CHALLENGE_SLOT_MACHINE, GAMEMODE_CHALLENGE_JUMBLIX,
       GAMEMODE_CHALLENGE_PORTAL_COMBAT},
-     StoreItem(31),
+     STORE_ITEM_MINI_GAME_PACK_2,
      Kova::IMAGE_MINI_PACK_1_ID,
      2,
      5000,

@@ -5,11 +5,10 @@
 #include <cstdint>
 
 #include "game/app/GameMode.h"
+#include "game/menus/StoreItem.h"
 
-// A coin-shop item (0..79, the profile's purchase slots).
-enum StoreItem : int32_t;
-
-constexpr int kFirstStoreItemPack = 29; // items 29..34 are the rows of gStoreItemPack
+// Items 29..34 are the rows of gStoreItemPack.
+constexpr int kFirstStoreItemPack = STORE_ITEM_PACK_MINI_GAME;
 constexpr int kNumStoreItemPacks = 6;
 
 // A pack's mode field that holds no mode.

@@ -1,6 +1,7 @@
 // The coin shop screen: its car and hatchback, the page arrows and back button, Rezuv Zedu's
 // intro talks, pack tutorial and idle chatter, and the taps that open the purchase dialog.
 #include "game/menus/StoreScreen.h"
+#include "game/menus/StoreItem.h"
 
 #include "framework/graphics/Graphics.h"
 #include "framework/resources/ResourceManager.h"
@@ -187,7 +188,7 @@ void StoreScreen::SetTutorialState(int state)
     mTutorialState = state;
     if (state == STORE_TUTORIAL_PACK) {
         if (mApp->mPlayerInfo)
-            mApp->mPlayerInfo->mPurchases[29] = 0;
+            mApp->mPlayerInfo->mPurchases[STORE_ITEM_PACK_MINI_GAME] = 0;
         mPage = 4;
         EnableButtons(false);
     } else if (state == STORE_TUTORIAL_PACK_BOUGHT) {
@@ -319,8 +320,8 @@ void StoreScreen::Update()
 
 void StoreScreen::StorePreLoad()
 {
-    ReanimatorEnsureDefinitionLoaded(ReanimationType(97), true);
-    ReanimatorEnsureDefinitionLoaded(ReanimationType(108), true);
+    ReanimatorEnsureDefinitionLoaded(REANIM_REZUV_ZEDU, true);
+    ReanimatorEnsureDefinitionLoaded(REANIM_MONEYBAG, true);
     mApp->RezuvZeduEnter();
     Plant::PreloadPlantResources(SeedType(40));
     Plant::PreloadPlantResources(SeedType(41));
@@ -470,7 +471,7 @@ void StoreScreen::PurchaseItem(StoreItem item)
     PurchaseItemDialog* dialog;
     if (item >= kFirstStoreItemPack && item < kFirstStoreItemPack + kNumStoreItemPacks) {
         const StoreItemPack* pack = GetStoreItemPack(item);
-        dialog = new PurchaseItemDialog(mApp, pack, StoreItem(0), pack->mDescriptions[0], false);
+        dialog = new PurchaseItemDialog(mApp, pack, pack->mItem, pack->mDescriptions[0], false);
     } else {
         dialog = new PurchaseItemDialog(mApp, nullptr, item,
                                         mApp->GetRezuvZeduText(GetSalesMessage(item)), false);
@@ -524,7 +525,8 @@ void StoreScreen::DrawItem(Kova::Graphics* g, int position, StoreItem item)
     int x = 0;
     int y = 0;
     GetStorePosition(position, x, y);
-    const int slots = 7 + (mApp->mPlayerInfo ? mApp->mPlayerInfo->mPurchases[13] : 0);
+    const int slots =
+        7 + (mApp->mPlayerInfo ? mApp->mPlayerInfo->mPurchases[STORE_ITEM_PACKET_UPGRADE] : 0);
     DrawStoreItem(g, x, y, item, IsComingSoon(item), IsItemSoldOut(item), slots, GetItemCost(item),
                   true);
 }

@@ -11,6 +11,7 @@
 #include "game/app/TurvCommon.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/effects/ZelWrappedText.h"
+#include "game/menus/StoreItem.h"
 #include "game/menus/StoreScreen.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/SeedPacket.h"
@@ -42,12 +43,20 @@ bool IsPack(int item)
     return item >= kFirstStoreItemPack && item < kFirstStoreItemPack + kNumStoreItemPacks;
 }
 
-// Items by page and position; -1 empty. Page 4 comes from the pack table.
-constexpr int kPageItems[4][StoreScreen::kNumPositions] = {
-    {13, 14, 16, 15, 0, 1, 2, 3, -1},
-    {6, 5, 4, 7, 8, 17, -1, -1, -1},
-    {10, 11, 12, 18, 19, 20, 21, 22, -1},
-    {23, 26, 24, 25, 28, -1, -1, -1, -1},
+// Items by page and position. Page 4 comes from the pack table.
+constexpr StoreItem kPageItems[4][StoreScreen::kNumPositions] = {
+    {STORE_ITEM_PACKET_UPGRADE, STORE_ITEM_POOL_CLEANER, STORE_ITEM_RAKE, STORE_ITEM_ROOF_CLEANER,
+     STORE_ITEM_PLANT_GATLING_PEA, STORE_ITEM_PLANT_TWIN_SUNFLOWER, STORE_ITEM_PLANT_GLOOM_SHROOM,
+     STORE_ITEM_PLANT_CATTAIL, STORE_ITEM_NONE},
+    {STORE_ITEM_PLANT_SPIKEROCK, STORE_ITEM_PLANT_GOLD_MAGNET, STORE_ITEM_PLANT_WINTER_MELON,
+     STORE_ITEM_PLANT_COB_CANNON, STORE_ITEM_PLANT_IMITATER, STORE_ITEM_FIRST_AID_WALLNUT,
+     STORE_ITEM_NONE, STORE_ITEM_NONE, STORE_ITEM_NONE},
+    {STORE_ITEM_POTTED_MARIGOLD_1, STORE_ITEM_POTTED_MARIGOLD_2, STORE_ITEM_POTTED_MARIGOLD_3,
+     STORE_ITEM_GOLD_WATERING_CAN, STORE_ITEM_FERTILIZER, STORE_ITEM_BUG_SPRAY,
+     STORE_ITEM_PHONOGRAPH, STORE_ITEM_GARDEN_GLOVE, STORE_ITEM_NONE},
+    {STORE_ITEM_MUSHROOM_GARDEN, STORE_ITEM_AQUARIUM_GARDEN, STORE_ITEM_WHEELBARROW,
+     STORE_ITEM_SNAIL, STORE_ITEM_MYSTERY_POTTED_PLANT, STORE_ITEM_NONE, STORE_ITEM_NONE,
+     STORE_ITEM_NONE, STORE_ITEM_NONE},
 };
 
 void DrawIf(Kova::Graphics* g, Kova::Image* image, int x, int y)
@@ -75,11 +84,11 @@ int StoreScreen::GetItemCost(StoreItem item)
         3000, 20,  300, 3000, kNoPrice, 750,                  // 23..28: gardens, snail, present
     };
     const int i = int(item);
-    if (i == 9)
-        return Purchases(9) == 0 ? 200 : 500;
-    if (i == 13) {
+    if (i == STORE_ITEM_NOT_OFFERED)
+        return Purchases(STORE_ITEM_NOT_OFFERED) == 0 ? 200 : 500;
+    if (i == STORE_ITEM_PACKET_UPGRADE) {
         static constexpr int kSlotPrices[] = {75, 500, 2000, 8000};
-        return kSlotPrices[std::clamp(Purchases(13), 0, 3)];
+        return kSlotPrices[std::clamp(Purchases(STORE_ITEM_PACKET_UPGRADE), 0, 3)];
     }
     if (i >= 0 && i < int(std::size(kPrices)))
         return kPrices[i];
@@ -96,26 +105,27 @@ bool StoreScreen::CanAffordItem(StoreItem item)
 
 bool StoreScreen::IsPottedPlant(StoreItem item)
 {
-    return item == 10 || item == 11 || item == 12 || item == 28;
+    return item == STORE_ITEM_POTTED_MARIGOLD_1 || item == STORE_ITEM_POTTED_MARIGOLD_2 ||
+           item == STORE_ITEM_POTTED_MARIGOLD_3 || item == STORE_ITEM_MYSTERY_POTTED_PLANT;
 }
 
 bool StoreScreen::IsItemSoldOut(StoreItem item)
 {
     const int slot = Purchases(item);
     switch (int(item)) {
-    case -1:
+    case STORE_ITEM_NONE:
         return false;
-    case 13:
+    case STORE_ITEM_PACKET_UPGRADE:
         return slot >= 3;
-    case 19:
-    case 20:
+    case STORE_ITEM_FERTILIZER:
+    case STORE_ITEM_BUG_SPRAY:
         return slot - 1000 > 15;
-    case 9:
+    case STORE_ITEM_NOT_OFFERED:
         return slot >= 2;
-    case 10:
-    case 11:
-    case 12:
-    case 28: {
+    case STORE_ITEM_POTTED_MARIGOLD_1:
+    case STORE_ITEM_POTTED_MARIGOLD_2:
+    case STORE_ITEM_POTTED_MARIGOLD_3:
+    case STORE_ITEM_MYSTERY_POTTED_PLANT: {
         const bool full =
             gTurvApp && gTurvApp->mZenGarden && gTurvApp->mZenGarden->IsZenGardenFull(true);
         // A stamp later than today (the clock set back) still counts as today's purchase.
@@ -130,22 +140,22 @@ bool StoreScreen::IsItemUnavailable(StoreItem item)
 {
     const bool finished = Finished();
     switch (int(item)) {
-    case 15:
+    case STORE_ITEM_ROOF_CLEANER:
         return Level() < 42 && !finished;
-    case 2:
-    case 3:
+    case STORE_ITEM_PLANT_GLOOM_SHROOM:
+    case STORE_ITEM_PLANT_CATTAIL:
         return Level() < 35 && !finished;
-    case 5:
-    case 6:
+    case STORE_ITEM_PLANT_GOLD_MAGNET:
+    case STORE_ITEM_PLANT_SPIKEROCK:
         return Level() < 41 && !finished;
-    case 4:
-    case 7:
-    case 8:
-    case 17:
+    case STORE_ITEM_PLANT_WINTER_MELON:
+    case STORE_ITEM_PLANT_COB_CANNON:
+    case STORE_ITEM_PLANT_IMITATER:
+    case STORE_ITEM_FIRST_AID_WALLNUT:
         return !finished;
-    case 32:
-    case 33:
-    case 34:
+    case STORE_ITEM_EMPTY_PACK_3:
+    case STORE_ITEM_EMPTY_PACK_4:
+    case STORE_ITEM_EMPTY_PACK_5:
         return true;
     default:
         return false;
@@ -156,7 +166,7 @@ bool StoreScreen::IsComingSoon(StoreItem item)
 {
     if (IsPottedPlant(item))
         return !Finished();
-    if (item >= 30 && item <= 34)
+    if (item >= STORE_ITEM_MINI_GAME_PACK_1 && item <= STORE_ITEM_EMPTY_PACK_5)
         return Profile() != nullptr && Profile()->mShopIntroState != PlayerInfo::SHOP_INTRO_DONE;
     return false;
 }
@@ -164,29 +174,29 @@ bool StoreScreen::IsComingSoon(StoreItem item)
 int StoreScreen::GetSalesMessage(StoreItem item)
 {
     const int i = int(item);
-    if (i >= 0 && i <= 9)
+    if (i >= STORE_ITEM_PLANT_GATLING_PEA && i <= STORE_ITEM_NOT_OFFERED)
         return 2000 + i;
-    if (i == 13)
-        return 2011 + std::clamp(Purchases(13), 0, 3);
+    if (i == STORE_ITEM_PACKET_UPGRADE)
+        return 2011 + std::clamp(Purchases(STORE_ITEM_PACKET_UPGRADE), 0, 3);
     static constexpr int kMessages[] = {
         2010, 2010, 2010, -1,   2026, 2027, 2028, 2033, 2019, // 10..18
         2020, 2022, 2021, 2023, 2032, 2024, 2025, 2029, -1,   // 19..27
         2035,                                                 // 28
     };
-    if (i >= 10 && i <= 28)
-        return kMessages[i - 10];
+    if (i >= STORE_ITEM_POTTED_MARIGOLD_1 && i <= STORE_ITEM_MYSTERY_POTTED_PLANT)
+        return kMessages[i - STORE_ITEM_POTTED_MARIGOLD_1];
     return -1;
 }
 
 StoreItem StoreScreen::GetStoreItemType(int position) const
 {
     if (position < 0 || position >= kNumPositions || mPage < 0 || mPage >= kNumPages)
-        return StoreItem(-1);
+        return STORE_ITEM_NONE;
     if (mPage == 4) {
         const StoreItemPack* pack = GetStoreItemPackAtPos(position, 4);
-        return pack ? pack->mItem : StoreItem(-1);
+        return pack ? pack->mItem : STORE_ITEM_NONE;
     }
-    return StoreItem(kPageItems[mPage][position]);
+    return kPageItems[mPage][position];
 }
 
 bool StoreScreen::IsPageShown(int page) const
@@ -256,13 +266,14 @@ void DrawStoreItemIcon(Kova::Graphics* g, int x, int y, StoreItem item, int slot
     using namespace Kova;
     const int i = int(item);
     auto at = [&](Image* image, int dx, int dy) { DrawIf(g, image, x + IAS(dx), y + IAS(dy)); };
-    if (i >= 0 && i <= 8) {
-        DrawSmallSeedPacket(g, float(x + IAS(i == 8 ? -1 : 0)), float(y + IAS(34)),
-                            SeedType(i + 40), SeedType(-1), 0.0f, 255, false, false, true, false,
-                            false);
+    if (i >= STORE_ITEM_PLANT_GATLING_PEA && i <= STORE_ITEM_PLANT_IMITATER) {
+        DrawSmallSeedPacket(g, float(x + IAS(i == STORE_ITEM_PLANT_IMITATER ? -1 : 0)),
+                            float(y + IAS(34)), SeedType(i + 40), SeedType(-1), 0.0f, 255, false,
+                            false, true, false, false);
         return;
     }
-    if (i == 10 || i == 11 || i == 12) {
+    if (i == STORE_ITEM_POTTED_MARIGOLD_1 || i == STORE_ITEM_POTTED_MARIGOLD_2 ||
+        i == STORE_ITEM_POTTED_MARIGOLD_3) {
         PottedPlant plant;
         plant.InitializePottedPlant(38);
         plant.mFacing = 0;
@@ -273,7 +284,7 @@ void DrawStoreItemIcon(Kova::Graphics* g, int x, int y, StoreItem item, int slot
     }
     const Color white(255, 255, 255, 255);
     switch (i) {
-    case 13: {
+    case STORE_ITEM_PACKET_UPGRADE: {
         at(IMAGE_STORE_PACKETUPGRADE, -7, 16);
         const KovaString label = ZelReplaceNumberString(
             ZelStringTranslate(L"[STORE_UPGRADE_SLOTS]"), L"{SLOTS}", std::min(slotCount, 9));
@@ -282,38 +293,40 @@ void DrawStoreItemIcon(Kova::Graphics* g, int x, int y, StoreItem item, int slot
                              true);
         return;
     }
-    case 14:
+    case STORE_ITEM_POOL_CLEANER:
         return at(IMAGE_ICON_POOLCLEANER, 16, 34);
-    case 15:
+    case STORE_ITEM_ROOF_CLEANER:
         return at(IMAGE_ICON_ROOFCLEANER, 10, 42);
-    case 16:
+    case STORE_ITEM_RAKE:
         return at(IMAGE_ICON_RAKE, 10, 34);
-    case 17:
+    case STORE_ITEM_FIRST_AID_WALLNUT:
         return at(IMAGE_STORE_FIRSTAIDWALLNUTICON, 0, 22);
-    case 18:
+    case STORE_ITEM_GOLD_WATERING_CAN:
         return at(IMAGE_REANIM_ZENGARDEN_WATERINGCAN1_GOLD, 6, 28);
-    case 19:
-    case 20:
-        at(i == 19 ? IMAGE_REANIM_ZENGARDEN_FERTILIZER_BAG1
-                   : IMAGE_REANIM_ZENGARDEN_BUGSPRAY_BOTTLE_SHOP,
-           i == 19 ? 5 : 12, 28);
-        ZelDrawString(g, L"x5", x + IAS(i == 19 ? 50 : 47), y + IAS(65), FONT_VAVOZAVEVEVADED15,
-                      white, DS_ALIGN_RIGHT);
+    case STORE_ITEM_FERTILIZER:
+    case STORE_ITEM_BUG_SPRAY:
+        at(i == STORE_ITEM_FERTILIZER ? IMAGE_REANIM_ZENGARDEN_FERTILIZER_BAG1
+                                      : IMAGE_REANIM_ZENGARDEN_BUGSPRAY_BOTTLE_SHOP,
+           i == STORE_ITEM_FERTILIZER ? 5 : 12, 28);
+        ZelDrawString(g, L"x5", x + IAS(i == STORE_ITEM_FERTILIZER ? 50 : 47), y + IAS(65),
+                      FONT_VAVOZAVEVEVADED15, white, DS_ALIGN_RIGHT);
         return;
-    case 21:
+    case STORE_ITEM_PHONOGRAPH:
         return at(IMAGE_PHONOGRAPH, 3, 28);
-    case 22:
+    case STORE_ITEM_GARDEN_GLOVE:
         return at(IMAGE_ZEN_GARDENGLOVE, 5, 28);
-    case 23:
-    case 26:
-        StretchIf(g, i == 23 ? IMAGE_STORE_MUSHROOMGARDENICON : IMAGE_STORE_AQUARIUMGARDENICON, x,
-                  y + IAS(28), IAS(50), IAS(40));
+    case STORE_ITEM_MUSHROOM_GARDEN:
+    case STORE_ITEM_AQUARIUM_GARDEN:
+        StretchIf(g,
+                  i == STORE_ITEM_MUSHROOM_GARDEN ? IMAGE_STORE_MUSHROOMGARDENICON
+                                                  : IMAGE_STORE_AQUARIUMGARDENICON,
+                  x, y + IAS(28), IAS(50), IAS(40));
         return;
-    case 24:
+    case STORE_ITEM_WHEELBARROW:
         return at(IMAGE_ZEN_WHEELBARROW, 5, 28);
-    case 25:
+    case STORE_ITEM_SNAIL:
         return at(IMAGE_REANIM_DUVUDU_TURN3, 0, 36);
-    case 28:
+    case STORE_ITEM_MYSTERY_POTTED_PLANT:
         return at(IMAGE_PRESENT, 5, 28);
     default:
         break;
@@ -323,8 +336,8 @@ void DrawStoreItemIcon(Kova::Graphics* g, int x, int y, StoreItem item, int slot
     int state = StoreScreen::STORE_TUTORIAL_NORMAL;
     int phase = -1;
     GetTutorialState(state, phase);
-    const bool colourised =
-        pulse && i == 29 && state == StoreScreen::STORE_TUTORIAL_PACK && phase >= 0;
+    const bool colourised = pulse && i == STORE_ITEM_PACK_MINI_GAME &&
+                            state == StoreScreen::STORE_TUTORIAL_PACK && phase >= 0;
     if (colourised) {
         const int q = phase <= 253 ? phase : 508 - phase;
         const int b = q / 2 + 125;
@@ -336,7 +349,7 @@ void DrawStoreItemIcon(Kova::Graphics* g, int x, int y, StoreItem item, int slot
     StretchIf(g, IMAGE_SELECTORSCREEN_QUICKPLAY_FRAME, x + IAS(-2), y + IAS(23), IAS(56), IAS(48));
     if (colourised) {
         g->SetColorizeImages(false);
-        g->SetDrawMode(0);
+        g->SetDrawMode(Kova::DRAW_MODE_NORMAL);
     }
 }
 

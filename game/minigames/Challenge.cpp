@@ -24,9 +24,6 @@
 
 namespace {
 
-constexpr int kStyleHint = 7;
-constexpr int kStyleLastStand = 13;
-
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
 // The board's next-wave countdown and its recorded start value.
@@ -136,7 +133,8 @@ void Challenge::StartLevel()
             text = ZelReplaceNumberString(ZelStringTranslate(L"[ADVICE_SURVIVE_FLAGS]"), L"{FLAGS}",
                                           TurvApp::IsSurvivalHard(gameMode) ? 10 : 5);
         mBoard->DisplayAdvice(text,
-                              mode == GAMEMODE_CHALLENGE_LAST_STAND ? kStyleLastStand : kStyleHint,
+                              mode == GAMEMODE_CHALLENGE_LAST_STAND ? MESSAGE_STYLE_LAST_STAND
+                                                                    : MESSAGE_STYLE_HINT,
                               ADVICE_SURVIVE);
     }
     if (mode == GAMEMODE_CHALLENGE_ART_CHALLENGE_WALLNUT ||
@@ -146,7 +144,7 @@ void Challenge::StartLevel()
             mode == GAMEMODE_CHALLENGE_ART_CHALLENGE_WALLNUT     ? L"[ADVICE_FILL_IN_WALLNUTS]"
             : mode == GAMEMODE_CHALLENGE_ART_CHALLENGE_SUNFLOWER ? L"[ADVICE_FILL_IN_SPACES]"
                                                                  : L"[ADVICE_FILL_IN_STARFRUIT]";
-        mBoard->DisplayAdvice(key, kStyleHint, ADVICE_NONE);
+        mBoard->DisplayAdvice(key, MESSAGE_STYLE_HINT, ADVICE_NONE);
     }
     if (mApp->IsSlotMachineLevel())
         mBoard->SetTutorialState(TUTORIAL_STEP_SLOT_PULL);
@@ -293,7 +291,7 @@ bool Challenge::MouseUp(int x, int y)
     const int mode = mApp->mGameMode;
     if (mode == GAMEMODE_CHALLENGE_JUMBLIX) {
         if (mJumblixDragging && mBoard->mAdvice->mDuration <= 0 && mChallengeScore == 0)
-            mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_DRAG_TO_MATCH_3]", kStyleHint,
+            mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_DRAG_TO_MATCH_3]", MESSAGE_STYLE_HINT,
                                   ADVICE_JUMBLIX_DRAG_TO_MATCH_3);
         JumblixDragCancel();
     }

@@ -21,8 +21,6 @@
 #include "game/zombies/Zombie.h"
 
 namespace {
-
-constexpr int kStyleFishgrave = 9;
 constexpr int kSeedSnorkel = 58;
 constexpr int kSeedTrophy = 59;
 constexpr int kBrainPrice = 5;
@@ -49,7 +47,7 @@ int ArrowX(Board* board, int packet)
 
 void Challenge::FishgraveStart()
 {
-    mBoard->DisplayAdvice(L"[ADVICE_FISHGRAVE_CLICK_TO_FEED]", kStyleFishgrave,
+    mBoard->DisplayAdvice(L"[ADVICE_FISHGRAVE_CLICK_TO_FEED]", MESSAGE_STYLE_MODE_ADVICE,
                           ADVICE_FISHGRAVE_CLICK_TO_FEED);
     FishgraveSpawnSnorkel();
     FishgraveSpawnSnorkel();
@@ -125,18 +123,18 @@ void Challenge::FishgraveUpdate()
         b->DisplayAdvice(
             ZelReplaceNumberString(ZelStringTranslate(L"[ADVICE_FISHGRAVE_COLLECT_SUN]"),
                                    L"{SCORE}", kTrophyPrice),
-            kStyleFishgrave, ADVICE_FISHGRAVE_COLLECT_SUN);
+            MESSAGE_STYLE_MODE_ADVICE, ADVICE_FISHGRAVE_COLLECT_SUN);
 
     const int sun = std::clamp(b->mSunMoney, 0, kTrophyPrice);
     b->mProgressMeterWidth = ZelAnimateCurve(0, kTrophyPrice, sun, 0, 150, CURVE_LINEAR);
     if (sun > 899)
-        b->DisplayAdvice(L"[ADVICE_ALMOST_THERE]", kStyleFishgrave, ADVICE_ALMOST_THERE);
+        b->DisplayAdvice(L"[ADVICE_ALMOST_THERE]", MESSAGE_STYLE_MODE_ADVICE, ADVICE_ALMOST_THERE);
 
     if (sun >= 110 && b->mTutorialState == TUTORIAL_STEP_NONE) {
         // Set directly: the board's own entry action for the state is not wanted here.
         b->mTutorialState = TUTORIAL_STEP_AQUARIUM_HINT_1;
         b->TutorialArrowShow(ArrowX(b, 0), 0);
-        b->DisplayAdvice(L"[ADVICE_FISHGRAVE_BUY_SNORKEL]", kStyleFishgrave,
+        b->DisplayAdvice(L"[ADVICE_FISHGRAVE_BUY_SNORKEL]", MESSAGE_STYLE_MODE_ADVICE,
                          ADVICE_FISHGRAVE_BUY_SNORKEL);
     } else if (sun <= 99 && b->mTutorialState == TUTORIAL_STEP_AQUARIUM_HINT_1) {
         b->TutorialArrowRemove();
@@ -147,7 +145,7 @@ void Challenge::FishgraveUpdate()
     if (sun > 999 && b->mTutorialState == TUTORIAL_STEP_AQUARIUM_HINT_2) {
         b->mTutorialState = TUTORIAL_STEP_AQUARIUM_HINT_3;
         b->TutorialArrowShow(ArrowX(b, 1), b->mSeedBank->mY + b->mSeedBank->mSeedPackets[1].mY);
-        b->DisplayAdvice(L"[ADVICE_FISHGRAVE_CLICK_TROPHY]", kStyleFishgrave,
+        b->DisplayAdvice(L"[ADVICE_FISHGRAVE_CLICK_TROPHY]", MESSAGE_STYLE_MODE_ADVICE,
                          ADVICE_FISHGRAVE_CLICK_TROPHY);
     } else if (sun <= 999 && b->mTutorialState == TUTORIAL_STEP_AQUARIUM_HINT_3) {
         b->TutorialArrowRemove();

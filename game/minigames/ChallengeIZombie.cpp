@@ -8,6 +8,7 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
@@ -40,8 +41,6 @@ constexpr int kDefenderFilter = 2;
 constexpr int kNoFilter = -1;
 constexpr int kCurveEaseIn = 1;
 constexpr int kLootDropFactor = 12;
-constexpr MessageStyle kRefusalStyle = MessageStyle(6);
-constexpr MessageStyle kHintStyle = MessageStyle(7);
 
 // One step of a puzzle's layout: count 0 puts the seed in the cell (column, row); otherwise
 // count defenders go to random cells of the row (-1 all rows) left of the line.
@@ -276,7 +275,7 @@ void Challenge::IZombieSetupPlant(Plant* plant)
 
 void Challenge::IZombieStart()
 {
-    mBoard->DisplayAdvice(L"[ADVICE_I_ZOMBIE_EAT_ALL_BRAINS]", kHintStyle,
+    mBoard->DisplayAdvice(L"[ADVICE_I_ZOMBIE_EAT_ALL_BRAINS]", MESSAGE_STYLE_HINT,
                           ADVICE_I_ZOMBIE_EAT_ALL_BRAINS);
 }
 
@@ -302,10 +301,10 @@ void Challenge::IZombieMouseDownWithZombie(int x, int y, int clickCount)
     if (CanPlantAt(column, row, seed) != 0) {
         mBoard->ClearAdvice(ADVICE_NONE);
         if (seed == SEED_ZOMBIE_BUNGEE)
-            mBoard->DisplayAdvice(L"[ADVICE_I_ZOMBIE_LEFT_OF_LINE]", kRefusalStyle,
+            mBoard->DisplayAdvice(L"[ADVICE_I_ZOMBIE_LEFT_OF_LINE]", MESSAGE_STYLE_HINT_LONG,
                                   ADVICE_I_ZOMBIE_LEFT_OF_LINE);
         else
-            mBoard->DisplayAdvice(L"[ADVICE_I_ZOMBIE_NOT_PASSED_LINE]", kRefusalStyle,
+            mBoard->DisplayAdvice(L"[ADVICE_I_ZOMBIE_NOT_PASSED_LINE]", MESSAGE_STYLE_HINT_LONG,
                                   ADVICE_I_ZOMBIE_NOT_PASSED_LINE);
         return;
     }
@@ -473,6 +472,6 @@ void Challenge::IZombieDrawPlant(Kova::Graphics* g, Plant* plant)
     IZombieSetPlantFilterEffect(plant, kNoFilter);
     body->DrawRenderGroup(g, 0);
     IZombieSetPlantFilterEffect(plant, kNoFilter);
-    g->SetDrawMode(0);
+    g->SetDrawMode(Kova::DRAW_MODE_NORMAL);
     g->SetColorizeImages(false);
 }

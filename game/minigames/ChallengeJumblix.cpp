@@ -33,7 +33,6 @@ constexpr int kWinningMatches = 75;
 constexpr int kHintSteps = 1500;
 constexpr int kStuckSteps = 500;
 constexpr int kMotionSteps = 100;
-constexpr int kStyleHint = 7;
 constexpr int kPushDistance = 30;
 constexpr int kWobble = 20;
 constexpr int kFlashSteps = 300;
@@ -72,7 +71,7 @@ void Challenge::JumblixStart()
     mBoard->DisplayAdvice(mApp->mGameMode == GAMEMODE_CHALLENGE_JUMBLIX
                               ? L"[ADVICE_JUMBLIX_DRAG_TO_MATCH_3]"
                               : L"[ADVICE_JUMBLIX_TWIST_TO_MATCH_3]",
-                          kStyleHint, ADVICE_NONE);
+                          MESSAGE_STYLE_HINT, ADVICE_NONE);
 }
 
 void Challenge::JumblixMakeStartBoard()
@@ -188,7 +187,7 @@ void Challenge::UpdateJumblix()
         !mBoard->mAdviceShown[ADVICE_JUMBLIX_USE_CRATER_2] &&
         mBoard->CanTakeSunMoney(mBoard->GetCurrentPlantCost(SEED_JUMBLIX_CRATER, SEED_NONE)) &&
         JumblixCanClearCrater() && !mBoard->mLevelAwardSpawned)
-        mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_USE_CRATER_2]", kStyleHint,
+        mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_USE_CRATER_2]", MESSAGE_STYLE_HINT,
                               ADVICE_JUMBLIX_USE_CRATER_2);
 
     mChallengeGridX = -1;
@@ -291,7 +290,8 @@ void Challenge::JumblixScore(int column, int row, int length, bool horizontal)
         for (int i = 0; i < 4; ++i)
             bank->mSeedPackets[i].SetPacketType(packets[i], SEED_NONE);
         bank->mNumPackets = 4;
-        mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_SAVE_SUN]", kStyleHint, ADVICE_JUMBLIX_SAVE_SUN);
+        mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_SAVE_SUN]", MESSAGE_STYLE_HINT,
+                              ADVICE_JUMBLIX_SAVE_SUN);
         if (JumblixCanClearCrater()) {
             bank->mSeedPackets[kCraterPacket].SetPacketType(SEED_JUMBLIX_CRATER, SEED_NONE);
             bank->mNumPackets = 5;
@@ -301,9 +301,9 @@ void Challenge::JumblixScore(int column, int row, int length, bool horizontal)
             mBoard->DisplayAdvice(
                 ZelReplaceNumberString(ZelStringTranslate(L"[ADVICE_JUMBLIX_MATCH_3]"), L"{SCORE}",
                                        kWinningMatches),
-                kStyleHint, ADVICE_JUMBLIX_MATCH_3);
+                MESSAGE_STYLE_HINT, ADVICE_JUMBLIX_MATCH_3);
         if (mChallengeScore > 69)
-            mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_ALMOST_THERE]", kStyleHint,
+            mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_ALMOST_THERE]", MESSAGE_STYLE_HINT,
                                   ADVICE_ALMOST_THERE);
     }
 
@@ -330,7 +330,8 @@ void Challenge::JumblixCheckStuckState()
         return;
     mChallengeState = STATECHALLENGE_JUMBLIX_NO_MOVES;
     mChallengeStateCounter = kStuckSteps;
-    mBoard->DisplayAdviceAgain(L"[ADVICE_JUMBLIX_NO_MOVES]", kStyleHint, ADVICE_JUMBLIX_NO_MOVES);
+    mBoard->DisplayAdviceAgain(L"[ADVICE_JUMBLIX_NO_MOVES]", MESSAGE_STYLE_HINT,
+                               ADVICE_JUMBLIX_NO_MOVES);
 }
 
 void Challenge::JumblixShuffle()
@@ -432,7 +433,7 @@ void Challenge::ZombieAtePlant(Zombie*, Plant* plant)
     if (bank->mNumPackets == 4) {
         bank->mSeedPackets[kCraterPacket].SetPacketType(SEED_JUMBLIX_CRATER, SEED_NONE);
         bank->mNumPackets = 5;
-        mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_USE_CRATER_1]", kStyleHint,
+        mBoard->DisplayAdvice(L"[ADVICE_JUMBLIX_USE_CRATER_1]", MESSAGE_STYLE_HINT,
                               ADVICE_JUMBLIX_USE_CRATER_1);
     }
     JumblixCheckStuckState();

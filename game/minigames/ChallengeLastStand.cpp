@@ -1,5 +1,6 @@
 // The last stand: each stage starts with a planting phase that the player ends with the board's
 // second button; a won stage brings the planting phase of the next one back.
+#include "game/dialogs/MessageWidget.h"
 #include "game/minigames/Challenge.h"
 
 #include <algorithm>
@@ -14,8 +15,6 @@
 #include "game/res/Resources.h"
 
 namespace {
-
-constexpr int kStyleLastStand = 13;
 // Plants busy with a long task are ready again soon after a stage.
 constexpr int kBusyPlantStepsAfterStage = 200;
 
@@ -56,7 +55,7 @@ void Challenge::LastStandCompletedStage()
         TurvApp::Pluralize(mBoard->GetSurvivalFlagsCompleted(), L"[ONE_FLAG]", L"[COUNT_FLAGS]");
     mBoard->DisplayAdvice(
         ZelReplaceString(ZelStringTranslate(L"[SUCCESSFULLY_DEFENDED]"), L"{FLAGS}", flags),
-        kStyleLastStand, ADVICE_NONE);
+        MESSAGE_STYLE_LAST_STAND, ADVICE_NONE);
     mSurvivalStage += 1;
     mBoard->mLevelComplete = false;
     mBoard->InitZombieWaves();

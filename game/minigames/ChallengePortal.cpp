@@ -10,6 +10,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/board/NewGridItem.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelRandom.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/DoziMower.h"
@@ -19,8 +20,6 @@
 #include "game/zombies/Zombie.h"
 
 namespace {
-
-constexpr int kStyleHint = 7;
 constexpr int kFirstMove = 9000;
 constexpr int kMoveInterval = 6000;
 constexpr int kMoveWarning = 500;
@@ -72,7 +71,7 @@ void Challenge::UpdatePortalCombat()
     }
     --mChallengeStateCounter;
     if (mChallengeStateCounter == kMoveWarning)
-        mBoard->DisplayAdviceAgain(L"[ADVICE_PORTAL_RELOCATING]", kStyleHint,
+        mBoard->DisplayAdviceAgain(L"[ADVICE_PORTAL_RELOCATING]", MESSAGE_STYLE_HINT,
                                    ADVICE_PORTAL_RELOCATING);
     if (mChallengeStateCounter < 1) {
         mBoard->ClearAdvice(ADVICE_PORTAL_RELOCATING);

@@ -6,6 +6,7 @@
 #include "game/app/ReanimTrackIds.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticleDefinition.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int kGridCells = kMaxGridSizeX * 5;
-constexpr ReanimationType kReanimHammer = 99;
 
 struct SeedVases {
     SeedType mSeed;
@@ -262,7 +262,8 @@ void Challenge::ScaryPotterChangePotType(GridItemState look, int howMany)
 void Challenge::ScaryPotterStart()
 {
     if (mApp->IsAdventureMode())
-        mBoard->DisplayAdvice(L"[ADVICE_USE_SHOVEL_ON_POTS]", 8, ADVICE_USE_SHOVEL_ON_POTS);
+        mBoard->DisplayAdvice(L"[ADVICE_USE_SHOVEL_ON_POTS]", MESSAGE_STYLE_HINT_STAYS,
+                              ADVICE_USE_SHOVEL_ON_POTS);
 }
 
 void Challenge::ScaryPotterMalletPot(GridItem* vase)
@@ -273,7 +274,7 @@ void Challenge::ScaryPotterMalletPot(GridItem* vase)
     mChallengeGridY = vase->mGridY;
     const float x = float(mBoard->GridToPixelX(vase->mGridX, vase->mGridY));
     const float y = float(mBoard->GridToPixelY(vase->mGridX, vase->mGridY));
-    Reanimation* hammer = mApp->AddReanimation(x, y, 400000, kReanimHammer, true);
+    Reanimation* hammer = mApp->AddReanimation(x, y, 400000, REANIM_HAMMER, true);
     if (hammer != nullptr) {
         hammer->PlayReanim(ReanimTrackId_anim_open_pot, REANIM_PLAY_ONCE_AND_HOLD, 0, 40);
         mReanimChallenge = mApp->ReanimationGetID(hammer);
@@ -330,7 +331,7 @@ void Challenge::ScaryPotterOpenPot(GridItem* vase)
     const GridItemState look = vase->mGridItemState;
     vase->GridItemDie();
     if (mBoard->mAdviceType == ADVICE_USE_SHOVEL_ON_POTS)
-        mBoard->DisplayAdvice(L"[ADVICE_DESTROY_POTS_TO_FINISH_LEVEL]", 7,
+        mBoard->DisplayAdvice(L"[ADVICE_DESTROY_POTS_TO_FINISH_LEVEL]", MESSAGE_STYLE_HINT,
                               ADVICE_DESTROY_POTS_TO_FINISH_LEVEL);
     if (ScaryPotterIsCompleted()) {
         if (mApp->IsScaryPotterLevel() && !mBoard->IsFinalScaryPotterStage())

@@ -6,6 +6,7 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ReanimatorDefinition.h"
 #include "game/effects/ZelColor.h"
@@ -21,11 +22,9 @@
 
 namespace {
 
-constexpr ReanimationType kReanimSlotMachine = 100;
 constexpr int kPullPrice = 25;
 constexpr int kSunGoal = 2000;
 constexpr int kSpinAgainSteps = 500;
-constexpr int kStyleSlotMachine = 16;
 constexpr int kPayoutY = 600;
 
 // The handle track plays once and holds its last frame.
@@ -53,9 +52,9 @@ void Challenge::SlotMachineCreateHandle()
     const int unit = std::max(1, Kova::InvertAndScale(1));
     const int x = rect.mX / unit + rect.mWidth + Kova::Challenge_Slot_Machine_Handle_Offset_X;
     const int y = rect.mY / unit + Kova::Challenge_Slot_Machine_Handle_Offset_Y;
-    ReanimatorEnsureDefinitionLoaded(kReanimSlotMachine, true);
+    ReanimatorEnsureDefinitionLoaded(REANIM_SLOTMACHINE, true);
     Reanimation* handle =
-        mApp->AddReanimation(float(x), float(y), 700000, kReanimSlotMachine, false);
+        mApp->AddReanimation(float(x), float(y), 700000, REANIM_SLOTMACHINE, false);
     if (handle == nullptr)
         return;
     // Stepped by the mode rules, not by the effect system.
@@ -82,7 +81,8 @@ void Challenge::UpdateSlotMachine()
 {
     const int sun = std::clamp(mBoard->mSunMoney, 0, kSunGoal);
     if (sun > kSunGoal - 101)
-        mBoard->DisplayAdvice(L"[ADVICE_ALMOST_THERE]", kStyleSlotMachine, ADVICE_ALMOST_THERE);
+        mBoard->DisplayAdvice(L"[ADVICE_ALMOST_THERE]", MESSAGE_STYLE_SLOT_MACHINE,
+                              ADVICE_ALMOST_THERE);
     if (sun > kSunGoal - 1) {
         SpawnLevelAward(4, 2);
         mBoard->ClearAdvice(ADVICE_NONE);
@@ -94,7 +94,7 @@ void Challenge::UpdateSlotMachine()
         mBoard->DisplayAdvice(
             ZelReplaceNumberString(ZelStringTranslate(L"[ADVICE_SLOT_MACHINE_COLLECT_SUN]"),
                                    L"{SCORE}", kSunGoal),
-            kStyleSlotMachine, ADVICE_SLOT_MACHINE_COLLECT_SUN, nullptr, raised);
+            MESSAGE_STYLE_SLOT_MACHINE, ADVICE_SLOT_MACHINE_COLLECT_SUN, nullptr, raised);
 
     if (mChallengeState != STATECHALLENGE_SLOT_MACHINE_ROLLING) {
         if (AdviceIsShowing() || mBoard->mLevelAwardSpawned)
@@ -103,8 +103,8 @@ void Challenge::UpdateSlotMachine()
             --mChallengeStateCounter;
         if (mChallengeStateCounter == 0 &&
             mBoard->mSunMoney + mBoard->CountSunBeingCollected() >= kPullPrice) {
-            mBoard->DisplayAdviceAgain(L"[ADVICE_SLOT_MACHINE_SPIN_AGAIN]", kStyleSlotMachine,
-                                       ADVICE_SLOT_MACHINE_SPIN_AGAIN);
+            mBoard->DisplayAdviceAgain(L"[ADVICE_SLOT_MACHINE_SPIN_AGAIN]",
+                                       MESSAGE_STYLE_SLOT_MACHINE, ADVICE_SLOT_MACHINE_SPIN_AGAIN);
             mChallengeStateCounter = kSpinAgainSteps;
         }
         return;
@@ -135,16 +135,16 @@ void Challenge::UpdateSlotMachine()
     if (a == b && b == c) {
         mApp->PlayFoley(FOLEY_DIAMOND);
         if (a == SEED_SLOT_DIAMOND) {
-            mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_DIAMOND_JACKPOT]", kStyleSlotMachine,
-                                  ADVICE_NONE);
+            mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_DIAMOND_JACKPOT]",
+                                  MESSAGE_STYLE_SLOT_MACHINE, ADVICE_NONE);
             payout(COIN_DIAMOND, 5, -1);
             mBoard->GrantAchievement(ACHIEVEMENT_LUCKY_SPIN, true);
         } else if (a == SEED_SLOT_SUN) {
-            mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_SUN_JACKPOT]", kStyleSlotMachine,
+            mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_SUN_JACKPOT]", MESSAGE_STYLE_SLOT_MACHINE,
                                   ADVICE_NONE);
             payout(COIN_SUN, 20, -1);
         } else {
-            mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_3_OF_A_KIND]", kStyleSlotMachine,
+            mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_3_OF_A_KIND]", MESSAGE_STYLE_SLOT_MACHINE,
                                   ADVICE_NONE, nullptr, raised);
             payout(COIN_USABLE_SEED_PACKET, 3, a);
         }
@@ -155,16 +155,16 @@ void Challenge::UpdateSlotMachine()
     const int pair = a == b || a == c ? a : b;
     mApp->PlayFoley(FOLEY_DIAMOND);
     if (pair == SEED_SLOT_DIAMOND) {
-        mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_2_DIAMONDS]", kStyleSlotMachine, ADVICE_NONE,
-                              nullptr, raised);
+        mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_2_DIAMONDS]", MESSAGE_STYLE_SLOT_MACHINE,
+                              ADVICE_NONE, nullptr, raised);
         single(COIN_DIAMOND, -1);
     } else if (pair == SEED_SLOT_SUN) {
-        mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_2_SUNS]", kStyleSlotMachine, ADVICE_NONE,
-                              nullptr, raised);
+        mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_2_SUNS]", MESSAGE_STYLE_SLOT_MACHINE,
+                              ADVICE_NONE, nullptr, raised);
         payout(COIN_SUN, 4, -1);
     } else {
-        mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_2_OF_A_KIND]", kStyleSlotMachine, ADVICE_NONE,
-                              nullptr, raised);
+        mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_2_OF_A_KIND]", MESSAGE_STYLE_SLOT_MACHINE,
+                              ADVICE_NONE, nullptr, raised);
         single(COIN_USABLE_SEED_PACKET, pair);
     }
 }

@@ -5,6 +5,7 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/board/NewGridItem.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
@@ -24,7 +25,6 @@ constexpr GridItemState kSquirrelRunningRight = GridItemState(11);
 constexpr GridItemState kSquirrelCaught = GridItemState(12);
 constexpr GridItemState kSquirrelZombie = GridItemState(13);
 constexpr int kSquirrels = 7;
-constexpr int kStyleHint = 7;
 
 GridItem* AddSquirrel(Board* board, int column, int row, GridItemState state, int countdown)
 {
@@ -137,7 +137,7 @@ void Challenge::SquirrelFound(GridItem* squirrel)
         if (Zombie* zombie = mBoard->AddZombieInRow(ZOMBIE_NORMAL, row, 0))
             zombie->mPosX = float(mBoard->GridToPixelX(column, row));
         squirrel->GridItemDie();
-        mBoard->DisplayAdvice(L"[ADVICE_SQUIRREL_ZOMBIE]", kStyleHint, ADVICE_NONE);
+        mBoard->DisplayAdvice(L"[ADVICE_SQUIRREL_ZOMBIE]", MESSAGE_STYLE_HINT, ADVICE_NONE);
         return;
     }
 
@@ -174,7 +174,7 @@ void Challenge::SquirrelFound(GridItem* squirrel)
         } else {
             mBoard->DisplayAdvice(TurvApp::Pluralize(left, L"[ADVICE_SQUIRRELS_ONE_LEFT]",
                                                      L"[ADVICE_SQUIRRELS_LEFT]"),
-                                  kStyleHint, ADVICE_NONE);
+                                  MESSAGE_STYLE_HINT, ADVICE_NONE);
         }
         return;
     }

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr ReanimationType kReanimRainCircle = 112;
-constexpr ReanimationType kReanimRainSplash = 113;
 constexpr int kRenderOrderRain = 200000;
 
 // Where and how each of the three splashes of a shower lands.
@@ -37,9 +35,9 @@ struct Splash {
     float mMaxScale;
 };
 constexpr Splash kSplashes[] = {
-    {kReanimRainSplash, 90, 240, 100, 200, 1.2f},
-    {kReanimRainCircle, 290, 410, 50, 150, 1.1f},
-    {kReanimRainSplash, 450, 580, 100, 200, 1.2f},
+    {REANIM_RAIN_SPLASH, 90, 240, 100, 200, 1.2f},
+    {REANIM_RAIN_CIRCLE, 290, 410, 50, 150, 1.1f},
+    {REANIM_RAIN_SPLASH, 450, 580, 100, 200, 1.2f},
 };
 
 bool IsRainingSeed(TurvApp* app, Board* board, SeedType seed)

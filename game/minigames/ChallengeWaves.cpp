@@ -2,6 +2,7 @@
 // clock runs, and the gravestones and messages that come with a wave in some modes.
 #include <iterator>
 
+#include "game/dialogs/MessageWidget.h"
 #include "game/minigames/Challenge.h"
 
 #include "game/app/TurvApp.h"
@@ -161,7 +162,7 @@ void Challenge::SpawnZombieWave()
     }
 
     if (mApp->IsBungeeBlitzLevel() && flagWave)
-        board->DisplayAdvice(L"[ADVICE_BUNGEES_INCOMING]", 7, ADVICE_NONE);
+        board->DisplayAdvice(L"[ADVICE_BUNGEES_INCOMING]", MESSAGE_STYLE_HINT, ADVICE_NONE);
 }
 
 void Challenge::GraveDangerSpawnRandomGrave()

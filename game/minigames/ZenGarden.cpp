@@ -2,6 +2,8 @@
 // taking them off, entering, leaving and switching gardens, and drawing a plant in its pot.
 #include "game/minigames/ZenGarden.h"
 #include "game/app/ReanimTrackIds.h"
+#include "game/dialogs/MessageWidget.h"
+#include "game/menus/StoreItem.h"
 
 #include <algorithm>
 
@@ -25,9 +27,6 @@
 
 namespace {
 
-constexpr int kMushroomGardenPurchase = 23;
-constexpr int kWheelbarrowPurchase = 24;
-constexpr int kAquariumPurchase = 26;
 constexpr int kPotVariation = 13;
 constexpr int kAquaticPotVariation = 14;
 constexpr int kSproutVariation = 15;
@@ -429,8 +428,8 @@ void ZenGarden::GotoNextGarden()
     if (mBoard->mApp->mEffectSystem)
         mBoard->mApp->mEffectSystem->EffectSystemFreeAll();
     PlayerInfo* profile = Profile();
-    const bool mushroom = profile && profile->mPurchases[kMushroomGardenPurchase] != 0;
-    const bool aquarium = profile && profile->mPurchases[kAquariumPurchase] != 0;
+    const bool mushroom = profile && profile->mPurchases[STORE_ITEM_MUSHROOM_GARDEN] != 0;
+    const bool aquarium = profile && profile->mPurchases[STORE_ITEM_AQUARIUM_GARDEN] != 0;
     if (mGardenType == GARDEN_MAIN)
         mGardenType = mushroom ? GARDEN_MUSHROOM : aquarium ? GARDEN_AQUARIUM : GARDEN_MAIN;
     else if (mGardenType == GARDEN_MUSHROOM)
@@ -448,8 +447,9 @@ void ZenGarden::GotoNextGarden()
         mBoard->mBackground = BACKGROUND_GREENHOUSE;
     }
     mBoard->mApp->DelayLoadBackgroundResource(group);
-    if (mGardenType != GARDEN_MAIN && profile && profile->mPurchases[kWheelbarrowPurchase] == 0)
-        mBoard->DisplayAdvice(L"[ADVICE_NEED_WHEELBARROW]", 9, ADVICE_NEED_WHEELBARROW);
+    if (mGardenType != GARDEN_MAIN && profile && profile->mPurchases[STORE_ITEM_WHEELBARROW] == 0)
+        mBoard->DisplayAdvice(L"[ADVICE_NEED_WHEELBARROW]", MESSAGE_STYLE_MODE_ADVICE,
+                              ADVICE_NEED_WHEELBARROW);
     ZenGardenInitLevel(true);
 }
 

@@ -8,12 +8,14 @@
 #include "game/app/ReanimTrackIds.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelCurves.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
+#include "game/menus/StoreItem.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
 #include "game/objects/CursorObject.h"
@@ -30,8 +32,6 @@ constexpr int kTurnToRight = 22;
 constexpr int kAsleep = 23;
 constexpr int kFallingAsleep = 24;
 constexpr int kWakingUp = 25;
-constexpr int kSnailPurchase = 25;
-constexpr int kChocolatePurchase = 27;
 constexpr int kSnailReanim = 110;
 constexpr int kZReanim = 70;
 constexpr float kSleepY = 210.0f;
@@ -63,7 +63,7 @@ void ShowSleepZs(Reanimation* anim, bool shown)
 bool ZenGarden::HasPurchasedDuvudu()
 {
     PlayerInfo* profile = Profile();
-    return profile && profile->mPurchases[kSnailPurchase] != 0;
+    return profile && profile->mPurchases[STORE_ITEM_SNAIL] != 0;
 }
 
 GridItem* ZenGarden::GetDuvudu()
@@ -91,19 +91,19 @@ bool ZenGarden::ShouldDuvuduBeAwake()
 {
     PlayerInfo* profile = Profile();
     return IsDuvuduHighOnChocolate() ||
-           (profile && Now() - profile->mPurchases[kSnailPurchase] < 181);
+           (profile && Now() - profile->mPurchases[STORE_ITEM_SNAIL] < 181);
 }
 
 bool ZenGarden::CanDropChocolate()
 {
     PlayerInfo* profile = Profile();
-    return HasPurchasedDuvudu() && profile->mPurchases[kChocolatePurchase] - 1000 <= 9;
+    return HasPurchasedDuvudu() && profile->mPurchases[STORE_ITEM_CHOCOLATE] - 1000 <= 9;
 }
 
 void ZenGarden::ResetDuvuduTimers()
 {
     if (PlayerInfo* profile = Profile()) {
-        profile->mPurchases[kSnailPurchase] = 2;
+        profile->mPurchases[STORE_ITEM_SNAIL] = 2;
         profile->mDuvuduChocolateTime = 0;
     }
 }
@@ -113,7 +113,7 @@ void ZenGarden::WakeDuvudu()
     PlayerInfo* profile = Profile();
     if (profile == nullptr)
         return;
-    profile->mPurchases[kSnailPurchase] = int(Now());
+    profile->mPurchases[STORE_ITEM_SNAIL] = int(Now());
     Sample(Kova::SOUND_TAP);
     if (mBoard)
         mBoard->ClearAdvice(ADVICE_DUVUDU_SLEEPING);
@@ -127,7 +127,7 @@ void ZenGarden::AddDuvudu()
         return;
     if (!profile->mDuvuduSeen) {
         profile->mDuvuduSeen = 1;
-        profile->mPurchases[kSnailPurchase] = int(Now());
+        profile->mPurchases[STORE_ITEM_SNAIL] = int(Now());
     }
     GridItem* snail = mBoard->mGridItems.DataArrayAlloc();
     if (snail == nullptr)
@@ -176,7 +176,7 @@ void ZenGarden::DuvuduUpdate(GridItem* snail)
     if (profile == nullptr)
         return;
     const int64_t now = Now();
-    if (now < profile->mDuvuduChocolateTime || now < profile->mPurchases[kSnailPurchase])
+    if (now < profile->mDuvuduChocolateTime || now < profile->mPurchases[STORE_ITEM_SNAIL])
         ResetDuvuduTimers();
     const bool chocolate = IsDuvuduHighOnChocolate();
     UpdateDuvuduMotionTrail(snail, chocolate);
@@ -375,7 +375,8 @@ void ZenGarden::DuvuduFinishFallingAsleep(GridItem* snail, int blend)
     snail->mGridItemParticleID = arrow ? app->ParticleGetID(arrow) : 0;
     PlayerInfo* profile = Profile();
     if (profile && !profile->mDuvuduEverWoken)
-        mBoard->DisplayAdvice(L"[ADVICE_DUVUDU_SLEEPING]", 6, ADVICE_DUVUDU_SLEEPING);
+        mBoard->DisplayAdvice(L"[ADVICE_DUVUDU_SLEEPING]", MESSAGE_STYLE_HINT_LONG,
+                              ADVICE_DUVUDU_SLEEPING);
 }
 
 void ZenGarden::DuvuduWakeUp(GridItem* snail)

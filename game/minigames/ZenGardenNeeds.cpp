@@ -21,6 +21,7 @@
 #include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelRandom.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/menus/StoreItem.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/Coin.h"
 #include "game/objects/CursorObject.h"
@@ -34,8 +35,8 @@ namespace {
 constexpr int kStateFine = 43;
 constexpr int kStateNeedy = 44;
 constexpr int kStateHappy = 45;
-constexpr int kSnailPurchase = 25;
-constexpr int kDailyStamps[] = {10, 11, 12, 28};
+constexpr int kDailyStamps[] = {STORE_ITEM_POTTED_MARIGOLD_1, STORE_ITEM_POTTED_MARIGOLD_2,
+                                STORE_ITEM_POTTED_MARIGOLD_3, STORE_ITEM_MYSTERY_POTTED_PLANT};
 
 struct LocalDay {
     int mYear;
@@ -220,7 +221,8 @@ void ZenGarden::PlantWatered(Plant* plant)
         record->mExtraNeed = RandRangeInt(3, 4);
     if (tutorial == TUTORIAL_STEP_ZEN_CAN_TAKEN) {
         mBoard->mTutorialState = TUTORIAL_STEP_ZEN_WATERED;
-        mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_KEEP_WATERING]", 17, ADVICE_NONE);
+        mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_KEEP_WATERING]",
+                              MESSAGE_STYLE_ZEN_GARDEN_TUTORIAL, ADVICE_NONE);
     }
 }
 
@@ -465,7 +467,8 @@ void ZenGarden::UpdatePlantNeeds()
     PlayerInfo* profile = Profile();
     for (int i = 0; profile && i < std::clamp(profile->mNumPottedPlants, 0, 200); ++i)
         RefreshPlantNeeds(&profile->mPottedPlants[i]);
-    if (mBoard && mBoard->mAdvice && mBoard->mAdvice->mMessageStyle == 20 &&
+    if (mBoard && mBoard->mAdvice &&
+        mBoard->mAdvice->mMessageStyle == MESSAGE_STYLE_ZEN_GARDEN_NEED &&
         !mBoard->mAdvice->mLabel.empty())
         mBoard->ShowCoinBank();
 }
@@ -603,7 +606,7 @@ void ZenGarden::CollectCoinsOnResume(PlayerInfo* profile)
         return;
     const int64_t saved = profile->mZenClockStamp;
     const int64_t window = saved - profile->mDuvuduChocolateTime < 3600 ? 3600 : 180;
-    const int64_t awake = window - std::abs(int64_t(profile->mPurchases[kSnailPurchase]) - saved);
+    const int64_t awake = window - std::abs(int64_t(profile->mPurchases[STORE_ITEM_SNAIL]) - saved);
     int64_t s = std::min(awake, Now() - saved);
     int64_t t = saved;
     int total = 0;
@@ -630,6 +633,6 @@ void ZenGarden::CollectCoinsOnResume(PlayerInfo* profile)
             ShouldDuvuduBeAwake() ? L"[DUVUDU_COINS_COLLECTED]" : L"[DUVUDU_COINS_COLLECTED_SLEEP]";
         text = ZelReplaceString(ZelStringTranslate(text), L"{COINS}",
                                 TurvApp::GetMoneyString(total, true));
-        mBoard->DisplayAdvice(text, 20, ADVICE_NONE);
+        mBoard->DisplayAdvice(text, MESSAGE_STYLE_ZEN_GARDEN_NEED, ADVICE_NONE);
     }
 }

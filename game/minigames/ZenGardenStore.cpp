@@ -10,10 +10,12 @@
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
 #include "game/dialogs/GameButton.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelRandom.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/menus/StoreItem.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/CursorObject.h"
@@ -22,7 +24,6 @@
 
 namespace {
 
-constexpr int kFertilizerPurchase = 19;
 constexpr int kIdleSteps = 3000;
 
 void ShowButton(GameButton* button, bool shown)
@@ -55,7 +56,8 @@ void ZenGarden::ShowTutorialArrowOnWateringCan()
 {
     const Kova::TRect<int> can = mBoard->GetZenButtonRect(OBJECT_TYPE_WATERING_CAN);
     mBoard->TutorialArrowShow(can.mX + Kova::InvertAndScale(12), can.mY + Kova::InvertAndScale(12));
-    mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_PICK_UP_WATER]", 17, ADVICE_NONE);
+    mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_PICK_UP_WATER]", MESSAGE_STYLE_ZEN_GARDEN_TUTORIAL,
+                          ADVICE_NONE);
     mBoard->mTutorialState = TUTORIAL_STEP_ZEN_SHOW_CAN;
 }
 
@@ -111,7 +113,8 @@ void ZenGarden::UpdateTutorialStore()
 {
     if (mBoard->mTutorialState != TUTORIAL_STEP_ZEN_WATERED || CountPlantsNeedingFertilizer() == 0)
         return;
-    mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_VISIT_STORE]", 12, ADVICE_NONE);
+    mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_VISIT_STORE]", MESSAGE_STYLE_ADVICE_LONG,
+                          ADVICE_NONE);
     mBoard->mTutorialState = TUTORIAL_STEP_ZEN_VISIT_SHOP;
     ShowButton(mBoard->mStoreButton, true);
 }
@@ -127,12 +130,14 @@ void ZenGarden::TutorialFertilizerStep()
             ++grown;
     if (grown > 1) {
         mBoard->mTutorialState = TUTORIAL_STEP_ZEN_DONE;
-        mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_CONTINUE_ADVENTURE]", 13, ADVICE_NONE);
+        mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_CONTINUE_ADVENTURE]", MESSAGE_STYLE_LAST_STAND,
+                              ADVICE_NONE);
         ShowButton(mBoard->mMenuButton, true);
         mBoard->TutorialArrowRemove();
-    } else if (profile && profile->mPurchases[kFertilizerPurchase] <= 1000) {
-        profile->mPurchases[kFertilizerPurchase] = 1005;
-        mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_NEED_MORE_FERTILIZER]", 9, ADVICE_NONE);
+    } else if (profile && profile->mPurchases[STORE_ITEM_FERTILIZER] <= 1000) {
+        profile->mPurchases[STORE_ITEM_FERTILIZER] = 1005;
+        mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_NEED_MORE_FERTILIZER]",
+                              MESSAGE_STYLE_MODE_ADVICE, ADVICE_NONE);
     }
 }
 
@@ -145,7 +150,7 @@ void ZenGarden::OpenStore()
     LeaveGarden(false);
     PlayerInfo* profile = Profile();
     if (mBoard->mTutorialState == TUTORIAL_STEP_ZEN_VISIT_SHOP && profile)
-        profile->mPurchases[kFertilizerPurchase] = 1005;
+        profile->mPurchases[STORE_ITEM_FERTILIZER] = 1005;
     BackFromStore();
 }
 
@@ -160,7 +165,8 @@ void ZenGarden::BackFromStore()
         const Kova::TRect<int> bag = mBoard->GetZenButtonRect(OBJECT_TYPE_FERTILIZER);
         mBoard->TutorialArrowShow(bag.mX + Kova::InvertAndScale(12),
                                   bag.mY + Kova::InvertAndScale(10));
-        mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_FERTILIZE]", 17, ADVICE_NONE);
+        mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_FERTILIZE]", MESSAGE_STYLE_ZEN_GARDEN_TUTORIAL,
+                              ADVICE_NONE);
         mBoard->mTutorialState = TUTORIAL_STEP_ZEN_FERTILIZE;
     }
     app->LoadInGameImages(GAMEMODE_CHALLENGE_ZEN_GARDEN, true);

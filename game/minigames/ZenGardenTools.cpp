@@ -8,10 +8,12 @@
 #include "game/app/ReanimTrackIds.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelParticleDefinition.h"
+#include "game/menus/StoreItem.h"
 #include "game/minigames/Challenge.h"
 #include "game/minigames/ZenGarden.h"
 #include "game/objects/CursorObject.h"
@@ -27,10 +29,6 @@ constexpr int kStateFertilizing = 15;
 constexpr int kStateSpraying = 16;
 constexpr int kStateMusic = 17;
 constexpr int kStateGoldWatering = 18;
-constexpr int kGoldCanPurchase = 18;
-constexpr int kFertilizerPurchase = 19;
-constexpr int kBugSprayPurchase = 20;
-constexpr int kChocolatePurchase = 27;
 constexpr int kToolRenderOrder = 800000;
 
 // One use of a counted tool (stored as 1000 + count once bought).
@@ -56,9 +54,9 @@ struct FeedingTool {
 constexpr FeedingTool kFeedingTools[] = {
     {104, 32, 0, "anim_water", REANIM_PLAY_ONCE_AND_HOLD, 0, kStateWatering, FOLEY_WATERING, 0},
     {107, 10, 0, nullptr, REANIM_PLAY_ONCE_AND_HOLD, 0, kStateFertilizing, FOLEY_FERTILIZER,
-     kFertilizerPurchase},
+     STORE_ITEM_FERTILIZER},
     {105, 54, 0, nullptr, REANIM_PLAY_ONCE_AND_HOLD, 0, kStateSpraying, FOLEY_BUGSPRAY,
-     kBugSprayPurchase},
+     STORE_ITEM_BUG_SPRAY},
     {106, 20, 34, nullptr, REANIM_LOOP, 20, kStateMusic, FOLEY_PHONOGRAPH, 0},
 };
 
@@ -149,8 +147,8 @@ void ZenGarden::MouseDownWithFeedingTool(int x, int y, CursorType tool)
     const HitResult hit = mBoard->ToolHitTest(x, y);
     Plant* target =
         hit.mObjectType == OBJECT_TYPE_PLANT ? static_cast<Plant*>(hit.mObject) : nullptr;
-    const bool golden =
-        tool == CURSOR_TYPE_WATERING_CAN && profile && profile->mPurchases[kGoldCanPurchase] != 0;
+    const bool golden = tool == CURSOR_TYPE_WATERING_CAN && profile &&
+                        profile->mPurchases[STORE_ITEM_GOLD_WATERING_CAN] != 0;
     if (!golden && tool != CURSOR_TYPE_CHOCOLATE &&
         (target == nullptr || target->mPottedPlantIndex == -1)) {
         mBoard->ClearCursor();
@@ -173,12 +171,12 @@ void ZenGarden::MouseDownWithFeedingTool(int x, int y, CursorType tool)
                                     snail->mRenderOrder + 1, PARTICLE_PRESENT_PICKUP);
                 if (profile)
                     profile->mDuvuduChocolateTime = int(Now());
-                UseOne(profile, kChocolatePurchase);
+                UseOne(profile, STORE_ITEM_CHOCOLATE);
                 Foley(FOLEY_WAKEUP);
                 Sample(Kova::SOUND_MINDCONTROLLED);
             }
         } else if (target && target->mPottedPlantIndex != -1) {
-            UseOne(profile, kChocolatePurchase);
+            UseOne(profile, STORE_ITEM_CHOCOLATE);
             FeedChocolateToPlant(target);
             Foley(FOLEY_WAKEUP);
         }
@@ -211,7 +209,7 @@ void ZenGarden::MouseDownWithFeedingTool(int x, int y, CursorType tool)
         item->mPosX = float(x);
         item->mPosY = float(y);
         anim = app->AddReanimation(float(x - 14), float(y - 14), kToolRenderOrder,
-                                   ReanimationType(104), false);
+                                   REANIM_ZENGARDEN_WATERINGCAN, false);
         if (anim) {
             anim->PlayReanim(ReanimTrackId_anim_water_area, REANIM_PLAY_ONCE_AND_HOLD, 0, 8.0f);
         }
@@ -297,7 +295,7 @@ void ZenGarden::MouseDownWithFullWheelBarrow(int x, int y)
         return;
     const SeedType seed = SeedType(record->mSeedType);
     if (mGardenType == GARDEN_AQUARIUM && !Plant::IsAquatic(seed)) {
-        mBoard->DisplayAdvice(L"[ZEN_ONLY_AQUATIC_PLANTS]", 9, ADVICE_NONE);
+        mBoard->DisplayAdvice(L"[ZEN_ONLY_AQUATIC_PLANTS]", MESSAGE_STYLE_MODE_ADVICE, ADVICE_NONE);
         return;
     }
     const int lx = Kova::Inverse(x);
@@ -366,7 +364,8 @@ void ZenGarden::UpdateZenCursor()
     }
     const CursorType cursor = mBoard->mCursorObject->mCursorType;
     PlayerInfo* profile = Profile();
-    if (cursor == CURSOR_TYPE_WATERING_CAN && profile && profile->mPurchases[kGoldCanPurchase]) {
+    if (cursor == CURSOR_TYPE_WATERING_CAN && profile &&
+        profile->mPurchases[STORE_ITEM_GOLD_WATERING_CAN]) {
         plant = nullptr;
         while (mBoard->IteratePlants(plant)) {
             if (plant->mPottedPlantIndex != -1 &&

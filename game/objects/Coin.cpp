@@ -30,10 +30,6 @@
 
 namespace {
 
-constexpr ReanimationType kReanimSun = ReanimationType(22);
-constexpr ReanimationType kReanimCoinSilver = ReanimationType(35);
-constexpr ReanimationType kReanimCoinGold = ReanimationType(115);
-constexpr ReanimationType kReanimDiamond = ReanimationType(109);
 using namespace coineffects;
 
 } // namespace
@@ -114,20 +110,20 @@ void Coin::CoinInitialize(int x, int y, CoinType type, CoinMotion motion)
     float oy = 0.0f;
     bool randomStart = false;
     if (IsSun(type)) {
-        body = kReanimSun;
+        body = REANIM_SUN;
         ox = mWidth / 2.0f;
         oy = mHeight / 2.0f;
     } else if (type == COIN_SILVER || type == COIN_GOLD) {
         mPosX -= 10.0f;
         mPosY -= 8.0f;
-        body = type == COIN_SILVER ? kReanimCoinSilver : kReanimCoinGold;
+        body = type == COIN_SILVER ? REANIM_COIN_SILVER : REANIM_COIN_GOLD;
         ox = 9.0f;
         oy = 9.0f;
         randomStart = true;
     } else if (type == COIN_DIAMOND) {
         mPosX -= 15.0f;
         mPosY -= 15.0f;
-        body = kReanimDiamond;
+        body = REANIM_DIAMOND;
         ox = -3.0f;
         oy = 4.0f;
         randomStart = true;

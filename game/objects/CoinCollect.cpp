@@ -74,7 +74,8 @@ void Coin::MouseDown(int, int, int clickCount)
     PlayCollectSound();
     Collect();
     if (mApp->IsFirstTimeAdventureMode() && mBoard->mLevel == 1)
-        mBoard->DisplayAdvice(L"[ADVICE_CLICKED_ON_SUN]", 2, ADVICE_CLICKED_ON_SUN);
+        mBoard->DisplayAdvice(L"[ADVICE_CLICKED_ON_SUN]", MESSAGE_STYLE_TUTORIAL_LEVEL_1,
+                              ADVICE_CLICKED_ON_SUN);
 }
 
 void Coin::PlayCollectSound()
@@ -128,7 +129,7 @@ void Coin::Collect()
         // The Zen garden keeps the found plant; the advice tells the player.
         if (mBoard) {
             ++mBoard->mPottedPlantsCollected;
-            mBoard->DisplayAdvice(L"[ADVICE_FOUND_PLANT]", 7, ADVICE_NONE);
+            mBoard->DisplayAdvice(L"[ADVICE_FOUND_PLANT]", MESSAGE_STYLE_HINT, ADVICE_NONE);
         }
         AddPickupEffect(33, 10);
         mDisappearCounter = 0;
@@ -194,7 +195,8 @@ void Coin::Collect()
         AttachmentDetachCrossFadeParticleType(mAttachmentID, PARTICLE_COIN_PICKUP_ARROW, nullptr);
         if ((mType == COIN_SILVER || mType == COIN_GOLD) && mApp && mBoard &&
             mApp->IsFirstTimeAdventureMode() && mBoard->mLevel == 11)
-            mBoard->DisplayAdvice(L"[ADVICE_CLICKED_ON_COIN]", 7, ADVICE_CLICKED_ON_COIN);
+            mBoard->DisplayAdvice(L"[ADVICE_CLICKED_ON_COIN]", MESSAGE_STYLE_HINT,
+                                  ADVICE_CLICKED_ON_COIN);
         return;
     }
 
@@ -337,7 +339,7 @@ void Coin::UpdateCollected()
     if (!mBoard->mAdviceShown[ADVICE_UNLOCKED_MODE]) {
         mBoard->DisplayAdvice(mType == COIN_MORE_WAYS_PRESENT ? L"[UNLOCKED_MOREWAYS]"
                                                               : L"[UNLOCKED_MINIGAMES]",
-                              10, ADVICE_UNLOCKED_MODE);
+                              MESSAGE_STYLE_UNLOCKED, ADVICE_UNLOCKED_MODE);
     } else if (mBoard->mAdviceType != ADVICE_UNLOCKED_MODE || mBoard->mAdvice == nullptr ||
                mBoard->mAdvice->mDuration <= 0) {
         Die();

@@ -3,6 +3,7 @@
 // highlighted under it.
 #include "game/objects/CursorObject.h"
 #include "game/app/ReanimTrackIds.h"
+#include "game/menus/StoreItem.h"
 
 #include "framework/app/KovaAppBase.h"
 #include "framework/graphics/Graphics.h"
@@ -22,7 +23,6 @@
 #include "game/screens/CutScene.h"
 
 namespace {
-constexpr ReanimationType kReanimHammer = ReanimationType(99);
 constexpr float kZenToolScale = 1.4f;
 } // namespace
 
@@ -43,8 +43,8 @@ CursorObject::CursorObject()
     mPosScaled = false;
     if (mApp == nullptr || !mApp->IsWhackAZombieLevel())
         return;
-    ReanimatorEnsureDefinitionLoaded(kReanimHammer, true);
-    Reanimation* hammer = mApp->AddReanimation(-25.0f, 16.0f, 0, kReanimHammer, true);
+    ReanimatorEnsureDefinitionLoaded(REANIM_HAMMER, true);
+    Reanimation* hammer = mApp->AddReanimation(-25.0f, 16.0f, 0, REANIM_HAMMER, true);
     if (hammer == nullptr)
         return;
     hammer->mIsAttachment = true;
@@ -141,7 +141,8 @@ void CursorObject::DrawZenTool(Kova::Graphics* g)
     };
     const PlayerInfo* player = mApp->mPlayerInfo;
     ZenGarden* garden = mApp->mZenGarden;
-    if (mCursorType == CURSOR_TYPE_WATERING_CAN && player && player->mPurchases[18] != 0) {
+    if (mCursorType == CURSOR_TYPE_WATERING_CAN && player &&
+        player->mPurchases[STORE_ITEM_GOLD_WATERING_CAN] != 0) {
         if (Image* reticle = IMAGE_ZEN_GOLDTOOLRETICLE)
             g->DrawImage(reticle, -reticle->GetWidth() / 2, -reticle->GetHeight() / 2);
         g->SetScale(kZenToolScale, kZenToolScale, 0, 0);

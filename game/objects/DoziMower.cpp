@@ -2,6 +2,7 @@
 // zombie that starts it, the drive along the row mowing every zombie it meets, the pool
 // cleaner's dive through the water, being squished, drawing, and its stored image.
 #include "game/objects/DoziMower.h"
+#include "game/menus/StoreItem.h"
 
 #include "framework/graphics/Graphics.h"
 #include "game/app/Achievements.h"
@@ -22,9 +23,8 @@
 
 namespace {
 
-constexpr int kStoreItemPoolCleaner = 14;
-constexpr ReanimationType kMowerReanim[NUM_MOWER_TYPES] = {8, 90, 91};
-constexpr ReanimationType kReanimSplash = 32;
+constexpr ReanimationType kMowerReanim[NUM_MOWER_TYPES] = {REANIM_DOZIMOWER, REANIM_POOLCLEANER,
+                                                           REANIM_ROOFCLEANER};
 constexpr unsigned kAllDamageRanges = 127;
 constexpr float kWaterStart = 150;
 constexpr float kWaterEnd = 770;
@@ -56,7 +56,7 @@ void DoziMower::DoziMowerInitialize(int row)
     if (mBoard->StageHasRoof())
         mMowerType = MOWER_TYPE_ROOF_CLEANER;
     else if (mBoard->mPlantRow[row] == PLANTROW_POOL && profile != nullptr &&
-             profile->mPurchases[kStoreItemPoolCleaner] != 0)
+             profile->mPurchases[STORE_ITEM_POOL_CLEANER] != 0)
         mMowerType = MOWER_TYPE_POOL_CLEANER;
     else
         mMowerType = MOWER_TYPE_DOZI_MOWER;
@@ -98,7 +98,7 @@ Kova::TRect<int> DoziMower::GetDoziMowerAttackRect() const
 static void AddWaterSplash(DoziMower* mower, float sprayX, float sprayY)
 {
     if (Reanimation* splash = mower->mApp->AddReanimation(
-            mower->mPosX, mower->mPosY + 25, mower->mRenderOrder + 1, kReanimSplash, true))
+            mower->mPosX, mower->mPosY + 25, mower->mRenderOrder + 1, REANIM_SPLASH, true))
         splash->OverrideScale(1.2f, 0.8f);
     mower->mApp->AddZelParticle(sprayX, sprayY, mower->mRenderOrder + 1, PARTICLE_PLANTING_POOL);
 }

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr ReanimationType kReanimPortalCircle = 101;
-constexpr ReanimationType kReanimPortalSquare = 102;
 constexpr int kRakeDamage = 1800;
 constexpr int kMaxTransparency = 50;
 
@@ -114,8 +112,8 @@ void GridItem::OpenPortal()
             x -= 4;
             y += 25;
         }
-        reanim =
-            mApp->AddReanimation(x, y, 0, square ? kReanimPortalSquare : kReanimPortalCircle, true);
+        reanim = mApp->AddReanimation(x, y, 0, square ? REANIM_PORTAL_SQUARE : REANIM_PORTAL_CIRCLE,
+                                      true);
         if (reanim != nullptr) {
             reanim->mIsAttachment = true;
             mGridItemReanimID = mApp->ReanimationGetID(reanim);

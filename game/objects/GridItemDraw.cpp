@@ -29,7 +29,6 @@ namespace {
 
 constexpr int kPlantStateGraveBusterEating = 9;
 constexpr int kCraterFadeTime = 9000;
-constexpr ReanimationType kReanimSun = 22;
 
 // Where the suns inside a vase are drawn; the sixth and later share the first place.
 constexpr float kPotSunPlaces[][2] = {{42, 62}, {45, 42}, {36, 52}, {48, 57}, {47, 47}};
@@ -208,11 +207,11 @@ void GridItem::DrawScaryPot(Kova::Graphics* g)
     }
     g->DrawImageCel(pot, sx, sy, column, 1);
     if (mHighlighted) {
-        g->SetDrawMode(1);
+        g->SetDrawMode(Kova::DRAW_MODE_ADDITIVE);
         if (mTransparentCounter == 0)
             Colorize(g, 196);
         g->DrawImageCel(pot, sx, sy, column, 1);
-        g->SetDrawMode(0);
+        g->SetDrawMode(Kova::DRAW_MODE_NORMAL);
     }
     g->SetColorizeImages(false);
 }
@@ -256,7 +255,7 @@ void GridItem::DrawScaryPotContents(Kova::Graphics* g, int x, int y)
         if (suns <= 0)
             return;
         Reanimation sun;
-        sun.ReanimationInitializeType(0, 0, kReanimSun);
+        sun.ReanimationInitializeType(0, 0, REANIM_SUN);
         sun.OverrideScale(0.5f, 0.5f);
         for (int i = 0; i < suns; ++i) {
             const float* place = kPotSunPlaces[i < 5 ? i : 0];

@@ -15,8 +15,6 @@
 using namespace plantbehaviour;
 
 namespace {
-constexpr int kReanimSplash = 32;
-constexpr int kReanimTangleKelpGrab = 52;
 constexpr int kSquashDamage = 1800;
 constexpr int kChomperChewTime = 4000;
 constexpr int kSpikeDamage = 20;
@@ -150,7 +148,7 @@ void Plant::UpdateSquash()
             break;
         if (mBoard->IsPoolSquare(targetCol, mRow) && mTargetX < 810) {
             if (Reanimation* splash = AddObjectReanimation(float(mX - 11), float(mY + 20),
-                                                           mRenderOrder + 1, kReanimSplash, true))
+                                                           mRenderOrder + 1, REANIM_SPLASH, true))
                 splash->mLoopType = REANIM_PLAY_ONCE;
             PlayObjectFoley(FOLEY_SPLAT);
             if (mApp != nullptr)
@@ -262,7 +260,7 @@ void Plant::UpdateTanglekelp()
             dx = -20;
             dy = 37;
         }
-        if (Reanimation* grab = target->AddAttachedReanim(dx, dy, kReanimTangleKelpGrab)) {
+        if (Reanimation* grab = target->AddAttachedReanim(dx, dy, REANIM_TANGLEKELP)) {
             grab->SetFramesForLayer(TrackId("anim_grab"));
             grab->mAnimRate = 24;
             grab->mLoopType = REANIM_PLAY_ONCE_AND_HOLD;
@@ -279,7 +277,7 @@ void Plant::UpdateTanglekelp()
     if (CountdownPassed(mStateCountdown, 20 + a, f)) {
         const int order = Board::MakeRenderOrder(307000, mRow, 0);
         if (Reanimation* splash =
-                AddObjectReanimation(float(mX - 23), float(mY + 7), order, kReanimSplash, true)) {
+                AddObjectReanimation(float(mX - 23), float(mY + 7), order, REANIM_SPLASH, true)) {
             splash->mLoopType = REANIM_PLAY_ONCE;
             splash->OverrideScale(1.3f, 1.3f);
         }

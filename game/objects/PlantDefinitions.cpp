@@ -183,15 +183,15 @@ void Plant::PreloadPlantResources(SeedType seed)
     if (type != -1)
         ReanimatorEnsureDefinitionLoaded(type, true);
     if (seed == SEED_CHERRY_BOMB)
-        ReanimatorEnsureDefinitionLoaded(36, true);
+        ReanimatorEnsureDefinitionLoaded(REANIM_ZOMBIE_CHARRED, true);
     if (seed == SEED_JALAPENO)
-        ReanimatorEnsureDefinitionLoaded(34, true);
+        ReanimatorEnsureDefinitionLoaded(REANIM_FIRE, true);
     if (seed == SEED_TORCHWOOD) {
-        ReanimatorEnsureDefinitionLoaded(92, true);
-        ReanimatorEnsureDefinitionLoaded(34, true);
+        ReanimatorEnsureDefinitionLoaded(REANIM_FIREPEA, true);
+        ReanimatorEnsureDefinitionLoaded(REANIM_FIRE, true);
     }
     if (IsNocturnal(seed))
-        ReanimatorEnsureDefinitionLoaded(70, true);
+        ReanimatorEnsureDefinitionLoaded(REANIM_Z, true);
 }
 
 bool Plant::IsNocturnal(SeedType seed)

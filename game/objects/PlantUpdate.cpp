@@ -18,7 +18,6 @@
 #include "game/screens/CutScene.h"
 
 namespace {
-constexpr ReanimationType kReanimSleepingZ = 70;
 
 bool InScene(TurvApp* app, GameScenes scene) { return app->mGameScene == scene; }
 
@@ -135,7 +134,7 @@ void Plant::SetSleeping(bool asleep)
             y -= 20;
         else if (mSeedType == SEED_GLOOM_SHROOM)
             y -= 12;
-        if (Reanimation* z = AddObjectReanimation(x, y, mRenderOrder + 2, kReanimSleepingZ, true)) {
+        if (Reanimation* z = AddObjectReanimation(x, y, mRenderOrder + 2, REANIM_Z, true)) {
             z->mLoopType = REANIM_LOOP;
             z->mAnimRate = RandRangeFloat(6, 8);
             z->mAnimTime = RandRangeFloat(0, 0.9f);

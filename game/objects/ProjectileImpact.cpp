@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr ReanimationType kReanimFire = 34;
-constexpr ReanimationType kReanimFirePea = 92;
-
 // The splat particle of a type and where it lands.
 struct Splat {
     ParticleEffect mEffect = PARTICLE_NONE;
@@ -168,7 +165,7 @@ void Projectile::DoImpact(Zombie* zombie)
     case PROJECTILE_FIREBALL:
         if (effects && IsSplashDamage(zombie)) {
             if (Reanimation* fire = mApp->AddReanimation(mPosX + 38, mPosY - 20, mRenderOrder + 1,
-                                                         kReanimFire, true)) {
+                                                         REANIM_FIRE, true)) {
                 fire->mAnimTime = 0.25f;
                 fire->mAnimRate = 24;
                 fire->OverrideScale(0.7f, 0.4f);
@@ -237,7 +234,7 @@ void Projectile::ConvertToFireball(int torchwoodColumn)
     PlayObjectFoley(FOLEY_FIREPEA);
     if (mApp->mEffectSystem == nullptr)
         return;
-    Reanimation* fire = mApp->AddReanimation(0, 0, 0, kReanimFirePea, true);
+    Reanimation* fire = mApp->AddReanimation(0, 0, 0, REANIM_FIREPEA, true);
     if (fire == nullptr)
         return;
     float offsetX = -25;

@@ -154,7 +154,8 @@ void SeedPacket::MouseDown(int, int, int)
 
     if (mApp->IsSlotMachineLevel()) {
         if (mBoard->mAdvice == nullptr || mBoard->mAdvice->mDuration <= 0)
-            mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_PULL]", 9, ADVICE_NONE);
+            mBoard->DisplayAdvice(L"[ADVICE_SLOT_MACHINE_PULL]", MESSAGE_STYLE_MODE_ADVICE,
+                                  ADVICE_NONE);
         if (mBoard->mChallenge)
             mBoard->mChallenge->mSlotMachineRollCount =
                 std::min(mBoard->mChallenge->mSlotMachineRollCount, 2);
@@ -166,7 +167,8 @@ void SeedPacket::MouseDown(int, int, int)
         if (!mActive) {
             mApp->PlaySample(Kova::SOUND_BUZZER);
             if (IsFirstLevelAdvice())
-                mBoard->DisplayAdvice(L"[ADVICE_SEED_REFRESH]", 1, ADVICE_SEED_REFRESH);
+                mBoard->DisplayAdvice(L"[ADVICE_SEED_REFRESH]", MESSAGE_STYLE_ADVICE,
+                                      ADVICE_SEED_REFRESH);
             return;
         }
         const int cost =
@@ -175,14 +177,15 @@ void SeedPacket::MouseDown(int, int, int)
             mApp->PlaySample(Kova::SOUND_BUZZER);
             mBoard->mOutOfSunCounter = 70;
             if (IsFirstLevelAdvice())
-                mBoard->DisplayAdvice(L"[ADVICE_CANT_AFFORD_PLANT]", 1, ADVICE_CANT_AFFORD_PLANT);
+                mBoard->DisplayAdvice(L"[ADVICE_CANT_AFFORD_PLANT]", MESSAGE_STYLE_ADVICE,
+                                      ADVICE_CANT_AFFORD_PLANT);
             return;
         }
         if (!mBoard->PlantingRequirementsMet(effective)) {
             mApp->PlaySample(Kova::SOUND_BUZZER);
             for (const UpgradeAdvice& advice : kUpgradeAdvice) {
                 if (advice.mSeed == effective)
-                    mBoard->DisplayAdvice(advice.mKey, 6, advice.mAdvice);
+                    mBoard->DisplayAdvice(advice.mKey, MESSAGE_STYLE_HINT_LONG, advice.mAdvice);
             }
             return;
         }

@@ -2,6 +2,7 @@
 // board, the hand-over to the seed chooser and to play, and the skip.
 #include "game/screens/CutScene.h"
 #include "game/app/GameMode.h"
+#include "game/menus/StoreItem.h"
 
 #include "framework/util/Common.h"
 #include "framework/widgets/WidgetManager.h"
@@ -31,10 +32,6 @@
 using namespace CutSceneTimes;
 
 namespace {
-
-constexpr MessageStyle kStyleHouseBanner = 14;
-constexpr ReanimationType kReanimSodRoll = 2;
-constexpr ReanimationType kReanimReadySetPlant = 9;
 
 // The length of the pan from the house to the street.
 int StreetPan()
@@ -209,7 +206,7 @@ void CutScene::StartLevelIntro()
                 mApp->mPlayerInfo ? Kova::StringToWString(mApp->mPlayerInfo->mName) : KovaString();
             const KovaString text = ZelReplaceString(ZelStringTranslate(banner), L"{PLAYER}", name);
             if (!text.empty())
-                board->DisplayAdvice(text, kStyleHouseBanner, ADVICE_NONE);
+                board->DisplayAdvice(text, MESSAGE_STYLE_HOUSE_BANNER, ADVICE_NONE);
         }
     }
 
@@ -397,7 +394,7 @@ void CutScene::AnimateBoard()
     if (mReadySetPlantExtra > 0 && mClock == M + TimeReadySetPlantStart + S + G + D + F + B) {
         mApp->AddReanimation(float(Kova::Inverse(Kova::CutScene_ReadySetPlant_Pos.mX)),
                              float(Kova::Inverse(Kova::CutScene_ReadySetPlant_Pos.mY)), 900000,
-                             kReanimReadySetPlant, true);
+                             REANIM_STARTREADYSETPLANT, true);
         mApp->PlaySample(Kova::SOUND_READYSETPLANT);
     }
     if (chooser != nullptr && chooser->mParent != nullptr)
@@ -409,7 +406,7 @@ void CutScene::StartSodRoll()
     mApp->PlayFoley(FOLEY_DIGGER_ZOMBIE);
     const int extra = Kova::BOARD_EXTRA_ROOM;
     auto roll = [&](int x, int y) {
-        mApp->AddReanimation(float(x + extra), float(y), 400000, kReanimSodRoll, true);
+        mApp->AddReanimation(float(x + extra), float(y), 400000, REANIM_SODROLL, true);
     };
     auto dirt = [&](const Kova::TPoint<int>& at) {
         mApp->AddZelParticle(float(at.mX + extra), float(at.mY), 400001, PARTICLE_SOD_ROLL);
@@ -452,7 +449,8 @@ void CutScene::CancelIntro()
         mClock = D + TimeSeedChoserSlideOnEnd - 20;
         if (!IsNonScrollingCutscene())
             board->Move(-Kova::Scale(StreetPan()), 0);
-        if (board->mAdvice != nullptr && board->mAdvice->mMessageStyle == kStyleHouseBanner)
+        if (board->mAdvice != nullptr &&
+            board->mAdvice->mMessageStyle == MESSAGE_STYLE_HOUSE_BANNER)
             board->ClearAdvice(ADVICE_NONE);
         if (mZeduTalkStart != -1) {
             if (mApp->RezuvZeduReanim() == nullptr)
@@ -581,7 +579,7 @@ void CutScene::PreloadResources()
     const int mode = mApp->mGameMode;
     if (mZeduTalkStart != -1)
         load(97);
-    if (profile != nullptr && profile->mPurchases[16] != 0)
+    if (profile != nullptr && profile->mPurchases[STORE_ITEM_RAKE] != 0)
         load(111);
     if (mode == GAMEMODE_CHALLENGE_ZEN_GARDEN) {
         Plant::PreloadPlantResources(SeedType(51));
@@ -598,7 +596,7 @@ void CutScene::PreloadResources()
         for (int type : {35, 115, 109})
             load(type);
     if (mSodExtra > 0)
-        load(kReanimSodRoll);
+        load(REANIM_SODROLL);
     if (mode == GAMEMODE_CHALLENGE_PORTAL_COMBAT) {
         load(101);
         load(102);

@@ -31,7 +31,6 @@
 using namespace CutSceneTimes;
 
 namespace {
-constexpr ReanimationType kReanimRezuvZedu = 97;
 constexpr int kBoardRunAhead = 100;
 
 struct IntroPlant {
@@ -143,7 +142,7 @@ void CutScene::ClearIntroBoard()
         if (ReanimationHolder* reanims = effects->mReanimationHolder) {
             Reanimation* reanim = nullptr;
             while (reanims->mReanimations.IterateNext(reanim))
-                if (reanim->mReanimationType != kReanimRezuvZedu)
+                if (reanim->mReanimationType != REANIM_REZUV_ZEDU)
                     reanim->ReanimationDie();
         }
     }

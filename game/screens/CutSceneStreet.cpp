@@ -15,6 +15,7 @@
 #include "game/effects/ZelMath.h"
 #include "game/effects/ZelRandom.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/menus/StoreItem.h"
 #include "game/menus/StoreScreen.h"
 #include "game/minigames/Challenge.h"
 #include "game/objects/SeedBank.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr StoreItem kItemPacketUpgrade = StoreItem(13);
 constexpr int kStreetSize = 5;
 
 } // namespace
@@ -260,8 +260,8 @@ void CutScene::ShowPacketUpgradeOffer()
     PlayerInfo* profile = mApp->mPlayerInfo;
     if (profile == nullptr)
         return;
-    const int price = StoreScreen::GetItemCost(kItemPacketUpgrade);
-    const int slots = profile->mPurchases[kItemPacketUpgrade] + 6;
+    const int price = StoreScreen::GetItemCost(STORE_ITEM_PACKET_UPGRADE);
+    const int slots = profile->mPurchases[STORE_ITEM_PACKET_UPGRADE] + 6;
     const KovaString body =
         ZelReplaceNumberString(ZelStringTranslate(L"[UPGRADE_DIALOG_BODY]"), L"{SLOTS}", slots + 1);
     const KovaString header = TurvApp::GetMoneyString(price, true);
@@ -290,8 +290,8 @@ void CutScene::FinishPacketUpgradeOffer(bool yes)
         return;
     const bool second = mApp->mRezuvZeduMessageIndex == 1553;
     if (yes) {
-        profile->mCoins -= StoreScreen::GetItemCost(kItemPacketUpgrade);
-        ++profile->mPurchases[kItemPacketUpgrade];
+        profile->mCoins -= StoreScreen::GetItemCost(STORE_ITEM_PACKET_UPGRADE);
+        ++profile->mPurchases[STORE_ITEM_PACKET_UPGRADE];
         profile->SaveDetails();
         if (SeedBank* bank = mBoard->mSeedBank) {
             bank->mNumPackets = mBoard->GetNumSeedsInBank();
@@ -307,15 +307,15 @@ void CutScene::FinishPacketUpgradeOffer(bool yes)
 bool CutScene::CanGetPacketUpgrade()
 {
     PlayerInfo* profile = mApp->mPlayerInfo;
-    return profile != nullptr && profile->mPurchases[kItemPacketUpgrade] == 0 &&
-           profile->mCoins >= StoreScreen::GetItemCost(kItemPacketUpgrade) &&
+    return profile != nullptr && profile->mPurchases[STORE_ITEM_PACKET_UPGRADE] == 0 &&
+           profile->mCoins >= StoreScreen::GetItemCost(STORE_ITEM_PACKET_UPGRADE) &&
            profile->mCutScenePacketUpgrades < 2;
 }
 
 bool CutScene::CanGetSecondPacketUpgrade()
 {
     PlayerInfo* profile = mApp->mPlayerInfo;
-    return profile != nullptr && profile->mPurchases[kItemPacketUpgrade] == 1 &&
-           profile->mCoins >= StoreScreen::GetItemCost(kItemPacketUpgrade) &&
+    return profile != nullptr && profile->mPurchases[STORE_ITEM_PACKET_UPGRADE] == 1 &&
+           profile->mCoins >= StoreScreen::GetItemCost(STORE_ITEM_PACKET_UPGRADE) &&
            profile->mCutScenePacketUpgrades < 2;
 }

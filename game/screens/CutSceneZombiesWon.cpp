@@ -22,8 +22,6 @@ using namespace CutSceneTimes;
 
 namespace {
 
-constexpr ReanimationType kReanimZombiesWon = 72;
-
 // Only one board, and so one sequence, runs at a time.
 bool LostTimeBrainGraphicStarted = false;
 // Rewritten each step while the sequence waits for the zombie to be inside.
@@ -80,9 +78,9 @@ void CutScene::UpdateZombiesWon()
         mApp->PlayFoley(FOLEY_CHOMP);
     Reanimation* anim = mApp->ReanimationTryToGet(mZombiesWonAnimID);
     if (c == LostTimeBrainGraphicStart) {
-        ReanimatorEnsureDefinitionLoaded(kReanimZombiesWon, true);
+        ReanimatorEnsureDefinitionLoaded(REANIM_ZOMBIESWON, true);
         anim = mApp->AddReanimation(float(Kova::BOARD_EXTRA_ROOM / 2 - Kova::BOARD_OFFSET), 0.0f,
-                                    900000, kReanimZombiesWon, true);
+                                    900000, REANIM_ZOMBIESWON, true);
         if (anim != nullptr) {
             anim->mAnimRate = 12;
             anim->mLoopType = REANIM_PLAY_ONCE_AND_HOLD;

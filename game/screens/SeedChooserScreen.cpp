@@ -2,6 +2,7 @@
 // its touches, the survival look at the dozi, its drawing and the hand-over of the bank.
 #include "game/screens/SeedChooserScreen.h"
 #include "game/app/GameMode.h"
+#include "game/dialogs/MessageWidget.h"
 
 #include <algorithm>
 #include <array>
@@ -570,7 +571,7 @@ void SeedChooserScreen::UpdateDoziView()
         mBoard->Move(boardX(ZelAnimateCurve(0, 100, t, w, 0, CURVE_DOUBLE_S)), mBoard->mY);
         Move(mX, screenY(ZelAnimateCurve(0, 40, t, 0, o, CURVE_DOUBLE_S)));
         if (t == 100)
-            mBoard->DisplayAdviceAgain(L"[CLICK_TO_CONTINUE]", MessageStyle(8),
+            mBoard->DisplayAdviceAgain(L"[CLICK_TO_CONTINUE]", MESSAGE_STYLE_HINT_STAYS,
                                        ADVICE_CLICK_TO_CONTINUE);
     } else if (t <= 250) {
         mBoard->Move(0, mBoard->mY);

@@ -218,11 +218,11 @@ void Zombie::DrawBobsledReanim(Kova::Graphics* g, ZombieDrawPosition& pos, bool 
     layers();
     if (leader->mJustGotShotCounter > 0) {
         const int c = std::min(leader->mJustGotShotCounter * 10, 255);
-        g->SetDrawMode(1);
+        g->SetDrawMode(Kova::DRAW_MODE_ADDITIVE);
         g->SetColorizeImages(true);
         g->SetColor(Kova::Color(c, c, c, 255));
         layers();
-        g->SetDrawMode(0);
+        g->SetDrawMode(Kova::DRAW_MODE_NORMAL);
     }
     g->SetColorizeImages(false);
 }

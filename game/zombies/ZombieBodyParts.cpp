@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr ReanimationType kReanimSurprise = 114;
-
 Kova::Image* Picture(Kova::ResourceId id) { return Kova::GetImageById(id); }
 
 // A flying piece at the zombie's render order, with the zombie's scale and, for body parts,
@@ -226,7 +224,7 @@ void Zombie::DropShield(unsigned flags)
             ThrowPiece(this, x, y, PARTICLE_ZOMBIE_NEWSPAPER, false, order);
             if ((flags & DAMAGE_SKIP_SHIELD) == 0) {
                 PlayObjectFoley(FOLEY_NEWSPAPER_RIP);
-                AddAttachedReanim(-11, 0, kReanimSurprise);
+                AddAttachedReanim(-11, 0, REANIM_ZOMBIE_SURPRISE);
             }
         }
         break;

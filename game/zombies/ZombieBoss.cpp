@@ -26,11 +26,6 @@ namespace {
 
 constexpr int kNumBungees = 3;
 
-constexpr ReanimationType kReanimFire = 34;
-constexpr ReanimationType kReanimIceball = 83;
-constexpr ReanimationType kReanimFireball = 84;
-constexpr ReanimationType kReanimDriver = 95;
-
 constexpr int kGroupInnerLeg = 4;
 constexpr int kGroupOuterLeg = 5;
 constexpr int kGroupBackArm = 6;
@@ -423,7 +418,8 @@ void Zombie::BossSetupReanim()
     body->AssignRenderGroupToPrefix("Boss_innerarm", kGroupBackArm);
     body->AssignRenderGroupToPrefix("Boss_RV", kGroupBackArm);
     AttachEffect* entry = nullptr;
-    Reanimation* driver = AttachBodyAnimation(kReanimDriver, "anim_idle", 18, "Boss_head2", &entry);
+    Reanimation* driver =
+        AttachBodyAnimation(REANIM_ZOMBIE_BOSS_DRIVER, "anim_idle", 18, "Boss_head2", &entry);
     mSpecialHeadReanimID = ObjectReanimationGetID(driver);
     if (entry != nullptr) {
         entry->mDontDrawIfParentHidden = true;
@@ -506,8 +502,9 @@ void Zombie::BossHeadSpitContact()
 {
     const float x = mPosX + 550;
     const float y = mBoard->GetPosYBasedOnRow(x, mFireballRow) - 90;
-    Reanimation* ball = AddObjectReanimation(x - 95, y, mRenderOrder + 1,
-                                             mIsFireBall ? kReanimFireball : kReanimIceball, true);
+    Reanimation* ball = AddObjectReanimation(
+        x - 95, y, mRenderOrder + 1,
+        mIsFireBall ? REANIM_ZOMBIE_BOSS_FIREBALL : REANIM_ZOMBIE_BOSS_ICEBALL, true);
     if (ball != nullptr) {
         ball->PlayReanim(TrackId("anim_form"), REANIM_PLAY_ONCE_AND_HOLD, 0, 16);
         ball->mIsAttachment = true;
@@ -570,7 +567,7 @@ void Zombie::BossDestroyFireball()
     for (int i = 0; i < 6; ++i) {
         const float a = float(i) * 2 * kPi / 6 + kPi / 2;
         Reanimation* flame = AddObjectReanimation(cx + 60 * std::sin(a), cy + 60 * std::cos(a),
-                                                  RENDER_LAYER_ABOVE_ROWS, kReanimFire, true);
+                                                  RENDER_LAYER_ABOVE_ROWS, REANIM_FIRE, true);
         if (flame == nullptr)
             continue;
         flame->mLoopType = REANIM_PLAY_ONCE_FULL_LAST_FRAME;
@@ -712,8 +709,8 @@ void Zombie::DrawBossFireBall(Kova::Graphics* g, ZombieDrawPosition&)
     if (ball == nullptr)
         return;
     ball->DrawRenderGroup(g, 0);
-    g->SetDrawMode(1);
+    g->SetDrawMode(Kova::DRAW_MODE_ADDITIVE);
     ball->DrawRenderGroup(g, kGroupBallGlow);
-    g->SetDrawMode(0);
+    g->SetDrawMode(Kova::DRAW_MODE_NORMAL);
     ball->DrawRenderGroup(g, kGroupBallTop);
 }

@@ -18,15 +18,6 @@
 
 namespace {
 
-constexpr int kReanimCharred = 36;
-constexpr int kReanimCharredImp = 37;
-constexpr int kReanimCharredDigger = 38;
-constexpr int kReanimCharredFrostcart = 39;
-constexpr int kReanimCharredCatapult = 40;
-constexpr int kReanimCharredGargantuar = 41;
-constexpr int kReanimPuff = 69;
-constexpr int kReanimMowered = 96;
-constexpr int kReanimSurprise = 114;
 constexpr unsigned kBurnHitFlags = DAMAGE_SPLASH | DAMAGE_NO_REMAINS;
 
 bool IsPlainBodied(ZombieType type)
@@ -132,7 +123,7 @@ void Zombie::PlayDeathAnim(unsigned damageFlags)
     }
     if (mZombieType == ZOMBIE_POGO)
         mAltitude = 0;
-    AttachmentReanimTypeDie(mAttachmentID, kReanimSurprise);
+    AttachmentReanimTypeDie(mAttachmentID, REANIM_ZOMBIE_SURPRISE);
     StopEating();
     DropShield(DAMAGE_SKIP_SHIELD);
     if (mZombieType == ZOMBIE_SQUASH_HEAD && !mHasHead)
@@ -317,7 +308,7 @@ void Zombie::AddCharredReanim()
 {
     float x = mPosX + 22;
     float y = mPosY - 10;
-    ReanimationType type = kReanimCharred;
+    ReanimationType type = REANIM_ZOMBIE_CHARRED;
     const bool backwards = IsWalkingBackwards();
     switch (mZombieType) {
     case ZOMBIE_BALLOON:
@@ -325,28 +316,28 @@ void Zombie::AddCharredReanim()
         break;
     case ZOMBIE_IMP:
         x -= 6;
-        type = kReanimCharredImp;
+        type = REANIM_ZOMBIE_CHARRED_IMP;
         break;
     case ZOMBIE_DIGGER:
-        type = kReanimCharredDigger;
+        type = REANIM_ZOMBIE_CHARRED_DIGGER;
         if (backwards)
             x += 14;
         break;
     case ZOMBIE_FROSTCART:
         x += 61;
         y -= 16;
-        type = kReanimCharredFrostcart;
+        type = REANIM_ZOMBIE_CHARRED_FROSTCART;
         break;
     case ZOMBIE_CATAPULT:
         x -= 36;
         y -= 20;
-        type = kReanimCharredCatapult;
+        type = REANIM_ZOMBIE_CHARRED_CATAPULT;
         break;
     case ZOMBIE_GARGANTUAR:
     case ZOMBIE_REDEYED_GARGANTUAR:
         x -= 15;
         y -= 10;
-        type = kReanimCharredGargantuar;
+        type = REANIM_ZOMBIE_CHARRED_GARGANTUAR;
         break;
     default:
         break;
@@ -393,7 +384,7 @@ void Zombie::MowDown()
         DieWithLoot();
     } else if (VanishesUnderMower()) {
         if (Reanimation* puff =
-                mApp->AddReanimation(mPosX - 73, mPosY - 56, mRenderOrder + 2, kReanimPuff, true))
+                mApp->AddReanimation(mPosX - 73, mPosY - 56, mRenderOrder + 2, REANIM_PUFF, true))
             puff->SetFramesForLayer(TrackId("anim_puff"));
         mApp->AddZelParticle(mPosX + 110, mPosY, mRenderOrder + 1, PARTICLE_MOWER_CLOUD);
         if (mBoard->mPlantRow[mRow] != PLANTROW_POOL) {
@@ -419,7 +410,8 @@ void Zombie::MowDown()
             DropHead(0);
             mAltitude = 0;
         }
-        if (Reanimation* mowed = mApp->AddReanimation(0, 0, mRenderOrder, kReanimMowered, true)) {
+        if (Reanimation* mowed =
+                mApp->AddReanimation(0, 0, mRenderOrder, REANIM_DOZIMOWEREDZOMBIE, true)) {
             mowed->mLoopType = REANIM_PLAY_ONCE_AND_HOLD;
             mowed->mAnimRate = 8;
             mMoweredReanimID = ObjectReanimationGetID(mowed);

@@ -5,6 +5,7 @@
 
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticleDefinition.h"
@@ -244,7 +245,8 @@ void Zombie::EatPlant(Plant* plant)
     const int level = mBoard->mLevel;
     if (level >= 2 && level <= 4 && mApp->IsFirstTimeAdventureMode() && col > 4 &&
         mBoard->mPlants.mLiveCount < 15 && plant->mSeedType == SEED_PEASHOOTER)
-        mBoard->DisplayAdvice(L"[ADVICE_PEASHOOTER_DIED]", 9, ADVICE_PEASHOOTER_DIED);
+        mBoard->DisplayAdvice(L"[ADVICE_PEASHOOTER_DIED]", MESSAGE_STYLE_MODE_ADVICE,
+                              ADVICE_PEASHOOTER_DIED);
 }
 
 void Zombie::EatZombie(Zombie* target)

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kReanimDiggerDirt = 59;
-constexpr int kReanimSurprise = 114;
 constexpr int kPoolRow = 2;
 // Only hypnotised zombies, or every zombie that is not.
 constexpr int kRangeHypnotisedOnly = 255;
@@ -49,8 +47,8 @@ void Zombie::DiggerSurfaceEffects()
 {
     if (mApp != nullptr)
         mApp->AddZelParticle(mPosX + 60, mPosY + 118, mRenderOrder + 1, PARTICLE_DIGGER_RISE);
-    if (Reanimation* dirt =
-            AddObjectReanimation(mPosX + 13, mPosY + 97, mRenderOrder + 1, kReanimDiggerDirt, true))
+    if (Reanimation* dirt = AddObjectReanimation(mPosX + 13, mPosY + 97, mRenderOrder + 1,
+                                                 REANIM_DIGGER_RISING_DIRT, true))
         dirt->mAnimRate = 24;
 }
 
@@ -82,7 +80,7 @@ void Zombie::UpdateZombieDigger()
         break;
     case ZPHASE_DIGGER_AXE_LOST:
         if (mPhaseCounter == 150)
-            AddAttachedReanim(23, 93, kReanimSurprise);
+            AddAttachedReanim(23, 93, REANIM_ZOMBIE_SURPRISE);
         if (mPhaseCounter < 1) {
             mZombiePhase = ZPHASE_DIGGER_LANDING;
             mPhaseCounter = 130;

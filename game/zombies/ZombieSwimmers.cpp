@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kReanimSplash = 32;
 constexpr int kCoinSun = 4;
 constexpr int kCoinMotionFromPlant = 2;
 
@@ -37,7 +36,7 @@ bool AtTime(Reanimation* body, float time)
 void Zombie::DiveSplash(int dx)
 {
     if (Reanimation* splash = AddObjectReanimation(float(mX + dx), float(mY + 73), mRenderOrder + 1,
-                                                   kReanimSplash, true))
+                                                   REANIM_SPLASH, true))
         splash->OverrideScale(1.2f, 0.8f);
     if (mApp != nullptr)
         mApp->AddZelParticle(float(mX + dx + 37), float(mY + 115), mRenderOrder + 1,

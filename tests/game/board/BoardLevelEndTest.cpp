@@ -8,11 +8,11 @@
 
 #include "game/app/DialogIds.h"
 #include "game/app/TurvCommon.h"
-#include "game/board/BoardIds.h"
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/menus/StoreItem.h"
 #include "game/objects/Coin.h"
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
@@ -127,7 +127,7 @@ TEST_F(BoardLevelEnd, ALostSurvivalRunKeepsItsBestFlags)
 
 TEST_F(BoardLevelEnd, AStopDuringTheLevelEndBooksTheWinOnceAndLeavesNoFile)
 {
-    mProfile.mPurchases[boardids::kStoreItemRoofCleaner] = 1;
+    mProfile.mPurchases[STORE_ITEM_ROOF_CLEANER] = 1;
     Board* board = Playing(GAMEMODE_ADVENTURE, 50, 1);
     const int mowers = board->CountUntriggerDoziMowers();
     ASSERT_GT(mowers, 0);
@@ -257,7 +257,7 @@ TEST_F(BoardLevelEnd, EnteringATutorialStepDoesItsOneThing)
     EXPECT_NE(board->mTutorialArrowID, 0u);
     board->SetTutorialState(TUTORIAL_STEP_SHOVEL_DIG);
     EXPECT_EQ(board->mTutorialArrowID, 0u);
-    board->DisplayAdvice(L"[ADVICE_HUGE_WAVE]", 3, AdviceType(41));
+    board->DisplayAdvice(L"[ADVICE_HUGE_WAVE]", MESSAGE_STYLE_TUTORIAL_LEVEL_2, AdviceType(41));
     board->SetTutorialState(TUTORIAL_STEP_SHOVEL_DONE);
     EXPECT_EQ(board->mAdvice->mDuration, 0);
     EXPECT_EQ(board->mCutScene->mClock, 1500);
@@ -267,17 +267,18 @@ TEST_F(BoardLevelEnd, EnteringATutorialStepDoesItsOneThing)
 TEST_F(BoardLevelEnd, AdviceIsShownOncePerBoardAndClearedOnlyByItsOwner)
 {
     Board* board = Playing(GAMEMODE_ADVENTURE, 3, 1);
-    board->DisplayAdvice(L"[ADVICE_CLICK_SHOVEL]", 8, ADVICE_NONE);
+    board->DisplayAdvice(L"[ADVICE_CLICK_SHOVEL]", MESSAGE_STYLE_HINT_STAYS, ADVICE_NONE);
     board->ClearAdvice(AdviceType(23));
     EXPECT_GT(board->mAdvice->mDuration, 0);
     board->ClearAdvice(ADVICE_NONE);
     EXPECT_EQ(board->mAdvice->mDuration, 0);
 
-    board->DisplayAdvice(L"[ADVICE_SEED_REFRESH]", 3, AdviceType(3));
+    board->DisplayAdvice(L"[ADVICE_SEED_REFRESH]", MESSAGE_STYLE_TUTORIAL_LEVEL_2, AdviceType(3));
     board->ClearAdvice(AdviceType(3));
-    board->DisplayAdvice(L"[ADVICE_SEED_REFRESH]", 3, AdviceType(3));
+    board->DisplayAdvice(L"[ADVICE_SEED_REFRESH]", MESSAGE_STYLE_TUTORIAL_LEVEL_2, AdviceType(3));
     EXPECT_EQ(board->mAdvice->mDuration, 0);
-    board->DisplayAdviceAgain(L"[ADVICE_SEED_REFRESH]", 3, AdviceType(3));
+    board->DisplayAdviceAgain(L"[ADVICE_SEED_REFRESH]", MESSAGE_STYLE_TUTORIAL_LEVEL_2,
+                              AdviceType(3));
     EXPECT_GT(board->mAdvice->mDuration, 0);
 }
 

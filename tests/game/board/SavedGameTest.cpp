@@ -114,7 +114,8 @@ protected:
         mApp->AddZelParticle(100, 100, 400000, PARTICLE_SEED_PACKET_PICK);
         mEffects.mTrailHolder->AllocTrail(400000, TrailType(0));
         Frames(300);
-        board->DisplayAdvice(L"[ADVICE_CLICK_ON_SUN]", 3, AdviceType(0));
+        board->DisplayAdvice(L"[ADVICE_CLICK_ON_SUN]", MESSAGE_STYLE_TUTORIAL_LEVEL_2,
+                             AdviceType(0));
         return board;
     }
 
