@@ -64,8 +64,9 @@ void Poly(cairo_t* cr, std::initializer_list<double> xy, uint32_t fill)
 }
 
 namespace {
-std::vector<EyeMark>* gEyeMarks = nullptr;
-}
+// Per thread: the generator paints pictures on several threads at once.
+thread_local std::vector<EyeMark>* gEyeMarks = nullptr;
+} // namespace
 
 void NoteEyes(std::vector<EyeMark>* marks) { gEyeMarks = marks; }
 

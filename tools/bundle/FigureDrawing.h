@@ -26,7 +26,7 @@ void Eyes(cairo_t* cr, double x, double y, double gap, double r, bool closed);
 struct EyeMark {
     double x, y, r;
 };
-// While `marks` is set, Eyes notes every eye it draws there; nullptr stops it.
+// While `marks` is set, Eyes on this thread notes every eye it draws there; nullptr stops it.
 void NoteEyes(std::vector<EyeMark>* marks);
 void Smile(cairo_t* cr, double x, double y, double w);
 void Leaf(cairo_t* cr, double x, double y, double length, double angle, uint32_t fill);

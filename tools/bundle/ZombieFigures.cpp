@@ -67,11 +67,13 @@ void Arm(cairo_t* cr, double x, double y, double length, double w, const Body& b
 }
 
 // Where the last whole zombie was drawn, in the box's units: the pieces are cut from there.
+// Both per thread: the generator paints pictures on several threads at once.
 struct Placed {
     double cx = 0, feetY = 0, s = 0;
-} gPlaced;
+};
+thread_local Placed gPlaced;
 // Set while a red-eyed head is drawn.
-bool gRedEyes = false;
+thread_local bool gRedEyes = false;
 
 // The whole zombie in a box: its feet at `feetY`, centred at cx, its common height times s.
 void WholeZombie(cairo_t* cr, double cx, double feetY, double s, const Body& b,
