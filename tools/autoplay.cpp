@@ -661,6 +661,13 @@ constexpr int kGuardReachX = 760;
 // How much zombie health one plant of a spread packet is reckoned to answer: more than a plain
 // zombie's, so a row with an armoured zombie draws several plants.
 constexpr int kSpreadPlantAnswers = 400;
+
+// What a zombie has left to be shot through: body, helmet and shield.
+int HealthLeft(const Zombie* zombie)
+{
+    return zombie->mBodyHealth + zombie->mHelmHealth + zombie->mShieldHealth;
+}
+
 // Fishgrave: a brain's price, how many lie in the tank at most, a snorkel zombie's health
 // below which it looks for one, and the tank's part that takes a brain (board units).
 constexpr int kBrainSun = 5;
@@ -2167,7 +2174,7 @@ bool Autoplayer::SpreadCell(const PacketRule& rule, SeedType seed, int ownRow, i
     Zombie* zombie = nullptr;
     while (board->IterateZombies(zombie))
         if (!zombie->mDead && zombie->mRow >= 0 && zombie->mRow < kMaxGridSizeY)
-            need[zombie->mRow] += zombie->mBodyHealth + zombie->mHelmHealth + zombie->mShieldHealth;
+            need[zombie->mRow] += HealthLeft(zombie);
     int best = -1;
     for (int r = 0; r < kMaxGridSizeY; ++r) {
         int px = 0, py = 0;
@@ -2384,7 +2391,7 @@ SlotRows ReadSlotRows(Board* board)
         if (zombie->mDead || zombie->IsDeadOrDying() || r < 0 || r >= kMaxGridSizeY)
             continue;
         // A zombie near the house counts up to twice its health: it is the sooner answered.
-        const int health = zombie->mBodyHealth + zombie->mHelmHealth + zombie->mShieldHealth;
+        const int health = HealthLeft(zombie);
         if (health <= 0)
             continue; // falling apart: neither a threat nor in the way
         rows.threat[r] +=
