@@ -34,17 +34,24 @@ constexpr ReanimationType kZombieHeadReanim = 1;
 constexpr float kPopUpRate = 18.0f;
 // How long (real seconds) a scripted run's loading bar waits for the loading thread.
 constexpr double kSimulatedLoadingLimitSeconds = 180.0;
+// A device's frame while the loading thread works: the display shows the logo at this pace.
+constexpr double kDeviceFrameSeconds = 1.0 / 30.0;
+
+bool LoadingThreadRunning(const TurvApp& app)
+{
+    return app.mLoadingThreadStarted && !app.mLoadingThreadCreateFailed &&
+           !app.mLoadingThreadCompleted;
+}
 
 // Waits for a started loading thread to end, on the real clock (a scripted run's own clock
-// stands still meanwhile); false once kSimulatedLoadingLimitSeconds passed without its end.
-bool LoadingThreadEnded(const TurvApp& app)
+// stands still meanwhile), polling every pollMs; false once limitSeconds passed without its end.
+bool LoadingThreadEnded(const TurvApp& app, double limitSeconds, unsigned pollMs)
 {
     const int64_t started = platform::SystemClockNanos();
-    while (app.mLoadingThreadStarted && !app.mLoadingThreadCreateFailed &&
-           !app.mLoadingThreadCompleted) {
-        if (double(platform::SystemClockNanos() - started) / 1e9 >= kSimulatedLoadingLimitSeconds)
+    while (LoadingThreadRunning(app)) {
+        if (double(platform::SystemClockNanos() - started) / 1e9 >= limitSeconds)
             return false;
-        Kova::Sleep(20);
+        Kova::Sleep(pollMs);
     }
     return true;
 }
@@ -180,8 +187,25 @@ void TitleScreen::AddPopUps(float previousWidth)
     }
 }
 
+void TitleScreen::PaceFrameWhileLoading()
+{
+    // Simulated frames come as fast as they are drawn, and the frames before the bar's first
+    // do not depend on the loading; drawn unpaced, they would take the machine from the
+    // loading thread. Here, outside the drawing's graphics lock that the loading thread's
+    // uploads take, each waits out a device's frame or the thread's end, once a frame.
+    if (!platform::CurrentHost() || !platform::CurrentHost()->FramesSimulated() ||
+        !LoadingThreadRunning(*mApp))
+        return;
+    const double clock = platform::ClockSeconds();
+    if (clock == mPacedFrameClock)
+        return;
+    mPacedFrameClock = clock;
+    LoadingThreadEnded(*mApp, kDeviceFrameSeconds, 2);
+}
+
 void TitleScreen::Update()
 {
+    PaceFrameWhileLoading();
     Kova::Widget::Update();
     if (mApp->mShutdown)
         return;
@@ -207,7 +231,7 @@ void TitleScreen::Update()
     // follow the loading thread; simulated frames wait for it at the bar's first frame, so every
     // run sees loading end there however fast the machine loads.
     if (mFirstBarUpdate && platform::CurrentHost() && platform::CurrentHost()->FramesSimulated() &&
-        !LoadingThreadEnded(*mApp)) {
+        !LoadingThreadEnded(*mApp, kSimulatedLoadingLimitSeconds, 20)) {
         // A hung thread can be neither joined nor stopped: the run ends here, and fails.
         platform::Log(platform::LogLevel::Error,
                       "the loading thread did not finish within %d s; the run stops",

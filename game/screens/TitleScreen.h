@@ -59,6 +59,12 @@ public:
     static Kova::Image* PreflightImage(int index);
 
 private:
+    // A simulated run's frames while the loading thread works wait out a device's frame.
+    void PaceFrameWhileLoading();
+
+    // The clock's reading at the last paced frame (it moves once a frame in a simulated run).
+    double mPacedFrameClock = -1;
+
     void FirstBarUpdate(float progress);
     void SteerBarSpeed(float fraction);
     void AddPopUps(float previousWidth);

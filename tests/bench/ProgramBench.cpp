@@ -387,8 +387,9 @@ int main(int argc, char** argv)
         for (size_t i = 0; i < gStartReports.frames.size(); ++i)
             if (gStartReports.cpuSeconds[i] > 0)
                 shares.push_back(gStartReports.rendererSeconds[i] / gStartReports.cpuSeconds[i]);
-        std::printf("Where the start goes: %.0f frames drawn (unpaced) before the title was fully "
-                    "loaded, where the anchors draw 1; the software renderer's threads %.0f%% of "
+        std::printf("Where the start goes: %.0f frames drawn (paced to a device's while the "
+                    "loading thread works) before the title was fully loaded, where the anchors "
+                    "draw 1; the software renderer's threads %.0f%% of "
                     "turv's CPU time (medians)\n",
                     Median(gStartReports.frames), 100 * Median(shares));
     }
