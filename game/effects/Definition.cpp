@@ -11,6 +11,7 @@
 #include "game/effects/ZelFormat.h"
 #include "game/effects/ZelList.h"
 #include "game/res/Resources.h"
+#include "platform/PageBuffer.h"
 
 #include <zlib.h>
 
@@ -24,6 +25,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 const char gDefinitionEmptyString[] = "";
@@ -463,26 +465,40 @@ std::string DefinitionGetCompiledFilePathFromXMLFilePath(const std::string& path
     return Kova::GetResourceDir() + "compiled/" + path + ".compiled";
 }
 
+namespace {
+
+// Checks the header and inflates; empty when the file is not a whole compiled definition. An
+// animation's payload is megabytes that live only while its record is read.
+platform::PageBuffer InflateCompiled(const void* fileData, size_t fileSize)
+{
+    const uint8_t* bytes = static_cast<const uint8_t*>(fileData);
+    if (fileSize <= 8 || LoadU32(bytes) != kDefinitionMagic)
+        return {};
+    const uint64_t size = LoadU32(bytes + 4);
+    if (size == 0 || size > INT_MAX || size > uint64_t(fileSize - 8) * Kova::kMaxInflateRatio + 64)
+        return {};
+    FILE* stream = fmemopen(const_cast<uint8_t*>(bytes + 8), fileSize - 8, "rb");
+    if (stream == nullptr)
+        return {};
+    platform::PageBuffer payload{size_t(size)};
+    const int status = payload ? Kova::UncompressFileToBuffer(
+                                     stream, reinterpret_cast<char*>(payload.get()), int(size))
+                               : Z_MEM_ERROR;
+    std::fclose(stream);
+    return status == Z_OK ? std::move(payload) : platform::PageBuffer();
+}
+
+} // namespace
+
 void* DefinitionUncompressCompiledBuffer(const void* fileData, size_t fileSize, size_t* payloadSize)
 {
     *payloadSize = 0;
-    const uint8_t* bytes = static_cast<const uint8_t*>(fileData);
-    if (fileSize <= 8 || LoadU32(bytes) != kDefinitionMagic)
+    const platform::PageBuffer inflated = InflateCompiled(fileData, fileSize);
+    if (!inflated)
         return nullptr;
-    const uint64_t size = LoadU32(bytes + 4);
-    if (size == 0 || size > INT_MAX || size > uint64_t(fileSize - 8) * Kova::kMaxInflateRatio + 64)
-        return nullptr;
-    FILE* stream = fmemopen(const_cast<uint8_t*>(bytes + 8), fileSize - 8, "rb");
-    if (stream == nullptr)
-        return nullptr;
-    char* payload = static_cast<char*>(DefinitionAlloc(size_t(size)));
-    const int status = Kova::UncompressFileToBuffer(stream, payload, int(size));
-    std::fclose(stream);
-    if (status != Z_OK) {
-        DefinitionFree(payload);
-        return nullptr;
-    }
-    *payloadSize = size_t(size);
+    void* payload = DefinitionAlloc(inflated.size());
+    std::memcpy(payload, inflated.get(), inflated.size());
+    *payloadSize = inflated.size();
     return payload;
 }
 
@@ -537,12 +553,10 @@ bool DefinitionReadCompiledFile(const std::string& compiledPath, const DefMap* m
     std::fclose(file);
     if (!ok)
         return false;
-    size_t payloadSize = 0;
-    void* payload = DefinitionUncompressCompiledBuffer(bytes.data(), bytes.size(), &payloadSize);
-    if (payload == nullptr)
+    const platform::PageBuffer payload = InflateCompiled(bytes.data(), bytes.size());
+    if (!payload)
         return false;
-    ok = DefinitionReadPayload(payload, payloadSize, map, definition);
-    DefinitionFree(payload);
+    ok = DefinitionReadPayload(payload.get(), payload.size(), map, definition);
     if (!ok) {
         DefinitionFreeMap(map, definition);
         map->mConstructorFunc(definition);
