@@ -119,8 +119,11 @@ bool Overlap(const Kova::TRect<int>& a, const Kova::TRect<int>& b)
 
 std::string Box(const Kova::TRect<int>& r)
 {
-    return "(" + std::to_string(r.mX) + "," + std::to_string(r.mY) + " " +
-           std::to_string(r.mWidth) + "x" + std::to_string(r.mHeight) + ")";
+    // Formatted in one call: GCC's optimiser flags the chain of string additions here with a
+    // false -Wstringop-overflow in Release builds.
+    char text[64];
+    std::snprintf(text, sizeof text, "(%d,%d %dx%d)", r.mX, r.mY, r.mWidth, r.mHeight);
+    return text;
 }
 
 Kova::TRect<int> ScreenRect(Kova::Widget* widget)
