@@ -1,4 +1,4 @@
-// Large buffers that live only while one file is read (inflated data, decoded pixels).
+// Large buffers that live only while one file is read (an inflated animation definition).
 #pragma once
 
 #include <cstddef>

@@ -130,16 +130,13 @@ bool ReadTextureFile(const std::string& filePath, bool compressed, const std::st
             out.format = h.format;
             out.width = h.width;
             out.height = h.height;
-            // Freed as soon as the texture is made: pages of its own leave no hole in the heap.
-            out.pixels = platform::PageBuffer(size_t(bytes));
+            // Every byte is written by the read or the inflate, so nothing is cleared first.
+            out.pixels = std::make_unique_for_overwrite<uint8_t[]>(size_t(bytes));
             out.size = size_t(bytes);
             char* buffer = reinterpret_cast<char*>(out.pixels.get());
-            const bool read = buffer != nullptr &&
-                              (compressed ? UncompressFileToBuffer(file, buffer, int(bytes)) == Z_OK
-                                          : fread(buffer, 1, size_t(bytes), file) == bytes);
-            if (!buffer)
-                refusal = "no memory for its pixels";
-            else if (!read)
+            const bool read = compressed ? UncompressFileToBuffer(file, buffer, int(bytes)) == Z_OK
+                                         : fread(buffer, 1, size_t(bytes), file) == bytes;
+            if (!read)
                 refusal = compressed ? "damaged compressed pixels" : "read error";
         }
     }

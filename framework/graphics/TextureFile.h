@@ -4,9 +4,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
-
-#include "platform/PageBuffer.h"
 
 namespace Kova {
 
@@ -14,8 +13,8 @@ struct TextureFileData {
     int format = 0; // 1 RGBA8888, 2 RGBA4444, 3 RGBA5551, 4 RGB565
     int width = 0;
     int height = 0;
-    platform::PageBuffer pixels; // width x height x bytes a pixel, rows from the top
-    size_t size = 0;             // bytes of pixels
+    std::unique_ptr<uint8_t[]> pixels; // width x height x bytes a pixel, rows from the top
+    size_t size = 0;                   // bytes of pixels
 };
 
 // Bytes a pixel of a texture-file format; 0 for any other format.
