@@ -44,11 +44,13 @@ expect_pixels(full/title.png 1 1 "${sky}" 60 150 "${house}" 130 50 "${gameLogo}"
 expect_pixels(full/menu.png 440 60 "${stone}" 200 110 "${paper}" 470 310 "${menu}")
 
 # Stopped a few frames in, while the loading thread runs: the stop waits for it and saves
-# nothing.
-run(stopped --frames 10)
+# nothing. While the thread works each frame waits out a device's thirtieth of a second, so the
+# run stops after the thread has had a fifteenth: a loaded two-core machine gave ten frames
+# time enough to finish it.
+run(stopped --frames 3)
 string(FIND "${stopped_log}" "loading finished" at)
 if(at GREATER -1)
-  message(FATAL_ERROR "loading finished within 10 frames; the run did not stop half way")
+  message(FATAL_ERROR "loading finished within 3 frames; the run did not stop half way")
 endif()
 if(EXISTS "${WORK_DIR}/stopped/docs/userdata/users.dat")
   message(FATAL_ERROR "a stop during loading wrote the profile list")
