@@ -37,6 +37,11 @@ constexpr double kSimulatedLoadingLimitSeconds = 180.0;
 // A device's frame while the loading thread works: the display shows the logo at this pace.
 constexpr double kDeviceFrameSeconds = 1.0 / 30.0;
 
+bool FramesSimulated()
+{
+    return platform::CurrentHost() && platform::CurrentHost()->FramesSimulated();
+}
+
 bool LoadingThreadRunning(const TurvApp& app)
 {
     return app.mLoadingThreadStarted && !app.mLoadingThreadCreateFailed &&
@@ -193,8 +198,7 @@ void TitleScreen::PaceFrameWhileLoading()
     // do not depend on the loading; drawn unpaced, they would take the machine from the
     // loading thread. Here, outside the drawing's graphics lock that the loading thread's
     // uploads take, each waits out a device's frame or the thread's end, once a frame.
-    if (!platform::CurrentHost() || !platform::CurrentHost()->FramesSimulated() ||
-        !LoadingThreadRunning(*mApp))
+    if (!FramesSimulated() || !LoadingThreadRunning(*mApp))
         return;
     const double clock = platform::ClockSeconds();
     if (clock == mPacedFrameClock)
@@ -230,7 +234,7 @@ void TitleScreen::Update()
     // The bar and all that follows it (its speed, the pop-ups, the start, a resumed battle)
     // follow the loading thread; simulated frames wait for it at the bar's first frame, so every
     // run sees loading end there however fast the machine loads.
-    if (mFirstBarUpdate && platform::CurrentHost() && platform::CurrentHost()->FramesSimulated() &&
+    if (mFirstBarUpdate && FramesSimulated() &&
         !LoadingThreadEnded(*mApp, kSimulatedLoadingLimitSeconds, 20)) {
         // A hung thread can be neither joined nor stopped: the run ends here, and fails.
         platform::Log(platform::LogLevel::Error,
