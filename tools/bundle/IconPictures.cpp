@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "game/objects/PlantDefinitions.h"
+#include "game/zombies/ZombieDefinitions.h"
 #include "tools/bundle/FigureDrawing.h"
 #include "tools/bundle/PictureText.h"
 #include "tools/bundle/Pictures.h"
@@ -21,42 +23,7 @@ using namespace Draw;
 
 using IconPainter = std::function<void(cairo_t*, double w, double h)>;
 
-// Seed and zombie types by their cached picture's number.
-enum Seed {
-    kPeashooter = 0,
-    kSunflower = 1,
-    kCherryBomb = 2,
-    kWallnut = 3,
-    kPotatoMine = 4,
-    kChomper = 6,
-    kPuffshroom = 8,
-    kGravebuster = 11,
-    kLilypad = 16,
-    kSquash = 17,
-    kJalapeno = 20,
-    kTorchwood = 22,
-    kTallnut = 23,
-    kPlantern = 25,
-    kStarfruit = 29,
-    kPumpkin = 30,
-    kCornpult = 34,
-    kCoffeeBean = 35,
-    kTwinSunflower = 41,
-    kWinterMelon = 44,
-    kCobCannon = 47,
-    kImitater = 48,
-};
-enum Zombie {
-    kPlainZombie = 0,
-    kFootball = 7,
-    kSnorkel = 11,
-    kBobsled = 13,
-    kBalloon = 16,
-    kPogo = 18,
-    kImp = 24,
-    kBoss = 25,
-};
-
+// A seed's or zombie's cached picture goes by the game's number of its type.
 std::string PlantName(int seed)
 {
     return "IMAGE_CACHED_PLANT_" + std::string(seed < 10 ? "0" : "") + std::to_string(seed);
@@ -405,38 +372,45 @@ struct Thumbnail {
 const std::vector<Thumbnail>& Thumbnails()
 {
     static const std::vector<Thumbnail> thumbs = {
-        {"IMAGE_MINI_BOBSLED", Stage::Ice, ZombieName(kBobsled), 1, false, 1, Mark::None},
-        {"IMAGE_MINI_COLUMN", Stage::Day, PlantName(kPeashooter), 3, true, 1, Mark::None},
-        {"IMAGE_MINI_FISHGRAVE", Stage::Pool, ZombieName(kSnorkel), 1, false, 1, Mark::None},
-        {"IMAGE_MINI_INVIS", Stage::Night, ZombieName(kPlainZombie), 1, false, 0.35, Mark::None},
-        {"IMAGE_MINI_JUMB", Stage::Day, PlantName(kSunflower), 2, false, 1, Mark::Twist},
-        {"IMAGE_MINI_LASTSTAND", Stage::Pool, PlantName(kPumpkin), 2, true, 1, Mark::None},
-        {"IMAGE_MINI_PACK_1", Stage::Day, PlantName(kSquash), 1, false, 1, Mark::Stars},
-        {"IMAGE_MINI_PACK_2", Stage::Night, PlantName(kChomper), 1, false, 1, Mark::Stars},
-        {"IMAGE_MINI_POGO", Stage::Day, ZombieName(kPogo), 1, false, 1, Mark::None},
-        {"IMAGE_MINI_PORTAL", Stage::Day, PlantName(kPeashooter), 1, false, 1, Mark::Portals},
-        {"IMAGE_MINI_RAIN", Stage::Fog, PlantName(kSunflower), 1, false, 1, Mark::Rain},
-        {"IMAGE_MINI_SEEING_STARS", Stage::Day, PlantName(kStarfruit), 1, false, 1, Mark::Stars},
+        {"IMAGE_MINI_BOBSLED", Stage::Ice, ZombieName(ZOMBIE_BOBSLED_TEAM), 1, false, 1,
+         Mark::None},
+        {"IMAGE_MINI_COLUMN", Stage::Day, PlantName(SEED_PEASHOOTER), 3, true, 1, Mark::None},
+        {"IMAGE_MINI_FISHGRAVE", Stage::Pool, ZombieName(ZOMBIE_SNORKEL), 1, false, 1, Mark::None},
+        {"IMAGE_MINI_INVIS", Stage::Night, ZombieName(ZOMBIE_NORMAL), 1, false, 0.35, Mark::None},
+        {"IMAGE_MINI_JUMB", Stage::Day, PlantName(SEED_SUNFLOWER), 2, false, 1, Mark::Twist},
+        {"IMAGE_MINI_LASTSTAND", Stage::Pool, PlantName(SEED_PUMPKIN), 2, true, 1, Mark::None},
+        {"IMAGE_MINI_PACK_1", Stage::Day, PlantName(SEED_SQUASH), 1, false, 1, Mark::Stars},
+        {"IMAGE_MINI_PACK_2", Stage::Night, PlantName(SEED_CHOMPER), 1, false, 1, Mark::Stars},
+        {"IMAGE_MINI_POGO", Stage::Day, ZombieName(ZOMBIE_POGO), 1, false, 1, Mark::None},
+        {"IMAGE_MINI_PORTAL", Stage::Day, PlantName(SEED_PEASHOOTER), 1, false, 1, Mark::Portals},
+        {"IMAGE_MINI_RAIN", Stage::Fog, PlantName(SEED_SUNFLOWER), 1, false, 1, Mark::Rain},
+        {"IMAGE_MINI_SEEING_STARS", Stage::Day, PlantName(SEED_STARFRUIT), 1, false, 1,
+         Mark::Stars},
         {"IMAGE_MINI_SLOT", Stage::Day, "", 0, false, 1, Mark::Slots},
-        {"IMAGE_MINI_SPEED", Stage::Day, ZombieName(kFootball), 1, false, 1, Mark::Speed},
-        {"IMAGE_MINI_TWIST", Stage::Day, PlantName(kCherryBomb), 1, false, 1, Mark::Twist},
-        {"IMAGE_MINI_WAR", Stage::Day, PlantName(kPeashooter), 2, false, 1, Mark::None},
-        {"IMAGE_MINI_ZOMPACKET", Stage::Night, ZombieName(kPlainZombie), 1, false, 1, Mark::Packet},
-        {"IMAGE_QUICKPLAY_BACKGROUND1_THUMB", Stage::Day, PlantName(kPeashooter), 1, false, 1,
+        {"IMAGE_MINI_SPEED", Stage::Day, ZombieName(ZOMBIE_FOOTBALL), 1, false, 1, Mark::Speed},
+        {"IMAGE_MINI_TWIST", Stage::Day, PlantName(SEED_CHERRY_BOMB), 1, false, 1, Mark::Twist},
+        {"IMAGE_MINI_WAR", Stage::Day, PlantName(SEED_PEASHOOTER), 2, false, 1, Mark::None},
+        {"IMAGE_MINI_ZOMPACKET", Stage::Night, ZombieName(ZOMBIE_NORMAL), 1, false, 1,
+         Mark::Packet},
+        {"IMAGE_QUICKPLAY_BACKGROUND1_THUMB", Stage::Day, PlantName(SEED_PEASHOOTER), 1, false, 1,
          Mark::None},
-        {"IMAGE_QUICKPLAY_BACKGROUND2_THUMB", Stage::Night, PlantName(kPuffshroom), 1, false, 1,
+        {"IMAGE_QUICKPLAY_BACKGROUND2_THUMB", Stage::Night, PlantName(SEED_PUFF_SHROOM), 1, false,
+         1, Mark::None},
+        {"IMAGE_QUICKPLAY_BACKGROUND3_THUMB", Stage::Pool, PlantName(SEED_LILY_PAD), 1, false, 1,
          Mark::None},
-        {"IMAGE_QUICKPLAY_BACKGROUND3_THUMB", Stage::Pool, PlantName(kLilypad), 1, false, 1,
+        {"IMAGE_QUICKPLAY_BACKGROUND4_THUMB", Stage::Fog, PlantName(SEED_PLANTERN), 1, false, 1,
          Mark::None},
-        {"IMAGE_QUICKPLAY_BACKGROUND4_THUMB", Stage::Fog, PlantName(kPlantern), 1, false, 1,
+        {"IMAGE_QUICKPLAY_BACKGROUND5_THUMB", Stage::Roof, PlantName(SEED_KERNEL_PULT), 1, false, 1,
          Mark::None},
-        {"IMAGE_QUICKPLAY_BACKGROUND5_THUMB", Stage::Roof, PlantName(kCornpult), 1, false, 1,
+        {"IMAGE_QUICKPLAY_BOWLING", Stage::Day, PlantName(SEED_WALL_NUT), 1, false, 1,
+         Mark::Bowling},
+        {"IMAGE_QUICKPLAY_LITTLE_TROUBLE", Stage::Day, ZombieName(ZOMBIE_IMP), 2, false, 1,
          Mark::None},
-        {"IMAGE_QUICKPLAY_BOWLING", Stage::Day, PlantName(kWallnut), 1, false, 1, Mark::Bowling},
-        {"IMAGE_QUICKPLAY_LITTLE_TROUBLE", Stage::Day, ZombieName(kImp), 2, false, 1, Mark::None},
         {"IMAGE_QUICKPLAY_VASES", Stage::Night, "", 0, false, 1, Mark::Vases},
-        {"IMAGE_QUICKPLAY_WACK", Stage::Night, ZombieName(kPlainZombie), 1, false, 1, Mark::Mallet},
-        {"IMAGE_QUICKPLAY_ZOMBIEBOSS", Stage::Roof, ZombieName(kBoss), 1, false, 1, Mark::None},
+        {"IMAGE_QUICKPLAY_WACK", Stage::Night, ZombieName(ZOMBIE_NORMAL), 1, false, 1,
+         Mark::Mallet},
+        {"IMAGE_QUICKPLAY_ZOMBIEBOSS", Stage::Roof, ZombieName(ZOMBIE_BOSS), 1, false, 1,
+         Mark::None},
     };
     return thumbs;
 }
@@ -484,7 +458,7 @@ void DrawMark(cairo_t* cr, Mark mark, double w, double h)
             if (i == 0)
                 Figure(cr, "IMAGE_REANIM_SUN1", x, h * 0.33, s, s);
             else if (i == 1)
-                Figure(cr, PlantName(kPeashooter), x, h * 0.33, s, s);
+                Figure(cr, PlantName(SEED_PEASHOOTER), x, h * 0.33, s, s);
             else
                 Figure(cr, "IMAGE_REANIM_DIAMOND", x, h * 0.33, s, s);
         }
@@ -554,40 +528,48 @@ const std::vector<Achievement>& Achievements()
 {
     static const std::vector<Achievement> list = {
         {"IMAGE_ACHIEVEMENT_ICON_BEYOND", 0x7040A0, "", Symbol::Star},
-        {"IMAGE_ACHIEVEMENT_ICON_BORN_SURVIVOR", 0x508A3A, PlantName(kTallnut), Symbol::Heart},
-        {"IMAGE_ACHIEVEMENT_ICON_CHILLI_FREE", 0xD8B040, PlantName(kJalapeno), Symbol::No},
-        {"IMAGE_ACHIEVEMENT_ICON_DEFCORN_5", 0x3A6A9A, PlantName(kCobCannon), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_DONT_PEA_IN_POOL", 0x3A88D0, PlantName(kPeashooter), Symbol::No},
-        {"IMAGE_ACHIEVEMENT_ICON_ENLIGHTENED", 0x283860, PlantName(kPlantern), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_EXPLODONATOR", 0xE87830, PlantName(kCherryBomb), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_GOOD_MORNING", 0x88C8F0, PlantName(kCoffeeBean), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_GREENFINGERS", 0x90C860, "IMAGE_CACHED_SPROUT", Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_GROUNDED", 0x98B8E0, ZombieName(kBalloon), Symbol::No},
-        {"IMAGE_ACHIEVEMENT_ICON_HOME_SECURITY", 0xA07048, PlantName(kPumpkin), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_ICE_AGE", 0x70B8E8, "", Symbol::Snow},
-        {"IMAGE_ACHIEVEMENT_ICON_INDUSTRIOUS", 0xE0C050, PlantName(kSunflower), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_LUCKY_SPIN", 0xC03028, "IMAGE_REANIM_DIAMOND", Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_MEX_WINTER_SPORTS", 0xC8E8F8, ZombieName(kBobsled), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_MORTICULTURALIST", 0x505068, PlantName(kGravebuster),
+        {"IMAGE_ACHIEVEMENT_ICON_BORN_SURVIVOR", 0x508A3A, PlantName(SEED_TALL_NUT), Symbol::Heart},
+        {"IMAGE_ACHIEVEMENT_ICON_CHILLI_FREE", 0xD8B040, PlantName(SEED_JALAPENO), Symbol::No},
+        {"IMAGE_ACHIEVEMENT_ICON_DEFCORN_5", 0x3A6A9A, PlantName(SEED_COB_CANNON), Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_DONT_PEA_IN_POOL", 0x3A88D0, PlantName(SEED_PEASHOOTER),
+         Symbol::No},
+        {"IMAGE_ACHIEVEMENT_ICON_ENLIGHTENED", 0x283860, PlantName(SEED_PLANTERN), Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_EXPLODONATOR", 0xE87830, PlantName(SEED_CHERRY_BOMB),
          Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_NO_FUNGUS_AMONG_US", 0x8A70B0, PlantName(kPuffshroom), Symbol::No},
+        {"IMAGE_ACHIEVEMENT_ICON_GOOD_MORNING", 0x88C8F0, PlantName(SEED_COFFEE_BEAN),
+         Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_GREENFINGERS", 0x90C860, "IMAGE_CACHED_SPROUT", Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_GROUNDED", 0x98B8E0, ZombieName(ZOMBIE_BALLOON), Symbol::No},
+        {"IMAGE_ACHIEVEMENT_ICON_HOME_SECURITY", 0xA07048, PlantName(SEED_PUMPKIN), Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_ICE_AGE", 0x70B8E8, "", Symbol::Snow},
+        {"IMAGE_ACHIEVEMENT_ICON_INDUSTRIOUS", 0xE0C050, PlantName(SEED_SUNFLOWER), Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_LUCKY_SPIN", 0xC03028, "IMAGE_REANIM_DIAMOND", Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_MEX_WINTER_SPORTS", 0xC8E8F8, ZombieName(ZOMBIE_BOBSLED_TEAM),
+         Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_MORTICULTURALIST", 0x505068, PlantName(SEED_GRAVE_BUSTER),
+         Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_NO_FUNGUS_AMONG_US", 0x8A70B0, PlantName(SEED_PUFF_SHROOM),
+         Symbol::No},
         {"IMAGE_ACHIEVEMENT_ICON_PENNY_PINCHER", 0x6A9A5A, "IMAGE_REANIM_COIN_SILVER_DOLLAR",
          Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_POOLS_CLOSED", 0x2A70B8, PlantName(kLilypad), Symbol::No},
-        {"IMAGE_ACHIEVEMENT_ICON_POPCORN_PARTY", 0xE8A040, PlantName(kCornpult), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_PYRO", 0x902818, PlantName(kTorchwood), Symbol::Flame},
-        {"IMAGE_ACHIEVEMENT_ICON_ROLL_SOME_HEADS", 0x4AA040, PlantName(kWallnut), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_SECOND_OPINION", 0xB0B0B8, PlantName(kImitater), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_SHOOTING_STAR", 0x302870, PlantName(kStarfruit), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_SPUDOW", 0x8A6A40, PlantName(kPotatoMine), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_SQUASHED", 0x7AA050, PlantName(kSquash), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_SULTAN", 0xF0A020, PlantName(kTwinSunflower), Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_POOLS_CLOSED", 0x2A70B8, PlantName(SEED_LILY_PAD), Symbol::No},
+        {"IMAGE_ACHIEVEMENT_ICON_POPCORN_PARTY", 0xE8A040, PlantName(SEED_KERNEL_PULT),
+         Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_PYRO", 0x902818, PlantName(SEED_TORCHWOOD), Symbol::Flame},
+        {"IMAGE_ACHIEVEMENT_ICON_ROLL_SOME_HEADS", 0x4AA040, PlantName(SEED_WALL_NUT),
+         Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_SECOND_OPINION", 0xB0B0B8, PlantName(SEED_IMITATER), Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_SHOOTING_STAR", 0x302870, PlantName(SEED_STARFRUIT), Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_SPUDOW", 0x8A6A40, PlantName(SEED_POTATO_MINE), Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_SQUASHED", 0x7AA050, PlantName(SEED_SQUASH), Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_SULTAN", 0xF0A020, PlantName(SEED_TWIN_SUNFLOWER), Symbol::None},
         {"IMAGE_ACHIEVEMENT_ICON_SUNNY_DAYS", 0x78B8F0, "IMAGE_REANIM_SUN1", Symbol::None},
         {"IMAGE_ACHIEVEMENT_ICON_SURVIVE_IN_DARK", 0x18204A, "", Symbol::Moon},
         {"IMAGE_ACHIEVEMENT_ICON_THRIFTY", 0x5A8A4A, "", Symbol::Bag},
-        {"IMAGE_ACHIEVEMENT_ICON_WALLNUT_ATTACK", 0xC04030, PlantName(kWallnut), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_WINTER_COMES", 0x5888B8, PlantName(kWinterMelon), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_ZOMBOLOGIST", 0x7A8A5A, ZombieName(kPlainZombie), Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_WALLNUT_ATTACK", 0xC04030, PlantName(SEED_WALL_NUT), Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_WINTER_COMES", 0x5888B8, PlantName(SEED_WINTER_MELON),
+         Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_ZOMBOLOGIST", 0x7A8A5A, ZombieName(ZOMBIE_NORMAL), Symbol::None},
     };
     return list;
 }
@@ -872,7 +854,7 @@ const std::map<std::string, IconPainter>& Icons()
 {
     static const std::map<std::string, IconPainter> icons = {
         {"IMAGE_ALMANAC_IMITATER",
-         [](cairo_t* cr, double w, double h) { Figure(cr, PlantName(kImitater), 0, 0, w, h); }},
+         [](cairo_t* cr, double w, double h) { Figure(cr, PlantName(SEED_IMITATER), 0, 0, w, h); }},
         // The window's frame, drawn over the zombie: its middle stays open.
         {"IMAGE_ALMANAC_ZOMBIEWINDOW2",
          [](cairo_t* cr, double w, double h) {
@@ -1114,7 +1096,7 @@ const std::map<std::string, IconPainter>& Icons()
          [](cairo_t* cr, double w, double h) {
              Panel(cr, 0.5, 0.5, w - 1, h - 1, 0x7A6A50);
              Box(cr, w * 0.2, h * 0.15, w * 0.6, h * 0.7, 0xEEDEA8);
-             Figure(cr, PlantName(kImitater), w * 0.25, h * 0.17, w * 0.5, h * 0.5);
+             Figure(cr, PlantName(SEED_IMITATER), w * 0.25, h * 0.17, w * 0.5, h * 0.5);
          }},
         {"IMAGE_SELECTORSCREEN_ACHIEVEMENTS_HOLE",
          [](cairo_t* cr, double w, double h) { Hole(cr, w, h, 0x4A8A30); }},
@@ -1144,7 +1126,7 @@ const std::map<std::string, IconPainter>& Icons()
          [](cairo_t* cr, double w, double h) { Mushroom(cr, w, h); }},
         {"IMAGE_STORE_FIRSTAIDWALLNUTICON",
          [](cairo_t* cr, double w, double h) {
-             Figure(cr, PlantName(kWallnut), 0, 0, w, h);
+             Figure(cr, PlantName(SEED_WALL_NUT), 0, 0, w, h);
              Box(cr, w * 0.55, h * 0.1, w * 0.35, w * 0.35, 0xFFFFFF);
              Box(cr, w * 0.68, h * 0.14, w * 0.09, w * 0.27, 0xE02020);
              Box(cr, w * 0.59, h * 0.1 + w * 0.13, w * 0.27, w * 0.09, 0xE02020);

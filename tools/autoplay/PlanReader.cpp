@@ -1,0 +1,375 @@
+// The plan file read into a plan, line by line (the language is told in Plan.h).
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "game/app/PlayerInfo.h"
+#include "game/objects/CursorObject.h"
+#include "game/objects/SeedBank.h"
+#include "tools/autoplay/Plan.h"
+
+namespace Autoplay {
+
+// The zombie packets of I, Zombie, from SEED_ZOMBIE_NORMAL on, which the plants' table lacks.
+constexpr const char* kZombieSeedNames[] = {
+    "ZOMBIE_NORMAL",      "ZOMBIE_CONEHEAD",   "ZOMBIE_POLE_VAULTING",
+    "ZOMBIE_BUCKETHEAD",  "ZOMBIE_LADDER",     "ZOMBIE_DIGGER",
+    "ZOMBIE_BUNGEE",      "ZOMBIE_FOOTBALL",   "ZOMBIE_BALLOON",
+    "ZOMBIE_SCREEN_DOOR", "ZOMBIE_FROSTCART",  "ZOMBIE_POGO",
+    "ZOMBIE_DANCING",     "ZOMBIE_GARGANTUAR", "ZOMBIE_IMP"};
+static_assert(SEED_ZOMBIE_NORMAL + std::size(kZombieSeedNames) - 1 == SEED_ZOMBIE_IMP);
+
+SeedType SeedByName(const std::string& name)
+{
+    // The table names the left-facing repeater as it does the repeater.
+    if (name == "LEFT_REPEATER")
+        return SEED_LEFT_REPEATER;
+    for (int i = 0; i < NUM_SEED_TYPES; ++i)
+        if (gPlantDefs[i].mPlantName != nullptr && name == gPlantDefs[i].mPlantName)
+            return SeedType(i);
+    for (size_t i = 0; i < std::size(kZombieSeedNames); ++i)
+        if (name == kZombieSeedNames[i])
+            return SeedType(SEED_ZOMBIE_NORMAL + int(i));
+    return SEED_NONE;
+}
+
+const char* SeedName(SeedType seed)
+{
+    if (seed >= 0 && seed < NUM_SEED_TYPES)
+        return gPlantDefs[seed].mPlantName;
+    if (seed >= SEED_ZOMBIE_NORMAL && seed <= SEED_ZOMBIE_IMP)
+        return kZombieSeedNames[seed - SEED_ZOMBIE_NORMAL];
+    return "?";
+}
+
+// The mini-games' own moves: pull [N], swap [N | COL ROW COL ROW], whack [N], catch COL ROW.
+static bool ReadMiniGameMove(const std::string& word, std::istringstream& in, Plan& plan,
+                             std::string& why)
+{
+    Planting p;
+    p.kind = word == "pull"    ? Planting::Pull
+             : word == "swap"  ? Planting::Swap
+             : word == "catch" ? Planting::Catch
+                               : Planting::Whack;
+    std::vector<int> numbers;
+    for (int n = 0; in >> n;)
+        numbers.push_back(n);
+    in.clear();
+    auto onBoard = [](int column, int row) {
+        return column >= 0 && column < kMaxGridSizeX && row >= 0 && row < kMaxGridSizeY;
+    };
+    if (p.kind == Planting::Catch) {
+        if (numbers.size() != 2 || !onBoard(numbers[0], numbers[1])) {
+            why = "catch takes COL ROW";
+            return false;
+        }
+        p.column = numbers[0], p.row = numbers[1];
+    } else if (p.kind == Planting::Swap && numbers.size() == 4) {
+        p.column = numbers[0], p.row = numbers[1], p.toColumn = numbers[2], p.toRow = numbers[3];
+        if (!onBoard(p.column, p.row) || !onBoard(p.toColumn, p.toRow) ||
+            std::abs(p.column - p.toColumn) + std::abs(p.row - p.toRow) != 1) {
+            why = "swap takes two neighbouring cells";
+            return false;
+        }
+    } else if (numbers.size() == 1 && numbers[0] >= (p.kind == Planting::Whack ? 0 : 1)) {
+        p.count = numbers[0];
+    } else if (numbers.empty()) {
+        p.count = p.kind == Planting::Whack ? 0 : 1;
+    } else {
+        why = word +
+              (p.kind == Planting::Swap ? " takes a count or COL ROW COL ROW" : " takes a count");
+        return false;
+    }
+    if (p.kind == Planting::Pull) {
+        // One planting a pull: each waits for the reels of the one before.
+        for (int i = 0; i < p.count; ++i)
+            plan.plantings.push_back(p);
+        return true;
+    }
+    plan.plantings.push_back(p);
+    return true;
+}
+
+bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
+{
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot read the plan " + path;
+        return false;
+    }
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(file, line)) {
+        ++lineNo;
+        if (const size_t hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
+        std::istringstream in(line);
+        std::string word;
+        if (!(in >> word))
+            continue;
+        auto fail = [&](const std::string& why) {
+            error = path + ":" + std::to_string(lineNo) + ": " + why;
+            return false;
+        };
+        auto seed = [&](const std::string& name, SeedType& out) {
+            out = SeedByName(name);
+            return out != SEED_NONE;
+        };
+        if (word == "level") {
+            if (!(in >> plan.level) || plan.level < 1 || plan.level > 50)
+                return fail("level takes 1..50");
+        } else if (word == "mode") {
+            if (!(in >> plan.mode) || plan.mode < 0)
+                return fail("mode takes a game mode");
+        } else if (word == "limit") {
+            if (!(in >> plan.limit) || plan.limit < 1)
+                return fail("limit takes a frame count");
+        } else if (word == "pick") {
+            std::string name;
+            while (in >> name) {
+                SeedType s;
+                if (!seed(name, s))
+                    return fail("no seed called " + name);
+                plan.picks.push_back(s);
+            }
+        } else if (word == "plant" || word == "keep" || word == "drop") {
+            Planting p;
+            p.kind = word == "plant"  ? Planting::Plant
+                     : word == "keep" ? Planting::Keep
+                                      : Planting::Drop;
+            std::string name;
+            if (!(in >> name >> p.column >> p.row))
+                return fail(word + " takes SEED COL ROW");
+            if (!seed(name, p.seed))
+                return fail("no seed called " + name);
+            if (p.column < 0 || p.column >= kMaxGridSizeX || p.row < 0 || p.row >= kMaxGridSizeY)
+                return fail("the cell is off the board");
+            plan.plantings.push_back(p);
+        } else if (word == "tool") {
+            // The Zen garden's care tools: column holds the tool, row the potted plant.
+            Planting p;
+            p.kind = Planting::Tool;
+            std::string tool;
+            if (!(in >> tool >> p.row) || p.row < 0 || p.row >= PlayerInfo::kMaxPottedPlants)
+                return fail("tool takes water, fertilize or sell and a potted plant's number");
+            if (tool == "care")
+                p.kind = Planting::Care;
+            else if (tool == "water")
+                p.column = OBJECT_TYPE_WATERING_CAN;
+            else if (tool == "fertilize")
+                p.column = OBJECT_TYPE_FERTILIZER;
+            else if (tool == "sell")
+                p.column = OBJECT_TYPE_MONEY_SIGN;
+            else if (tool == "wheelbarrow")
+                p.column = OBJECT_TYPE_WHEELBARROW;
+            else
+                return fail("tool takes water, fertilize, sell, wheelbarrow or care");
+            plan.plantings.push_back(p);
+            if (tool == "sell") {
+                Planting yes;
+                yes.kind = Planting::ZeduYes;
+                plan.plantings.push_back(yes);
+            }
+        } else if (word == "garden") {
+            std::string which;
+            if (!(in >> which) || which != "next")
+                return fail("garden takes next");
+            Planting p;
+            p.kind = Planting::NextGarden;
+            plan.plantings.push_back(p);
+        } else if (word == "feed") {
+            plan.feed = true;
+        } else if (word == "buy") {
+            // One planting a purchase: each waits for the sun of the one before.
+            Planting p;
+            p.kind = Planting::Buy;
+            int count = 1;
+            if (!(in >> p.row) || p.row < 0 || p.row >= SeedBank::kNumSlots)
+                return fail("buy takes a packet's slot");
+            if (!(in >> count))
+                count = 1, in.clear();
+            if (count < 1)
+                return fail("buy takes a count of 1 or more");
+            for (int i = 0; i < count; ++i)
+                plan.plantings.push_back(p);
+        } else if (word == "fast") {
+            plan.fastMotion = true;
+        } else if (word == "slot") {
+            // The slot machine played on its own: pulls while the game lets them, its prizes
+            // planted where they do most good.
+            Planting p;
+            p.kind = Planting::Slot;
+            plan.plantings.push_back(p);
+            PacketRule prizes;
+            prizes.slot = true;
+            plan.packetRules.push_back(prizes);
+        } else if (word == "onslaught") {
+            Planting p;
+            p.kind = Planting::Onslaught;
+            plan.plantings.push_back(p);
+        } else if (word == "shore") {
+            Planting p;
+            p.kind = Planting::Shore;
+            std::string name;
+            if (!(in >> name >> p.column))
+                return fail("shore takes SEED COL");
+            if (!seed(name, p.seed))
+                return fail("no seed called " + name);
+            if (p.column < 0 || p.column >= kMaxGridSizeX)
+                return fail("the column is off the board");
+            plan.plantings.push_back(p);
+        } else if (word == "pull" || word == "swap" || word == "whack" || word == "catch") {
+            std::string why;
+            if (!ReadMiniGameMove(word, in, plan, why))
+                return fail(why);
+        } else if (word == "break" || word == "place") {
+            Planting p;
+            p.kind = word == "break" ? Planting::Break : Planting::Place;
+            if (!(in >> p.column >> p.row))
+                return fail(word + " takes COL ROW");
+            if (p.column < 0 || p.column >= kMaxGridSizeX || p.row < 0 || p.row >= kMaxGridSizeY)
+                return fail("the cell is off the board");
+            plan.plantings.push_back(p);
+        } else if (word == "guard" || word == "packet") {
+            PacketRule g;
+            std::string name;
+            if (!(in >> name >> g.column))
+                return fail(word + " takes SEED COL");
+            std::string where;
+            if (word == "packet" && in >> where) {
+                if (where == "spread")
+                    g.spread = true;
+                else if (!(std::istringstream(where) >> g.row))
+                    return fail("packet takes SEED COL [ROW | spread]");
+            }
+            if (g.row < -1 || g.row >= kMaxGridSizeY)
+                return fail("the row is off the board");
+            if (!seed(name, g.seed))
+                return fail("no seed called " + name);
+            if (g.column < 0 || g.column >= kMaxGridSizeX)
+                return fail("the column is off the board");
+            if (word == "guard")
+                plan.guards.push_back({g.seed, g.column});
+            else
+                plan.packetRules.push_back(g);
+        } else if (word == "tap") {
+            WalkStep w;
+            std::string what;
+            in >> what;
+            if (what == "menu" && in >> w.a)
+                w.kind = WalkStep::TapMenu;
+            else if (what == "dialog" && in >> w.a >> w.b)
+                w.kind = WalkStep::TapDialog;
+            else if (what == "row" && in >> w.a >> w.b)
+                w.kind = WalkStep::TapRow;
+            else if (what == "item" && in >> w.a)
+                w.kind = WalkStep::TapItem;
+            else if (what == "achievements" && in >> what && what == "back")
+                w.kind = WalkStep::TapAchievementsBack;
+            else if (what == "almanac" && in >> w.text) {
+                w.kind = WalkStep::TapAlmanac;
+                if ((w.text == "plant" || w.text == "zombie") && !(in >> w.a))
+                    return fail("tap almanac plant and zombie take a number");
+                if (w.text != "plant" && w.text != "zombie" && w.text != "plants" &&
+                    w.text != "zombies" && w.text != "close" && w.text != "index")
+                    return fail(
+                        "tap almanac takes plants, zombies, plant N, zombie N, index, close");
+            } else if (what == "strip" && in >> w.text && w.text == "mode" && in >> w.a) {
+                w.kind = WalkStep::TapStrip;
+            } else if (what == "chooser" && in >> w.text && w.text == "almanac")
+                w.kind = WalkStep::TapChooser;
+            else if (what == "credits" && in >> w.text && w.text == "menu")
+                w.kind = WalkStep::TapCredits;
+            else
+                return fail(
+                    "tap takes menu ID, dialog D ID, row D N, item ITEM or achievements back");
+            plan.walk.push_back(w);
+        } else if (word == "type" || word == "key") {
+            WalkStep w;
+            w.kind = word == "type" ? WalkStep::Type : WalkStep::Key;
+            w.a = 1;
+            if (w.kind == WalkStep::Key) {
+                if (!(in >> w.text))
+                    return fail("key takes a name");
+                if (!(in >> w.a))
+                    w.a = 1, in.clear();
+                if (w.a < 1)
+                    return fail("key takes a name and a count");
+            } else {
+                std::getline(in >> std::ws, w.text);
+            }
+            if (w.text.empty())
+                return fail(word + " takes a text");
+            plan.walk.push_back(w);
+        } else if (word == "wait") {
+            WalkStep w;
+            if (!(in >> w.a) || w.a < 1)
+                return fail("wait takes a frame count");
+            plan.walk.push_back(w);
+        } else if (word == "expect") {
+            WalkStep w;
+            w.kind = WalkStep::Expect;
+            if (!(in >> w.text))
+                return fail("expect takes what to expect");
+            if ((w.text == "purchase" || w.text == "need") && !(in >> w.a))
+                return fail("expect " + w.text + " takes two numbers");
+            if (w.text == "profile") {
+                std::string name;
+                if (!(in >> name))
+                    return fail("expect profile takes a name");
+                w.text = "profile " + name;
+            } else if (w.text == "coins" || w.text == "dialog" || w.text == "nodialog" ||
+                       w.text == "page" || w.text == "plant" || w.text == "zombie" ||
+                       w.text == "purchase" || w.text == "profiles" || w.text == "scene" ||
+                       w.text == "mode" || w.text == "need") {
+                if (!(in >> w.value))
+                    return fail("expect " + w.text + " takes a number");
+            } else {
+                return fail("cannot expect " + w.text);
+            }
+            plan.walk.push_back(w);
+        } else if (word == "packets") {
+            if (!(in >> plan.packets) || plan.packets < 1)
+                return fail("packets takes a count");
+        } else if (word == "stop") {
+            std::string when;
+            if (in >> when && when == "start")
+                plan.stopAtStart = true;
+            else if (when == "lost")
+                plan.stopLost = true;
+            else if (when == "done")
+                plan.stopDone = true;
+            else if (when == "stage") {
+                if (!(in >> plan.stopStage) || plan.stopStage < 1)
+                    return fail("stop stage takes a stage count");
+            } else if (when != "wave" || !(in >> plan.stopWave) || plan.stopWave < 1)
+                return fail("stop takes start, wave N, stage N, lost or done");
+        } else if (word == "shot" && plan.level == 0 && plan.mode < 0 && plan.plantings.empty()) {
+            // Before the level statement: a shot of the walk.
+            WalkStep w;
+            w.kind = WalkStep::Shot;
+            if (!(in >> w.text))
+                return fail("shot takes a name");
+            plan.walk.push_back(w);
+        } else if (word == "shot") {
+            Planting p;
+            p.kind = Planting::Shot;
+            if (!(in >> p.shot))
+                return fail("shot takes a name");
+            plan.plantings.push_back(p);
+        } else {
+            return fail("unknown statement " + word);
+        }
+        std::string rest;
+        if (in >> rest)
+            return fail("unexpected " + rest);
+    }
+    if (plan.level == 0 && plan.mode < 0 && plan.walk.empty()) {
+        error = path + ": the plan names no level and no walk";
+        return false;
+    }
+    return true;
+}
+
+} // namespace Autoplay
