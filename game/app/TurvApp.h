@@ -1,6 +1,8 @@
 // The game's one application object: owns every screen, the board, the profiles, the effect
 // system and the players of music and sound effects; starts up, loads on the loading thread,
 // hands over from the title screen and stops in order.
+// Each group of members below names the file of game/app/ that holds it; the route of a frame
+// to UpdateFrames is written atop framework/ios/main.cpp.
 #pragma once
 
 #include <cstdint>
@@ -143,7 +145,9 @@ public:
     TurvApp();
     ~TurvApp() override;
 
-    // Framework operations, in the base's slot order.
+    // Framework operations, in the base's slot order: TurvApp.cpp, but for ButtonPress and
+    // ButtonDepress (TurvAppDialogs.cpp), UpdateFrames (TurvAppScenes.cpp), WriteToRegistry
+    // (TurvAppSettings.cpp) and PlaySample and the frame rate (TurvAppShortcuts.cpp).
     void ButtonPress(int id) override;
     void ButtonDepress(int id) override;
     void UpdateFrames() override;
@@ -161,7 +165,7 @@ public:
     bool UseAdaptiveFrameRate() override;
     float GetAdaptiveFrameRate(bool inverse) override;
 
-    // The game's own virtual operations.
+    // The game's own virtual operations: TurvApp.cpp.
     virtual void LoadingCompleted();
     virtual bool DebugKeyDown(int key);
     virtual void HandleCmdLineParam(const std::string& name, const std::string& value);
@@ -181,7 +185,8 @@ public:
     // Seconds of the monotonic clock, the low 32 bits.
     static int GetOSTimerSeconds();
 
-    // ---- Scenes and the level life cycle ----
+    // ---- Scenes and the level life cycle: TurvAppScenes.cpp, but for ShowFileNotices
+    // (TurvAppDialogs.cpp) ----
     void ShowGameSelector();
     void ShowGameSelectorQuickPlay(bool fadeIn);
     void KillGameSelector();
@@ -223,7 +228,8 @@ public:
     // ---- end of scenes ----
 
     // Least forms of operations whose own modules come later (the dialog table, the restore
-    // information, Game Center, the rating prompt).
+    // information, Game Center, the rating prompt): TurvAppDialogs.cpp, but for
+    // ShowGameCenterLogin (Achievements.cpp) and CheckConditionsToRate (TurvAppSettings.cpp).
     void DoContinueDialog();
     void DoPauseDialog();
     // The options dialog (2): the options page from the main menu, the pause menu in a level.
@@ -231,7 +237,7 @@ public:
     void ShowGameCenterLogin(bool force);
     void CheckConditionsToRate();
 
-    // Rezuv Zedu, the shopkeeper, and his speech bubble.
+    // Rezuv Zedu, the shopkeeper, and his speech bubble: TurvAppRezuvZedu.cpp.
     void RezuvZeduEnter();
     void RezuvZeduTalkIndex(int n);
     void RezuvZeduTalkMessage(const KovaString& message);
@@ -252,11 +258,12 @@ public:
     Reanimation* RezuvZeduReanim();
     void RezuvZeduHoldItem(int item);
 
+    // The restore information and the profile's save: TurvAppSettings.cpp.
     void WriteRestoreInfo(bool inLevel);
     void ReadRestoreInfo();
     bool WriteCurrentUserConfig();
 
-    // Resource groups by scene.
+    // Resource groups by scene: SceneResourceGroups.cpp.
     bool IsGroupLoaded(const std::string& group);
     void LoadInGameImages(GameMode mode, bool preload);
     void loadMenuResources();
@@ -269,7 +276,7 @@ public:
     void CheckToResetMoreGames();
     static int GetVersionID();
 
-    // Shortcuts to the effect system, the sound players and the frame rate.
+    // Shortcuts to the effect system, the sound players and the frame rate: TurvAppShortcuts.cpp.
     int GetAdaptiveFrames(int frames);
     float GetAdaptiveFrames(float frames);
     // With scalePosition, x and y are battle-logic units and pass through Kova::Scale first.
@@ -292,7 +299,8 @@ public:
     void ToggleFastMo();
     void SetupReanimAdditiveImages();
 
-    // ---- Mode predicates (game modes and progress gates) ----
+    // ---- Mode predicates (game modes and progress gates): TurvAppModes.cpp, but for
+    // GetBoardBackground, StageHasPool and StageHasRoof (TurvAppScenes.cpp) ----
     int GetGameMode() override { return mGameMode; }
     bool IsAdventureMode() override;
     bool IsQuickPlayMode() override;
@@ -358,7 +366,7 @@ public:
     bool StageHasRoof() override;
     // ---- end of mode predicates ----
 
-    // ---- Game text helpers ----
+    // ---- Game text helpers: TurvTextHelpers.cpp ----
     // Stored coins shown as the player sees them (ten per unit), with the currency when asked.
     static KovaString GetMoneyString(int amount, bool withCurrency);
     // The translated singular when count is 1, else the plural, with "{COUNT}" filled in.
@@ -367,7 +375,7 @@ public:
     static KovaString GetStageString(int level);
     // ---- end of game text helpers ----
 
-    // ---- Dialog table and outcomes ----
+    // ---- Dialog table and outcomes: TurvAppDialogs.cpp ----
     Kova::Dialog* NewDialog(int id, bool isModal, const KovaString& header, const KovaString& lines,
                             const KovaString& footer, int buttonMode) override;
     Kova::Dialog* DoDialog(int id, bool isModal, const KovaString& header, const KovaString& lines,
@@ -396,7 +404,7 @@ public:
     void FinishPurchaseDialog();
     // ---- end of dialogs ----
 
-    // ---- Settings and life-cycle events ----
+    // ---- Settings and life-cycle events: TurvAppSettings.cpp ----
     void AppEnteredBackground() override;
     void LostFocus() override;
     void GotFocus() override;
@@ -411,7 +419,7 @@ public:
     void ScoreShopPickups();
     // ---- end of settings ----
 
-    // ---- Achievements and Game Center ----
+    // ---- Achievements and Game Center: Achievements.cpp ----
     static int GetAchievementIcon(int type);
     static KovaString GetAchievementName(int type);
     static KovaString GetAchievementDescription(int type);
@@ -421,7 +429,7 @@ public:
     bool IsGameCenterUserNotifed();
     // ---- end of achievements ----
 
-    // Waits for a started loading thread to end.
+    // Waits for a started loading thread to end (TurvApp.cpp).
     void WaitForLoadingThread();
 
 private:
