@@ -22,7 +22,7 @@ DDImage* LoadTextureFile(const std::string& filePath, bool compressed, const std
     TextureFileData data;
     if (!ReadTextureFile(filePath, compressed, path, data))
         return nullptr;
-    return new DDImage(PixelFormat(data.format), data.width, data.height, data.pixels.get());
+    return new DDImage(PixelFormat(data.format), data.width, data.height, data.pixels);
 }
 
 } // namespace

@@ -21,6 +21,21 @@ namespace {
 constexpr GLenum kPVRTC4RGB = 0x8C00;
 constexpr GLenum kPVRTC4RGBA = 0x8C02;
 
+// True when no pixel has any transparency; stops at the first that has, which in a picture with
+// any is almost always among the first rows.
+bool PixelsOpaque(PixelFormat format, const void* data, size_t count)
+{
+    if (format == PixelFormat_RGB565)
+        return true;
+    if (format != PixelFormat_RGBA8888)
+        return false;
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < count; ++i)
+        if (bytes[i * 4 + 3] != 0xFF)
+            return false;
+    return true;
+}
+
 } // namespace
 
 bool NonPowerOfTwoTextures()
@@ -174,6 +189,7 @@ Image::Image()
     , mOwnerHeight(0)
     , mOwnsTexture(false)
     , mLinearFilter(true)
+    , mOpaque(false)
 {
 }
 
@@ -215,6 +231,8 @@ Image::Image(PixelFormat format, int width, int height, void* data)
     const bool exact = texWidth == width && texHeight == height;
     GLenum glFormat = 0, glType = 0;
     const bool plain = GLUploadFormat(format, glFormat, glType);
+    // A padded texture's border is sampled at the picture's edges, so only an exact one counts.
+    mOpaque = plain && exact && data && PixelsOpaque(format, data, size_t(width) * height);
     if (plain) {
         glTexImage2D(GL_TEXTURE_2D, 0, glFormat, texWidth, texHeight, 0, glFormat, glType,
                      exact ? data : nullptr);

@@ -118,6 +118,9 @@ public:
     int32_t mOwnerHeight;
     bool mOwnsTexture;
     bool mLinearFilter;
+    // Every texel of the texture is opaque (no alpha channel, or all of it full): drawn normally
+    // at full alpha, its pixels need no blending.
+    bool mOpaque;
 
     Image();
     // Makes the texture from the pixels; data must not be null.

@@ -34,7 +34,42 @@ bool ReadU16(FILE* file, uint16_t& value)
     return true;
 }
 
+// Storage that grows to the largest request so far.
+struct Block {
+    std::unique_ptr<uint8_t[]> data;
+    size_t room = 0;
+    uint8_t* Room(size_t bytes)
+    {
+        if (bytes > room) {
+            data.reset(); // the old block goes before the new one is taken
+            data = std::make_unique_for_overwrite<uint8_t[]>(bytes);
+            room = bytes;
+        }
+        return data.get();
+    }
+};
+
+struct DecodeBuffer {
+    bool inScope = false;
+    Block pixels, input;
+};
+thread_local DecodeBuffer tDecode;
+
 } // namespace
+
+TextureDecodeScope::TextureDecodeScope()
+    : mOuter(tDecode.inScope)
+{
+    tDecode.inScope = true;
+}
+
+TextureDecodeScope::~TextureDecodeScope() { tDecode.inScope = mOuter; }
+
+void ReleaseTextureDecodeBuffer()
+{
+    tDecode.pixels = Block();
+    tDecode.input = Block();
+}
 
 int TextureFileBytesPerPixel(int format)
 {
@@ -62,10 +97,15 @@ int UncompressFileToBuffer(FILE* file, char* buffer, int size)
     const long left = ImageLib::RemainingFileBytes(file);
     const size_t block =
         size_t(left >= 0 && left < kMaxInflateBlock ? std::max(left, 1L) : kMaxInflateBlock);
-    const auto input = std::make_unique_for_overwrite<unsigned char[]>(block);
+    std::unique_ptr<unsigned char[]> own;
+    unsigned char* input = tDecode.inScope ? tDecode.input.Room(block) : nullptr;
+    if (!input) {
+        own = std::make_unique_for_overwrite<unsigned char[]>(block);
+        input = own.get();
+    }
     for (;;) {
         if (stream.avail_in == 0) {
-            const size_t got = fread(input.get(), 1, block, file);
+            const size_t got = fread(input, 1, block, file);
             if (ferror(file)) {
                 status = -1;
                 break;
@@ -74,7 +114,7 @@ int UncompressFileToBuffer(FILE* file, char* buffer, int size)
                 status = Z_DATA_ERROR; // the file ended inside the stream
                 break;
             }
-            stream.next_in = input.get();
+            stream.next_in = input;
             stream.avail_in = uInt(got);
         }
         status = inflate(&stream, Z_NO_FLUSH);
@@ -131,9 +171,14 @@ bool ReadTextureFile(const std::string& filePath, bool compressed, const std::st
             out.width = h.width;
             out.height = h.height;
             // Every byte is written by the read or the inflate, so nothing is cleared first.
-            out.pixels = std::make_unique_for_overwrite<uint8_t[]>(size_t(bytes));
+            if (tDecode.inScope) {
+                out.pixels = tDecode.pixels.Room(size_t(bytes));
+            } else {
+                out.owned = std::make_unique_for_overwrite<uint8_t[]>(size_t(bytes));
+                out.pixels = out.owned.get();
+            }
             out.size = size_t(bytes);
-            char* buffer = reinterpret_cast<char*>(out.pixels.get());
+            char* buffer = reinterpret_cast<char*>(out.pixels);
             const bool read = compressed ? UncompressFileToBuffer(file, buffer, int(bytes)) == Z_OK
                                          : fread(buffer, 1, size_t(bytes), file) == bytes;
             if (!read)

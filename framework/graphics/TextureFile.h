@@ -13,9 +13,31 @@ struct TextureFileData {
     int format = 0; // 1 RGBA8888, 2 RGBA4444, 3 RGBA5551, 4 RGB565
     int width = 0;
     int height = 0;
-    std::unique_ptr<uint8_t[]> pixels; // width x height x bytes a pixel, rows from the top
-    size_t size = 0;                   // bytes of pixels
+    // width x height x bytes a pixel, rows from the top: in owned, or in the thread's decode
+    // buffer (valid until its next read or its end)
+    uint8_t* pixels = nullptr;
+    size_t size = 0; // bytes of pixels
+    std::unique_ptr<uint8_t[]> owned;
 };
+
+// The texture files of one load are read one after another. While a scope is alive on a thread,
+// the files read there decode (pixels and compressed input) into the thread's decode buffer,
+// which grows to the largest file so far and is kept: a load of many files then has its pages
+// allocated, and mapped and cleared by the system, about once, not once for every file. Scopes
+// nest.
+class TextureDecodeScope {
+public:
+    TextureDecodeScope();
+    ~TextureDecodeScope();
+    TextureDecodeScope(const TextureDecodeScope&) = delete;
+    TextureDecodeScope& operator=(const TextureDecodeScope&) = delete;
+
+private:
+    bool mOuter;
+};
+
+// The load has ended: the calling thread's decode buffer is given back.
+void ReleaseTextureDecodeBuffer();
 
 // Bytes a pixel of a texture-file format; 0 for any other format.
 int TextureFileBytesPerPixel(int format);

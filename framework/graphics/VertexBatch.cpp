@@ -36,6 +36,9 @@ uint32_t CurrentTexture = 0;
 uint32_t glGLGlobalColor = 0xFFFFFFFF;
 bool gGLTextureEnabled = false;
 bool gGLColorArrayEnabled = false;
+bool gGLBlendEnabled = true;
+// The bound texture (or none) is opaque: with opaque colours, its draws need no blending.
+bool BatchOpaque = true;
 int32_t CurrentRenderTargetLogicalWidth = 0;
 int32_t CurrentRenderTargetLogicalHeight = 0;
 float WorldRotation = 0;
@@ -179,6 +182,19 @@ void FlushGraphics()
                 glGLGlobalColor = c;
             }
         }
+        // Blending an opaque source over the frame gives the source: blending is left off for
+        // it, which saves the renderer reading back the frame under every such pixel.
+        bool opaque = BatchOpaque && CurrentDrawingMode == DRAW_MODE_NORMAL;
+        if (opaque && ColorsCount > 0) {
+            for (int i = 0; i < ColorsCount && opaque; ++i)
+                opaque = VertexColors[i] >> 24 == 0xFF;
+        } else if (opaque) {
+            opaque = GlobalColor >> 24 == 0xFF;
+        }
+        if (opaque == gGLBlendEnabled) {
+            opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+            gGLBlendEnabled = !opaque;
+        }
         glDrawArrays(CurrentPrimitive, 0, VertexCount);
         VertexCount = 0;
         ColorsCount = 0;
@@ -207,6 +223,11 @@ void SetupDraw(Image* image, int drawMode, bool linearFilter)
         glBindTexture(GL_TEXTURE_2D, 0);
         NoTextureBound = true;
     }
+    const bool opaque = !owner || owner->mOpaque;
+    if (opaque != BatchOpaque) {
+        FlushGraphics();
+        BatchOpaque = opaque;
+    }
     const bool modeChanges = CurrentDrawingMode != drawMode;
     if (modeChanges || filterChanges)
         FlushGraphics();
@@ -230,6 +251,7 @@ void InitializeContext()
 {
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnable(GL_BLEND);
+    gGLBlendEnabled = true;
     glVertexPointer(2, GL_SHORT, sizeof(BatchVertex), &Vertices[0].x);
     glColorPointer(4, GL_UNSIGNED_BYTE, 4, VertexColors);
     glTexCoordPointer(2, GL_SHORT, sizeof(BatchVertex), &Vertices[0].u);

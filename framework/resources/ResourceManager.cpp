@@ -4,6 +4,7 @@
 
 #include "framework/app/KovaAppBase.h"
 #include "framework/graphics/MemoryImage.h"
+#include "framework/graphics/TextureFile.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/text/Font.h"
 #include "platform/Log.h"
@@ -136,8 +137,10 @@ void ResourceManager::StartLoadResources(const std::string& group)
 
 bool ResourceManager::LoadNextResource()
 {
-    if (HadError() || !mCurGroupList)
+    if (HadError() || !mCurGroupList) {
+        ReleaseTextureDecodeBuffer();
         return false;
+    }
     while (mLoadCursor != mCurGroupList->end()) {
         BaseRes* res = *mLoadCursor++;
         if (res->mFromProgram)
@@ -148,7 +151,10 @@ bool ResourceManager::LoadNextResource()
             auto* image = static_cast<ImageRes*>(res);
             if (image->mImage.mSharedImage && image->mImage.mSharedImage->mImage)
                 continue;
-            return DoLoadImage(image);
+            if (DoLoadImage(image))
+                return true;
+            ReleaseTextureDecodeBuffer();
+            return false;
         }
         case ResType_Sound: {
             auto* sound = static_cast<SoundRes*>(res);
@@ -166,6 +172,7 @@ bool ResourceManager::LoadNextResource()
             continue;
         }
     }
+    ReleaseTextureDecodeBuffer();
     return false;
 }
 

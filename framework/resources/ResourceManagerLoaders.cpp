@@ -5,6 +5,7 @@
 #include "framework/app/KovaAppBase.h"
 #include "framework/graphics/DDImage.h"
 #include "framework/graphics/ImageLib.h"
+#include "framework/graphics/TextureFile.h"
 #include "framework/ios/PlatformServices.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/sound/SoundManager.h"
@@ -55,8 +56,12 @@ bool ResourceManager::DoLoadImage(ImageRes* res)
         return Fail(StrFormat("Image has no path: %s", res->mId.c_str()));
     const PixelFormat format = RequestedFormat(res);
     ImageLib::gAlphaComposeColor = res->mAlphaColor;
-    SharedImageRef ref =
-        gKovaAppBase->GetSharedImage(GetResourceDir() + res->mPath, format, res->mVariant, nullptr);
+    SharedImageRef ref;
+    {
+        TextureDecodeScope decode;
+        ref = gKovaAppBase->GetSharedImage(GetResourceDir() + res->mPath, format, res->mVariant,
+                                           nullptr);
+    }
     ImageLib::gAlphaComposeColor = 0xFFFFFF;
     DDImage* image = ref;
     // A failed load keeps no reference on the entry, so the cache's clean-up drops it and a

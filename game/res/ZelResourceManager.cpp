@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "framework/app/KovaAppBase.h"
+#include "framework/graphics/TextureFile.h"
 #include "framework/util/CritSect.h"
 #include "game/effects/ZelDebug.h"
 #include "game/effects/ZelHesitation.h"
@@ -61,8 +62,10 @@ bool ZelLoadNextResource(ResourceManager& manager)
     while (manager.mLoadCursor != manager.mCurGroupList->end() &&
            !NeedsLoading(*manager.mLoadCursor))
         ++manager.mLoadCursor;
-    if (manager.mLoadCursor == manager.mCurGroupList->end())
+    if (manager.mLoadCursor == manager.mCurGroupList->end()) {
+        Kova::ReleaseTextureDecodeBuffer();
         return false;
+    }
     const std::string path = (*manager.mLoadCursor)->mPath;
     if (!manager.LoadNextResource())
         return false;

@@ -28,6 +28,11 @@ bool WritePngFile(const std::string& path, const unsigned char* rgba, int width,
             rows[y] = rgba + size_t(y) * width * 4;
         if (setjmp(png_jmpbuf(png)) == 0) {
             png_init_io(png, f);
+            // Screenshots are read back by tests and people, not shipped: unfiltered rows at
+            // the fastest level take half the time of the default (a 960x640 shot: ~20 against
+            // ~40 ms), for files a few times larger.
+            png_set_compression_level(png, 1);
+            png_set_filter(png, 0, PNG_FILTER_NONE);
             png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                          PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
             png_write_info(png, info);

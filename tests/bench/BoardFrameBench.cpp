@@ -1,5 +1,5 @@
-// A whole board frame at 480x320 drawn with the generated bundle's own pictures through the
-// game's drawing (the board as its widget draws it: backdrop, 45 plants, 60 zombies, 100
+// A whole board frame at 960x640 (KOVA_BENCH_SIZE=480x320 for the small screen) drawn with the
+// generated bundle's own pictures through the game's drawing (the board as its widget draws it: backdrop, 45 plants, 60 zombies, 100
 // projectiles, 20 coins and the interface), against the same frame's quads drawn straight: each
 // of the frame's draw calls replayed with its texture, blending and vertices and nothing else.
 // Frames alternate; the medians and the median ratio are printed, with the 33 ms frame budget.
@@ -8,7 +8,9 @@
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/VertexBatch.h"
 #include "framework/resources/ResourceManager.h"
+#include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/ReanimatorCache.h"
 #include "game/app/TurvApp.h"
@@ -23,6 +26,7 @@
 #include "game/effects/DefinitionTables.h"
 #include "game/effects/EffectSystem.h"
 #include "game/effects/Reanimation.h"
+#include "game/effects/ReanimatorDefinition.h"
 #include "game/effects/ZelDebug.h"
 #include "game/objects/Coin.h"
 #include "game/objects/Plant.h"
@@ -41,6 +45,22 @@ namespace {
 
 constexpr double kFrameBudgetMs = 33.0;
 
+struct ScreenSize {
+    int width, height;
+    const char* prefix;
+};
+
+const ScreenSize& Size()
+{
+    static const ScreenSize size = [] {
+        const char* wanted = std::getenv("KOVA_BENCH_SIZE");
+        if (wanted != nullptr && std::strcmp(wanted, "480x320") == 0)
+            return ScreenSize{480, 320, "480x320/"};
+        return ScreenSize{960, 640, "960x640/"};
+    }();
+    return size;
+}
+
 // One draw call of the game's frame, as the GL saw it.
 struct Draw {
     GLenum mode = GL_TRIANGLES;
@@ -50,13 +70,14 @@ struct Draw {
     GLint texture = 0;
     bool colorArray = false;
     GLfloat color[4] = {1, 1, 1, 1};
+    bool blend = true;
     GLint blendSrc = GL_ONE, blendDst = GL_ONE_MINUS_SRC_ALPHA;
 };
 
 // What the renderer's cached state says the GL holds; put back after a replay.
 struct GLState {
     GLint texture = 0;
-    GLboolean textured = GL_FALSE, texCoords = GL_FALSE, colorArray = GL_FALSE;
+    GLboolean textured = GL_FALSE, texCoords = GL_FALSE, colorArray = GL_FALSE, blend = GL_TRUE;
     GLfloat color[4] = {1, 1, 1, 1};
     GLint blendSrc = GL_ONE, blendDst = GL_ONE_MINUS_SRC_ALPHA;
 
@@ -66,6 +87,7 @@ struct GLState {
         textured = glIsEnabled(GL_TEXTURE_2D);
         texCoords = glIsEnabled(GL_TEXTURE_COORD_ARRAY);
         colorArray = glIsEnabled(GL_COLOR_ARRAY);
+        blend = glIsEnabled(GL_BLEND);
         glGetFloatv(GL_CURRENT_COLOR, color);
         glGetIntegerv(GL_BLEND_SRC, &blendSrc);
         glGetIntegerv(GL_BLEND_DST, &blendDst);
@@ -83,6 +105,7 @@ struct GLState {
         Enable(GL_TEXTURE_2D, textured, false);
         Enable(GL_TEXTURE_COORD_ARRAY, texCoords, true);
         Enable(GL_COLOR_ARRAY, colorArray, true);
+        Enable(GL_BLEND, blend, false);
         glColor4f(color[0], color[1], color[2], color[3]);
         glBlendFunc(GLenum(blendSrc), GLenum(blendDst));
         glVertexPointer(2, GL_SHORT, sizeof(Kova::BatchVertex), &Kova::Vertices[0].x);
@@ -124,6 +147,7 @@ void Record(GLenum mode, GLint first, GLsizei count)
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &d.texture);
     d.colorArray = glIsEnabled(GL_COLOR_ARRAY);
     glGetFloatv(GL_CURRENT_COLOR, d.color);
+    d.blend = glIsEnabled(GL_BLEND);
     glGetIntegerv(GL_BLEND_SRC, &d.blendSrc);
     glGetIntegerv(GL_BLEND_DST, &d.blendDst);
     gRecording.vertices.insert(gRecording.vertices.end(), Kova::Vertices, Kova::Vertices + count);
@@ -145,6 +169,10 @@ extern "C" void glDrawArrays(GLenum mode, GLint first, GLsizei count)
 namespace {
 
 struct Scene : bench::BoardScene {
+    Scene()
+        : bench::BoardScene(Size().width, Size().height)
+    {
+    }
     bool loaded = false;
 };
 
@@ -154,7 +182,9 @@ Scene& TheScene()
         auto* s = new Scene;
         TurvApp* app = s->world.mApp.get();
         app->mAppRandSeed = 0;
-        Kova::KovaAppBase::mResPathPrefix = "480x320/";
+        Kova::KovaAppBase::mResPathPrefix = Size().prefix;
+        // The animations' places scale with the layout, as the game's start sets them to.
+        gReanimInvertAndScale = [](float v) { return Kova::InvertAndScale(v); };
         app->mLocale = "zh-Hans"; // the generated bundle's game fonts live in its folder
         Kova::ResourceManager* manager = app->mResourceManager;
         manager->ReadAllMaps();
@@ -223,6 +253,8 @@ void DrawStraight()
             GLState::Enable(GL_COLOR_ARRAY, d.colorArray, true);
         if (!d.colorArray)
             glColor4f(d.color[0], d.color[1], d.color[2], d.color[3]);
+        if (!last || d.blend != last->blend)
+            GLState::Enable(GL_BLEND, d.blend, false);
         if (!last || d.blendSrc != last->blendSrc || d.blendDst != last->blendDst)
             glBlendFunc(GLenum(d.blendSrc), GLenum(d.blendDst));
         RealDrawArrays()(d.mode, GLint(d.first), d.count);
@@ -252,7 +284,8 @@ bool Ready(benchmark::State& state, testsupport::GLTestContext& ctx)
 
 void BM_BoardFrame_GameDrawing(benchmark::State& state)
 {
-    testsupport::GLTestContext& ctx = testsupport::GLTestContext::Shared();
+    testsupport::GLTestContext& ctx =
+        testsupport::GLTestContext::Shared(Size().height, Size().width);
     if (!Ready(state, ctx))
         return;
     Scene& s = TheScene();
@@ -265,6 +298,8 @@ void BM_BoardFrame_GameDrawing(benchmark::State& state)
     gPairs.Run(
         state, [&] { DrawGameFrame(s); }, [&] { RecordFrame(s); }, DrawStraight);
     state.counters["draw_calls"] = double(gRecording.draws.size());
+    state.counters["unblended"] = double(std::count_if(
+        gRecording.draws.begin(), gRecording.draws.end(), [](const Draw& d) { return !d.blend; }));
     state.counters["vertices"] = double(gRecording.vertices.size());
 }
 
@@ -277,12 +312,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const double game = bench::Median(gPairs.mSubject) * 1000;
-    std::printf("board frame with the bundle's pictures (%zu draw calls, %zu vertices, %zu "
-                "unrecorded): game's drawing %.3f ms, straight draws %.3f ms (medians of %zu "
+    std::printf("board frame at %dx%d with the bundle's pictures (%zu draw calls, %zu vertices, "
+                "%zu unrecorded): game's drawing %.3f ms, straight draws %.3f ms (medians of %zu "
                 "frames), median ratio %.2f; frame budget %.0f ms: %s\n",
-                gRecording.draws.size(), gRecording.vertices.size(), gRecording.foreign, game,
-                bench::Median(gPairs.mBaseline) * 1000, gPairs.mSubject.size(),
-                bench::Median(gPairs.mRatios), kFrameBudgetMs,
+                Size().width, Size().height, gRecording.draws.size(), gRecording.vertices.size(),
+                gRecording.foreign, game, bench::Median(gPairs.mBaseline) * 1000,
+                gPairs.mSubject.size(), bench::Median(gPairs.mRatios), kFrameBudgetMs,
                 game <= kFrameBudgetMs ? "inside" : "over");
     std::fflush(stdout);
     std::_Exit(0); // the scene lives to the end of the process

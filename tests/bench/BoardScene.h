@@ -13,6 +13,11 @@
 namespace bench {
 
 struct BoardScene {
+    explicit BoardScene(int width = 480, int height = 320)
+        : world(testsupport::WorldProfile::Current, width, height)
+    {
+    }
+
     testsupport::GameWorld world;
     ReanimatorCache cache;
     Board* board = nullptr;

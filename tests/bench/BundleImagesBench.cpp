@@ -3,14 +3,9 @@
 // inflating the same files with zlib alone. The two run alternately; the median of the paired
 // ratios is printed.
 //
-// The heap is held to one behaviour for the whole run. Left to itself, glibc moves its mmap and
-// trim thresholds by the sizes freed so far, which differ from process to process (the GL
-// driver's own frees among them): in some runs every load's pixel buffers and texture storage
-// then come from fresh pages (~2,500 page faults a load, the ratio 1.45-1.6x), in others from
-// reused heap (~100, 1.2-1.3x), whatever the folder the benchmark is run from. Fixed thresholds
-// keep the freed memory for the next load, as the anchor's reused buffers are kept.
+// The heap is left as the game leaves it (glibc's own, moving thresholds): a load's buffers and
+// texture storage come from wherever the program's earlier frees put them, as in the game.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <zlib.h>
 
 #include <chrono>
@@ -32,9 +27,6 @@ namespace {
 
 constexpr const char* kGroup = "LoadingImages";
 constexpr int kPairs = 9;
-// Above every pixel buffer and texture of the group, so none is mapped and unmapped on its own.
-constexpr int kMmapThreshold = 32 << 20;
-constexpr int kTrimThreshold = 256 << 20;
 
 using Bench = bench::ImageGroupScene;
 
@@ -110,8 +102,6 @@ BENCHMARK(BM_BundleGroup_ZlibAlone)->MinTime(0.3)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
-    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
-    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
     benchmark::Initialize(&argc, argv);
     bench::PairedRatioReporter reporter("BM_BundleGroup_ResourceManager",
                                         "BM_BundleGroup_ZlibAlone");

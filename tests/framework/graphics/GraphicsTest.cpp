@@ -153,6 +153,32 @@ TEST_F(GraphicsTest, ColourisedAndAdditiveDrawing)
     EXPECT_TRUE(RegionIs(f, 90, 0, 20, 20, RGBA{255, 0, 128, 255}, 3));
 }
 
+TEST_F(GraphicsTest, OpaquePicturesReplaceWhatIsUnderThemAndTheRestStillBlend)
+{
+    auto bluePx = testsupport::SolidPixels(20, 20, kBlue);
+    Image opaque(PixelFormat_RGBA8888, 20, 20, bluePx.data());
+    auto halfPx = testsupport::SolidPixels(20, 20, RGBA{0, 64, 0, 128}); // premultiplied
+    halfPx[3] = 255; // one opaque pixel does not make the picture opaque
+    Image half(PixelFormat_RGBA8888, 20, 20, halfPx.data());
+    EXPECT_TRUE(opaque.mOpaque);
+    EXPECT_FALSE(half.mOpaque);
+    Graphics g;
+    g.SetColor(Color(200, 0, 0));
+    g.FillRect(0, 0, 100, 20);
+    g.DrawImage(&opaque, 0, 0);
+    g.DrawImage(&half, 20, 0);
+    g.DrawImage(&opaque, 40, 0);
+    g.DrawImage(&half, 40, 0); // right after an unblended draw
+    g.SetColorizeImages(true);
+    g.SetColor(Color(255, 255, 255, 128));
+    g.DrawImage(&opaque, 60, 0); // an opaque picture drawn translucent
+    testsupport::Frame f = Finish();
+    EXPECT_TRUE(RegionIs(f, 0, 0, 20, 20, kBlue));
+    EXPECT_TRUE(RegionIs(f, 21, 1, 18, 18, RGBA{100, 64, 0, 255}, 3));
+    EXPECT_TRUE(RegionIs(f, 41, 1, 18, 18, RGBA{0, 64, 128, 255}, 3));
+    EXPECT_TRUE(RegionIs(f, 60, 0, 20, 20, RGBA{100, 0, 128, 255}, 3));
+}
+
 TEST_F(GraphicsTest, ScaleStretchesFromItsOrigin)
 {
     auto img = Quadrants(10, 10);

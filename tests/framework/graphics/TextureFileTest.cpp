@@ -58,9 +58,33 @@ TEST_F(TextureFileTest, ReadsWhatTheWriterWrites)
             EXPECT_EQ(data.width, 7);
             EXPECT_EQ(data.height, 5);
             ASSERT_EQ(data.size, pixels.size());
-            EXPECT_EQ(Bytes(data.pixels.get(), data.pixels.get() + data.size), pixels);
+            EXPECT_EQ(Bytes(data.pixels, data.pixels + data.size), pixels);
         }
     }
+}
+
+TEST_F(TextureFileTest, FilesOfOneLoadShareTheDecodeBuffer)
+{
+    const Bytes large = Pixels(16 * 8 * 4), small = Pixels(3 * 2 * 4);
+    const std::string largePath =
+        Write(Writers::EncodeTextureFile(1, 16, 8, large.data(), true), "l");
+    const std::string smallPath =
+        Write(Writers::EncodeTextureFile(1, 3, 2, small.data(), true), "s");
+    Kova::TextureFileData first, second, alone;
+    {
+        Kova::TextureDecodeScope scope;
+        ASSERT_TRUE(Read(largePath, true, first));
+        EXPECT_EQ(Bytes(first.pixels, first.pixels + first.size), large);
+        ASSERT_TRUE(Read(smallPath, true, second));
+        EXPECT_EQ(second.pixels, first.pixels); // the larger file's block serves the smaller
+        EXPECT_FALSE(second.owned);
+        ASSERT_EQ(second.size, small.size());
+        EXPECT_EQ(Bytes(second.pixels, second.pixels + second.size), small);
+        Kova::ReleaseTextureDecodeBuffer();
+    }
+    ASSERT_TRUE(Read(smallPath, true, alone)); // no load open: the pixels are the read's own
+    EXPECT_EQ(alone.pixels, alone.owned.get());
+    EXPECT_EQ(Bytes(alone.pixels, alone.pixels + alone.size), small);
 }
 
 TEST_F(TextureFileTest, RefusesBadHeadersAndSizes)
