@@ -104,7 +104,7 @@ const std::vector<std::pair<std::string, std::string>>& StringTableKeys()
         {"ADVICE_SLOT_MACHINE_2_OF_A_KIND", "Two of a kind!"},
         {"ADVICE_SLOT_MACHINE_2_SUNS", "Two suns!"},
         {"ADVICE_SLOT_MACHINE_3_OF_A_KIND", "Three of a kind!"},
-        {"ADVICE_SLOT_MACHINE_COLLECT_SUN", "Collect {SCORE} sun to win."},
+        {"ADVICE_SLOT_MACHINE_COLLECT_SUN", "Collect {SCORE} sun!"},
         {"ADVICE_SLOT_MACHINE_DIAMOND_JACKPOT", "Diamond jackpot!"},
         {"ADVICE_SLOT_MACHINE_PULL", "Pull the handle!"},
         {"ADVICE_SLOT_MACHINE_SPIN_AGAIN", "Spin again!"},
