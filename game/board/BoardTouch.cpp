@@ -38,7 +38,9 @@
 
 namespace {
 
-bool Hovered(GameButton* button) { return button != nullptr && button->mIsOver; }
+// Hidden and disabled buttons take no touch (the Zen garden hides its menu button during its
+// lessons).
+bool Hovered(GameButton* button) { return button != nullptr && button->IsMouseOver(); }
 
 bool IsPlantCursor(CursorType cursor) { return cursor >= 1 && cursor <= 5; }
 

@@ -162,7 +162,7 @@ void DrawSmallSeedPacket(Kova::Graphics* g, float x, float y, SeedType type, See
         g->SetColor(color);
     }
 
-    if (drawCost && IsPlantSeedType(drawn)) {
+    if (drawCost) {
         KovaString text;
         if (board && board->PlantUsesAcceleratedPricing(drawn)) {
             if (useCurrentCost)

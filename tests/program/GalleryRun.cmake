@@ -71,23 +71,29 @@ endfunction()
 set(start "1200 down 240 160" "1201 up 240 160")
 set(adventure "1250 down 340 30" "1251 up 340 30")
 
+# Then the new player's first adventure: the intro show's words on the black, its logo, and
+# the battle it pans across.
 shots(new_player 0 "1190 shot title.png" ${start} "1250 shot new_user.png" "1260 text Alex"
-      "1270 shot new_user_typed.png" "1280 key return" "1400 shot main_menu_new_player.png")
+      "1270 shot new_user_typed.png" "1280 key return" "1400 shot main_menu_new_player.png"
+      "1410 down 340 30" "1411 up 340 30" "1425 shot intro_start.png"
+      "1480 shot intro_presents.png" "1590 shot intro_logo.png" "1660 shot intro_battle.png")
 foreach(level 11 21 31 41 50)
   profile(${level})
 endforeach()
 shots(menu 50 ${start} "1300 shot main_menu_level50.png" "1310 down 345 125" "1311 up 345 125"
       "1420 shot more_ways.png" "1430 down 240 123" "1431 up 240 123" "1540 shot mini_games.png")
-# The options, then the credits from their link (below the vibration box, left of "Help").
+# The options, then the credits from their link (below the vibration box, left of "Help"):
+# their first second and their text a while in.
 shots(options 50 ${start} "1300 down 428 198" "1301 up 428 198" "1350 shot options.png"
-      "1360 down 300 232" "1361 up 300 232" "1650 shot credits.png")
+      "1360 down 300 232" "1361 up 300 232" "1392 shot credits_start.png"
+      "1650 shot credits.png")
 # The profiles, the question before one is deleted (answered no), the renaming dialog.
 shots(profiles 50 ${start} "1300 down 111 30" "1301 up 111 30" "1350 shot profiles.png"
       "1360 down 300 263" "1361 up 300 263" "1410 shot delete_user.png" "1420 down 312 244"
       "1421 up 312 244" "1440 down 175 263" "1441 up 175 263" "1490 shot rename_user.png")
 # The shop of a player with coins, then the purchase dialog of its first tile (a first tap may
 # only move the keeper's talk on; a second lands on the dialog's paper).
-profile_as(shopper 50 Player --coins 1000)
+profile_as(shopper 50 Player --coins 1000 --buy 14)
 shots(shop shopper ${start} "1300 down 234 203" "1301 up 234 203" "1500 shot shop.png"
       "1510 down 259 90" "1511 up 259 90" "1550 down 259 90" "1551 up 259 90"
       "1650 shot purchase.png")
@@ -96,6 +102,13 @@ shots(almanac 50 ${start} "1300 down 285 240" "1301 up 285 240" "1400 shot alman
       "1410 down 140 230" "1411 up 140 230" "1445 down 93 61" "1446 up 93 61"
       "1480 shot almanac_plant.png" "1490 down 55 303" "1491 up 55 303" "1525 down 340 230"
       "1526 up 340 230" "1560 down 48 83" "1561 up 48 83" "1600 shot almanac_zombie.png")
+# The Zen garden's first visit: Rezuv Zedu's first lesson, then (his lines tapped on) the
+# marigolds he gives and the arrow on the watering can.
+profile_as(zenlesson 1 Player --finished --shop-intro 3)
+shots(zenlesson zenlesson ${start} "1234 down 352 227" "1235 up 352 227"
+      "1330 shot zen_lesson.png" "1340 down 240 160" "1341 up 240 160" "1380 down 240 160"
+      "1381 up 240 160" "1420 down 240 160" "1421 up 240 160" "1460 down 240 160"
+      "1461 up 240 160" "1520 shot zen_lesson_can.png")
 # The Zen garden of a player who has finished the adventure, with three potted plants.
 profile_as(zen 1 Player --finished --shop-intro 3 --plant 0 --plant 1 --plant 3)
 shots(garden zen ${start} "1234 down 352 227" "1235 up 352 227" "1330 shot zen_garden.png")
@@ -104,6 +117,30 @@ profile_as(earned 50 Player --earned 0)
 shots(achievements earned ${start} "1300 down 129 200" "1301 up 129 200"
       "1450 shot achievements.png")
 
+# Adventure level 35 with its vases, a while in; then the developer level dialog (its key l
+# on a board, the code typed over the old one) goes on to the vase breaker and from there to
+# the slot machine with its goal, whose handle is then pulled twice (the second time shot with
+# the reels spinning): one run for the three.
+profile(35)
+function(level_code var frame code)
+  set(lines "${frame} text l")
+  foreach(i RANGE 1 12)
+    math(EXPR f "${frame} + 10 + ${i}")
+    list(APPEND lines "${f} key backspace")
+  endforeach()
+  math(EXPR f "${frame} + 30")
+  math(EXPR r "${frame} + 40")
+  list(APPEND lines "${f} text ${code}" "${r} key return")
+  set(${var} ${${var}} ${lines} PARENT_SCOPE)
+endfunction()
+set(vases ${start} ${adventure} "1650 shot board_vases.png")
+level_code(vases 1660 C50)
+list(APPEND vases "1860 shot minigame_vasebreaker.png")
+level_code(vases 1870 C18)
+list(APPEND vases "2250 shot minigame_slotmachine_goal.png" "2260 down 440 300"
+     "2261 up 440 300" "2410 down 440 300" "2411 up 440 300"
+     "2470 shot minigame_slotmachine.png")
+shots(vases 35 ${vases})
 # The first level played to its win (the script of Program.Level1Win): the board with its
 # peashooters and the first zombies, then the award screen of its new plant.
 file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/level1_win.script" win REGEX "^[0-9]+ (down|up|text|key) ")

@@ -532,6 +532,29 @@ TEST_F(BoardTouchMore, TheMenuButtonOpensTheOptionsUnlessTheGameIsOver)
     EXPECT_EQ(mApp->GetDialog(DIALOG_OPTIONS), nullptr);
 }
 
+// The Zen garden's first lessons hide and disable its menu and shop buttons: a tap where they
+// stand reaches neither (the hidden menu button used to leave the garden).
+TEST_F(BoardTouchMore, HiddenOrDisabledButtonsTakeNoTouch)
+{
+    Board* board = Garden();
+    for (GameButton* button : {board->mMenuButton, board->mStoreButton}) {
+        ASSERT_NE(button, nullptr);
+        button->mBtnNoDraw = true;
+        button->mDisabled = true;
+        button->mIsOver = true;
+        const int x = button->mX + button->mWidth / 2, y = button->mY + button->mHeight / 2;
+        HitResult hit;
+        board->MouseHitTest(x, y, &hit);
+        EXPECT_NE(hit.mObjectType, OBJECT_TYPE_MENU_BUTTON);
+        EXPECT_NE(hit.mObjectType, OBJECT_TYPE_STORE_BUTTON);
+        board->MouseDown(x, y, 1);
+        button->mIsOver = true;
+        board->MouseUp(x, y, 1);
+        EXPECT_NE(mApp->mBoardResult, BOARDRESULT_QUIT) << "the hidden menu button left the garden";
+        EXPECT_EQ(mApp->GetDialog(DIALOG_STORE), nullptr) << "the hidden shop button opened the shop";
+    }
+}
+
 TEST_F(BoardTouchMore, TheGardenIsAskedForItsTouches)
 {
     Board* board = Garden();

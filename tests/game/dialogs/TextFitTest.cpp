@@ -29,6 +29,8 @@
 #include "game/menus/GameSelector.h"
 #include "game/menus/PurchaseDialog.h"
 #include "game/menus/StoreScreen.h"
+#include "game/objects/PlantDefinitions.h"
+#include "game/objects/SeedPacket.h"
 #include "game/res/ResourceBinding.h"
 #include "game/res/Resources.h"
 #include "game/res/ZelResourceManager.h"
@@ -660,6 +662,95 @@ std::vector<std::string> ButtonLabelFaults(int width, int height)
     return faults;
 }
 
+// Every seed packet shows its cost, inside the packet: each plant's on a level, each zombie's
+// on an I, Zombie level.
+// And each tile of the shop keeps its texts in their places: its price on its price tag, its
+// "sold out" or "coming soon" and the seed slots' count off the tag.
+std::vector<std::string> PacketAndTileFaults(int width, int height)
+{
+    std::vector<std::string> faults;
+    FitRig rig(width, height, faults);
+    if (!faults.empty())
+        return faults;
+    TurvApp* app = rig.mApp.get();
+    testsupport::LandscapeScreen& screen = rig.screen;
+    auto drawn = [&](const std::function<void(Kova::Graphics&)>& draw) {
+        gDrawn.clear();
+        screen.Draw([&](Kova::Graphics& g) {
+            g.mClipRect = Kova::TRect<int>(-4000, -4000, 8000, 8000);
+            draw(g);
+        });
+        return gDrawn;
+    };
+    const int x = Kova::InvertAndScale(100), y = Kova::InvertAndScale(60);
+    auto checkPackets = [&](const std::string& kind, int first, int last,
+                            const Kova::TRect<int>& packet) {
+        for (int seed = first; seed <= last; ++seed) {
+            const std::string name = kind + " packet " + std::to_string(seed);
+            const std::vector<DrawnText> texts = drawn([&](Kova::Graphics& g) {
+                DrawSmallSeedPacket(&g, float(x), float(y), SeedType(seed), SEED_NONE, 0.0f, 255,
+                                    true, false, false, false, false);
+            });
+            if (texts.empty())
+                faults.push_back(name + ": no cost drawn");
+            for (const DrawnText& t : texts)
+                if (!Inside(t.box, packet))
+                    faults.push_back(name + ": its cost \"" + t.text + "\" " + Box(t.box) +
+                                     " leaves the packet " + Box(packet));
+        }
+    };
+    app->mGameMode = GAMEMODE_ADVENTURE;
+    app->MakeNewBoard();
+    app->mBoard->InitLevel();
+    checkPackets("the plant", 0, SEED_IMITATER,
+                 Kova::TRect<int>(x, y, Kova::SMALL_SEEDPACKET_WIDTH,
+                                  Kova::SMALL_SEEDPACKET_HEIGHT));
+    app->KillBoard();
+    app->ProcessSafeDeleteList();
+    app->mGameMode = GAMEMODE_PUZZLE_I_ZOMBIE_1;
+    app->MakeNewBoard();
+    app->mBoard->InitLevel();
+    // A zombie packet's cost stands right of its small window, in the packet's slot, which the
+    // I, Zombie levels move by IAS(3).
+    const int shift = Kova::InvertAndScale(3);
+    checkPackets("the zombie", SEED_ZOMBIE_NORMAL, SEED_ZOMBIE_IMP,
+                 Kova::TRect<int>(x, y, Kova::SMALL_SEEDPACKET_WIDTH + shift,
+                                  Kova::SMALL_SEEDPACKET_HEIGHT + shift));
+    app->KillBoard();
+    app->ProcessSafeDeleteList();
+
+    Kova::Image* tagImage = Kova::IMAGE_STORE_PRICETAG;
+    if (!tagImage) {
+        faults.push_back("the shop's price tag is missing");
+        return faults;
+    }
+    const Kova::TRect<int> tag(x, y + Kova::InvertAndScale(70), tagImage->GetWidth(),
+                               tagImage->GetHeight());
+    for (int item = 0; item <= STORE_ITEM_EMPTY_PACK_5; ++item) {
+        if (item == STORE_ITEM_NOT_OFFERED || item == STORE_ITEM_CHOCOLATE)
+            continue;
+        const int price = StoreScreen::GetItemCost(StoreItem(item));
+        const KovaString money = TurvApp::GetMoneyString(price, true);
+        for (int look = 0; look < 3; ++look) {
+            const std::string name = "the shop's item " + std::to_string(item) +
+                                     (look == 1 ? " sold out" : look == 2 ? " coming soon" : "");
+            const std::vector<DrawnText> texts = drawn([&](Kova::Graphics& g) {
+                DrawStoreItem(&g, x, y, StoreItem(item), look == 2, look == 1, 9, price, false);
+            });
+            for (const DrawnText& t : texts) {
+                const bool isPrice = t.text == Kova::WStringToString(money);
+                if (isPrice && !Inside(t.box, tag))
+                    faults.push_back(name + ": its price \"" + t.text + "\" " + Box(t.box) +
+                                     " leaves its tag " + Box(tag));
+                else if (!isPrice && Overlap(t.box, tag))
+                    faults.push_back(name + ": \"" + t.text + "\" " + Box(t.box) +
+                                     " runs onto the price tag " + Box(tag));
+            }
+        }
+    }
+    return faults;
+}
+
 // Each screen size changes the layout constants for the rest of its process, so each is
 // checked in a child process of its own, which prints what does not fit.
 void ExpectAllFit(std::vector<std::string> (*faultsAt)(int, int), int width, int height)
@@ -683,5 +774,9 @@ TEST(TextFitTest, DialogTextsFitAt960x640) { ExpectAllFit(DialogFaults, 960, 640
 TEST(TextFitTest, ButtonLabelsFitAt480x320) { ExpectAllFit(ButtonLabelFaults, 480, 320); }
 
 TEST(TextFitTest, ButtonLabelsFitAt960x640) { ExpectAllFit(ButtonLabelFaults, 960, 640); }
+
+TEST(TextFitTest, PacketCostsAndShopTilesFitAt480x320) { ExpectAllFit(PacketAndTileFaults, 480, 320); }
+
+TEST(TextFitTest, PacketCostsAndShopTilesFitAt960x640) { ExpectAllFit(PacketAndTileFaults, 960, 640); }
 
 } // namespace
