@@ -74,7 +74,7 @@ template<typename Out> bool ForEachPixel(const uint8_t* data, int width, int hei
     const int blocksX = width / kPvrtcBlockSide, blocksY = height / kPvrtcBlockSide;
     std::vector<Rgba> a(size_t(blocksX) * blocksY), b(a.size());
     std::vector<uint32_t> modulation(a.size());
-    std::vector<bool> punch(a.size());
+    std::vector<uint8_t> punch(a.size());
     for (int by = 0; by < blocksY; ++by)
         for (int bx = 0; bx < blocksX; ++bx) {
             const uint8_t* block =
@@ -91,24 +91,25 @@ template<typename Out> bool ForEachPixel(const uint8_t* data, int width, int hei
         // block above (or left) and this one.
         const int y0 = ((y - 2) >> 2 & (blocksY - 1)), y1 = (y0 + 1) & (blocksY - 1);
         const int wy = (y + 2) & 3;
+        const Rgba* rowA0 = &a[size_t(y0) * blocksX];
+        const Rgba* rowA1 = &a[size_t(y1) * blocksX];
+        const Rgba* rowB0 = &b[size_t(y0) * blocksX];
+        const Rgba* rowB1 = &b[size_t(y1) * blocksX];
         for (int x = 0; x < width; ++x) {
             const int x0 = ((x - 2) >> 2 & (blocksX - 1)), x1 = (x0 + 1) & (blocksX - 1);
             const int wx = (x + 2) & 3;
             const int w00 = (4 - wx) * (4 - wy), w10 = wx * (4 - wy), w01 = (4 - wx) * wy,
                       w11 = wx * wy;
-            auto mix = [&](const std::vector<Rgba>& c) {
-                const Rgba& p = c[size_t(y0) * blocksX + x0];
-                const Rgba& q = c[size_t(y0) * blocksX + x1];
-                const Rgba& r = c[size_t(y1) * blocksX + x0];
-                const Rgba& s = c[size_t(y1) * blocksX + x1];
-                auto ch = [&](int Rgba::*m) {
-                    return (p.*m * w00 + q.*m * w10 + r.*m * w01 + s.*m * w11 + 8) / 16;
-                };
-                return Rgba{ch(&Rgba::r), ch(&Rgba::g), ch(&Rgba::b), ch(&Rgba::a)};
+            auto mix = [&](const Rgba& p, const Rgba& q, const Rgba& r, const Rgba& t) {
+                return Rgba{(p.r * w00 + q.r * w10 + r.r * w01 + t.r * w11 + 8) >> 4,
+                            (p.g * w00 + q.g * w10 + r.g * w01 + t.g * w11 + 8) >> 4,
+                            (p.b * w00 + q.b * w10 + r.b * w01 + t.b * w11 + 8) >> 4,
+                            (p.a * w00 + q.a * w10 + r.a * w01 + t.a * w11 + 8) >> 4};
             };
             const size_t own = size_t(y >> 2) * blocksX + size_t(x >> 2);
-            out(x, y, mix(a), mix(b), modulation[own] >> (2 * ((y & 3) * 4 + (x & 3))) & 3,
-                bool(punch[own]));
+            out(x, y, mix(rowA0[x0], rowA0[x1], rowA1[x0], rowA1[x1]),
+                mix(rowB0[x0], rowB0[x1], rowB1[x0], rowB1[x1]),
+                int(modulation[own] >> (2 * ((y & 3) * 4 + (x & 3))) & 3), punch[own] != 0);
         }
     }
     return true;
@@ -162,19 +163,21 @@ bool DecodePvrtcEndpoints(const uint8_t* data, int width, int height, uint32_t* 
 bool DecodePvrtc(const uint8_t* data, int width, int height, bool alpha, uint32_t* pixels)
 {
     static constexpr int kWeights[2][4] = {{0, 3, 5, 8}, {0, 4, 4, 8}};
-    return ForEachPixel(
-        data, width, height,
-        [&](int x, int y, const Rgba& a, const Rgba& b, int value, bool punch) {
-            uint32_t& pixel = pixels[size_t(y) * width + x];
-            if (punch && value == 2 && alpha) {
-                pixel = 0;
-                return;
-            }
-            const int w = kWeights[punch][value];
-            auto ch = [&](int Rgba::*m) { return uint32_t((a.*m * (8 - w) + b.*m * w + 4) / 8); };
-            const uint32_t opacity = alpha ? ch(&Rgba::a) : 255u;
-            pixel = ch(&Rgba::r) | ch(&Rgba::g) << 8 | ch(&Rgba::b) << 16 | opacity << 24;
-        });
+    return ForEachPixel(data, width, height,
+                        [&](int x, int y, const Rgba& a, const Rgba& b, int value, bool punch) {
+                            uint32_t& pixel = pixels[size_t(y) * width + x];
+                            if (punch && value == 2 && alpha) {
+                                pixel = 0;
+                                return;
+                            }
+                            const int w = kWeights[punch][value];
+                            const uint32_t r = uint32_t((a.r * (8 - w) + b.r * w + 4) >> 3);
+                            const uint32_t g = uint32_t((a.g * (8 - w) + b.g * w + 4) >> 3);
+                            const uint32_t bl = uint32_t((a.b * (8 - w) + b.b * w + 4) >> 3);
+                            const uint32_t opacity =
+                                alpha ? uint32_t((a.a * (8 - w) + b.a * w + 4) >> 3) : 255u;
+                            pixel = r | g << 8 | bl << 16 | opacity << 24;
+                        });
 }
 
 } // namespace Kova
