@@ -59,6 +59,9 @@ int main(int argc, char** argv)
         }
         in = &file;
     }
+    // The runner's profile is made with the runner and stamps the bundle's version, read from
+    // the bundle as the game reads it: the folder is known before anything is made.
+    platform::SetBundleDir(bundle);
     scenario::Scenario scenario(std::cout);
     scenario.Start(bundle, seed);
     bool ok = scenario.Run(*in);

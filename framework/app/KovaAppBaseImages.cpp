@@ -6,6 +6,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/ImageLib.h"
 #include "framework/graphics/PixelPacking.h"
+#include "framework/graphics/ReadTrace.h"
 #include "framework/graphics/TextureFile.h"
 #include "framework/util/Common.h"
 #include "framework/util/CritSect.h"
@@ -22,6 +23,7 @@ DDImage* LoadTextureFile(const std::string& filePath, bool compressed, const std
     TextureFileData data;
     if (!ReadTextureFile(filePath, compressed, path, data))
         return nullptr;
+    TraceRead(compressed ? ReadKind::CompressedTextureFile : ReadKind::RawTextureFile, filePath);
     return new DDImage(PixelFormat(data.format), data.width, data.height, data.pixels);
 }
 

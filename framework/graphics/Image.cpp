@@ -10,7 +10,11 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "framework/graphics/PvrtcDecoder.h"
+#include "framework/graphics/ReadTrace.h"
 #include "framework/graphics/VertexBatch.h"
 #include "framework/util/CritSect.h"
 #include "platform/Log.h"
@@ -20,6 +24,7 @@ namespace {
 
 constexpr GLenum kPVRTC4RGB = 0x8C00;
 constexpr GLenum kPVRTC4RGBA = 0x8C02;
+constexpr char kPVRTCExtension[] = "GL_IMG_texture_compression_pvrtc";
 
 // True when no pixel has any transparency; stops at the first that has, which in a picture with
 // any is almost always among the first rows.
@@ -238,7 +243,27 @@ Image::Image(PixelFormat format, int width, int height, void* data)
                      exact ? data : nullptr);
     } else if (format == PixelFormat_PVRTC4 || format == PixelFormat_PVRTC4Alpha) {
         const GLenum internal = format == PixelFormat_PVRTC4 ? kPVRTC4RGB : kPVRTC4RGBA;
-        if (!exact) {
+        if (!IsGLExtensionSupported(kPVRTCExtension)) {
+            // Decoded here to the pixels the GL would have made of the blocks.
+            std::vector<uint32_t> pixels;
+            if (PvrtcSizeSupported(width, height))
+                pixels.resize(size_t(width) * size_t(height));
+            if (pixels.empty() || !DecodePvrtc(static_cast<const uint8_t*>(data), width, height,
+                                               format == PixelFormat_PVRTC4Alpha, pixels.data())) {
+                platform::Log(platform::LogLevel::Warning,
+                              "PVRTC image of %dx%d pixels not decoded: its sides must be powers "
+                              "of two of at least %d; left blank",
+                              width, height, kPvrtcMinSide);
+            } else {
+                TraceRead(ReadKind::PvrtcDecoded,
+                          std::to_string(width) + "x" + std::to_string(height) + " pixels");
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texWidth, texHeight, 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, exact ? pixels.data() : nullptr);
+                if (!exact)
+                    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA,
+                                    GL_UNSIGNED_BYTE, pixels.data());
+            }
+        } else if (!exact) {
             // Compressed blocks cannot be placed into a corner of a larger texture.
             platform::Log(platform::LogLevel::Warning,
                           "compressed %dx%d image needs a %dx%d texture; left blank", width, height,

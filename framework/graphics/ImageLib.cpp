@@ -1,6 +1,7 @@
 // Finding image files by extension, merging companion alpha images, and the shared reader helpers.
 #include "framework/graphics/ImageLib.h"
 #include "framework/graphics/ImageReaders.h"
+#include "framework/graphics/ReadTrace.h"
 
 #include "platform/Log.h"
 
@@ -104,12 +105,17 @@ bool SameExtension(const std::string& a, const char* b) { return strcasecmp(a.c_
 struct Reader {
     const char* extension;
     Image* (*read)(const std::string&);
+    Kova::ReadKind kind;
 };
 
 // Probing order for names without an extension. ".jp2" has no reader and never loads.
 const Reader kReaders[] = {
-    {".tga", GetTGAImage}, {".jpg", GetJPEGImage}, {".png", GetPNGImage},
-    {".pnx", GetPNGImage}, {".gif", GetGIFImage},  {".jp2", nullptr},
+    {".tga", GetTGAImage, Kova::ReadKind::TgaPicture},
+    {".jpg", GetJPEGImage, Kova::ReadKind::JpegPicture},
+    {".png", GetPNGImage, Kova::ReadKind::PngPicture},
+    {".pnx", GetPNGImage, Kova::ReadKind::PngPicture},
+    {".gif", GetGIFImage, Kova::ReadKind::GifPicture},
+    {".jp2", nullptr, Kova::ReadKind::Count},
 };
 
 bool Exists(const std::string& path)
@@ -118,26 +124,36 @@ bool Exists(const std::string& path)
     return stat(path.c_str(), &st) == 0;
 }
 
-Image* GetMainImage(const std::string& path, const SplitName& name)
+// The picture and the reader that read it (null when none did).
+Image* GetMainImage(const std::string& path, const SplitName& name, const Reader** used)
 {
+    *used = nullptr;
     for (const Reader& reader : kReaders) {
         if (!name.extension.empty() && !SameExtension(name.extension, reader.extension))
             continue;
         if (!reader.read)
             return nullptr;
+        std::string file = name.base + reader.extension;
+        Image* image = nullptr;
         if (name.extension.empty()) {
-            if (Image* image = reader.read(name.base + reader.extension))
-                return image;
-            continue;
+            image = reader.read(file);
+        } else {
+            // An explicit extension names the file as given, so its case is kept on
+            // case-sensitive file systems; only when no such file exists is the reader's own
+            // spelling tried.
+            image = reader.read(path);
+            if (image)
+                file = path;
+            else if (file != path && !Exists(path))
+                image = reader.read(file);
         }
-        // An explicit extension names the file as given, so its case is kept on
-        // case-sensitive file systems; only when no such file exists is the reader's own
-        // spelling tried.
-        Image* image = reader.read(path);
-        const std::string own = name.base + reader.extension;
-        if (!image && own != path && !Exists(path))
-            image = reader.read(own);
-        return image;
+        if (image) {
+            *used = &reader;
+            Kova::TraceRead(reader.kind, file);
+            return image;
+        }
+        if (!name.extension.empty())
+            return nullptr;
     }
     return nullptr;
 }
@@ -147,7 +163,8 @@ Image* GetMainImage(const std::string& path, const SplitName& name)
 Image* GetImage(const std::string& path, bool lookForAlpha)
 {
     const SplitName name = Split(path);
-    Image* image = GetMainImage(path, name);
+    const Reader* reader = nullptr;
+    Image* image = GetMainImage(path, name, &reader);
     if (!lookForAlpha)
         return image;
 
@@ -172,6 +189,8 @@ Image* GetImage(const std::string& path, bool lookForAlpha)
     if (image->mWidth == alpha->mWidth && image->mHeight == alpha->mHeight) {
         for (size_t i = 0; i < count; ++i)
             image->mBits[i] = (image->mBits[i] & 0x00FFFFFF) | ((alpha->mBits[i] & 0xFF) << 24);
+        if (reader->kind == Kova::ReadKind::JpegPicture)
+            Kova::TraceRead(Kova::ReadKind::JpegWithAlphaImage, path);
     }
     delete alpha;
     return image;
@@ -181,9 +200,11 @@ Image* GetImageExt(const std::string& path, compressImgInfor& info, bool lookFor
 {
     const SplitName name = Split(path);
     if (name.extension.empty() || SameExtension(name.extension, ".pvr")) {
-        Image* image = GetPVRImage(name.extension.empty() ? name.base + ".pvr" : path, info);
-        if (image)
+        const std::string file = name.extension.empty() ? name.base + ".pvr" : path;
+        if (Image* image = GetPVRImage(file, info)) {
+            Kova::TraceRead(Kova::ReadKind::PvrPicture, file);
             return image;
+        }
     }
     return GetImage(path, lookForAlpha);
 }

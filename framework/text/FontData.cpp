@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "framework/app/KovaAppBase.h"
+#include "framework/graphics/ReadTrace.h"
 #include "framework/ios/PlatformServices.h"
 #include "platform/Log.h"
 
@@ -145,6 +146,8 @@ bool FontData::Load(KovaAppBase* app, const std::string& path)
     mFontErrorHeader = L"Font Descriptor Error in " + StringToWString(path) + L"\r\n";
     mSourceFile = path;
     mInitialized = LoadDescriptor(path);
+    if (mInitialized)
+        TraceRead(ReadKind::FontScript, path);
     // Callers test the result as well as mInitialized, so a failed load must not read as one
     // that worked.
     return mInitialized;

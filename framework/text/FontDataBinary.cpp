@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/app/KovaAppBase.h"
+#include "framework/graphics/ReadTrace.h"
 #include "framework/text/FontData.h"
 #include "platform/Log.h"
 
@@ -192,6 +193,7 @@ bool FontData::LoadBinary(KovaAppBase* app, const std::string& path)
                       "font %s not loaded: damaged or not a binary font", path.c_str());
         return false;
     }
+    TraceRead(ReadKind::BinaryFont, path);
     return true;
 }
 

@@ -31,6 +31,16 @@ endfunction()
 
 if(PART STREQUAL "win")
   run(win --frames 5976 --script "${SCRIPT_DIR}/level1_win.script")
+  # The start, the title and level 1 read the bundle through every reader the game has: each
+  # logs its first file.
+  foreach(kind "TGA picture" "PNG picture" "JPEG picture" "JPEG picture with its alpha image"
+               "GIF picture" "PVR picture" "PVRTC picture decoded in software"
+               "raw texture file" "compressed texture file" "font script" "binary font")
+    string(FIND "${win_log}" "first ${kind} read: " at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the start and level 1 read no ${kind}:\n${win_log}")
+    endif()
+  endforeach()
   expect_pixels(win/sun.png 125 210 "${sun}" 300 100 "${bare}")
   # Both peashooters stand, the second bought with the two suns tapped.
   expect_pixels(win/planted.png 175 168 "${plant}" 88 168 "${plant}")

@@ -5,17 +5,24 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <thread>
 
+#include "framework/graphics/PvrtcDecoder.h"
 #include "framework/util/Common.h"
 #include "tools/bundle/FigureLayers.h"
 #include "tools/bundle/Pictures.h"
 #include "tools/writers/FontWriter.h"
+#include "tools/writers/GifWriter.h"
+#include "tools/writers/JpegWriter.h"
 #include "tools/writers/PngWriter.h"
+#include "tools/writers/PvrWriter.h"
+#include "tools/writers/PvrtcEncoder.h"
 #include "tools/writers/ResourceMapWriter.h"
 #include "tools/writers/SoundWriter.h"
 #include "tools/writers/TextureFileWriter.h"
+#include "tools/writers/TgaWriter.h"
 
 namespace Bundle {
 
@@ -260,16 +267,184 @@ void Paint(Canvas& canvas, const PlacedRect& r, const ResEntry& e, const Labelle
     labels.Draw(canvas, r, name, e.id, fill);
 }
 
-bool WritePicture(const std::string& path, const Canvas& canvas, std::string* error)
+// The file a picture is stored in, in the mix a bundle of this game holds: backgrounds as
+// JPEG (with a "_" alpha image beside those that have clear parts), the zombies-won scene as
+// JPEG with its alpha image, the game-over overlays as TGA, the loading bar's atlas raw, the
+// particles as PVRTC, small plain pictures as GIF when a palette holds them whole and as PNG
+// otherwise, and the rest compressed texture files.
+enum class PictureFile { kTxz, kTex, kPng, kJpeg, kJpegWithAlpha, kGif, kTga, kPvr };
+
+constexpr const char* kPictureExtensions[] = {".txz", ".tex", ".png", ".jpg",
+                                              ".jpg", ".gif", ".tga", ".pvr"};
+constexpr int kJpegQuality = 95;
+constexpr int kSmallPictureSide = 256; // at 480x320: the most a PNG or GIF picture spans
+constexpr size_t kGifColours = 256;
+
+bool Contains(const std::string& name, const char* part)
 {
-    if (Writers::WriteTextureFile(path, 1, canvas.width, canvas.height, canvas.pixels.data(), true))
-        return true;
-    return Fail(error, "cannot write " + path);
+    return name.find(part) != std::string::npos;
 }
 
-std::string ImagePath(const ScreenSize& size, const ResEntry& e)
+bool IsBackground(const std::string& name)
 {
-    return std::string("images/") + size.folder + "/" + e.name + ".txz";
+    return (Contains(name, "BACKGROUND") && !Contains(name, "GAMEOVER")) ||
+           name == "IMAGE_TITLESCREEN" || name == "IMAGE_AQUARIUM1" ||
+           name.rfind("IMAGE_REANIM_BG", 0) == 0 || name == "IMAGE_REANIM_DARKSKY";
+}
+
+bool Opaque(const Canvas& c)
+{
+    return std::all_of(c.pixels.begin(), c.pixels.end(), [](uint32_t p) { return p >> 24 == 255; });
+}
+
+// The palette of a picture whose pixels are all opaque or all clear, when it has room for them.
+bool Palette(const Canvas& c, std::vector<uint32_t>* palette, std::vector<uint8_t>* indexes)
+{
+    std::map<uint32_t, uint8_t> seen;
+    indexes->resize(c.pixels.size());
+    for (size_t i = 0; i < c.pixels.size(); ++i) {
+        const uint32_t p = c.pixels[i];
+        if (p >> 24 != 0 && p >> 24 != 255)
+            return false;
+        auto [it, added] = seen.try_emplace(p >> 24 ? p & 0xFFFFFFu : 0xFF000000u, 0);
+        if (added) {
+            if (seen.size() > kGifColours)
+                return false;
+            it->second = uint8_t(palette->size());
+            palette->push_back(it->first & 0xFFFFFFu);
+        }
+        (*indexes)[i] = it->second;
+    }
+    return true;
+}
+
+PictureFile FileFormOf(const ResEntry& e, const Canvas& c, int factor)
+{
+    const std::string& name = e.name;
+    if (name == "IMAGE_PARTICLES")
+        return PictureFile::kPvr;
+    if (name == "IMAGE_LOADING")
+        return PictureFile::kTex;
+    if (IsBackground(name))
+        return Opaque(c) ? PictureFile::kJpeg : PictureFile::kJpegWithAlpha;
+    if (name == "IMAGE_REANIM_ZOMBIESWON")
+        return PictureFile::kJpegWithAlpha;
+    if (Contains(name, "GAMEOVER_INTERIOR_OVERLAY"))
+        return PictureFile::kTga;
+    if (e.kind == ResKind::Image && c.width <= kSmallPictureSide * factor &&
+        c.height <= kSmallPictureSide * factor) {
+        std::vector<uint32_t> palette;
+        std::vector<uint8_t> indexes;
+        return Palette(c, &palette, &indexes) ? PictureFile::kGif : PictureFile::kPng;
+    }
+    return PictureFile::kTxz;
+}
+
+// The image readers take colours as they are, not premultiplied; clear pixels black.
+std::vector<uint32_t> Unpremultiplied(const Canvas& c)
+{
+    std::vector<uint32_t> out(c.pixels.size());
+    for (size_t i = 0; i < out.size(); ++i) {
+        const uint32_t p = c.pixels[i], a = p >> 24;
+        if (a == 255 || a == 0) {
+            out[i] = a ? p : 0;
+            continue;
+        }
+        auto ch = [&](int shift) { return std::min(255u, ((p >> shift & 255) * 255 + a / 2) / a); };
+        out[i] = ch(0) | ch(8) << 8 | ch(16) << 16 | a << 24;
+    }
+    return out;
+}
+
+int PowerOfTwoAtLeast(int v)
+{
+    int p = Kova::kPvrtcMinSide;
+    while (p < v)
+        p *= 2;
+    return p;
+}
+
+bool WritePvrtcPicture(const std::string& path, const Canvas& c)
+{
+    // PVRTC takes sides that are powers of two: the atlas gains clear room right and below.
+    const int w = PowerOfTwoAtLeast(c.width), h = PowerOfTwoAtLeast(c.height);
+    std::vector<uint32_t> padded(size_t(w) * h, 0);
+    for (int y = 0; y < c.height; ++y)
+        std::copy_n(c.pixels.begin() + long(y) * c.width, c.width, padded.begin() + long(y) * w);
+    Writers::PvrOptions options;
+    options.pixelType = 25; // with alpha
+    return Writers::WritePvr(path, w, h, Writers::EncodePvrtc(w, h, padded.data(), true), options);
+}
+
+// The picture's file below the bundle folder, written in form; its alpha image beside it.
+bool WritePictureFile(const std::string& bundle, const std::string& file, PictureFile form,
+                      const Canvas& c)
+{
+    const std::string path = bundle + file;
+    switch (form) {
+    case PictureFile::kTxz:
+    case PictureFile::kTex:
+        return Writers::WriteTextureFile(path, 1, c.width, c.height, c.pixels.data(),
+                                         form == PictureFile::kTxz);
+    case PictureFile::kPvr:
+        return WritePvrtcPicture(path, c);
+    case PictureFile::kGif: {
+        std::vector<uint32_t> palette;
+        std::vector<uint8_t> indexes;
+        Palette(c, &palette, &indexes);
+        Writers::GifOptions options;
+        for (size_t i = 0; i < c.pixels.size(); ++i)
+            if (c.pixels[i] >> 24 == 0)
+                options.transparentIndex = indexes[i];
+        return Writers::WriteGif(path, c.width, c.height, indexes.data(), palette, options);
+    }
+    default:
+        break;
+    }
+    const std::vector<uint32_t> plain = Unpremultiplied(c);
+    if (form == PictureFile::kPng)
+        return Writers::WritePng(path, c.width, c.height, plain.data());
+    if (form == PictureFile::kTga)
+        return Writers::WriteTga(path, c.width, c.height, plain.data());
+    if (!Writers::WriteJpeg(path, c.width, c.height, plain.data(), kJpegQuality))
+        return false;
+    if (form != PictureFile::kJpegWithAlpha)
+        return true;
+    // "_name.png": the alpha as grey levels.
+    std::vector<uint32_t> alpha(plain.size());
+    for (size_t i = 0; i < alpha.size(); ++i)
+        alpha[i] = plain[i] >> 24 | 0xFF000000u;
+    const size_t slash = path.rfind('/') + 1;
+    const std::string alphaPath =
+        path.substr(0, slash) + "_" + path.substr(slash, path.size() - slash - 4) + ".png";
+    Writers::PngOptions grey;
+    grey.kind = Writers::PngOptions::kGrey;
+    return Writers::WritePng(alphaPath, c.width, c.height, alpha.data(), grey);
+}
+
+// Writes the picture of e in its form, removing its files of other forms that an earlier run
+// wrote (the game would find the first form it probes); the file's path below the bundle.
+bool WritePicture(const std::string& bundle, const ScreenSize& size, const ResEntry& e,
+                  const Canvas& canvas, std::string* file, std::string* error)
+{
+    const std::string base = std::string("images/") + size.folder + "/" + e.name;
+    const std::string alphaImage = std::string("images/") + size.folder + "/_" + e.name + ".png";
+    const PictureFile form = FileFormOf(e, canvas, size.factor);
+    *file = base + kPictureExtensions[int(form)];
+    for (const char* extension : kPictureExtensions)
+        if (base + extension != *file)
+            std::remove((bundle + base + extension).c_str());
+    if (form != PictureFile::kJpegWithAlpha)
+        std::remove((bundle + alphaImage).c_str());
+    if (WritePictureFile(bundle, *file, form, canvas))
+        return true;
+    return Fail(error, "cannot write " + bundle + *file);
+}
+
+// The fonts the game reads in the script form; the others it reads in the binary form.
+const char* FontFileExtension(const std::string& name)
+{
+    return name == "FONT_PELLORAZEL12" || name == "FONT_PICO129" ? ".txt" : ".dat";
 }
 
 // The folder of the fonts under the language folder.
@@ -290,12 +465,11 @@ bool WriteSizedResources(const std::string& bundle, const ResourceList& list,
             Canvas c{w * size.factor, h * size.factor, {}};
             c.pixels.assign(size_t(c.width) * c.height, 0);
             Paint(c, {0, 0, c.width, c.height}, e, labels, size.factor);
-            if (!WritePicture(bundle + ImagePath(size, e), c, error))
-                return false;
             Writers::MapImage rec;
+            if (!WritePicture(bundle, size, e, c, &rec.path, error))
+                return false;
             rec.id = e.name;
             rec.group = e.owner;
-            rec.path = ImagePath(size, e);
             maps->images.push_back(rec);
         } else if (e.kind == ResKind::Font) {
             const std::string dir = bundle + kLanguageFolder + FontFolder(size);
@@ -308,7 +482,7 @@ bool WriteSizedResources(const std::string& bundle, const ResourceList& list,
             Writers::MapFont rec;
             rec.id = e.name;
             rec.group = e.owner;
-            rec.path = FontFolder(size) + e.name + ".dat";
+            rec.path = FontFolder(size) + e.name + FontFileExtension(e.name);
             rec.size = FontPointSize(e.name) * size.factor;
             maps->fonts.push_back(rec);
         } else if (e.kind == ResKind::Sound) {
@@ -341,12 +515,11 @@ bool WriteSizedResources(const std::string& bundle, const ResourceList& list,
             rec.rows = grid.rows;
             maps->atlasImages.push_back(rec);
         }
-        if (!WritePicture(bundle + ImagePath(size, atlas), c, error))
-            return false;
         Writers::MapImage rec;
+        if (!WritePicture(bundle, size, atlas, c, &rec.path, error))
+            return false;
         rec.id = atlas.name;
         rec.group = atlas.owner;
-        rec.path = ImagePath(size, atlas);
         maps->atlases.push_back(rec);
     }
     return true;

@@ -94,17 +94,52 @@ TEST_F(ImageTest, SubImageSharesItsParentsTextureAndFilter)
     EXPECT_TRUE(RegionIs(f, 200, 100, 16, 16, kBlue));
 }
 
+TEST_F(ImageTest, PvrtcIsDecodedWhereTheGLLacksTheFormat)
+{
+    // Every block alike: colour A red, B blue (both opaque), modulation 3 (all of B) in the
+    // first format-10 image and 0 (all of A) in the second, which is drawn in a 16 x 16 texture
+    // made for an 8 x 8 picture when the GL has no non-power-of-two textures.
+    auto blocks = [](int w, int h, uint8_t modulation) {
+        std::vector<unsigned char> data(size_t(w) * h / 2);
+        for (size_t i = 0; i < data.size(); i += 8) {
+            std::fill_n(data.begin() + long(i), 4, modulation);
+            const uint32_t colours = 0xFC00u | 0x801Fu << 16; // A red 5:5:4, B blue 5:5:5
+            for (int b = 0; b < 4; ++b)
+                data[i + 4 + size_t(b)] = uint8_t(colours >> (8 * b));
+        }
+        return data;
+    };
+    auto blue = blocks(16, 16, 0xFF), red = blocks(8, 8, 0);
+    Image opaque(PixelFormat_PVRTC4, 16, 16, blue.data());
+    SetGLExtensionsOverride("");
+    Image padded(PixelFormat_PVRTC4Alpha, 8, 8, red.data());
+    SetGLExtensionsOverride(nullptr);
+    EXPECT_FLOAT_EQ(padded.mMaxU, 0.5f);
+    std::vector<unsigned char> odd(100 * 100 / 2, 0xAB);
+    Image refused(PixelFormat_PVRTC4, 100, 100, odd.data()); // no power of two: left blank
+    Graphics g;
+    g.DrawImage(&opaque, 0, 0);
+    g.DrawImage(&padded, 40, 0);
+    g.DrawImage(&refused, 0, 60);
+    testsupport::Frame f = Finish();
+    EXPECT_TRUE(RegionIs(f, 0, 0, 16, 16, kBlue));
+    EXPECT_TRUE(RegionIs(f, 40, 0, 8, 8, kRed));
+    EXPECT_TRUE(RegionIs(f, 48, 0, 4, 8, kNone));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(ImageTest, RefusedCompressedUploadLeavesABlankImage)
 {
+    // A GL that names the compressed format gets the blocks as they are; this one refuses them.
+    SetGLExtensionsOverride("GL_IMG_texture_compression_pvrtc GL_OES_texture_npot");
     std::vector<unsigned char> pvrtc(256 * 256 / 2, 0xAB);
     Image exact(PixelFormat_PVRTC4Alpha, 256, 256, pvrtc.data());
     EXPECT_FLOAT_EQ(exact.mMaxU, 1.0f);
     std::vector<unsigned char> small(100 * 100 / 2, 0xAB);
-    Image padded(PixelFormat_PVRTC4, 100, 100, small.data()); // would need a larger texture
     Image noStorage(static_cast<PixelFormat>(7), 8, 8, small.data());
+    SetGLExtensionsOverride(nullptr);
     Graphics g;
     g.DrawImage(&exact, 0, 0);
-    g.DrawImage(&padded, 0, 260);
     g.DrawImage(&noStorage, 200, 0);
     testsupport::Frame f = Finish();
     EXPECT_FALSE(f.Empty());

@@ -144,7 +144,9 @@ TEST(ResourceIdTest, ImageToIdFollowsTheGlobals)
 
 TEST(ResourceIdTest, NamesThatAreNoGroupBindNothing)
 {
-    for (const char* name : {"", "loadingbar", "LOADINGBAR", "LoadingBar ", "Loading"})
+    // The credits and the challenges ask for groups that bind nothing and so are no groups.
+    for (const char* name : {"", "loadingbar", "LOADINGBAR", "LoadingBar ", "Loading",
+                             "DelayLoad_Credits", "Challenge"})
         EXPECT_FALSE(Kova::ExtractResourcesByName(nullptr, name, true)) << '"' << name << '"';
     EXPECT_FALSE(Kova::ExtractResourcesByName(nullptr, nullptr, false));
 }
@@ -222,7 +224,7 @@ TEST(ResourceListTest, TheGamesListKeepsItsRules)
     ASSERT_EQ(list.entries.size(), 2450u);
     for (int id = 0; id < 2450; ++id)
         EXPECT_STREQ(list.entries[id].name.c_str(), gResourceSlots[id].name);
-    EXPECT_EQ(list.groups.size(), 32u);
+    EXPECT_EQ(list.groups.size(), 31u);
     EXPECT_EQ(list.atlases.size(), 21u);
     EXPECT_EQ(list.AtlasMembers("Gorsewick_1").size(), 1264u);
     EXPECT_EQ(list.entries[list.AtlasMembers("Gorsewick_1").front()].name, "IMAGE_BLANK");

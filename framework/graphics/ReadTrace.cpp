@@ -1,0 +1,41 @@
+// Counts of the files each reader has read, and the log line of each reader's first file.
+#include "framework/graphics/ReadTrace.h"
+
+#include <atomic>
+
+#include "platform/Log.h"
+
+namespace Kova {
+namespace {
+
+constexpr int kKinds = int(ReadKind::Count);
+std::atomic<int> gCounts[kKinds];
+
+constexpr const char* kNames[kKinds] = {
+    "TGA picture",
+    "PNG picture",
+    "JPEG picture",
+    "JPEG picture with its alpha image",
+    "GIF picture",
+    "PVR picture",
+    "PVRTC picture decoded in software",
+    "raw texture file",
+    "compressed texture file",
+    "font script",
+    "binary font",
+};
+
+} // namespace
+
+void TraceRead(ReadKind kind, const std::string& path)
+{
+    if (gCounts[int(kind)].fetch_add(1, std::memory_order_relaxed) == 0)
+        platform::Log(platform::LogLevel::Info, "first %s read: %s", kNames[int(kind)],
+                      path.c_str());
+}
+
+int ReadCount(ReadKind kind) { return gCounts[int(kind)].load(std::memory_order_relaxed); }
+
+const char* ReadKindName(ReadKind kind) { return kNames[int(kind)]; }
+
+} // namespace Kova
