@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/bundle/FigureDrawing.h"
+#include "tools/bundle/Pictures.h"
 
 namespace Bundle {
 
@@ -356,7 +357,15 @@ const std::map<std::string, Painter>& Painters()
              PaintZombiePart(cr, "HEAD", w, w);
          }},
         {"IMAGE_PLANTSHADOW", [](cairo_t* cr, double w, double h) { Shadow(cr, w, h); }},
-        {"IMAGE_PEA_SHADOWS", [](cairo_t* cr, double w, double h) { Shadow(cr, w, h); }},
+        {"IMAGE_PEA_SHADOWS",
+         [](cairo_t* cr, double w, double h) {
+             // By day, and a fainter one on the night's darker ground.
+             EachCel(cr, "IMAGE_PEA_SHADOWS", w, h, [&](int col, int, double cw, double ch) {
+                 Ellipse(cr, cw / 2, ch / 2, cw * 0.42, ch * 0.38);
+                 Rgb(cr, 0x000000, col ? 0.25 : 0.35);
+                 cairo_fill(cr);
+             });
+         }},
         {"IMAGE_REANIM_Z",
          [](cairo_t* cr, double w, double h) {
              // A sleeper's "z".
