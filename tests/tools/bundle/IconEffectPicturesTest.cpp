@@ -18,7 +18,8 @@
 namespace {
 
 // The names after "IMAGE_": achievement icons, thumbnails, banks, meters, locks, packets,
-// notes, tools, goodies, particles, glows, craters, explosions, ice and water.
+// notes, tools, goodies, particles, glows, craters, explosions, ice and water, and the main
+// menu's and the slot machine's pieces that once were left placeholders.
 const char* const kDrawnPictures[] = {
     "ACHIEVEMENT_ICON_BEYOND",
     "ACHIEVEMENT_ICON_BORN_SURVIVOR",
@@ -100,6 +101,7 @@ const char* const kDrawnPictures[] = {
     "EXPLOSIONSPUDOW",
     "FLAGMETER",
     "FLAGMETERPARTS",
+    "FOG",
     "FOSSIL",
     "FROSTCARTSMOKE",
     "GEMS_LEFT",
@@ -146,6 +148,7 @@ const char* const kDrawnPictures[] = {
     "MINI_ZOMPACKET",
     "MONEYBAG_HI_RES",
     "NIGHT_GRAVE_GRAPHIC",
+    "PEA_SHADOWS",
     "PHONOGRAPH",
     "PIPE",
     "PLANTSHADOW2",
@@ -169,6 +172,15 @@ const char* const kDrawnPictures[] = {
     "RAVO_SUNBANK",
     "REANIM_HAMMER_1",
     "REANIM_MONEYBAG",
+    "REANIM_SELECTORSCREEN_LEAVES",
+    "REANIM_SELECTORSCREEN_MOREGAMES_PLANK",
+    "REANIM_SELECTORSCREEN_MOREGAMES_TOP_LEAVES",
+    "REANIM_SELECTORSCREEN_MOREGAMES_UPDATED",
+    "REANIM_SELECTORSCREEN_QUICKPLAY_TOP_GRASS1",
+    "REANIM_SELECTORSCREEN_QUICKPLAY_TOP_GRASS2",
+    "REANIM_SLOTMACHINE_BALL",
+    "REANIM_SLOTMACHINE_BASE",
+    "REANIM_SLOTMACHINE_SHAFT",
     "RIDODAVIVURUR16",
     "RIDODAVIVURUR16OUTLINE",
     "ROCKSMALL",
