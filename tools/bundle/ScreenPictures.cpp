@@ -142,7 +142,7 @@ void PaintFramePiece(cairo_t* cr, const PictureRequest& p, const FramePiece& pie
     cairo_set_source_rgb(cr, 0.55, 0.48, 0.38);
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0.24, 0.19, 0.14); // the paper inside the frame
+    cairo_set_source_rgb(cr, 0.17, 0.13, 0.10); // the paper inside the frame
     const double x0 = piece.left ? 2 * rim : 0, y0 = piece.top ? 2 * rim : 0;
     const double x1 = piece.right ? w - 2 * rim : w, y1 = piece.bottom ? h - 2 * rim : h;
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
