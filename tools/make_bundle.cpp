@@ -3,6 +3,8 @@
 // named resource of the resource list, the compiled animation, particle and trail definitions and
 // the string tables. Every file is written in the format the game's loaders read.
 // Usage: make_bundle OUTPUT_DIR [TTF_FILE [RESOURCE_LIST]]
+#include <cairo.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "tools/bundle/PromotionList.h"
 #include "tools/bundle/ResourceBundle.h"
 #include "tools/bundle/ResourceList.h"
+#include "tools/bundle/ScreenPictures.h"
 #include "tools/writers/FileOutput.h"
 #include "tools/writers/FontWriter.h"
 #include "tools/writers/PngWriter.h"
@@ -45,13 +48,36 @@ bool WritePlaceholderPng(const std::string& path, int w, int h, uint32_t fill, u
     return false;
 }
 
+// The promotion entry's picture, drawn opaque, as 0xAARRGGBB pixels.
+bool WritePromotionPng(const std::string& path, int w, int h)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    Bundle::PaintPromotionPicture(cr, w, h);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    std::vector<uint32_t> pixels(size_t(w) * h);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels[size_t(y) * w + x] =
+                reinterpret_cast<const uint32_t*>(
+                    data + size_t(y) * cairo_image_surface_get_stride(surface))[x] |
+                0xFF000000u;
+    cairo_surface_destroy(surface);
+    if (Writers::WritePng(path, w, h, pixels.data()))
+        return true;
+    std::fprintf(stderr, "make_bundle: cannot write %s\n", path.c_str());
+    return false;
+}
+
 bool WritePromotionContent(const std::string& bundle, int w, int h)
 {
     const std::string dir =
         bundle + "net_content/" + std::to_string(w) + "x" + std::to_string(h) + "/";
     Kova::MkDir(dir + "images");
     const int iw = w / 4, ih = h / 4;
-    return WritePlaceholderPng(dir + "images/game1.png", iw, ih, 0xFF3A6EA5, 0xFF1D3752) &&
+    return WritePromotionPng(dir + "images/game1.png", iw, ih) &&
            WriteText(dir + "more_games.xml",
                      Bundle::PromotionListXml(
                          {{"images/game1.png", kPromotionLink, iw, ih, "[MORE_GAMES_1]"}}));

@@ -52,5 +52,5 @@ run(resume_again DOCS "${WORK_DIR}/second_state" --frames 1301
 expect_same_files("${state}" "${WORK_DIR}/second_state" "*" "resumed")
 expect_same_files("${WORK_DIR}/resume" "${WORK_DIR}/resume_again" "*.png" "resumed")
 expect_no_log(resume "main menu reached" "the start after the stop showed the main menu")
-set(dialog "220 204 168") # the pause dialog's paper, left of the zombie it shows
+set(dialog "43 33 25") # the pause dialog's paper, left of the zombie it shows
 expect_pixels(resume/resumed.png 200 166 "${dialog}")

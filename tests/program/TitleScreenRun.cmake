@@ -27,7 +27,7 @@ endif()
 # The pictures of the generated bundle: the company logo's orange plate, the title's sky and
 # house, the game logo's green plate dropped in at the top, the loading bar's grass whole over
 # its dirt; on a fresh Documents folder the menu opens with the new-player dialog over the
-# grey stone buttons.
+# buttons, the adventure's clay among them.
 set(black "0 0 0")
 set(logo "217 115 25")        # IMAGE_OSTREL_LOGO's plate, left of its word
 set(sky "90 154 242")         # IMAGE_TITLESCREEN's sky, top left
@@ -36,12 +36,12 @@ set(gameLogo "51 140 38")     # IMAGE_WEX_LOGO's plate, either side of its word
 set(dirt "110 71 36")         # IMAGE_LOADBAR_DIRT under the bar
 set(grass "59 152 40")        # IMAGE_LOADBAR_GRASS, whole once the bar is full
 set(menu "38 100 32")         # the menu's landscape: its grass
-set(stone "116 118 122")      # IMAGE_REANIM_BUTTON_ADVENTURE's stone, right of the dialog
-set(paper "220 204 168")      # the new-player dialog's paper
+set(clay "173 89 30")         # IMAGE_REANIM_BUTTON_ADVENTURE's clay, right of the dialog
+set(paper "43 33 25")         # the new-player dialog's paper
 expect_pixels(full/logo.png 5 5 "${black}" 130 130 "${logo}" 470 310 "${black}")
 expect_pixels(full/title.png 1 1 "${sky}" 60 150 "${house}" 130 50 "${gameLogo}"
               350 50 "${gameLogo}" 200 285 "${dirt}" 150 268 "${grass}" 330 268 "${grass}")
-expect_pixels(full/menu.png 440 60 "${stone}" 200 110 "${paper}" 470 310 "${menu}")
+expect_pixels(full/menu.png 440 60 "${clay}" 200 110 "${paper}" 470 310 "${menu}")
 
 # Stopped a few frames in, while the loading thread runs: the stop waits for it and saves
 # nothing. While the thread works each frame waits out a device's thirtieth of a second, so the

@@ -261,16 +261,23 @@ void PaintWater(cairo_t* cr, const PictureRequest& p, bool night)
     cairo_stroke(cr);
 }
 
+// A puff of fog in each cel, each look of a cell with its own lumps.
 void PaintFogPuff(cairo_t* cr, const PictureRequest& p)
 {
-    cairo_pattern_t* g = cairo_pattern_create_radial(p.width / 2, p.height / 2, 0, p.width / 2,
-                                                     p.height / 2, p.width / 2);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.85, 0.88, 0.92, 0.95);
-    cairo_pattern_add_color_stop_rgba(g, 0.6, 0.8, 0.83, 0.88, 0.7);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.8, 0.83, 0.88, 0);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
+    EachCel(cr, p.name, p.width, p.height, [&](int col, int, double cw, double ch) {
+        for (int k = 0; k < 3; ++k) {
+            const double a = (col * 3 + k) * 2.4;
+            const double cx = cw * (0.5 + 0.16 * std::cos(a)), cy = ch * (0.5 + 0.14 * std::sin(a));
+            const double r = cw * (k ? 0.34 : 0.5);
+            cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+            cairo_pattern_add_color_stop_rgba(g, 0, 0.85, 0.88, 0.92, k ? 0.5 : 0.95);
+            cairo_pattern_add_color_stop_rgba(g, 0.6, 0.8, 0.83, 0.88, k ? 0.3 : 0.7);
+            cairo_pattern_add_color_stop_rgba(g, 1, 0.8, 0.83, 0.88, 0);
+            cairo_set_source(cr, g);
+            cairo_paint(cr);
+            cairo_pattern_destroy(g);
+        }
+    });
 }
 
 // The two gardens and the aquarium: no grid drawn in, the garden lays out its own spots.

@@ -3,6 +3,7 @@
 // are soft-edged and centred so that the systems may spin and scale them; the plain white
 // pictures the game tints stay white.
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -122,24 +123,33 @@ void Sparkle(cairo_t* cr, double w, double h, uint32_t rgb)
 }
 
 // A hole left in the ground, its rim lighter than its middle.
+// A crater filling its cel: a raised rim of thrown-up earth round a dark hole.
 void Crater(cairo_t* cr, double w, double h, uint32_t rim, uint32_t hole, double alpha)
 {
     cairo_push_group(cr);
-    Blob(cr, w / 2, h * 0.55, w * 0.46, h * 0.3, rim);
-    Blob(cr, w / 2, h * 0.58, w * 0.32, h * 0.18, hole);
-    // Clods thrown out to the sides.
-    for (const double x : {0.06, 0.2, 0.8, 0.94})
-        Blob(cr, w * x, h * (0.72 - std::fabs(x - 0.5) * 0.3), w * 0.035, h * 0.03, rim);
+    Blob(cr, w / 2, h * 0.52, w * 0.48, h * 0.44, rim);
+    Blob(cr, w / 2, h * 0.56, w * 0.34, h * 0.27, hole);
+    Blob(cr, w / 2, h * 0.62, w * 0.22, h * 0.14, ((hole >> 1) & 0x7F7F7F));
+    // Clods thrown out onto the rim.
+    for (const double x : {0.1, 0.24, 0.76, 0.9})
+        Blob(cr, w * x, h * (0.34 + std::fabs(x - 0.5) * 0.4), w * 0.04, h * 0.06,
+             ((rim >> 1) & 0x7F7F7F) + 0x202020);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
 }
 
-void RoofCrater(cairo_t* cr, double w, double h, bool left)
+// The night's crater, bluer and darker as the night board is.
+constexpr uint32_t kNightRim = 0x4A4450, kNightHole = 0x1A1622;
+
+void RoofCrater(cairo_t* cr, double w, double h, bool left, double alpha)
 {
+    cairo_push_group(cr);
     Crater(cr, w, h, 0x8A3A28, 0x3A1A10, 1);
     for (int i = 0; i < 4; ++i)
-        Box(cr, w * (left ? 0.05 + 0.1 * i : 0.2 + 0.17 * i), h * (0.25 + 0.1 * (i % 2)), w * 0.1,
-            h * 0.06, 0xB04A30);
+        Box(cr, w * (left ? 0.1 + 0.1 * i : 0.22 + 0.15 * i), h * (0.22 + 0.1 * (i % 2)), w * 0.09,
+            h * 0.08, 0xB04A30);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
 }
 
 void WaterRings(cairo_t* cr, double w, double h, uint32_t rgb, int rings)
@@ -150,6 +160,30 @@ void WaterRings(cairo_t* cr, double w, double h, uint32_t rgb, int rings)
         cairo_set_line_width(cr, std::fmax(0.6, std::fmin(w, h) / 24));
         cairo_stroke(cr);
     }
+}
+
+// A crater on water: churned water filling the cel with its rings.
+void WaterCrater(cairo_t* cr, double w, double h, uint32_t water, uint32_t ring, double alpha)
+{
+    cairo_push_group(cr);
+    Blob(cr, w / 2, h / 2, w * 0.48, h * 0.44, water);
+    Blob(cr, w / 2, h / 2, w * 0.3, h * 0.26, ((water >> 1) & 0x7F7F7F) + 0x101828);
+    for (int i = 1; i <= 3; ++i) {
+        Ellipse(cr, w / 2, h / 2, w * 0.46 * i / 3, h * 0.42 * i / 3);
+        Rgb(cr, ring, 0.95);
+        cairo_set_line_width(cr, std::fmax(0.8, std::fmin(w, h) / 16));
+        cairo_stroke(cr);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
+// A crater's cels: the second, at night or fading, per `second`.
+void CraterCels(cairo_t* cr, const char* name, double w, double h,
+                const std::function<void(cairo_t*, double, double, bool)>& paint)
+{
+    EachCel(cr, name, w, h,
+            [&](int col, int, double cw, double ch) { paint(cr, cw, ch, col == 1); });
 }
 
 void Drop(cairo_t* cr, double w, double h, uint32_t rgb)
@@ -358,19 +392,66 @@ const std::map<std::string, EffectPainter>& Effects()
              Glow(cr, w / 2, h / 2, w / 2, h * 0.35, 0x181008, 0.85, 0.4);
          }},
         {"IMAGE_CRATER",
-         [](cairo_t* cr, double w, double h) { Crater(cr, w, h, 0x7A5430, 0x3A2412, 1); }},
+         [](cairo_t* cr, double w, double h) {
+             CraterCels(cr, "IMAGE_CRATER", w, h, [](cairo_t* c, double cw, double ch, bool night) {
+                 Crater(c, cw, ch, night ? kNightRim : 0x7A5430, night ? kNightHole : 0x3A2412, 1);
+             });
+         }},
         {"IMAGE_CRATER_FADING",
-         [](cairo_t* cr, double w, double h) { Crater(cr, w, h, 0x7A5430, 0x3A2412, 0.5); }},
+         [](cairo_t* cr, double w, double h) {
+             CraterCels(cr, "IMAGE_CRATER_FADING", w, h,
+                        [](cairo_t* c, double cw, double ch, bool night) {
+                            Crater(c, cw, ch, night ? kNightRim : 0x8A6A48,
+                                   night ? 0x2E2A36 : 0x5A4028, 0.75);
+                        });
+         }},
         {"IMAGE_CRATER_ROOF_CENTER",
-         [](cairo_t* cr, double w, double h) { RoofCrater(cr, w, h, false); }},
+         [](cairo_t* cr, double w, double h) {
+             CraterCels(cr, "IMAGE_CRATER_ROOF_CENTER", w, h,
+                        [](cairo_t* c, double cw, double ch, bool fading) {
+                            RoofCrater(c, cw, ch, false, fading ? 0.75 : 1);
+                        });
+         }},
         {"IMAGE_CRATER_ROOF_LEFT",
-         [](cairo_t* cr, double w, double h) { RoofCrater(cr, w, h, true); }},
+         [](cairo_t* cr, double w, double h) {
+             CraterCels(cr, "IMAGE_CRATER_ROOF_LEFT", w, h,
+                        [](cairo_t* c, double cw, double ch, bool fading) {
+                            RoofCrater(c, cw, ch, true, fading ? 0.75 : 1);
+                        });
+         }},
         {"IMAGE_CRATER_WATER_DAY",
-         [](cairo_t* cr, double w, double h) { WaterRings(cr, w, h, 0xE0F4FF, 3); }},
+         [](cairo_t* cr, double w, double h) {
+             CraterCels(cr, "IMAGE_CRATER_WATER_DAY", w, h,
+                        [](cairo_t* c, double cw, double ch, bool fading) {
+                            WaterCrater(c, cw, ch, 0x3A88C0, 0xE0F4FF, fading ? 0.75 : 1);
+                        });
+         }},
         {"IMAGE_CRATER_WATER_NIGHT",
-         [](cairo_t* cr, double w, double h) { WaterRings(cr, w, h, 0x98B8D8, 3); }},
+         [](cairo_t* cr, double w, double h) {
+             CraterCels(cr, "IMAGE_CRATER_WATER_NIGHT", w, h,
+                        [](cairo_t* c, double cw, double ch, bool fading) {
+                            WaterCrater(c, cw, ch, 0x1E3A5A, 0x98B8D8, fading ? 0.75 : 1);
+                        });
+         }},
+        // A light band of wave crests laid across the aquarium; each cel a step further in its
+        // swing, the band tiling seamlessly from cel to cel.
         {"IMAGE_WAVECENTER",
-         [](cairo_t* cr, double w, double h) { WaterRings(cr, w, h, 0xD8F0FF, 4); }},
+         [](cairo_t* cr, double w, double h) {
+             EachCel(cr, "IMAGE_WAVECENTER", w, h, [&](int col, int, double cw, double ch) {
+                 const double phase = col * M_PI / 11;
+                 for (int k = 0; k < 2; ++k) {
+                     for (int i = 0; i <= 32; ++i) {
+                         const double x = cw * i / 32;
+                         const double y = ch * (0.35 + 0.25 * k) +
+                                          ch * 0.12 * std::sin(x / cw * 2 * M_PI + phase + k);
+                         i ? cairo_line_to(cr, x, y) : cairo_move_to(cr, x, y);
+                     }
+                     Rgb(cr, 0xD8F0FF, 0.5 - 0.2 * k);
+                     cairo_set_line_width(cr, std::fmax(1.0, ch / 10));
+                     cairo_stroke(cr);
+                 }
+             });
+         }},
         {"IMAGE_WATERDROP", [](cairo_t* cr, double w, double h) { Drop(cr, w, h, 0x58A8F0); }},
         {"IMAGE_WATERPARTICLE",
          [](cairo_t* cr, double w, double h) {

@@ -208,24 +208,6 @@ void Mound(cairo_t* cr, double x, double y, double w, double h)
     Blob(cr, x + w * 0.62, y + h * 0.7, w * 0.05, h * 0.05, 0x5A3A20);
 }
 
-// Paints each cel of the grid the game reads the picture in, clipped to the cel, with its
-// column and row.
-void EachCel(cairo_t* cr, const char* name, double w, double h,
-             const std::function<void(int col, int row, double cw, double ch)>& paint)
-{
-    const CelGrid grid = CelGridOf(name);
-    const double cw = w / grid.cols, ch = h / grid.rows;
-    for (int row = 0; row < grid.rows; ++row)
-        for (int col = 0; col < grid.cols; ++col) {
-            cairo_save(cr);
-            cairo_translate(cr, col * cw, row * ch);
-            cairo_rectangle(cr, 0, 0, cw, ch);
-            cairo_clip(cr);
-            paint(col, row, cw, ch);
-            cairo_restore(cr);
-        }
-}
-
 // A grave of one of five looks (rounded, cross, slab, tall, broken) standing on the bottom of
 // the box, which the game lifts out of the ground.
 void GraveLook(cairo_t* cr, int look, double w, double h, uint32_t stone)
@@ -415,6 +397,25 @@ const std::vector<Thumbnail>& Thumbnails()
     return thumbs;
 }
 
+// A vase filling a w x h cel: a round body on a narrow foot under a lipped neck, shaded.
+void TallVase(cairo_t* cr, double w, double h, uint32_t fill)
+{
+    const double cx = w / 2;
+    cairo_move_to(cr, cx - w * 0.22, h * 0.04);
+    cairo_line_to(cr, cx + w * 0.22, h * 0.04);
+    cairo_curve_to(cr, cx + w * 0.2, h * 0.14, cx + w * 0.18, h * 0.18, cx + w * 0.28, h * 0.26);
+    cairo_curve_to(cr, cx + w * 0.52, h * 0.42, cx + w * 0.5, h * 0.8, cx + w * 0.24, h * 0.97);
+    cairo_line_to(cr, cx - w * 0.24, h * 0.97);
+    cairo_curve_to(cr, cx - w * 0.5, h * 0.8, cx - w * 0.52, h * 0.42, cx - w * 0.28, h * 0.26);
+    cairo_curve_to(cr, cx - w * 0.18, h * 0.18, cx - w * 0.2, h * 0.14, cx - w * 0.22, h * 0.04);
+    cairo_close_path(cr);
+    FillLine(cr, fill, std::fmax(0.8, w / 30));
+    // Light from the left, a band round the belly.
+    Blob(cr, cx - w * 0.2, h * 0.5, w * 0.06, h * 0.16, ((fill >> 1) & 0x7F7F7F) + 0x808080);
+    Line(cr, cx - w * 0.4, h * 0.78, cx + w * 0.4, h * 0.78, std::fmax(0.8, w / 24),
+         ((fill >> 1) & 0x7F7F7F));
+}
+
 void Vase(cairo_t* cr, double cx, double bottom, double s, uint32_t fill)
 {
     cairo_move_to(cr, cx - s * 0.3, bottom - s);
@@ -543,6 +544,7 @@ const std::vector<Achievement>& Achievements()
         {"IMAGE_ACHIEVEMENT_ICON_HOME_SECURITY", 0xA07048, PlantName(SEED_PUMPKIN), Symbol::None},
         {"IMAGE_ACHIEVEMENT_ICON_ICE_AGE", 0x70B8E8, "", Symbol::Snow},
         {"IMAGE_ACHIEVEMENT_ICON_INDUSTRIOUS", 0xE0C050, PlantName(SEED_SUNFLOWER), Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_DOZI_MOWER_MAN", 0x5AA040, "IMAGE_CACHED_MOWER_0", Symbol::None},
         {"IMAGE_ACHIEVEMENT_ICON_LUCKY_SPIN", 0xC03028, "IMAGE_REANIM_DIAMOND", Symbol::None},
         {"IMAGE_ACHIEVEMENT_ICON_MEX_WINTER_SPORTS", 0xC8E8F8, ZombieName(ZOMBIE_BOBSLED_TEAM),
          Symbol::None},
@@ -938,9 +940,7 @@ const std::map<std::string, IconPainter>& Icons()
                   0xE02020, 0.9);
          }},
         {"IMAGE_COINBANK",
-         [](cairo_t* cr, double w, double h) {
-             Bank(cr, w, h, "IMAGE_REANIM_COIN_GOLD_DOLLAR");
-         }},
+         [](cairo_t* cr, double w, double h) { Bank(cr, w, h, "IMAGE_REANIM_COIN_GOLD_DOLLAR"); }},
         {"IMAGE_RAVO_SUNBANK",
          [](cairo_t* cr, double w, double h) { Bank(cr, w, h, "IMAGE_REANIM_SUN1"); }},
         {"IMAGE_SHOVELBANK",
@@ -969,8 +969,8 @@ const std::map<std::string, IconPainter>& Icons()
          [](cairo_t* cr, double w, double h) {
              for (int i = 0; i < 8; ++i) {
                  const double a = i * M_PI / 4;
-                 Blob(cr, w / 2 + w * 0.22 * std::cos(a), h / 2 + h * 0.22 * std::sin(a),
-                      w * 0.12, h * 0.12, 0xFFFFFF);
+                 Blob(cr, w / 2 + w * 0.22 * std::cos(a), h / 2 + h * 0.22 * std::sin(a), w * 0.12,
+                      h * 0.12, 0xFFFFFF);
              }
              Blob(cr, w / 2, h / 2, w * 0.14, h * 0.14, 0xF8D030);
          }},
@@ -1037,7 +1037,8 @@ const std::map<std::string, IconPainter>& Icons()
         {"IMAGE_LOCK_OPEN", [](cairo_t* cr, double w, double h) { Padlock(cr, w, h, true); }},
         {"IMAGE_MINIGAME_TROPHY",
          [](cairo_t* cr, double w, double h) { Trophy(cr, w, h, 0xC8CCD8); }},
-        {"IMAGE_TROPHY_HI_RES", [](cairo_t* cr, double w, double h) { Trophy(cr, w, h, 0xF0C020); }},
+        {"IMAGE_TROPHY_HI_RES",
+         [](cairo_t* cr, double w, double h) { Trophy(cr, w, h, 0xF0C020); }},
         {"IMAGE_MONEYBAG_HI_RES", [](cairo_t* cr, double w, double h) { MoneyBag(cr, w, h); }},
         {"IMAGE_REANIM_MONEYBAG", [](cairo_t* cr, double w, double h) { MoneyBag(cr, w, h); }},
         {"IMAGE_NIGHT_GRAVE_GRAPHIC",
@@ -1077,14 +1078,33 @@ const std::map<std::string, IconPainter>& Icons()
          }},
         {"IMAGE_SCARY_POT",
          [](cairo_t* cr, double w, double h) {
-             // Three looks across, each with its back above its front.
+             // Three looks across, each a vase filling its cel: the back (its dark inside, what
+             // the game draws behind what the vase holds) above the front.
              const uint32_t looks[] = {0xA89878, 0x6AA848, 0x8AA070};
-             for (int c = 0; c < 3; ++c)
-                 for (int r = 0; r < 2; ++r) {
-                     const double cw = w / 3, ch = h / 2;
-                     Vase(cr, cw * (c + 0.5), ch * (r + 0.95), std::fmin(cw, ch) * 0.9,
-                          r ? looks[c] : ((looks[c] >> 1) & 0x7F7F7F) + 0x202020);
+             EachCel(cr, "IMAGE_SCARY_POT", w, h, [&](int col, int row, double cw, double ch) {
+                 const uint32_t body = looks[col];
+                 TallVase(cr, cw, ch, row ? body : ((body >> 1) & 0x7F7F7F) + 0x101010);
+                 if (!row)
+                     return;
+                 if (col == 1) { // leaves: a plant inside
+                     for (int i = 0; i < 3; ++i)
+                         Blob(cr, cw * (0.36 + 0.14 * i), ch * (0.16 + 0.04 * (i % 2)), cw * 0.1,
+                              ch * 0.07, 0x3A8A28);
+                 } else if (col == 2) { // a zombie's head on its side
+                     Blob(cr, cw * 0.5, ch * 0.55, cw * 0.16, ch * 0.13, 0x9AB088);
+                     Blob(cr, cw * 0.44, ch * 0.53, cw * 0.04, ch * 0.035, 0xFFFFFF);
+                     Blob(cr, cw * 0.56, ch * 0.53, cw * 0.04, ch * 0.035, 0xFFFFFF);
+                     Line(cr, cw * 0.43, ch * 0.62, cw * 0.57, ch * 0.62, std::fmax(0.6, cw / 40),
+                          0x3A2A20);
+                 } else { // a question mark: anything may be inside
+                     cairo_set_line_width(cr, std::fmax(1.0, cw / 14));
+                     cairo_arc(cr, cw * 0.5, ch * 0.47, cw * 0.1, M_PI, M_PI * 2.3);
+                     cairo_line_to(cr, cw * 0.5, ch * 0.62);
+                     Rgb(cr, 0x4A3A28);
+                     cairo_stroke(cr);
+                     Blob(cr, cw * 0.5, ch * 0.7, cw * 0.04, cw * 0.04, 0x4A3A28);
                  }
+             });
          }},
         {"IMAGE_SCROLL_INDICATOR",
          [](cairo_t* cr, double w, double h) {
@@ -1099,7 +1119,8 @@ const std::map<std::string, IconPainter>& Icons()
              Figure(cr, PlantName(SEED_IMITATER), w * 0.25, h * 0.17, w * 0.5, h * 0.5);
          }},
         {"IMAGE_SELECTORSCREEN_ACHIEVEMENTS_HOLE",
-         [](cairo_t* cr, double w, double h) { Hole(cr, w, h, 0x4A8A30); }},
+         // A band of darker soil, not grass: the page writes its titles in green over the tiles.
+         [](cairo_t* cr, double w, double h) { Hole(cr, w, h, 0x3A2412); }},
         {"IMAGE_SELECTORSCREEN_ACHIEVEMENTS_HOLE_CHINA",
          [](cairo_t* cr, double w, double h) { Hole(cr, w, h, 0xC83020); }},
         // Wood round the window the game draws the thumbnail in, and a dark plate under it
@@ -1182,14 +1203,22 @@ const std::map<std::string, IconPainter>& Icons()
              cairo_set_dash(cr, dash, 2, 0);
              cairo_stroke(cr);
          }},
+        // The stick a magnet pulls off: whole, bent, broken in two.
         {"IMAGE_ZOMBIEPOGO",
          [](cairo_t* cr, double w, double h) {
-             Line(cr, w * 0.5, h * 0.08, w * 0.5, h * 0.92, std::fmax(1.0, w * 0.08), 0x808890);
-             Line(cr, w * 0.3, h * 0.2, w * 0.7, h * 0.2, std::fmax(1.0, w * 0.08), 0x404048);
-             Line(cr, w * 0.3, h * 0.72, w * 0.7, h * 0.72, std::fmax(1.0, w * 0.08), 0x404048);
-             for (int i = 0; i < 4; ++i)
-                 Line(cr, w * 0.4, h * (0.76 + 0.04 * i), w * 0.6, h * (0.78 + 0.04 * i),
-                      std::fmax(0.5, w / 40), 0xC0C8D0);
+             EachCel(cr, "IMAGE_ZOMBIEPOGO", w, h, [&](int col, int, double w, double h) {
+                 const double lw = std::fmax(1.0, w * 0.08), bend = col == 1 ? w * 0.12 : 0;
+                 Line(cr, w * 0.5, h * 0.08, w * 0.5 + bend, h * 0.46, lw, 0x808890);
+                 if (col < 2)
+                     Line(cr, w * 0.5 + bend, h * 0.46, w * 0.5, h * 0.92, lw, 0x808890);
+                 else
+                     Line(cr, w * 0.62, h * 0.56, w * 0.56, h * 0.92, lw, 0x808890);
+                 Line(cr, w * 0.3, h * 0.2, w * 0.7, h * 0.2, lw, 0x404048);
+                 Line(cr, w * 0.3, h * 0.72, w * 0.7, h * 0.72, lw, 0x404048);
+                 for (int i = 0; i < 4; ++i)
+                     Line(cr, w * 0.4, h * (0.76 + 0.04 * i), w * 0.6, h * (0.78 + 0.04 * i),
+                          std::fmax(0.5, w / 40), 0xC0C8D0);
+             });
          }},
         {"IMAGE_ZOMBIE_BOBSLED1",
          [](cairo_t* cr, double w, double h) { Sled(cr, w, h, 0xC03028, true); }},

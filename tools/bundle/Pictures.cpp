@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
+
+#include "tools/bundle/ResourceBundle.h"
 
 namespace Bundle {
 
@@ -22,28 +25,47 @@ bool PaintOwnPicture(cairo_t* cr, const PictureRequest& request)
 
 // A zombie's twin stands in for its pictures while it is chilled or frozen (drawn with a
 // deep blue), mind-controlled (purple) and hit (white), so it must read under a strong tint:
-// a pale picture that keeps its light and dark apart (face, coat, outline) and a little of
-// its colour.
+// its light stretched over the whole range from dark to white (the outline near black, the
+// coat a middle shade, the eyes and teeth white), keeping a little of its colour. Left as
+// drawn, a dark coat or a pale face would take the tint alike and leave a flat blue shape.
 void PaleTwin(cairo_surface_t* surface)
 {
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const int width = cairo_image_surface_get_width(surface);
-    for (int y = 0; y < cairo_image_surface_get_height(surface); ++y) {
+    const int height = cairo_image_surface_get_height(surface);
+    auto colour = [](uint32_t p, double c[3]) {
+        // cairo keeps colour premultiplied by alpha.
+        const uint32_t a = p >> 24;
+        for (int i = 0; i < 3; ++i)
+            c[i] = double(p >> (16 - 8 * i) & 0xFFu) / a;
+        return 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2];
+    };
+    std::vector<double> lights;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = reinterpret_cast<uint32_t*>(data + size_t(y) * stride)[x];
+            double c[3];
+            if ((p >> 24) >= 128)
+                lights.push_back(colour(p, c));
+        }
+    if (lights.empty())
+        return;
+    std::sort(lights.begin(), lights.end());
+    const double lo = lights[lights.size() * 3 / 100], hi = lights[lights.size() * 97 / 100];
+    const double span = std::max(hi - lo, 0.2);
+    for (int y = 0; y < height; ++y) {
         uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
         for (int x = 0; x < width; ++x) {
             const uint32_t p = row[x], a = p >> 24;
             if (a == 0)
                 continue;
-            // cairo keeps colour premultiplied by alpha.
             double c[3];
-            for (int i = 0; i < 3; ++i)
-                c[i] = double(p >> (16 - 8 * i) & 0xFFu) / a;
-            const double light = 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2];
+            const double light = 0.1 + 0.9 * std::clamp((colour(p, c) - lo) / span, 0.0, 1.0);
             uint32_t out = a << 24;
             for (int i = 0; i < 3; ++i) {
-                const double v = std::min(1.0, 0.3 + 0.7 * (0.6 * light + 0.4 * c[i]));
+                const double v = std::clamp(0.85 * light + 0.15 * c[i], 0.0, 1.0);
                 out |= uint32_t(std::lround(v * a)) << (16 - 8 * i);
             }
             row[x] = out;
@@ -53,6 +75,22 @@ void PaleTwin(cairo_surface_t* surface)
 }
 
 } // namespace
+
+void EachCel(cairo_t* cr, const std::string& name, double w, double h,
+             const std::function<void(int col, int row, double cw, double ch)>& paint)
+{
+    const CelGrid grid = CelGridOf(name);
+    const double cw = w / grid.cols, ch = h / grid.rows;
+    for (int row = 0; row < grid.rows; ++row)
+        for (int col = 0; col < grid.cols; ++col) {
+            cairo_save(cr);
+            cairo_translate(cr, col * cw, row * ch);
+            cairo_rectangle(cr, 0, 0, cw, ch);
+            cairo_clip(cr);
+            paint(col, row, cw, ch);
+            cairo_restore(cr);
+        }
+}
 
 bool PaintPicture(cairo_t* cr, const PictureRequest& request)
 {

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <string>
 
 namespace Bundle {
@@ -41,6 +42,11 @@ bool CachedZombieSize(const std::string& name, int* width, int* height);
 // The achievement icons' side at 480x320: the achievements page's row and the award screen's
 // row leave it room left of the title, with a margin above and below.
 constexpr int kAchievementIconSize = 64;
+
+// Paints each cel of the grid the game reads the picture `name` in (its whole w x h when it
+// has none), clipped to the cel, with its column and row.
+void EachCel(cairo_t* cr, const std::string& name, double w, double h,
+             const std::function<void(int col, int row, double cw, double ch)>& paint);
 
 // Tries every painter in turn; true when one drew the picture.
 bool PaintPicture(cairo_t* cr, const PictureRequest& request);

@@ -13,6 +13,7 @@
 #include "framework/util/Common.h"
 #include "tools/bundle/FigureLayers.h"
 #include "tools/bundle/Pictures.h"
+#include "tools/bundle/PlaceholderMark.h"
 #include "tools/writers/FontWriter.h"
 #include "tools/writers/GifWriter.h"
 #include "tools/writers/JpegWriter.h"
@@ -45,6 +46,16 @@ constexpr NamedCelGrid kCelGrids[] = {
     {"IMAGE_TOMBSTONE_MOUNDS", {5, 3}}, // a mound under each grave
     {"IMAGE_SELECTORSCREEN_LEVELNUMBERS", {10, 1}}, // the digits 0 to 9
     {"IMAGE_ZEN_NEED_ICONS", {3, 1}},               // fertilizer, bug spray, music
+    {"IMAGE_CRATER", {2, 1}},                       // by day, at night
+    {"IMAGE_CRATER_FADING", {2, 1}},                // by day, at night
+    {"IMAGE_CRATER_ROOF_CENTER", {2, 1}},           // fresh, fading
+    {"IMAGE_CRATER_ROOF_LEFT", {2, 1}},             // fresh, fading
+    {"IMAGE_CRATER_WATER_DAY", {2, 1}},             // fresh, fading
+    {"IMAGE_CRATER_WATER_NIGHT", {2, 1}},           // fresh, fading
+    {"IMAGE_FOG", {8, 1}},                          // a puff for each look of a cell
+    {"IMAGE_WAVECENTER", {12, 1}},                  // the aquarium's wave, swung back and forth
+    {"IMAGE_PEA_SHADOWS", {2, 1}},                  // by day, at night
+    {"IMAGE_ZOMBIEPOGO", {3, 1}},                   // the stick whole, bent, broken
 };
 
 constexpr int kDefaultImageSize = 128;
@@ -250,18 +261,42 @@ bool PaintDrawn(Canvas& canvas, const PlacedRect& r, const ResEntry& e, int fact
     return drawn;
 }
 
-// One picture: drawn by a painter, or else its colour with a darker frame, and its label.
+// Repeats the edge pixels of the picture in r outward over the gutter round it.
+void ExtrudeEdges(Canvas& canvas, const PlacedRect& r, int gutter)
+{
+    if (r.width <= 0 || r.height <= 0)
+        return;
+    for (int y = r.y - gutter; y < r.y + r.height + gutter; ++y) {
+        if (y < 0 || y >= canvas.height)
+            continue;
+        const int sy = std::clamp(y, r.y, r.y + r.height - 1);
+        for (int x = r.x - gutter; x < r.x + r.width + gutter; ++x) {
+            if (x < 0 || x >= canvas.width || (y == sy && x >= r.x && x < r.x + r.width))
+                continue;
+            const int sx = std::clamp(x, r.x, r.x + r.width - 1);
+            canvas.pixels[size_t(y) * canvas.width + x] =
+                canvas.pixels[size_t(sy) * canvas.width + sx];
+        }
+    }
+}
+
+// One picture: drawn by a painter, or else its colour checkered with the placeholder mark in a
+// darker frame, and its label.
 void Paint(Canvas& canvas, const PlacedRect& r, const ResEntry& e, const Labeller& labels,
            int factor)
 {
     if (PaintDrawn(canvas, r, e, factor))
         return;
     const uint32_t fill = PlaceholderColor(e.id), frame = Darker(fill);
-    const int edge = FrameWidth(r);
+    const int edge = FrameWidth(r), square = kPlaceholderMarkSquare * factor;
     for (int y = 0; y < r.height; ++y)
         for (int x = 0; x < r.width; ++x) {
             const bool border = x < edge || y < edge || x >= r.width - edge || y >= r.height - edge;
-            canvas.pixels[size_t(r.y + y) * canvas.width + r.x + x] = ToPng(border ? frame : fill);
+            const bool mark = (x / square + y / square) % 2 == 0;
+            canvas.pixels[size_t(r.y + y) * canvas.width + r.x + x] =
+                ToPng(border ? frame
+                      : mark ? kPlaceholderMark
+                             : fill);
         }
     const std::string name = e.name.rfind("IMAGE_", 0) == 0 ? e.name.substr(6) : e.name;
     labels.Draw(canvas, r, name, e.id, fill);
@@ -502,6 +537,7 @@ bool WriteSizedResources(const std::string& bundle, const ResourceList& list,
         const std::vector<int> ids = list.AtlasMembers(a.name);
         for (size_t i = 0; i < ids.size(); ++i) {
             Paint(c, rects[i], list.entries[ids[i]], labels, size.factor);
+            ExtrudeEdges(c, rects[i], kAtlasGutter * size.factor);
             Writers::MapAtlasImage rec;
             rec.id = list.entries[ids[i]].name;
             rec.group = a.group;
@@ -577,16 +613,17 @@ std::vector<PlacedRect> LayoutAtlas(const ResourceList& list, const std::string&
                                     int* width, int* height)
 {
     const std::vector<int> members = list.AtlasMembers(atlas);
-    // Clear pixels between neighbours: a picture drawn turned or scaled is filtered across its
-    // edge, which would otherwise pick up its neighbour's edge as a thin line. Each picture is
-    // packed with its gutter on the right and below.
+    // A gutter round each picture, its own on every side: a picture drawn turned or scaled is
+    // filtered across its edge, which would otherwise pick up its neighbour's edge as a thin
+    // line; the writer repeats the picture's edge into it, so that pieces laid edge to edge
+    // (a dialog's paper) show no seam where the filter reaches past them.
     const int gutter = kAtlasGutter * factor;
     std::vector<PlacedRect> rects(members.size());
     int widestPicture = 1;
     for (size_t i = 0; i < members.size(); ++i) {
         PlaceholderSize(list, list.entries[members[i]], &rects[i].width, &rects[i].height);
-        rects[i].width = rects[i].width * factor + gutter;
-        rects[i].height = rects[i].height * factor + gutter;
+        rects[i].width = rects[i].width * factor + 2 * gutter;
+        rects[i].height = rects[i].height * factor + 2 * gutter;
         widestPicture = std::max(widestPicture, rects[i].width);
     }
     // Of the widths tried, the one that leaves the least unused.
@@ -597,7 +634,7 @@ std::vector<PlacedRect> LayoutAtlas(const ResourceList& list, const std::string&
             continue;
         std::vector<PlacedRect> tried = rects;
         int w = 0, h = 0;
-        PackTallestFirst(tried, row * factor + gutter, &w, &h);
+        PackTallestFirst(tried, row * factor, &w, &h);
         if (int64_t(w) * h < bestArea) {
             bestArea = int64_t(w) * h;
             best = std::move(tried);
@@ -607,10 +644,12 @@ std::vector<PlacedRect> LayoutAtlas(const ResourceList& list, const std::string&
     }
     *width = *height = 1;
     for (PlacedRect& r : best) {
-        r.width -= gutter;
-        r.height -= gutter;
-        *width = std::max(*width, r.x + r.width);
-        *height = std::max(*height, r.y + r.height);
+        r.x += gutter;
+        r.y += gutter;
+        r.width -= 2 * gutter;
+        r.height -= 2 * gutter;
+        *width = std::max(*width, r.x + r.width + gutter);
+        *height = std::max(*height, r.y + r.height + gutter);
     }
     return best;
 }

@@ -30,8 +30,9 @@ constexpr int kDefaultSubImageSize = 24;
 // else the default of its kind.
 void PlaceholderSize(const ResourceList& list, const ResEntry& entry, int* width, int* height);
 
-// The clear pixels at 480x320 right of and below each sub-image of an atlas: a picture drawn
-// turned or scaled is filtered across its edge, which would otherwise pick up its neighbour's.
+// The pixels at 480x320 round each sub-image of an atlas, its edge repeated: a picture drawn
+// turned or scaled is filtered across its edge, which would otherwise pick up its neighbour's
+// (or, left clear, show a seam between pieces laid edge to edge).
 constexpr int kAtlasGutter = 1;
 
 // The atlas's sub-images in binding order, placed at the given factor tallest first, each as low

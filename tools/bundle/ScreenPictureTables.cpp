@@ -9,8 +9,8 @@ const std::vector<LabelledPicture>& LabelledPictures()
     using F = ButtonFace;
     static const std::vector<LabelledPicture> kPictures = {
         // The main page; the adventure button keeps its top for the level number.
-        {"IMAGE_REANIM_BUTTON_ADVENTURE", "Adventure", F::Stone, false, 0.45},
-        {"IMAGE_REANIM_BUTTON_ADVENTURE_LIT", "Adventure", F::Stone, true, 0.45},
+        {"IMAGE_REANIM_BUTTON_ADVENTURE", "Adventure", F::Clay, false, 0.45},
+        {"IMAGE_REANIM_BUTTON_ADVENTURE_LIT", "Adventure", F::Clay, true, 0.45},
         {"IMAGE_REANIM_BUTTON_MOREWAYSTOPLAY", "More ways to play", F::Stone, false, 0},
         {"IMAGE_REANIM_BUTTON_MOREWAYSTOPLAY_LIT", "More ways to play", F::Stone, true, 0},
         {"IMAGE_REANIM_BUTTON_MOREWAYSTOPLAY_GLOW", "More ways to play", F::Stone, true, 0},

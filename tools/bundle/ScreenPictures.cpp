@@ -53,6 +53,10 @@ void PaintFace(cairo_t* cr, const PictureRequest& p, ButtonFace face, bool lit)
         base = {0.80, 0.62, 0.30};
         rim = {0.40, 0.26, 0.08};
         break;
+    case ButtonFace::Clay:
+        base = {0.82, 0.42, 0.14};
+        rim = {0.38, 0.15, 0.03};
+        break;
     case ButtonFace::None:
         return;
     }
@@ -80,17 +84,28 @@ void PaintFace(cairo_t* cr, const PictureRequest& p, ButtonFace face, bool lit)
     }
 }
 
-// Words without a face are the board's announcements: red on black.
-Ink TextInk(ButtonFace face) { return face == ButtonFace::None ? kRed : kCream; }
-Ink OutlineInk(ButtonFace face) { return face == ButtonFace::None ? kNearBlack : kDarkBrown; }
+// Words without a face are the board's announcements: red on black. The pale banner takes
+// dark words, lit or not: cream or yellow on it would hardly show.
+Ink TextInk(ButtonFace face, bool lit)
+{
+    if (face == ButtonFace::Banner)
+        return kDarkBrown;
+    return face == ButtonFace::None ? kRed : lit ? kYellow : kCream;
+}
+Ink OutlineInk(ButtonFace face)
+{
+    if (face == ButtonFace::Banner)
+        return kCream;
+    return face == ButtonFace::None ? kNearBlack : kDarkBrown;
+}
 
 void PaintLabelled(cairo_t* cr, const PictureRequest& p, const LabelledPicture& pic)
 {
     PaintFace(cr, p, pic.face, pic.lit);
     const double pad = 3 * p.factor, top = pad + pic.textTop * p.height;
     DrawFittedText(cr, pic.text, pad, top, p.width - 2 * pad, p.height - top - pad,
-                   std::min(p.height * 0.55, 16.0 * p.factor), p.factor,
-                   pic.lit ? kYellow : TextInk(pic.face), OutlineInk(pic.face));
+                   std::min(p.height * 0.55, 16.0 * p.factor), p.factor, TextInk(pic.face, pic.lit),
+                   OutlineInk(pic.face));
 }
 
 // A garden gnome of the picture's full height: the menu writes the page's word on a plate of its
@@ -118,14 +133,16 @@ void PaintGnome(cairo_t* cr, const PictureRequest& p)
     cairo_fill(cr);
 }
 
-// One piece of the nine-piece dialog frame: stone-grey face, a dark rim on the outer sides.
+// One piece of the nine-piece dialog frame: stone-grey face, a dark rim on the outer sides,
+// dark paper inside: the dialogs write their heading and lines in gold, which light paper
+// would swallow.
 void PaintFramePiece(cairo_t* cr, const PictureRequest& p, const FramePiece& piece)
 {
     const double w = p.width, h = p.height, f = p.factor, rim = 3 * f;
-    cairo_set_source_rgb(cr, 0.42, 0.36, 0.30);
+    cairo_set_source_rgb(cr, 0.55, 0.48, 0.38);
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0.86, 0.80, 0.66); // the paper inside the frame
+    cairo_set_source_rgb(cr, 0.17, 0.13, 0.10); // the paper inside the frame
     const double x0 = piece.left ? 2 * rim : 0, y0 = piece.top ? 2 * rim : 0;
     const double x1 = piece.right ? w - 2 * rim : w, y1 = piece.bottom ? h - 2 * rim : h;
     cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
@@ -314,6 +331,82 @@ void PaintChooserPanel(cairo_t* cr, const PictureRequest& p, bool top)
                        16 * p.factor, p.factor, kCream, kDarkBrown);
 }
 
+// A spray of leaves along the picture's bottom (or hanging from its top), each a pointed oval
+// turned a little, darker behind.
+void PaintLeaves(cairo_t* cr, const PictureRequest& p, bool hanging)
+{
+    const double w = p.width, h = p.height;
+    const int count = std::max(4, int(w / h * 3));
+    for (int layer = 0; layer < 2; ++layer)
+        for (int i = 0; i < count; ++i) {
+            const double x = w * (i + 0.5 * layer + 0.25) / count;
+            const double len = h * (0.55 + 0.3 * ((i * 7 + layer * 3) % 5) / 4.0);
+            const double turn = (((i * 5 + layer) % 7) / 6.0 - 0.5) * 0.9;
+            cairo_save(cr);
+            cairo_translate(cr, x, hanging ? 0 : h);
+            cairo_rotate(cr, hanging ? M_PI + turn : turn);
+            cairo_move_to(cr, 0, 0);
+            cairo_curve_to(cr, -len * 0.35, -len * 0.3, -len * 0.2, -len * 0.8, 0, -len);
+            cairo_curve_to(cr, len * 0.2, -len * 0.8, len * 0.35, -len * 0.3, 0, 0);
+            cairo_close_path(cr);
+            if (layer)
+                SetInk(cr, {0.25, 0.6, 0.18});
+            else
+                SetInk(cr, {0.12, 0.38, 0.1});
+            cairo_fill_preserve(cr);
+            SetInk(cr, {0.06, 0.22, 0.04});
+            cairo_set_line_width(cr, 0.8 * p.factor);
+            cairo_stroke(cr);
+            cairo_move_to(cr, 0, 0);
+            cairo_line_to(cr, 0, -len * 0.85);
+            cairo_stroke(cr);
+            cairo_restore(cr);
+        }
+}
+
+// Tufts of grass standing on the picture's bottom.
+void PaintGrassTufts(cairo_t* cr, const PictureRequest& p, int seed)
+{
+    const double w = p.width, h = p.height;
+    for (int i = 0; i < 9; ++i) {
+        const double x = w * (0.08 + 0.105 * i), lean = (((i + seed) * 3) % 5 - 2) * w * 0.02;
+        cairo_move_to(cr, x - w * 0.035, h);
+        cairo_line_to(cr, x + lean, h * (0.08 + 0.25 * (((i + seed) * 7) % 4) / 3.0));
+        cairo_line_to(cr, x + w * 0.035, h);
+        cairo_close_path(cr);
+    }
+    SetInk(cr, {0.3, 0.65, 0.2});
+    cairo_fill_preserve(cr);
+    SetInk(cr, {0.1, 0.35, 0.06});
+    cairo_set_line_width(cr, 0.6 * p.factor);
+    cairo_stroke(cr);
+}
+
+// The more-games page's plank, laid out as a box by thirds: rounded ends, grain along it.
+void PaintPlank(cairo_t* cr, const PictureRequest& p) { PaintFace(cr, p, ButtonFace::Wood, false); }
+
+// The more-games page's mark on an entry that changed: a yellow star with the word.
+void PaintUpdatedMark(cairo_t* cr, const PictureRequest& p)
+{
+    const double w = p.width, h = p.height;
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w / 2, h / 2);
+    for (int i = 0; i < 24; ++i) {
+        const double a = i * M_PI / 12, r = i % 2 ? 0.78 : 0.98;
+        cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    SetInk(cr, kYellow);
+    cairo_fill_preserve(cr);
+    SetInk(cr, {0.6, 0.3, 0.02});
+    cairo_set_line_width(cr, p.factor);
+    cairo_stroke(cr);
+    DrawFittedText(cr, "New", w * 0.18, h * 0.2, w * 0.64, h * 0.6, h * 0.5, p.factor, kRed,
+                   kCream);
+}
+
 bool PaintTitlePicture(cairo_t* cr, const PictureRequest& p)
 {
     const std::string& n = p.name;
@@ -341,12 +434,51 @@ bool PaintTitlePicture(cairo_t* cr, const PictureRequest& p)
         PaintStrip(cr, p, {0.5, 0.33, 0.17}, {0.3, 0.18, 0.08});
     else if (n == "IMAGE_LOADBAR_GRASS")
         PaintStrip(cr, p, {0.45, 0.85, 0.3}, {0.15, 0.5, 0.1});
+    else if (n == "IMAGE_REANIM_SELECTORSCREEN_LEAVES")
+        PaintLeaves(cr, p, false);
+    else if (n == "IMAGE_REANIM_SELECTORSCREEN_MOREGAMES_TOP_LEAVES")
+        PaintLeaves(cr, p, true);
+    else if (n == "IMAGE_REANIM_SELECTORSCREEN_QUICKPLAY_TOP_GRASS1" ||
+             n == "IMAGE_REANIM_SELECTORSCREEN_QUICKPLAY_TOP_GRASS2")
+        PaintGrassTufts(cr, p, n.back() - '0');
+    else if (n == "IMAGE_REANIM_SELECTORSCREEN_MOREGAMES_PLANK")
+        PaintPlank(cr, p);
+    else if (n == "IMAGE_REANIM_SELECTORSCREEN_MOREGAMES_UPDATED")
+        PaintUpdatedMark(cr, p);
     else
         return false;
     return true;
 }
 
 } // namespace
+
+void PaintPromotionPicture(cairo_t* cr, double w, double h)
+{
+    const PictureRequest p{"promotion", w, h, std::max(1, int(h / 80))};
+    const double f = p.factor;
+    // A box of another game on the more-games page: a night sky over a hill with a moon.
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.1, 0.12, 0.35);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.35, 0.25, 0.55);
+    cairo_set_source(cr, sky);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sky);
+    SetInk(cr, {0.98, 0.95, 0.75});
+    cairo_arc(cr, w * 0.78, h * 0.28, h * 0.14, 0, 2 * M_PI);
+    cairo_fill(cr);
+    SetInk(cr, {0.15, 0.4, 0.15});
+    cairo_move_to(cr, 0, h);
+    cairo_curve_to(cr, w * 0.3, h * 0.55, w * 0.7, h * 0.6, w, h * 0.75);
+    cairo_line_to(cr, w, h);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    DrawFittedText(cr, "More games", 4 * f, h * 0.08, w * 0.6, h * 0.4, 16 * f, p.factor, kYellow,
+                   kNearBlack);
+    SetInk(cr, {0.9, 0.8, 0.5});
+    cairo_set_line_width(cr, 2 * f);
+    cairo_rectangle(cr, f, f, w - 2 * f, h - 2 * f);
+    cairo_stroke(cr);
+}
 
 bool PaintScreenPicture(cairo_t* cr, const PictureRequest& request)
 {

@@ -9,7 +9,8 @@
 
 namespace Bundle {
 
-enum class ButtonFace { None, Stone, Wood, Leaf, Banner };
+// The faces a labelled picture stands on; clay is the adventure's, the one way always open.
+enum class ButtonFace { None, Stone, Wood, Leaf, Banner, Clay };
 
 // A picture whose words the generator draws in; an empty text draws only the face, for the
 // buttons whose labels the game writes itself.
@@ -38,5 +39,8 @@ bool PaintBackground(cairo_t* cr, const PictureRequest& request);
 
 // The shop's van and item icons, and the main menu's level digits.
 bool PaintShopPicture(cairo_t* cr, const PictureRequest& request);
+
+// The promotion entry's picture of another game (the more-games page), filling w x h.
+void PaintPromotionPicture(cairo_t* cr, double w, double h);
 
 } // namespace Bundle

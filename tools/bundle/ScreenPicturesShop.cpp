@@ -183,16 +183,18 @@ void PaintRoofCleaner(cairo_t* cr)
     cairo_fill(cr);
 }
 
+// A packet with a "+" in the picture's top half: the shop writes the slot count over the item
+// from just below it, so a taller badge would cover the words.
 void PaintPacketUpgrade(cairo_t* cr)
 {
-    RoundedRect(cr, 3, 2, 18, 20, 2);
+    RoundedRect(cr, 4, 1, 16, 12, 2);
     FillStroke(cr, {0.95, 0.9, 0.7}, {0.45, 0.35, 0.15}, 1.2);
     Ink3(cr, {0.2, 0.6, 0.15});
-    cairo_set_line_width(cr, 3);
-    cairo_move_to(cr, 12, 6);
-    cairo_line_to(cr, 12, 18);
-    cairo_move_to(cr, 6, 12);
-    cairo_line_to(cr, 18, 12);
+    cairo_set_line_width(cr, 2.5);
+    cairo_move_to(cr, 12, 3);
+    cairo_line_to(cr, 12, 11);
+    cairo_move_to(cr, 8, 7);
+    cairo_line_to(cr, 16, 7);
     cairo_stroke(cr);
 }
 
@@ -238,13 +240,16 @@ void PaintBubbleTip(cairo_t* cr)
     cairo_stroke(cr);
 }
 
-// A strip of the digits 0 to 9, one per cel.
+// A strip of the digits 0 to 9, one per cel. The menu sets the area's digit 9 units left of
+// its bar and the level's digit just right of it, a unit and a half below: each digit stands at
+// its cel's right and bottom, so the bar falls mid-height between the two and the number reads
+// "5-10" rather than "5 -10".
 void PaintDigits(cairo_t* cr, const PictureRequest& p)
 {
-    const double cel = p.width / 10;
+    const double cel = p.width / 10, f = p.factor;
     for (int d = 0; d < 10; ++d)
-        DrawTextFillingBox(cr, std::to_string(d), d * cel, 0, cel, p.height, {1, 0.97, 0.85},
-                           {0.2, 0.12, 0.04});
+        DrawTextFillingBox(cr, std::to_string(d), d * cel + 2 * f, 2 * f, cel - 2 * f,
+                           p.height - 2 * f, {1, 0.97, 0.85}, {0.2, 0.12, 0.04});
 }
 
 struct Piece {

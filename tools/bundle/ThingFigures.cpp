@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/bundle/FigureDrawing.h"
+#include "tools/bundle/Pictures.h"
 
 namespace Bundle {
 
@@ -355,8 +356,34 @@ const std::map<std::string, Painter>& Painters()
              cairo_translate(cr, 0, h - w);
              PaintZombiePart(cr, "HEAD", w, w);
          }},
+        // The slot machine's handle, which its animation shows as one picture (the ball's):
+        // a red ball on a steel shaft standing out of its mount; the shaft and the mount
+        // alone for the pieces.
+        {"IMAGE_REANIM_SLOTMACHINE_BALL",
+         [](cairo_t* cr, double w, double h) {
+             Box(cr, w * 0.15, h * 0.78, w * 0.7, h * 0.2, 0x505860);
+             Box(cr, w * 0.4, h * 0.25, w * 0.2, h * 0.55, 0xB8C0C8);
+             Blob(cr, w / 2, h * 0.17, w * 0.42, w * 0.42, 0xD02820);
+             Blob(cr, w * 0.38, h * 0.13, w * 0.1, w * 0.1, 0xF8B0A8);
+         }},
+        {"IMAGE_REANIM_SLOTMACHINE_SHAFT",
+         [](cairo_t* cr, double w, double h) {
+             Box(cr, w * 0.35, h * 0.05, w * 0.3, h * 0.9, 0xB8C0C8);
+         }},
+        {"IMAGE_REANIM_SLOTMACHINE_BASE",
+         [](cairo_t* cr, double w, double h) {
+             Box(cr, w * 0.1, h * 0.3, w * 0.8, h * 0.6, 0x505860);
+         }},
         {"IMAGE_PLANTSHADOW", [](cairo_t* cr, double w, double h) { Shadow(cr, w, h); }},
-        {"IMAGE_PEA_SHADOWS", [](cairo_t* cr, double w, double h) { Shadow(cr, w, h); }},
+        {"IMAGE_PEA_SHADOWS",
+         [](cairo_t* cr, double w, double h) {
+             // By day, and a fainter one on the night's darker ground.
+             EachCel(cr, "IMAGE_PEA_SHADOWS", w, h, [&](int col, int, double cw, double ch) {
+                 Ellipse(cr, cw / 2, ch / 2, cw * 0.42, ch * 0.38);
+                 Rgb(cr, 0x000000, col ? 0.25 : 0.35);
+                 cairo_fill(cr);
+             });
+         }},
         {"IMAGE_REANIM_Z",
          [](cairo_t* cr, double w, double h) {
              // A sleeper's "z".

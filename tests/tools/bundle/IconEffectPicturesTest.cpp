@@ -10,19 +10,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
 // The names after "IMAGE_": achievement icons, thumbnails, banks, meters, locks, packets,
-// notes, tools, goodies, particles, glows, craters, explosions, ice and water.
+// notes, tools, goodies, particles, glows, craters, explosions, ice and water, and the main
+// menu's and the slot machine's pieces that once were left placeholders.
 const char* const kDrawnPictures[] = {
     "ACHIEVEMENT_ICON_BEYOND",
     "ACHIEVEMENT_ICON_BORN_SURVIVOR",
     "ACHIEVEMENT_ICON_CHILLI_FREE",
     "ACHIEVEMENT_ICON_DEFCORN_5",
     "ACHIEVEMENT_ICON_DONT_PEA_IN_POOL",
+    "ACHIEVEMENT_ICON_DOZI_MOWER_MAN",
     "ACHIEVEMENT_ICON_ENLIGHTENED",
     "ACHIEVEMENT_ICON_EXPLODONATOR",
     "ACHIEVEMENT_ICON_GOOD_MORNING",
@@ -97,6 +101,7 @@ const char* const kDrawnPictures[] = {
     "EXPLOSIONSPUDOW",
     "FLAGMETER",
     "FLAGMETERPARTS",
+    "FOG",
     "FOSSIL",
     "FROSTCARTSMOKE",
     "GEMS_LEFT",
@@ -143,6 +148,7 @@ const char* const kDrawnPictures[] = {
     "MINI_ZOMPACKET",
     "MONEYBAG_HI_RES",
     "NIGHT_GRAVE_GRAPHIC",
+    "PEA_SHADOWS",
     "PHONOGRAPH",
     "PIPE",
     "PLANTSHADOW2",
@@ -166,6 +172,15 @@ const char* const kDrawnPictures[] = {
     "RAVO_SUNBANK",
     "REANIM_HAMMER_1",
     "REANIM_MONEYBAG",
+    "REANIM_SELECTORSCREEN_LEAVES",
+    "REANIM_SELECTORSCREEN_MOREGAMES_PLANK",
+    "REANIM_SELECTORSCREEN_MOREGAMES_TOP_LEAVES",
+    "REANIM_SELECTORSCREEN_MOREGAMES_UPDATED",
+    "REANIM_SELECTORSCREEN_QUICKPLAY_TOP_GRASS1",
+    "REANIM_SELECTORSCREEN_QUICKPLAY_TOP_GRASS2",
+    "REANIM_SLOTMACHINE_BALL",
+    "REANIM_SLOTMACHINE_BASE",
+    "REANIM_SLOTMACHINE_SHAFT",
     "RIDODAVIVURUR16",
     "RIDODAVIVURUR16OUTLINE",
     "ROCKSMALL",
@@ -293,8 +308,18 @@ const CelRead kCelReads[] = {
     {"IMAGE_TOMBSTONES", 5, 3, 46, 52},       // look % 5; special, then look % 2 + 1
     {"IMAGE_TOMBSTONE_MOUNDS", 5, 3, 46, 26}, // shown above 34 pixels of a risen grave
     {"IMAGE_SELECTORSCREEN_LEVELNUMBERS", 10, 1, 9, 13},
-    {"IMAGE_ZEN_NEED_ICONS", 3, 1, 30, 30}, // the need less the fertilizer's number
-    {"IMAGE_SCARY_POT", 3, 2, 0, 0},
+    {"IMAGE_ZEN_NEED_ICONS", 3, 1, 30, 30},     // the need less the fertilizer's number
+    {"IMAGE_SCARY_POT", 3, 2, 48, 60},          // look; back, front: a vase over its cell
+    {"IMAGE_CRATER", 2, 1, 56, 40},             // by day, at night
+    {"IMAGE_CRATER_FADING", 2, 1, 56, 40},      // by day, at night
+    {"IMAGE_CRATER_ROOF_CENTER", 2, 1, 56, 40}, // fresh, fading
+    {"IMAGE_CRATER_ROOF_LEFT", 2, 1, 56, 40},
+    {"IMAGE_CRATER_WATER_DAY", 2, 1, 56, 40},
+    {"IMAGE_CRATER_WATER_NIGHT", 2, 1, 56, 40},
+    {"IMAGE_FOG", 8, 1, 0, 0},         // look % 8
+    {"IMAGE_WAVECENTER", 12, 1, 0, 0}, // swung over cels 0 to 11
+    {"IMAGE_PEA_SHADOWS", 2, 1, 0, 0}, // by day, at night
+    {"IMAGE_ZOMBIEPOGO", 3, 1, 0, 0},  // the magnet's items 10 to 12
 };
 
 uint32_t PixelAt(cairo_surface_t* surface, int x, int y)
@@ -342,6 +367,63 @@ TEST(IconEffectPicturesTest, PicturesReadByCelHaveTheGameGridAndADifferentPictur
             }
             cairo_surface_destroy(d.surface);
         }
+    }
+}
+
+// A vase or a crater must show on the board: each cel's opaque pixels cover most of a board
+// cell (80 x 100 battle units, 8/15 of a pixel each at 480x320).
+TEST(IconEffectPicturesTest, EveryVaseAndCraterCelCoversMostOfABoardCell)
+{
+    const Bundle::ResourceList list = testsupport::GamesResourceList();
+    for (const char* name :
+         {"IMAGE_SCARY_POT", "IMAGE_CRATER", "IMAGE_CRATER_FADING", "IMAGE_CRATER_ROOF_CENTER",
+          "IMAGE_CRATER_ROOF_LEFT", "IMAGE_CRATER_WATER_DAY", "IMAGE_CRATER_WATER_NIGHT"}) {
+        const Bundle::CelGrid grid = Bundle::CelGridOf(name);
+        int w = 0, h = 0;
+        Bundle::PlaceholderSize(list, *list.Find(name), &w, &h);
+        for (int factor : {1, 2}) {
+            const double cell = 80 * 100 * (8.0 / 15) * (8.0 / 15) * factor * factor;
+            const Drawn d = Draw(name, w * factor, h * factor, factor);
+            const int cw = w * factor / grid.cols, ch = h * factor / grid.rows;
+            for (int cel = 0; cel < grid.cols * grid.rows; ++cel) {
+                int opaque = 0;
+                for (int y = 0; y < ch; ++y)
+                    for (int x = 0; x < cw; ++x)
+                        opaque += (PixelAt(d.surface, cel % grid.cols * cw + x,
+                                           cel / grid.cols * ch + y) >>
+                                   24) >= 128;
+                EXPECT_GT(opaque / cell, 0.5)
+                    << name << " cel " << cel << " at " << factor << "x covers " << opaque
+                    << " of a cell's " << cell << " pixels";
+            }
+            cairo_surface_destroy(d.surface);
+        }
+    }
+}
+
+// A chilled zombie's pieces are drawn as their glow twins multiplied by a deep blue: the face
+// and the outline must still stand apart from the skin, not sink into one flat blue.
+TEST(IconEffectPicturesTest, AChilledZombieKeepsItsDarkAndLightApart)
+{
+    const Bundle::ResourceList list = testsupport::GamesResourceList();
+    for (const char* name : {"IMAGE_REANIM_ZOMBIE_HEAD", "IMAGE_REANIM_ZOMBIE_BODY"}) {
+        int w = 0, h = 0;
+        Bundle::PlaceholderSize(list, *list.Find(name), &w, &h);
+        const Drawn twin = Draw(std::string(name) + "_GLOW", w, h, 1);
+        ASSERT_TRUE(twin.painted) << name;
+        // Under (75, 75, 255) the blue carries what can be told apart.
+        std::vector<int> blue;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint32_t t = PixelAt(twin.surface, x, y);
+                if ((t >> 24) == 0xFF)
+                    blue.push_back(int(t & 0xFF));
+            }
+        ASSERT_GT(blue.size(), 50u) << name;
+        std::sort(blue.begin(), blue.end());
+        const int dark = blue[blue.size() / 20], bright = blue[blue.size() * 19 / 20];
+        EXPECT_GT(bright - dark, 140) << name << ": from " << dark << " to " << bright;
+        cairo_surface_destroy(twin.surface);
     }
 }
 

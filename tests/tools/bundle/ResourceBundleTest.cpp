@@ -22,7 +22,7 @@ TEST(ResourceBundleTest, SizesComeFromTheListOrTheGlowsBaseOrTheKind)
         {"IMAGE_SEEDPACKETS", 432, 245},            // the seed bank's packet, 8 x 7 cels
         {"IMAGE_SEEDCHOOSER_BUTTON_GLOW", 100, 40}, // its base's size
         {"IMAGE_REANIM_ZOMBIE_JAW", 24, 24},        // a sub-image the list gives no size
-        {"IMAGE_FOG", 128, 128},
+        {"IMAGE_FOG", 768, 96},                     // a puff for each of its 8 cels
     };
     for (const auto& c : cases) {
         int w = 0, h = 0;
@@ -47,14 +47,15 @@ TEST(ResourceBundleTest, SubImagesLieInsideTheirAtlasWithoutOverlap)
                 const auto& r = rects[i];
                 EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= w && r.y + r.height <= h)
                     << atlas.name << " " << i;
-                // A picture holds its gutter too.
-                held += int64_t(r.width + Bundle::kAtlasGutter * factor) *
-                        (r.height + Bundle::kAtlasGutter * factor);
+                // A picture holds its gutter too, on every side: two pictures keep two
+                // gutters apart, each for its own repeated edge.
+                const int g = Bundle::kAtlasGutter * factor;
+                held += int64_t(r.width + 2 * g) * (r.height + 2 * g);
                 for (size_t j = 0; j < i; ++j) {
                     const auto& p = rects[j];
-                    EXPECT_TRUE(r.x >= p.x + p.width || p.x >= r.x + r.width ||
-                                r.y >= p.y + p.height || p.y >= r.y + r.height)
-                        << atlas.name << " " << i << " over " << j;
+                    EXPECT_TRUE(r.x >= p.x + p.width + 2 * g || p.x >= r.x + r.width + 2 * g ||
+                                r.y >= p.y + p.height + 2 * g || p.y >= r.y + r.height + 2 * g)
+                        << atlas.name << " " << i << " within the gutter of " << j;
                 }
             }
             // Far larger than what it holds would cost its texture for nothing.

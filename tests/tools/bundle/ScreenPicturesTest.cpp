@@ -123,7 +123,8 @@ TEST(ScreenPicturesTest, TheShopsVanIconsAndTheLevelDigitsAreDrawn)
         const unsigned char* data = cairo_image_surface_get_data(surface);
         const int stride = cairo_image_surface_get_stride(surface);
         int covered = 0, opaque = 0;
-        std::vector<int> inkPerCel(10, 0), inkTop(10, h), inkBottom(10, -1);
+        std::vector<int> inkPerCel(10, 0), inkTop(10, h), inkBottom(10, -1), inkLeft(10, w),
+            inkRight(10, -1);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const uint32_t alpha =
@@ -135,6 +136,8 @@ TEST(ScreenPicturesTest, TheShopsVanIconsAndTheLevelDigitsAreDrawn)
                     ++inkPerCel[cel];
                     inkTop[cel] = std::min(inkTop[cel], y);
                     inkBottom[cel] = std::max(inkBottom[cel], y);
+                    inkLeft[cel] = std::min(inkLeft[cel], x - cel * w / 10);
+                    inkRight[cel] = std::max(inkRight[cel], x - cel * w / 10);
                 }
             }
         EXPECT_GT(covered, w * h / 10) << c.name;
@@ -145,7 +148,54 @@ TEST(ScreenPicturesTest, TheShopsVanIconsAndTheLevelDigitsAreDrawn)
                 EXPECT_GT(inkPerCel[digit], 8) << digit;
                 EXPECT_GE(inkBottom[digit] - inkTop[digit] + 1, h - 2) << digit;
             }
+            // Where the menu sets them at 480x320 (the area's digit at 310, 20; the bar over
+            // 323 to 327, 28 to 30; the level's digits at 328 and 337, 21), "5-10" reads as
+            // one number: the bar about as far from the digit on either side, at their middle.
+            for (int area = 1; area <= 6; ++area) {
+                const int left = 323 - (310 + inkRight[area] + 1);
+                const int right = 328 + inkLeft[1] - 328;
+                EXPECT_LE(left, 4) << area;
+                EXPECT_LE(std::abs(left - right), 3) << area;
+                const double middle = 21 + (inkTop[1] + inkBottom[1]) / 2.0;
+                EXPECT_NEAR(middle, 29, 1.5);
+                EXPECT_LT(310 + inkRight[area], 323) << "the bar covers the area's digit";
+            }
         }
+        cairo_surface_destroy(surface);
+    }
+}
+
+// The adventure, always open, must not wear the grey stone a locked way shows.
+TEST(ScreenPicturesTest, TheAdventureButtonIsNotTheLockedGrey)
+{
+    const Bundle::ResourceList list = testsupport::GamesResourceList();
+    for (const char* name :
+         {"IMAGE_REANIM_BUTTON_ADVENTURE", "IMAGE_REANIM_BUTTON_ADVENTURE_LIT"}) {
+        int w = 0, h = 0;
+        Bundle::PlaceholderSize(list, *list.Find(name), &w, &h);
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(surface);
+        EXPECT_TRUE(Bundle::PaintScreenPicture(cr, {name, double(w), double(h), 1})) << name;
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        // The face's mean colour above the word (where the level number stands).
+        double sum[3] = {0, 0, 0};
+        int n = 0;
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        for (int y = h / 8; y < h * 0.4; ++y)
+            for (int x = w / 8; x < w * 7 / 8; ++x) {
+                const uint32_t p = reinterpret_cast<const uint32_t*>(
+                    data + y * cairo_image_surface_get_stride(surface))[x];
+                if ((p >> 24) != 0xFF)
+                    continue;
+                for (int i = 0; i < 3; ++i)
+                    sum[i] += (p >> (16 - 8 * i) & 0xFF) / 255.0;
+                ++n;
+            }
+        ASSERT_GT(n, 0) << name;
+        const double spread =
+            std::max({sum[0], sum[1], sum[2]}) / n - std::min({sum[0], sum[1], sum[2]}) / n;
+        EXPECT_GT(spread, 0.3) << name << " is near grey";
         cairo_surface_destroy(surface);
     }
 }
