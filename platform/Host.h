@@ -45,6 +45,9 @@ public:
     // Runs the event loop until quit; returns the exit code.
     virtual int Run(ApplicationDelegate& delegate) = 0;
 
+    // Vibrates the device once; false where nothing here can vibrate.
+    virtual bool Vibrate() { return false; }
+
     // True when frames are counted, not timed (a scripted run): they come as fast as the main
     // thread draws them, so whatever another thread finishes is seen at a frame that depends on
     // the machine's speed unless the application waits for it at a frame of its own choosing.

@@ -69,15 +69,33 @@ bool RunLoop::ClockRunning()
 
 bool RunLoop::FireClock()
 {
-    std::function<void()> tick;
+    std::function<void()> tick, overlay;
     {
         std::lock_guard<std::mutex> lock(mLock);
-        if (!mClockRunning || !mTick)
-            return false;
-        tick = mTick; // the callback may stop or restart the clock
+        if (mClockRunning)
+            tick = mTick; // the callback may stop or restart the clock
     }
-    tick();
-    return true;
+    if (tick)
+        tick();
+    {
+        std::lock_guard<std::mutex> lock(mLock);
+        overlay = mOverlay; // read after the tick, which may have put one up
+    }
+    if (overlay)
+        overlay();
+    return tick || overlay;
+}
+
+void RunLoop::SetOverlay(std::function<void()> draw)
+{
+    std::lock_guard<std::mutex> lock(mLock);
+    mOverlay = std::move(draw);
+}
+
+bool RunLoop::Ticking()
+{
+    std::lock_guard<std::mutex> lock(mLock);
+    return (mClockRunning && mTick) || mOverlay;
 }
 
 void RunLoop::RequestQuit()
@@ -100,6 +118,7 @@ void RunLoop::Reset()
     std::lock_guard<std::mutex> lock(mLock);
     mQueue.clear();
     mTick = nullptr;
+    mOverlay = nullptr;
     mClockRunning = false;
     mQuit = false;
 }

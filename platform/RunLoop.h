@@ -23,8 +23,15 @@ public:
     void StartClock(std::function<void()> tick);
     void StopClock();
     bool ClockRunning();
-    // Fires the clock's callback once when it runs; false when stopped.
+    // Fires the clock's callback once when it runs, then draws the overlay when one is shown;
+    // false when neither ran.
     bool FireClock();
+
+    // What the platform itself shows over the view (a movie): drawn in the frames the clock
+    // would fire, whether the application's clock runs or not. An empty function removes it.
+    void SetOverlay(std::function<void()> draw);
+    // The clock runs or an overlay is shown: the host paces frames.
+    bool Ticking();
 
     void RequestQuit();
     bool QuitRequested();
@@ -37,6 +44,7 @@ private:
     std::condition_variable mWake;
     std::deque<std::function<void()>> mQueue;
     std::function<void()> mTick;
+    std::function<void()> mOverlay;
     bool mClockRunning = false;
     bool mQuit = false;
 };

@@ -11,6 +11,7 @@
 
 #include "framework/util/Common.h"
 #include "tools/bundle/BundleVersion.h"
+#include "tools/bundle/CreditsMovie.h"
 #include "tools/bundle/GameDefinitionPaths.h"
 #include "tools/bundle/PlaceholderMusic.h"
 #include "tools/bundle/PromotionList.h"
@@ -105,6 +106,11 @@ int main(int argc, char** argv)
     ok = WritePromotionContent(bundle, 480, 320) && ok;
     ok = WritePromotionContent(bundle, 960, 640) && ok;
     ok = Bundle::WritePlaceholderMusic(bundle) && ok;
+    Kova::MkDir(bundle + "video");
+    if (std::string why; !Bundle::WriteCreditsMovie(bundle + "video/credits.mp4", &why)) {
+        std::fprintf(stderr, "make_bundle: %s\n", why.c_str());
+        ok = false;
+    }
 
     // One readable font in the default language's folder, in both font forms.
     const std::string fonts = bundle + "en.lproj/fonts/";

@@ -168,6 +168,6 @@ void KovaAppBase::EnableMusic(bool enable)
     }
 }
 
-void KovaAppBase::DoVibration() { PlaySystemSound(0x0FFF); }
+void KovaAppBase::DoVibration() { PlaySystemSound(kVibrateSystemSound); }
 
 } // namespace Kova

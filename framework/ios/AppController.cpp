@@ -226,27 +226,35 @@ void AppController::DeviceTurned(platform::Orientation orientation)
         mViewController->deviceTurned(UI_ORIENTATION(orientation));
 }
 
+// While a movie is on screen its player has the touches; the game's view sees none.
+bool AppController::movieOnScreen() const
+{
+    return mMoviePlayer && mMoviePlayer->Loaded() && !mMoviePlayer->Ended();
+}
+
 void AppController::TouchesBegan(const platform::TouchPoint* t, int n, double time)
 {
-    if (mAppFinishedLoading)
+    if (mAppFinishedLoading && !movieOnScreen())
         ForEachTouch(t, n, time, false, KovaAppBridge_TouchBegan);
 }
 
 void AppController::TouchesMoved(const platform::TouchPoint* t, int n, double time)
 {
-    if (mAppFinishedLoading)
+    if (mAppFinishedLoading && !movieOnScreen())
         ForEachTouch(t, n, time, false, KovaAppBridge_TouchMoved);
 }
 
 void AppController::TouchesEnded(const platform::TouchPoint* t, int n, double time)
 {
-    if (mAppFinishedLoading)
+    if (movieOnScreen())
+        mMoviePlayer->Tapped();
+    else if (mAppFinishedLoading)
         ForEachTouch(t, n, time, true, KovaAppBridge_TouchEnded);
 }
 
 void AppController::TouchesCancelled()
 {
-    if (mAppFinishedLoading)
+    if (mAppFinishedLoading && !movieOnScreen())
         KovaAppBridge_TouchesCancelled();
 }
 
@@ -351,15 +359,8 @@ platform::MoviePlayer* AppController::newMoviePlayer(const std::string& path)
     mMoviePlayer = std::make_unique<platform::MoviePlayer>(path);
     if (CompareVersions(platform::SystemVersion(), "3.2") >= 0)
         mMoviePlayer->SetFullscreen(true);
-    return mMoviePlayer.get();
-}
-
-void AppController::showMoviePlayer()
-{
-    stopAnimating();
-    if (!mMoviePlayer)
-        return;
-    mMoviePlayer->Present(
+    // The player's notifications, observed from any player.
+    mMoviePlayer->Observe(
         [](bool error) {
             if (gAppController)
                 gAppController->moviePreloadDidFinish(error);
@@ -368,6 +369,17 @@ void AppController::showMoviePlayer()
             if (gAppController)
                 gAppController->moviePlayBackDidFinish();
         });
+    if (mViewController)
+        mMoviePlayer->SetOrientation(mViewController->interfaceOrientation());
+    return mMoviePlayer.get();
+}
+
+void AppController::showMoviePlayer()
+{
+    stopAnimating();
+    if (!mMoviePlayer)
+        return;
+    mMoviePlayer->Present();
 }
 
 void AppController::moviePreloadDidFinish(bool error)

@@ -86,6 +86,7 @@ public:
     void moviePlayBackDidFinish();
     void movieScalingModeDidChange();
     bool isPlayingMovie() const { return mAppPlayingMovie; }
+    bool movieOnScreen() const;
 
     // Photo picker.
     void showImagePicker();

@@ -10,6 +10,7 @@
 #include "platform/Locale.h"
 #include "platform/Log.h"
 #include "platform/Screen.h"
+#include "platform/Vibration.h"
 
 namespace Kova {
 
@@ -166,6 +167,11 @@ bool OpenURL(const char* url)
 void SetIdleTimerDisabled(bool disabled) { gIdleTimerDisabled = disabled; }
 void HideStatusBar() { gStatusBarHidden = true; }
 
-void PlaySystemSound(uint32_t) {}
+void PlaySystemSound(uint32_t soundId)
+{
+    // The one system sound the game plays is the vibration; there are no others here.
+    if (soundId == kVibrateSystemSound)
+        platform::Vibrate();
+}
 
 } // namespace Kova

@@ -51,7 +51,10 @@ void HideStatusBar();
 void PlayMovie(const std::string& path, MOVIESCALINGMODE scaling, MOVIECONTROLMODE control,
                int colour);
 
-// Plays the platform's system sound of that id (4095 vibrates).
+// The system sound that vibrates the device.
+constexpr uint32_t kVibrateSystemSound = 0x0FFF;
+
+// Plays the platform's system sound of that id (kVibrateSystemSound vibrates).
 void PlaySystemSound(uint32_t soundId);
 
 } // namespace Kova

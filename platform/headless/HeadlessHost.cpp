@@ -93,6 +93,12 @@ int HeadlessHost::ScreenWidthPoints() const { return 320; }
 int HeadlessHost::ScreenHeightPoints() const { return 480; }
 float HeadlessHost::ScreenScale() const { return mOptions.screenHeight >= 640 ? 2.0f : 1.0f; }
 
+bool HeadlessHost::Vibrate()
+{
+    Log(LogLevel::Info, "vibrate: frame %d", mFrame);
+    return true;
+}
+
 void HeadlessHost::Deliver(const ScriptEvent& e)
 {
     switch (e.kind) {

@@ -38,6 +38,8 @@ public:
 
     int Run(ApplicationDelegate& delegate) override;
     bool FramesSimulated() const override { return true; }
+    // Logs the vibration with the frame it came in, for a script's run to see.
+    bool Vibrate() override;
 
     // Frames shown so far (clock ticks and idle frames alike).
     int Frame() const { return mFrame; }

@@ -16,6 +16,7 @@
 #include "platform/TextField.h"
 #include "platform/audio/SoundOutput.h"
 #include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/SdlRumble.h"
 
 namespace platform {
 namespace {
@@ -47,8 +48,16 @@ SdlHost::~SdlHost()
     if (mWindow)
         SDL_DestroyWindow(mWindow);
     mSound.reset();
+    mRumble.reset();
     if (SdlLoaded())
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlHost::Vibrate()
+{
+    if (!mRumble)
+        mRumble = std::make_unique<SdlRumble>();
+    return mRumble->Rumble();
 }
 
 float SdlHost::ScreenScale() const { return mOptions.screenHeight >= 640 ? 2.0f : 1.0f; }
@@ -405,7 +414,7 @@ int SdlHost::Run(ApplicationDelegate& delegate)
         }
         ShowTextField();
         const int64_t now = SystemClockNanos();
-        if (loop.ClockRunning() && now >= nextFrame) {
+        if (loop.Ticking() && now >= nextFrame) {
             loop.FireClock();
             if (mSound && !mSound->UsesSoundCard())
                 mSound->Advance(double(kFrameNanos) / 1e9);
@@ -413,7 +422,7 @@ int SdlHost::Run(ApplicationDelegate& delegate)
             if (nextFrame < now)
                 nextFrame = now + kFrameNanos; // fell behind: don't race
         }
-        const int64_t wait = loop.ClockRunning() ? (nextFrame - SystemClockNanos()) / 1000000 : 20;
+        const int64_t wait = loop.Ticking() ? (nextFrame - SystemClockNanos()) / 1000000 : 20;
         if (wait > 0 && !loop.HasPending())
             SDL_WaitEventTimeout(nullptr, int(wait));
     }

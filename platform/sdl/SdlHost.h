@@ -21,8 +21,9 @@
 struct SDL_Window;
 
 namespace platform {
+class SdlRumble;
 class SoundOutput;
-}
+} // namespace platform
 
 namespace platform {
 
@@ -51,6 +52,8 @@ public:
     bool MakeWorkerContextCurrent(void* context) override;
 
     int Run(ApplicationDelegate& delegate) override;
+    // Rumbles the first game controller or haptic device that can.
+    bool Vibrate() override;
 
 private:
     void HandleEvent(const void* event);
@@ -60,6 +63,7 @@ private:
 
     Options mOptions;
     std::unique_ptr<SoundOutput> mSound;
+    std::unique_ptr<SdlRumble> mRumble;
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;    // SDL's GL context
     void* mEglDisplay = nullptr; // for worker contexts

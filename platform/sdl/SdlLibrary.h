@@ -21,9 +21,20 @@
     X(SDL_GL_SetAttribute)                                                                         \
     X(SDL_GL_SetSwapInterval)                                                                      \
     X(SDL_GL_SwapWindow)                                                                           \
+    X(SDL_GameControllerClose)                                                                     \
+    X(SDL_GameControllerOpen)                                                                      \
+    X(SDL_GameControllerRumble)                                                                    \
     X(SDL_GetError)                                                                                \
     X(SDL_GetWindowSize)                                                                           \
+    X(SDL_HapticClose)                                                                             \
+    X(SDL_HapticOpen)                                                                              \
+    X(SDL_HapticRumbleInit)                                                                        \
+    X(SDL_HapticRumblePlay)                                                                        \
+    X(SDL_HapticRumbleSupported)                                                                   \
     X(SDL_InitSubSystem)                                                                           \
+    X(SDL_IsGameController)                                                                        \
+    X(SDL_NumHaptics)                                                                              \
+    X(SDL_NumJoysticks)                                                                            \
     X(SDL_OpenAudioDevice)                                                                         \
     X(SDL_PauseAudioDevice)                                                                        \
     X(SDL_PollEvent)                                                                               \

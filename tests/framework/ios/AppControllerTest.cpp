@@ -15,6 +15,7 @@
 #include "framework/ios/PlatformServices.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/RunLoop.h"
 #include "platform/Screen.h"
@@ -33,7 +34,10 @@ struct Seen {
     int turnFrame = -1;
     float angleAtTurn = 0;
     bool playMovieAtFirstFocus = false;
+    std::string moviePath = "/video/credits.mp4";
     bool clockAfterMovieStart = true;
+    int framesAtMovieLoaded = -1, framesAtMovieFinished = -1;
+    bool vibrateAtFirstFocus = false;
 };
 Seen gSeen;
 
@@ -47,9 +51,13 @@ public:
             gSeen.framesAtGotFocus = Kova::gAppController->framesDrawn();
         if (gSeen.playMovieAtFirstFocus) {
             gSeen.playMovieAtFirstFocus = false;
-            Kova::PlayMovie("/video/credits.mp4", MOVIESCALINGMODE_ASPECT_FIT,
-                            MOVIECONTROLMODE_HIDDEN, 0);
+            Kova::PlayMovie(gSeen.moviePath, MOVIESCALINGMODE_ASPECT_FIT, MOVIECONTROLMODE_HIDDEN,
+                            0);
             gSeen.clockAfterMovieStart = Kova::gAppController->isAnimating();
+        }
+        if (gSeen.vibrateAtFirstFocus) {
+            gSeen.vibrateAtFirstFocus = false;
+            DoVibration();
         }
     }
     void LostFocus() override
@@ -74,8 +82,13 @@ public:
     void MoviePlayerContentPreloadDidFinish(bool ok) override
     {
         gSeen.events.push_back(ok ? "MovieLoaded" : "MovieFailed");
+        gSeen.framesAtMovieLoaded = Kova::gAppController->framesDrawn();
     }
-    void MoviePlayerPlaybackDidFinish() override { gSeen.events.push_back("MovieFinished"); }
+    void MoviePlayerPlaybackDidFinish() override
+    {
+        gSeen.events.push_back("MovieFinished");
+        gSeen.framesAtMovieFinished = Kova::gAppController->framesDrawn();
+    }
     void KeyDown(Kova::KeyCode key) override { gSeen.keys += "d" + std::to_string(key) + " "; }
     void KeyChar(wchar_t ch) override { gSeen.keys += "c" + std::to_string(int(ch)) + " "; }
     void KeyUp(Kova::KeyCode key) override { gSeen.keys += "u" + std::to_string(key) + " "; }
@@ -205,6 +218,42 @@ TEST_F(AppControllerTest, AMovieThatCannotPlayEndsAndTheClockRestarts)
     EXPECT_EQ(gSeen.events, expected);
     // The clock ran again after the movie: every frame of the run drew.
     EXPECT_GE(framesDrawn, 6);
+}
+
+// The build's credits movie: four seconds, 120 pictures.
+const std::string kCreditsMovie = KOVA_TEST_BINARY_DIR "/bundle/video/credits.mp4";
+
+TEST_F(AppControllerTest, AMoviePlaysOverTheStoppedClockAndItsEndRestartsIt)
+{
+    gSeen.playMovieAtFirstFocus = true;
+    gSeen.moviePath = kCreditsMovie;
+    Run("", 140);
+    const std::vector<std::string> expected = {"GotFocus", "MovieLoaded", "MovieFinished"};
+    EXPECT_EQ(gSeen.events, expected);
+    // The game drew no frame while the movie played, and every frame after it.
+    EXPECT_EQ(gSeen.framesAtMovieFinished, gSeen.framesAtMovieLoaded);
+    EXPECT_GE(framesDrawn, 140 - 122);
+    EXPECT_LE(framesDrawn, 140 - 118);
+}
+
+TEST_F(AppControllerTest, ATapOnTheMovieEndsItAsItsDoneButtonWouldAndNeverReachesTheGame)
+{
+    // From 3.2 on the movie keeps its default controls, whatever control mode is asked for.
+    gSeen.playMovieAtFirstFocus = true;
+    gSeen.moviePath = kCreditsMovie;
+    Run("20 down 100 100\n21 up 100 100\n", 30);
+    const std::vector<std::string> expected = {"GotFocus", "MovieLoaded", "MovieFinished"};
+    EXPECT_EQ(gSeen.events, expected);
+    EXPECT_TRUE(gSeen.touches.empty());
+    EXPECT_GE(framesDrawn, 30 - 22); // the clock ran again from the tap on
+}
+
+TEST_F(AppControllerTest, TheVibrationSoundVibratesTheHeadlessDeviceForTheLog)
+{
+    gSeen.vibrateAtFirstFocus = true;
+    platform::LogCapture log;
+    Run("", 3);
+    EXPECT_TRUE(log.Contains("vibrate: frame ")) << log.Text();
 }
 
 TEST(AppControllerAlone, TerminationBeforeLoadingDoesNotExitTheGame)

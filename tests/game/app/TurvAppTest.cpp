@@ -12,8 +12,10 @@
 #include "game/effects/EffectSystem.h"
 #include "game/objects/Coin.h"
 #include "game/zombies/ZombieDefinitions.h"
+#include "platform/Application.h"
 #include "platform/Folders.h"
 #include "platform/Log.h"
+#include "platform/headless/HeadlessHost.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/GeneratedBundle.h"
 
@@ -191,6 +193,32 @@ TEST_F(TurvAppTest, ShortcutsDoNothingWithoutTheirTargetOrWhileMuted)
     mApp->PlaySample(0);
     // Vibration needs a profile that allows it.
     mApp->Vibrate();
+}
+
+TEST_F(TurvAppTest, AVibrationReachesTheDeviceOnlyWhileTheProfileAllowsIt)
+{
+    // A headless device, which logs each vibration.
+    platform::Options options;
+    options.headless = true;
+    platform::HeadlessHost device(options);
+    platform::Host* before = platform::CurrentHost();
+    platform::SetCurrentHost(&device);
+    PlayerInfo profile;
+    profile.mVibrate = true;
+    mApp->mPlayerInfo = &profile;
+    {
+        platform::LogCapture log;
+        mApp->Vibrate();
+        EXPECT_TRUE(log.Contains("vibrate: frame 0")) << log.Text();
+    }
+    profile.mVibrate = false;
+    {
+        platform::LogCapture log;
+        mApp->Vibrate();
+        EXPECT_FALSE(log.Contains("vibrate")) << log.Text();
+    }
+    mApp->mPlayerInfo = nullptr;
+    platform::SetCurrentHost(before);
 }
 
 } // namespace

@@ -1,0 +1,229 @@
+// The movie player on the build's credits movie (30 pictures a second, 480 x 320, four
+// seconds): its preload and end reports, pictures paced by a fake clock, what it draws over the
+// view, its controls, and files it cannot play.
+#include "platform/MoviePlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/MovieDecoder.h"
+#include "platform/RunLoop.h"
+#include "platform/headless/HeadlessGLHost.h"
+#include "tests/support/FakeClock.h"
+
+namespace {
+
+// The tests run in the build folder, beside the bundle the build writes.
+const char kMovie[] = "bundle/video/credits.mp4";
+constexpr int kPictures = 120;
+constexpr double kTick = 1.0 / 30;
+
+class PhoneHost : public platform::HeadlessGLHost {
+public:
+    int ScreenWidthPoints() const override { return 320; }
+    int ScreenHeightPoints() const override { return 480; }
+    float ScreenScale() const override { return 1.0f; }
+    int Run(platform::ApplicationDelegate&) override { return 0; }
+};
+
+class MoviePlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::RunLoop::Main().Reset();
+        ASSERT_TRUE(mHost.CreateContext() && mHost.CreateSurface(320, 480))
+            << "no headless GL context";
+        platform::SetCurrentHost(&mHost);
+    }
+    void TearDown() override
+    {
+        mPlayer.reset();
+        platform::RunLoop::Main().Reset();
+        platform::SetCurrentHost(nullptr);
+    }
+
+    platform::MoviePlayer& Present(const std::string& path, int controls = 0)
+    {
+        mPlayer = std::make_unique<platform::MoviePlayer>(path);
+        mPlayer->SetControlMode(controls);
+        mPlayer->Observe([this](bool error) { mSeen.push_back(error ? "failed" : "loaded"); },
+                         [this] { mSeen.push_back("finished"); });
+        mPlayer->Present();
+        platform::RunLoop::Main().RunPending();
+        return *mPlayer;
+    }
+
+    // One host frame, as the headless host runs it.
+    void Frame(double seconds = kTick)
+    {
+        mClock.Advance(seconds);
+        platform::RunLoop& loop = platform::RunLoop::Main();
+        loop.RunPending();
+        loop.FireClock();
+        loop.RunPending();
+    }
+
+    // The framebuffer's pixel at a point of the landscape screen (the home button right).
+    std::vector<int> Held(int x, int y)
+    {
+        std::vector<unsigned char> rgba;
+        int w = 0, h = 0;
+        EXPECT_TRUE(mHost.ReadFramebuffer(rgba, w, h));
+        const size_t i = (size_t(x) * w + size_t(w - 1 - y)) * 4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+
+    PhoneHost mHost;
+    testsupport::FakeClock mClock;
+    std::unique_ptr<platform::MoviePlayer> mPlayer;
+    std::vector<std::string> mSeen;
+};
+
+using Seen = std::vector<std::string>;
+
+TEST_F(MoviePlayerTest, ShowsEachPictureInItsOwnFrameThenReportsTheEnd)
+{
+    platform::MoviePlayer& player = Present(kMovie);
+    EXPECT_EQ(mSeen, Seen{"loaded"});
+    EXPECT_TRUE(platform::RunLoop::Main().Ticking()); // drawn with the view's clock stopped
+    for (int i = 0; i < kPictures; ++i) {
+        Frame();
+        ASSERT_EQ(player.PictureShown(), i);
+        ASSERT_EQ(mSeen, Seen{"loaded"}) << "ended early, at picture " << i;
+    }
+    Frame(); // the last picture has had its time
+    EXPECT_EQ(mSeen, (Seen{"loaded", "finished"}));
+    EXPECT_EQ(player.PicturesConverted(), kPictures);
+    EXPECT_FALSE(platform::RunLoop::Main().Ticking());
+    Frame();
+    EXPECT_EQ(mSeen.size(), 2u); // reported once
+}
+
+TEST_F(MoviePlayerTest, AHostSlowerThanTheMovieSkipsPicturesWithoutConvertingThem)
+{
+    platform::MoviePlayer& player = Present(kMovie);
+    Frame(); // the clock starts with the first picture
+    for (int i = 1; i < kPictures / 3; ++i) {
+        Frame(3 * kTick);
+        ASSERT_EQ(player.PictureShown(), 3 * i);
+    }
+    Frame(3 * kTick);
+    EXPECT_EQ(mSeen, (Seen{"loaded", "finished"}));
+    EXPECT_EQ(player.PicturesConverted(), kPictures / 3);
+}
+
+TEST_F(MoviePlayerTest, APauseHoldsThePictureAndPlayGoesOnFromIt)
+{
+    platform::MoviePlayer& player = Present(kMovie);
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    player.Pause();
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_EQ(player.PictureShown(), 9);
+    player.Play(); // from the moment it was paused at
+    Frame();
+    EXPECT_EQ(player.PictureShown(), 9);
+    Frame();
+    EXPECT_EQ(player.PictureShown(), 10);
+    EXPECT_EQ(mSeen, Seen{"loaded"});
+}
+
+TEST_F(MoviePlayerTest, DrawsTheMovieUprightOverTheWholeView)
+{
+    Present(kMovie);
+    Frame();
+    // The first picture: the night sky above, the lawn's rows below.
+    const std::vector<int> sky = Held(240, 10), lawn = Held(240, 300);
+    EXPECT_GT(sky[2], sky[0] + 20) << sky[0] << " " << sky[1] << " " << sky[2];
+    EXPECT_GT(lawn[1], lawn[0] + 40) << lawn[0] << " " << lawn[1] << " " << lawn[2];
+    EXPECT_GT(lawn[1], lawn[2] + 40);
+    for (int i = 0; i < kPictures - 1; ++i)
+        Frame();
+    // The last: day has come and the sky is light.
+    const std::vector<int> day = Held(240, 10);
+    EXPECT_GT(day[2], 180);
+    EXPECT_GT(day[2], sky[2] + 60);
+}
+
+TEST_F(MoviePlayerTest, ATapEndsTheMovieOnlyWhereItsControlsAreShown)
+{
+    platform::MoviePlayer& shown = Present(kMovie, platform::MoviePlayer::ControlDefault);
+    Frame();
+    shown.Tapped();
+    platform::RunLoop::Main().RunPending();
+    EXPECT_EQ(mSeen, (Seen{"loaded", "finished"}));
+    EXPECT_EQ(shown.PictureShown(), 0);
+
+    mSeen.clear();
+    platform::MoviePlayer& hidden = Present(kMovie, platform::MoviePlayer::ControlHidden);
+    Frame();
+    hidden.Tapped();
+    Frame();
+    EXPECT_EQ(mSeen, Seen{"loaded"});
+    EXPECT_EQ(hidden.PictureShown(), 1);
+}
+
+TEST_F(MoviePlayerTest, AMissingOrDamagedFileReportsAFailedPreloadThenTheEnd)
+{
+    const std::string dir = ::testing::TempDir() + "movieplayer/";
+    std::filesystem::create_directories(dir);
+    std::ifstream in(kMovie, std::ios::binary);
+    const std::vector<char> good((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
+    ASSERT_GT(good.size(), 4096u);
+    auto write = [&](const std::string& name, std::vector<char> bytes) {
+        std::ofstream(dir + name, std::ios::binary)
+            .write(bytes.data(), std::streamsize(bytes.size()));
+        return dir + name;
+    };
+    std::vector<char> garbled = good;
+    for (size_t i = 0; i < garbled.size(); i += 7)
+        garbled[i] = char(garbled[i] ^ 0x5A);
+    std::vector<char> truncated(good.begin(), good.begin() + 2000);
+    std::vector<char> noise(5000);
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = char(i * 131 + 17);
+
+    for (const std::string& path :
+         {std::string(), dir + "absent.mp4", dir, write("garbled.mp4", garbled),
+          write("truncated.mp4", truncated), write("noise.mp4", noise), write("empty.mp4", {})}) {
+        platform::LogCapture log;
+        mSeen.clear();
+        platform::MoviePlayer& player = Present(path);
+        EXPECT_EQ(mSeen, (Seen{"failed", "finished"})) << path;
+        EXPECT_FALSE(player.Loaded()) << path;
+        EXPECT_FALSE(platform::RunLoop::Main().Ticking()) << path;
+        EXPECT_TRUE(log.Contains("movie: cannot play it")) << path;
+        Frame(); // nothing more, nothing drawn
+        EXPECT_EQ(mSeen.size(), 2u) << path;
+    }
+}
+
+TEST(MovieDecoder, ReadsTheCreditsMoviesPicturesAndTheirTimes)
+{
+    platform::MovieDecoder decoder;
+    std::string error;
+    ASSERT_TRUE(decoder.Open(kMovie, &error)) << error;
+    EXPECT_EQ(decoder.Width(), 480);
+    EXPECT_EQ(decoder.Height(), 320);
+    int pictures = 1;
+    while (decoder.Advance()) {
+        ASSERT_EQ(decoder.FrameIndex(), pictures);
+        ASSERT_NEAR(double(decoder.FrameTime()), pictures * 1e9 / 30, 1e6);
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, kPictures);
+    EXPECT_TRUE(decoder.AtLastFrame());
+    EXPECT_NEAR(double(decoder.NextFrameTime()), 4e9, 1e6);
+    EXPECT_EQ(decoder.Rgba().size(), size_t(480) * 320 * 4);
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+# The credits walk's replay: the movie's pictures change as it plays, the text follows it with
+# the replay button. Then the same player on a bundle whose movie file is damaged:
+# the text at once, with its main-menu button.
+expect_shots("${shots}" movie_early movie_late text)
+expect_shots_differ("${shots}" movie_early movie_late "the movie did not play on")
+# Dawn in the movie's early picture and day in its late one, over the lawn; then the credits'
+# two buttons where the movie was.
+expect_pixels(walk/movie_early.png 240 10 "37 56 104" 240 300 "42 147 42")
+expect_pixels(walk/movie_late.png 240 10 "98 159 235" 240 300 "45 147 42")
+expect_pixels(walk/text.png 20 290 "148 95 43" 340 290 "212 212 212" 240 10 "0 0 0")
+
+set(damaged "${WORK_DIR}/bundle_damaged")
+file(REMOVE_RECURSE "${damaged}")
+file(MAKE_DIRECTORY "${damaged}/video")
+file(GLOB entries RELATIVE "${BUNDLE}" "${BUNDLE}/*")
+foreach(entry IN LISTS entries)
+  if(NOT entry STREQUAL "video")
+    file(CREATE_LINK "${BUNDLE}/${entry}" "${damaged}/${entry}" SYMBOLIC)
+  endif()
+endforeach()
+file(WRITE "${damaged}/video/credits.mp4" "this is no movie\n")
+set(BUNDLE "${damaged}")
+set(EXPECTED_WARNING "movie: cannot play it")
+get_filename_component(plans "${PLAN}" DIRECTORY)
+autoplay_run(damaged "${plans}/walk_credits_damaged.plan" PROFILE ${profile})
+expect_shots("${WORK_DIR}/damaged" text_at_once)
+expect_pixels(damaged/text_at_once.png 340 290 "212 212 212" 240 10 "0 0 0")
+if(NOT damaged_log MATCHES "movie: cannot play it")
+  message(FATAL_ERROR "the damaged movie was not reported:\n${damaged_log}")
+endif()

@@ -1,0 +1,27 @@
+// Movie files the game's movie player reads: pictures drawn one by one, encoded with FFmpeg's
+// libavcodec into an MP4 (H.264 where the library has an encoder for it, else MPEG-4 part 2).
+// One thread, bit-exact flags and no dates or version tags, so the same pictures give the same
+// bytes on every run.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Writers {
+
+struct MovieFormat {
+    int width = 480, height = 320; // even
+    int framesPerSecond = 30;
+    int frames = 0;
+};
+
+// Fills one picture, 0xAARRGGBB pixels in native byte order (cairo's ARGB32), rows top first,
+// `stride` bytes apart.
+using DrawMoviePicture = std::function<void(int frame, uint8_t* pixels, int stride)>;
+
+// Writes the movie through path + ".tmp" and a rename; false with a message on error.
+bool WriteMovie(const std::string& path, const MovieFormat& format, const DrawMoviePicture& draw,
+                std::string* error);
+
+} // namespace Writers
