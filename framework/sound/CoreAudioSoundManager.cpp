@@ -64,6 +64,7 @@ void CoreAudioSoundManager::ReleaseAudioUnits()
     mMixerUnit = nullptr;
     delete mOutputUnit;
     mOutputUnit = nullptr;
+    SummarizeNoChannel();
 }
 
 bool CoreAudioSoundManager::OutputIsRunning() const
@@ -213,8 +214,7 @@ SoundInstance* CoreAudioSoundManager::GetSoundInstance(unsigned int id)
         return nullptr;
     const int ch = FindFreeChannel();
     if (ch < 0) {
-        platform::Print(platform::LogStream::Out, "Unable to find free channel for sfx %d\n",
-                        int(id));
+        NoteNoFreeChannel(id);
         return nullptr;
     }
     if (!mSounds[id].IsLoaded())
@@ -224,6 +224,39 @@ SoundInstance* CoreAudioSoundManager::GetSoundInstance(unsigned int id)
     auto* instance = new CoreAudioSoundInstance(this, &mSounds[id], &format, &mChannelLocks[ch]);
     mChannels[ch] = instance;
     return instance;
+}
+
+namespace {
+
+bool IsPowerOfTen(uint32_t n)
+{
+    while (n >= 10 && n % 10 == 0)
+        n /= 10;
+    return n == 1;
+}
+
+} // namespace
+
+void CoreAudioSoundManager::NoteNoFreeChannel(unsigned int id)
+{
+    const uint32_t n = ++mNoChannelCounts[id];
+    if (n == 1)
+        platform::Print(platform::LogStream::Out, "Unable to find free channel for sfx %d\n",
+                        int(id));
+    else if (IsPowerOfTen(n))
+        platform::Print(platform::LogStream::Out,
+                        "Unable to find free channel for sfx %d (%u times so far)\n", int(id), n);
+}
+
+void CoreAudioSoundManager::SummarizeNoChannel()
+{
+    for (unsigned int id = 0; id < kNumSounds; ++id) {
+        const uint32_t n = mNoChannelCounts[id];
+        if (n > 1 && !IsPowerOfTen(n))
+            platform::Print(platform::LogStream::Out,
+                            "Unable to find free channel for sfx %d (%u times)\n", int(id), n);
+        mNoChannelCounts[id] = 0;
+    }
 }
 
 void CoreAudioSoundManager::ReleaseSounds()

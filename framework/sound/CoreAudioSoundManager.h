@@ -60,6 +60,10 @@ protected:
     // frees it (a device that nobody else renders is pumped); once it has stopped, this thread
     // applies the instance's requests itself.
     void WaitUntilFree(int channel);
+    // A sound that found no free channel: said the first time and at every tenfold count, so
+    // that a busy board does not flood the log; SummarizeNoChannel says the totals left unsaid.
+    void NoteNoFreeChannel(unsigned int id);
+    void SummarizeNoChannel();
 
     bool mEnabled = false;
     platform::OutputUnit* mOutputUnit = nullptr;
@@ -68,6 +72,7 @@ protected:
     CoreAudioSoundBuffer mSounds[kNumSounds];
     std::atomic<double> mSfxVolume{0.8};
     platform::SpinLock mChannelLocks[kNumChannels];
+    uint32_t mNoChannelCounts[kNumSounds] = {};
 };
 
 } // namespace Kova

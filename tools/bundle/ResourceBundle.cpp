@@ -21,7 +21,7 @@
 #include "tools/writers/PvrWriter.h"
 #include "tools/writers/PvrtcEncoder.h"
 #include "tools/writers/ResourceMapWriter.h"
-#include "tools/writers/SoundWriter.h"
+#include "tools/bundle/BundleSounds.h"
 #include "tools/writers/TextureFileWriter.h"
 #include "tools/writers/TgaWriter.h"
 
@@ -524,7 +524,7 @@ bool WriteSizedResources(const std::string& bundle, const ResourceList& list,
             Writers::MapSound rec;
             rec.id = e.name;
             rec.group = e.owner;
-            rec.path = "sounds/" + e.name + ".wav";
+            rec.path = BundleSoundPath(e.name);
             maps->sounds.push_back(rec);
         }
     }
@@ -559,24 +559,6 @@ bool WriteSizedResources(const std::string& bundle, const ResourceList& list,
         maps->atlases.push_back(rec);
     }
     return true;
-}
-
-// A short fading tone, each sound a fortieth of an octave above the one before.
-bool WriteTone(const std::string& path, int step, std::string* error)
-{
-    constexpr double kRate = 22050;
-    const size_t frames = static_cast<size_t>(kRate * 0.12);
-    std::vector<float> samples =
-        Writers::SineWave(220.0 * std::pow(2.0, step / 40.0), kRate, frames, 1, 0.4f);
-    for (size_t i = 0; i < frames; ++i)
-        samples[i] *= 1.0f - static_cast<float>(i) / static_cast<float>(frames);
-    Writers::SoundFile sound;
-    sound.format = platform::StreamFormat::LinearPCM(kRate, 1, 16);
-    sound.data = Writers::EncodePcm(samples, sound.format);
-    sound.validFrames = static_cast<int64_t>(frames);
-    if (Writers::WriteWavFile(path, sound))
-        return true;
-    return Fail(error, "cannot write " + path);
 }
 
 } // namespace
@@ -706,10 +688,9 @@ bool WriteResourceBundle(const std::string& bundle, const ResourceList& list,
     std::thread large(writeSize, 1);
     writeSize(0);
     Result sounds{true, {}};
-    int step = 0;
     for (const ResEntry& e : list.entries)
         if (sounds.ok && e.kind == ResKind::Sound)
-            sounds.ok = WriteTone(bundle + "sounds/" + e.name + ".wav", step++, &sounds.error);
+            sounds.ok = WriteBundleSound(bundle, e.name, &sounds.error);
     large.join();
     for (const Result& r : {results[0], results[1], sounds})
         if (!r.ok)

@@ -1,6 +1,6 @@
 // The placeholder bundle's named resources, from the resource list: the five resource maps for
 // each screen size, a labelled picture in its own colour for every image and atlas (sub-images
-// laid out inside their atlases), a short tone of its own for every sound and every font
+// laid out inside their atlases), every sound made for what it names (BundleSounds.h) and every font
 // rasterised at its own size.
 #pragma once
 

@@ -127,6 +127,33 @@ TEST_F(SoundManagerTest, ThirtyTwoHeldInstancesExhaustTheChannels)
         instance->Release();
 }
 
+TEST_F(SoundManagerTest, ARepeatedNoChannelWarningIsSaidOnceWithItsCount)
+{
+    std::vector<SoundInstance*> held;
+    for (int i = 0; i < 32; ++i) {
+        held.push_back(mManager.GetSoundInstance(kTone));
+        held.back()->Play(true, false);
+    }
+    mSounds.Render(0.05);
+    platform::LogCapture log;
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(mManager.GetSoundInstance(kTone), nullptr);
+    EXPECT_EQ(log.Text(), "Unable to find free channel for sfx 3\n"
+                          "Unable to find free channel for sfx 3 (10 times so far)\n");
+    log.Clear();
+    for (SoundInstance* instance : held)
+        instance->Release();
+    mManager.Enable(false); // the output goes: what was left unsaid is said
+    EXPECT_EQ(log.Text(), "Unable to find free channel for sfx 3 (12 times)\n");
+    log.Clear();
+    mManager.Enable(true);
+    for (int i = 0; i < 32; ++i)
+        mManager.GetSoundInstance(kTone)->Play(true, true);
+    mSounds.Render(0.05);
+    EXPECT_EQ(mManager.GetSoundInstance(kTone), nullptr);
+    EXPECT_EQ(log.Text(), "Unable to find free channel for sfx 3\n"); // counted afresh
+}
+
 struct Change {
     const char* name;
     std::function<void(TestManager&, SoundInstance*)> apply;

@@ -1,0 +1,269 @@
+// The bundle's sounds as the game reads them: one for every name of the resource list, each
+// telling itself apart from the others while a family's members stay close, at its kind's
+// level, without clicks, looping without a seam where the game loops it. The listening sheet
+// (build-test/listening/: every sound as a WAV, a spectrogram per sound and a contact sheet of
+// them all) is written for a person to look at and listen to.
+#include "tools/bundle/BundleSounds.h"
+#include "tools/bundle/SoundSynthesis.h"
+
+#include "platform/audio/AudioFile.h"
+#include "platform/audio/PacketDecoder.h"
+#include "tests/support/GeneratedBundle.h"
+#include "tests/tools/bundle/SoundFingerprint.h"
+#include "tools/writers/SoundWriter.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <unistd.h>
+
+namespace {
+
+// Sounds of different names lie at least this far apart; a family's members at least the
+// second (a listener hears them differ).
+constexpr double kApart = 0.5;
+constexpr double kAudiblyDifferent = 0.2;
+
+struct BundleSound {
+    std::string name;
+    Bundle::SoundKind kind;
+    bool loops;
+    std::string file;
+    std::vector<float> samples; // decoded from the file, as the game plays it
+    soundtest::Fingerprint print;
+};
+
+// The whole of a file's packets through the game's reader and decoder (left channel).
+std::vector<float> Decode(const std::string& path, uint32_t* formatId)
+{
+    platform::AudioFile* file = nullptr;
+    if (platform::AudioFile::Open(path, &file) != platform::kAudioOK)
+        return {};
+    const platform::StreamFormat format = file->Format();
+    *formatId = format.formatId;
+    const uint32_t count = uint32_t(file->PacketCount());
+    std::vector<uint8_t> data(size_t(count) * format.bytesPerPacket);
+    uint32_t bytes = uint32_t(data.size()), packets = count;
+    const platform::AudioStatus status =
+        file->ReadPackets(false, &bytes, nullptr, 0, &packets, data.data());
+    platform::AudioFile::Close(file);
+    if (status != platform::kAudioOK || packets != count || count == 0)
+        return {};
+    const uint32_t frames = packets * format.framesPerPacket;
+    std::vector<float> stereo(2 * size_t(frames)), left(frames);
+    const void* planes[1] = {data.data()};
+    platform::PacketDecoder(format).Decode(planes, 0, frames, stereo.data());
+    for (size_t i = 0; i < frames; ++i)
+        left[i] = stereo[2 * i];
+    return left;
+}
+
+std::string Stem(std::string name)
+{
+    while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back())))
+        name.pop_back();
+    if (!name.empty() && name.back() == '_')
+        name.pop_back();
+    return name;
+}
+
+class BundleSoundsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const auto dir = std::filesystem::temp_directory_path() /
+                         ("kova-sounds-" + std::to_string(::getpid()) + "/");
+        std::filesystem::create_directories(dir / "sounds");
+        for (const Bundle::ResEntry& e : testsupport::GamesResourceList().entries) {
+            if (e.kind != Bundle::ResKind::Sound)
+                continue;
+            BundleSound s;
+            s.name = e.name;
+            std::string error;
+            if (!Bundle::WriteBundleSound(dir.string(), e.name, &error)) {
+                sFailures.push_back(e.name + ": " + error);
+                continue;
+            }
+            Bundle::DesignedSound designed;
+            Bundle::DesignSound(e.name, &designed);
+            s.kind = designed.kind;
+            s.loops = designed.loops;
+            s.file = Bundle::BundleSoundPath(e.name);
+            uint32_t formatId = 0;
+            s.samples = Decode((dir / s.file).string(), &formatId);
+            sFormats[s.file.substr(s.file.size() - 4) +
+                     (formatId == platform::kAudioFormatIMA4 ? " ima4" : " lpcm")]++;
+            if (s.samples.empty()) {
+                sFailures.push_back(e.name + ": the game's reader cannot read " + s.file);
+                continue;
+            }
+            s.print = soundtest::FingerprintOf(s.samples);
+            sSounds.push_back(std::move(s));
+        }
+        std::filesystem::remove_all(dir);
+    }
+
+    static inline std::vector<BundleSound> sSounds;
+    static inline std::vector<std::string> sFailures;
+    static inline std::map<std::string, int> sFormats;
+};
+
+TEST_F(BundleSoundsTest, EveryListedSoundIsMadeAndReadInEachFormat)
+{
+    EXPECT_TRUE(sFailures.empty()) << sFailures.front();
+    EXPECT_EQ(sSounds.size(), 163u);
+    EXPECT_EQ(Bundle::DesignedSoundNames().size(), sSounds.size()); // no recipe unused
+    EXPECT_GT(sFormats[".caf ima4"], 100);
+    EXPECT_GT(sFormats[".caf lpcm"], 0);
+    EXPECT_GT(sFormats[".wav lpcm"], 0);
+}
+
+TEST_F(BundleSoundsTest, NoTwoNamesSoundAlikeWhileFamiliesStayClose)
+{
+    const std::vector<BundleSound>& all = sSounds;
+    for (size_t i = 0; i < all.size(); ++i) {
+        double nearestKin = 1e9, nearestOther = 1e9;
+        std::string other;
+        for (size_t j = 0; j < all.size(); ++j) {
+            if (i == j)
+                continue;
+            const double d = soundtest::Distance(all[i].print, all[j].print);
+            if (Stem(all[i].name) == Stem(all[j].name)) {
+                nearestKin = std::min(nearestKin, d);
+                EXPECT_GE(d, kAudiblyDifferent) << all[i].name << " and " << all[j].name;
+            } else if (d < nearestOther) {
+                nearestOther = d;
+                other = all[j].name;
+            }
+        }
+        EXPECT_GE(nearestOther, kApart) << all[i].name << " sounds like " << other;
+        if (nearestKin < 1e9) {
+            EXPECT_LT(nearestKin, nearestOther)
+                << all[i].name << " is nearer to " << other << " than to its own family";
+        }
+    }
+}
+
+TEST_F(BundleSoundsTest, LevelsLengthsEndsAndSeams)
+{
+    for (const BundleSound& s : sSounds) {
+        SCOPED_TRACE(s.name);
+        float peak = 0;
+        for (float v : s.samples)
+            peak = std::max(peak, std::abs(v));
+        EXPECT_NEAR(20 * std::log10(peak), Bundle::KindPeakDb(s.kind), 1.0);
+        EXPECT_GE(s.print.seconds, 0.04);
+        EXPECT_LE(s.print.seconds, 4.5);
+        const size_t n = s.samples.size();
+        if (!s.loops) {
+            // Silence at both ends: no click as the sound starts or stops.
+            EXPECT_LT(std::abs(s.samples[0]), 0.01f);
+            EXPECT_LT(std::abs(s.samples[n - 1]), 0.01f);
+            continue;
+        }
+        EXPECT_EQ(n % platform::kIMA4FramesPerPacket, 0u) << "no padding plays at the seam";
+        // The seam's step is no bigger than the steps the sound takes anyway, and a steady bed's
+        // loudness runs on across it.
+        std::vector<float> steps;
+        for (size_t i = 1; i < n; ++i)
+            steps.push_back(std::abs(s.samples[i] - s.samples[i - 1]));
+        std::sort(steps.begin(), steps.end());
+        EXPECT_LE(std::abs(s.samples[0] - s.samples[n - 1]), steps[steps.size() * 999 / 1000]);
+        if (s.kind != Bundle::SoundKind::Ambience)
+            continue; // a rhythm is as loud at its seam as its beat is there
+        const size_t w = size_t(0.05 * soundtest::kRate);
+        double before = 0, after = 0;
+        for (size_t i = 0; i < w; ++i) {
+            before += double(s.samples[n - 1 - i]) * s.samples[n - 1 - i];
+            after += double(s.samples[i]) * s.samples[i];
+        }
+        EXPECT_NEAR(10 * std::log10(after / before), 0.0, 4.0);
+    }
+}
+
+TEST(SoundSynthesis, EveryBuildMakesTheSameSamples)
+{
+    for (const char* name : {"SOUND_READYSETPLANT", "SOUND_GROAN3", "SOUND_RAIN"}) {
+        Bundle::DesignedSound a, b;
+        ASSERT_TRUE(Bundle::DesignSound(name, &a));
+        ASSERT_TRUE(Bundle::DesignSound(name, &b));
+        EXPECT_EQ(a.samples, b.samples) << name;
+    }
+    Bundle::DesignedSound none;
+    EXPECT_FALSE(Bundle::DesignSound("SOUND_NOTHING", &none));
+}
+
+// ---- The listening sheet ----------------------------------------------------------------------
+
+constexpr int kSpecWidth = 360, kSpecHeight = 128, kLabel = 16;
+
+// A spectrogram of 128 frequency rows (0 to 11 kHz) over the sound's length, dB coloured.
+cairo_surface_t* SpectrogramPicture(const std::vector<float>& samples)
+{
+    const auto rows = soundtest::Spectrogram(samples, 256);
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSpecWidth, kSpecHeight);
+    uint8_t* px = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int x = 0; x < kSpecWidth; ++x) {
+        const auto& row = rows[std::min(rows.size() - 1, rows.size() * size_t(x) / kSpecWidth)];
+        for (int y = 0; y < kSpecHeight; ++y) {
+            const double p = row[size_t(kSpecHeight - 1 - y)];
+            const double level = std::clamp((10 * std::log10(p + 1e-12) + 40) / 70, 0.0, 1.0);
+            uint32_t* out = reinterpret_cast<uint32_t*>(px + y * stride) + x;
+            const uint32_t r = uint32_t(255 * std::min(1.0, level * 1.6)),
+                           g = uint32_t(255 * std::clamp(level * 1.6 - 0.6, 0.0, 1.0)),
+                           b = uint32_t(255 *
+                                        std::clamp(0.5 - std::abs(level - 0.3) * 1.5, 0.0, 1.0));
+            *out = (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+TEST_F(BundleSoundsTest, WritesTheListeningSheet)
+{
+    const std::string dir = std::string(KOVA_TEST_BINARY_DIR) + "/listening/";
+    std::filesystem::create_directories(dir + "spectrograms");
+    constexpr int kColumns = 6;
+    const int count = int(sSounds.size());
+    const int rowsOfSheet = (count + kColumns - 1) / kColumns;
+    cairo_surface_t* sheet = cairo_image_surface_create(
+        CAIRO_FORMAT_RGB24, kColumns * (kSpecWidth + 4), rowsOfSheet * (kSpecHeight + kLabel + 4));
+    cairo_t* cr = cairo_create(sheet);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.12);
+    cairo_paint(cr);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 12);
+    for (int i = 0; i < count; ++i) {
+        const BundleSound& s = sSounds[size_t(i)];
+        Writers::SoundFile wav;
+        wav.format = platform::StreamFormat::LinearPCM(Bundle::kSoundRate, 1, 16);
+        wav.data = Writers::EncodePcm(s.samples, wav.format);
+        EXPECT_TRUE(Writers::WriteWavFile(dir + s.name + ".wav", wav)) << s.name;
+        cairo_surface_t* picture = SpectrogramPicture(s.samples);
+        EXPECT_EQ(
+            cairo_surface_write_to_png(picture, (dir + "spectrograms/" + s.name + ".png").c_str()),
+            CAIRO_STATUS_SUCCESS);
+        const double x = (i % kColumns) * (kSpecWidth + 4) + 2,
+                     y = (i / kColumns) * (kSpecHeight + kLabel + 4) + 2;
+        cairo_set_source_surface(cr, picture, x, y + kLabel);
+        cairo_paint(cr);
+        cairo_surface_destroy(picture);
+        char label[96];
+        std::snprintf(label, sizeof label, "%s  %.2f s%s", s.name.c_str() + 6, s.print.seconds,
+                      s.loops ? "  (loops)" : "");
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_move_to(cr, x + 2, y + kLabel - 4);
+        cairo_show_text(cr, label);
+    }
+    cairo_destroy(cr);
+    EXPECT_EQ(cairo_surface_write_to_png(sheet, (dir + "contact_sheet.png").c_str()),
+              CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(sheet);
+}
+
+} // namespace
