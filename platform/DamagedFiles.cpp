@@ -12,6 +12,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/Folders.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -69,7 +70,11 @@ void TellSaveFailed(const std::string& path, int error)
             return;
         gSaveFailureTold = true;
     }
-    AddFileNotice(kSaveFailedStart + path + " could not be written (" + reason + ").");
+    // The player's own folder is known to the player; a long path would not fit the box.
+    const std::string documents = DocumentsDir();
+    const std::string shown =
+        path.compare(0, documents.size(), documents) == 0 ? path.substr(documents.size()) : path;
+    AddFileNotice(kSaveFailedStart + shown + " could not be written (" + reason + ").");
 }
 
 bool IsSaveFailedNotice(const std::string& sentence)

@@ -19,7 +19,8 @@ std::string DamagedName(const std::string& path);
 bool SetAsideDamaged(const std::string& path, const char* what);
 
 // A save of the player's that failed: logged each time with the file and the system's reason
-// (an errno value), and told to the player the first time in a run, which names that file.
+// (an errno value), and told to the player the first time in a run, naming that file (within
+// the Documents folder when it lies there).
 void TellSaveFailed(const std::string& path, int error);
 // Whether a waiting sentence is the one TellSaveFailed gives.
 bool IsSaveFailedNotice(const std::string& sentence);

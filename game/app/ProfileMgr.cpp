@@ -29,10 +29,13 @@ std::string CapName(const std::string& name)
                                                    : name;
 }
 
-// The digits of a profile id at `pos`, then `rest` and nothing more; false for any other shape.
-// Ids above kMaxProfileId are no profile's: the saved battles' names print them as ints.
+// The digits of a profile id at `pos`, as the game prints them (no leading zero), then `rest`
+// and nothing more; false for any other shape. Ids above kMaxProfileId are no profile's: the
+// saved battles' names print them as ints.
 bool ReadId(const std::string& name, size_t pos, const char* rest, unsigned long* id)
 {
+    if (pos >= name.size() || name[pos] == '0')
+        return false;
     size_t end = pos;
     while (end < name.size() && name[end] >= '0' && name[end] <= '9' && end - pos < 10)
         ++end;

@@ -721,8 +721,9 @@ TEST_F(ProfileTest, FailedWritesAreReported)
     // The player is told once, with the first file and the system's reason.
     const std::vector<std::string> notices = platform::TakeFileNotices();
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0], "Progress could not be saved: " + ProfileMgr::ListFileName() +
-                              " could not be written (Is a directory).");
+    EXPECT_EQ(notices[0],
+              "Progress could not be saved: userdata/users.dat could not be written (Is a "
+              "directory).");
     platform::ForgetSaveFailureTold();
 }
 
