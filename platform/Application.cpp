@@ -24,6 +24,11 @@ namespace {
 
 Host* gHost = nullptr;
 
+// The files written straight into the Documents folder, besides the preferences: the local
+// achievements store and the game's note that the player was told of the game service.
+constexpr const char* kGameCenterStoreFile = "gamecenter_achievements.txt";
+constexpr const char* kGameCenterNoticeFile = "game_center.dat";
+
 void Configure(const Options& o)
 {
     if (o.quiet)
@@ -35,9 +40,16 @@ void Configure(const Options& o)
     MakeDirs(DocumentsDir());
     const std::string prefs =
         o.prefsFile.empty() ? DocumentsDir() + "preferences.dat" : o.prefsFile;
-    // A run killed between a replacing writer's create and rename leaves its temporary file.
-    RemoveLeftoverTemporaries(DocumentsDir());
-    RemoveLeftoverTemporaries(prefs.substr(0, prefs.find_last_of('/') + 1));
+    // A run killed between a replacing writer's create and rename leaves its temporary file;
+    // only those of the files written here go, whatever else shares the folders.
+    const size_t slash = prefs.find_last_of('/');
+    const std::string prefsFolder = slash == std::string::npos ? "./" : prefs.substr(0, slash + 1);
+    const std::string prefsName = prefs.substr(slash + 1);
+    RemoveLeftoverTemporaries(prefsFolder,
+                              [&](const std::string& target) { return target == prefsName; });
+    RemoveLeftoverTemporaries(DocumentsDir(), [](const std::string& target) {
+        return target == kGameCenterNoticeFile || target == kGameCenterStoreFile;
+    });
     SetPreferencesFile(prefs);
     SetScreenSize(o.screenWidth, o.screenHeight);
     SetStartupOrientation(int(o.orientation));
@@ -45,7 +57,7 @@ void Configure(const Options& o)
         SetPreferredLanguage(o.language);
     SetNetworkReachable(o.online);
     GameCenter::Shared().SetAvailable(o.gameCenter);
-    GameCenter::Shared().SetStoreFile(DocumentsDir() + "gamecenter_achievements.txt");
+    GameCenter::Shared().SetStoreFile(DocumentsDir() + kGameCenterStoreFile);
 }
 
 } // namespace

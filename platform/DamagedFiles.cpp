@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
 
+#include "platform/Folders.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -19,6 +21,8 @@ namespace {
 
 std::mutex gNoticesMutex;
 std::vector<std::string> gNotices;
+bool gSaveFailureTold = false;
+constexpr const char* kSaveFailedStart = "Progress could not be saved: ";
 
 } // namespace
 
@@ -54,6 +58,34 @@ void AddFileNotice(const std::string& sentence)
     std::lock_guard<std::mutex> lock(gNoticesMutex);
     if (std::find(gNotices.begin(), gNotices.end(), sentence) == gNotices.end())
         gNotices.push_back(sentence);
+}
+
+void TellSaveFailed(const std::string& path, int error)
+{
+    const char* reason = std::strerror(error != 0 ? error : EIO);
+    Log(LogLevel::Warning, "could not save %s: %s", path.c_str(), reason);
+    {
+        std::lock_guard<std::mutex> lock(gNoticesMutex);
+        if (gSaveFailureTold)
+            return;
+        gSaveFailureTold = true;
+    }
+    // The player's own folder is known to the player; a long path would not fit the box.
+    const std::string documents = DocumentsDir();
+    const std::string shown =
+        path.compare(0, documents.size(), documents) == 0 ? path.substr(documents.size()) : path;
+    AddFileNotice(kSaveFailedStart + shown + " could not be written (" + reason + ").");
+}
+
+bool IsSaveFailedNotice(const std::string& sentence)
+{
+    return sentence.compare(0, std::strlen(kSaveFailedStart), kSaveFailedStart) == 0;
+}
+
+void ForgetSaveFailureTold()
+{
+    std::lock_guard<std::mutex> lock(gNoticesMutex);
+    gSaveFailureTold = false;
 }
 
 std::vector<std::string> TakeFileNotices()

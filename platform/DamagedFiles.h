@@ -18,7 +18,16 @@ std::string DamagedName(const std::string& path);
 // under the name, so a writer can make it anew.
 bool SetAsideDamaged(const std::string& path, const char* what);
 
-// What the player is to be told about damaged files, one sentence each; a sentence already
+// A save of the player's that failed: logged each time with the file and the system's reason
+// (an errno value), and told to the player the first time in a run, naming that file (within
+// the Documents folder when it lies there).
+void TellSaveFailed(const std::string& path, int error);
+// Whether a waiting sentence is the one TellSaveFailed gives.
+bool IsSaveFailedNotice(const std::string& sentence);
+// For tests: the next failed save is told again, as in a new run.
+void ForgetSaveFailureTold();
+
+// What the player is to be told about damaged files and failed saves, one sentence each; a sentence already
 // waiting is not added again.
 void AddFileNotice(const std::string& sentence);
 // The waiting sentences, which are then forgotten.

@@ -280,8 +280,10 @@ bool Preferences::WriteLocked()
         return true;
     std::string bytes = Encode(mValues);
     MakeDirs(mPath.substr(0, mPath.find_last_of('/') + 1));
-    if (!WriteFileReplacing(mPath, bytes.data(), bytes.size(), KeepBackup::Yes))
+    if (!WriteFileReplacing(mPath, bytes.data(), bytes.size(), KeepBackup::Yes)) {
+        TellSaveFailed(mPath, errno);
         return false;
+    }
     mChanged = false;
     ++mFileWrites;
     return true;

@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <vector>
 
 namespace platform {
 
@@ -39,7 +42,32 @@ mode_t ProcessUmask()
     return mask;
 }
 
-constexpr size_t kTemporarySuffix = 7; // ".XXXXXX"
+constexpr size_t kRandomCharacters = 6; // mkstemp's "XXXXXX"
+
+std::mutex gRefusedMutex;
+std::vector<std::string> gRefusedFolders;
+void (*gBackupStepHook)() = nullptr;
+
+bool WritesRefused(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(gRefusedMutex);
+    for (const std::string& folder : gRefusedFolders)
+        if (path.compare(0, folder.size(), folder) == 0)
+            return true;
+    return false;
+}
+
+bool IsRandomPart(const std::string& name, size_t from)
+{
+    if (name.size() != from + kRandomCharacters)
+        return false;
+    for (size_t i = from; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
 
 void SyncFolderOf(const std::string& path)
 {
@@ -62,22 +90,27 @@ bool IsRegularFile(const std::string& path)
 
 std::string BackupName(const std::string& path) { return path + ".bak"; }
 
-bool IsLeftoverTemporaryName(const std::string& name)
+const char* const kTemporaryMarker = ".kova-new-";
+
+std::string TargetOfTemporaryName(const std::string& name)
 {
-    if (name.size() <= kTemporarySuffix || name[name.size() - kTemporarySuffix] != '.')
-        return false;
-    for (size_t i = name.size() - kTemporarySuffix + 1; i < name.size(); ++i) {
-        const char c = name[i];
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-            return false;
-    }
-    // The target's own name has an extension, so a plain "notes.backup1" is not taken for one.
-    const std::string target = name.substr(0, name.size() - kTemporarySuffix);
-    const size_t dot = target.find_last_of('.');
-    return dot != std::string::npos && dot > 0 && dot + 1 < target.size();
+    const std::string marker = kTemporaryMarker;
+    if (name.size() < marker.size() + kRandomCharacters)
+        return {};
+    const size_t at = name.size() - kRandomCharacters - marker.size();
+    if (at == 0 || name.compare(at, marker.size(), marker) != 0 ||
+        !IsRandomPart(name, at + marker.size()))
+        return {};
+    std::string target = name.substr(0, at);
+    const std::string bak = BackupName("");
+    if (target.size() > bak.size() &&
+        target.compare(target.size() - bak.size(), bak.size(), bak) == 0)
+        target.resize(target.size() - bak.size());
+    return target;
 }
 
-int RemoveLeftoverTemporaries(const std::string& folder)
+int RemoveLeftoverTemporaries(const std::string& folder,
+                              const std::function<bool(const std::string&)>& isTarget)
 {
     DIR* dir = opendir(folder.c_str());
     if (!dir)
@@ -85,27 +118,42 @@ int RemoveLeftoverTemporaries(const std::string& folder)
     const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     int removed = 0;
     while (dirent* entry = readdir(dir)) {
+        const std::string target = TargetOfTemporaryName(entry->d_name);
         const std::string path = prefix + entry->d_name;
-        if (IsLeftoverTemporaryName(entry->d_name) && IsRegularFile(path) &&
-            unlink(path.c_str()) == 0)
+        if (!target.empty() && isTarget(target) && IsRegularFile(path) && unlink(path.c_str()) == 0)
             ++removed;
     }
     closedir(dir);
     return removed;
 }
 
+void RefuseWritesUnder(const std::string& folder)
+{
+    std::lock_guard<std::mutex> lock(gRefusedMutex);
+    gRefusedFolders.push_back(folder.empty() || folder.back() == '/' ? folder : folder + "/");
+}
+
+void SetBackupStepHook(void (*hook)()) { gBackupStepHook = hook; }
+
 ReplacingFile::ReplacingFile(const std::string& path, KeepBackup backup)
     : mPath(path)
     , mBackup(backup)
 {
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0)
+    if (WritesRefused(path)) {
+        Fail(EACCES);
         return;
+    }
+    std::string temp = path + kTemporaryMarker + "XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        Fail(errno);
+        return;
+    }
     // mkstemp makes the file private; a saved file gets the usual mode.
     fchmod(fd, 0644 & ~ProcessUmask());
     mFile = fdopen(fd, "wb");
     if (!mFile) {
+        Fail(errno);
         close(fd);
         unlink(temp.c_str());
         return;
@@ -126,30 +174,56 @@ bool ReplacingFile::Write(const void* data, size_t size)
     if (!mFile)
         return false;
     if (size > 0 && std::fwrite(data, 1, size, mFile) != size)
-        mFailed = true;
+        Fail(errno);
     return !mFailed;
+}
+
+bool ReplacingFile::Fail(int error)
+{
+    if (mError == 0)
+        mError = error != 0 ? error : EIO;
+    mFailed = true;
+    return false;
+}
+
+void ReplacingFile::KeepPreviousCopy()
+{
+    // A second name for the old contents, made under a temporary name and renamed over the
+    // older copy: at every moment a whole previous copy stands as NAME.bak. Readers move a
+    // damaged target aside before anything writes, so what is kept here is a good copy.
+    const std::string backup = BackupName(mPath);
+    const std::string second = backup + mTemp.substr(mPath.size());
+    if (link(mPath.c_str(), second.c_str()) != 0) {
+        // Only a killed writer of this very name leaves one; the start removes it too.
+        if (errno != EEXIST || unlink(second.c_str()) != 0 ||
+            link(mPath.c_str(), second.c_str()) != 0)
+            return;
+    }
+    if (gBackupStepHook)
+        gBackupStepHook();
+    if (std::rename(second.c_str(), backup.c_str()) != 0)
+        unlink(second.c_str());
 }
 
 bool ReplacingFile::Commit()
 {
     if (!mFile)
         return false;
-    bool ok = !mFailed && std::fflush(mFile) == 0 && !std::ferror(mFile);
-    ok = fsync(fileno(mFile)) == 0 && ok;
-    ok = std::fclose(mFile) == 0 && ok;
+    if (!mFailed && (std::fflush(mFile) != 0 || std::ferror(mFile)))
+        Fail(errno);
+    if (fsync(fileno(mFile)) != 0)
+        Fail(errno);
+    if (std::fclose(mFile) != 0)
+        Fail(errno);
     mFile = nullptr;
-    if (!ok)
+    if (mFailed)
         return false;
-    if (mBackup == KeepBackup::Yes && IsRegularFile(mPath)) {
-        // A second name for the old contents: at every moment the target or the backup holds
-        // a whole file. Readers move a damaged target aside before anything writes, so what is
-        // replaced here is a good copy.
-        const std::string backup = BackupName(mPath);
-        unlink(backup.c_str());
-        link(mPath.c_str(), backup.c_str());
-    }
+    // Where no second name can be made (a file system without links), the older copy stays the
+    // previous one and the new contents are still saved.
+    if (mBackup == KeepBackup::Yes && IsRegularFile(mPath))
+        KeepPreviousCopy();
     if (std::rename(mTemp.c_str(), mPath.c_str()) != 0)
-        return false;
+        return Fail(errno);
     mCommitted = true;
     SyncFolderOf(mPath);
     return true;
@@ -157,8 +231,15 @@ bool ReplacingFile::Commit()
 
 bool WriteFileReplacing(const std::string& path, const void* data, size_t size, KeepBackup backup)
 {
-    ReplacingFile file(path, backup);
-    return file.Write(data, size) && file.Commit();
+    int error = 0;
+    {
+        ReplacingFile file(path, backup);
+        if (file.Write(data, size) && file.Commit())
+            return true;
+        error = file.Error();
+    }
+    errno = error != 0 ? error : EIO;
+    return false;
 }
 
 } // namespace platform

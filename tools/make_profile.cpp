@@ -21,13 +21,21 @@
 #include "game/app/ProfileMgr.h"
 #include "game/app/VersionInfo.h"
 #include "game/minigames/ZenGarden.h"
+#include "platform/Clock.h"
 #include "platform/Folders.h"
+#include "platform/WallClock.h"
 #include "tools/bundle/BundleVersion.h"
 
 namespace {
 // The placeholder bundle's version: a profile of an older one would load as migrated, which
 // drops the fields written after the garden's (the shop's state among them).
 int BundleRunningVersion() { return GetVersionIDForString(Bundle::kBundleShortVersionWide); }
+
+// The clocks read as a headless run of the game starts (an hour after the device started, on
+// 1 January 2026), so that the stamps the profile takes (its reset clock, the list's update
+// time) are the same in every folder made, as the same script's runs leave them.
+int64_t StartClockNanos() { return int64_t(3600) * 1000000000; }
+int64_t StartWallClockSeconds() { return 1767225600; }
 
 // A whole number in [low, high], or false.
 bool ParseInt(const char* text, long low, long high, long& out)
@@ -74,6 +82,8 @@ int main(int argc, char** argv)
     if (next < argc && std::strncmp(argv[next], "--", 2) != 0)
         name = argv[next++];
     platform::SetDocumentsDir(platform::WithTrailingSlash(argv[1]));
+    platform::SetClockSource(&StartClockNanos);
+    platform::SetWallClockSource(&StartWallClockSeconds);
     gPlayerInfoHost.mRunningVersion = BundleRunningVersion;
     ProfileMgr profiles;
     PlayerInfo* profile = profiles.AddProfile(name);

@@ -3,6 +3,7 @@
 #include "game/app/GameMode.h"
 #include "game/menus/StoreItem.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -233,7 +234,7 @@ bool PlayerInfo::SaveDetails()
     if (platform::WriteFileReplacing(path, writer.GetDataPtr(), writer.GetDataLen(),
                                      platform::KeepBackup::Yes))
         return true;
-    platform::Log(platform::LogLevel::Warning, "could not write the profile file %s", path.c_str());
+    platform::TellSaveFailed(path, errno);
     return false;
 }
 
@@ -280,15 +281,17 @@ void PlayerInfo::LoadDetails()
     bool missing;
     if (ReadDetailsCopy(*this, path, &missing))
         return;
-    platform::SetAsideDamaged(path, "profile file");
+    const bool setAside = platform::SetAsideDamaged(path, "profile file");
     const std::string backup = platform::BackupName(path);
     if (ReadDetailsCopy(*this, backup, &missing) && !missing) {
         platform::Log(platform::LogLevel::Warning, "the profile was read from the previous copy %s",
                       backup.c_str());
-        platform::AddFileNotice(Kova::StrFormat(
-            "The profile of %s was damaged; its previous copy was restored.", mName.c_str()));
         // Back under its own name at once, so a start after a kill still finds it.
-        SaveDetails();
+        const bool restored = setAside && SaveDetails();
+        platform::AddFileNotice(Kova::StrFormat(
+            restored ? "The profile of %s was damaged; its previous copy was restored."
+                     : "The profile of %s was damaged; its previous copy is used for now.",
+            mName.c_str()));
         return;
     }
     Reset();

@@ -4,7 +4,9 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <set>
+#include <vector>
 
 #include "framework/app/KovaAppBase.h"
 #include "framework/ios/PlatformServices.h"
@@ -27,33 +29,57 @@ std::string CapName(const std::string& name)
                                                    : name;
 }
 
-// The profile id in "user<id>.dat" or "game<id>_<mode>.dat"; false for any other name.
-bool ProfileIdOfFile(const std::string& name, unsigned long* id)
+// The digits of a profile id at `pos`, as the game prints them (no leading zero), then `rest`
+// and nothing more; false for any other shape. Ids above kMaxProfileId are no profile's: the
+// saved battles' names print them as ints.
+bool ReadId(const std::string& name, size_t pos, const char* rest, unsigned long* id)
 {
-    size_t pos;
-    if (name.compare(0, 4, "user") == 0)
-        pos = 4;
-    else if (name.compare(0, 4, "game") == 0)
-        pos = 4;
-    else
+    if (pos >= name.size() || name[pos] == '0')
         return false;
     size_t end = pos;
     while (end < name.size() && name[end] >= '0' && name[end] <= '9' && end - pos < 10)
         ++end;
-    if (end == pos)
-        return false;
-    const std::string rest = name.substr(end);
-    if (rest != ".dat" && rest[0] != '_')
+    if (end == pos || name.compare(end, std::string::npos, rest) != 0)
         return false;
     *id = std::stoul(name.substr(pos, end - pos));
-    return true;
+    return *id != 0 && *id <= ProfileMgr::kMaxProfileId;
 }
 
 // The id of a details file "user<id>.dat"; false for any other name.
 bool ProfileIdOfDetailsFile(const std::string& name, unsigned long* id)
 {
-    return name.compare(0, 4, "user") == 0 && name.size() > 8 &&
-           name.compare(name.size() - 4, 4, ".dat") == 0 && ProfileIdOfFile(name, id);
+    return name.compare(0, 4, "user") == 0 && ReadId(name, 4, ".dat", id);
+}
+
+// The profile id of "user<id>.dat" or of a saved battle "game<id>_<mode>.dat"; false otherwise.
+bool ProfileIdOfFile(const std::string& name, unsigned long* id)
+{
+    if (ProfileIdOfDetailsFile(name, id))
+        return true;
+    if (name.compare(0, 4, "game") != 0)
+        return false;
+    const size_t underscore = name.find('_');
+    unsigned long mode;
+    return underscore != std::string::npos && ReadId(name.substr(0, underscore + 1), 4, "_", id) &&
+           (name.compare(underscore + 1, std::string::npos, "0.dat") == 0 ||
+            ReadId(name, underscore + 1, ".dat", &mode));
+}
+
+std::string UserdataDir() { return Kova::GetDocumentsDir() + "userdata"; }
+
+// The ids of the details files present.
+std::set<unsigned long> DetailsFileIds()
+{
+    std::set<unsigned long> ids;
+    if (DIR* dir = opendir(UserdataDir().c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            unsigned long id;
+            if (ProfileIdOfDetailsFile(entry->d_name, &id))
+                ids.insert(id);
+        }
+        closedir(dir);
+    }
+    return ids;
 }
 
 } // namespace
@@ -92,15 +118,27 @@ PlayerInfo* ProfileMgr::GetAnyProfile()
 
 void ProfileMgr::RaiseNextIdAboveFiles()
 {
-    DIR* dir = opendir((Kova::GetDocumentsDir() + "userdata").c_str());
-    if (!dir)
-        return;
-    while (dirent* entry = readdir(dir)) {
-        unsigned long id;
-        if (ProfileIdOfFile(entry->d_name, &id) && id >= mNextProfileId && id < 0xFFFFFFFFul)
-            mNextProfileId = (unsigned int)id + 1;
+    std::set<unsigned long> used;
+    for (const auto& [name, profile] : mProfileMap)
+        used.insert(profile.mId);
+    if (DIR* dir = opendir(UserdataDir().c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            unsigned long id;
+            if (ProfileIdOfFile(entry->d_name, &id))
+                used.insert(id);
+        }
+        closedir(dir);
     }
-    closedir(dir);
+    if (!used.empty() && *used.rbegin() >= mNextProfileId)
+        mNextProfileId = (unsigned int)*used.rbegin() + 1;
+    if (mNextProfileId <= kMaxProfileId)
+        return;
+    // Every id up to the top has been handed out once: the lowest one free again, never a wrap
+    // to 0 or onto a profile's files.
+    mNextProfileId = 0;
+    for (unsigned long id = 1; id <= kMaxProfileId && mNextProfileId == 0; ++id)
+        if (!used.count(id))
+            mNextProfileId = (unsigned int)id;
 }
 
 PlayerInfo* ProfileMgr::AddProfile(const std::string& requested)
@@ -112,7 +150,8 @@ PlayerInfo* ProfileMgr::AddProfile(const std::string& requested)
     RaiseNextIdAboveFiles();
     PlayerInfo& profile = it->second;
     profile.mName = name;
-    profile.mId = mNextProfileId++;
+    profile.mId = mNextProfileId;
+    mNextProfileId = mNextProfileId < kMaxProfileId ? mNextProfileId + 1 : kMaxProfileId + 1;
     profile.mUseSeq = mNextUseSeq++;
     DeleteOldProfiles();
     // The new profile has the highest use sequence, so it is never the one evicted.
@@ -180,15 +219,22 @@ void ProfileMgr::SyncState(Kova::DataSync& sync)
 
     if (Kova::DataReader* reader = sync.GetReader()) {
         mProfileMap.clear();
+        mRepeatedEntry = false;
         const unsigned int count = reader->ReadShort();
         unsigned int maxId = 0, maxUseSeq = 0;
+        std::set<unsigned int> ids;
         for (unsigned int i = 0; i < count; ++i) {
             PlayerInfo profile;
             profile.SyncSummary(sync);
-            if (profile.mId > maxId)
+            if (profile.mId > maxId && profile.mId <= kMaxProfileId)
                 maxId = profile.mId;
             if (profile.mUseSeq > maxUseSeq)
                 maxUseSeq = profile.mUseSeq;
+            // No save writes an id twice: two names would share one profile's files.
+            if (!ids.insert(profile.mId).second) {
+                mRepeatedEntry = true;
+                continue;
+            }
             const std::string key = profile.mName;
             mProfileMap.erase(key);
             mProfileMap.emplace(key, profile);
@@ -213,7 +259,7 @@ bool ProfileMgr::Save()
     if (platform::WriteFileReplacing(path, writer.GetDataPtr(), writer.GetDataLen(),
                                      platform::KeepBackup::Yes))
         return true;
-    platform::Log(platform::LogLevel::Warning, "could not write the profile list %s", path.c_str());
+    platform::TellSaveFailed(path, errno);
     return false;
 }
 
@@ -237,70 +283,102 @@ bool ProfileMgr::ReadListCopy(const std::string& path)
     } catch (const Kova::DataReaderException&) {
         whole = false;
     }
-    whole = whole && !reader.CanReadBytes(1);
+    whole = whole && !reader.CanReadBytes(1) && !mRepeatedEntry;
     for (auto it = mProfileMap.begin(); it != mProfileMap.end();) {
         const bool valid = !it->first.empty() && it->first.size() <= kMaxNameBytes &&
-                           it->second.mId != 0 && it->second.mId != 0xFFFFFFFFu;
+                           it->second.mId != 0 && it->second.mId <= kMaxProfileId;
         whole = whole && valid;
         it = valid ? std::next(it) : mProfileMap.erase(it);
     }
     return whole;
 }
 
-void ProfileMgr::RebuildFromFiles(const ProfileMap& salvaged)
+std::string ProfileMgr::FreeName(const std::string& wanted) const
 {
-    std::set<unsigned long> ids;
-    if (DIR* dir = opendir((Kova::GetDocumentsDir() + "userdata").c_str())) {
-        while (dirent* entry = readdir(dir)) {
-            unsigned long id;
-            if (ProfileIdOfDetailsFile(entry->d_name, &id) && id != 0 && id < 0xFFFFFFFFul)
-                ids.insert(id);
-        }
-        closedir(dir);
+    const std::string base = CapName(wanted);
+    std::string name = base;
+    for (int n = 2; mProfileMap.count(name); ++n) {
+        const std::string tail = Kova::StrFormat(" (%d)", n);
+        name = base.substr(0, std::min(base.size(), kMaxNameBytes - tail.size())) + tail;
     }
-    Clear();
-    unsigned int maxUseSeq = 0;
-    for (unsigned long id : ids) {
+    return name;
+}
+
+int ProfileMgr::AddUnlistedProfiles(const ProfileMap& salvaged)
+{
+    std::set<unsigned long> listed;
+    for (const auto& [name, profile] : mProfileMap)
+        listed.insert(profile.mId);
+    // Salvaged names first, so a "Player N" given to another id never takes a player's name.
+    std::vector<PlayerInfo> unlisted;
+    for (unsigned long id : DetailsFileIds()) {
+        if (listed.count(id))
+            continue;
         PlayerInfo profile;
         profile.mId = (unsigned int)id;
         for (const auto& [name, known] : salvaged)
             if (known.mId == id)
                 profile.mName = known.mName, profile.mUseSeq = known.mUseSeq;
-        if (profile.mName.empty() || mProfileMap.count(profile.mName))
-            profile.mName = Kova::StrFormat("Player %lu", id);
-        if (!mProfileMap.try_emplace(profile.mName, profile).second)
-            continue;
-        mNextProfileId = std::max(mNextProfileId, profile.mId + 1);
-        maxUseSeq = std::max(maxUseSeq, profile.mUseSeq);
+        unlisted.push_back(profile);
     }
-    mNextUseSeq = maxUseSeq + 1;
+    std::stable_partition(unlisted.begin(), unlisted.end(),
+                          [](const PlayerInfo& p) { return !p.mName.empty(); });
+    for (PlayerInfo& profile : unlisted) {
+        profile.mName = FreeName(profile.mName.empty() ? Kova::StrFormat("Player %u", profile.mId)
+                                                       : profile.mName);
+        mNextProfileId = std::max(mNextProfileId, profile.mId + 1);
+        mNextUseSeq = std::max(mNextUseSeq, profile.mUseSeq + 1);
+        mProfileMap.emplace(profile.mName, profile);
+    }
+    return int(unlisted.size());
 }
 
 void ProfileMgr::Load()
 {
     if (!Kova::gKovaAppBase)
         return;
+    // A start after a kill mid-save: the temporary files of the list, the profiles and the
+    // saved battles go, and nothing else of the folder.
+    platform::RemoveLeftoverTemporaries(UserdataDir(), [](const std::string& target) {
+        unsigned long id;
+        return target == "users.dat" || ProfileIdOfFile(target, &id);
+    });
     const std::string path = ListFileName();
     if (platform::FileIsMissing(path) || ReadListCopy(path))
         return;
     ProfileMap salvaged = mProfileMap;
-    platform::SetAsideDamaged(path, "profile list");
+    const bool setAside = platform::SetAsideDamaged(path, "profile list");
     const std::string backup = platform::BackupName(path);
+    bool fromBackup = false;
     if (!platform::FileIsMissing(backup)) {
-        if (ReadListCopy(backup)) {
-            platform::Log(platform::LogLevel::Warning,
-                          "the profile list was read from the previous copy %s", backup.c_str());
-            platform::AddFileNotice("The list of players was damaged; its previous copy was "
-                                    "restored.");
-            Save();
-            return;
+        fromBackup = ReadListCopy(backup);
+        if (!fromBackup) {
+            salvaged.insert(mProfileMap.begin(), mProfileMap.end());
+            Clear();
         }
-        salvaged.insert(mProfileMap.begin(), mProfileMap.end());
+    } else {
+        Clear();
     }
-    RebuildFromFiles(salvaged);
-    platform::Log(platform::LogLevel::Warning, "the profile list was rebuilt with %zu profiles",
-                  mProfileMap.size());
-    platform::AddFileNotice("The list of players was damaged; it was rebuilt from the profiles "
-                            "found.");
-    Save();
+    // The previous copy may be older than profiles made since: every details file present is
+    // listed again, under its salvaged name where the damaged copy still had it.
+    const int added = AddUnlistedProfiles(salvaged);
+    const bool saved = Save() && setAside;
+    std::string notice;
+    if (fromBackup) {
+        platform::Log(platform::LogLevel::Warning,
+                      "the profile list was read from the previous copy %s, %d profiles added",
+                      backup.c_str(), added);
+        notice = saved ? "The list of players was damaged; its previous copy was restored"
+                       : "The list of players was damaged; its previous copy is used for now";
+        if (added > 0)
+            notice += Kova::StrFormat(
+                added == 1 ? ", with %d player it lacked" : ", with %d players it lacked", added);
+    } else {
+        platform::Log(platform::LogLevel::Warning, "the profile list was rebuilt with %zu profiles",
+                      mProfileMap.size());
+        notice = saved ? "The list of players was damaged; it was rebuilt from the profiles found"
+                       : "The list of players was damaged; a list rebuilt from the profiles "
+                         "found is used for now";
+    }
+    platform::AddFileNotice(notice + ".");
 }

@@ -21,6 +21,8 @@ public:
     static constexpr int kMaxProfiles = 200;
     // Longer names are cut to this many bytes, well inside what the list's 16-bit length holds.
     static constexpr size_t kMaxNameBytes = 255;
+    // Ids run from 1 to this; the saved battles' file names print them as ints.
+    static constexpr unsigned int kMaxProfileId = 0x7FFFFFFF;
 
     ProfileMgr();
     virtual ~ProfileMgr();
@@ -38,7 +40,8 @@ public:
     // False (and logged) when the file could not be written; the old file then stays whole.
     bool Save();
     // A list file that cannot be read whole is set aside and the previous copy read instead;
-    // when that is damaged too, the list is rebuilt from the details files present.
+    // when that is damaged too, the list is rebuilt from the details files present. Either way
+    // every details file present is listed.
     void Load();
 
     static std::string ListFileName();
@@ -53,10 +56,14 @@ private:
     // Keeps new ids above every profile id that still has files, so a lost list entry never
     // hands its details or saved battles to a new profile.
     void RaiseNextIdAboveFiles();
-    // One copy of the list: false when it is damaged; the entries read whole before the damage
-    // are then left in the map.
+    // One copy of the list: false when it is damaged (a repeated id included); the
+    // entries read whole before the damage are then left in the map.
     bool ReadListCopy(const std::string& path);
-    // The profiles whose details files are present, under the names of the salvaged entries of
-    // the same id where there are any.
-    void RebuildFromFiles(const ProfileMap& salvaged);
+    // Lists every details file present whose id the list lacks, under the name a salvaged
+    // entry of the same id gives, else "Player <id>", made unique; returns how many.
+    int AddUnlistedProfiles(const ProfileMap& salvaged);
+    // The name itself, or with " (2)", " (3)"... when another profile has it.
+    std::string FreeName(const std::string& wanted) const;
+
+    bool mRepeatedEntry = false;
 };

@@ -43,7 +43,6 @@
 #include "game/zombies/ZombieDefinitions.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/ReplacingFile.h"
 #include "platform/WallClock.h"
 
 TurvApp* gTurvApp = nullptr;
@@ -281,7 +280,6 @@ void TurvApp::Init()
         platform::Print(platform::LogStream::Out, "\nZel Load Resource Failed\n");
         return;
     }
-    platform::RemoveLeftoverTemporaries(Kova::GetDocumentsDir() + "userdata");
     mProfileMgr->Load();
     if (!mPlayerInfo) {
         std::string name;

@@ -244,11 +244,15 @@ void TurvApp::ShowFileNotices()
     if (notices.empty())
         return;
     std::string lines;
-    for (const std::string& notice : notices)
+    bool damaged = false;
+    for (const std::string& notice : notices) {
         lines += (lines.empty() ? "" : "\n") + notice;
+        damaged = damaged || !platform::IsSaveFailedNotice(notice);
+    }
     KillDialog(DIALOG_DAMAGED_FILES);
-    Kova::Dialog* dialog = DoDialog(DIALOG_DAMAGED_FILES, true, L"Damaged files",
-                                    Kova::StringToWString(lines), L"[DIALOG_BUTTON_OK]", 3);
+    Kova::Dialog* dialog =
+        DoDialog(DIALOG_DAMAGED_FILES, true, damaged ? L"Damaged files" : L"Progress not saved",
+                 Kova::StringToWString(lines), L"[DIALOG_BUTTON_OK]", 3);
     CenterAtOwnSize(dialog);
     mWidgetManager->SetFocus(dialog);
 }

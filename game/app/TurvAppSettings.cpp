@@ -43,7 +43,8 @@ void TurvApp::ReadRestoreInfo()
 void TurvApp::WriteRestoreInfo(bool enteringBackground)
 {
     int location = 2;
-    const bool shop = GetDialog(DIALOG_STORE) != nullptr;
+    const StoreScreen* store = dynamic_cast<StoreScreen*>(GetDialog(DIALOG_STORE));
+    const bool shop = store != nullptr;
     const bool zenTutorial = mZenGarden && mZenGarden->mIsTutorial;
     if (enteringBackground)
         KillDialog(DIALOG_PURCHASE);
@@ -61,7 +62,7 @@ void TurvApp::WriteRestoreInfo(bool enteringBackground)
         location = 0;
         DoBackToMain(toMainPage);
     };
-    if (mPlayerInfo && shop) {
+    if (mPlayerInfo && shop && store->mTutorialState != StoreScreen::STORE_TUTORIAL_NORMAL) {
         leaveForMenu(false, true);
     } else if (mPlayerInfo && (mBoard || shop) && mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN &&
                zenTutorial) {
@@ -134,6 +135,10 @@ void TurvApp::GotFocus()
     if (mPlayerInfo && mZenGarden && mBoard && mGameMode == GAMEMODE_CHALLENGE_ZEN_GARDEN &&
         !mZenGarden->CheckForCheater())
         mZenGarden->CollectCoinsOnResume(mPlayerInfo);
+    // What the way to the background could not save is told on the way back; during the
+    // loading the notices wait for its end.
+    if (mTitleScreen == nullptr)
+        ShowFileNotices();
 }
 
 bool TurvApp::ShouldAutorotateToInterfaceOrientation(UI_ORIENTATION orientation)

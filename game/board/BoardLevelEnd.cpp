@@ -1,6 +1,7 @@
 // The end of a level: the level-end sequence and stage transitions step by step, the zombies
 // reaching the house, and when the battle in progress is saved, booked or restored.
 #include <algorithm>
+#include <cerrno>
 
 #include "framework/sound/SoundInstance.h"
 #include "framework/sound/SoundManager.h"
@@ -25,7 +26,7 @@
 #include "game/screens/CutScene.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieDefinitions.h"
-#include "platform/Log.h"
+#include "platform/DamagedFiles.h"
 
 namespace {
 
@@ -236,9 +237,10 @@ void Board::TryToSaveGame()
 
 bool Board::SaveGame(const std::string& path)
 {
+    errno = 0;
     if (TurvSaveGame(this, path))
         return true;
-    platform::Log(platform::LogLevel::Warning, "the battle could not be saved to %s", path.c_str());
+    platform::TellSaveFailed(path, errno);
     return false;
 }
 

@@ -202,11 +202,14 @@ void LoadMoreGames(TurvApp* app, MoreGamesListWidget* list)
         const int width = loaded->GetWidth();
         const int height = loaded->GetHeight();
         Kova::TRect<int> source(0, 0, width, height);
-        // Each number given lies within the picture.
-        const bool inside = ReadBounded(element, L"x", width, source.mX) &&
-                            ReadBounded(element, L"y", height, source.mY) &&
-                            ReadBounded(element, L"width", width - source.mX, source.mWidth) &&
-                            ReadBounded(element, L"height", height - source.mY, source.mHeight);
+        // Each number given lies within the picture; a size not given is the rest of it from
+        // the corner given.
+        bool inside = ReadBounded(element, L"x", width, source.mX) &&
+                      ReadBounded(element, L"y", height, source.mY);
+        source.mWidth = width - source.mX;
+        source.mHeight = height - source.mY;
+        inside = inside && ReadBounded(element, L"width", width - source.mX, source.mWidth) &&
+                 ReadBounded(element, L"height", height - source.mY, source.mHeight);
         if (!inside) {
             platform::Log(
                 platform::LogLevel::Warning,

@@ -9,6 +9,8 @@
 
 // The game's application object is the framework's one application; gTurvApp is null where the
 // framework runs without the game (tests of other layers), and the object then has no board.
+// The saved translation starts at 0, as the pools' zero fill leaves it: objects outside the
+// pools (the seed bank's packets, the cursor's preview) are stored with the battle too.
 GameObject::GameObject()
     : mApp(gTurvApp)
     , mBoard(mApp != nullptr ? mApp->mBoard : nullptr)
@@ -19,6 +21,8 @@ GameObject::GameObject()
     , mVisible(true)
     , mRow(-1)
     , mRenderOrder(400000)
+    , mSavedTransX(0)
+    , mSavedTransY(0)
     , mPosScaled(true)
 {
 }

@@ -34,7 +34,7 @@ public:
     float mSavedTransY;
     bool mPosScaled;
 
-    // Leaves the saved translation as the pool's zero fill left it.
+    // The saved translation starts at 0 inside the pools and out.
     GameObject();
 
     // False (nothing changed) for an invisible object.

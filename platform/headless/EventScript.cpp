@@ -88,6 +88,10 @@ bool ParseEventScript(const std::string& source, int width, int height,
             if (!(in >> e.text) || (e.text != "TERM" && e.text != "INT"))
                 return fail("signal takes TERM or INT");
             e.kind = ScriptEventKind::Signal;
+        } else if (cmd == "readonly") {
+            if (!(in >> e.text))
+                return fail("readonly takes a folder of the Documents folder");
+            e.kind = ScriptEventKind::ReadOnly;
         } else if (cmd == "rotate") {
             e.kind = ScriptEventKind::Rotate;
         } else if (cmd == "resign") {

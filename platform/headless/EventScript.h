@@ -21,6 +21,7 @@ enum class ScriptEventKind {
     Foreground, // enter foreground, then become active
     Screenshot, // text: PNG path
     Signal,     // text: TERM or INT, sent to the process itself as from outside
+    ReadOnly,   // text: a folder of the Documents folder whose saves fail from now on
     Quit,
 };
 
@@ -33,9 +34,9 @@ struct ScriptEvent {
 
 // One line per event: "FRAME COMMAND [ARGS]"; '#' starts a comment. Commands: down X Y, move X Y,
 // up X Y, text WORDS..., paste WORDS..., key return|backspace|tab|escape|space|left|up|right|
-// down|delete, rotate, resign, activate, background,
-// foreground, shot FILE, signal TERM|INT, quit. Points must lie on the width x height logical screen (edges
-// included). Events come back sorted by frame, keeping the file's order within a frame.
+// down|delete, rotate, resign, activate, background, foreground, shot FILE, signal TERM|INT,
+// readonly FOLDER, quit. Points must lie on the width x height logical screen (edges included).
+// Events come back sorted by frame, keeping the file's order within a frame.
 bool ParseEventScript(const std::string& source, int width, int height,
                       std::vector<ScriptEvent>& events, std::string& error);
 bool LoadEventScript(const std::string& path, int width, int height,

@@ -9,7 +9,9 @@
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/Folders.h"
 #include "platform/Log.h"
+#include "platform/ReplacingFile.h"
 #include "platform/RunLoop.h"
 #include "platform/StopSignals.h"
 #include "platform/WallClock.h"
@@ -143,6 +145,12 @@ void HeadlessHost::Deliver(const ScriptEvent& e)
         // To this thread, so the signal has been handled before the frame goes on: sent to the
         // process, another thread may take it a frame later on one run and not on the next.
         raise(e.text == "TERM" ? SIGTERM : SIGINT);
+        break;
+    case ScriptEventKind::ReadOnly:
+        // Refused in the writer, not by the folder's mode, which does not stop a root process.
+        RefuseWritesUnder(DocumentsDir() + e.text);
+        Log(LogLevel::Info, "saves under %s%s are refused from now on", DocumentsDir().c_str(),
+            e.text.c_str());
         break;
     case ScriptEventKind::Quit:
         mEvents.Closed();

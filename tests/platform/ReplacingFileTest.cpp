@@ -2,6 +2,8 @@
 // process umask that saving never touches, the previous copy kept on request, and the
 // temporary files a killed writer leaves removed at the next start.
 #include "platform/ReplacingFile.h"
+#include "platform/DamagedFiles.h"
+#include "platform/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -105,55 +108,134 @@ TEST_F(ReplacingFileFolder, TheReplacedCopyIsKeptOnlyWhenAsked)
 
 TEST(ReplacingFileTest, LeftoverNamesAreTheWritersOwn)
 {
-    const std::pair<const char*, bool> cases[] = {
-        {"users.dat.a1B2c3", true},    {"preferences.dat.XXXXXX", true},
-        {"game1_13.dat.Zz9999", true}, {"users.dat", false},
-        {"users.dat.bak", false},      {"users.dat.damaged", false},
-        {"notes.backup", false},       {"README.a1b2c3", false},
-        {"users.dat.a1b2c", false},    {"users.dat.a1-2c3", false},
-        {".dat.a1b2c3", false},        {"users..a1b2c3", false},
+    // The target a temporary name belongs to; empty for anyone else's name.
+    const std::pair<const char*, const char*> cases[] = {
+        {"users.dat.kova-new-a1B2c3", "users.dat"},
+        {"users.dat.bak.kova-new-a1B2c3", "users.dat"}, // the previous copy's second name
+        {"game1_13.dat.kova-new-Zz9999", "game1_13.dat"},
+        {"prefs.kova-new-XXXXXX", "prefs"},
+        {"users.dat.a1B2c3", ""}, // the shape alone is anyone's
+        {"notes.txt.backup", ""},
+        {"photo.jpg.edited", ""},
+        {"song.mp3.Take01", ""},
+        {"users.dat", ""},
+        {"users.dat.bak", ""},
+        {"users.dat.damaged", ""},
+        {"users.dat.kova-new-a1b2c", ""},
+        {"users.dat.kova-new-a1b2c3d", ""},
+        {"users.dat.kova-new-a1-2c3", ""},
+        {".kova-new-a1b2c3", ""},
     };
-    for (const auto& [name, leftover] : cases)
-        EXPECT_EQ(platform::IsLeftoverTemporaryName(name), leftover) << name;
+    for (const auto& [name, target] : cases)
+        EXPECT_EQ(platform::TargetOfTemporaryName(name), target) << name;
 }
 
-// A writer killed after its temporary file is complete and before the rename leaves the target
-// as it was and a temporary beside it, which the next start removes.
-TEST_F(ReplacingFileFolder, AWriterKilledBeforeTheRenameLeavesALeftoverTheNextStartRemoves)
+std::vector<std::string> Names(const std::filesystem::path& dir)
 {
-    const std::string path = (mDir / "users.dat").string();
-    ASSERT_TRUE(platform::WriteFileReplacing(path, "old", 3));
-    std::ofstream((mDir / "keep.txt").string()) << "mine";
-    std::filesystem::create_directories(mDir / "folder.dat.a1b2c3");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
+// A child that writes `path` keeping its previous copy and is killed where `kill` says.
+void KilledWriter(const std::string& path, bool inTheBackupStep)
+{
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        platform::ReplacingFile file(path);
+        if (inTheBackupStep)
+            platform::SetBackupStepHook([] { raise(SIGKILL); });
+        platform::ReplacingFile file(path, platform::KeepBackup::Yes);
         const std::string big(445 * 1024, 'n');
         file.Write(big.data(), big.size());
         std::fflush(file.Stream());
-        raise(SIGKILL); // between the temporary file and the rename
+        if (!inTheBackupStep)
+            raise(SIGKILL); // between the temporary file and the rename
+        file.Commit();
         _exit(1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
+}
 
-    int leftovers = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(mDir))
-        leftovers += platform::IsLeftoverTemporaryName(entry.path().filename().string()) &&
-                     entry.is_regular_file();
-    ASSERT_EQ(leftovers, 1);
-    EXPECT_EQ(Read(path), "old");
+// A writer killed after its temporary file is complete and before the rename, or between the
+// previous copy's second name and its move over the older copy, leaves the target as it was, a
+// previous copy, and temporaries beside them, which the next start removes; nothing else of the
+// folder goes, whatever its name.
+TEST_F(ReplacingFileFolder, AWriterKilledMidSaveLeavesLeftoversTheNextStartRemovesAndNothingElse)
+{
+    const std::string path = (mDir / "users.dat").string();
+    ASSERT_TRUE(platform::WriteFileReplacing(path, "old", 3, platform::KeepBackup::Yes));
+    ASSERT_TRUE(platform::WriteFileReplacing(path, "new", 3, platform::KeepBackup::Yes));
+    const std::vector<std::string> others = {"keep.txt",
+                                             "notes.txt.backup",
+                                             "photo.jpg.edited",
+                                             "song.mp3.Take01",
+                                             "users.dat.a1b2c3",
+                                             "other.dat.kova-new-a1b2c3",
+                                             "users.datx.kova-new-a1b2c3",
+                                             "users.dat.kova-new-a1b2"};
+    for (const std::string& name : others)
+        std::ofstream((mDir / name).string()) << "mine";
+    std::filesystem::create_directories(mDir / "users.dat.kova-new-Folder");
 
-    EXPECT_EQ(platform::RemoveLeftoverTemporaries(mDir.string()), 1);
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(mDir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"folder.dat.a1b2c3", "keep.txt", "users.dat"}));
-    EXPECT_EQ(Read(path), "old");
+    for (const bool inTheBackupStep : {false, true}) {
+        SCOPED_TRACE(inTheBackupStep ? "killed in the backup step" : "killed before the rename");
+        KilledWriter(path, inTheBackupStep);
+        EXPECT_EQ(Read(path), "new");
+        // A previous copy stands at every moment: the old one, or the target's second name.
+        const std::string backup = Read(platform::BackupName(path));
+        EXPECT_TRUE(backup == "old" || backup == "new") << backup;
+        int leftovers = 0;
+        for (const std::string& name : Names(mDir))
+            leftovers += platform::TargetOfTemporaryName(name) == "users.dat" &&
+                         std::filesystem::is_regular_file(mDir / name);
+        EXPECT_EQ(leftovers, inTheBackupStep ? 2 : 1);
+
+        const auto isTarget = [](const std::string& target) { return target == "users.dat"; };
+        EXPECT_EQ(platform::RemoveLeftoverTemporaries(mDir.string(), isTarget), leftovers);
+        std::vector<std::string> expected = others;
+        expected.insert(expected.end(),
+                        {"users.dat", "users.dat.bak", "users.dat.kova-new-Folder"});
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Names(mDir), expected);
+        EXPECT_EQ(Read(path), "new");
+    }
+}
+
+TEST_F(ReplacingFileFolder, AFailedSaveGivesTheSystemsReasonAndLeavesTheFileWhole)
+{
+    const std::string path = (mDir / "user1.dat").string();
+    ASSERT_TRUE(platform::WriteFileReplacing(path, "kept", 4, platform::KeepBackup::Yes));
+    // Writes refused as in a read-only folder, which a root process would still write.
+    platform::RefuseWritesUnder(mDir.string());
+    errno = 0;
+    EXPECT_FALSE(platform::WriteFileReplacing(path, "lost", 4, platform::KeepBackup::Yes));
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(Read(path), "kept");
+    // A target whose folder is gone: the system's own reason.
+    errno = 0;
+    EXPECT_FALSE(platform::WriteFileReplacing(
+        (mDir.parent_path() / "no-such-folder-kova" / "x").string(), "x", 1));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(Names(mDir), (std::vector<std::string>{"user1.dat"}));
+
+    // The player is told once a run, with the file and the reason; the log has every one.
+    platform::TakeFileNotices();
+    platform::ForgetSaveFailureTold();
+    platform::LogCapture log;
+    platform::TellSaveFailed(path, EACCES);
+    platform::TellSaveFailed(path + "x", ENOSPC);
+    const std::vector<std::string> notices = platform::TakeFileNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], "Progress could not be saved: " + path +
+                              " could not be written (Permission denied).");
+    EXPECT_TRUE(platform::IsSaveFailedNotice(notices[0]));
+    EXPECT_TRUE(log.Contains("No space left on device"));
+    platform::ForgetSaveFailureTold();
 }
 
 } // namespace

@@ -105,6 +105,27 @@ function(expect_pixels shot)
   endforeach()
 endfunction()
 
+# expect_same_files(ONE TWO GLOB WHAT): every file matching GLOB in both folders, byte for byte:
+# the same script must leave the same Documents folder and preferences, and draw the same
+# screenshots.
+function(expect_same_files one two glob what)
+  file(GLOB_RECURSE files RELATIVE "${one}" "${one}/${glob}")
+  file(GLOB_RECURSE others RELATIVE "${two}" "${two}/${glob}")
+  if(NOT files)
+    message(FATAL_ERROR "${what}: nothing to compare in ${one}")
+  endif()
+  if(NOT files STREQUAL others)
+    message(FATAL_ERROR "${what}: the two runs left different files:\n${files}\n${others}")
+  endif()
+  foreach(name IN LISTS files)
+    file(SHA256 "${one}/${name}" a)
+    file(SHA256 "${two}/${name}" b)
+    if(NOT a STREQUAL b)
+      message(FATAL_ERROR "${what}: the same script wrote ${name} differently in two runs")
+    endif()
+  endforeach()
+endfunction()
+
 # expect_log(NAME LINE...): the run NAME printed every LINE.
 function(expect_log name)
   foreach(line IN LISTS ARGN)
@@ -237,6 +258,8 @@ function(autoplay_step name plan shots recorded started)
       message(FATAL_ERROR "the replay differs from its recording in ${shot}")
     endif()
   endforeach()
+  # The replay leaves the recording's files too.
+  expect_same_files("${record}/docs" "${state}/docs" "*" "the replay of ${plan}")
   file(STRINGS "${recorded}" last REGEX "^[0-9]+ quit")
   string(REGEX MATCH "^[0-9]+" frames "${last}")
   string(TIMESTAMP ended "%s")

@@ -1,11 +1,23 @@
 # A stop signal mid-level saves the battle as going to the background does and the program exits
-# 0; the next start resumes that battle. The same scripts run twice on fresh folders leave
-# byte-identical Documents folders and preferences, at the stop and after the resume, and draw
-# byte-identical screenshots.
+# 0; the next start resumes that battle. The same scripts run twice on fresh folders, each pass
+# with fresh heap blocks holding another byte, leave byte-identical Documents folders and
+# preferences, at the stop and after the resume, and draw byte-identical screenshots.
 # Variables: PROGRAM, PROBE, BUNDLE, WORK_DIR, SCRIPT_DIR.
 include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 
-foreach(pass first second)
+# Each pass fills fresh heap blocks with its own byte (in the sanitizer build; others ignore it),
+# so a stored byte that nothing wrote differs between the two passes' files instead of showing
+# the same fill twice.
+set(sanitizer "$ENV{ASAN_OPTIONS}")
+function(heap_fill byte)
+  set(ENV{ASAN_OPTIONS} "${sanitizer}:malloc_fill_byte=${byte}:max_malloc_fill_size=67108864")
+endfunction()
+
+foreach(pass first:190 second:90)
+  string(REPLACE ":" ";" pass "${pass}")
+  list(GET pass 1 byte)
+  list(GET pass 0 pass)
+  heap_fill(${byte})
   file(REMOVE_RECURSE "${WORK_DIR}/${pass}_state")
   run(${pass} DOCS "${WORK_DIR}/${pass}_state" --frames 3600
       --script "${SCRIPT_DIR}/StopSave.script")
@@ -22,33 +34,17 @@ if(NOT location EQUAL 1)
   message(FATAL_ERROR "after the stop signal the settings say location ${location}, not 1")
 endif()
 
-# Every file matching GLOB in both folders, byte for byte: the same script must leave the same
-# Documents folder and preferences, and draw the same screenshots.
-function(expect_same_files one two glob what)
-  file(GLOB_RECURSE files RELATIVE "${one}" "${one}/${glob}")
-  file(GLOB_RECURSE others RELATIVE "${two}" "${two}/${glob}")
-  if(NOT files)
-    message(FATAL_ERROR "${what}: nothing to compare in ${one}")
-  endif()
-  if(NOT files STREQUAL others)
-    message(FATAL_ERROR "${what}: the two runs left different files:\n${files}\n${others}")
-  endif()
-  foreach(name IN LISTS files)
-    file(SHA256 "${one}/${name}" a)
-    file(SHA256 "${two}/${name}" b)
-    if(NOT a STREQUAL b)
-      message(FATAL_ERROR "${what}: the same script wrote ${name} differently in two runs")
-    endif()
-  endforeach()
-endfunction()
 expect_same_files("${WORK_DIR}/first" "${WORK_DIR}/second" "*.png" "stopped")
 expect_same_files("${state}" "${WORK_DIR}/second_state" "*" "stopped")
 
 # The next start goes past the title straight into the battle, not the main menu.
+heap_fill(190)
 run(resume DOCS "${state}" --frames 1301 --script "${SCRIPT_DIR}/StopResume.script")
 # Resumed and saved again on the way out, the battle holds no trace of how long each process drew.
+heap_fill(90)
 run(resume_again DOCS "${WORK_DIR}/second_state" --frames 1301
     --script "${SCRIPT_DIR}/StopResume.script")
+set(ENV{ASAN_OPTIONS} "${sanitizer}")
 expect_same_files("${state}" "${WORK_DIR}/second_state" "*" "resumed")
 expect_same_files("${WORK_DIR}/resume" "${WORK_DIR}/resume_again" "*.png" "resumed")
 expect_no_log(resume "main menu reached" "the start after the stop showed the main menu")

@@ -52,6 +52,8 @@ std::string Command(const platform::ScriptEvent& e)
         return "shot " + e.text;
     case ScriptEventKind::Signal:
         return "signal " + e.text;
+    case ScriptEventKind::ReadOnly:
+        return "readonly " + e.text;
     case ScriptEventKind::Quit:
         break;
     }

@@ -351,12 +351,17 @@ TEST_F(ProfileTest, DamagedListFallsBackToThePreviousCopyThenIsRebuilt)
             platform::LogCapture log;
             ProfileMgr mgr;
             mgr.Load();
-            EXPECT_EQ(mgr.mProfileMap.size(), 2u);
+            // The previous copy, and the profile made since that it lacks.
+            EXPECT_EQ(mgr.mProfileMap.size(), 3u);
             EXPECT_EQ(mgr.mProfileMap.count("Bob"), 1u);
+            EXPECT_EQ(mgr.mProfileMap.count("Player 12"), 1u);
             EXPECT_TRUE(log.Contains(platform::DamagedName(path)));
-            EXPECT_TRUE(AnyNoticeHas("restored"));
+            EXPECT_TRUE(AnyNoticeHas("its previous copy was restored, with 1 player it lacked"));
             EXPECT_EQ(ReadFile(platform::DamagedName(path)), damaged);
-            EXPECT_EQ(ReadFile(path), good); // saved again under its own name
+            ProfileMgr reread; // saved again under its own name
+            reread.Load();
+            EXPECT_EQ(reread.mProfileMap.size(), 3u);
+            EXPECT_TRUE(platform::TakeFileNotices().empty());
         }
 
         PutDamaged(path, damage, good);
@@ -390,6 +395,129 @@ TEST_F(ProfileTest, ARebuiltListKeepsTheNamesReadBeforeTheDamage)
     EXPECT_EQ(mgr.mProfileMap.find("Ann")->second.mUseSeq, 5u);
     EXPECT_EQ(mgr.mProfileMap.count("Player 9"), 1u);
     EXPECT_EQ(mgr.mNextUseSeq, 6u);
+}
+
+// One player playing since the first start: the list was written only when the profile was
+// made, so its previous copy is the first start's empty list. A damaged list keeps the player.
+TEST_F(ProfileTest, ADamagedListOfOnePlayerKeepsThePlayerAtItsLevel)
+{
+    const std::string path = ProfileMgr::ListFileName();
+    {
+        ProfileMgr first;
+        ASSERT_TRUE(first.Save()); // the first start's empty list
+        PlayerInfo* ann = first.AddProfile("Annabelle Longname");
+        ann->mLevel = 11;
+        ASSERT_TRUE(ann->SaveDetails());
+        ASSERT_TRUE(first.Save());
+    }
+    const Bytes good = ReadFile(path);
+    for (const Damage& damage : kListDamage) {
+        SCOPED_TRACE(damage.name);
+        PutDamaged(path, damage, good);
+        platform::TakeFileNotices();
+        ProfileMgr mgr;
+        mgr.Load();
+        ASSERT_EQ(mgr.mProfileMap.size(), 1u);
+        PlayerInfo* player = mgr.GetAnyProfile();
+        EXPECT_EQ(player->mId, 1u);
+        EXPECT_EQ(player->mLevel, 11);
+        EXPECT_TRUE(AnyNoticeHas("its previous copy was restored, with 1 player it lacked"));
+        ProfileMgr reread;
+        reread.Load();
+        EXPECT_EQ(reread.mProfileMap.size(), 1u);
+        std::filesystem::remove_all(platform::DamagedName(path));
+        WriteFile(path, good);
+        // The empty list again as the previous copy, as a save of the list would leave it.
+        WriteFile(platform::BackupName(path), ListFile({}));
+    }
+}
+
+// A rebuilt list never loses a profile file to a name another profile was given, never takes
+// an id past the highest an id may be, and reads a repeated id as damage.
+TEST_F(ProfileTest, ARebuiltListKeepsEveryProfileFile)
+{
+    const std::string path = ProfileMgr::ListFileName();
+    for (unsigned id : {3u, 5u})
+        WriteFile(PlayerInfo::DetailsFileName(id), Bytes{1});
+    // Cut in its second entry: id 3 is salvaged as "Player 5", the name id 5 would get.
+    const Bytes named = ListFile({{"Player 5", 1, 3}, {"Zed", 2, 7}});
+    WriteFile(path, Bytes(named.begin(), named.end() - 3));
+    {
+        ProfileMgr mgr;
+        mgr.Load();
+        ASSERT_EQ(mgr.mProfileMap.size(), 2u);
+        EXPECT_EQ(mgr.mProfileMap.find("Player 5")->second.mId, 3u);
+        EXPECT_EQ(mgr.mProfileMap.find("Player 5 (2)")->second.mId, 5u);
+        EXPECT_TRUE(AnyNoticeHas("rebuilt"));
+    }
+    std::filesystem::remove(path);
+    std::filesystem::remove(platform::DamagedName(path));
+
+    // One id twice is damage; the first entry is kept and every file is listed.
+    WriteFile(path, ListFile({{"Ann", 1, 3}, {"Bob", 2, 3}, {"Cy", 3, 5}}));
+    {
+        ProfileMgr mgr;
+        mgr.Load();
+        EXPECT_TRUE(Exists(platform::DamagedName(path)));
+        ASSERT_EQ(mgr.mProfileMap.size(), 2u);
+        EXPECT_EQ(mgr.mProfileMap.find("Ann")->second.mId, 3u);
+        EXPECT_EQ(mgr.mProfileMap.find("Cy")->second.mId, 5u);
+        EXPECT_TRUE(AnyNoticeHas("rebuilt"));
+    }
+    std::filesystem::remove(path);
+    std::filesystem::remove(platform::DamagedName(path));
+
+    // An id above the highest one is damage; a new id after the highest never wraps onto 0 or
+    // onto an id with files.
+    WriteFile(path, ListFile({{"Ann", 1, 3}, {"Far", 2, int(0xFFFFFFF0u)}}));
+    WriteFile(PlayerInfo::DetailsFileName(ProfileMgr::kMaxProfileId), Bytes{1});
+    WriteFile(GetSavedGameName(GAMEMODE_ADVENTURE, int(ProfileMgr::kMaxProfileId)), Bytes{1});
+    ProfileMgr mgr;
+    mgr.Load();
+    EXPECT_TRUE(Exists(platform::DamagedName(path)));
+    EXPECT_EQ(mgr.mProfileMap.count("Far"), 0u);
+    EXPECT_EQ(mgr.mProfileMap.size(), 3u); // Ann, Player 5 and the one at the top
+    std::set<unsigned> ids;
+    for (const char* name : {"a", "b", "c"}) {
+        PlayerInfo* p = mgr.AddProfile(name);
+        ASSERT_NE(p, nullptr);
+        EXPECT_GE(p->mId, 1u);
+        EXPECT_LE(p->mId, ProfileMgr::kMaxProfileId);
+        ids.insert(p->mId);
+    }
+    EXPECT_EQ(ids, (std::set<unsigned>{1, 2, 4}));
+    ASSERT_TRUE(mgr.Save());
+    ProfileMgr reread;
+    reread.Load();
+    EXPECT_EQ(reread.mProfileMap.size(), 6u);
+}
+
+// The start removes the temporary files of the list, the profiles and the saved battles a kill
+// mid-save left, and no other file of the folder, whatever its name.
+TEST_F(ProfileTest, TheStartRemovesOnlyTheLeftoversOfItsOwnSaves)
+{
+    const std::string folder = Kova::GetDocumentsDir() + "userdata/";
+    const std::vector<std::string> leftovers = {
+        "users.dat.kova-new-a1B2c3",   "users.dat.bak.kova-new-Zz0099",
+        "user3.dat.kova-new-abcdef",   "user3.dat.bak.kova-new-abcdef",
+        "game3_1.dat.kova-new-abcdef", "game3_0.dat.kova-new-abcdef"};
+    const std::vector<std::string> others = {
+        "notes.txt.backup",          "photo.jpg.edited",           "song.mp3.Take01",
+        "users.dat.a1b2c3",          "user3.dat.Take01",           "user3.dat.bak.edited",
+        "other.dat.kova-new-abcdef", "user3x.dat.kova-new-abcdef", "game3.dat.kova-new-abcdef",
+        "user0.dat.kova-new-abcdef", "users.dat.kova-new-abc"};
+    for (const std::string& name : leftovers)
+        WriteFile(folder + name, Bytes{1});
+    for (const std::string& name : others)
+        WriteFile(folder + name, Bytes{2});
+    WriteFile(ProfileMgr::ListFileName(), ListFile({{"Ann", 1, 3}}));
+    ProfileMgr mgr;
+    mgr.Load();
+    EXPECT_EQ(mgr.mProfileMap.size(), 1u);
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(Exists(folder + name)) << name;
+    for (const std::string& name : others)
+        EXPECT_EQ(ReadFile(folder + name), Bytes{2}) << name;
 }
 
 TEST_F(ProfileTest, MigrationsFromOlderVersions)
@@ -585,9 +713,18 @@ TEST_F(ProfileTest, FailedWritesAreReported)
     // A folder standing where the files go: nothing can be renamed over it.
     Kova::MkDir(ProfileMgr::ListFileName() + "/x");
     Kova::MkDir(p->GetDetailsFileName() + "/x");
+    platform::TakeFileNotices();
+    platform::ForgetSaveFailureTold();
     EXPECT_FALSE(mgr.Save());
     EXPECT_FALSE(p->SaveDetails());
     EXPECT_EQ(system(("test -d '" + ProfileMgr::ListFileName() + "/x'").c_str()), 0);
+    // The player is told once, with the first file and the system's reason.
+    const std::vector<std::string> notices = platform::TakeFileNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0],
+              "Progress could not be saved: userdata/users.dat could not be written (Is a "
+              "directory).");
+    platform::ForgetSaveFailureTold();
 }
 
 // A write that stops part way, as on a full disk, is reported and leaves the old files whole.

@@ -6,6 +6,7 @@
 #include "framework/widgets/WidgetManager.h"
 #include "game/app/DialogIds.h"
 #include "tests/game/board/BoardFixture.h"
+#include "tests/game/menus/StoreFixture.h"
 
 namespace {
 
@@ -59,6 +60,34 @@ TEST_F(SettingsLifeCycleTest, GoingToTheBackgroundMidLevelRemembersTheBattleForT
     mApp->AppEnteredBackground();
     RestartApp();
     EXPECT_EQ(NextStartRestore(), std::make_pair(1, 11));
+}
+
+using ShopRestoreInfoTest = StoreFixture;
+
+// Going to the background from the shop in its pack tutorial undoes the visit: the profile
+// goes back to its file, the shop closes and the next start shows the main menu. In the shop's
+// ordinary state the visit stands.
+TEST_F(ShopRestoreInfoTest, OnlyTheShopsTutorialIsLeftForTheMainMenu)
+{
+    mProfile.mCoins = 100;
+    ASSERT_TRUE(mProfile.SaveDetails());
+    StoreScreen* store = Open();
+    mProfile.mCoins = 150;
+    store->mTutorialState = StoreScreen::STORE_TUTORIAL_NORMAL;
+    mApp->WriteRestoreInfo(true);
+    EXPECT_EQ(mApp->GetDialog(DIALOG_STORE), store);
+    EXPECT_EQ(mProfile.mCoins, 150);
+    int location = -1;
+    EXPECT_TRUE(mApp->RegistryReadInteger("RestoreLocation", &location));
+    EXPECT_EQ(location, 2);
+
+    store->mTutorialState = StoreScreen::STORE_TUTORIAL_PACK;
+    mApp->WriteRestoreInfo(true);
+    mApp->ProcessSafeDeleteList();
+    EXPECT_EQ(mApp->GetDialog(DIALOG_STORE), nullptr);
+    EXPECT_EQ(mProfile.mCoins, 100);
+    EXPECT_TRUE(mApp->RegistryReadInteger("RestoreLocation", &location));
+    EXPECT_EQ(location, 0);
 }
 
 TEST_F(SettingsLifeCycleTest, LosingTheFocusPausesOnlyWhenPausingIsAllowed)

@@ -47,20 +47,23 @@ TEST_F(MoreGames, EntriesWithPictureAndLinkBecomePlanksInFileOrder)
          "<entry image=\"missing.png\" link=\"http://d.example/\"/>\n" // does not load
          "<entry image=\"b.png\" link=\"http://b.example/\" x=\"2\" y=\"3\" width=\"10\">"
          "content</entry>\n"
-         "<entry image=\"a.png\" link=\"http://e.example/\" height=\"x7\"/>\n");
+         "<entry image=\"a.png\" link=\"http://e.example/\" height=\"x7\"/>\n"
+         "<entry image=\"a.png\" link=\"http://f.example/\" x=\"30\" y=\"15\"/>\n");
     MoreGamesListWidget list(mApp.get());
     LoadMoreGames(mApp.get(), &list);
-    ASSERT_EQ(list.mRows.size(), 3u);
+    ASSERT_EQ(list.mRows.size(), 4u);
     EXPECT_EQ(list.mRows[0].mLink, "http://a.example/");
     EXPECT_EQ(Fields(list.mRows[0].mSource), (std::vector<int>{0, 0, 40, 20}));
-    // Only the given numbers replace the picture's rectangle; a bad number reads as 0.
-    EXPECT_EQ(Fields(list.mRows[1].mSource), (std::vector<int>{2, 3, 10, 16}));
+    // The given numbers replace the picture's rectangle, a size not given runs to the picture's
+    // edge from the corner given, never past it; a bad number reads as 0.
+    EXPECT_EQ(Fields(list.mRows[1].mSource), (std::vector<int>{2, 3, 10, 13}));
     EXPECT_EQ(Fields(list.mRows[2].mSource), (std::vector<int>{0, 0, 40, 0}));
+    EXPECT_EQ(Fields(list.mRows[3].mSource), (std::vector<int>{30, 15, 10, 5}));
     const int step = Kova::MORE_GAMES_PLANK_HEIGHT + Kova::MORE_GAMES_ITEM_GAP;
     EXPECT_EQ(list.mRows[0].mTop, 52);
     EXPECT_EQ(list.mRows[1].mTop, 52 + step);
     EXPECT_EQ(list.mRows[2].mTop, 52 + 2 * step);
-    EXPECT_EQ(list.GetPreferredHeight(), 52 + 2 * step + Kova::MORE_GAMES_PLANK_HEIGHT);
+    EXPECT_EQ(list.GetPreferredHeight(), 52 + 3 * step + Kova::MORE_GAMES_PLANK_HEIGHT);
 }
 
 TEST_F(MoreGames, EntriesReachingOutsideTheirFolderOrTheWebOrTheirPictureAreRefusedAndLogged)
