@@ -17,6 +17,7 @@
 
 #include "framework/util/Point.h"
 #include "framework/util/Rect.h"
+#include "game/app/GameMode.h"
 #include "game/objects/CursorObject.h"
 #include "game/zombies/Zombie.h"
 #include "platform/headless/EventScript.h"
@@ -143,7 +144,11 @@ private:
     bool SlotMachineTurn();
     // Where a slot-machine prize of seed does most good, and the point that plants there.
     bool SlotCell(SeedType seed, int& column, int& row, int& x, int& y);
+    // Whether a Jumblix move of mode may go out now (the one before it scored); the move's name
+    // for the log.
+    bool JumblixReady(Planting& p, GameMode mode, const char* move);
     bool SwapPlants(Planting& p);
+    bool TwistSquare(Planting& p);
     bool WhackZombie(Planting& p);
     bool CatchPacket(Planting& p);
     // Fishgrave: a brain dropped where the hungriest snorkel zombie swims, while fewer brains

@@ -379,6 +379,7 @@ bool Autoplayer::TapNextPlanting()
             break;
         case Planting::Pull:
         case Planting::Swap:
+        case Planting::Twist:
         case Planting::Whack:
         case Planting::Catch:
         case Planting::Buy:
@@ -456,6 +457,8 @@ bool Autoplayer::MiniGameMove(Planting& p)
         return PullHandle(p);
     case Planting::Swap:
         return SwapPlants(p);
+    case Planting::Twist:
+        return TwistSquare(p);
     case Planting::Catch:
         return CatchPacket(p);
     case Planting::Buy:

@@ -1,4 +1,5 @@
-// Jumblix: plants swapped with a neighbour, each swap a match.
+// Jumblix: plants swapped with a neighbour (mode 20) or squares of four turned (the twist, mode
+// 24), each move a match.
 #include <cstdio>
 
 #include "game/app/LayoutConstants.h"
@@ -10,22 +11,21 @@
 
 namespace Autoplay {
 
-// A Jumblix swap: the plant dragged onto its neighbour's cell once the field is at rest, the
-// move the plan names or else the first the game's own field allows (by rows, the right
-// neighbour before the one below); the next one waits until the swap has scored.
-bool Autoplayer::SwapPlants(Planting& p)
+// Whether a Jumblix move may go out now: the field at rest, the move before it scored (a move
+// that scored nothing fails the run) and no award yet; done once count moves have scored.
+bool Autoplayer::JumblixReady(Planting& p, GameMode mode, const char* move)
 {
     Board* board = gTurvApp->mBoard;
     Challenge* rules = board->mChallenge;
-    if (rules == nullptr || gTurvApp->mGameMode != GAMEMODE_CHALLENGE_JUMBLIX) {
-        Fail("swap plays the Jumblix board only");
+    if (rules == nullptr || gTurvApp->mGameMode != mode) {
+        Fail(std::string(move) + " plays its own Jumblix board only");
         return false;
     }
     if (rules->mChallengeState != STATECHALLENGE_NORMAL || rules->mJumblixDragging)
         return false;
     if (mSwapScore >= 0) {
         if (rules->mChallengeScore <= mSwapScore) {
-            Fail("the swap made no match");
+            Fail(std::string("the ") + move + " made no match");
             return false;
         }
         std::fprintf(stderr, "autoplay: frame %d: matches %d, sun %d\n", mFrame,
@@ -38,6 +38,18 @@ bool Autoplayer::SwapPlants(Planting& p)
         p.done = true;
         return false;
     }
+    return true;
+}
+
+// A Jumblix swap: the plant dragged onto its neighbour's cell once the field is at rest, the
+// move the plan names or else the first the game's own field allows (by rows, the right
+// neighbour before the one below); the next one waits until the swap has scored.
+bool Autoplayer::SwapPlants(Planting& p)
+{
+    if (!JumblixReady(p, GAMEMODE_CHALLENGE_JUMBLIX, "swap"))
+        return false;
+    Board* board = gTurvApp->mBoard;
+    Challenge* rules = board->mChallenge;
     Challenge::JumblixBoardState field;
     rules->LoadJumblixBoardState(&field);
     int column = p.column, row = p.row, toColumn = p.toColumn, toRow = p.toRow;
@@ -81,6 +93,40 @@ bool Autoplayer::SwapPlants(Planting& p)
     Drag(start.mX, start.mY, end.mX, end.mY);
     Wait(2);
     return true;
+}
+
+// A Jumblix twist: the first square of four (by rows, from the top left) whose turn the game's
+// own field finds a match in, tapped at its middle once the field is at rest; the next waits
+// until the turn has scored.
+bool Autoplayer::TwistSquare(Planting& p)
+{
+    if (!JumblixReady(p, GAMEMODE_CHALLENGE_JUMBLIX_TWIST, "twist"))
+        return false;
+    Board* board = gTurvApp->mBoard;
+    Challenge* rules = board->mChallenge;
+    Challenge::JumblixBoardState field;
+    rules->LoadJumblixBoardState(&field);
+    // The squares a turn takes: their top left cells.
+    constexpr int kColumns = 7, kRows = 4;
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            Challenge::JumblixBoardState turned = field;
+            if (!rules->JumblixTwistMoveCausesMatch(c, r, &turned))
+                continue;
+            // The corner the square's four cells share.
+            const int x = Kova::Scale(board->GridToPixelX(c, r) + 2 * kCellMiddleX);
+            const int y = Kova::Scale(board->GridToPixelY(c, r) + 2 * kCellMiddleY);
+            if (board->CoinHitTest(x, y) != nullptr)
+                return false; // a sun over the square is taken first
+            std::fprintf(stderr, "autoplay: frame %d: twist %d %d\n", mFrame, c, r);
+            mSwapScore = rules->mChallengeScore;
+            const Kova::TPoint<int> at = BoardToScreen(x, y);
+            Tap(at.mX, at.mY);
+            Wait(2);
+            return true;
+        }
+    }
+    return false; // no turn makes a match: the board shuffles itself
 }
 
 } // namespace Autoplay

@@ -23,6 +23,8 @@
 //   swap [N | COL ROW COL ROW]   Jumblix: the plant dragged onto its neighbour's cell, once the
 //                       field is at rest: that move, or the first the field allows (N of them);
 //                       each must score a match before the next
+//   twist [N]           Jumblix twist: the first square of four whose turn the field matches
+//                       tapped once the field is at rest (N of them), each scoring before the next
 //   whack [N]           whack-a-zombie: the mallet swung at the zombie nearest the house until
 //                       N zombies are down (without N, every zombie while the level lasts)
 //   catch COL ROW       a seed packet lying on the dozi (raining seeds, the slot machine's
@@ -119,6 +121,7 @@ struct Planting {
         NextGarden,
         Place,
         Swap,
+        Twist,
         Whack,
         Catch,
         Buy,

@@ -51,6 +51,7 @@ static bool ReadMiniGameMove(const std::string& word, std::istringstream& in, Pl
     p.kind = word == "pull"    ? Planting::Pull
              : word == "swap"  ? Planting::Swap
              : word == "catch" ? Planting::Catch
+             : word == "twist" ? Planting::Twist
                                : Planting::Whack;
     std::vector<int> numbers;
     for (int n = 0; in >> n;)
@@ -219,7 +220,8 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             if (p.column < 0 || p.column >= kMaxGridSizeX)
                 return fail("the column is off the board");
             plan.plantings.push_back(p);
-        } else if (word == "pull" || word == "swap" || word == "whack" || word == "catch") {
+        } else if (word == "pull" || word == "swap" || word == "whack" || word == "catch" ||
+                   word == "twist") {
             std::string why;
             if (!ReadMiniGameMove(word, in, plan, why))
                 return fail(why);

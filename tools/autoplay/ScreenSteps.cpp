@@ -2,6 +2,7 @@
 // Zedu's talk, the seed chooser, the award screen, the run's end.
 #include <algorithm>
 
+#include "framework/widgets/Dialog.h"
 #include "framework/widgets/ScrollWidget.h"
 #include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
@@ -170,6 +171,22 @@ void Autoplayer::DecideChooser()
     }
     if (++mChooserStill < kChooserSettleFrames)
         return;
+    // A warning on the start (no blover against flyers...) is answered as the player who meant
+    // the pick: yes, once it has stood still as long as the chooser.
+    if (mStartTapped && app->GetDialogCount() == 1 && app->GetDialog(DIALOG_REPICK_WARNING)) {
+        if (mChooserStill < 2 * kChooserSettleFrames)
+            return;
+        WalkStep yes;
+        yes.kind = WalkStep::TapDialog;
+        yes.a = DIALOG_REPICK_WARNING;
+        yes.b = Kova::Dialog::ID_YES;
+        if (const auto r = WalkTarget(yes)) {
+            mChooserStill = 0;
+            Tap(r->mX + r->mWidth / 2, r->mY + r->mHeight / 2);
+            Wait(kChooserSettleFrames);
+        }
+        return;
+    }
     if (app->GetDialogCount() > 0) {
         Fail("a dialog stands over the seed chooser");
         return;

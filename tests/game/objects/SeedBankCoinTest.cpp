@@ -146,6 +146,43 @@ TEST_F(SeedBankCoinTest, SkySunLandingAndTouchMarginsAreTheSameOnBothScreens)
     Kova::INVSCALE = oldInverse;
 }
 
+// On a whack-a-zombie level every pickup takes touches 15 board units around it and 30 more
+// below, on both screens; money keeps its own margin there.
+TEST_F(SeedBankCoinTest, WhackAZombieTouchMarginsAreTheSameOnBothScreens)
+{
+    Board* board = Playing();
+    mApp->mGameMode = GAMEMODE_CHALLENGE_WHACK_A_ZOMBIE;
+    ASSERT_TRUE(mApp->IsWhackAZombieLevel());
+    const int oldScale = Kova::SCALEUPMULTIPLIER;
+    const float oldInverse = Kova::INVSCALE;
+    Kova::INVSCALE = 1.0f; // touches given in board units
+    for (const int factor : {1, 2}) {
+        SCOPED_TRACE(factor);
+        Kova::SCALEUPMULTIPLIER = factor;
+        struct Case {
+            CoinType type;
+            int side;  // the margin left of the coin
+            int below; // the margin below it
+        };
+        for (const Case c : {Case{COIN_CHOCOLATE, 15, 45}, Case{COIN_GOLD, 40, 70}}) {
+            Coin* coin = board->AddCoin(300, 200, c.type, COIN_MOTION_FROM_SKY);
+            ASSERT_NE(coin, nullptr);
+            const int left = int(coin->mPosX);
+            const int bottom = int(coin->mPosY) + coin->mHeight;
+            const int x = left + coin->mWidth / 2;
+            const int y = int(coin->mPosY) + coin->mHeight / 2;
+            HitResult hit;
+            EXPECT_TRUE(coin->MouseHitTest(left - c.side + 1, y, &hit)) << c.type;
+            EXPECT_FALSE(coin->MouseHitTest(left - c.side - 1, y, &hit)) << c.type;
+            EXPECT_TRUE(coin->MouseHitTest(x, bottom + c.below - 1, &hit)) << c.type;
+            EXPECT_FALSE(coin->MouseHitTest(x, bottom + c.below + 1, &hit)) << c.type;
+            coin->Die();
+        }
+    }
+    Kova::SCALEUPMULTIPLIER = oldScale;
+    Kova::INVSCALE = oldInverse;
+}
+
 TEST_F(SeedBankCoinTest, CollectedMoneyAddsToTheProfileAndTheStreak)
 {
     Board* board = Playing();
