@@ -1,6 +1,6 @@
 // Words the bundle's sounds say, spoken by espeak-ng into memory (its synchronous retrieval
-// mode), each line in a child process of its own from the voice data named explicitly, so that
-// every build speaks the same samples whatever was spoken before.
+// mode), each line in a process of its own (the speak_line program) from the voice data named
+// explicitly, so that every build speaks the same samples whatever was spoken before.
 #pragma once
 
 #include <vector>
