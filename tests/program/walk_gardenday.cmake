@@ -2,8 +2,8 @@
 # profile's second potted plant, then watered and wheeled to the mushroom garden; the grown
 # plant cared for on 1 January and fed one of its three chocolates. Then the next session,
 # on 2 January at noon on the same Documents folders: the plant wants water again (the
-# autoplayer saw its need), the saved profile has its waterings begun anew, and the snail's
-# coins came into the bank.
+# autoplayer saw its need), the marigold sold (one potted plant left), the saved profile has
+# the grown plant's waterings begun anew, and the snail's coins and the sale came into the bank.
 expect_shots("${shots}" bought garden cared chocolate watered moved)
 expect_shots_differ("${shots}" garden cared "the care showed nothing")
 expect_shots_differ("${shots}" cared chocolate "the chocolate showed nothing")
@@ -29,13 +29,14 @@ if(NOT found STREQUAL "2 38 1 1 1002" OR cared LESS 1767225600 OR cared GREATER 
 endif()
 set(firstDayCoins ${coins})
 autoplay_next(nextday "${CMAKE_CURRENT_LIST_DIR}/walk_gardenday_next.plan" --date 2026-01-02T12:00)
-expect_shots("${WORK_DIR}/nextday" nextday)
+expect_shots("${WORK_DIR}/nextday" nextday sold)
+expect_shots_differ("${WORK_DIR}/nextday" nextday sold "the sale showed nothing")
 profile_field("${details}" 1260 waterings)
 profile_field("${details}" 1284 cares)
 profile_field("${details}" 1224 plants)
 profile_field("${details}" 8 coins)
-if(NOT "${plants} ${cares} ${waterings}" STREQUAL "2 1 0" OR NOT coins GREATER firstDayCoins)
+if(NOT "${plants} ${cares} ${waterings}" STREQUAL "1 1 0" OR NOT coins GREATER firstDayCoins)
   message(FATAL_ERROR "the next day the profile holds plants, cares, waterings "
-                      "${plants} ${cares} ${waterings} and ${coins} coins, not 2 1 0 and more "
+                      "${plants} ${cares} ${waterings} and ${coins} coins, not 1 1 0 and more "
                       "than the ${firstDayCoins} of the first day")
 endif()
