@@ -1,26 +1,41 @@
 # The garden-day walk's replay: the marigold bought and paid for, standing in the garden as the
-# profile's second potted plant; the grown plant cared for on 1 January. Then the next session,
+# profile's third potted plant, then watered and wheeled to the mushroom garden; the grown
+# plant cared for on 1 January and fed one of its three chocolates; the sprout grown a stage
+# from one of the three bags of fertilizer. Then the next session,
 # on 2 January at noon on the same Documents folders: the plant wants water again (the
-# autoplayer saw its need), the saved profile has its waterings begun anew, and the snail's
-# coins came into the bank.
-expect_shots("${shots}" bought garden cared)
+# autoplayer saw its need), the marigold sold (two potted plants left), the saved profile has
+# the grown plant's waterings begun anew, and the snail's coins and the sale came into the bank.
+expect_shots("${shots}" bought garden cared chocolate fertilized watered moved)
 expect_shots_differ("${shots}" garden cared "the care showed nothing")
+expect_shots_differ("${shots}" cared chocolate "the chocolate showed nothing")
+expect_shots_differ("${shots}" chocolate fertilized "the fertilizer showed nothing")
+expect_shots_differ("${shots}" fertilized watered "the watering can showed nothing")
+expect_shots_differ("${shots}" watered moved "the wheelbarrow showed nothing")
 # The potted plants' records (68 bytes each) from byte 1228: the seed type, the age at byte 28,
 # the waterings at 32, the time of the last care at 44 and the count of cares at 56.
 set(details "${state}/docs/userdata/user1.dat")
 profile_field("${details}" 1224 plants)
-profile_field("${details}" 1296 marigold) # the second record's seed type
+profile_field("${details}" 1324 sproutAge) # the second record's age
+profile_field("${details}" 892 fertilizer) # 1000 and the bags left
+profile_field("${details}" 1364 marigold) # the third record's seed type
+profile_field("${details}" 1368 marigoldGarden)
 profile_field("${details}" 1284 cares)
 profile_field("${details}" 1272 cared)
+profile_field("${details}" 1280 chocolateTime)
+profile_field("${details}" 924 chocolate) # 1000 and the chocolates left
 profile_field("${details}" 8 coins)
-set(found "${plants} ${marigold} ${cares}")
-if(NOT found STREQUAL "2 38 1" OR cared LESS 1767225600 OR cared GREATER 1767229200)
-  message(FATAL_ERROR "after the first day the profile holds plants, the second's seed, the "
-                      "first's cares ${found} (cared at ${cared}), not 2 38 1 on 1 January")
+set(found "${plants} ${sproutAge} ${fertilizer} ${marigold} ${marigoldGarden} ${cares} ${chocolate}")
+if(NOT found STREQUAL "3 1 1002 38 1 1 1002" OR cared LESS 1767225600 OR cared GREATER 1767229200 OR
+   chocolateTime LESS cared OR chocolateTime GREATER 1767229200)
+  message(FATAL_ERROR "after the first day the profile holds plants, the second's age, "
+                      "fertilizer, the third's seed and garden, the first's cares, chocolate "
+                      "${found} (cared at ${cared}, fed chocolate at ${chocolateTime}), not "
+                      "3 1 1002 38 1 1 1002 on 1 January")
 endif()
 set(firstDayCoins ${coins})
 autoplay_next(nextday "${CMAKE_CURRENT_LIST_DIR}/walk_gardenday_next.plan" --date 2026-01-02T12:00)
-expect_shots("${WORK_DIR}/nextday" nextday)
+expect_shots("${WORK_DIR}/nextday" nextday sold)
+expect_shots_differ("${WORK_DIR}/nextday" nextday sold "the sale showed nothing")
 profile_field("${details}" 1260 waterings)
 profile_field("${details}" 1284 cares)
 profile_field("${details}" 1224 plants)

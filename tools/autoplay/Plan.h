@@ -34,9 +34,10 @@
 //                       the level lasts (fewer brains in the tank than zombies are hungry)
 //   buy SLOT [N]        Fishgrave: the bank's packet SLOT (0 a snorkel zombie, 1 the trophy)
 //                       tapped once the sun pays for it (N times)
-//   tool water|fertilize|sell|wheelbarrow N   the Zen garden: the tool's button, then potted
-//                       plant N (sell: the money sign, and Rezuv Zedu's yes once he asks;
-//                       wheelbarrow: the plant taken into it)
+//   tool water|fertilize|spray|music|chocolate|sell|wheelbarrow N   the Zen garden: the
+//                       tool's button, then potted plant N (sell: the money sign, and Rezuv
+//                       Zedu's yes once he asks; wheelbarrow: the plant taken into it;
+//                       chocolate: a full-grown plant already happy for the day)
 //   tool care N         the Zen garden: potted plant N (full-grown) given what it asks for, tool
 //                       after tool (water, then bug spray or music), until it is happy
 //   garden next         the Zen garden's button to its next garden
@@ -88,7 +89,8 @@
 //                       application's game mode), page N (the
 //                       almanac's), plant SEED and zombie TYPE (the almanac's page shows it),
 //                       need N M (the Zen garden's potted plant N asks for M: 0 nothing, 1
-//                       water, 2 fertilizer, 3 bug spray, 4 music)
+//                       water, 2 fertilizer, 3 bug spray, 4 music), credits end (the
+//                       credits' text scrolled through; waited for until the run's limit)
 // With a level, the walk comes first and the level is played after it, its adventure button
 // tapped once the menu shows again; `packets N` makes the board's seed bank hold N packets at
 // the start, and `stop start` ends the run a moment after the start shot; `stop wave N` ends it

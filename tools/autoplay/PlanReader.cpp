@@ -153,7 +153,7 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             p.kind = Planting::Tool;
             std::string tool;
             if (!(in >> tool >> p.row) || p.row < 0 || p.row >= PlayerInfo::kMaxPottedPlants)
-                return fail("tool takes water, fertilize or sell and a potted plant's number");
+                return fail("tool takes a tool's name and a potted plant's number");
             if (tool == "care")
                 p.kind = Planting::Care;
             else if (tool == "water")
@@ -164,8 +164,15 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 p.column = OBJECT_TYPE_MONEY_SIGN;
             else if (tool == "wheelbarrow")
                 p.column = OBJECT_TYPE_WHEELBARROW;
+            else if (tool == "spray")
+                p.column = OBJECT_TYPE_BUG_SPRAY;
+            else if (tool == "music")
+                p.column = OBJECT_TYPE_PHONOGRAPH;
+            else if (tool == "chocolate")
+                p.column = OBJECT_TYPE_CHOCOLATE;
             else
-                return fail("tool takes water, fertilize, sell, wheelbarrow or care");
+                return fail("tool takes water, fertilize, spray, music, chocolate, sell, "
+                            "wheelbarrow or care");
             plan.plantings.push_back(p);
             if (tool == "sell") {
                 Planting yes;
@@ -316,7 +323,12 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 return fail("expect takes what to expect");
             if ((w.text == "purchase" || w.text == "need") && !(in >> w.a))
                 return fail("expect " + w.text + " takes two numbers");
-            if (w.text == "profile") {
+            if (w.text == "credits") {
+                std::string end;
+                if (!(in >> end) || end != "end")
+                    return fail("expect credits takes end");
+                w.text = "credits end";
+            } else if (w.text == "profile") {
                 std::string name;
                 if (!(in >> name))
                     return fail("expect profile takes a name");

@@ -29,6 +29,21 @@ namespace Autoplay {
 // How long the walk waits for its target or its expectation before it gives up.
 constexpr int kWalkStepFrames = 900;
 
+namespace {
+
+bool CreditsEnded()
+{
+    // The last section has scrolled off the top, the main-menu button standing (and the
+    // replay button, for a player who has seen the credits movie).
+    const CreditScreen* credits = gTurvApp->mCreditScreen;
+    return credits != nullptr && credits->mCreditsHeight > 0 &&
+           credits->mScrollY + float(credits->mCreditsHeight) < 0.0f &&
+           credits->mMainMenuButton->mVisible &&
+           (credits->mReplayButton->mVisible || !gTurvApp->HasFinishedAdventure());
+}
+
+} // namespace
+
 std::optional<Kova::TRect<int>> Autoplayer::WalkTarget(const WalkStep& step)
 {
     TurvApp* app = gTurvApp;
@@ -261,6 +276,8 @@ bool Autoplayer::Expected(const WalkStep& step)
         return app->mGameMode == step.value;
     if (step.text == "need")
         return PottedPlantNeedIs(step.a, step.value);
+    if (step.text == "credits end")
+        return CreditsEnded();
     if (auto* almanac = dynamic_cast<AlmanacDialog*>(app->GetDialog(DIALOG_ALMANAC))) {
         if (step.text == "page")
             return almanac->mOpenPage == step.value;
@@ -322,7 +339,8 @@ bool Autoplayer::DecideWalk()
             std::fprintf(stderr, "autoplay: frame %d: expected %s %d\n", mFrame, step.text.c_str(),
                          step.value);
             next();
-        } else if (late) {
+        } else if (late && (step.text != "credits end" || gTurvApp->mCreditScreen == nullptr)) {
+            // The credits take as long as their text: the run's limit bounds them.
             Fail("the game never showed " + step.text + " " + std::to_string(step.value) +
                  " (walk statement " + std::to_string(mWalkIndex + 1) + ")");
         }
