@@ -3,12 +3,15 @@
 // projectiles, 20 coins and the interface), against the same frame's quads drawn straight: each
 // of the frame's draw calls replayed with its texture, blending and vertices and nothing else.
 // Frames alternate; the medians and the median ratio are printed, with the 33 ms frame budget.
+// Then the software renderer's fill, which the straight draws leave: the screens each draw covers
+// (overdraw counted) and what each costs drawn alone.
 // bench-links: game
 #include <GLES/gl.h>
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -233,7 +236,10 @@ void RecordFrame(Scene& s)
     gRecording.after.Save();
 }
 
-void DrawStraight()
+constexpr size_t kAllDraws = size_t(-1), kNoDraw = size_t(-2);
+
+// The recorded frame's draws replayed, or only the one of index only (none for kNoDraw).
+void DrawStraight(size_t only = kAllDraws)
 {
     Kova::BeginFrame();
     Kova::FlushGraphics();
@@ -242,7 +248,10 @@ void DrawStraight()
     glTexCoordPointer(2, GL_SHORT, sizeof(Kova::BatchVertex), &r.vertices[0].u);
     glColorPointer(4, GL_UNSIGNED_BYTE, 4, r.colors.data());
     const Draw* last = nullptr;
-    for (const Draw& d : r.draws) {
+    for (size_t i = 0; i < r.draws.size(); ++i) {
+        const Draw& d = r.draws[i];
+        if (only != kAllDraws && i != only)
+            continue;
         if (!last || d.textured != last->textured) {
             GLState::Enable(GL_TEXTURE_2D, d.textured, false);
             GLState::Enable(GL_TEXTURE_COORD_ARRAY, d.textured, true);
@@ -265,7 +274,54 @@ void DrawStraight()
     glFinish();
 }
 
+// Screen pixels the recorded triangles cover, overdraw counted, each vertex held to the screen
+// (exact for the upright quads that make most of the frame); vertices are in sixteenths of a pixel
+// of the unrotated layout.
+double CoveredPixels(const Draw& d)
+{
+    if (d.mode != GL_TRIANGLES)
+        return 0;
+    const double w = Size().width * 16.0, h = Size().height * 16.0;
+    double area = 0;
+    for (GLsizei i = 0; i + 2 < d.count; i += 3) {
+        double x[3], y[3];
+        for (int k = 0; k < 3; ++k) {
+            const Kova::BatchVertex& v = gRecording.vertices[d.first + size_t(i + k)];
+            x[k] = std::clamp(double(v.x), 0.0, w);
+            y[k] = std::clamp(double(v.y), 0.0, h);
+        }
+        area += std::abs((x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0])) / 2;
+    }
+    return area / 256;
+}
+
 bench::FramePairs gPairs;
+
+// What each draw of the straight frame costs alone: the median of its frames less the median of
+// frames that draw nothing (the clear and the present); in milliseconds.
+std::vector<double> gDrawCosts;
+double gEmptyFrameMs = 0;
+
+double MedianFrameMs(size_t only)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 15; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        DrawStraight(only);
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    return bench::Median(times);
+}
+
+void MeasureDrawCosts()
+{
+    gEmptyFrameMs = MedianFrameMs(kNoDraw);
+    gDrawCosts.clear();
+    for (size_t i = 0; i < gRecording.draws.size(); ++i)
+        gDrawCosts.push_back(MedianFrameMs(i) - gEmptyFrameMs);
+}
 
 bool Ready(benchmark::State& state, testsupport::GLTestContext& ctx)
 {
@@ -293,14 +349,23 @@ void BM_BoardFrame_GameDrawing(benchmark::State& state)
         DrawGameFrame(s);
     RecordFrame(s);
     if (!bench::DrawAlike(
-            ctx, [&] { DrawGameFrame(s); }, [&] { RecordFrame(s); }, DrawStraight))
+            ctx, [&] { DrawGameFrame(s); }, [&] { RecordFrame(s); }, [] { DrawStraight(); }))
         state.SkipWithError("the straight draws do not show the game's frame");
     gPairs.Run(
-        state, [&] { DrawGameFrame(s); }, [&] { RecordFrame(s); }, DrawStraight);
+        state, [&] { DrawGameFrame(s); }, [&] { RecordFrame(s); }, [] { DrawStraight(); });
+    MeasureDrawCosts();
     state.counters["draw_calls"] = double(gRecording.draws.size());
     state.counters["unblended"] = double(std::count_if(
         gRecording.draws.begin(), gRecording.draws.end(), [](const Draw& d) { return !d.blend; }));
     state.counters["vertices"] = double(gRecording.vertices.size());
+    double covered = 0, unblendedCovered = 0;
+    for (const Draw& d : gRecording.draws) {
+        covered += CoveredPixels(d);
+        if (!d.blend)
+            unblendedCovered += CoveredPixels(d);
+    }
+    state.counters["screens_filled"] = covered / (Size().width * Size().height);
+    state.counters["screens_unblended"] = unblendedCovered / (Size().width * Size().height);
 }
 
 BENCHMARK(BM_BoardFrame_GameDrawing)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
@@ -319,6 +384,15 @@ int main(int argc, char** argv)
                 gRecording.foreign, game, bench::Median(gPairs.mBaseline) * 1000,
                 gPairs.mSubject.size(), bench::Median(gPairs.mRatios), kFrameBudgetMs,
                 game <= kFrameBudgetMs ? "inside" : "over");
+    std::printf("the straight frame draw by draw, each alone (medians of 15 frames, less %.3f ms "
+                "for a frame that draws nothing):\n",
+                gEmptyFrameMs);
+    for (size_t i = 0; i < gDrawCosts.size(); ++i) {
+        const Draw& d = gRecording.draws[i];
+        std::printf("  draw %zu: %d vertices, %s, %.2f screens covered, %.3f ms\n", i, int(d.count),
+                    d.blend ? "blended" : "unblended",
+                    CoveredPixels(d) / (Size().width * Size().height), gDrawCosts[i]);
+    }
     std::fflush(stdout);
     std::_Exit(0); // the scene lives to the end of the process
 }

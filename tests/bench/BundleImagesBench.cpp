@@ -1,7 +1,9 @@
-// The generated bundle's image group ("LoadingImages": its atlases and images, all compressed
-// texture files) loaded through the resource manager into textures, against reading and
-// inflating the same files with zlib alone. The two run alternately; the median of the paired
-// ratios is printed.
+// The generated bundle's image group ("LoadingImages": its atlases and images) loaded through the
+// resource manager into textures, against reading and inflating its compressed texture files with
+// zlib alone. The two run alternately; the median of the paired ratios is printed. The group's
+// other files, which zlib cannot read (the PVRTC particle atlas, decoded by our own decoder where
+// the GL has no PVRTC, and a few small GIF and JPEG pictures), are loaded by the resource manager
+// only.
 //
 // The heap is left as the game leaves it (glibc's own, moving thresholds): a load's buffers and
 // texture storage come from wherever the program's earlier frees put them, as in the game.
@@ -37,7 +39,8 @@ Bench& TheBench()
         Kova::KovaAppBase::mResPathPrefix = "480x320/";
         b->app.mResourceManager->ReadAllMaps();
         for (auto* res : b->app.mResourceManager->mGroupMap[kGroup])
-            if (res->mType == Kova::ResType_Image || res->mType == Kova::ResType_Atlas)
+            if ((res->mType == Kova::ResType_Image || res->mType == Kova::ResType_Atlas) &&
+                res->mPath.ends_with(".txz"))
                 b->files.push_back(testsupport::GeneratedBundleDir() + res->mPath);
         return b;
     }();
@@ -106,7 +109,8 @@ int main(int argc, char** argv)
     bench::PairedRatioReporter reporter("BM_BundleGroup_ResourceManager",
                                         "BM_BundleGroup_ZlibAlone");
     reporter.RunAlternately(kPairs);
-    std::printf("%zu texture files of the bundle's group %s\n", TheBench().files.size(), kGroup);
+    std::printf("%zu compressed texture files of the bundle's group %s\n", TheBench().files.size(),
+                kGroup);
     reporter.PrintRatio("loading the bundle's image group", "resource manager", "zlib alone");
     benchmark::Shutdown();
     std::fflush(stdout);
