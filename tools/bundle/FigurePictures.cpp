@@ -113,6 +113,40 @@ bool CachedZombieBox(const std::string& name, std::string* entry, const FigureFi
     return true;
 }
 
+// The almanac's gallery and the zombie packets draw a cached zombie picture from a place of
+// its type inside a window of theirs, unscaled at 480x320; the picture reaches from there to
+// the window's lower right, and its zombie stands in the middle of the window's part it holds.
+constexpr double kWindowLeft = 6, kWindowTop = 7, kWindowSide = 54, kWindowMargin = 3;
+constexpr struct {
+    int x, y;
+} kWindowPlaces[] = {
+    {20, 11}, {13, 15}, {22, 14}, {3, 13},  {20, 13}, {18, 13}, {19, 13}, {4, 11},  {14, 13},
+    {19, 12}, {20, 13}, {16, 10}, {1, 11},  {16, 10}, {16, 15}, {14, 10}, {13, 12}, {10, 13},
+    {20, 12}, {11, 12}, {0, 9},   {15, 14}, {4, 12},  {18, 10}, {23, 27}, {1, 15},
+};
+static_assert(std::size(kWindowPlaces) == std::size(kZombieFiles));
+
+struct WindowBox {
+    double x, y, w, h;
+};
+
+// The cached zombie picture's box and, inside it, the box its zombie stands in.
+WindowBox WindowPicture(int type)
+{
+    return {0, 0, kWindowLeft + kWindowSide - kWindowPlaces[type].x,
+            kWindowTop + kWindowSide - kWindowPlaces[type].y};
+}
+WindowBox WindowStand(int type)
+{
+    const double px = kWindowPlaces[type].x, py = kWindowPlaces[type].y;
+    const WindowBox picture = WindowPicture(type);
+    const double middle = kWindowLeft + kWindowSide / 2 - px;
+    const double left = std::fmax(0.0, kWindowLeft - px) + kWindowMargin;
+    const double half = std::fmin(middle - left, picture.w - kWindowMargin - middle);
+    const double top = std::fmax(0.0, kWindowTop - py) + kWindowMargin;
+    return {middle - half, top, 2 * half, picture.h - kWindowMargin - top};
+}
+
 bool PaintCached(cairo_t* cr, const std::string& name, double w, double h)
 {
     auto number = [&](const std::string& prefix) { return NumberAfter(name, prefix); };
@@ -125,15 +159,28 @@ bool PaintCached(cairo_t* cr, const std::string& name, double w, double h)
         cairo_scale(cr, w / kPlantBox, h / kPlantBox);
         return PaintPlantFigure(cr, "zengarden_sprout", false, 0);
     }
+    const int type = number("IMAGE_CACHED_ZOMBIE_");
+    if (type < 0 || type >= int(std::size(kZombieFiles)))
+        return false;
+    const WindowBox picture = WindowPicture(type), stand = WindowStand(type);
+    cairo_scale(cr, w / picture.w, h / picture.h);
+    return PaintCachedZombieIn(cr, name, stand.x, stand.y, stand.w, stand.h);
+}
+
+} // namespace
+
+bool PaintCachedZombieIn(cairo_t* cr, const std::string& name, double x, double y, double w,
+                         double h)
+{
     std::string entry;
     const FigureFile* figure = nullptr;
     double bw = 0, bh = 0;
     if (!CachedZombieBox(name, &entry, &figure, &bw, &bh))
         return false;
     const std::string file = entry.substr(0, entry.find(':'));
-    // The figure's own box, fitted into the picture standing on its bottom.
+    // The figure's own box, fitted into the box standing on its bottom.
     const double s = std::fmin(w / bw, h / bh);
-    cairo_translate(cr, (w - bw * s) / 2, h - bh * s);
+    cairo_translate(cr, x + (w - bw * s) / 2, y + h - bh * s);
     cairo_scale(cr, s, s);
     if (file != "zombie")
         return PaintZombieFigure(cr, file, bw, bh);
@@ -165,6 +212,8 @@ bool PaintCached(cairo_t* cr, const std::string& name, double w, double h)
     return true;
 }
 
+namespace {
+
 // The seed packets' strip: a cel per seed type, kSeedPacketColumns to a row, each a paper
 // packet with its plant in a window over the strip the game writes the cost on.
 void PaintSeedPackets(cairo_t* cr, double w, double h)
@@ -185,10 +234,20 @@ void PaintSeedPackets(cairo_t* cr, double w, double h)
         cairo_set_source_rgb(cr, 0.62, 0.80, 0.45);
         cairo_fill(cr);
         if (cel < int(std::size(kSeedFiles))) {
-            const double scale = std::fmin(ww, wh) / kPlantBox;
+            // The plant stands left of the cost tab, which the game lays over the window's
+            // lower right, so that the cost hides none of it.
+            const double tabX = cw * kSeedPacketTabLeft, tabY = cw * kSeedPacketTabTop;
+            const double room = tabX - wx;
+            const double scale = std::fmin(room, wh) / kPlantBox;
             cairo_rectangle(cr, wx, wy, ww, wh);
             cairo_clip(cr);
-            cairo_translate(cr, wx + (ww - kPlantBox * scale) / 2, wy);
+            // Whatever reaches past the plant's box stays off the tab as well.
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_rectangle(cr, 0, 0, cw, ch);
+            cairo_rectangle(cr, tabX, tabY, cw - tabX, ch - tabY);
+            cairo_clip(cr);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+            cairo_translate(cr, wx + (room - kPlantBox * scale) / 2, wy);
             cairo_scale(cr, scale, scale);
             PaintPlantFigure(cr, kSeedFiles[cel], false, 0);
         }
@@ -230,8 +289,9 @@ bool CachedZombieSize(const std::string& name, int* width, int* height)
     double bw = 0, bh = 0;
     if (!CachedZombieBox(name, &entry, &figure, &bw, &bh))
         return false;
-    *width = int(std::lround(bw));
-    *height = int(std::lround(bh));
+    const WindowBox picture = WindowPicture(NumberAfter(name, "IMAGE_CACHED_ZOMBIE_"));
+    *width = int(picture.w);
+    *height = int(picture.h);
     return true;
 }
 

@@ -43,7 +43,8 @@ void Figure(cairo_t* cr, const std::string& name, double x, double y, double w, 
     if (alpha < 1)
         cairo_push_group(cr);
     cairo_translate(cr, x, y);
-    PaintPicture(cr, {name, w, h, 1});
+    if (!PaintCachedZombieIn(cr, name, 0, 0, w, h))
+        PaintPicture(cr, {name, w, h, 1});
     if (alpha < 1) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, alpha);
@@ -544,7 +545,8 @@ const std::vector<Achievement>& Achievements()
         {"IMAGE_ACHIEVEMENT_ICON_HOME_SECURITY", 0xA07048, PlantName(SEED_PUMPKIN), Symbol::None},
         {"IMAGE_ACHIEVEMENT_ICON_ICE_AGE", 0x70B8E8, "", Symbol::Snow},
         {"IMAGE_ACHIEVEMENT_ICON_INDUSTRIOUS", 0xE0C050, PlantName(SEED_SUNFLOWER), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_DOZI_MOWER_MAN", 0x5AA040, "IMAGE_CACHED_MOWER_0", Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_DOZI_MOWER_MAN", 0x5AA040, "IMAGE_REANIM_DOZIMOWER_BODY",
+         Symbol::None},
         {"IMAGE_ACHIEVEMENT_ICON_LUCKY_SPIN", 0xC03028, "IMAGE_REANIM_DIAMOND", Symbol::None},
         {"IMAGE_ACHIEVEMENT_ICON_MEX_WINTER_SPORTS", 0xC8E8F8, ZombieName(ZOMBIE_BOBSLED_TEAM),
          Symbol::None},

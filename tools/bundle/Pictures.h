@@ -20,6 +20,9 @@ struct PictureRequest {
 // The seed packets' strip: one cel per seed type, in this grid.
 constexpr int kSeedPacketColumns = 8;
 constexpr int kSeedPacketRows = 7;
+// The game lays the cost tab over a packet's lower right from this far across and down it (a
+// fraction of its width: the packet is 54 wide).
+constexpr double kSeedPacketTabLeft = 29.0 / 54, kSeedPacketTabTop = 18.0 / 54;
 
 // Draws the picture into cr (origin at the picture's top left, clipped to it, on a transparent
 // ground) and answers true, or answers false and leaves it to the next painter.
@@ -34,10 +37,15 @@ bool PaintScreenPicture(cairo_t* cr, const PictureRequest& request);
 bool PaintIcon(cairo_t* cr, const PictureRequest& request);
 bool PaintEffect(cairo_t* cr, const PictureRequest& request);
 
-// A cached zombie picture's size at 480x320: the box its figure stands in on the dozi, so the
-// almanac's window (which shows it unscaled from its offset) holds the zombie's head and chest,
-// and the vases and thumbnails that scale it down show the whole zombie. False for other names.
+// A cached zombie picture's size at 480x320: from the place the almanac's window and the zombie
+// packets draw it to the window's lower right, so that the whole zombie stands in the middle of
+// the window. False for other names.
 bool CachedZombieSize(const std::string& name, int* width, int* height);
+
+// The zombie of a cached zombie picture (IMAGE_CACHED_ZOMBIE_NN) fitted into the box (x, y, w, h),
+// standing on its bottom, for a picture that shows it in a box of its own; false for other names.
+bool PaintCachedZombieIn(cairo_t* cr, const std::string& name, double x, double y, double w,
+                         double h);
 
 // The achievement icons' side at 480x320: the achievements page's row and the award screen's
 // row leave it room left of the title, with a margin above and below.

@@ -20,6 +20,8 @@ constexpr Ink kDarkBrown{0.22, 0.12, 0.04};
 constexpr Ink kRed{0.95, 0.15, 0.1};
 constexpr Ink kNearBlack{0.08, 0.08, 0.1};
 constexpr Ink kYellow{1.0, 0.9, 0.3};
+// The ink height of the words on a face they fill, a fraction of the face.
+constexpr double kFilledTextHeight = 0.46;
 
 void SetInk(cairo_t* cr, Ink c, double alpha = 1)
 {
@@ -102,6 +104,13 @@ Ink OutlineInk(ButtonFace face)
 void PaintLabelled(cairo_t* cr, const PictureRequest& p, const LabelledPicture& pic)
 {
     PaintFace(cr, p, pic.face, pic.lit);
+    if (pic.fillFace) {
+        // Letters about half the face tall, inside the rim.
+        const double side = 2.5 * p.factor, tall = p.height * kFilledTextHeight;
+        DrawTextFillingBox(cr, pic.text, side, (p.height - tall) / 2, p.width - 2 * side, tall,
+                           TextInk(pic.face, pic.lit), OutlineInk(pic.face));
+        return;
+    }
     const double pad = 3 * p.factor, top = pad + pic.textTop * p.height;
     DrawFittedText(cr, pic.text, pad, top, p.width - 2 * pad, p.height - top - pad,
                    std::min(p.height * 0.55, 16.0 * p.factor), p.factor, TextInk(pic.face, pic.lit),

@@ -20,6 +20,9 @@ struct LabelledPicture {
     ButtonFace face;
     bool lit;       // the highlighted form of a button
     double textTop; // the text's box starts this far down the picture (a fraction)
+    // The word fills the face, narrowed across where it is wider: for a long word on a small
+    // button, which at its natural width would be tiny.
+    bool fillFace = false;
 };
 
 const std::vector<LabelledPicture>& LabelledPictures();

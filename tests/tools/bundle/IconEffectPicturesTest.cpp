@@ -427,6 +427,82 @@ TEST(IconEffectPicturesTest, AChilledZombieKeepsItsDarkAndLightApart)
     }
 }
 
+// The game lays a packet's cost tab over its lower right, from (29, 18) of a 54 x 35 cel, and
+// writes the cost there: no plant reaches under it, where the cost would hide its lower half.
+TEST(IconEffectPicturesTest, APacketsPlantStaysClearOfItsCost)
+{
+    constexpr int kPlantCels = 49, kEmptyCel = 55;
+    const Bundle::ResourceList list = testsupport::GamesResourceList();
+    int w = 0, h = 0;
+    Bundle::PlaceholderSize(list, *list.Find("IMAGE_SEEDPACKETS"), &w, &h);
+    const Bundle::CelGrid grid = Bundle::CelGridOf("IMAGE_SEEDPACKETS");
+    for (int factor : {1, 2}) {
+        const Drawn d = Draw("IMAGE_SEEDPACKETS", w * factor, h * factor, factor);
+        const int cw = w * factor / grid.cols, ch = h * factor / grid.rows;
+        auto pixel = [&](int cel, int x, int y) {
+            return PixelAt(d.surface, cel % grid.cols * cw + x, cel / grid.cols * ch + y);
+        };
+        for (int cel = 0; cel < kPlantCels; ++cel) {
+            int plant = 0, underTab = 0;
+            for (int y = 0; y < ch; ++y)
+                for (int x = 0; x < cw; ++x) {
+                    const bool differs = pixel(cel, x, y) != pixel(kEmptyCel, x, y);
+                    plant += differs;
+                    underTab += differs && x >= 29 * factor && y >= 18 * factor;
+                }
+            EXPECT_GT(plant, 40 * factor * factor) << "cel " << cel << " shows no plant";
+            EXPECT_EQ(underTab, 0) << "cel " << cel << " at " << factor << "x";
+        }
+        cairo_surface_destroy(d.surface);
+    }
+}
+
+// The almanac's gallery (and a zombie packet, squeezed) draws a cached zombie unscaled from its
+// type's place in a 54 x 54 window at (6, 7): the zombie stands whole in the window's middle.
+TEST(IconEffectPicturesTest, ACachedZombieStandsInTheMiddleOfItsAlmanacWindow)
+{
+    const struct {
+        const char* name;
+        int x, y; // the type's place
+    } kPlaces[] = {
+        {"IMAGE_CACHED_ZOMBIE_00", 20, 11}, // the plain zombie
+        {"IMAGE_CACHED_ZOMBIE_03", 3, 13},  // with his pole
+        {"IMAGE_CACHED_ZOMBIE_12", 1, 11},  // the ice machine
+        {"IMAGE_CACHED_ZOMBIE_23", 18, 10}, // the gargantuar
+        {"IMAGE_CACHED_ZOMBIE_24", 23, 27}, // the imp
+    };
+    constexpr int kLeft = 6, kTop = 7, kSide = 54;
+    const Bundle::ResourceList list = testsupport::GamesResourceList();
+    for (const auto& place : kPlaces) {
+        int w = 0, h = 0;
+        Bundle::PlaceholderSize(list, *list.Find(place.name), &w, &h);
+        for (int factor : {1, 2}) {
+            const Drawn d = Draw(place.name, w * factor, h * factor, factor);
+            int left = w * factor, right = -1, top = h * factor, bottom = -1;
+            for (int y = 0; y < h * factor; ++y)
+                for (int x = 0; x < w * factor; ++x)
+                    if ((PixelAt(d.surface, x, y) >> 24) >= 128) {
+                        left = std::min(left, x);
+                        right = std::max(right, x + 1);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y + 1);
+                    }
+            ASSERT_GE(right, 0) << place.name;
+            // In the window's units.
+            const double l = double(left) / factor + place.x, r = double(right) / factor + place.x;
+            const double t = double(top) / factor + place.y, b = double(bottom) / factor + place.y;
+            const std::string at = std::string(place.name) + " at " + std::to_string(factor) + "x";
+            EXPECT_GE(l, kLeft) << at;
+            EXPECT_LE(r, kLeft + kSide) << at;
+            EXPECT_GE(t, kTop) << at;
+            EXPECT_LE(b, kTop + kSide) << at;
+            EXPECT_NEAR((l + r) / 2, kLeft + kSide / 2.0, 3) << at;
+            EXPECT_GE(b, kTop + kSide - 8) << at << " floats above the window's floor";
+            cairo_surface_destroy(d.surface);
+        }
+    }
+}
+
 TEST(IconEffectPicturesTest, ContactSheetForAPersonToLookAt)
 {
     const Bundle::ResourceList list = testsupport::GamesResourceList();

@@ -200,6 +200,55 @@ TEST(ScreenPicturesTest, TheAdventureButtonIsNotTheLockedGrey)
     }
 }
 
+// During the level intro the seed chooser's start button rests 2 below the chooser's top, and
+// the packet grid, drawn after it, begins 28 below: the button must end above the grid.
+TEST(ScreenPicturesTest, TheSeedChoosersPlayButtonEndsAboveItsGrid)
+{
+    constexpr int kButtonTop = 2, kGridTop = 28;
+    const Bundle::ResourceList list = testsupport::GamesResourceList();
+    for (const char* name :
+         {"IMAGE_SEEDCHOOSER_PLAY_BUTTON", "IMAGE_SEEDCHOOSER_PLAY_BUTTON_PRESSED",
+          "IMAGE_SEEDCHOOSER_PLAY_BUTTON_DISABLED"}) {
+        int w = 0, h = 0;
+        Bundle::PlaceholderSize(list, *list.Find(name), &w, &h);
+        EXPECT_LE(h, kGridTop - kButtonTop) << name;
+    }
+}
+
+// A long word on a small button is drawn big: the letters of "Almanac" on the main menu's
+// banner stand over a third of its height, at both sizes.
+TEST(ScreenPicturesTest, TheAlmanacBannersWordStandsATallLine)
+{
+    const Bundle::ResourceList list = testsupport::GamesResourceList();
+    for (const char* name :
+         {"IMAGE_SELECTORSCREEN_ALMANAC", "IMAGE_SELECTORSCREEN_ALMANACHIGHLIGHT"}) {
+        int w = 0, h = 0;
+        Bundle::PlaceholderSize(list, *list.Find(name), &w, &h);
+        for (int factor : {1, 2}) {
+            const int pw = w * factor, ph = h * factor;
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+            cairo_t* cr = cairo_create(surface);
+            EXPECT_TRUE(Bundle::PaintPicture(cr, {name, double(pw), double(ph), factor})) << name;
+            cairo_destroy(cr);
+            cairo_surface_flush(surface);
+            // The rows that hold the word's dark ink.
+            int top = ph, bottom = -1;
+            const unsigned char* data = cairo_image_surface_get_data(surface);
+            for (int y = 0; y < ph; ++y)
+                for (int x = 0; x < pw; ++x) {
+                    const uint32_t p = reinterpret_cast<const uint32_t*>(
+                        data + y * cairo_image_surface_get_stride(surface))[x];
+                    if ((p >> 24) == 0xFF && (p >> 16 & 0xFF) < 0x60 && (p >> 8 & 0xFF) < 0x40) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+                }
+            EXPECT_GE(bottom - top + 1, ph * 0.35) << name << " at " << factor << "x";
+            cairo_surface_destroy(surface);
+        }
+    }
+}
+
 TEST(ScreenPicturesTest, TooLongAWordDrawsNothingRatherThanSpillOut)
 {
     EXPECT_FALSE(Bundle::TextFits("More ways to play", 30, 10, 1));
