@@ -11,6 +11,7 @@
 
 #include "framework/graphics/PvrtcDecoder.h"
 #include "framework/util/Common.h"
+#include "tools/bundle/BundleSounds.h"
 #include "tools/bundle/FigureLayers.h"
 #include "tools/bundle/Pictures.h"
 #include "tools/bundle/PlaceholderMark.h"
@@ -21,7 +22,6 @@
 #include "tools/writers/PvrWriter.h"
 #include "tools/writers/PvrtcEncoder.h"
 #include "tools/writers/ResourceMapWriter.h"
-#include "tools/bundle/BundleSounds.h"
 #include "tools/writers/TextureFileWriter.h"
 #include "tools/writers/TgaWriter.h"
 

@@ -69,9 +69,13 @@ std::vector<float> SpeakLine(const SpokenLine& line, double rate)
     const std::string pitch = std::to_string(line.pitch);
     const std::string range = std::to_string(line.range);
     const char* program = KOVA_SPEAK_LINE_PROGRAM;
-    char* const argv[] = {const_cast<char*>(program), const_cast<char*>(line.voice),
-                          const_cast<char*>(wpm.c_str()), const_cast<char*>(pitch.c_str()),
-                          const_cast<char*>(range.c_str()), const_cast<char*>(line.text), nullptr};
+    char* const argv[] = {const_cast<char*>(program),
+                          const_cast<char*>(line.voice),
+                          const_cast<char*>(wpm.c_str()),
+                          const_cast<char*>(pitch.c_str()),
+                          const_cast<char*>(range.c_str()),
+                          const_cast<char*>(line.text),
+                          nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);

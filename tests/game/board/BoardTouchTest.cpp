@@ -551,7 +551,8 @@ TEST_F(BoardTouchMore, HiddenOrDisabledButtonsTakeNoTouch)
         button->mIsOver = true;
         board->MouseUp(x, y, 1);
         EXPECT_NE(mApp->mBoardResult, BOARDRESULT_QUIT) << "the hidden menu button left the garden";
-        EXPECT_EQ(mApp->GetDialog(DIALOG_STORE), nullptr) << "the hidden shop button opened the shop";
+        EXPECT_EQ(mApp->GetDialog(DIALOG_STORE), nullptr)
+            << "the hidden shop button opened the shop";
     }
 }
 

@@ -702,9 +702,9 @@ std::vector<std::string> PacketAndTileFaults(int width, int height)
     app->mGameMode = GAMEMODE_ADVENTURE;
     app->MakeNewBoard();
     app->mBoard->InitLevel();
-    checkPackets("the plant", 0, SEED_IMITATER,
-                 Kova::TRect<int>(x, y, Kova::SMALL_SEEDPACKET_WIDTH,
-                                  Kova::SMALL_SEEDPACKET_HEIGHT));
+    checkPackets(
+        "the plant", 0, SEED_IMITATER,
+        Kova::TRect<int>(x, y, Kova::SMALL_SEEDPACKET_WIDTH, Kova::SMALL_SEEDPACKET_HEIGHT));
     app->KillBoard();
     app->ProcessSafeDeleteList();
     app->mGameMode = GAMEMODE_PUZZLE_I_ZOMBIE_1;
@@ -733,7 +733,9 @@ std::vector<std::string> PacketAndTileFaults(int width, int height)
         const KovaString money = TurvApp::GetMoneyString(price, true);
         for (int look = 0; look < 3; ++look) {
             const std::string name = "the shop's item " + std::to_string(item) +
-                                     (look == 1 ? " sold out" : look == 2 ? " coming soon" : "");
+                                     (look == 1   ? " sold out"
+                                      : look == 2 ? " coming soon"
+                                                  : "");
             const std::vector<DrawnText> texts = drawn([&](Kova::Graphics& g) {
                 DrawStoreItem(&g, x, y, StoreItem(item), look == 2, look == 1, 9, price, false);
             });
@@ -775,8 +777,14 @@ TEST(TextFitTest, ButtonLabelsFitAt480x320) { ExpectAllFit(ButtonLabelFaults, 48
 
 TEST(TextFitTest, ButtonLabelsFitAt960x640) { ExpectAllFit(ButtonLabelFaults, 960, 640); }
 
-TEST(TextFitTest, PacketCostsAndShopTilesFitAt480x320) { ExpectAllFit(PacketAndTileFaults, 480, 320); }
+TEST(TextFitTest, PacketCostsAndShopTilesFitAt480x320)
+{
+    ExpectAllFit(PacketAndTileFaults, 480, 320);
+}
 
-TEST(TextFitTest, PacketCostsAndShopTilesFitAt960x640) { ExpectAllFit(PacketAndTileFaults, 960, 640); }
+TEST(TextFitTest, PacketCostsAndShopTilesFitAt960x640)
+{
+    ExpectAllFit(PacketAndTileFaults, 960, 640);
+}
 
 } // namespace

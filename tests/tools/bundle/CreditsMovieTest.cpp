@@ -17,7 +17,8 @@ namespace {
 std::vector<char> ReadAll(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return std::vector<char>((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
 }
 
 TEST(CreditsMovie, IsTheSameFileOnEveryRunAndDecodesToThePicturesDrawn)
@@ -67,7 +68,8 @@ TEST(CreditsMovie, TheWriterRefusesAFormatItCannotEncodeAndLeavesNoFile)
     odd.width = 481;
     odd.frames = 1;
     std::string error;
-    EXPECT_FALSE(Writers::WriteMovie(path, odd, [](int, uint8_t*, int) {}, &error));
+    EXPECT_FALSE(Writers::WriteMovie(
+        path, odd, [](int, uint8_t*, int) {}, &error));
     EXPECT_NE(error.find("bad movie format"), std::string::npos) << error;
     EXPECT_FALSE(std::ifstream(path).good());
     EXPECT_FALSE(std::ifstream(path + ".tmp").good());
