@@ -9,6 +9,7 @@
 #include "tools/bundle/FigurePainters.h"
 #include "tools/bundle/ReanimAnimations.h"
 #include "tools/bundle/ResourceBundle.h"
+#include "tools/bundle/FigureLids.h"
 
 #include <algorithm>
 #include <map>
@@ -17,6 +18,8 @@
 namespace Bundle {
 
 namespace {
+
+using namespace FigureParts;
 
 // Where a plant's 48 x 48 picture stands from the point the game places it at, and where a
 // zombie's figure stands (its feet 84 below the top of its box): a little right, so that its
@@ -463,124 +466,6 @@ FigureFile RezuvZedu()
     return f;
 }
 
-// The plants whose blinks lay lids over their own eyes: the blink animation (a second one of
-// the file, attached at the face) shows nothing but the lids, half shut and shut, as its time
-// goes. The lily pad's first blink picture is its bud: its lids only shut. The spikeweed and
-// the imitater have no eyes to shut.
-struct Lids {
-    const char* file;
-    const char* half;
-    const char* shut;
-};
-
-const Lids kLids[] = {
-    {"peashootersingle", "PEASHOOTER_BLINK1", "PEASHOOTER_BLINK2"},
-    {"snowpea", "SNOWPEA_BLINK1", "SNOWPEA_BLINK2"},
-    {"gatlingpea", "GATLINGPEA_BLINK1", "GATLINGPEA_BLINK2"},
-    {"sunflower", "SUNFLOWER_BLINK1", "SUNFLOWER_BLINK2"},
-    {"marigold", "MARIGOLD_BLINK1", "MARIGOLD_BLINK2"},
-    {"wallnut", "WALLNUT_BLINK1", "WALLNUT_BLINK2"},
-    {"tallnut", "TALLNUT_BLINK1", "TALLNUT_BLINK2"},
-    {"garlic", "GARLIC_BLINK1", "GARLIC_BLINK2"},
-    {"lilypad", "", "LILYPAD_BLINK2"},
-    {"potatomine", "POTATOMINE_BLINK1", "POTATOMINE_BLINK2"},
-    {"puffshroom", "PUFFSHROOM_BLINK1", "PUFFSHROOM_BLINK2"},
-    {"seashroom", "SEASHROOM_BLINK1", "SEASHROOM_BLINK2"},
-    {"fumeshroom", "FUMESHROOM_BLINK1", "FUMESHROOM_BLINK2"},
-    {"gloomshroom", "GLOOMSHROOM_BLINK1", "GLOOMSHROOM_BLINK2"},
-    {"sunshroom", "SUNSHROOM_BLINK1", "SUNSHROOM_BLINK2"},
-    {"iceshroom", "ICESHROOM_BLINK1", "ICESHROOM_BLINK2"},
-    {"magnetshroom", "MAGNETSHROOM_EYEBLINK3", "MAGNETSHROOM_EYEBLINK4"},
-    {"goldmagnet", "GOLDMAGNET_BLINK1", "GOLDMAGNET_BLINK2"},
-    {"cabbagepult", "CABBAGEPULT_BLINK1", "CABBAGEPULT_BLINK2"},
-    {"cornpult", "CORNPULT_BLINK1", "CORNPULT_BLINK2"},
-    {"melonpult", "MELONPULT_BLINK1", "MELONPULT_BLINK2"},
-    {"wintermelon", "WINTERMELON_BLINK1", "WINTERMELON_BLINK2"},
-    {"cattail", "CATTAIL_BLINK1", "CATTAIL_BLINK2"},
-    {"cactus", "CACTUS_BLINK1", "CACTUS_BLINK2"},
-    {"cobcannon", "COBCANNON_BLINK1", "COBCANNON_BLINK2"},
-    {"umbrellaleaf", "UMBRELLALEAF_BLINK1", "UMBRELLALEAF_BLINK2"},
-    {"tanglekelp", "TANGLEKELP_BLINK1", "TANGLEKELP_BLINK2"},
-};
-
-std::vector<std::string> BlinkRanges(const std::string& file)
-{
-    std::vector<std::string> blinks;
-    for (const AnimRange& range : ReanimAnimations(file))
-        if (range.mTrack.find("blink") != std::string::npos)
-            blinks.push_back(range.mTrack);
-    return blinks;
-}
-
-// A plant's blink draws none of the plant, which stands under it in its own pose; a head that
-// the figure shows or hides in the blinks (each of two heads blinking alone) keeps its ranges,
-// and the empty face tracks the blinks attach to show on every frame.
-void HideInBlinks(FigureFile& f, const std::string& file)
-{
-    const std::vector<std::string> blinks = BlinkRanges(file);
-    for (FigureLayer& layer : f.mLayers) {
-        auto names = [&](const std::vector<std::string>& ranges) {
-            return std::any_of(blinks.begin(), blinks.end(), [&](const std::string& blink) {
-                return std::find(ranges.begin(), ranges.end(), blink) != ranges.end();
-            });
-        };
-        const bool ownBlink = names(layer.mShownIn) || names(layer.mHiddenIn);
-        if (!ownBlink && layer.mImage != "IMAGE_BLANK")
-            layer.mHiddenIn.insert(layer.mHiddenIn.end(), blinks.begin(), blinks.end());
-    }
-}
-
-void AddLids(FigureFile& f, const Lids& lids)
-{
-    const FigureLayer body = f.mLayers[0];
-    int x = 0, y = 0, w = 0, h = 0;
-    if (!PlantLidsBox(lids.file, &x, &y, &w, &h))
-        return;
-    for (auto [track, image, piece] :
-         {std::tuple{"eyelids_half", lids.half, PlantPiece::HalfShutLids},
-          std::tuple{"eyelids_shut", lids.shut, PlantPiece::ShutLids}}) {
-        if (!*image)
-            continue;
-        FigureLayer layer{track,
-                          std::string("IMAGE_REANIM_") + image,
-                          body.mX + float(x),
-                          body.mY + float(y),
-                          float(w),
-                          float(h),
-                          body.mX + body.mWidth / 2,
-                          body.mY + body.mHeight,
-                          LayerPart::Body};
-        layer.mShownIn = BlinkRanges(lids.file);
-        layer.mPiece = piece;
-        f.mLayers.push_back(layer);
-    }
-    // The face the blink attaches to, last over the plant, turns with the piece that holds the
-    // eyes, so the lids go with the eyes as the plant sways: an empty layer at the body's middle.
-    for (const FigureLayer& layer : f.mLayers)
-        if (layer.mTrack == "anim_face")
-            return;
-    const FigureLayer* eyes = &f.mLayers[0];
-    for (const FigureLayer& layer : f.mLayers)
-        if (layer.mPiece == PlantPiece::Face || layer.mPiece == PlantPiece::Head ||
-            layer.mPiece == PlantPiece::Top || layer.mPiece == PlantPiece::Cob) {
-            eyes = &layer;
-            break;
-        }
-    constexpr float kBlankSide = float(kDefaultSubImageSize);
-    FigureLayer face{"anim_face",
-                     "IMAGE_BLANK",
-                     body.mX + (body.mWidth - kBlankSide) / 2,
-                     body.mY + (body.mHeight - kBlankSide) / 2,
-                     kBlankSide,
-                     kBlankSide,
-                     eyes->mJointX,
-                     eyes->mJointY,
-                     eyes->mPart};
-    face.mRides = eyes->mRides;
-    face.mRideX = eyes->mRideX;
-    face.mRideY = eyes->mRideY;
-    f.mLayers.push_back(face);
-}
 
 // Every figure file as drawn, before the plants' lids are laid on.
 const std::map<std::string, FigureFile>& Figures()
