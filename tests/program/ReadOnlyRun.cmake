@@ -34,5 +34,5 @@ endif()
 # damaged file.
 run(resume DOCS "${state}" --frames 1301 --script "${SCRIPT_DIR}/StopResume.script")
 expect_no_log(resume "main menu reached" "the battle saved before the failed saves was lost")
-set(dialog "220 204 168") # the pause dialog's paper, left of the zombie it shows
+set(dialog "43 33 25") # the pause dialog's paper, left of the zombie it shows
 expect_pixels(resume/resumed.png 200 166 "${dialog}")

@@ -1,5 +1,6 @@
 // The options dialog drawn with the generated bundle's pictures and fonts: its pale yellow links
 // read on the dialog's pale paper.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,10 +39,10 @@ bool Near(const testsupport::RGBA& a, const testsupport::RGBA& b, int tolerance)
            std::abs(a.b - b.b) <= tolerance;
 }
 
-// Each letter of a link stands in a dark rim: where a stroke of the link's colour begins, left
-// or right, the pixel beside it is not the paper. A letter with only the font's shadow (down
-// and right) meets the paper on its left.
-TEST_F(NewOptionsDialogDrawTest, TheLinksLettersHaveADarkRimOnThePaper)
+// Each letter of a link stands out from what is beside it: where a stroke of the link's colour
+// begins, left or right, the pixels beside it turn far darker, whether a rim or the paper.
+// A pale letter on pale paper, with only the font's shadow (down and right), fails on its left.
+TEST_F(NewOptionsDialogDrawTest, TheLinksLettersStandOutFromWhatIsBesideThem)
 {
     mApp->DoNewOptions(true);
     auto* dialog = dynamic_cast<NewOptionsDialog*>(mApp->GetDialog(2));
@@ -57,16 +58,15 @@ TEST_F(NewOptionsDialogDrawTest, TheLinksLettersHaveADarkRimOnThePaper)
             link->Draw(&inLink);
         }
     });
-    // The paper: a pixel of the dialog's middle, away from every control.
-    const testsupport::RGBA paper = frame.At(dialog->mX + dialog->mWidth / 2, dialog->mY + 70);
     const testsupport::RGBA yellow{255, 255, 136, 255};
+    const auto luma = [](const testsupport::RGBA& c) { return (c.r * 3 + c.g * 6 + c.b) / 10; };
     for (Kova::HyperlinkWidget* link : {dialog->mCreditsLink, dialog->mHelpLink}) {
         SCOPED_TRACE(link->mLabel.size());
         ASSERT_GT(link->mWidth, 0);
         const int x0 = dialog->mX + link->mX, y0 = dialog->mY + link->mY;
         // The letters' rows, above the baseline and so above the underline.
         const int baseline = (link->mFont->GetAscent() + link->mHeight) / 2 - 1;
-        int edges = 0, onPaper = 0;
+        int edges = 0, faint = 0;
         for (int y = y0; y < y0 + baseline; ++y)
             for (int x = x0 + 1; x < x0 + link->mWidth - 1; ++x) {
                 if (!Near(frame.At(x, y), yellow, 40))
@@ -76,11 +76,13 @@ TEST_F(NewOptionsDialogDrawTest, TheLinksLettersHaveADarkRimOnThePaper)
                     if (Near(beside, yellow, 40))
                         continue;
                     ++edges;
-                    onPaper += Near(beside, paper, 30);
+                    // An edge's own half-covered pixel is let through: one further out counts.
+                    const int darkest = std::min(luma(beside), luma(frame.At(x + 2 * side, y)));
+                    faint += luma(yellow) - darkest < 96;
                 }
             }
         EXPECT_GT(edges, 20);
-        EXPECT_LE(onPaper * 10, edges) << onPaper << " of " << edges << " stroke edges on paper";
+        EXPECT_LE(faint * 10, edges) << faint << " of " << edges << " stroke edges hardly darker";
     }
 }
 
