@@ -10,11 +10,6 @@
 
 namespace Bundle {
 
-// A standing mower's picture (IMAGE_CACHED_MOWER_N) holds the mower this far right of the place
-// the board draws it from (at 480x320), so that it shows beside the seed bank, which covers the
-// board's left edge; the mower setting off is drawn as far right.
-constexpr double kMowerLead = 12;
-
 // A plant of the animation file `file` in a 48 x 48 box: asleep with closed eyes, or worn
 // (damage 1 and 2); whole, or one piece of it; lit (its glow twin) or not.
 bool PaintPlantFigure(cairo_t* cr, const std::string& file, bool sleeping, int damage,
