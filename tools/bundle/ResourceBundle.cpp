@@ -236,13 +236,57 @@ private:
 };
 
 // Draws the picture with the painters into r; false when none claims its name.
+// An animation piece no painter draws: a glow where the name says it glows or shines, else a
+// plain rounded piece in a muted colour of its own with a dark rim, so that what a figure shows
+// of it in play reads as part of the figure and never as a labelled square.
+void PaintAnimationPiece(cairo_t* cr, const ResEntry& e, double w, double h)
+{
+    const uint32_t rgb = PlaceholderColor(e.id);
+    const double r = ((rgb >> 16) & 0xFF) / 255.0, g = ((rgb >> 8) & 0xFF) / 255.0,
+                 b = (rgb & 0xFF) / 255.0;
+    const bool glow = e.name.find("GLOW") != std::string::npos ||
+                      e.name.find("SHINE") != std::string::npos ||
+                      e.name.find("PORTAL") != std::string::npos;
+    if (glow) {
+        cairo_pattern_t* light =
+            cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, std::min(w, h) / 2);
+        cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 0.85, 0.9);
+        cairo_pattern_add_color_stop_rgba(light, 0.5, 0.5 + r / 2, 0.5 + g / 2, 0.5 + b / 2, 0.45);
+        cairo_pattern_add_color_stop_rgba(light, 1, r, g, b, 0);
+        cairo_set_source(cr, light);
+        cairo_paint(cr);
+        cairo_pattern_destroy(light);
+        return;
+    }
+    // Muted towards the grey-green of the figures, so it sits among their parts.
+    const double mr = 0.35 + r * 0.3, mg = 0.38 + g * 0.3, mb = 0.3 + b * 0.3;
+    const double inset = std::max(1.0, std::min(w, h) * 0.1);
+    const double x = inset, y = inset, pw = w - 2 * inset, ph = h - 2 * inset;
+    const double radius = std::min(pw, ph) * 0.35;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + pw - radius, y + radius, radius, -M_PI / 2, 0);
+    cairo_arc(cr, x + pw - radius, y + ph - radius, radius, 0, M_PI / 2);
+    cairo_arc(cr, x + radius, y + ph - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, mr, mg, mb);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, mr * 0.4, mg * 0.4, mb * 0.4);
+    cairo_set_line_width(cr, std::max(1.0, std::min(w, h) / 16));
+    cairo_stroke(cr);
+}
+
 bool PaintDrawn(Canvas& canvas, const PlacedRect& r, const ResEntry& e, int factor)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.width, r.height);
     cairo_t* cr = cairo_create(surface);
     cairo_rectangle(cr, 0, 0, r.width, r.height);
     cairo_clip(cr);
-    const bool drawn = PaintPicture(cr, {e.name, double(r.width), double(r.height), factor});
+    bool drawn = PaintPicture(cr, {e.name, double(r.width), double(r.height), factor});
+    if (!drawn && e.name.rfind("IMAGE_REANIM_", 0) == 0) {
+        PaintAnimationPiece(cr, e, double(r.width), double(r.height));
+        drawn = true;
+    }
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     if (drawn) {
