@@ -6,10 +6,10 @@
 // zombies' stand-ins are things of one picture.
 #include "tools/bundle/FigureLayers.h"
 
+#include "tools/bundle/FigureLids.h"
 #include "tools/bundle/FigurePainters.h"
 #include "tools/bundle/ReanimAnimations.h"
 #include "tools/bundle/ResourceBundle.h"
-#include "tools/bundle/FigureLids.h"
 
 #include <algorithm>
 #include <map>
@@ -465,7 +465,6 @@ FigureFile RezuvZedu()
     L("Zedu_handinghand", "HANDINGHAND", 48, 250, 52, 60, 92, 304, LayerPart::FrontArm);
     return f;
 }
-
 
 // Every figure file as drawn, before the plants' lids are laid on.
 const std::map<std::string, FigureFile>& Figures()
