@@ -53,6 +53,10 @@ public:
     // the machine's speed unless the application waits for it at a frame of its own choosing.
     virtual bool FramesSimulated() const { return false; }
 
+    // Whether the frame about to be made is seen. A scripted run reads only its screenshots'
+    // frames, so the others are stepped without drawing; the game's state is the same either way.
+    virtual bool FrameSeen() const { return true; }
+
     // Where the text the host receives goes: typed text (UTF-8) with isKey false, the keys
     // "return" and "backspace" with isKey true. ApplicationMain points it at the shared text
     // field; without one, text is dropped.

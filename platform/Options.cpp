@@ -79,6 +79,7 @@ std::string OptionsUsage(const char* program)
          "  --screenshot N:FILE   headless: write frame N as a PNG (may be repeated)\n"
          "  --date DATE           headless: the date the run starts on, YYYY-MM-DD or\n"
          "                        YYYY-MM-DDTHH:MM, UTC (default 2026-01-01T00:00)\n"
+         "  --draw-every-frame    headless: draw every frame, not only those a screenshot reads\n"
          "  --gamecenter          sign the local Game Center player in at once\n"
          "  --online              report the network as reachable\n"
          "  --quiet               log warnings and errors only (no info messages)\n"
@@ -172,6 +173,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error)
                 error = "--date takes YYYY-MM-DD or YYYY-MM-DDTHH:MM (2000..2037)";
                 return false;
             }
+        } else if (arg == "--draw-every-frame") {
+            o.drawEveryFrame = true;
         } else if (arg == "--gamecenter") {
             o.gameCenter = true;
         } else if (arg == "--online") {

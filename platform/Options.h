@@ -32,6 +32,7 @@ struct Options {
     bool gameCenter = false; // local player signs in at once
     bool online = false;     // what the reachability check answers
     bool quiet = false;      // the log keeps warnings and errors only
+    bool drawEveryFrame = false; // headless: draw the frames no screenshot reads as well
     bool help = false;
 };
 

@@ -32,6 +32,8 @@ constexpr unsigned int kNoPrimitive = 0xFFFFFFFFu;
 
 unsigned int CurrentPrimitive = kNoPrimitive;
 bool NoTextureBound = true;
+// The frame being made is one nobody looks at: nothing is drawn into the screen.
+bool FrameUnseen = false;
 uint32_t CurrentTexture = 0;
 uint32_t glGLGlobalColor = 0xFFFFFFFF;
 bool gGLTextureEnabled = false;
@@ -195,7 +197,8 @@ void FlushGraphics()
             opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
             gGLBlendEnabled = !opaque;
         }
-        glDrawArrays(CurrentPrimitive, 0, VertexCount);
+        if (!FrameUnseen || LastDrawTarget != 0)
+            glDrawArrays(CurrentPrimitive, 0, VertexCount);
         VertexCount = 0;
         ColorsCount = 0;
     }
@@ -354,7 +357,7 @@ void InitGraphics()
     DeletePendingTextures();
 }
 
-void BeginFrame()
+void BeginFrame(bool seen)
 {
     AutoCrit lock(GraphicsCritSect);
     DeletePendingTextures();
@@ -362,8 +365,11 @@ void BeginFrame()
         ApplyWorldRotation();
         NeedToSetWorldRotation = false;
     }
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+    FrameUnseen = !seen;
+    if (seen) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     NoTextureBound = true;
 }
 

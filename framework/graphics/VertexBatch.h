@@ -39,7 +39,10 @@ void SetupDraw(Image* image, int drawMode, bool linearFilter);
 
 // Frame and targets.
 void InitGraphics();
-void BeginFrame();
+// `seen` false: a frame nobody looks at (a scripted run between its screenshots). It is made
+// as any other, but nothing is drawn into the screen's framebuffer, which saves the
+// renderer's fill; pictures drawn into images are drawn as always.
+void BeginFrame(bool seen = true);
 void EndFrame();
 void SwitchToMainContext();
 void SetWorldRotation(float degrees);

@@ -4,6 +4,8 @@
 #include "framework/app/KovaAppBase.h"
 #include "framework/graphics/VertexBatch.h"
 #include "framework/util/CritSect.h"
+#include "platform/Application.h"
+#include "platform/Host.h"
 
 using Kova::gKovaAppBase;
 
@@ -23,7 +25,8 @@ void KovaAppBridge_Update()
 
 void KovaAppBridge_Draw()
 {
-    Kova::BeginFrame();
+    const platform::Host* host = platform::CurrentHost();
+    Kova::BeginFrame(!host || host->FrameSeen());
     gKovaAppBase->DrawDirtyStuff();
     Kova::EndFrame();
 }

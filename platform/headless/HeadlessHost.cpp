@@ -213,6 +213,15 @@ int HeadlessHost::Run(ApplicationDelegate& delegate)
         }
     };
     std::vector<ScriptEvent> observed; // the observer's events for this frame
+    auto screenshotDue = [&] {
+        for (size_t i = 0; i < mScript.size() && mScript[i].frame <= mFrame; ++i)
+            if (!done[i] && mScript[i].kind == ScriptEventKind::Screenshot)
+                return true;
+        for (const ScriptEvent& e : observed)
+            if (e.kind == ScriptEventKind::Screenshot)
+                return true;
+        return false;
+    };
     auto deliverObserved = [&](bool screenshots) {
         for (const ScriptEvent& e : observed)
             if ((e.kind == ScriptEventKind::Screenshot) == screenshots)
@@ -229,6 +238,7 @@ int HeadlessHost::Run(ApplicationDelegate& delegate)
             mSound->Advance(double(kFrameNanos) / 1e9);
         deliverDue(false);
         deliverObserved(false);
+        mFrameSeen = mOptions.drawEveryFrame || screenshotDue();
         loop.RunPending();
         loop.FireClock();
         loop.RunPending();

@@ -38,6 +38,7 @@ public:
 
     int Run(ApplicationDelegate& delegate) override;
     bool FramesSimulated() const override { return true; }
+    bool FrameSeen() const override { return mFrameSeen; }
     // Logs the vibration with the frame it came in, for a script's run to see.
     bool Vibrate() override;
 
@@ -63,6 +64,7 @@ private:
     std::vector<ScriptEvent> mScript;
     std::unique_ptr<SoundOutput> mSound;
     int mFrame = 0;
+    bool mFrameSeen = true;
     HostEvents mEvents;
 };
 

@@ -44,6 +44,7 @@ TEST(Options, ParsesEveryOption)
                        "--gamecenter",
                        "--online",
                        "--quiet",
+                       "--draw-every-frame",
                        "--date",
                        "2026-01-02"},
                       o, err))
@@ -64,6 +65,7 @@ TEST(Options, ParsesEveryOption)
     EXPECT_TRUE(o.gameCenter);
     EXPECT_TRUE(o.online);
     EXPECT_TRUE(o.quiet);
+    EXPECT_TRUE(o.drawEveryFrame);
     EXPECT_EQ(o.startTime, 1767225600 + 86400);
 }
 

@@ -1,7 +1,9 @@
 # A stop signal mid-level saves the battle as going to the background does and the program exits
 # 0; the next start resumes that battle. The same scripts run twice on fresh folders, each pass
 # with fresh heap blocks holding another byte, leave byte-identical Documents folders and
-# preferences, at the stop and after the resume, and draw byte-identical screenshots.
+# preferences, at the stop and after the resume, and draw byte-identical screenshots; the second
+# pass draws every frame, the first only those its screenshots read, so the frames left undrawn
+# change nothing.
 # Variables: PROGRAM, PROBE, BUNDLE, WORK_DIR, SCRIPT_DIR.
 include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 
@@ -13,14 +15,19 @@ function(heap_fill byte)
   set(ENV{ASAN_OPTIONS} "${sanitizer}:malloc_fill_byte=${byte}:max_malloc_fill_size=67108864")
 endfunction()
 
-foreach(pass first:190 second:90)
+foreach(pass first:190 second:90:--draw-every-frame)
   string(REPLACE ":" ";" pass "${pass}")
   list(GET pass 1 byte)
-  list(GET pass 0 pass)
+  list(GET pass 0 name)
+  set(extra)
+  list(LENGTH pass count)
+  if(count GREATER 2)
+    list(GET pass 2 extra)
+  endif()
   heap_fill(${byte})
-  file(REMOVE_RECURSE "${WORK_DIR}/${pass}_state")
-  run(${pass} DOCS "${WORK_DIR}/${pass}_state" --frames 3600
-      --script "${SCRIPT_DIR}/StopSave.script")
+  file(REMOVE_RECURSE "${WORK_DIR}/${name}_state")
+  run(${name} DOCS "${WORK_DIR}/${name}_state" --frames 3600
+      --script "${SCRIPT_DIR}/StopSave.script" ${extra})
 endforeach()
 set(state "${WORK_DIR}/first_state")
 if(NOT EXISTS "${WORK_DIR}/first/stopped.png")
@@ -43,7 +50,7 @@ run(resume DOCS "${state}" --frames 1301 --script "${SCRIPT_DIR}/StopResume.scri
 # Resumed and saved again on the way out, the battle holds no trace of how long each process drew.
 heap_fill(90)
 run(resume_again DOCS "${WORK_DIR}/second_state" --frames 1301
-    --script "${SCRIPT_DIR}/StopResume.script")
+    --script "${SCRIPT_DIR}/StopResume.script" --draw-every-frame)
 set(ENV{ASAN_OPTIONS} "${sanitizer}")
 expect_same_files("${state}" "${WORK_DIR}/second_state" "*" "resumed")
 expect_same_files("${WORK_DIR}/resume" "${WORK_DIR}/resume_again" "*.png" "resumed")

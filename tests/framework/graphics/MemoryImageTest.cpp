@@ -94,6 +94,38 @@ TEST_F(MemoryImageTest, DrawingIntoATargetAndDrawingItUpright)
     EXPECT_TRUE(RegionIs(f, 120, 110, 20, 10, kNone));
 }
 
+// A frame nobody looks at leaves the screen as it was, yet what it draws into an image is there
+// for the frames after it.
+TEST_F(MemoryImageTest, UnseenFrameDrawsIntoImagesButNotOntoTheScreen)
+{
+    Graphics screen;
+    screen.SetColor(Color(0, 255, 0));
+    screen.FillRect(0, 0, 20, 20);
+    FlushGraphics();
+    BeginFrame(false);
+    MemoryImage target;
+    target.Create(32, 32, PixelFormat_RGBA8888);
+    {
+        Graphics g(&target);
+        g.SetColor(Color(255, 0, 0));
+        g.FillRect(0, 0, 32, 32);
+    }
+    screen.DrawImage(&target, 100, 100);
+    screen.SetColor(Color(255, 0, 0));
+    screen.FillRect(0, 0, 20, 20);
+    testsupport::Frame unseen = Finish();
+    EXPECT_TRUE(RegionIs(unseen, 0, 0, 20, 20, kGreen));
+    EXPECT_TRUE(RegionIs(unseen, 100, 100, 32, 32, kNone));
+    testsupport::Frame t = GLTestContext::ReadFramebufferObject(target.mFrameBuffer, 32, 32);
+    EXPECT_TRUE(RegionIs(t, 0, 0, 32, 32, kRed));
+
+    BeginFrame(true);
+    screen.DrawImage(&target, 100, 100);
+    testsupport::Frame seen = Finish();
+    EXPECT_TRUE(RegionIs(seen, 0, 0, 20, 20, kNone)); // cleared
+    EXPECT_TRUE(RegionIs(seen, 100, 100, 32, 32, kRed));
+}
+
 // Made on the loading thread's context, a target leaves the main thread's batch and its
 // current destination alone.
 TEST_F(MemoryImageTest, TargetMadeOnAWorkerContextKeepsTheMainBatch)
