@@ -7,7 +7,7 @@
 //   BoardMoves.cpp     the battle: suns and coins, the award, the plantings in their order
 //   LyingPackets.cpp   seed packets lying on the dozi taken up and planted (packet, catch)
 //   LastStand.cpp, SlotMachine.cpp, Jumblix.cpp, WhackAZombie.cpp, Fishgrave.cpp,
-//   VaseBreaker.cpp, IZombie.cpp, ZenGardenMoves.cpp   each mode's own moves
+//   SquirrelHunt.cpp, VaseBreaker.cpp, IZombie.cpp, ZenGardenMoves.cpp   each mode's own moves
 #pragma once
 
 #include <deque>
@@ -24,6 +24,7 @@
 #include "tools/autoplay/Plan.h"
 
 class Coin;
+class Plant;
 class SeedPacket;
 
 namespace Autoplay {
@@ -150,6 +151,9 @@ private:
     bool SwapPlants(Planting& p);
     bool TwistSquare(Planting& p);
     bool WhackZombie(Planting& p);
+    // The squirrels: the shovel taken up, then the next wall-nut dug; the wall-nut that is next.
+    bool DigWallnut(Planting& p);
+    Plant* NextWallnut();
     bool CatchPacket(Planting& p);
     // Fishgrave: a brain dropped where the hungriest snorkel zombie swims, while fewer brains
     // lie in the tank than zombies are hungry; true when the tap was queued.
@@ -224,6 +228,9 @@ private:
     int mSwapScore = -1;
     Zombie* mWhackTarget = nullptr;
     int mWhackMisses = 0;
+    // The wall-nut the shovel last went to and the digs at it.
+    const Plant* mDigTarget = nullptr;
+    int mDigTries = 0;
     // The lying packet tapped up: the rule for its seed (its own row filled in), the catch
     // statement it serves, and whether its seed was put down (planted once the cursor is empty
     // again).

@@ -11,6 +11,7 @@
 #include "game/minigames/Challenge.h"
 #include "game/objects/Coin.h"
 #include "game/objects/CursorObject.h"
+#include "game/objects/DoziMower.h"
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
 #include "game/objects/SeedBank.h"
@@ -319,6 +320,10 @@ bool Autoplayer::GuardWanted(const Guard& g, int row)
             threat = true;
     if (!threat)
         return false;
+    DoziMower* mower = nullptr;
+    while (g.mowerless && board->IterateDoziMowers(mower))
+        if (!mower->mDead && mower->mRow == row && mower->mMowerState == MOWER_STATE_READY)
+            return false;
     Plant* plant = nullptr;
     while (board->IteratePlants(plant))
         if (!plant->mDead && plant->mSeedType == g.seed && plant->mRow == row)
@@ -382,6 +387,7 @@ bool Autoplayer::TapNextPlanting()
         case Planting::Twist:
         case Planting::Whack:
         case Planting::Catch:
+        case Planting::Dig:
         case Planting::Buy:
             if (!p.done)
                 turn = MiniGameMove(p) ? Turn::Queued : Turn::Waits;
@@ -463,6 +469,8 @@ bool Autoplayer::MiniGameMove(Planting& p)
         return CatchPacket(p);
     case Planting::Buy:
         return BuyPacket(p);
+    case Planting::Dig:
+        return DigWallnut(p);
     default:
         return WhackZombie(p);
     }

@@ -30,6 +30,9 @@
 //   catch COL ROW       a seed packet lying on the dozi (raining seeds, the slot machine's
 //                       prizes) tapped up and its seed planted in the cell (or the nearest
 //                       that takes it); one packet, in the plan's order
+//   dig                 the squirrels: the wall-nuts dug up with the shovel while the level
+//                       lasts, column after column from the right (a zombie let out of its
+//                       disguise: the wall-nuts in front of it in its row last, from the house)
 //   feed                Fishgrave: a brain dropped at each hungry snorkel zombie's mouth while
 //                       the level lasts (fewer brains in the tank than zombies are hungry)
 //   buy SLOT [N]        Fishgrave: the bank's packet SLOT (0 a snorkel zombie, 1 the trophy)
@@ -43,8 +46,9 @@
 //   garden next         the Zen garden's button to its next garden
 //   place COL ROW       the Zen garden: the wheelbarrow's plant put into the spot COL ROW
 //   shot NAME           write NAME.png once every planting before it is done (a moment later)
-//   guard SEED COL      whenever a zombie has come onto the dozi in a row (right of COL) where
-//                       no SEED stands, SEED goes into that row's column COL before any planting
+//   guard SEED COL [mowerless]   whenever a zombie has come onto the dozi in a row (right of
+//                       COL) where no SEED stands (mowerless: and no mower waits), SEED goes
+//                       into that row's column COL before any planting
 //   packet SEED COL [ROW | spread]   a seed packet of SEED lying on the dozi (a vase's) is
 //                       taken up whenever one lies there and planted in column COL, in its own
 //                       row (or ROW) or the nearest one free (spread: the free row with the
@@ -96,7 +100,7 @@
 // the start, and `stop start` ends the run a moment after the start shot; `stop wave N` ends it
 // (with wave.png) once the board has reached wave N, the mode shown to play; `stop lost` ends it
 // (with lost.png) once the game-over dialog tells the level lost, which is then no failure;
-// `stop done` ends it once every planting, pull, swap, whack, catch, break, drop and shot is
+// `stop done` ends it once every planting, pull, swap, whack, catch, dig, break, drop and shot is
 // done; `stop stage N` (with stage.png) once a staged mode (the last stand, survival) has won
 // its stage N.
 #pragma once
@@ -126,6 +130,7 @@ struct Planting {
         Twist,
         Whack,
         Catch,
+        Dig,
         Buy,
         Slot,
         Shore,
@@ -148,6 +153,7 @@ struct Planting {
 struct Guard {
     SeedType seed = SEED_NONE;
     int column = 0;
+    bool mowerless = false; // only in a row whose mower has gone
 };
 
 // Where the seed of a packet lying on the dozi goes (a vase's, the raining seeds', a slot

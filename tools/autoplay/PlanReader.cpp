@@ -212,6 +212,10 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             PacketRule prizes;
             prizes.slot = true;
             plan.packetRules.push_back(prizes);
+        } else if (word == "dig") {
+            Planting p;
+            p.kind = Planting::Dig;
+            plan.plantings.push_back(p);
         } else if (word == "onslaught") {
             Planting p;
             p.kind = Planting::Onslaught;
@@ -246,7 +250,12 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             if (!(in >> name >> g.column))
                 return fail(word + " takes SEED COL");
             std::string where;
-            if (word == "packet" && in >> where) {
+            bool mowerless = false;
+            if (word == "guard" && in >> where) {
+                if (where != "mowerless")
+                    return fail("guard takes SEED COL [mowerless]");
+                mowerless = true;
+            } else if (word == "packet" && in >> where) {
                 if (where == "spread")
                     g.spread = true;
                 else if (!(std::istringstream(where) >> g.row))
@@ -259,7 +268,7 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             if (g.column < 0 || g.column >= kMaxGridSizeX)
                 return fail("the column is off the board");
             if (word == "guard")
-                plan.guards.push_back({g.seed, g.column});
+                plan.guards.push_back({g.seed, g.column, mowerless});
             else
                 plan.packetRules.push_back(g);
         } else if (word == "tap") {
