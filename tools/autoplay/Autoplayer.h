@@ -130,6 +130,10 @@ private:
                     int& x, int& y);
     // A spread rule's row in its column (the one most in need of a plant) and its point.
     bool SpreadCell(const PacketRule& rule, SeedType seed, int ownRow, int& row, int& x, int& y);
+    // Whether a level award (a stage's award too) lies on the dozi.
+    static bool AwardLies();
+    // The stage a staged mode plays (survival, the last stand, the endless puzzles), 0 the first.
+    static int StagePlayed();
     // The plan's fast motion switched on while the battle plays and off once the award shows,
     // by the board's developer key; true when the key was queued.
     bool SteerFastMotion();

@@ -71,6 +71,13 @@ void Autoplayer::DecidePlaying(int frame)
     NoteRowReach();
     if (SteerFastMotion())
         return;
+    // An endless puzzle's award stage goes on to the next stage once its award is taken.
+    if (mPlan.stopStage > 0 && StagePlayed() >= mPlan.stopStage) {
+        Wait(kMenuSettleFrames);
+        Shot("stage.png");
+        Finish();
+        return;
+    }
     if (mAwardTapped >= 0) {
         WonShot(frame);
         return;
@@ -80,14 +87,8 @@ void Autoplayer::DecidePlaying(int frame)
         Finish();
         return;
     }
-    if (mPlan.stopStage > 0 && board->mChallenge != nullptr &&
-        board->mChallenge->mSurvivalStage >= mPlan.stopStage) {
-        Wait(kMenuSettleFrames);
-        Shot("stage.png");
-        Finish();
-        return;
-    }
-    if (board->mLevelAwardSpawned || mAwardSeen >= 0) {
+    // An endless puzzle's award stage drops its award without the level's award flag.
+    if (board->mLevelAwardSpawned || mAwardSeen >= 0 || AwardLies()) {
         DecideAward(frame);
         if (!mSteps.empty())
             return;
@@ -361,6 +362,12 @@ bool Autoplayer::TapNextPlanting()
         }
         if (p.kind == Planting::Onslaught)
             continue;
+        if (p.kind == Planting::Stage) {
+            if (StagePlayed() < p.count)
+                return false;
+            p.done = true;
+            continue;
+        }
         if (p.kind == Planting::Shore) {
             const Try t = TryShore(p);
             if (t != Try::Skip)
@@ -430,15 +437,9 @@ bool Autoplayer::TapNextPlanting()
 
 bool Autoplayer::SteerFastMotion()
 {
-    Board* board = gTurvApp->mBoard;
     // The stages between go on in fast motion; the level's award is taken at the game's pace.
-    bool award = mAwardSeen >= 0;
-    Coin* coin = nullptr;
-    while (!award && board->IterateCoins(coin))
-        award = Coin::IsLevelAward(coin->mType) && !coin->mDead;
-    const bool wanted = mPlan.fastMotion && !award;
-    if (const int stage = board->mChallenge != nullptr ? board->mChallenge->mSurvivalStage : 0;
-        mPlan.fastMotion && stage != mStageSeen) {
+    const bool wanted = mPlan.fastMotion && mAwardSeen < 0 && !AwardLies();
+    if (const int stage = StagePlayed(); mPlan.fastMotion && stage != mStageSeen) {
         mStageSeen = stage;
         std::fprintf(stderr, "autoplay: frame %d: stage %d plays\n", mFrame, stage);
     }
@@ -454,6 +455,21 @@ bool Autoplayer::SteerFastMotion()
     Push(ScriptEventKind::Text, 0, 0, kFastMotionKey);
     Wait(2);
     return true;
+}
+
+bool Autoplayer::AwardLies()
+{
+    Coin* coin = nullptr;
+    while (gTurvApp->mBoard->IterateCoins(coin))
+        if (Coin::IsLevelAward(coin->mType) && !coin->mDead)
+            return true;
+    return false;
+}
+
+int Autoplayer::StagePlayed()
+{
+    const Challenge* challenge = gTurvApp->mBoard->mChallenge;
+    return challenge != nullptr ? challenge->mSurvivalStage : 0;
 }
 
 bool Autoplayer::MiniGameMove(Planting& p)

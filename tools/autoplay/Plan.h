@@ -9,6 +9,8 @@
 //   plant SEED COL ROW  plant once: as soon as sun money, recharge and the cell allow it
 //   keep SEED COL ROW   the same, and planted again whenever the plant is gone
 //   drop SEED COL ROW   I, Zombie: the zombie packet SEED (ZOMBIE_NORMAL...) dropped once
+//   stage N             the statements after it wait until a staged mode plays its stage N
+//                       (0 the first): the endless puzzles' later stages
 //   break COL ROW       the vase breaker: the vase in the cell tapped until it breaks
 //   pull [N]            the slot machine: its handle pulled (N times), when the reels stand still
 //   fast                the game's fast motion (its developer key 6: twenty steps a frame)
@@ -101,8 +103,8 @@
 // (with wave.png) once the board has reached wave N, the mode shown to play; `stop lost` ends it
 // (with lost.png) once the game-over dialog tells the level lost, which is then no failure;
 // `stop done` ends it once every planting, pull, swap, whack, catch, dig, break, drop and shot is
-// done; `stop stage N` (with stage.png) once a staged mode (the last stand, survival) has won
-// its stage N.
+// done; `stop stage N` (with stage.png) once a staged mode (the last stand, survival, the endless
+// puzzles) has won its stage N (an award stage's award taken first).
 #pragma once
 
 #include <string>
@@ -134,13 +136,14 @@ struct Planting {
         Buy,
         Slot,
         Shore,
+        Stage,
         Shot
     } kind = Plant;
     SeedType seed = SEED_NONE;
     int column = 0;
     int row = 0;
     // Swap: the neighbour's cell (-1: the move found on the board); count: how many more moves
-    // (Swap, Whack; 0 a whack of every zombie while the level lasts).
+    // (Swap, Whack; 0 a whack of every zombie while the level lasts); Stage: the stage waited for.
     int toColumn = -1;
     int toRow = -1;
     int count = 1;

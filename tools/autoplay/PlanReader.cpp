@@ -201,6 +201,12 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 return fail("buy takes a count of 1 or more");
             for (int i = 0; i < count; ++i)
                 plan.plantings.push_back(p);
+        } else if (word == "stage") {
+            Planting p;
+            p.kind = Planting::Stage;
+            if (!(in >> p.count) || p.count < 0)
+                return fail("stage takes a stage's number");
+            plan.plantings.push_back(p);
         } else if (word == "fast") {
             plan.fastMotion = true;
         } else if (word == "slot") {
