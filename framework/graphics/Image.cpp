@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -244,12 +245,13 @@ Image::Image(PixelFormat format, int width, int height, void* data)
     } else if (format == PixelFormat_PVRTC4 || format == PixelFormat_PVRTC4Alpha) {
         const GLenum internal = format == PixelFormat_PVRTC4 ? kPVRTC4RGB : kPVRTC4RGBA;
         if (!IsGLExtensionSupported(kPVRTCExtension)) {
-            // Decoded here to the pixels the GL would have made of the blocks.
-            std::vector<uint32_t> pixels;
+            // Decoded here to the pixels the GL would have made of the blocks; the decode writes
+            // every pixel, so none is cleared first.
+            std::unique_ptr<uint32_t[]> pixels;
             if (PvrtcSizeSupported(width, height))
-                pixels.resize(size_t(width) * size_t(height));
-            if (pixels.empty() || !DecodePvrtc(static_cast<const uint8_t*>(data), width, height,
-                                               format == PixelFormat_PVRTC4Alpha, pixels.data())) {
+                pixels = std::make_unique_for_overwrite<uint32_t[]>(size_t(width) * size_t(height));
+            if (!pixels || !DecodePvrtc(static_cast<const uint8_t*>(data), width, height,
+                                        format == PixelFormat_PVRTC4Alpha, pixels.get())) {
                 platform::Log(platform::LogLevel::Warning,
                               "PVRTC image of %dx%d pixels not decoded: its sides must be powers "
                               "of two of at least %d; left blank",
@@ -258,10 +260,10 @@ Image::Image(PixelFormat format, int width, int height, void* data)
                 TraceRead(ReadKind::PvrtcDecoded,
                           std::to_string(width) + "x" + std::to_string(height) + " pixels");
                 glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texWidth, texHeight, 0, GL_RGBA,
-                             GL_UNSIGNED_BYTE, exact ? pixels.data() : nullptr);
+                             GL_UNSIGNED_BYTE, exact ? pixels.get() : nullptr);
                 if (!exact)
                     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA,
-                                    GL_UNSIGNED_BYTE, pixels.data());
+                                    GL_UNSIGNED_BYTE, pixels.get());
             }
         } else if (!exact) {
             // Compressed blocks cannot be placed into a corner of a larger texture.

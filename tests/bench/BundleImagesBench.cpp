@@ -1,8 +1,8 @@
 // The generated bundle's image group ("LoadingImages": its atlases and images) loaded through the
 // resource manager into textures, against reading and inflating its compressed texture files with
 // zlib alone. The two run alternately; the median of the paired ratios is printed. The group's
-// other files, which zlib cannot read (the PVRTC particle atlas, decoded by our own decoder where
-// the GL has no PVRTC, and a few small GIF and JPEG pictures), are loaded by the resource manager
+// other files, which zlib cannot read (a small PVRTC atlas, decoded by our own decoder where the
+// GL has no PVRTC, and a few small GIF and JPEG pictures), are loaded by the resource manager
 // only.
 //
 // The heap is left as the game leaves it (glibc's own, moving thresholds): a load's buffers and

@@ -348,9 +348,9 @@ void Paint(Canvas& canvas, const PlacedRect& r, const ResEntry& e, const Labelle
 
 // The file a picture is stored in, in the mix a bundle of this game holds: backgrounds as
 // JPEG (with a "_" alpha image beside those that have clear parts), the zombies-won scene as
-// JPEG with its alpha image, the game-over overlays as TGA, the loading bar's atlas raw, the
-// particles as PVRTC, small plain pictures as GIF when a palette holds them whole and as PNG
-// otherwise, and the rest compressed texture files.
+// JPEG with its alpha image, the game-over overlays as TGA, the loading bar's atlas raw, one small
+// atlas read at the start as PVRTC, small plain pictures as GIF when a palette holds them whole and
+// as PNG otherwise, and the rest compressed texture files.
 enum class PictureFile { kTxz, kTex, kPng, kJpeg, kJpegWithAlpha, kGif, kTga, kPvr };
 
 constexpr const char* kPictureExtensions[] = {".txz", ".tex", ".png", ".jpg",
@@ -400,7 +400,9 @@ bool Palette(const Canvas& c, std::vector<uint32_t>* palette, std::vector<uint8_
 PictureFile FileFormOf(const ResEntry& e, const Canvas& c, int factor)
 {
     const std::string& name = e.name;
-    if (name == "IMAGE_PARTICLES")
+    // A small atlas: where the GL lacks PVRTC the picture is decoded in software, which for the
+    // particles' atlas (1024x256 at 480x320) came to a fifth of loading the start's image group.
+    if (name == "IMAGE_DUVEVADODUVIV16IDAD")
         return PictureFile::kPvr;
     if (name == "IMAGE_LOADING")
         return PictureFile::kTex;
