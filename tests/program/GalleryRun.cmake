@@ -2,7 +2,8 @@
 # main menu of a new player and of one at level 50 with its pages, the options and the credits,
 # the profile dialogs, the shop and its purchase dialog, almanac (its index, a plant's and a
 # zombie's page) and achievements screens, the Zen garden, the seed chooser, a day, night, pool,
-# fog, roof and boss board in play, the pause dialog and the award screen, at one screen size.
+# fog, roof and boss board in play, chilled zombies and a doom-shroom's crater on the night
+# board, the pause dialog and the award screen, at one screen size.
 # Each shot is taken by a headless run that must end cleanly; the shots land in GALLERY/SIZE/.
 # The autoplayer plays the modes a script cannot (the mini-games in play, the game-over dialog).
 # Variables: PROGRAM, MAKE_PROFILE, AUTOPLAY, BUNDLE, WORK_DIR, GALLERY, SIZE.
@@ -77,7 +78,7 @@ shots(new_player 0 "1190 shot title.png" ${start} "1250 shot new_user.png" "1260
       "1270 shot new_user_typed.png" "1280 key return" "1400 shot main_menu_new_player.png"
       "1410 down 340 30" "1411 up 340 30" "1425 shot intro_start.png"
       "1480 shot intro_presents.png" "1590 shot intro_logo.png" "1660 shot intro_battle.png")
-foreach(level 11 21 31 41 50)
+foreach(level 19 21 31 41 50)
   profile(${level})
 endforeach()
 shots(menu 50 ${start} "1300 shot main_menu_level50.png" "1310 down 345 125" "1311 up 345 125"
@@ -220,12 +221,15 @@ foreach(setting night pool fog roof)
   endforeach()
 endforeach()
 
-# Levels from the seed chooser, each shot once its first zombies are on the dozi; the night
-# board then shows the pause dialog from its menu button. Level 50 is the boss's roof. The
+# Levels from the seed chooser, each shot once its first zombies are on the dozi. On the night
+# board (level 19, whose player has the doom-shroom) the snow peas' zombies are shot chilled,
+# then the pause dialog from the menu button; back in the game a doom-shroom, taken in the
+# cherry bomb's place (the bank's third packet), goes off in the middle row and leaves its
+# crater. Level 50 is the boss's roof. The
 # players past the night have bought the pool and the roof cleaners (shop items 14 and 15), so
 # the water rows and the roof show theirs; without them the water rows keep dozi mowers and the
 # roof has none.
-foreach(board night:11 pool:21 fog:31 roof:41 boss:50)
+foreach(board night:19 pool:21 fog:31 roof:41 boss:50)
   string(REPLACE ":" ";" board "${board}")
   list(GET board 0 setting)
   list(GET board 1 level)
@@ -241,12 +245,15 @@ foreach(board night:11 pool:21 fog:31 roof:41 boss:50)
     list(APPEND lines "2200 text z")
     set(at 2500)
   endif()
-  math(EXPR menu "${at} + 10")
-  math(EXPR menuUp "${at} + 11")
-  math(EXPR paused "${at} + 60")
   if(setting STREQUAL "night")
-    list(APPEND lines "${at} shot board_night.png" "${menu} down 435 15" "${menuUp} up 435 15"
-         "${paused} shot pause.png")
+    # The doom-shroom's packet in the chooser, its fourth row's last, for the cherry bomb's.
+    list(TRANSFORM lines REPLACE "^(165[45] [a-z]+) 206 45$" "\\1 262 153")
+    # Pause and "Back to game", then the doom-shroom in a free cell of the middle row.
+    list(APPEND lines "${at} shot board_night.png" "2520 shot chilled_zombies.png"
+         "2530 down 435 15" "2531 up 435 15" "2580 shot pause.png" "2590 down 135 246"
+         "2591 up 135 246")
+    plant(lines night 2600 2 6 2)
+    list(APPEND lines "2800 shot board_night_crater.png")
   else()
     list(FILTER lines EXCLUDE REGEX "shot seed_chooser")
     list(APPEND lines "${at} shot board_${setting}.png")

@@ -33,7 +33,7 @@ set(logo "217 115 25")        # IMAGE_OSTREL_LOGO's plate, left of its word
 set(sky "90 154 242")         # IMAGE_TITLESCREEN's sky, top left
 set(house "230 217 179")      # IMAGE_TITLESCREEN's house
 set(gameLogo "51 140 38")     # IMAGE_WEX_LOGO's plate, either side of its word
-set(dirt "110 71 36")         # IMAGE_LOADBAR_DIRT under the bar
+set(dirt "62 36 16")          # IMAGE_LOADBAR_DIRT under the bar
 set(grass "59 152 40")        # IMAGE_LOADBAR_GRASS, whole once the bar is full
 set(menu "38 100 32")         # the menu's landscape: its grass
 set(clay "173 89 30")         # IMAGE_REANIM_BUTTON_ADVENTURE's clay, right of the dialog

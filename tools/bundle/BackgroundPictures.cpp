@@ -466,8 +466,6 @@ bool PaintBackground(cairo_t* cr, const PictureRequest& p)
         PaintMenuSky(cr, p, {0.55, 0.75, 0.95}, {0.45, 0.4, 0.35}, false);
     else if (n == "IMAGE_STORE_BACKGROUNDNIGHT")
         PaintMenuSky(cr, p, {0.08, 0.08, 0.2}, {0.2, 0.18, 0.2}, false);
-    else if (n == "IMAGE_SELECTORSCREEN_ACHIEVEMENTS_TOP_BACKGROUND")
-        PaintMenuSky(cr, p, {0.35, 0.25, 0.15}, {0.18, 0.12, 0.07}, false);
     else if (n.rfind("IMAGE_BACKGROUND", 0) == 0 && n.find("_GAMEOVER_") != std::string::npos)
         PaintDoor(cr, p,
                   n.find("INTERIOR") != std::string::npos ? Rgb{0.12, 0.08, 0.05}

@@ -377,9 +377,12 @@ FigureFile Thing(const char* image, float w, float h, float x = 0, float y = 0)
     return f;
 }
 
-// A mower setting off: the size of the standing one the board draws (IMAGE_CACHED_MOWER_N) and
-// where the board draws it, 20 logic units left of the animation's place.
-FigureFile Mower(const char* image) { return Thing(image, 40, 32, -12); }
+// A mower setting off: the size and place of the mower in the standing one's picture
+// (IMAGE_CACHED_MOWER_N), which the board draws 20 logic units left of the animation's place.
+FigureFile Mower(const char* image)
+{
+    return Thing(image, kMowerWidth, 32, -12 + kMowerFrame - kMowerWidth);
+}
 
 // The loading bar's sprouts and zombie head stand on the bar's grass, which lies 8 below the
 // place the title screen gives them.

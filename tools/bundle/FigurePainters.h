@@ -10,6 +10,11 @@
 
 namespace Bundle {
 
+// A standing mower's picture (IMAGE_CACHED_MOWER_N) is kMowerFrame wide at 480x320 and stands
+// where the seed bank covers its left part: the mower fills only its right kMowerWidth, up to
+// the first column's plants, and the mower setting off is drawn as wide in the same place.
+constexpr double kMowerFrame = 40, kMowerWidth = 26;
+
 // A plant of the animation file `file` in a 48 x 48 box: asleep with closed eyes, or worn
 // (damage 1 and 2); whole, or one piece of it; lit (its glow twin) or not.
 bool PaintPlantFigure(cairo_t* cr, const std::string& file, bool sleeping, int damage,

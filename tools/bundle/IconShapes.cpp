@@ -468,4 +468,45 @@ void Hole(cairo_t* cr, double w, double h, uint32_t trim)
     cairo_fill(cr);
 }
 
+// The top of the achievements page, which lies under the main page's lawn: the lawn's cut edge
+// with its roots, the soil with the page's name on a board, and from half its height down the
+// hole's tile, so the tiles the page lays under it go on without a seam. The page's first row
+// starts at 149, below the board.
+void AchievementsTop(cairo_t* cr, double w, double h)
+{
+    cairo_save(cr);
+    cairo_translate(cr, 0, h / 2);
+    Hole(cr, w, h / 2, 0x3A2412);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 0, 0, w, h / 2);
+    Rgb(cr, 0x6A4A28);
+    cairo_fill(cr);
+    for (int i = 0; i < 30; ++i) {
+        const double x = w * ((i * 37) % 100) / 100.0;
+        const double y = h * (0.06 + 0.42 * ((i * 61) % 100) / 100.0);
+        Blob(cr, x, y, w * 0.01, h * 0.012, 0x5A3C20);
+    }
+    for (int i = 0; i < 16; ++i) {
+        const double x = w * (0.03 + 0.062 * i), drop = h * (0.05 + 0.03 * (i % 3));
+        Line(cr, x, h * 0.03, x + w * 0.01 * ((i % 2) ? 1 : -1), h * 0.03 + drop, 1.2, 0xC8B088);
+    }
+    Box(cr, 0, 0, w, h * 0.04, 0x2F7A22);
+    for (int i = 0; i < 48; ++i) {
+        const double x = w * (i + 0.5) / 48;
+        Poly(cr,
+             {x - w * 0.008, h * 0.04, x, h * (0.055 + 0.01 * (i % 3)), x + w * 0.008, h * 0.04},
+             0x2F7A22);
+    }
+    const double bx = w * 0.3, by = h * 0.13, bw = w * 0.54, bh = h * 0.2;
+    for (double post : {bx + bw * 0.12, bx + bw * 0.88})
+        Box(cr, post - w * 0.01, by + bh, w * 0.02, h * 0.1, 0x5A3A1A);
+    Panel(cr, bx, by, bw, bh, 0xA87440);
+    cairo_save(cr);
+    cairo_translate(cr, bx + bw * 0.04, by + bh * 0.12);
+    Trophy(cr, bh * 0.76, bh * 0.76, 0xF0C030);
+    cairo_restore(cr);
+    Word(cr, "Achievements", bx + bw * 0.04 + bh * 0.8, by + bh * 0.1, bw - bw * 0.08 - bh * 0.8,
+         bh * 0.8, {1, 0.95, 0.78});
+}
+
 } // namespace Bundle::IconParts

@@ -63,5 +63,6 @@ void Gems(cairo_t* cr, double w, double h, bool left);
 void Fossil(cairo_t* cr, double w, double h);
 void Pipe(cairo_t* cr, double w, double h);
 void Hole(cairo_t* cr, double w, double h, uint32_t trim);
+void AchievementsTop(cairo_t* cr, double w, double h);
 
 } // namespace Bundle::IconParts

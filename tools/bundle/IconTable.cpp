@@ -280,6 +280,7 @@ const std::map<std::string, IconPainter>& Icons()
          [](cairo_t* cr, double w, double h) { Hole(cr, w, h, 0x3A2412); }},
         {"IMAGE_SELECTORSCREEN_ACHIEVEMENTS_HOLE_CHINA",
          [](cairo_t* cr, double w, double h) { Hole(cr, w, h, 0xC83020); }},
+        {"IMAGE_SELECTORSCREEN_ACHIEVEMENTS_TOP_BACKGROUND", &AchievementsTop},
         // Wood round the window the game draws the thumbnail in, and a dark plate under it
         // for the name.
         {"IMAGE_SELECTORSCREEN_QUICKPLAY_FRAME",

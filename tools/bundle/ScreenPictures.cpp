@@ -439,8 +439,8 @@ bool PaintTitlePicture(cairo_t* cr, const PictureRequest& p)
         PaintLogo(cr, p, "Turv", {0.2, 0.55, 0.15}, {0.06, 0.22, 0.04});
     else if (n == "IMAGE_OSTREL_LOGO")
         PaintLogo(cr, p, "Ostrel", {0.85, 0.45, 0.1}, {0.35, 0.15, 0.02});
-    else if (n == "IMAGE_LOADBAR_DIRT")
-        PaintStrip(cr, p, {0.5, 0.33, 0.17}, {0.3, 0.18, 0.08});
+    else if (n == "IMAGE_LOADBAR_DIRT") // dark, for the title's yellow words drawn over it
+        PaintStrip(cr, p, {0.3, 0.18, 0.08}, {0.13, 0.07, 0.03});
     else if (n == "IMAGE_LOADBAR_GRASS")
         PaintStrip(cr, p, {0.45, 0.85, 0.3}, {0.15, 0.5, 0.1});
     else if (n == "IMAGE_REANIM_SELECTORSCREEN_LEAVES")

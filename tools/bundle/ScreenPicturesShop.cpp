@@ -240,16 +240,17 @@ void PaintBubbleTip(cairo_t* cr)
     cairo_stroke(cr);
 }
 
-// A strip of the digits 0 to 9, one per cel. The menu sets the area's digit 9 units left of
-// its bar and the level's digit just right of it, a unit and a half below: each digit stands at
-// its cel's right and bottom, so the bar falls mid-height between the two and the number reads
-// "5-10" rather than "5 -10".
+// A strip of the digits 0 to 9, one per cel, 12 x 16 units. The menu sets the area's digit at
+// x 310, its bar at 324 to 327 and the level's digit at 328 (the level 10's "0" at 337), the
+// bar's middle at y 29.5 and the digits at y 20 and 21. A digit as wide as 10 centred 6.5 into
+// its cel leaves the same gap on each side of the bar, so "5-10" reads as one number; its ink
+// from 2 to 15 puts the bar at the level's digit's middle.
 void PaintDigits(cairo_t* cr, const PictureRequest& p)
 {
     const double cel = p.width / 10, f = p.factor;
     for (int d = 0; d < 10; ++d)
-        DrawTextFillingBox(cr, std::to_string(d), d * cel + 2 * f, 2 * f, cel - 2 * f,
-                           p.height - 2 * f, {1, 0.97, 0.85}, {0.2, 0.12, 0.04});
+        DrawTextFillingBox(cr, std::to_string(d), d * cel + 1.5 * f, 2 * f, 10 * f, 13 * f,
+                           {1, 0.97, 0.85}, {0.2, 0.12, 0.04});
 }
 
 struct Piece {

@@ -107,6 +107,15 @@ void Mower(cairo_t* cr, double w, double h, uint32_t body = 0xD02A20)
     Wheel(cr, w * 0.86, h * 0.84, h * 0.15);
 }
 
+// A standing mower's picture: its frame's left part, under the seed bank, stays empty; answers
+// the width left for the mower.
+double Shown(cairo_t* cr, double w)
+{
+    const double shown = w * kMowerWidth / kMowerFrame;
+    cairo_translate(cr, w - shown, 0);
+    return shown;
+}
+
 // The pool's defence: a white float with a blue funnel at its front and a tube behind.
 void PoolCleaner(cairo_t* cr, double w, double h)
 {
@@ -332,11 +341,14 @@ const std::map<std::string, Painter>& Painters()
         {"IMAGE_REANIM_SUN1", &Sun},
         {"IMAGE_REANIM_DOZIMOWER_BODY", [](cairo_t* cr, double w, double h) { Mower(cr, w, h); }},
         // The standing mowers the board draws until they set off.
-        {"IMAGE_CACHED_MOWER_0", [](cairo_t* cr, double w, double h) { Mower(cr, w, h); }},
-        {"IMAGE_CACHED_MOWER_1", &PoolCleaner},
-        {"IMAGE_CACHED_MOWER_2", &RoofCleaner},
+        {"IMAGE_CACHED_MOWER_0",
+         [](cairo_t* cr, double w, double h) { Mower(cr, Shown(cr, w), h); }},
+        {"IMAGE_CACHED_MOWER_1",
+         [](cairo_t* cr, double w, double h) { PoolCleaner(cr, Shown(cr, w), h); }},
+        {"IMAGE_CACHED_MOWER_2",
+         [](cairo_t* cr, double w, double h) { RoofCleaner(cr, Shown(cr, w), h); }},
         {"IMAGE_CACHED_MOWER_3",
-         [](cairo_t* cr, double w, double h) { Mower(cr, w, h, 0xE8B020); }},
+         [](cairo_t* cr, double w, double h) { Mower(cr, Shown(cr, w), h, 0xE8B020); }},
         {"IMAGE_REANIM_POOLCLEANER_BODY1", &PoolCleaner},
         {"IMAGE_REANIM_ROOFCLEANER_BODY1", &RoofCleaner},
         {"IMAGE_REANIM_LOAD_SPROUT_BODY", &LoadSprout},

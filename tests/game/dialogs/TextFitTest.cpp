@@ -3,7 +3,8 @@
 // clear of its buttons and of each other; a button's label inside the button; the name field's
 // text inside the field. The dialogs are opened through the application as the game opens them,
 // and each text is caught where its font draws it. The labels of the buttons the screens build
-// (the board's, the seed chooser's, the award and credit screens') fit their buttons too.
+// (the board's, the seed chooser's, the award and credit screens') fit their buttons too, and the
+// progress meter's counts fit the meter.
 #include "framework/graphics/Graphics.h"
 #include "framework/sound/CoreAudioSoundManager.h"
 #include "framework/text/Font.h"
@@ -51,6 +52,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -753,6 +755,59 @@ std::vector<std::string> PacketAndTileFaults(int width, int height)
     return faults;
 }
 
+// The counts the progress meter shows in the mini-games, at their widest: inside the meter's
+// picture and clear of the board's menu button. (The game-over dialog's main-menu button, which
+// the layout places over the meter's right half, is not measured against them.)
+std::vector<std::string> MeterFaults(int width, int height)
+{
+    std::vector<std::string> faults;
+    FitRig rig(width, height, faults);
+    if (!faults.empty())
+        return faults;
+    TurvApp* app = rig.mApp.get();
+    Kova::Image* meter = Kova::IMAGE_FLAGMETER;
+    if (!meter) {
+        faults.push_back("the meter's picture is missing");
+        return faults;
+    }
+    const Kova::TRect<int> box(Kova::UIProgressMeterPosition.mX, Kova::UIProgressMeterPosition.mY,
+                               meter->GetCelWidth(), meter->GetCelHeight());
+    for (GameMode mode : {GAMEMODE_PUZZLE_I_ZOMBIE_1, GAMEMODE_CHALLENGE_SLOT_MACHINE,
+                          GAMEMODE_CHALLENGE_JUMBLIX}) {
+        app->mGameMode = mode;
+        app->MakeNewBoard();
+        Board* board = app->mBoard;
+        board->InitLevel();
+        board->mSunMoney = 2000;
+        const std::string name = "the meter in game mode " + std::to_string(int(mode));
+        gDrawn.clear();
+        rig.screen.Draw([&](Kova::Graphics& g) {
+            g.mClipRect = Kova::TRect<int>(-4000, -4000, 8000, 8000);
+            board->DrawProgressMeter(&g);
+        });
+        if (gDrawn.empty())
+            faults.push_back(name + ": no count drawn");
+        std::optional<Kova::TRect<int>> menu;
+        if (const GameButton* button = board->mMenuButton) {
+            const Kova::TPoint<int> origin = button->mParentWidget
+                                                 ? button->mParentWidget->GetAbsPos()
+                                                 : Kova::TPoint<int>(0, 0);
+            menu = Kova::TRect<int>(origin.mX + button->mX, origin.mY + button->mY, button->mWidth,
+                                    button->mHeight);
+        }
+        for (const DrawnText& t : gDrawn) {
+            const std::string what = name + ": \"" + t.text + "\" " + Box(t.box);
+            if (!Inside(t.box, box))
+                faults.push_back(what + " leaves the meter " + Box(box));
+            if (menu && Overlap(t.box, *menu))
+                faults.push_back(what + " runs into the menu button " + Box(*menu));
+        }
+        app->KillBoard();
+        app->ProcessSafeDeleteList();
+    }
+    return faults;
+}
+
 // Each screen size changes the layout constants for the rest of its process, so each is
 // checked in a child process of its own, which prints what does not fit.
 void ExpectAllFit(std::vector<std::string> (*faultsAt)(int, int), int width, int height)
@@ -786,5 +841,9 @@ TEST(TextFitTest, PacketCostsAndShopTilesFitAt960x640)
 {
     ExpectAllFit(PacketAndTileFaults, 960, 640);
 }
+
+TEST(TextFitTest, MeterCountsFitAt480x320) { ExpectAllFit(MeterFaults, 480, 320); }
+
+TEST(TextFitTest, MeterCountsFitAt960x640) { ExpectAllFit(MeterFaults, 960, 640); }
 
 } // namespace

@@ -307,7 +307,7 @@ const CelRead kCelReads[] = {
     {"IMAGE_FLAGMETERPARTS", 3, 1, 22, 28},   // head, pole, flag
     {"IMAGE_TOMBSTONES", 5, 3, 46, 52},       // look % 5; special, then look % 2 + 1
     {"IMAGE_TOMBSTONE_MOUNDS", 5, 3, 46, 26}, // shown above 34 pixels of a risen grave
-    {"IMAGE_SELECTORSCREEN_LEVELNUMBERS", 10, 1, 9, 13},
+    {"IMAGE_SELECTORSCREEN_LEVELNUMBERS", 10, 1, 12, 16},
     {"IMAGE_ZEN_NEED_ICONS", 3, 1, 30, 30},     // the need less the fertilizer's number
     {"IMAGE_SCARY_POT", 3, 2, 48, 60},          // look; back, front: a vase over its cell
     {"IMAGE_CRATER", 2, 1, 56, 40},             // by day, at night

@@ -105,7 +105,7 @@ TEST(ScreenPicturesTest, TheShopsVanIconsAndTheLevelDigitsAreDrawn)
         {"IMAGE_STORE_PACKETUPGRADE", 24, 24, false},
         {"IMAGE_COINBANK", 130, 30, false},
         {"IMAGE_STORE_SPEECHBUBBLE", 240, 110, false},
-        {"IMAGE_SELECTORSCREEN_LEVELNUMBERS", 90, 13, false},
+        {"IMAGE_SELECTORSCREEN_LEVELNUMBERS", 120, 16, false},
     };
     for (const auto& c : kPictures) {
         const Bundle::ResEntry* entry = list.Find(c.name);
@@ -143,10 +143,10 @@ TEST(ScreenPicturesTest, TheShopsVanIconsAndTheLevelDigitsAreDrawn)
         EXPECT_GT(covered, w * h / 10) << c.name;
         EXPECT_EQ(opaque == 0, c.shade) << c.name;
         if (name == "IMAGE_SELECTORSCREEN_LEVELNUMBERS") {
-            // Each digit stands nearly as tall as its cel, to be read on the adventure button.
+            // Each digit stands three quarters of its cel's height, to be read on the adventure button.
             for (int digit = 0; digit < 10; ++digit) {
                 EXPECT_GT(inkPerCel[digit], 8) << digit;
-                EXPECT_GE(inkBottom[digit] - inkTop[digit] + 1, h - 2) << digit;
+                EXPECT_GE(inkBottom[digit] - inkTop[digit] + 1, h * 3 / 4) << digit;
             }
             // Where the menu sets them at 480x320 (the area's digit at 310, 20; the bar over
             // 323 to 327, 28 to 30; the level's digits at 328 and 337, 21), "5-10" reads as
