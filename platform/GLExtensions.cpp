@@ -158,4 +158,25 @@ void glRenderbufferStorageOES(GLenum target, GLenum internalformat, GLsizei widt
         f(target, internalformat, width, height);
 }
 
+GLuint CreatePowerOfTwoTexture(int& width, int& height)
+{
+    auto powerOfTwo = [](int n) {
+        int p = 1;
+        while (p < n)
+            p *= 2;
+        return p;
+    };
+    width = powerOfTwo(width);
+    height = powerOfTwo(height);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+}
+
 } // namespace platform

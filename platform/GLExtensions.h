@@ -34,4 +34,8 @@ void glDeleteRenderbuffersOES(GLsizei n, const GLuint* renderbuffers);
 void glBindRenderbufferOES(GLenum target, GLuint renderbuffer);
 void glRenderbufferStorageOES(GLenum target, GLenum internalformat, GLsizei width, GLsizei height);
 
+// A new RGBA texture, bound, linear and clamped, its storage the smallest powers of two that
+// hold width x height (written back into them); its pixels are left undefined.
+GLuint CreatePowerOfTwoTexture(int& width, int& height);
+
 } // namespace platform

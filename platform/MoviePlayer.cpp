@@ -20,14 +20,6 @@ namespace {
 // length and the movie's time base rarely divide evenly.
 constexpr int64_t kDueSlackNanos = 1000000;
 
-int PowerOfTwo(int n)
-{
-    int p = 1;
-    while (p < n)
-        p *= 2;
-    return p;
-}
-
 // The renderer's GL state around the movie's draw, put back as it was: the view's renderer
 // keeps state from one frame to the next.
 class SavedGLState {
@@ -256,18 +248,9 @@ void MoviePlayer::Draw()
     glClear(GL_COLOR_BUFFER_BIT);
 
     if (mTexture == 0) {
-        GLuint t = 0;
-        glGenTextures(1, &t);
-        mTexture = t;
-        mTextureWidth = PowerOfTwo(mw);
-        mTextureHeight = PowerOfTwo(mh);
-        glBindTexture(GL_TEXTURE_2D, mTexture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, mTextureWidth, mTextureHeight, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
+        mTextureWidth = mw;
+        mTextureHeight = mh;
+        mTexture = CreatePowerOfTwoTexture(mTextureWidth, mTextureHeight);
         mUploaded = -1;
     }
     glBindTexture(GL_TEXTURE_2D, mTexture);

@@ -25,14 +25,6 @@ constexpr int64_t kFrameNanos = 1000000000LL / 30;
 
 void* SdlLoader(const char* name) { return SDL_GL_GetProcAddress(name); }
 
-int NextPowerOfTwo(int v)
-{
-    int p = 1;
-    while (p < v)
-        p <<= 1;
-    return p;
-}
-
 } // namespace
 
 SdlHost::SdlHost(const Options& options)
@@ -141,16 +133,9 @@ bool SdlHost::CreateSurface(int width, int height)
         mFramebuffer = mColorTexture = 0;
     }
     // The colour target is a texture so that Present can turn it onto the window.
-    mTextureWidth = NextPowerOfTwo(width);
-    mTextureHeight = NextPowerOfTwo(height);
-    glGenTextures(1, &mColorTexture);
-    glBindTexture(GL_TEXTURE_2D, mColorTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, mTextureWidth, mTextureHeight, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
+    mTextureWidth = width;
+    mTextureHeight = height;
+    mColorTexture = CreatePowerOfTwoTexture(mTextureWidth, mTextureHeight);
     glBindTexture(GL_TEXTURE_2D, GLuint(prevTexture));
     glGenFramebuffersOES(1, &mFramebuffer);
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, mFramebuffer);
