@@ -4,6 +4,7 @@
 
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/objects/Plant.h"
 #include "game/zombies/DamageFlags.h"
 #include "tools/autoplay/Autoplayer.h"
 
@@ -24,7 +25,7 @@ constexpr int kUrgentColumns = 2;
 bool Reaches(Board* board, SeedType seed, int column, int row, Zombie* zombie)
 {
     if (seed == SEED_ICE_SHROOM)
-        return true;
+        return zombie->mIceTrapCounter == 0 && zombie->CanBeFrozen();
     if (seed == SEED_JALAPENO)
         return zombie->mRow == row;
     if (zombie->mRow < row - 1 || zombie->mRow > row + 1)
@@ -39,6 +40,11 @@ bool Reaches(Board* board, SeedType seed, int column, int row, Zombie* zombie)
 bool Autoplayer::TapBomb(const Bomb& b)
 {
     Board* board = gTurvApp->mBoard;
+    // One at a time: a bomb still on its fuse takes what the next would.
+    Plant* plant = nullptr;
+    while (board->IteratePlants(plant))
+        if (!plant->mDead && plant->mSeedType == b.seed)
+            return false;
     int bestColumn = -1, bestRow = -1, bestHealth = 0;
     bool bestUrgent = false;
     for (int row = 0; row < kMaxGridSizeY; ++row) {
