@@ -338,6 +338,9 @@ bool Autoplayer::GuardWanted(const Guard& g, int row)
 bool Autoplayer::TapNextPlanting()
 {
     Board* board = gTurvApp->mBoard;
+    for (const Bomb& b : mPlan.bombs)
+        if (TapBomb(b))
+            return true;
     for (const Guard& g : mPlan.guards) {
         for (int row = 0; row < kMaxGridSizeY; ++row) {
             if (!GuardWanted(g, row))
