@@ -1,7 +1,7 @@
-# The final boss walk's replay: the code typed, the boss on the roof at the start, the belt's
-# pults on their pots, and the game-over dialog; the profile holds mode 35 not won and its
-# adventure level untouched.
-expect_shots("${shots}" code start lost)
-expect_shots_differ("${shots}" start lost "the board never moved on")
-expect_log(walk_autoplay "CABBAGE_PULT at 0," "MELON_PULT at 1,")
-expect_mode_not_won("${state}/docs/userdata/user1.dat" 35 30)
+# The final boss walk's replay: the code typed, the machine on the roof at the start, jalapenos
+# and ice-shrooms set against the zombies it sends, fast motion held off for a jumper, the award
+# on the roof and taken, the award screen shown; the profile holds mode 35 won and its adventure
+# level untouched.
+expect_shots("${shots}" code start award won awardscreen)
+expect_log(walk_autoplay "JALAPENO at 3," "ICE_SHROOM at 3," "MELON_PULT at" "fast motion off")
+expect_mode_won("${state}/docs/userdata/user1.dat" 35 30)
