@@ -140,6 +140,7 @@ private:
     // The plan's fast motion switched on while the battle plays and off once the award shows,
     // by the board's developer key; true when the key was queued.
     bool SteerFastMotion();
+    bool SlowZombieOn();
     // Whether the Zen garden's potted plant of that number asks for need now.
     static bool PottedPlantNeedIs(int potted, int need);
     // The mini-games' own moves: true when a touch went out, false while the move waits.

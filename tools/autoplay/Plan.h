@@ -15,7 +15,9 @@
 //   pull [N]            the slot machine: its handle pulled (N times), when the reels stand still
 //   fast                the game's fast motion (its developer key 6: twenty steps a frame)
 //                       while the battle plays, every stage of it, until the award shows;
-//                       then the award, its screens and the menus play at their own pace
+//                       then the award, its screens and the menus play at their own pace;
+//                       fast but TYPE...: not while a zombie of a listed type (a number) is on
+//                       the dozi, whose jumps fast motion would carry across it
 //   onslaught           the last stand: its button that starts the stage's waves, once no
 //                       planting of the plan waits that the sun pays for (and again for each
 //                       later stage, when it shows once more)
@@ -217,6 +219,7 @@ struct Plan {
     bool stopDone = false;
     // The game's fast motion (its developer key) on while the battle plays.
     bool fastMotion = false;
+    std::vector<int> slowFor; // zombie types on the dozi that hold fast motion off
     std::vector<WalkStep> walk;
     std::vector<Guard> guards;
     std::vector<Bomb> bombs;

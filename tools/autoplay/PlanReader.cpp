@@ -209,6 +209,13 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             plan.plantings.push_back(p);
         } else if (word == "fast") {
             plan.fastMotion = true;
+            std::string but;
+            if (in >> but) {
+                for (int type = 0; but == "but" && in >> type;)
+                    plan.slowFor.push_back(type);
+                if (but != "but" || plan.slowFor.empty() || !in.eof())
+                    return fail("fast takes nothing or but and zombie types");
+            }
         } else if (word == "slot") {
             // The slot machine played on its own: pulls while the game lets them, its prizes
             // planted where they do most good.
