@@ -715,6 +715,9 @@ public:
     void DrawHouseDoorTop(Kova::Graphics* g);
     void DrawFog(Kova::Graphics* g);
     void DrawIce(Kova::Graphics* g, int row);
+    // The opacity of an ice trail with framesLeft frames before it melts (a lasting trail's
+    // timer stands at the largest int).
+    static int IceTrailAlpha(int framesLeft);
     void DrawCelHighlight(Kova::Graphics* g, int column, int row);
     void DrawFadeOut(Kova::Graphics* g);
 

@@ -178,6 +178,11 @@ void Board::DrawFog(Kova::Graphics* g)
     g->SetColorizeImages(false);
 }
 
+int Board::IceTrailAlpha(int framesLeft)
+{
+    return ClampInt(std::min(framesLeft, 10) * 255 / 10, 0, 255);
+}
+
 void Board::DrawIce(Kova::Graphics* g, int row)
 {
     using namespace Kova;
@@ -185,7 +190,7 @@ void Board::DrawIce(Kova::Graphics* g, int row)
         return;
     const int y = Scale(GridToPixelY(8, row) + 20);
     const int w = IMAGE_ICE->GetWidth(), h = IMAGE_ICE->GetHeight();
-    const int alpha = ClampInt(mIceTimer[row] * 255 / 10, 0, 255);
+    const int alpha = IceTrailAlpha(mIceTimer[row]);
     if (alpha < 255) {
         g->SetColorizeImages(true);
         g->SetColor(Color(255, 255, 255, alpha));

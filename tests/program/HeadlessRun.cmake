@@ -156,14 +156,23 @@ function(profile_field file offset var)
 endfunction()
 
 # expect_mode_won(FILE MODE LEVEL): the profile file holds the game mode MODE won once (its
-# challenge record: from byte 16, one for each mode from mode 1) and the adventure level LEVEL.
+# challenge record: from byte 16, one for each mode from mode 1) and the adventure level LEVEL;
+# expect_mode_not_won the same with the mode never won (a run that ends in its loss).
 function(expect_mode_won file mode level)
+  expect_mode_record("${file}" ${mode} 1 ${level})
+endfunction()
+
+function(expect_mode_not_won file mode level)
+  expect_mode_record("${file}" ${mode} 0 ${level})
+endfunction()
+
+function(expect_mode_record file mode wins level)
   math(EXPR at "16 + (${mode} - 1) * 4")
   profile_field("${file}" ${at} record)
   profile_field("${file}" 4 reached)
-  if(NOT record EQUAL 1 OR NOT reached EQUAL level)
+  if(NOT record EQUAL wins OR NOT reached EQUAL level)
     message(FATAL_ERROR "the profile holds the record ${record} of mode ${mode} and level "
-                        "${reached}, not 1 and ${level}")
+                        "${reached}, not ${wins} and ${level}")
   endif()
 endfunction()
 

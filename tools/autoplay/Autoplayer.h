@@ -7,7 +7,8 @@
 //   BoardMoves.cpp     the battle: suns and coins, the award, the plantings in their order
 //   LyingPackets.cpp   seed packets lying on the dozi taken up and planted (packet, catch)
 //   LastStand.cpp, SlotMachine.cpp, Jumblix.cpp, WhackAZombie.cpp, Fishgrave.cpp,
-//   SquirrelHunt.cpp, VaseBreaker.cpp, IZombie.cpp, ZenGardenMoves.cpp   each mode's own moves
+//   SquirrelHunt.cpp, VaseBreaker.cpp, IZombie.cpp, ZenGardenMoves.cpp, Bombs.cpp   each mode's
+//   own moves
 #pragma once
 
 #include <deque>
@@ -101,6 +102,8 @@ private:
     bool PacketTakeable(int slot);
     static int PacketTapY(const SeedPacket& packet);
     bool GuardWanted(const Guard& g, int row);
+    // A bomb statement's packet planted where its blast serves best; true when it was queued.
+    bool TapBomb(const Bomb& b);
     // The Zen garden's tool on potted plant p.row: its button first, then the plant. 0 while the
     // garden's buttons cannot be used (nothing queued), 1 when the button was tapped, 2 the plant.
     int UseGardenTool(Planting& p, GameObjectType tool);
@@ -137,6 +140,7 @@ private:
     // The plan's fast motion switched on while the battle plays and off once the award shows,
     // by the board's developer key; true when the key was queued.
     bool SteerFastMotion();
+    bool SlowZombieOn();
     // Whether the Zen garden's potted plant of that number asks for need now.
     static bool PottedPlantNeedIs(int potted, int need);
     // The mini-games' own moves: true when a touch went out, false while the move waits.

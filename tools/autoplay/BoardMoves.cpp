@@ -338,6 +338,9 @@ bool Autoplayer::GuardWanted(const Guard& g, int row)
 bool Autoplayer::TapNextPlanting()
 {
     Board* board = gTurvApp->mBoard;
+    for (const Bomb& b : mPlan.bombs)
+        if (TapBomb(b))
+            return true;
     for (const Guard& g : mPlan.guards) {
         for (int row = 0; row < kMaxGridSizeY; ++row) {
             if (!GuardWanted(g, row))
@@ -438,7 +441,7 @@ bool Autoplayer::TapNextPlanting()
 bool Autoplayer::SteerFastMotion()
 {
     // The stages between go on in fast motion; the level's award is taken at the game's pace.
-    const bool wanted = mPlan.fastMotion && mAwardSeen < 0 && !AwardLies();
+    const bool wanted = mPlan.fastMotion && mAwardSeen < 0 && !AwardLies() && !SlowZombieOn();
     if (const int stage = StagePlayed(); mPlan.fastMotion && stage != mStageSeen) {
         mStageSeen = stage;
         std::fprintf(stderr, "autoplay: frame %d: stage %d plays\n", mFrame, stage);
@@ -455,6 +458,18 @@ bool Autoplayer::SteerFastMotion()
     Push(ScriptEventKind::Text, 0, 0, kFastMotionKey);
     Wait(2);
     return true;
+}
+
+// A zombie of a type the plan's fast motion waits for is on the dozi.
+bool Autoplayer::SlowZombieOn()
+{
+    Zombie* zombie = nullptr;
+    while (!mPlan.slowFor.empty() && gTurvApp->mBoard->IterateZombies(zombie))
+        if (!zombie->mDead && zombie->mZombiePhase != ZPHASE_DYING &&
+            std::find(mPlan.slowFor.begin(), mPlan.slowFor.end(), int(zombie->mZombieType)) !=
+                mPlan.slowFor.end())
+            return true;
+    return false;
 }
 
 bool Autoplayer::AwardLies()

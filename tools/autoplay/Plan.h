@@ -15,7 +15,9 @@
 //   pull [N]            the slot machine: its handle pulled (N times), when the reels stand still
 //   fast                the game's fast motion (its developer key 6: twenty steps a frame)
 //                       while the battle plays, every stage of it, until the award shows;
-//                       then the award, its screens and the menus play at their own pace
+//                       then the award, its screens and the menus play at their own pace;
+//                       fast but TYPE...: not while a zombie of a listed type (a number) is on
+//                       the dozi, whose jumps fast motion would carry across it
 //   onslaught           the last stand: its button that starts the stage's waves, once no
 //                       planting of the plan waits that the sun pays for (and again for each
 //                       later stage, when it shows once more)
@@ -57,6 +59,10 @@
 //                       fewest plants in COL and right of it less its zombies; several for one
 //                       seed: the first with room); catch and packet take and plant a lying
 //                       packet the same way
+//   bomb SEED [HEALTH]  CHERRY_BOMB, JALAPENO or ICE_SHROOM: whenever its packet can be taken,
+//                       into the cell where its blast reaches the most zombie health, once that
+//                       is HEALTH or more (default 1), or at once where a zombie has come within
+//                       two columns of the house; before the guards and the plantings
 // SEED is a plant's name as the game's table has it (SUNFLOWER, PUFF_SHROOM, LILY_PAD...);
 // COL 0..8 from the house, ROW 0.. from the top. The plantings are taken in their order: the first
 // whose plant is missing waits for its sun, and nothing after it goes first; one whose packet is
@@ -153,6 +159,12 @@ struct Planting {
     int tries = 0;
 };
 
+// A bomb statement: seed, into the cell its blast serves best once it reaches health.
+struct Bomb {
+    SeedType seed = SEED_NONE;
+    int health = 1;
+};
+
 struct Guard {
     SeedType seed = SEED_NONE;
     int column = 0;
@@ -207,8 +219,10 @@ struct Plan {
     bool stopDone = false;
     // The game's fast motion (its developer key) on while the battle plays.
     bool fastMotion = false;
+    std::vector<int> slowFor; // zombie types on the dozi that hold fast motion off
     std::vector<WalkStep> walk;
     std::vector<Guard> guards;
+    std::vector<Bomb> bombs;
     std::vector<PacketRule> packetRules; // the packet statements, standing while the level lasts
     bool feed = false;                   // Fishgrave: its hungry zombies fed while the level lasts
     int limit = 40000;

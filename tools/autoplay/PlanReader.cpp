@@ -209,6 +209,13 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             plan.plantings.push_back(p);
         } else if (word == "fast") {
             plan.fastMotion = true;
+            std::string but;
+            if (in >> but) {
+                for (int type = 0; but == "but" && in >> type;)
+                    plan.slowFor.push_back(type);
+                if (but != "but" || plan.slowFor.empty() || !in.eof())
+                    return fail("fast takes nothing or but and zombie types");
+            }
         } else if (word == "slot") {
             // The slot machine played on its own: pulls while the game lets them, its prizes
             // planted where they do most good.
@@ -250,6 +257,19 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             if (p.column < 0 || p.column >= kMaxGridSizeX || p.row < 0 || p.row >= kMaxGridSizeY)
                 return fail("the cell is off the board");
             plan.plantings.push_back(p);
+        } else if (word == "bomb") {
+            Bomb b;
+            std::string name;
+            if (!(in >> name))
+                return fail("bomb takes SEED [HEALTH]");
+            if (!(in >> b.health))
+                b.health = 1, in.clear();
+            if (!seed(name, b.seed) || (b.seed != SEED_CHERRY_BOMB && b.seed != SEED_JALAPENO &&
+                                        b.seed != SEED_ICE_SHROOM))
+                return fail("bomb takes CHERRY_BOMB, JALAPENO or ICE_SHROOM");
+            if (b.health < 1)
+                return fail("bomb's health is 1 or more");
+            plan.bombs.push_back(b);
         } else if (word == "guard" || word == "packet") {
             PacketRule g;
             std::string name;

@@ -117,6 +117,16 @@ TEST_F(BoardDrawTest, ListDrawsRowsTopToBottomWithShadowsIceAndInterfaceInPlace)
     EXPECT_EQ(Built(board), expected);
 }
 
+// A trail fades out over its last ten frames; one that never melts (its timer at the largest
+// int) is opaque, with no overflow on the way.
+TEST(IceTrailAlpha, FadesOverTheLastTenFramesAndALastingTrailIsOpaque)
+{
+    const std::pair<int, int> cases[] = {{0, 0},      {5, 127},       {10, 255},
+                                         {3000, 255}, {8421505, 255}, {2147483647, 255}};
+    for (const auto& [frames, alpha] : cases)
+        EXPECT_EQ(Board::IceTrailAlpha(frames), alpha) << frames;
+}
+
 TEST_F(BoardDrawTest, ZombiesOfEqualOrderDrawInPoolSlotOrderWhateverTheirMaking)
 {
     Board* board = Playing();
