@@ -79,6 +79,7 @@
 //                       plant SEED or zombie TYPE (a gallery's entry, by number), index, close
 //   tap chooser almanac the seed chooser's almanac button, once the chooser is at rest
 //   tap credits menu    the credits screen's way back to the main menu
+//   tap board menu      the battle's menu button (its options dialog: DIALOG_OPTIONS, 2)
 //   tap strip mode M    the quick-play page's entry of mode M (an adventure level's number on
 //                       the level areas, a game mode on the mini-games area, -1 a locked
 //                       pack), once it is out; the strip dragged sideways first when the
@@ -96,7 +97,9 @@
 //                       almanac's), plant SEED and zombie TYPE (the almanac's page shows it),
 //                       need N M (the Zen garden's potted plant N asks for M: 0 nothing, 1
 //                       water, 2 fertilizer, 3 bug spray, 4 music), credits end (the
-//                       credits' text scrolled through; waited for until the run's limit)
+//                       credits' text scrolled through; waited for until the run's limit),
+//                       counter N (the board's main counter has reached N; waited for until
+//                       the run's limit)
 // With a level, the walk comes first and the level is played after it, its adventure button
 // tapped once the menu shows again; `packets N` makes the board's seed bank hold N packets at
 // the start, and `stop start` ends the run a moment after the start shot; `stop wave N` ends it
@@ -183,6 +186,7 @@ struct WalkStep {
         TapChooser,
         TapStrip,
         TapCredits,
+        TapBoardMenu,
         Type,
         Key,
         Wait,

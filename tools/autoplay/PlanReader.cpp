@@ -305,6 +305,8 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 w.kind = WalkStep::TapChooser;
             else if (what == "credits" && in >> w.text && w.text == "menu")
                 w.kind = WalkStep::TapCredits;
+            else if (what == "board" && in >> w.text && w.text == "menu")
+                w.kind = WalkStep::TapBoardMenu;
             else
                 return fail(
                     "tap takes menu ID, dialog D ID, row D N, item ITEM or achievements back");
@@ -351,7 +353,7 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             } else if (w.text == "coins" || w.text == "dialog" || w.text == "nodialog" ||
                        w.text == "page" || w.text == "plant" || w.text == "zombie" ||
                        w.text == "purchase" || w.text == "profiles" || w.text == "scene" ||
-                       w.text == "mode" || w.text == "need") {
+                       w.text == "mode" || w.text == "need" || w.text == "counter") {
                 if (!(in >> w.value))
                     return fail("expect " + w.text + " takes a number");
             } else {
