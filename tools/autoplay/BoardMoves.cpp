@@ -438,7 +438,8 @@ bool Autoplayer::TapNextPlanting()
 bool Autoplayer::SteerFastMotion()
 {
     // The stages between go on in fast motion; the level's award is taken at the game's pace.
-    const bool wanted = mPlan.fastMotion && mAwardSeen < 0 && !AwardLies();
+    const bool wanted = mPlan.fastMotion && mAwardSeen < 0 && !AwardLies() &&
+                        (mPlan.fastColumn < 0 || !ZombieLeftOf(mPlan.fastColumn));
     if (const int stage = StagePlayed(); mPlan.fastMotion && stage != mStageSeen) {
         mStageSeen = stage;
         std::fprintf(stderr, "autoplay: frame %d: stage %d plays\n", mFrame, stage);
@@ -455,6 +456,17 @@ bool Autoplayer::SteerFastMotion()
     Push(ScriptEventKind::Text, 0, 0, kFastMotionKey);
     Wait(2);
     return true;
+}
+
+bool Autoplayer::ZombieLeftOf(int column)
+{
+    Board* board = gTurvApp->mBoard;
+    Zombie* zombie = nullptr;
+    while (board->IterateZombies(zombie))
+        if (!zombie->mDead && zombie->mRow >= 0 &&
+            zombie->mPosX < float(board->GridToPixelX(column, zombie->mRow)))
+            return true;
+    return false;
 }
 
 bool Autoplayer::AwardLies()

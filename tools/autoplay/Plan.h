@@ -15,7 +15,11 @@
 //   pull [N]            the slot machine: its handle pulled (N times), when the reels stand still
 //   fast                the game's fast motion (its developer key 6: twenty steps a frame)
 //                       while the battle plays, every stage of it, until the award shows;
-//                       then the award, its screens and the menus play at their own pace
+//                       then the award, its screens and the menus play at their own pace;
+//                       fast COL: only while no zombie has come left of column COL (where
+//                       the plants meet them at the game's own pace: animations, which time
+//                       the plants' shots and the zombies' vaults, run at a twentieth of it
+//                       in fast motion)
 //   onslaught           the last stand: its button that starts the stage's waves, once no
 //                       planting of the plan waits that the sun pays for (and again for each
 //                       later stage, when it shows once more)
@@ -211,6 +215,7 @@ struct Plan {
     bool stopDone = false;
     // The game's fast motion (its developer key) on while the battle plays.
     bool fastMotion = false;
+    int fastColumn = -1; // fast COL: only while every zombie is right of that column
     std::vector<WalkStep> walk;
     std::vector<Guard> guards;
     std::vector<PacketRule> packetRules; // the packet statements, standing while the level lasts

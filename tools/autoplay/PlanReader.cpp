@@ -209,6 +209,10 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             plan.plantings.push_back(p);
         } else if (word == "fast") {
             plan.fastMotion = true;
+            if (!(in >> plan.fastColumn))
+                plan.fastColumn = -1, in.clear();
+            else if (plan.fastColumn < 0 || plan.fastColumn >= kMaxGridSizeX)
+                return fail("fast takes a column of the board");
         } else if (word == "slot") {
             // The slot machine played on its own: pulls while the game lets them, its prizes
             // planted where they do most good.
