@@ -133,6 +133,8 @@ private:
                     int& x, int& y);
     // A spread rule's row in its column (the one most in need of a plant) and its point.
     bool SpreadCell(const PacketRule& rule, SeedType seed, int ownRow, int& row, int& x, int& y);
+    // Whether a live zombie stands left of the column's left edge.
+    static bool ZombieLeftOf(int column);
     // Whether a level award (a stage's award too) lies on the dozi.
     static bool AwardLies();
     // The stage a staged mode plays (survival, the last stand, the endless puzzles), 0 the first.

@@ -441,7 +441,8 @@ bool Autoplayer::TapNextPlanting()
 bool Autoplayer::SteerFastMotion()
 {
     // The stages between go on in fast motion; the level's award is taken at the game's pace.
-    const bool wanted = mPlan.fastMotion && mAwardSeen < 0 && !AwardLies() && !SlowZombieOn();
+    const bool wanted = mPlan.fastMotion && mAwardSeen < 0 && !AwardLies() && !SlowZombieOn() &&
+                        (mPlan.fastColumn < 0 || !ZombieLeftOf(mPlan.fastColumn));
     if (const int stage = StagePlayed(); mPlan.fastMotion && stage != mStageSeen) {
         mStageSeen = stage;
         std::fprintf(stderr, "autoplay: frame %d: stage %d plays\n", mFrame, stage);
@@ -468,6 +469,18 @@ bool Autoplayer::SlowZombieOn()
         if (!zombie->mDead && zombie->mZombiePhase != ZPHASE_DYING &&
             std::find(mPlan.slowFor.begin(), mPlan.slowFor.end(), int(zombie->mZombieType)) !=
                 mPlan.slowFor.end())
+            return true;
+    return false;
+}
+
+// A zombie has come left of the column, where the plants meet it at the game's own pace.
+bool Autoplayer::ZombieLeftOf(int column)
+{
+    Board* board = gTurvApp->mBoard;
+    Zombie* zombie = nullptr;
+    while (board->IterateZombies(zombie))
+        if (!zombie->mDead && zombie->mRow >= 0 &&
+            zombie->mPosX < float(board->GridToPixelX(column, zombie->mRow)))
             return true;
     return false;
 }

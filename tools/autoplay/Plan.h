@@ -17,7 +17,11 @@
 //                       while the battle plays, every stage of it, until the award shows;
 //                       then the award, its screens and the menus play at their own pace;
 //                       fast but TYPE...: not while a zombie of a listed type (a number) is on
-//                       the dozi, whose jumps fast motion would carry across it
+//                       the dozi, whose jumps fast motion would carry across it;
+//                       fast COL [but TYPE...]: only while no zombie has come left of column COL (where
+//                       the plants meet them at the game's own pace: animations, which time
+//                       the plants' shots and the zombies' vaults, run at a twentieth of it
+//                       in fast motion)
 //   onslaught           the last stand: its button that starts the stage's waves, once no
 //                       planting of the plan waits that the sun pays for (and again for each
 //                       later stage, when it shows once more)
@@ -85,6 +89,7 @@
 //                       plant SEED or zombie TYPE (a gallery's entry, by number), index, close
 //   tap chooser almanac the seed chooser's almanac button, once the chooser is at rest
 //   tap credits menu    the credits screen's way back to the main menu
+//   tap board menu      the battle's menu button (its options dialog: DIALOG_OPTIONS, 2)
 //   tap strip mode M    the quick-play page's entry of mode M (an adventure level's number on
 //                       the level areas, a game mode on the mini-games area, -1 a locked
 //                       pack), once it is out; the strip dragged sideways first when the
@@ -102,7 +107,9 @@
 //                       almanac's), plant SEED and zombie TYPE (the almanac's page shows it),
 //                       need N M (the Zen garden's potted plant N asks for M: 0 nothing, 1
 //                       water, 2 fertilizer, 3 bug spray, 4 music), credits end (the
-//                       credits' text scrolled through; waited for until the run's limit)
+//                       credits' text scrolled through; waited for until the run's limit),
+//                       counter N (the board's main counter has reached N; waited for until
+//                       the run's limit)
 // With a level, the walk comes first and the level is played after it, its adventure button
 // tapped once the menu shows again; `packets N` makes the board's seed bank hold N packets at
 // the start, and `stop start` ends the run a moment after the start shot; `stop wave N` ends it
@@ -195,6 +202,7 @@ struct WalkStep {
         TapChooser,
         TapStrip,
         TapCredits,
+        TapBoardMenu,
         Type,
         Key,
         Wait,
@@ -220,6 +228,7 @@ struct Plan {
     // The game's fast motion (its developer key) on while the battle plays.
     bool fastMotion = false;
     std::vector<int> slowFor; // zombie types on the dozi that hold fast motion off
+    int fastColumn = -1;      // fast COL: only while every zombie is right of that column
     std::vector<WalkStep> walk;
     std::vector<Guard> guards;
     std::vector<Bomb> bombs;

@@ -209,12 +209,25 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             plan.plantings.push_back(p);
         } else if (word == "fast") {
             plan.fastMotion = true;
-            std::string but;
-            if (in >> but) {
-                for (int type = 0; but == "but" && in >> type;)
+            std::string word2;
+            if (in >> word2 && word2 != "but") {
+                try {
+                    plan.fastColumn = std::stoi(word2);
+                } catch (...) {
+                    plan.fastColumn = -1;
+                }
+                if (plan.fastColumn < 0 || plan.fastColumn >= kMaxGridSizeX)
+                    return fail("fast takes a column of the board");
+                if (!(in >> word2))
+                    word2.clear();
+            }
+            if (word2 == "but") {
+                for (int type = 0; in >> type;)
                     plan.slowFor.push_back(type);
-                if (but != "but" || plan.slowFor.empty() || !in.eof())
-                    return fail("fast takes nothing or but and zombie types");
+                if (plan.slowFor.empty() || !in.eof())
+                    return fail("fast takes nothing, a column, or but and zombie types");
+            } else if (!word2.empty()) {
+                return fail("fast takes nothing, a column, or but and zombie types");
             }
         } else if (word == "slot") {
             // The slot machine played on its own: pulls while the game lets them, its prizes
@@ -325,6 +338,8 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 w.kind = WalkStep::TapChooser;
             else if (what == "credits" && in >> w.text && w.text == "menu")
                 w.kind = WalkStep::TapCredits;
+            else if (what == "board" && in >> w.text && w.text == "menu")
+                w.kind = WalkStep::TapBoardMenu;
             else
                 return fail(
                     "tap takes menu ID, dialog D ID, row D N, item ITEM or achievements back");
@@ -371,7 +386,7 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             } else if (w.text == "coins" || w.text == "dialog" || w.text == "nodialog" ||
                        w.text == "page" || w.text == "plant" || w.text == "zombie" ||
                        w.text == "purchase" || w.text == "profiles" || w.text == "scene" ||
-                       w.text == "mode" || w.text == "need") {
+                       w.text == "mode" || w.text == "need" || w.text == "counter") {
                 if (!(in >> w.value))
                     return fail("expect " + w.text + " takes a number");
             } else {

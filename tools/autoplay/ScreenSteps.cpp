@@ -172,13 +172,18 @@ void Autoplayer::DecideChooser()
     if (++mChooserStill < kChooserSettleFrames)
         return;
     // A warning on the start (no blover against flyers...) is answered as the player who meant
-    // the pick: yes, once it has stood still as long as the chooser.
-    if (mStartTapped && app->GetDialogCount() == 1 && app->GetDialog(DIALOG_REPICK_WARNING)) {
+    // the pick: yes, once it has stood still as long as the chooser; so is the notice that a
+    // packet picked suits the level badly (a mushroom by day), which the pick then takes again.
+    const int warning = mStartTapped && app->GetDialog(DIALOG_REPICK_WARNING)
+                            ? DIALOG_REPICK_WARNING
+                        : app->GetDialog(DIALOG_NOT_RECOMMENDED) ? DIALOG_NOT_RECOMMENDED
+                                                                 : 0;
+    if (warning != 0 && app->GetDialogCount() == 1) {
         if (mChooserStill < 2 * kChooserSettleFrames)
             return;
         WalkStep yes;
         yes.kind = WalkStep::TapDialog;
-        yes.a = DIALOG_REPICK_WARNING;
+        yes.a = warning;
         yes.b = Kova::Dialog::ID_YES;
         if (const auto r = WalkTarget(yes)) {
             mChooserStill = 0;

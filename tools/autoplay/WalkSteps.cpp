@@ -12,6 +12,7 @@
 #include "game/app/PlayerInfo.h"
 #include "game/app/ProfileMgr.h"
 #include "game/app/TurvApp.h"
+#include "game/board/Board.h"
 #include "game/dialogs/GameButton.h"
 #include "game/dialogs/NewTurvButton.h"
 #include "game/dialogs/TurvStoneButton.h"
@@ -193,6 +194,17 @@ std::optional<Kova::TRect<int>> Autoplayer::WalkTarget(const WalkStep& step)
             return std::nullopt;
         return rectOf(credits->mMainMenuButton);
     }
+    case WalkStep::TapBoardMenu: {
+        Board* board = app->mBoard;
+        if (board == nullptr || app->mGameScene != SCENE_PLAYING ||
+            !board->CanInteractWithBoardButtons())
+            return std::nullopt;
+        const GameButton* button = board->mMenuButton;
+        if (button == nullptr || button->mBtnNoDraw || button->mDisabled)
+            return std::nullopt;
+        const Kova::TPoint<int> at = BoardToScreen(button->mX, button->mY);
+        return Kova::TRect<int>(at.mX, at.mY, button->mWidth, button->mHeight);
+    }
     case WalkStep::TapItem: {
         auto* store = dynamic_cast<StoreScreen*>(app->GetDialog(DIALOG_STORE));
         if (store == nullptr || !store->CanInteractWithButtons() || app->GetDialogCount() > 1)
@@ -278,6 +290,8 @@ bool Autoplayer::Expected(const WalkStep& step)
         return PottedPlantNeedIs(step.a, step.value);
     if (step.text == "credits end")
         return CreditsEnded();
+    if (step.text == "counter")
+        return app->mBoard != nullptr && app->mBoard->mMainCounter >= step.value;
     if (auto* almanac = dynamic_cast<AlmanacDialog*>(app->GetDialog(DIALOG_ALMANAC))) {
         if (step.text == "page")
             return almanac->mOpenPage == step.value;
@@ -339,8 +353,10 @@ bool Autoplayer::DecideWalk()
             std::fprintf(stderr, "autoplay: frame %d: expected %s %d\n", mFrame, step.text.c_str(),
                          step.value);
             next();
-        } else if (late && (step.text != "credits end" || gTurvApp->mCreditScreen == nullptr)) {
-            // The credits take as long as their text: the run's limit bounds them.
+        } else if (late && step.text != "counter" &&
+                   (step.text != "credits end" || gTurvApp->mCreditScreen == nullptr)) {
+            // The credits take as long as their text, a board's counter as long as it counts:
+            // the run's limit bounds them.
             Fail("the game never showed " + step.text + " " + std::to_string(step.value) +
                  " (walk statement " + std::to_string(mWalkIndex + 1) + ")");
         }

@@ -1,0 +1,8 @@
+# The quick-play walk of level 29's replay: the code typed, the award on the dozi and taken, the
+# quick-play page after it; the profile's adventure level untouched by a quick-play win.
+expect_shots("${shots}" code start award won again)
+expect_log(walk_autoplay "CATTAIL at 3," "TALL_NUT at 6," "fast motion off")
+profile_field("${state}/docs/userdata/user1.dat" 4 level)
+if(NOT level EQUAL 30)
+  message(FATAL_ERROR "the profile holds level ${level} after quick play, not 30")
+endif()
