@@ -35,6 +35,10 @@
 //   dig                 the squirrels: the wall-nuts dug up with the shovel while the level
 //                       lasts, column after column from the right (a zombie let out of its
 //                       disguise: the wall-nuts in front of it in its row last, from the house)
+//   dig COL ROW         the plant in the cell dug up with the shovel, once (any level)
+//   bowl                wall-nut bowling: each nut the belt brings rolled, while the level
+//                       lasts, from left of the line into the row of the zombie nearest the
+//                       house that the nuts already rolling will not bring down
 //   feed                Fishgrave: a brain dropped at each hungry snorkel zombie's mouth while
 //                       the level lasts (fewer brains in the tank than zombies are hungry)
 //   buy SLOT [N]        Fishgrave: the bank's packet SLOT (0 a snorkel zombie, 1 the trophy)
@@ -133,6 +137,7 @@ struct Planting {
         Whack,
         Catch,
         Dig,
+        Bowl,
         Buy,
         Slot,
         Shore,
