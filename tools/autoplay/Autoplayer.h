@@ -7,7 +7,8 @@
 //   BoardMoves.cpp     the battle: suns and coins, the award, the plantings in their order
 //   LyingPackets.cpp   seed packets lying on the dozi taken up and planted (packet, catch)
 //   LastStand.cpp, SlotMachine.cpp, Jumblix.cpp, WhackAZombie.cpp, Fishgrave.cpp,
-//   SquirrelHunt.cpp, Bowling.cpp, VaseBreaker.cpp, IZombie.cpp, ZenGardenMoves.cpp   each mode's own moves
+//   SquirrelHunt.cpp, Bowling.cpp, VaseBreaker.cpp, IZombie.cpp, ZenGardenMoves.cpp
+//                      each mode's own moves
 #pragma once
 
 #include <deque>
@@ -159,7 +160,8 @@ private:
     // cell); the wall-nut that is next.
     bool DigWallnut(Planting& p);
     Plant* NextWallnut();
-    // Wall-nut bowling: a nut from the belt rolled at the zombie that wants one; that zombie.
+    // Wall-nut bowling: a nut from the belt rolled where it does most; the nearest zombie the
+    // nuts already rolling will not bring down.
     bool BowlNut(Planting& p);
     const Zombie* BowlingTarget();
     bool CatchPacket(Planting& p);

@@ -49,7 +49,7 @@ Plant* Autoplayer::NextWallnut()
     return best;
 }
 
-// The plant in a cell, the one the shovel takes first.
+// A live plant in the cell.
 static Plant* PlantIn(int column, int row)
 {
     Plant* plant = nullptr;
