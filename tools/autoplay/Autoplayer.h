@@ -7,8 +7,8 @@
 //   BoardMoves.cpp     the battle: suns and coins, the award, the plantings in their order
 //   LyingPackets.cpp   seed packets lying on the dozi taken up and planted (packet, catch)
 //   LastStand.cpp, SlotMachine.cpp, Jumblix.cpp, WhackAZombie.cpp, Fishgrave.cpp,
-//   SquirrelHunt.cpp, VaseBreaker.cpp, IZombie.cpp, ZenGardenMoves.cpp, Bombs.cpp   each mode's
-//   own moves
+//   SquirrelHunt.cpp, Bowling.cpp, VaseBreaker.cpp, IZombie.cpp, ZenGardenMoves.cpp, Bombs.cpp
+//                      each mode's own moves
 #pragma once
 
 #include <deque>
@@ -161,9 +161,14 @@ private:
     bool SwapPlants(Planting& p);
     bool TwistSquare(Planting& p);
     bool WhackZombie(Planting& p);
-    // The squirrels: the shovel taken up, then the next wall-nut dug; the wall-nut that is next.
+    // The squirrels: the shovel taken up, then the next wall-nut dug (or the plant of the dig's
+    // cell); the wall-nut that is next.
     bool DigWallnut(Planting& p);
     Plant* NextWallnut();
+    // Wall-nut bowling: a nut from the belt rolled where it does most; the nearest zombie the
+    // nuts already rolling will not bring down.
+    bool BowlNut(Planting& p);
+    const Zombie* BowlingTarget();
     bool CatchPacket(Planting& p);
     // Fishgrave: a brain dropped where the hungriest snorkel zombie swims, while fewer brains
     // lie in the tank than zombies are hungry; true when the tap was queued.

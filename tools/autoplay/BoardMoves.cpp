@@ -377,6 +377,12 @@ bool Autoplayer::TapNextPlanting()
                 return t == Try::Planted;
             continue;
         }
+        if (p.kind == Planting::Bowl) {
+            // Played while the level lasts, beside the statements after it.
+            if (!p.done && BowlNut(p))
+                return true;
+            continue;
+        }
         if (p.kind == Planting::Slot) {
             // Played while the level lasts; the statements after it go on beside it.
             if (SlotMachineTurn())

@@ -41,6 +41,12 @@
 //   dig                 the squirrels: the wall-nuts dug up with the shovel while the level
 //                       lasts, column after column from the right (a zombie let out of its
 //                       disguise: the wall-nuts in front of it in its row last, from the house)
+//   dig COL ROW         the plant in the cell dug up with the shovel, once (any level)
+//   bowl                wall-nut bowling: each nut the belt brings rolled from left of the line
+//                       while the level lasts: a wall-nut into the row of the zombie nearest
+//                       the house that the nuts already rolling will not bring down, an
+//                       explode-o-nut at the thickest crowd, a giant wall-nut down the fullest
+//                       row
 //   feed                Fishgrave: a brain dropped at each hungry snorkel zombie's mouth while
 //                       the level lasts (fewer brains in the tank than zombies are hungry)
 //   buy SLOT [N]        Fishgrave: the bank's packet SLOT (0 a snorkel zombie, 1 the trophy)
@@ -146,6 +152,7 @@ struct Planting {
         Whack,
         Catch,
         Dig,
+        Bowl,
         Buy,
         Slot,
         Shore,

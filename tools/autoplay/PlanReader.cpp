@@ -241,6 +241,18 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
         } else if (word == "dig") {
             Planting p;
             p.kind = Planting::Dig;
+            p.row = -1;
+            if (in >> p.column) {
+                if (!(in >> p.row) || p.column < 0 || p.column >= kMaxGridSizeX || p.row < 0 ||
+                    p.row >= kMaxGridSizeY)
+                    return fail("dig takes no cell or COL ROW on the board");
+            } else {
+                in.clear();
+            }
+            plan.plantings.push_back(p);
+        } else if (word == "bowl") {
+            Planting p;
+            p.kind = Planting::Bowl;
             plan.plantings.push_back(p);
         } else if (word == "onslaught") {
             Planting p;

@@ -1,4 +1,5 @@
-// The squirrels: the wall-nuts over them dug up with the shovel until the seventh is caught.
+// The squirrels: the wall-nuts over them dug up with the shovel until the seventh is caught; and
+// the plant of one cell dug up on any level.
 #include <cstdio>
 
 #include "game/app/LayoutConstants.h"
@@ -48,18 +49,29 @@ Plant* Autoplayer::NextWallnut()
     return best;
 }
 
+// A live plant in the cell.
+static Plant* PlantIn(int column, int row)
+{
+    Plant* plant = nullptr;
+    while (gTurvApp->mBoard->IteratePlants(plant))
+        if (!plant->mDead && plant->mPlantCol == column && plant->mRow == row)
+            return plant;
+    return nullptr;
+}
+
 bool Autoplayer::DigWallnut(Planting& p)
 {
     Board* board = gTurvApp->mBoard;
-    if (!gTurvApp->IsSquirrelLevel()) {
-        Fail("dig plays the squirrel mode only");
+    const bool cell = p.row >= 0;
+    if (!cell && !gTurvApp->IsSquirrelLevel()) {
+        Fail("dig without a cell plays the squirrel mode only");
         return false;
     }
-    if (board->mLevelAwardSpawned) {
+    Plant* wallnut = cell ? PlantIn(p.column, p.row) : NextWallnut();
+    if (board->mLevelAwardSpawned || (cell && wallnut == nullptr)) {
         p.done = true;
         return false;
     }
-    Plant* wallnut = NextWallnut();
     if (wallnut == nullptr || !board->mShowShovel || !board->CanInteractWithBoardButtons())
         return false;
     if (board->mCursorObject->mCursorType != CURSOR_TYPE_SHOVEL) {

@@ -147,13 +147,30 @@ void LowerPicture(const DroppedPicture& picture, const Drop& drop, int start, in
     }
 }
 
+// The ground under a file's figure: how far it moves a frame, and the range it lies under (none:
+// every frame). A walker walks on the spot and its ground carries it towards the house; the nut
+// bowled on the bowling levels rolls the other way, towards the zombies, and its ground lies
+// under its idle frames alone, which are what it plays as it rolls. The nut moves by whole units
+// a step: at its slowest rate (12 frames a second, 100 steps) its ground must pass more than 8
+// units a frame, or it stands.
+struct Ground {
+    float mStep = 2.0f;
+    const char* mRange = nullptr;
+};
+
+Ground GroundOf(const std::string& file)
+{
+    return file == "wallnut" ? Ground{-12.0f, "anim_idle"} : Ground{};
+}
+
 // A file's ranges laid end to end, then one range more that every other range track of the
 // game shares, so a track a file does not own still plays kDefaultRangeFrames frames. A file
 // with a figure shows its layers in the pose of the range each frame lies in; any other file
 // moves one picture on the "body" track.
 Writers::CompiledReanim PlaceholderReanim(int imageId, std::vector<AnimRange> ranges,
                                           AnimOffset offset, const FigureFile* figure,
-                                          const Drop* drop, const ResourceList& resources)
+                                          const Drop* drop, Ground under,
+                                          const ResourceList& resources)
 {
     using Writers::CompiledTransform;
     ranges.push_back({"", kDefaultRangeFrames});
@@ -177,9 +194,9 @@ Writers::CompiledReanim PlaceholderReanim(int imageId, std::vector<AnimRange> ra
     Writers::CompiledReanimTrack ground{"_ground", {}};
     for (int i = 0; i < frames; ++i) {
         CompiledTransform g;
-        g.mX = 2.0f * float(i);
+        g.mX = under.mStep * float(i);
         g.mY = 0.0f;
-        g.mFrame = 0.0f;
+        g.mFrame = under.mRange == nullptr || where[i].first == under.mRange ? 0.0f : -1.0f;
         ground.mFrames.push_back(g);
     }
     reanim.mTracks.push_back(ground);
@@ -397,7 +414,7 @@ bool WriteDefinitions(const std::string& bundle, const DefinitionPaths& paths,
         const int image = BodyImageId(resources, file);
         const Writers::CompiledReanim reanim =
             PlaceholderReanim(image, ReanimAnimations(file), ReanimPictureOffset(file),
-                              FindFigureFile(file), DropOf(file), resources);
+                              FindFigureFile(file), DropOf(file), GroundOf(file), resources);
         if (!WriteCompiled(bundle, path, Writers::ReanimPayload(reanim), error))
             return false;
     }

@@ -180,10 +180,43 @@ TEST_F(DefinitionBundleTest, AnimationsTheGameTellsApartHaveFramesOfTheirOwn)
                           std::make_pair(at, Bundle::kDefaultRangeFrames));
             }
         }
-        for (const char* part : {"anim_stem", "anim_face", "anim_eye", "Zombie_body", "_ground"})
+        for (const char* part : {"anim_stem", "anim_face", "anim_eye", "Zombie_body"})
             EXPECT_EQ(ShownFrames(def, part), std::make_pair(0, frames)) << part;
+        // The bowled nut rolls in its idle frames; every other ground lies under every frame.
+        EXPECT_EQ(ShownFrames(def, "_ground"),
+                  file == "wallnut" ? ShownFrames(def, "anim_idle") : std::make_pair(0, frames));
     }
     EXPECT_GT(owners, 60);
+    ReanimatorFreeDefinitions();
+}
+
+// The ground carries a walking zombie towards the house and a nut bowled on the bowling levels
+// the other way, towards the zombies, by one whole unit a step or more even at its slowest
+// rate (12 frames a second at 100 steps a second; its place is a whole number).
+TEST_F(DefinitionBundleTest, TheGroundCarriesZombiesToTheHouseAndBowledNutsAway)
+{
+    platform::SetBundleDir(testsupport::GeneratedBundleDir());
+    ReanimatorLoadDefinitions(gTurvReanimationArray, kTurvReanimationCount);
+    const char* ground = ReanimatorTrackNameToId("_ground");
+    auto travel = [&](int type, const char* range) {
+        ReanimatorEnsureDefinitionLoaded(type, true);
+        const ReanimatorDefinition& def = gReanimatorDefArray[type];
+        const auto [first, count] = ShownFrames(def, range);
+        std::vector<float> steps;
+        for (int i = 0; i < def.mTrackCount; ++i)
+            for (int f = first; def.mTracks[i].mName == ground && f + 1 < first + count; ++f)
+                steps.push_back(def.mTracks[i].mTransforms[f + 1].mTransX -
+                                def.mTracks[i].mTransforms[f].mTransX);
+        return steps;
+    };
+    const std::vector<float> nut = travel(REANIM_WALLNUT, "anim_idle");
+    ASSERT_FALSE(nut.empty());
+    for (float dx : nut)
+        EXPECT_GE(-dx * 12.0f * 0.01f, 1.0f) << dx; // a step takes its velocity off its place
+    const std::vector<float> walk = travel(REANIM_ZOMBIE, "anim_walk");
+    ASSERT_FALSE(walk.empty());
+    for (float dx : walk)
+        EXPECT_GT(dx, 0.0f);
     ReanimatorFreeDefinitions();
 }
 
