@@ -521,7 +521,7 @@ const std::vector<std::pair<std::string, std::string>>& StringTableKeys()
         {"ACHIEVEMENT_GOOD_MORNING_TITLE", "Good morning"},
         {"ACHIEVEMENT_GREENFINGERS_DESCRIPTION", "Grow ten plants to full size."},
         {"ACHIEVEMENT_GREENFINGERS_TITLE", "Green fingers"},
-        {"ACHIEVEMENT_GROUNDED_DESCRIPTION", "Beat a night level without mushrooms."},
+        {"ACHIEVEMENT_GROUNDED_DESCRIPTION", "Beat a roof level without lobbing plants."},
         {"ACHIEVEMENT_GROUNDED_TITLE", "Grounded"},
         {"ACHIEVEMENT_ICE_AGE_DESCRIPTION", "Freeze ten zombies at once."},
         {"ACHIEVEMENT_ICE_AGE_TITLE", "Ice age"},
