@@ -66,6 +66,12 @@ std::vector<unsigned char> StripPixels(int cel, const std::vector<RGBA>& colours
     return px;
 }
 
+bool Near(RGBA p, RGBA e, int tolerance, bool checkAlpha)
+{
+    return std::abs(p.r - e.r) <= tolerance && std::abs(p.g - e.g) <= tolerance &&
+           std::abs(p.b - e.b) <= tolerance && (!checkAlpha || std::abs(p.a - e.a) <= tolerance);
+}
+
 ::testing::AssertionResult RegionIs(const Frame& frame, int x, int y, int width, int height, RGBA e,
                                     int tolerance, bool checkAlpha)
 {
@@ -77,10 +83,7 @@ std::vector<unsigned char> StripPixels(int cel, const std::vector<RGBA>& colours
     for (int j = y; j < y + height; ++j) {
         for (int i = x; i < x + width; ++i) {
             const RGBA p = frame.At(i, j);
-            const bool ok = std::abs(p.r - e.r) <= tolerance && std::abs(p.g - e.g) <= tolerance &&
-                            std::abs(p.b - e.b) <= tolerance &&
-                            (!checkAlpha || std::abs(p.a - e.a) <= tolerance);
-            if (!ok)
+            if (!Near(p, e, tolerance, checkAlpha))
                 return ::testing::AssertionFailure()
                        << "pixel (" << i << ", " << j << ") is (" << p.r << ", " << p.g << ", "
                        << p.b << ", " << p.a << "), expected (" << e.r << ", " << e.g << ", " << e.b

@@ -44,6 +44,10 @@ std::vector<unsigned char> QuadrantPixels(int width, int height, RGBA tl, RGBA t
 // Square cels of cel x cel pixels side by side, one colour each.
 std::vector<unsigned char> StripPixels(int cel, const std::vector<RGBA>& colours);
 
+// A pixel within `tolerance` of the colour in each of r, g, b (and a when checkAlpha). Scans of a
+// whole frame use it: a failed PixelIs builds its message, which costs a thousand times more.
+bool Near(RGBA pixel, RGBA expected, int tolerance = 2, bool checkAlpha = false);
+
 // Every pixel of the rectangle within `tolerance` of the colour in each of r, g, b (and a
 // when checkAlpha); the message names the first pixel that is not.
 ::testing::AssertionResult RegionIs(const Frame& frame, int x, int y, int width, int height,
