@@ -154,9 +154,16 @@ Frame Landscape(const Frame& portrait)
 Frame GLTestContext::ReadScreen()
 {
     Frame f;
-    if (!mGL->ReadFramebuffer(f.rgba, f.width, f.height))
-        f = Frame();
+    ReadScreenInto(f);
     return f;
+}
+
+bool GLTestContext::ReadScreenInto(Frame& f)
+{
+    if (mGL->ReadFramebuffer(f.rgba, f.width, f.height))
+        return true;
+    f = Frame();
+    return false;
 }
 
 Frame GLTestContext::ReadFramebufferObject(unsigned framebuffer, int width, int height)
@@ -245,7 +252,9 @@ Frame LandscapeScreen::Draw(const std::function<void(Kova::Graphics&)>& draw)
         draw(g);
     }
     Kova::EndFrame();
-    return Landscape(mCtx->ReadScreen());
+    if (!mCtx->ReadScreenInto(mPortrait))
+        return Frame();
+    return Landscape(mPortrait);
 }
 
 } // namespace testsupport

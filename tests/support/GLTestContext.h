@@ -74,6 +74,9 @@ public:
 
     // The main framebuffer, top row first.
     Frame ReadScreen();
+    // The same into `frame`, whose buffer a caller reading many frames keeps: a fresh frame's
+    // pages cost the sanitized allocator more than reading them back. False when none was read.
+    bool ReadScreenInto(Frame& frame);
     // A framebuffer object's first width x height pixels in GL row order (row 0 first), which
     // is logical row order for render targets.
     static Frame ReadFramebufferObject(unsigned framebuffer, int width, int height);
@@ -114,6 +117,9 @@ public:
     void Stop();
     Frame Draw(const std::function<void(Kova::Graphics&)>& draw);
     GLTestContext* mCtx = nullptr;
+
+private:
+    Frame mPortrait; // read back before it is turned, kept from frame to frame
 };
 
 // Success when the context was made; otherwise a failure saying why. A GL test without a
