@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <sys/stat.h>
 
@@ -145,9 +146,9 @@ Frame Landscape(const Frame& portrait)
     land.rgba.resize(portrait.rgba.size());
     for (int y = 0; y < land.height; ++y)
         for (int x = 0; x < land.width; ++x)
-            for (int c = 0; c < 4; ++c)
-                land.rgba[(size_t(y) * land.width + x) * 4 + c] =
-                    portrait.rgba[(size_t(x) * portrait.width + (portrait.width - 1 - y)) * 4 + c];
+            std::memcpy(&land.rgba[(size_t(y) * land.width + x) * 4],
+                        &portrait.rgba[(size_t(x) * portrait.width + (portrait.width - 1 - y)) * 4],
+                        4);
     return land;
 }
 
