@@ -209,13 +209,20 @@ bool HeadlessGL::ReadFramebuffer(std::vector<unsigned char>& rgba, int& width, i
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, mFramebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     const size_t row = static_cast<size_t>(mWidth) * 4;
-    std::vector<unsigned char> bottomUp(row * mHeight);
-    glReadPixels(0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    // Read in place and turned over a row at a time: a caller reading many frames into the same
+    // buffer then allocates no frame-sized one.
+    rgba.resize(row * mHeight);
+    glReadPixels(0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glPixelStorei(GL_PACK_ALIGNMENT, oldAlignment);
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, oldFramebuffer);
-    rgba.resize(bottomUp.size());
-    for (int y = 0; y < mHeight; ++y)
-        std::memcpy(&rgba[row * y], &bottomUp[row * (mHeight - 1 - y)], row);
+    std::vector<unsigned char> swap(row);
+    for (int y = 0; y < mHeight / 2; ++y) {
+        unsigned char* top = &rgba[row * y];
+        unsigned char* bottom = &rgba[row * (mHeight - 1 - y)];
+        std::memcpy(swap.data(), top, row);
+        std::memcpy(top, bottom, row);
+        std::memcpy(bottom, swap.data(), row);
+    }
     width = mWidth;
     height = mHeight;
     return true;

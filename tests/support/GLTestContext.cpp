@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <sys/stat.h>
 
@@ -66,6 +67,12 @@ std::vector<unsigned char> StripPixels(int cel, const std::vector<RGBA>& colours
     return px;
 }
 
+bool Near(RGBA p, RGBA e, int tolerance, bool checkAlpha)
+{
+    return std::abs(p.r - e.r) <= tolerance && std::abs(p.g - e.g) <= tolerance &&
+           std::abs(p.b - e.b) <= tolerance && (!checkAlpha || std::abs(p.a - e.a) <= tolerance);
+}
+
 ::testing::AssertionResult RegionIs(const Frame& frame, int x, int y, int width, int height, RGBA e,
                                     int tolerance, bool checkAlpha)
 {
@@ -77,10 +84,7 @@ std::vector<unsigned char> StripPixels(int cel, const std::vector<RGBA>& colours
     for (int j = y; j < y + height; ++j) {
         for (int i = x; i < x + width; ++i) {
             const RGBA p = frame.At(i, j);
-            const bool ok = std::abs(p.r - e.r) <= tolerance && std::abs(p.g - e.g) <= tolerance &&
-                            std::abs(p.b - e.b) <= tolerance &&
-                            (!checkAlpha || std::abs(p.a - e.a) <= tolerance);
-            if (!ok)
+            if (!Near(p, e, tolerance, checkAlpha))
                 return ::testing::AssertionFailure()
                        << "pixel (" << i << ", " << j << ") is (" << p.r << ", " << p.g << ", "
                        << p.b << ", " << p.a << "), expected (" << e.r << ", " << e.g << ", " << e.b
@@ -142,18 +146,25 @@ Frame Landscape(const Frame& portrait)
     land.rgba.resize(portrait.rgba.size());
     for (int y = 0; y < land.height; ++y)
         for (int x = 0; x < land.width; ++x)
-            for (int c = 0; c < 4; ++c)
-                land.rgba[(size_t(y) * land.width + x) * 4 + c] =
-                    portrait.rgba[(size_t(x) * portrait.width + (portrait.width - 1 - y)) * 4 + c];
+            std::memcpy(&land.rgba[(size_t(y) * land.width + x) * 4],
+                        &portrait.rgba[(size_t(x) * portrait.width + (portrait.width - 1 - y)) * 4],
+                        4);
     return land;
 }
 
 Frame GLTestContext::ReadScreen()
 {
     Frame f;
-    if (!mGL->ReadFramebuffer(f.rgba, f.width, f.height))
-        f = Frame();
+    ReadScreenInto(f);
     return f;
+}
+
+bool GLTestContext::ReadScreenInto(Frame& f)
+{
+    if (mGL->ReadFramebuffer(f.rgba, f.width, f.height))
+        return true;
+    f = Frame();
+    return false;
 }
 
 Frame GLTestContext::ReadFramebufferObject(unsigned framebuffer, int width, int height)
@@ -242,7 +253,9 @@ Frame LandscapeScreen::Draw(const std::function<void(Kova::Graphics&)>& draw)
         draw(g);
     }
     Kova::EndFrame();
-    return Landscape(mCtx->ReadScreen());
+    if (!mCtx->ReadScreenInto(mPortrait))
+        return Frame();
+    return Landscape(mPortrait);
 }
 
 } // namespace testsupport

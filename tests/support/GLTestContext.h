@@ -44,6 +44,10 @@ std::vector<unsigned char> QuadrantPixels(int width, int height, RGBA tl, RGBA t
 // Square cels of cel x cel pixels side by side, one colour each.
 std::vector<unsigned char> StripPixels(int cel, const std::vector<RGBA>& colours);
 
+// A pixel within `tolerance` of the colour in each of r, g, b (and a when checkAlpha). Scans of a
+// whole frame use it: a failed PixelIs builds its message, which costs a thousand times more.
+bool Near(RGBA pixel, RGBA expected, int tolerance = 2, bool checkAlpha = false);
+
 // Every pixel of the rectangle within `tolerance` of the colour in each of r, g, b (and a
 // when checkAlpha); the message names the first pixel that is not.
 ::testing::AssertionResult RegionIs(const Frame& frame, int x, int y, int width, int height,
@@ -70,6 +74,9 @@ public:
 
     // The main framebuffer, top row first.
     Frame ReadScreen();
+    // The same into `frame`, whose buffer a caller reading many frames keeps: a fresh frame's
+    // pages cost the sanitized allocator more than reading them back. False when none was read.
+    bool ReadScreenInto(Frame& frame);
     // A framebuffer object's first width x height pixels in GL row order (row 0 first), which
     // is logical row order for render targets.
     static Frame ReadFramebufferObject(unsigned framebuffer, int width, int height);
@@ -110,6 +117,9 @@ public:
     void Stop();
     Frame Draw(const std::function<void(Kova::Graphics&)>& draw);
     GLTestContext* mCtx = nullptr;
+
+private:
+    Frame mPortrait; // read back before it is turned, kept from frame to frame
 };
 
 // Success when the context was made; otherwise a failure saying why. A GL test without a

@@ -193,7 +193,7 @@ TEST_F(BoardZenButtonsDraw, EachIconAtItsBundleSizeStaysInsideItsOwnButton)
         int inside = 0, outside = 0;
         for (int y = 0; y < f.height; ++y)
             for (int x = 0; x < f.width; ++x) {
-                if (!PixelIs(f, x, y, colour, 1))
+                if (!testsupport::Near(f.At(x, y), colour, 1))
                     continue;
                 (button.Contains(x, y) ? inside : outside) += 1;
             }

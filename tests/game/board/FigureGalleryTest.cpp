@@ -58,15 +58,15 @@ struct Cut {
 Frame Crop(const Frame& f, const Cut& c)
 {
     Frame out{c.w, c.h, std::vector<unsigned char>(size_t(c.w) * c.h * 4, 0)};
-    for (int y = 0; y < c.h; ++y)
-        for (int x = 0; x < c.w; ++x) {
-            const int sx = c.x + x, sy = c.y + y;
-            if (sx < 0 || sy < 0 || sx >= f.width || sy >= f.height)
-                continue;
-            for (int k = 0; k < 4; ++k)
-                out.rgba[(size_t(y) * c.w + x) * 4 + k] =
-                    f.rgba[(size_t(sy) * f.width + sx) * 4 + k];
-        }
+    // The part of each row inside the frame, copied whole; the rest stays clear.
+    const int left = std::max(0, -c.x), right = std::min(c.w, f.width - c.x);
+    for (int y = 0; y < c.h && left < right; ++y) {
+        const int sy = c.y + y;
+        if (sy < 0 || sy >= f.height)
+            continue;
+        std::copy_n(&f.rgba[(size_t(sy) * f.width + c.x + left) * 4], size_t(right - left) * 4,
+                    &out.rgba[(size_t(y) * c.w + left) * 4]);
+    }
     return out;
 }
 

@@ -33,12 +33,6 @@ protected:
     testsupport::LandscapeScreen mScreen;
 };
 
-bool Near(const testsupport::RGBA& a, const testsupport::RGBA& b, int tolerance)
-{
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
 // Each letter of a link stands out from what is beside it: where a stroke of the link's colour
 // begins, left or right, the pixels beside it turn far darker, whether a rim or the paper.
 // A pale letter on pale paper, with only the font's shadow (down and right), fails on its left.

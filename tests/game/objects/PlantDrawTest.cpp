@@ -56,11 +56,6 @@ protected:
     testsupport::LandscapeScreen mScreen;
 };
 
-bool Near(RGBA a, RGBA b)
-{
-    return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
-}
-
 // The centre of the pixels of one colour.
 bool CentreOf(const testsupport::Frame& f, RGBA colour, int* cx, int* cy)
 {
