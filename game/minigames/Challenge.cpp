@@ -331,7 +331,7 @@ void Challenge::ClearCursor()
 int Challenge::CanPlantAt(int column, int row, SeedType seed)
 {
     if (mApp->IsWallnutBowlingLevel())
-        return column > 2 ? 7 : 0;
+        return column > kBowlingLastColumn ? 7 : 0;
     if (mApp->IsIZombieLevel()) {
         const int line = IZombieLineColumn(mApp->mGameMode);
         if (seed == SEED_ZOMBIE_BUNGEE)

@@ -45,6 +45,8 @@ enum ChallengeState : int32_t {
 // Allocated by the board's constructor and stored field by field in the saved battle.
 class Challenge final : public StoreListener {
 public:
+    // The bowling line: nuts are planted at or left of this column.
+    static constexpr int kBowlingLastColumn = 2;
     TurvApp* mApp;
     Board* mBoard;
     bool mJumblixDragging = false;

@@ -37,6 +37,9 @@ class Plant : public GameObject {
 public:
     static constexpr int kNumMagnetItems = 5;
     static constexpr int kStoredSize = 340;
+    // A rolling bowling nut's hit on a zombie's helmet and on its shield.
+    static constexpr int kNutHelmHit = 900;
+    static constexpr int kNutShieldHit = 400;
 
     SeedType mSeedType;
     int32_t mPlantCol;

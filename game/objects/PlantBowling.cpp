@@ -13,8 +13,6 @@ using namespace plantbehaviour;
 
 namespace {
 constexpr int kNutHit = 1800;
-constexpr int kNutHelmHit = 900;
-constexpr int kNutShieldHit = 400;
 constexpr int kLastRow = 4;
 
 // The hit of a rolling nut on one zombie.
@@ -33,9 +31,9 @@ void HitWithNut(Plant& nut, Zombie& zombie)
             PlayObjectFoley(FOLEY_SHIELD_HIT);
         else if (zombie.mHelmType == HELMTYPE_TRAFFIC_CONE)
             PlayObjectFoley(FOLEY_PLASTIC_HIT);
-        zombie.TakeHelmDamage(kNutHelmHit, 0);
+        zombie.TakeHelmDamage(Plant::kNutHelmHit, 0);
     } else {
-        zombie.TakeShieldDamage(kNutShieldHit, 0);
+        zombie.TakeShieldDamage(Plant::kNutShieldHit, 0);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/minigames/Challenge.h"
 #include "game/objects/Plant.h"
 #include "game/objects/SeedBank.h"
 #include "tools/autoplay/Autoplayer.h"
@@ -17,19 +18,13 @@ namespace Autoplay {
 
 namespace {
 
-// What a rolling wall-nut does to what it meets: a helmet or a shield loses this much a hit, and
-// the hit after them ends the zombie.
-constexpr int kNutHelmHit = 900;
-constexpr int kNutShieldHit = 400;
 // How far an explode-o-nut's blast reaches (board units, and a row up and down).
 constexpr float kBlastRadius = 90.0f;
 // The hits a crowd must be worth before an explode-o-nut or a giant wall-nut goes at it while
 // a wall-nut would do.
 constexpr int kCrowdHits = 3;
-// Where a zombie's body starts, right of its place (board units), and the columns left of the
-// bowling line.
+// Where a zombie's body starts, right of its place (board units).
 constexpr int kZombieBodyX = 20;
-constexpr int kLastBowlingColumn = 2;
 
 bool IsNut(SeedType seed)
 {
@@ -39,7 +34,8 @@ bool IsNut(SeedType seed)
 int HitsNeeded(const Zombie& zombie)
 {
     auto hits = [](int health, int hit) { return health > 0 ? (health + hit - 1) / hit : 0; };
-    return hits(zombie.mHelmHealth, kNutHelmHit) + hits(zombie.mShieldHealth, kNutShieldHit) + 1;
+    return hits(zombie.mHelmHealth, Plant::kNutHelmHit) +
+           hits(zombie.mShieldHealth, Plant::kNutShieldHit) + 1;
 }
 
 // The live zombies come onto the dozi, nearest the house first.
@@ -168,7 +164,7 @@ bool Autoplayer::BowlNut(Planting& p)
         return false;
     // The column nearest the zombie whose nut starts left of its body.
     const int row = target->mRow;
-    int column = kLastBowlingColumn;
+    int column = Challenge::kBowlingLastColumn;
     while (column > 0 &&
            board->GridToPixelX(column, row) + kCellMiddleX >= int(target->mPosX) + kZombieBodyX)
         --column;
