@@ -1,4 +1,5 @@
 // The plan file read into a plan, line by line (the language is told in Plan.h).
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -211,11 +212,9 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             plan.fastMotion = true;
             std::string word2;
             if (in >> word2 && word2 != "but") {
-                try {
-                    plan.fastColumn = std::stoi(word2);
-                } catch (...) {
+                const char* end = word2.data() + word2.size();
+                if (std::from_chars(word2.data(), end, plan.fastColumn).ptr != end)
                     plan.fastColumn = -1;
-                }
                 if (plan.fastColumn < 0 || plan.fastColumn >= kMaxGridSizeX)
                     return fail("fast takes a column of the board");
                 if (!(in >> word2))
