@@ -140,11 +140,11 @@ TEST_F(MoviePlayerTest, DrawsTheMovieUprightOverTheWholeView)
 {
     Present(kMovie);
     Frame();
-    // The first picture: the night sky above, the lawn's rows below.
-    const std::vector<int> sky = Held(240, 10), lawn = Held(240, 300);
+    // The first picture: the night sky above, the dozi's rows below.
+    const std::vector<int> sky = Held(240, 10), dozi = Held(240, 300);
     EXPECT_GT(sky[2], sky[0] + 20) << sky[0] << " " << sky[1] << " " << sky[2];
-    EXPECT_GT(lawn[1], lawn[0] + 40) << lawn[0] << " " << lawn[1] << " " << lawn[2];
-    EXPECT_GT(lawn[1], lawn[2] + 40);
+    EXPECT_GT(dozi[1], dozi[0] + 40) << dozi[0] << " " << dozi[1] << " " << dozi[2];
+    EXPECT_GT(dozi[1], dozi[2] + 40);
     for (int i = 0; i < kPictures - 1; ++i)
         Frame();
     // The last: day has come and the sky is light.

@@ -3,7 +3,7 @@
 # the text at once, with its main-menu button.
 expect_shots("${shots}" movie_early movie_late text)
 expect_shots_differ("${shots}" movie_early movie_late "the movie did not play on")
-# Dawn in the movie's early picture and day in its late one, over the lawn; then the credits'
+# Dawn in the movie's early picture and day in its late one, over the dozi; then the credits'
 # two buttons where the movie was.
 expect_pixels(walk/movie_early.png 240 10 "37 56 104" 240 300 "42 147 42")
 expect_pixels(walk/movie_late.png 240 10 "98 159 235" 240 300 "45 147 42")

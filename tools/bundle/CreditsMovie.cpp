@@ -14,7 +14,7 @@ namespace {
 constexpr int kWidth = 480, kHeight = 320;
 constexpr int kFramesPerSecond = 30;
 constexpr int kSeconds = 4;
-constexpr double kLawnTop = 200;
+constexpr double kDoziTop = 200;
 constexpr int kRows = 5;
 
 double Mix(double a, double b, double t) { return a + (b - a) * t; }
@@ -29,13 +29,13 @@ double Phase(double t, double from, double to)
 void DrawSky(cairo_t* cr, double t)
 {
     const double day = Phase(t, 0.0, 0.8);
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, kLawnTop);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, kDoziTop);
     cairo_pattern_add_color_stop_rgb(sky, 0, Mix(0.04, 0.36, day), Mix(0.05, 0.62, day),
                                      Mix(0.20, 0.92, day));
     cairo_pattern_add_color_stop_rgb(sky, 1, Mix(0.35, 0.80, day), Mix(0.20, 0.88, day),
                                      Mix(0.30, 0.98, day));
     cairo_set_source(cr, sky);
-    cairo_rectangle(cr, 0, 0, kWidth, kLawnTop);
+    cairo_rectangle(cr, 0, 0, kWidth, kDoziTop);
     cairo_fill(cr);
     cairo_pattern_destroy(sky);
 }
@@ -43,7 +43,7 @@ void DrawSky(cairo_t* cr, double t)
 void DrawSun(cairo_t* cr, double t)
 {
     const double rise = Phase(t, 0.0, 0.75);
-    const double x = 390, y = Mix(kLawnTop + 20, 70, rise), r = 26;
+    const double x = 390, y = Mix(kDoziTop + 20, 70, rise), r = 26;
     cairo_set_source_rgb(cr, 1.0, 0.85, 0.25);
     cairo_set_line_width(cr, 4);
     for (int i = 0; i < 12; ++i) {
@@ -57,13 +57,13 @@ void DrawSun(cairo_t* cr, double t)
     cairo_fill(cr);
 }
 
-void DrawLawn(cairo_t* cr)
+void DrawDozi(cairo_t* cr)
 {
-    const double row = (kHeight - kLawnTop) / kRows;
+    const double row = (kHeight - kDoziTop) / kRows;
     for (int i = 0; i < kRows; ++i) {
         const double shade = i % 2 ? 0.50 : 0.58;
         cairo_set_source_rgb(cr, 0.18, shade, 0.16);
-        cairo_rectangle(cr, 0, kLawnTop + i * row, kWidth, row + 1);
+        cairo_rectangle(cr, 0, kDoziTop + i * row, kWidth, row + 1);
         cairo_fill(cr);
     }
 }
@@ -73,7 +73,7 @@ void DrawSprout(cairo_t* cr, double t)
     const double grow = Phase(t, 0.15, 0.65);
     if (grow <= 0)
         return;
-    const double baseX = 200, baseY = kLawnTop + 40, height = 70 * grow;
+    const double baseX = 200, baseY = kDoziTop + 40, height = 70 * grow;
     cairo_set_source_rgb(cr, 0.22, 0.62, 0.18);
     cairo_set_line_width(cr, 5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -127,7 +127,7 @@ void DrawCreditsPicture(int frame, unsigned char* pixels, int stride)
     const double t = double(frame) / (CreditsMovieFormat().frames - 1);
     DrawSky(cr, t);
     DrawSun(cr, t);
-    DrawLawn(cr);
+    DrawDozi(cr);
     DrawSprout(cr, t);
     DrawThanks(cr, t);
     cairo_destroy(cr);

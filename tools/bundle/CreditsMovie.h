@@ -1,4 +1,4 @@
-// The credits movie: a few seconds of our own, a lawn at dawn where a sprout comes up under the
+// The credits movie: a few seconds of our own, a dozi at dawn where a sprout comes up under the
 // rising sun and a word of thanks appears, drawn with cairo.
 #pragma once
 

@@ -468,7 +468,7 @@ void Hole(cairo_t* cr, double w, double h, uint32_t trim)
     cairo_fill(cr);
 }
 
-// The top of the achievements page, which lies under the main page's lawn: the lawn's cut edge
+// The top of the achievements page, which lies under the main page's dozi: the dozi's cut edge
 // with its roots, the soil with the page's name on a board, and from half its height down the
 // hole's tile, so the tiles the page lays under it go on without a seam. The page's first row
 // starts at 149, below the board.
