@@ -11,6 +11,15 @@
 
 namespace bench {
 
+inline double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 // Keeps each run's time of the two variants (told apart by name prefix).
 class PairedRatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -72,12 +81,6 @@ public:
     }
 
 private:
-    static double Median(std::vector<double> v)
-    {
-        std::sort(v.begin(), v.end());
-        const size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
     std::string mSubject;
     std::string mBaseline;
     bool mContextShown = false;

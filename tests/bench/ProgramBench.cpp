@@ -1,7 +1,9 @@
 // The whole program headless, each run a process of its own: `turv --headless` from its start
 // to the title fully loaded, against a bare EGL program's whole run (a context, a framebuffer,
 // one cleared frame); and the peak memory of adventure level 1 played from the title
-// (tests/program/level1_win.script) against the bare program's. The runs alternate which goes
+// (tests/program/level1_win.script) against the bare program's. The bare program is an
+// executable of its own (tests/bench/anchor) that links nothing but EGL, GL and zlib, so what
+// the game's other libraries cost at each start shows in the ratios. The runs alternate which goes
 // first; the medians of the paired ratios are printed. The start is also given in CPU time
 // (user and system, every thread), which a machine busy with other work disturbs far less than
 // the wall time: the software renderer's threads and the loading thread share the cores.
@@ -9,14 +11,12 @@
 // also reads, inflates (zlib) and uploads (glTexImage2D) the texture files of the groups loaded by
 // the title, and keeps the textures; each row is printed against both anchors.
 // bench-links: game
-#include <GLES/gl.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,8 +31,8 @@
 #include "framework/ios/AppController.h"
 #include "framework/ios/PlatformServices.h"
 #include "platform/Application.h"
-#include "platform/headless/HeadlessGL.h"
 #include "platform/headless/HeadlessHost.h"
+#include "tests/bench/AlternatingPairs.h"
 #include "tests/bench/ImageGroupScene.h"
 #include "tests/support/GeneratedBundle.h"
 
@@ -42,8 +42,6 @@ namespace {
 
 constexpr const char* kLoadedChild = "--child-until-loaded";
 constexpr const char* kScriptChild = "--child-script";
-constexpr const char* kBareChild = "--child-bare-egl";
-constexpr const char* kTexturesChild = "--child-bare-egl-textures";
 // Written by a run to the title into its working folder: "FRAME RENDERER_SECONDS".
 constexpr const char* kStartReport = "start-report.txt";
 // The groups whose pictures are textures by the time the title is fully loaded: the start's, the
@@ -97,71 +95,6 @@ int RunProgram(int argc, char** argv, bool untilLoaded)
     return result;
 }
 
-// The anchor: what any headless GL program pays at the least.
-int RunBareEgl()
-{
-    platform::HeadlessGL gl;
-    if (!gl.CreateContext() || !gl.CreateSurface(320, 480)) {
-        std::fprintf(stderr, "bare EGL: %s\n", gl.LastError().c_str());
-        return 1;
-    }
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    gl.Present();
-    return 0;
-}
-
-// One texture file inflated and uploaded as the program's loader leaves it: the texture at the
-// file's own size, made with its pixels in one call.
-bool UploadTextureFile(const std::string& path, std::vector<uint8_t>& file,
-                       std::vector<uint8_t>& pixels)
-{
-    std::ifstream in(path, std::ios::binary);
-    file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (file.size() < 8)
-        return false;
-    const int width = file[2] | file[3] << 8, height = file[4] | file[5] << 8, format = file[6];
-    static const GLenum kFormats[] = {0, GL_RGBA, GL_RGBA, GL_RGBA, GL_RGB};
-    static const GLenum kTypes[] = {0, GL_UNSIGNED_BYTE, GL_UNSIGNED_SHORT_4_4_4_4,
-                                    GL_UNSIGNED_SHORT_5_5_5_1, GL_UNSIGNED_SHORT_5_6_5};
-    if (format < 1 || format > 4)
-        return false;
-    uLongf size = uLongf(width) * uLongf(height) * (format == 1 ? 4 : 2);
-    pixels.resize(size);
-    if (uncompress(pixels.data(), &size, file.data() + 8, uLong(file.size() - 8)) != Z_OK)
-        return false;
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GLint(kFormats[format]), width, height, 0, kFormats[format],
-                 kTypes[format], pixels.data());
-    return glGetError() == GL_NO_ERROR;
-}
-
-// The second anchor: the bare program, and the start's texture files (listed one a line in
-// listPath) made into textures that it keeps to its end.
-int RunBareEglWithTextures(const char* listPath)
-{
-    platform::HeadlessGL gl;
-    if (!gl.CreateContext() || !gl.CreateSurface(320, 480)) {
-        std::fprintf(stderr, "bare EGL: %s\n", gl.LastError().c_str());
-        return 1;
-    }
-    std::ifstream list(listPath);
-    std::vector<uint8_t> file, pixels;
-    for (std::string path; std::getline(list, path);)
-        if (!UploadTextureFile(path, file, pixels)) {
-            std::fprintf(stderr, "cannot upload %s\n", path.c_str());
-            return 1;
-        }
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    gl.Present();
-    return 0;
-}
-
 // The texture files of the start's groups in the generated bundle, at 480x320, written one a
 // line to a file in folder; its path.
 std::string WriteStartTextureList(const std::string& folder)
@@ -211,12 +144,12 @@ void ReadStartReport(const std::string& folder, const ChildRun& run)
     std::filesystem::remove(folder + "/" + kStartReport);
 }
 
-// One run of this program in the given child mode, its wall time and peak resident memory.
-ChildRun Spawn(const std::vector<std::string>& args, const std::string& folder)
+// One run of program (this one in a child mode, or the anchor), its wall time, CPU time and peak
+// resident memory.
+ChildRun Spawn(std::string program, const std::vector<std::string>& args, const std::string& folder)
 {
     std::vector<char*> argv;
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    argv.push_back(self.data());
+    argv.push_back(program.data());
     std::vector<std::string> copy = args;
     for (std::string& a : copy)
         argv.push_back(a.data());
@@ -229,7 +162,7 @@ ChildRun Spawn(const std::vector<std::string>& args, const std::string& folder)
     ChildRun run;
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
         int status = 0;
         rusage usage{};
         if (wait4(pid, &status, 0, &usage) == pid) {
@@ -267,14 +200,7 @@ std::vector<std::string> ProgramArgs(const char* mode, const std::string& folder
     return args;
 }
 
-double Median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::Median;
 
 struct Pairs {
     std::vector<double> subject, baseline, ratios;
@@ -315,6 +241,7 @@ void RunPairs(benchmark::State& state, const char* mode, int pairs, bool memory,
             .string();
     std::filesystem::create_directories(folder);
     const std::string list = WriteStartTextureList(folder);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     {
         std::ifstream in(list);
         gStartTextureFiles = size_t(
@@ -326,9 +253,10 @@ void RunPairs(benchmark::State& state, const char* mode, int pairs, bool memory,
             const int first = (pair + 3) % 3;
             for (int k = 0; k < 3; ++k) {
                 const int which = (first + k) % 3;
-                runs[which] = which == 0   ? Spawn(ProgramArgs(mode, folder), folder)
-                              : which == 1 ? Spawn({kBareChild}, folder)
-                                           : Spawn({kTexturesChild, list}, folder);
+                runs[which] = which == 0 ? Spawn(self, ProgramArgs(mode, folder), folder)
+                              : which == 1
+                                  ? Spawn(KOVA_BARE_EGL_ANCHOR, {}, folder)
+                                  : Spawn(KOVA_BARE_EGL_ANCHOR, {"--textures", list}, folder);
             }
             if (!runs[0].ok || !runs[1].ok || !runs[2].ok) {
                 state.SkipWithError("a child run failed");
@@ -372,10 +300,6 @@ int main(int argc, char** argv)
         argv[1] = argv[0];
         return RunProgram(argc - 1, argv + 1, untilLoaded);
     }
-    if (argc > 1 && std::strcmp(argv[1], kBareChild) == 0)
-        return RunBareEgl();
-    if (argc > 2 && std::strcmp(argv[1], kTexturesChild) == 0)
-        return RunBareEglWithTextures(argv[2]);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
