@@ -4,7 +4,8 @@
 // own pace, one host frame after another, on the process clock (the fake clock in a scripted
 // run, so the same frames show the same pictures on every run), and reports its end. One that
 // did not load reports its end right after. The view's frame clock may stay stopped all along:
-// the run loop draws the movie as its overlay.
+// the run loop draws the movie as its overlay. A movie's sound plays through the process's audio
+// device from its first picture on, held with it and ended with it.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 namespace platform {
 
 class MovieDecoder;
+class MovieSound;
 
 class MoviePlayer {
 public:
@@ -38,6 +40,8 @@ public:
     {
         mColor[0] = r, mColor[1] = g, mColor[2] = b, mColor[3] = a;
     }
+    // The sound's volume, 0 to 1.
+    void SetVolume(float volume);
     // How the view is held (the interface orientation's number, 3 or 4 for the landscapes,
     // 1 or 2 for the portraits): the movie is drawn upright for that.
     void SetOrientation(int orientation) { mOrientation = orientation; }
@@ -74,9 +78,11 @@ public:
     int PicturesConverted() const { return mPicturesConverted; }
     bool Ended() const { return mEnded; }
     bool Loaded() const { return mDecoder != nullptr; }
+    bool HasSound() const { return mSound != nullptr; }
 
 private:
     void End();
+    void EndSound();
     void Draw();
     void ReleaseTexture();
 
@@ -89,7 +95,9 @@ private:
     bool mPlaying = false;
     bool mPresented = false;
     bool mEnded = false;
+    float mVolume = 1.0f;
     std::unique_ptr<MovieDecoder> mDecoder;
+    std::unique_ptr<MovieSound> mSound;
     std::function<void(bool)> mPreloaded;
     std::function<void()> mFinished;
     // Playback time: the clock's reading when it last started, and the time played before it.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "framework/app/KovaAppBase.h"
 #include "framework/graphics/Color.h"
 #include "framework/ios/AppMain.h"
 #include "framework/ios/KovaAppBridge.h"
@@ -499,6 +500,9 @@ void PlayMovie(const std::string& path, MOVIESCALINGMODE scaling, MOVIECONTROLMO
         return;
     platform::MoviePlayer* player = app->newMoviePlayer(path);
     player->SetScalingMode(int(scaling));
+    // A movie's sound is heard as loud as the game's music.
+    if (gKovaAppBase)
+        player->SetVolume(float(gKovaAppBase->GetMusicVolume()));
     if (CompareVersions(platform::SystemVersion(), "3.2") >= 0) {
         player->SetFullscreen(true);
         app->showMoviePlayer();

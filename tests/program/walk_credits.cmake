@@ -8,6 +8,20 @@ expect_shots_differ("${shots}" movie_early movie_late "the movie did not play on
 expect_pixels(walk/movie_early.png 240 10 "37 56 104" 240 300 "42 147 42")
 expect_pixels(walk/movie_late.png 240 10 "98 159 235" 240 300 "45 147 42")
 expect_pixels(walk/text.png 20 290 "148 95 43" 340 290 "212 212 212" 240 10 "0 0 0")
+# The movie's tune reached the run's memory sound device all the while its pictures showed (four
+# seconds, 120 pictures), at the music's volume (0.85 of its own peak of 0.5).
+string(REGEX MATCH "movie: ([0-9]+) pictures shown, its sound played for ([0-9.]+) s \\(peak ([0-9.]+)\\)"
+       heard "${walk_log}")
+if(NOT heard)
+  message(FATAL_ERROR "the movie's sound was not played:\n${walk_log}")
+endif()
+set(pictures "${CMAKE_MATCH_1}")
+set(sound "${CMAKE_MATCH_2}")
+set(peak "${CMAKE_MATCH_3}")
+if(NOT pictures EQUAL 120 OR sound LESS 3.95 OR sound GREATER 4.05 OR peak LESS 0.35
+   OR peak GREATER 0.5)
+  message(FATAL_ERROR "the movie showed ${pictures} pictures to ${sound} s of its sound, peak ${peak}")
+endif()
 
 set(damaged "${WORK_DIR}/bundle_damaged")
 file(REMOVE_RECURSE "${damaged}")
