@@ -112,6 +112,18 @@ MoviePlayer::~MoviePlayer()
     ReleaseTexture();
 }
 
+void MoviePlayer::SetScalingMode(int mode)
+{
+    if (mode == mScalingMode)
+        return;
+    mScalingMode = mode;
+    std::function<void()> changed = mScalingChanged;
+    PerformOnMainThread([changed] {
+        if (changed)
+            changed();
+    });
+}
+
 void MoviePlayer::SetVolume(float volume)
 {
     mVolume = volume;

@@ -31,8 +31,9 @@ public:
 
     const std::string& Path() const { return mPath; }
     void SetFullscreen(bool on) { mFullscreen = on; }
-    // None shows the movie's pixels as points, centred; the others fit it to the screen.
-    void SetScalingMode(int mode) { mScalingMode = mode; }
+    // None shows the movie's pixels as points, centred; the others fit it to the screen. A mode
+    // other than the one the player has is reported to the scaling observer.
+    void SetScalingMode(int mode);
     // With the default controls a tap on the movie ends it, as their done button does; with
     // the volume alone or none, taps do nothing.
     void SetControlMode(int mode) { mControlMode = mode; }
@@ -48,12 +49,14 @@ public:
     int ScalingMode() const { return mScalingMode; }
     int ControlMode() const { return mControlMode; }
 
-    // Who hears of the preload's end (error true when the movie cannot be played) and of the
-    // playback's end; both are told on the main thread.
-    void Observe(std::function<void(bool error)> preloaded, std::function<void()> finished)
+    // Who hears of the preload's end (error true when the movie cannot be played), of the
+    // playback's end and of a change of the scaling mode; all are told on the main thread.
+    void Observe(std::function<void(bool error)> preloaded, std::function<void()> finished,
+                 std::function<void()> scalingChanged = {})
     {
         mPreloaded = std::move(preloaded);
         mFinished = std::move(finished);
+        mScalingChanged = std::move(scalingChanged);
     }
     // Opens the movie and starts playing it: the preload's end follows, then once the movie has
     // ended, or at once after an error, the playback's end.
@@ -100,6 +103,7 @@ private:
     std::unique_ptr<MovieSound> mSound;
     std::function<void(bool)> mPreloaded;
     std::function<void()> mFinished;
+    std::function<void()> mScalingChanged;
     // Playback time: the clock's reading when it last started, and the time played before it.
     bool mClockStarted = false;
     int64_t mClockBase = 0;

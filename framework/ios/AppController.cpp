@@ -369,6 +369,10 @@ platform::MoviePlayer* AppController::newMoviePlayer(const std::string& path)
         [] {
             if (gAppController)
                 gAppController->moviePlayBackDidFinish();
+        },
+        [] {
+            if (gAppController)
+                gAppController->movieScalingModeDidChange();
         });
     if (mViewController)
         mMoviePlayer->SetOrientation(mViewController->interfaceOrientation());

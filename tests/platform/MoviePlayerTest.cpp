@@ -223,6 +223,25 @@ TEST_F(MoviePlayerTest, DrawsTheMovieUprightOverTheWholeView)
     EXPECT_GT(day[2], sky[2] + 60);
 }
 
+TEST_F(MoviePlayerTest, EachChangeOfTheScalingModeIsReportedOnTheMainThread)
+{
+    platform::MoviePlayer player(kMovie);
+    int changes = 0;
+    player.Observe([](bool) {}, [] {}, [&changes] { ++changes; });
+    player.SetScalingMode(platform::MoviePlayer::ScaleNone); // the mode it has
+    platform::RunLoop::Main().RunPending();
+    EXPECT_EQ(changes, 0);
+    for (int mode : {platform::MoviePlayer::ScaleAspectFit, platform::MoviePlayer::ScaleAspectFill,
+                     platform::MoviePlayer::ScaleFill}) {
+        player.SetScalingMode(mode);
+        player.SetScalingMode(mode);
+        EXPECT_EQ(changes, mode - 1) << "told at once";
+        platform::RunLoop::Main().RunPending();
+        EXPECT_EQ(changes, mode) << mode;
+        EXPECT_EQ(player.ScalingMode(), mode);
+    }
+}
+
 TEST_F(MoviePlayerTest, ATapEndsTheMovieOnlyWhereItsControlsAreShown)
 {
     platform::MoviePlayer& shown = Present(kMovie, platform::MoviePlayer::ControlDefault);
