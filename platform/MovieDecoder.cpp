@@ -43,6 +43,7 @@ struct MovieDecoder::Impl {
     AVRational timeBase{1, 1};
     int64_t firstPts = 0;
     int64_t frameNanos = kDefaultFrameNanos;
+    int64_t skipped = 0; // the stream's time left out at its jumps
     int64_t currentTime = 0, nextTime = 0;
     bool haveNext = false;
     bool flushed = false; // the decoder has been told the stream ended
@@ -83,12 +84,20 @@ struct MovieDecoder::Impl {
         }
     }
 
-    int64_t TimeOf(const AVFrame* f, int64_t previous) const
+    int64_t TimeOf(const AVFrame* f, int64_t previous)
     {
         const int64_t pts = f->best_effort_timestamp;
         if (pts == AV_NOPTS_VALUE)
             return previous + frameNanos;
-        const int64_t t = av_rescale_q(pts - firstPts, timeBase, AVRational{1, int(kNanos)});
+        const int64_t t =
+            av_rescale_q(pts - firstPts, timeBase, AVRational{1, int(kNanos)}) - skipped;
+        // A picture more than the longest a picture may last after the one before is taken for
+        // a jump in the stream's times, not a still to hold: it follows as a picture without a
+        // time would, and the pictures after it keep their spacing from it.
+        if (t > previous + kMaxFrameNanos) {
+            skipped += t - (previous + frameNanos);
+            return previous + frameNanos;
+        }
         // Pictures come in presentation order; a stream that says otherwise is put in order.
         return std::max(t, previous + 1);
     }

@@ -64,6 +64,10 @@ struct Encoding {
                 return 0;
             if (rc < 0)
                 break;
+            // A picture lasts one tick of the rate unless the next says otherwise: without it
+            // the muxer would give the last picture no time, and its reader would drop it.
+            if (packet->duration <= 0 && track.codec->codec_type == AVMEDIA_TYPE_VIDEO)
+                packet->duration = 1;
             av_packet_rescale_ts(packet, track.codec->time_base, track.stream->time_base);
             packet->stream_index = track.stream->index;
             rc = av_interleaved_write_frame(format, packet);
@@ -125,6 +129,10 @@ bool WriteMovie(const std::string& path, const MovieFormat& f, const DrawMoviePi
     if (f.width <= 0 || f.height <= 0 || f.width % 2 || f.height % 2 || f.framesPerSecond <= 0 ||
         f.frames <= 0)
         return fail("bad movie format");
+    if (!f.times.empty() &&
+        (f.times.size() != size_t(f.frames) || !std::is_sorted(f.times.begin(), f.times.end()) ||
+         std::adjacent_find(f.times.begin(), f.times.end()) != f.times.end()))
+        return fail("bad picture times");
     if (sound && (sound->sampleRate <= 0 || sound->channels < 1 || sound->channels > 2))
         return fail("bad sound format");
     bool written = false;
@@ -255,11 +263,12 @@ bool WriteMovie(const std::string& path, const MovieFormat& f, const DrawMoviePi
             const int srcStride[4] = {stride, 0, 0, 0};
             sws_scale(e.scaler, src, srcStride, 0, f.height, e.video.frame->data,
                       e.video.frame->linesize);
-            e.video.frame->pts = i;
+            const int64_t pts = f.times.empty() ? i : f.times[size_t(i)];
+            e.video.frame->pts = pts;
             rc = e.Send(e.video, e.video.frame);
             if (rc >= 0 && sound)
                 // The sound that plays while this picture shows, so the streams interleave.
-                rc = sendSoundUntil(size_t(int64_t(i + 1) * sound->sampleRate / f.framesPerSecond));
+                rc = sendSoundUntil(size_t((pts + 1) * sound->sampleRate / f.framesPerSecond));
             if (rc < 0)
                 return fail(AvError(rc));
         }

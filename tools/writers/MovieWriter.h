@@ -17,6 +17,9 @@ struct MovieFormat {
     int width = 480, height = 320; // even
     int framesPerSecond = 30;
     int frames = 0;
+    // Each picture's time in 1/framesPerSecond, rising; empty: one picture after another. A
+    // film whose times jump is written for the tests of its reader.
+    std::vector<int64_t> times;
 };
 
 // Interleaved samples in -1..1, `channels` to a sample frame.
