@@ -185,7 +185,6 @@ bool MovieDecoder::Open(const std::string& path, std::string* error)
 
 int MovieDecoder::Width() const { return mImpl ? mImpl->width : 0; }
 int MovieDecoder::Height() const { return mImpl ? mImpl->height : 0; }
-int64_t MovieDecoder::FrameTime() const { return mImpl ? mImpl->currentTime : 0; }
 int MovieDecoder::FrameIndex() const { return mImpl ? mImpl->index : 0; }
 bool MovieDecoder::AtLastFrame() const { return !mImpl || !mImpl->haveNext; }
 

@@ -30,16 +30,16 @@ public:
     MoviePlayer& operator=(const MoviePlayer&) = delete;
 
     const std::string& Path() const { return mPath; }
-    void SetFullscreen(bool on) { mFullscreen = on; }
     // None shows the movie's pixels as points, centred; the others fit it to the screen. A mode
     // other than the one the player has is reported to the scaling observer.
     void SetScalingMode(int mode);
     // With the default controls a tap on the movie ends it, as their done button does; with
     // the volume alone or none, taps do nothing.
     void SetControlMode(int mode) { mControlMode = mode; }
-    void SetBackgroundColor(float r, float g, float b, float a)
+    // The colour around a movie that does not cover the screen; a movie is opaque, and so is it.
+    void SetBackgroundColor(float r, float g, float b)
     {
-        mColor[0] = r, mColor[1] = g, mColor[2] = b, mColor[3] = a;
+        mColor[0] = r, mColor[1] = g, mColor[2] = b;
     }
     // The sound's volume, 0 to 1.
     void SetVolume(float volume);
@@ -90,11 +90,10 @@ private:
     void ReleaseTexture();
 
     std::string mPath;
-    bool mFullscreen = false;
     int mScalingMode = ScaleNone;
     int mControlMode = ControlDefault;
     int mOrientation = 3;
-    float mColor[4] = {0, 0, 0, 1};
+    float mColor[3] = {0, 0, 0};
     bool mPlaying = false;
     bool mPresented = false;
     bool mEnded = false;

@@ -304,9 +304,12 @@ TEST(MovieDecoder, ReadsTheCreditsMoviesPicturesAndTheirTimes)
     EXPECT_EQ(decoder.Width(), 480);
     EXPECT_EQ(decoder.Height(), 320);
     int pictures = 1;
-    while (decoder.Advance()) {
+    for (;;) {
+        // Each picture is due a thirtieth of a second after the one before.
+        ASSERT_NEAR(double(decoder.NextFrameTime()), pictures * 1e9 / 30, 1e6);
+        if (!decoder.Advance())
+            break;
         ASSERT_EQ(decoder.FrameIndex(), pictures);
-        ASSERT_NEAR(double(decoder.FrameTime()), pictures * 1e9 / 30, 1e6);
         ++pictures;
     }
     EXPECT_EQ(pictures, kPictures);
