@@ -1,11 +1,7 @@
 // Demuxing, decoding and conversion of a movie's sound stream, and its mixing.
 #include "platform/MovieSound.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswresample/swresample.h>
-}
+#include "platform/FilmLibrary.h"
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +14,11 @@ extern "C" {
 namespace platform {
 
 struct MovieSound::Impl {
+    explicit Impl(const FilmLibrary& library)
+        : av(library)
+    {
+    }
+    const FilmLibrary& av;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     AVPacket* packet = nullptr;
@@ -42,11 +43,11 @@ struct MovieSound::Impl {
 
     ~Impl()
     {
-        swr_free(&converter);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        av.swr_free(&converter);
+        av.av_frame_free(&frame);
+        av.av_packet_free(&packet);
+        av.avcodec_free_context(&codec);
+        av.avformat_close_input(&format);
     }
 
     size_t Capacity() const { return ring.size() / 2; }
@@ -69,13 +70,13 @@ struct MovieSound::Impl {
     // Converts one decoded frame (null: what the converter still holds) into `pending`.
     void Convert(const AVFrame* f)
     {
-        const int room = swr_get_out_samples(converter, f ? f->nb_samples : 0);
+        const int room = av.swr_get_out_samples(converter, f ? f->nb_samples : 0);
         if (room <= 0)
             return;
         const size_t at = pending.size();
         pending.resize(at + size_t(room) * 2);
         uint8_t* out[1] = {reinterpret_cast<uint8_t*>(pending.data() + at)};
-        const int got = swr_convert(converter, out, room,
+        const int got = av.swr_convert(converter, out, room,
                                     f ? const_cast<const uint8_t**>(f->extended_data) : nullptr,
                                     f ? f->nb_samples : 0);
         pending.resize(at + size_t(std::max(got, 0)) * 2);
@@ -86,10 +87,10 @@ struct MovieSound::Impl {
     bool DecodeMore()
     {
         for (;;) {
-            const int got = avcodec_receive_frame(codec, frame);
+            const int got = av.avcodec_receive_frame(codec, frame);
             if (got == 0) {
                 Convert(frame);
-                av_frame_unref(frame);
+                av.av_frame_unref(frame);
                 return true;
             }
             if (got != AVERROR(EAGAIN) || flushed) {
@@ -100,15 +101,15 @@ struct MovieSound::Impl {
                 }
                 return false;
             }
-            const int read = av_read_frame(format, packet);
+            const int read = av.av_read_frame(format, packet);
             if (read < 0) {
                 flushed = true;
-                avcodec_send_packet(codec, nullptr);
+                av.avcodec_send_packet(codec, nullptr);
                 continue;
             }
             if (packet->stream_index == stream)
-                avcodec_send_packet(codec, packet);
-            av_packet_unref(packet);
+                av.avcodec_send_packet(codec, packet);
+            av.av_packet_unref(packet);
         }
     }
 };
@@ -121,38 +122,42 @@ bool MovieSound::Open(const std::string& path)
 {
     Stop();
     mImpl.reset();
-    auto impl = std::make_unique<Impl>();
+    const FilmLibrary* library = Film(nullptr);
+    if (!library)
+        return false;
+    const FilmLibrary& av = *library;
+    auto impl = std::make_unique<Impl>(av);
     impl->rate = int(AudioDevice::Current().SampleRate());
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    int rc = avformat_open_input(&impl->format, path.c_str(), nullptr, &options);
-    av_dict_free(&options);
-    if (rc < 0 || avformat_find_stream_info(impl->format, nullptr) < 0)
+    av.av_dict_set(&options, "protocol_whitelist", "file", 0);
+    int rc = av.avformat_open_input(&impl->format, path.c_str(), nullptr, &options);
+    av.av_dict_free(&options);
+    if (rc < 0 || av.avformat_find_stream_info(impl->format, nullptr) < 0)
         return false;
     const AVCodec* codec = nullptr;
-    impl->stream = av_find_best_stream(impl->format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    impl->stream = av.av_find_best_stream(impl->format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (impl->stream < 0 || codec == nullptr)
         return false;
     for (unsigned i = 0; i < impl->format->nb_streams; ++i)
         if (int(i) != impl->stream)
             impl->format->streams[i]->discard = AVDISCARD_ALL;
-    impl->codec = avcodec_alloc_context3(codec);
+    impl->codec = av.avcodec_alloc_context3(codec);
     if (!impl->codec ||
-        avcodec_parameters_to_context(impl->codec, impl->format->streams[impl->stream]->codecpar) <
+        av.avcodec_parameters_to_context(impl->codec, impl->format->streams[impl->stream]->codecpar) <
             0)
         return false;
     impl->codec->thread_count = 1;
-    if (avcodec_open2(impl->codec, codec, nullptr) < 0 || impl->codec->sample_rate <= 0 ||
+    if (av.avcodec_open2(impl->codec, codec, nullptr) < 0 || impl->codec->sample_rate <= 0 ||
         impl->codec->ch_layout.nb_channels <= 0)
         return false;
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-    if (swr_alloc_set_opts2(&impl->converter, &stereo, AV_SAMPLE_FMT_FLT, impl->rate,
+    if (av.swr_alloc_set_opts2(&impl->converter, &stereo, AV_SAMPLE_FMT_FLT, impl->rate,
                             &impl->codec->ch_layout, impl->codec->sample_fmt,
                             impl->codec->sample_rate, 0, nullptr) < 0 ||
-        swr_init(impl->converter) < 0)
+        av.swr_init(impl->converter) < 0)
         return false;
-    impl->packet = av_packet_alloc();
-    impl->frame = av_frame_alloc();
+    impl->packet = av.av_packet_alloc();
+    impl->frame = av.av_frame_alloc();
     if (!impl->packet || !impl->frame)
         return false;
     impl->ring.assign(size_t(std::ceil(2 * kLeadSeconds * impl->rate)) * 2, 0.0f);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/FilmLibrary.h"
 #include "platform/Log.h"
 #include "platform/MovieDecoder.h"
 #include "platform/RunLoop.h"
@@ -294,6 +295,25 @@ TEST_F(MoviePlayerTest, AMissingOrDamagedFileReportsAFailedPreloadThenTheEnd)
         Frame(); // nothing more, nothing drawn
         EXPECT_EQ(mSeen.size(), 2u) << path;
     }
+}
+
+TEST(FilmLibrary, IsLoadedByTheNamesOfItsHeadersAndAMissingOneIsReported)
+{
+    const std::vector<std::string> names = platform::FilmLibraryNames();
+    ASSERT_EQ(names.size(), 5u);
+    for (const std::string& name : names)
+        EXPECT_TRUE(name.rfind("lib", 0) == 0 && name.find(".so.") != std::string::npos) << name;
+    platform::FilmLibrary table;
+    std::string error;
+    ASSERT_TRUE(platform::LoadFilmLibrary("", &table, &error)) << error;
+    EXPECT_NE(table.avformat_open_input, nullptr);
+    EXPECT_NE(table.swr_convert, nullptr);
+
+    platform::FilmLibrary none;
+    EXPECT_FALSE(platform::LoadFilmLibrary(::testing::TempDir() + "no_such_folder", &none, &error));
+    EXPECT_NE(error.find("the film libraries are missing"), std::string::npos) << error;
+    EXPECT_NE(error.find(names.front()), std::string::npos) << error;
+    EXPECT_EQ(none.avformat_open_input, nullptr);
 }
 
 TEST(MovieDecoder, ReadsTheCreditsMoviesPicturesAndTheirTimes)

@@ -23,6 +23,7 @@ if(NOT pictures EQUAL 120 OR sound LESS 3.95 OR sound GREATER 4.05 OR peak LESS 
   message(FATAL_ERROR "the movie showed ${pictures} pictures to ${sound} s of its sound, peak ${peak}")
 endif()
 
+set(BUNDLE_GOOD "${BUNDLE}")
 set(damaged "${WORK_DIR}/bundle_damaged")
 file(REMOVE_RECURSE "${damaged}")
 file(MAKE_DIRECTORY "${damaged}/video")
@@ -41,4 +42,15 @@ expect_shots("${WORK_DIR}/damaged" text_at_once)
 expect_pixels(damaged/text_at_once.png 340 290 "212 212 212" 240 10 "0 0 0")
 if(NOT damaged_log MATCHES "movie: cannot play it")
   message(FATAL_ERROR "the damaged movie was not reported:\n${damaged_log}")
+endif()
+
+# Where FFmpeg's libraries are missing, the movie is skipped as the damaged one is.
+set(BUNDLE "${BUNDLE_GOOD}")
+set(ENV{KOVA_FILM_LIBRARY_DIR} "${WORK_DIR}/no_film_libraries")
+autoplay_run(unloaded "${plans}/walk_credits_damaged.plan" PROFILE ${profile})
+unset(ENV{KOVA_FILM_LIBRARY_DIR})
+expect_shots("${WORK_DIR}/unloaded" text_at_once)
+expect_pixels(unloaded/text_at_once.png 340 290 "212 212 212" 240 10 "0 0 0")
+if(NOT unloaded_log MATCHES "movie: cannot play it: the film libraries are missing")
+  message(FATAL_ERROR "the missing film libraries were not reported:\n${unloaded_log}")
 endif()
