@@ -1,12 +1,7 @@
 // Demuxing, decoding and colour conversion of a movie's video stream.
 #include "platform/MovieDecoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/FilmLibrary.h"
 
 #include <algorithm>
 
@@ -22,16 +17,21 @@ constexpr int64_t kDefaultFrameNanos = kNanos / 30;
 constexpr int64_t kMinFrameNanos = kNanos / 1000;
 constexpr int64_t kMaxFrameNanos = kNanos;
 
-std::string AvError(int code)
+std::string AvError(const FilmLibrary& av, int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {0};
-    av_strerror(code, text, sizeof text);
+    av.av_strerror(code, text, sizeof text);
     return text;
 }
 
 } // namespace
 
 struct MovieDecoder::Impl {
+    explicit Impl(const FilmLibrary& library)
+        : av(library)
+    {
+    }
+    const FilmLibrary& av;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     AVPacket* packet = nullptr;
@@ -43,6 +43,7 @@ struct MovieDecoder::Impl {
     AVRational timeBase{1, 1};
     int64_t firstPts = 0;
     int64_t frameNanos = kDefaultFrameNanos;
+    int64_t skipped = 0; // the stream's time left out at its jumps
     int64_t currentTime = 0, nextTime = 0;
     bool haveNext = false;
     bool flushed = false; // the decoder has been told the stream ended
@@ -52,12 +53,12 @@ struct MovieDecoder::Impl {
 
     ~Impl()
     {
-        sws_freeContext(scaler);
-        av_frame_free(&current);
-        av_frame_free(&next);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        av.sws_freeContext(scaler);
+        av.av_frame_free(&current);
+        av.av_frame_free(&next);
+        av.av_packet_free(&packet);
+        av.avcodec_free_context(&codec);
+        av.avformat_close_input(&format);
     }
 
     // The decoder's next picture into `out`; false at the end of the stream or on an error
@@ -65,30 +66,38 @@ struct MovieDecoder::Impl {
     bool Decode(AVFrame* out)
     {
         for (;;) {
-            const int got = avcodec_receive_frame(codec, out);
+            const int got = av.avcodec_receive_frame(codec, out);
             if (got == 0)
                 return true;
             if (got != AVERROR(EAGAIN) || flushed)
                 return false;
-            const int read = av_read_frame(format, packet);
+            const int read = av.av_read_frame(format, packet);
             if (read < 0) {
                 flushed = true;
-                avcodec_send_packet(codec, nullptr);
+                av.avcodec_send_packet(codec, nullptr);
                 continue;
             }
             // A packet the decoder refuses is skipped; the pictures around it may still decode.
             if (packet->stream_index == stream)
-                avcodec_send_packet(codec, packet);
-            av_packet_unref(packet);
+                av.avcodec_send_packet(codec, packet);
+            av.av_packet_unref(packet);
         }
     }
 
-    int64_t TimeOf(const AVFrame* f, int64_t previous) const
+    int64_t TimeOf(const AVFrame* f, int64_t previous)
     {
         const int64_t pts = f->best_effort_timestamp;
         if (pts == AV_NOPTS_VALUE)
             return previous + frameNanos;
-        const int64_t t = av_rescale_q(pts - firstPts, timeBase, AVRational{1, int(kNanos)});
+        const int64_t t =
+            av.av_rescale_q(pts - firstPts, timeBase, AVRational{1, int(kNanos)}) - skipped;
+        // A picture more than the longest a picture may last after the one before is taken for
+        // a jump in the stream's times, not a still to hold: it follows as a picture without a
+        // time would, and the pictures after it keep their spacing from it.
+        if (t > previous + kMaxFrameNanos) {
+            skipped += t - (previous + frameNanos);
+            return previous + frameNanos;
+        }
         // Pictures come in presentation order; a stream that says otherwise is put in order.
         return std::max(t, previous + 1);
     }
@@ -111,10 +120,7 @@ MovieDecoder::~MovieDecoder() = default;
 
 bool MovieDecoder::Open(const std::string& path, std::string* error)
 {
-    // Our own message says what failed; FFmpeg's lines would repeat it on standard error.
-    av_log_set_level(AV_LOG_QUIET);
     mImpl.reset();
-    auto impl = std::make_unique<Impl>();
     auto fail = [&](const std::string& why) {
         if (error)
             *error = why;
@@ -122,31 +128,39 @@ bool MovieDecoder::Open(const std::string& path, std::string* error)
     };
     if (path.empty())
         return fail("no movie file");
+    std::string missing;
+    const FilmLibrary* library = Film(&missing);
+    if (!library)
+        return fail(missing);
+    const FilmLibrary& av = *library;
+    // Our own message says what failed; FFmpeg's lines would repeat it on standard error.
+    av.av_log_set_level(AV_LOG_QUIET);
+    auto impl = std::make_unique<Impl>(av);
     // A bundle file, never a network address or one of FFmpeg's pseudo-protocols.
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    int rc = avformat_open_input(&impl->format, path.c_str(), nullptr, &options);
-    av_dict_free(&options);
+    av.av_dict_set(&options, "protocol_whitelist", "file", 0);
+    int rc = av.avformat_open_input(&impl->format, path.c_str(), nullptr, &options);
+    av.av_dict_free(&options);
     if (rc < 0)
-        return fail(path + ": " + AvError(rc));
-    rc = avformat_find_stream_info(impl->format, nullptr);
+        return fail(path + ": " + AvError(av, rc));
+    rc = av.avformat_find_stream_info(impl->format, nullptr);
     if (rc < 0)
-        return fail(path + ": " + AvError(rc));
+        return fail(path + ": " + AvError(av, rc));
     const AVCodec* codec = nullptr;
-    impl->stream = av_find_best_stream(impl->format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    impl->stream = av.av_find_best_stream(impl->format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (impl->stream < 0 || codec == nullptr)
         return fail(path + ": no video stream");
     AVStream* stream = impl->format->streams[impl->stream];
     for (unsigned i = 0; i < impl->format->nb_streams; ++i)
         if (int(i) != impl->stream)
             impl->format->streams[i]->discard = AVDISCARD_ALL;
-    impl->codec = avcodec_alloc_context3(codec);
-    if (!impl->codec || avcodec_parameters_to_context(impl->codec, stream->codecpar) < 0)
+    impl->codec = av.avcodec_alloc_context3(codec);
+    if (!impl->codec || av.avcodec_parameters_to_context(impl->codec, stream->codecpar) < 0)
         return fail(path + ": cannot set up the decoder");
     impl->codec->thread_count = 1;
-    rc = avcodec_open2(impl->codec, codec, nullptr);
+    rc = av.avcodec_open2(impl->codec, codec, nullptr);
     if (rc < 0)
-        return fail(path + ": " + AvError(rc));
+        return fail(path + ": " + AvError(av, rc));
     impl->timeBase = stream->time_base;
     if (impl->timeBase.num <= 0 || impl->timeBase.den <= 0)
         impl->timeBase = AVRational{1, 90000};
@@ -156,10 +170,10 @@ bool MovieDecoder::Open(const std::string& path, std::string* error)
         rate = stream->avg_frame_rate;
     if (rate.num > 0 && rate.den > 0)
         impl->frameNanos =
-            std::clamp(av_rescale(kNanos, rate.den, rate.num), kMinFrameNanos, kMaxFrameNanos);
-    impl->packet = av_packet_alloc();
-    impl->current = av_frame_alloc();
-    impl->next = av_frame_alloc();
+            std::clamp(av.av_rescale(kNanos, rate.den, rate.num), kMinFrameNanos, kMaxFrameNanos);
+    impl->packet = av.av_packet_alloc();
+    impl->current = av.av_frame_alloc();
+    impl->next = av.av_frame_alloc();
     if (!impl->packet || !impl->current || !impl->next)
         return fail("out of memory");
     if (!impl->Decode(impl->current) || !impl->Valid(impl->current))
@@ -176,7 +190,6 @@ bool MovieDecoder::Open(const std::string& path, std::string* error)
 
 int MovieDecoder::Width() const { return mImpl ? mImpl->width : 0; }
 int MovieDecoder::Height() const { return mImpl ? mImpl->height : 0; }
-int64_t MovieDecoder::FrameTime() const { return mImpl ? mImpl->currentTime : 0; }
 int MovieDecoder::FrameIndex() const { return mImpl ? mImpl->index : 0; }
 bool MovieDecoder::AtLastFrame() const { return !mImpl || !mImpl->haveNext; }
 
@@ -207,15 +220,16 @@ const std::vector<uint8_t>& MovieDecoder::Rgba()
     Impl& m = *mImpl;
     if (m.rgbaFresh)
         return m.rgba;
+    const FilmLibrary& av = m.av;
     const AVFrame* f = m.current;
-    m.scaler = sws_getCachedContext(
+    m.scaler = av.sws_getCachedContext(
         m.scaler, f->width, f->height, AVPixelFormat(f->format), m.width, m.height, AV_PIX_FMT_RGBA,
         SWS_BILINEAR | SWS_BITEXACT | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
     m.rgba.assign(size_t(m.width) * m.height * 4, 0);
     if (m.scaler) {
         uint8_t* dst[4] = {m.rgba.data(), nullptr, nullptr, nullptr};
         int stride[4] = {m.width * 4, 0, 0, 0};
-        sws_scale(m.scaler, f->data, f->linesize, 0, f->height, dst, stride);
+        av.sws_scale(m.scaler, f->data, f->linesize, 0, f->height, dst, stride);
     }
     for (size_t i = 3; i < m.rgba.size(); i += 4)
         m.rgba[i] = 255;

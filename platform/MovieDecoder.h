@@ -26,9 +26,8 @@ public:
     int Width() const;
     int Height() const;
 
-    // When the current picture is due, nanoseconds from the first picture.
-    int64_t FrameTime() const;
-    // When the picture after it is due; at the last picture, when that one ends.
+    // When the picture after the current one is due, nanoseconds from the first picture; at the
+    // last picture, when that one ends.
     int64_t NextFrameTime() const;
     bool AtLastFrame() const;
     // Index of the current picture, 0 for the first.

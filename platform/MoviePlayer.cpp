@@ -11,6 +11,7 @@
 #include "platform/Host.h"
 #include "platform/Log.h"
 #include "platform/MovieDecoder.h"
+#include "platform/MovieSound.h"
 #include "platform/RunLoop.h"
 
 namespace platform {
@@ -107,7 +108,27 @@ MoviePlayer::~MoviePlayer()
 {
     if (mPresented && !mEnded)
         RunLoop::Main().SetOverlay(nullptr);
+    EndSound();
     ReleaseTexture();
+}
+
+void MoviePlayer::SetScalingMode(int mode)
+{
+    if (mode == mScalingMode)
+        return;
+    mScalingMode = mode;
+    std::function<void()> changed = mScalingChanged;
+    PerformOnMainThread([changed] {
+        if (changed)
+            changed();
+    });
+}
+
+void MoviePlayer::SetVolume(float volume)
+{
+    mVolume = volume;
+    if (mSound)
+        mSound->SetVolume(volume);
 }
 
 void MoviePlayer::Present()
@@ -128,6 +149,12 @@ void MoviePlayer::Present()
         return;
     }
     mDecoder = std::move(decoder);
+    // A movie without a sound track, or with one that does not decode, plays silent.
+    auto sound = std::make_unique<MovieSound>();
+    if (sound->Open(mPath)) {
+        sound->SetVolume(mVolume);
+        mSound = std::move(sound);
+    }
     mPlaying = true;
     PerformOnMainThread([preloaded] {
         if (preloaded)
@@ -150,6 +177,8 @@ void MoviePlayer::Pause()
         mPlayed += ClockNanos() - mClockBase;
     mPlaying = false;
     mClockStarted = false;
+    if (mSound)
+        mSound->Pause();
 }
 
 void MoviePlayer::Stop()
@@ -158,6 +187,7 @@ void MoviePlayer::Stop()
     if (mPresented && !mEnded)
         RunLoop::Main().SetOverlay(nullptr);
     mEnded = true; // a stopped movie reports nothing more
+    EndSound();
 }
 
 void MoviePlayer::Tapped()
@@ -176,6 +206,9 @@ void MoviePlayer::ShowFrame()
         if (!mClockStarted) {
             mClockBase = now;
             mClockStarted = true;
+            // The sound starts, and resumes, with the picture's clock.
+            if (mSound)
+                mSound->Start();
         }
         played += now - mClockBase;
     }
@@ -188,6 +221,8 @@ void MoviePlayer::ShowFrame()
         return;
     }
     mPictureShown = mDecoder->FrameIndex();
+    if (mSound)
+        mSound->DecodeAhead();
     Draw();
 }
 
@@ -198,11 +233,22 @@ void MoviePlayer::End()
     mEnded = true;
     mPlaying = false;
     RunLoop::Main().SetOverlay(nullptr);
+    EndSound();
     std::function<void()> finished = mFinished;
     PerformOnMainThread([finished] {
         if (finished)
             finished();
     });
+}
+
+void MoviePlayer::EndSound()
+{
+    if (!mSound)
+        return;
+    mSound->Stop();
+    Log(LogLevel::Info, "movie: %d pictures shown, its sound played for %.2f s (peak %.2f)",
+        mPictureShown + 1, mSound->SecondsPlayed(), double(mSound->Peak()));
+    mSound.reset();
 }
 
 void MoviePlayer::ReleaseTexture()

@@ -4,7 +4,8 @@
 // own pace, one host frame after another, on the process clock (the fake clock in a scripted
 // run, so the same frames show the same pictures on every run), and reports its end. One that
 // did not load reports its end right after. The view's frame clock may stay stopped all along:
-// the run loop draws the movie as its overlay.
+// the run loop draws the movie as its overlay. A movie's sound plays through the process's audio
+// device from its first picture on, held with it and ended with it.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 namespace platform {
 
 class MovieDecoder;
+class MovieSound;
 
 class MoviePlayer {
 public:
@@ -28,28 +30,33 @@ public:
     MoviePlayer& operator=(const MoviePlayer&) = delete;
 
     const std::string& Path() const { return mPath; }
-    void SetFullscreen(bool on) { mFullscreen = on; }
-    // None shows the movie's pixels as points, centred; the others fit it to the screen.
-    void SetScalingMode(int mode) { mScalingMode = mode; }
+    // None shows the movie's pixels as points, centred; the others fit it to the screen. A mode
+    // other than the one the player has is reported to the scaling observer.
+    void SetScalingMode(int mode);
     // With the default controls a tap on the movie ends it, as their done button does; with
     // the volume alone or none, taps do nothing.
     void SetControlMode(int mode) { mControlMode = mode; }
-    void SetBackgroundColor(float r, float g, float b, float a)
+    // The colour around a movie that does not cover the screen; a movie is opaque, and so is it.
+    void SetBackgroundColor(float r, float g, float b)
     {
-        mColor[0] = r, mColor[1] = g, mColor[2] = b, mColor[3] = a;
+        mColor[0] = r, mColor[1] = g, mColor[2] = b;
     }
+    // The sound's volume, 0 to 1.
+    void SetVolume(float volume);
     // How the view is held (the interface orientation's number, 3 or 4 for the landscapes,
     // 1 or 2 for the portraits): the movie is drawn upright for that.
     void SetOrientation(int orientation) { mOrientation = orientation; }
     int ScalingMode() const { return mScalingMode; }
     int ControlMode() const { return mControlMode; }
 
-    // Who hears of the preload's end (error true when the movie cannot be played) and of the
-    // playback's end; both are told on the main thread.
-    void Observe(std::function<void(bool error)> preloaded, std::function<void()> finished)
+    // Who hears of the preload's end (error true when the movie cannot be played), of the
+    // playback's end and of a change of the scaling mode; all are told on the main thread.
+    void Observe(std::function<void(bool error)> preloaded, std::function<void()> finished,
+                 std::function<void()> scalingChanged = {})
     {
         mPreloaded = std::move(preloaded);
         mFinished = std::move(finished);
+        mScalingChanged = std::move(scalingChanged);
     }
     // Opens the movie and starts playing it: the preload's end follows, then once the movie has
     // ended, or at once after an error, the playback's end.
@@ -74,24 +81,28 @@ public:
     int PicturesConverted() const { return mPicturesConverted; }
     bool Ended() const { return mEnded; }
     bool Loaded() const { return mDecoder != nullptr; }
+    bool HasSound() const { return mSound != nullptr; }
 
 private:
     void End();
+    void EndSound();
     void Draw();
     void ReleaseTexture();
 
     std::string mPath;
-    bool mFullscreen = false;
     int mScalingMode = ScaleNone;
     int mControlMode = ControlDefault;
     int mOrientation = 3;
-    float mColor[4] = {0, 0, 0, 1};
+    float mColor[3] = {0, 0, 0};
     bool mPlaying = false;
     bool mPresented = false;
     bool mEnded = false;
+    float mVolume = 1.0f;
     std::unique_ptr<MovieDecoder> mDecoder;
+    std::unique_ptr<MovieSound> mSound;
     std::function<void(bool)> mPreloaded;
     std::function<void()> mFinished;
+    std::function<void()> mScalingChanged;
     // Playback time: the clock's reading when it last started, and the time played before it.
     bool mClockStarted = false;
     int64_t mClockBase = 0;

@@ -1,4 +1,4 @@
-// Counts of the files each reader has read, and the log line of each reader's first file.
+// The log line of each reader's first file.
 #include "framework/graphics/ReadTrace.h"
 
 #include <atomic>
@@ -9,7 +9,7 @@ namespace Kova {
 namespace {
 
 constexpr int kKinds = int(ReadKind::Count);
-std::atomic<int> gCounts[kKinds];
+std::atomic<bool> gRead[kKinds];
 
 constexpr const char* kNames[kKinds] = {
     "TGA picture",
@@ -29,13 +29,9 @@ constexpr const char* kNames[kKinds] = {
 
 void TraceRead(ReadKind kind, const std::string& path)
 {
-    if (gCounts[int(kind)].fetch_add(1, std::memory_order_relaxed) == 0)
+    if (!gRead[int(kind)].exchange(true, std::memory_order_relaxed))
         platform::Log(platform::LogLevel::Info, "first %s read: %s", kNames[int(kind)],
                       path.c_str());
 }
-
-int ReadCount(ReadKind kind) { return gCounts[int(kind)].load(std::memory_order_relaxed); }
-
-const char* ReadKindName(ReadKind kind) { return kNames[int(kind)]; }
 
 } // namespace Kova

@@ -1,5 +1,5 @@
 // Which file readers the program has used: the first file of each kind is logged (at Info, so
-// a run shows which readers its bundle reached) and every file is counted.
+// a run shows which readers its bundle reached).
 #pragma once
 
 #include <string>
@@ -22,8 +22,5 @@ enum class ReadKind {
 };
 
 void TraceRead(ReadKind kind, const std::string& path);
-int ReadCount(ReadKind kind);
-// The words the log line names a kind with.
-const char* ReadKindName(ReadKind kind);
 
 } // namespace Kova

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "framework/app/KovaAppBase.h"
 #include "framework/graphics/Color.h"
 #include "framework/ios/AppMain.h"
 #include "framework/ios/KovaAppBridge.h"
@@ -357,8 +358,6 @@ bool AppController::textFieldShouldClear() { return KovaAppBridge_EditShouldClea
 platform::MoviePlayer* AppController::newMoviePlayer(const std::string& path)
 {
     mMoviePlayer = std::make_unique<platform::MoviePlayer>(path);
-    if (CompareVersions(platform::SystemVersion(), "3.2") >= 0)
-        mMoviePlayer->SetFullscreen(true);
     // The player's notifications, observed from any player.
     mMoviePlayer->Observe(
         [](bool error) {
@@ -368,6 +367,10 @@ platform::MoviePlayer* AppController::newMoviePlayer(const std::string& path)
         [] {
             if (gAppController)
                 gAppController->moviePlayBackDidFinish();
+        },
+        [] {
+            if (gAppController)
+                gAppController->movieScalingModeDidChange();
         });
     if (mViewController)
         mMoviePlayer->SetOrientation(mViewController->interfaceOrientation());
@@ -499,14 +502,16 @@ void PlayMovie(const std::string& path, MOVIESCALINGMODE scaling, MOVIECONTROLMO
         return;
     platform::MoviePlayer* player = app->newMoviePlayer(path);
     player->SetScalingMode(int(scaling));
+    // A movie's sound is heard as loud as the game's music.
+    if (gKovaAppBase)
+        player->SetVolume(float(gKovaAppBase->GetMusicVolume()));
+    // The player always covers the whole screen: its full-screen setting has nothing to change.
     if (CompareVersions(platform::SystemVersion(), "3.2") >= 0) {
-        player->SetFullscreen(true);
         app->showMoviePlayer();
     } else {
         const Color c(colour);
         player->SetControlMode(int(control));
-        player->SetBackgroundColor(c.mRed / 255.0f, c.mGreen / 255.0f, c.mBlue / 255.0f,
-                                   c.mAlpha / 255.0f);
+        player->SetBackgroundColor(c.mRed / 255.0f, c.mGreen / 255.0f, c.mBlue / 255.0f);
         player->Play();
     }
 }

@@ -1,10 +1,12 @@
 // The movie player on the build's credits movie (30 pictures a second, 480 x 320, four
-// seconds): its preload and end reports, pictures paced by a fake clock, what it draws over the
-// view, its controls, and files it cannot play.
+// seconds, a stereo tune): its preload and end reports, pictures paced by a fake clock, what it
+// draws over the view, the sound it plays beside them, its controls, and files it cannot play.
 #include "platform/MoviePlayer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,9 +14,11 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/FilmLibrary.h"
 #include "platform/Log.h"
 #include "platform/MovieDecoder.h"
 #include "platform/RunLoop.h"
+#include "platform/audio/MemoryAudioDevice.h"
 #include "platform/headless/HeadlessGLHost.h"
 #include "tests/support/FakeClock.h"
 
@@ -24,6 +28,16 @@ namespace {
 const char kMovie[] = "bundle/video/credits.mp4";
 constexpr int kPictures = 120;
 constexpr double kTick = 1.0 / 30;
+constexpr uint32_t kSoundPerTick = 1470; // 44100 / 30
+
+// Loudness of interleaved stereo frames [from, to).
+double Rms(const std::vector<float>& s, size_t from, size_t to)
+{
+    double sum = 0;
+    for (size_t i = 2 * from; i < 2 * to && i < s.size(); ++i)
+        sum += double(s[i]) * s[i];
+    return std::sqrt(sum / double(std::max<size_t>(1, 2 * (to - from))));
+}
 
 class PhoneHost : public platform::HeadlessGLHost {
 public:
@@ -41,18 +55,22 @@ protected:
         ASSERT_TRUE(mHost.CreateContext() && mHost.CreateSurface(320, 480))
             << "no headless GL context";
         platform::SetCurrentHost(&mHost);
+        platform::AudioDevice::Install(&mAudio);
     }
     void TearDown() override
     {
         mPlayer.reset();
         platform::RunLoop::Main().Reset();
         platform::SetCurrentHost(nullptr);
+        EXPECT_EQ(mAudio.SourceCount(), 0u) << "the movie's sound outlived its player";
+        platform::AudioDevice::Install(nullptr);
     }
 
-    platform::MoviePlayer& Present(const std::string& path, int controls = 0)
+    platform::MoviePlayer& Present(const std::string& path, int controls = 0, float volume = 1)
     {
         mPlayer = std::make_unique<platform::MoviePlayer>(path);
         mPlayer->SetControlMode(controls);
+        mPlayer->SetVolume(volume);
         mPlayer->Observe([this](bool error) { mSeen.push_back(error ? "failed" : "loaded"); },
                          [this] { mSeen.push_back("finished"); });
         mPlayer->Present();
@@ -60,7 +78,7 @@ protected:
         return *mPlayer;
     }
 
-    // One host frame, as the headless host runs it.
+    // One host frame, as the headless host runs it: the frame drawn, then its time of sound.
     void Frame(double seconds = kTick)
     {
         mClock.Advance(seconds);
@@ -68,6 +86,7 @@ protected:
         loop.RunPending();
         loop.FireClock();
         loop.RunPending();
+        mAudio.Step(uint32_t(std::lround(seconds * 44100)));
     }
 
     // The framebuffer's pixel at a point of the landscape screen (the home button right).
@@ -81,6 +100,7 @@ protected:
     }
 
     PhoneHost mHost;
+    platform::MemoryAudioDevice mAudio;
     testsupport::FakeClock mClock;
     std::unique_ptr<platform::MoviePlayer> mPlayer;
     std::vector<std::string> mSeen;
@@ -122,6 +142,7 @@ TEST_F(MoviePlayerTest, AHostSlowerThanTheMovieSkipsPicturesWithoutConvertingThe
 TEST_F(MoviePlayerTest, APauseHoldsThePictureAndPlayGoesOnFromIt)
 {
     platform::MoviePlayer& player = Present(kMovie);
+    mAudio.SetCapture(true);
     for (int i = 0; i < 10; ++i)
         Frame();
     player.Pause();
@@ -134,6 +155,56 @@ TEST_F(MoviePlayerTest, APauseHoldsThePictureAndPlayGoesOnFromIt)
     Frame();
     EXPECT_EQ(player.PictureShown(), 10);
     EXPECT_EQ(mSeen, Seen{"loaded"});
+    // The sound was held with the picture, silent, and went on with it.
+    const std::vector<float>& heard = mAudio.Captured();
+    EXPECT_GT(Rms(heard, 0, 10 * kSoundPerTick), 0.01);
+    EXPECT_EQ(Rms(heard, 10 * kSoundPerTick, 40 * kSoundPerTick), 0.0);
+    EXPECT_GT(Rms(heard, 40 * kSoundPerTick, 42 * kSoundPerTick), 0.01);
+}
+
+TEST_F(MoviePlayerTest, ItsSoundPlaysWithItsPicturesAtTheGivenVolumeAndEndsWithThem)
+{
+    // The same movie twice: at full volume, then at the quarter of it.
+    std::vector<float> heard[2];
+    for (int run = 0; run < 2; ++run) {
+        mAudio.SetCapture(true);
+        platform::MoviePlayer& player = Present(kMovie, 0, run == 0 ? 1.0f : 0.25f);
+        ASSERT_TRUE(player.HasSound());
+        for (int i = 0; i < kPictures; ++i)
+            Frame();
+        ASSERT_EQ(mSeen.back(), "loaded");
+        Frame(); // the end: nothing more is heard
+        ASSERT_EQ(mSeen.back(), "finished");
+        EXPECT_EQ(mAudio.SourceCount(), 0u);
+        Frame();
+        heard[run] = mAudio.TakeCaptured();
+        mSeen.clear();
+    }
+    const size_t pictures = kPictures * size_t(kSoundPerTick);
+    ASSERT_EQ(heard[0].size(), 2 * (pictures + 2 * kSoundPerTick));
+    // Heard all along the pictures, a quarter of a second after another.
+    for (size_t at = 0; at + 11025 <= pictures - 11025; at += 11025)
+        EXPECT_GT(Rms(heard[0], at, at + 11025), 0.01) << "silent from sample " << at;
+    EXPECT_EQ(Rms(heard[0], pictures, pictures + 2 * kSoundPerTick), 0.0);
+    float peak = 0;
+    for (size_t i = 0; i < heard[0].size(); ++i) {
+        ASSERT_NEAR(heard[1][i], heard[0][i] / 4, 1e-6) << "sample " << i;
+        peak = std::max(peak, std::fabs(heard[0][i]));
+    }
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_LE(peak, 1.0f);
+}
+
+TEST_F(MoviePlayerTest, ATappedMovieStopsItsSound)
+{
+    platform::MoviePlayer& player = Present(kMovie);
+    Frame();
+    EXPECT_EQ(mAudio.SourceCount(), 1u);
+    player.Tapped();
+    EXPECT_EQ(mAudio.SourceCount(), 0u);
+    mAudio.SetCapture(true);
+    Frame();
+    EXPECT_EQ(Rms(mAudio.Captured(), 0, kSoundPerTick), 0.0);
 }
 
 TEST_F(MoviePlayerTest, DrawsTheMovieUprightOverTheWholeView)
@@ -151,6 +222,25 @@ TEST_F(MoviePlayerTest, DrawsTheMovieUprightOverTheWholeView)
     const std::vector<int> day = Held(240, 10);
     EXPECT_GT(day[2], 180);
     EXPECT_GT(day[2], sky[2] + 60);
+}
+
+TEST_F(MoviePlayerTest, EachChangeOfTheScalingModeIsReportedOnTheMainThread)
+{
+    platform::MoviePlayer player(kMovie);
+    int changes = 0;
+    player.Observe([](bool) {}, [] {}, [&changes] { ++changes; });
+    player.SetScalingMode(platform::MoviePlayer::ScaleNone); // the mode it has
+    platform::RunLoop::Main().RunPending();
+    EXPECT_EQ(changes, 0);
+    for (int mode : {platform::MoviePlayer::ScaleAspectFit, platform::MoviePlayer::ScaleAspectFill,
+                     platform::MoviePlayer::ScaleFill}) {
+        player.SetScalingMode(mode);
+        player.SetScalingMode(mode);
+        EXPECT_EQ(changes, mode - 1) << "told at once";
+        platform::RunLoop::Main().RunPending();
+        EXPECT_EQ(changes, mode) << mode;
+        EXPECT_EQ(player.ScalingMode(), mode);
+    }
 }
 
 TEST_F(MoviePlayerTest, ATapEndsTheMovieOnlyWhereItsControlsAreShown)
@@ -207,6 +297,25 @@ TEST_F(MoviePlayerTest, AMissingOrDamagedFileReportsAFailedPreloadThenTheEnd)
     }
 }
 
+TEST(FilmLibrary, IsLoadedByTheNamesOfItsHeadersAndAMissingOneIsReported)
+{
+    const std::vector<std::string> names = platform::FilmLibraryNames();
+    ASSERT_EQ(names.size(), 5u);
+    for (const std::string& name : names)
+        EXPECT_TRUE(name.rfind("lib", 0) == 0 && name.find(".so.") != std::string::npos) << name;
+    platform::FilmLibrary table;
+    std::string error;
+    ASSERT_TRUE(platform::LoadFilmLibrary("", &table, &error)) << error;
+    EXPECT_NE(table.avformat_open_input, nullptr);
+    EXPECT_NE(table.swr_convert, nullptr);
+
+    platform::FilmLibrary none;
+    EXPECT_FALSE(platform::LoadFilmLibrary(::testing::TempDir() + "no_such_folder", &none, &error));
+    EXPECT_NE(error.find("the film libraries are missing"), std::string::npos) << error;
+    EXPECT_NE(error.find(names.front()), std::string::npos) << error;
+    EXPECT_EQ(none.avformat_open_input, nullptr);
+}
+
 TEST(MovieDecoder, ReadsTheCreditsMoviesPicturesAndTheirTimes)
 {
     platform::MovieDecoder decoder;
@@ -215,9 +324,12 @@ TEST(MovieDecoder, ReadsTheCreditsMoviesPicturesAndTheirTimes)
     EXPECT_EQ(decoder.Width(), 480);
     EXPECT_EQ(decoder.Height(), 320);
     int pictures = 1;
-    while (decoder.Advance()) {
+    for (;;) {
+        // Each picture is due a thirtieth of a second after the one before.
+        ASSERT_NEAR(double(decoder.NextFrameTime()), pictures * 1e9 / 30, 1e6);
+        if (!decoder.Advance())
+            break;
         ASSERT_EQ(decoder.FrameIndex(), pictures);
-        ASSERT_NEAR(double(decoder.FrameTime()), pictures * 1e9 / 30, 1e6);
         ++pictures;
     }
     EXPECT_EQ(pictures, kPictures);

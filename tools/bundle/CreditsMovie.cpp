@@ -1,10 +1,11 @@
-// The credits movie's pictures.
+// The credits movie's pictures and its tune.
 #include "tools/bundle/CreditsMovie.h"
 
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tools/bundle/PictureText.h"
 
@@ -16,6 +17,9 @@ constexpr int kFramesPerSecond = 30;
 constexpr int kSeconds = 4;
 constexpr double kDoziTop = 200;
 constexpr int kRows = 5;
+constexpr int kSoundRate = 44100;
+// The tune's loudest sample, about 6 dB below full scale: it plays under nothing else.
+constexpr double kTunePeak = 0.5;
 
 double Mix(double a, double b, double t) { return a + (b - a) * t; }
 
@@ -107,7 +111,70 @@ void DrawThanks(cairo_t* cr, double t)
     cairo_paint_with_alpha(cr, show);
 }
 
+
+// The tune: a slow bell-like melody rising as the sun does, over a soft chord that swells in
+// and fades with the last picture.
+struct TuneNote {
+    double start, length, frequency, level, pan; // seconds, seconds, Hz, 0..1, -1 left..1 right
+};
+
+constexpr double kC4 = 261.63, kE4 = 329.63, kG4 = 392.00, kC5 = 523.25, kD5 = 587.33,
+                 kE5 = 659.25, kG5 = 783.99, kA5 = 880.00;
+
+constexpr TuneNote kMelody[] = {
+    {0.00, 1.2, kG4, 0.55, -0.3}, {0.50, 1.2, kC5, 0.60, -0.1}, {1.00, 1.2, kE5, 0.65, 0.1},
+    {1.50, 1.4, kG5, 0.70, 0.3},  {2.00, 0.9, kA5, 0.55, 0.2},  {2.40, 1.2, kG5, 0.50, 0.0},
+    {2.80, 1.2, kE5, 0.45, -0.1}, {3.10, 0.9, kD5, 0.35, -0.2}, {3.30, 0.7, kC5, 0.40, 0.0},
+};
+constexpr double kChord[] = {kC4, kE4, kG4};
+
+// A soft bell: a sine with a little of its octave, quick to sound and slow to die away.
+double Bell(double t, const TuneNote& n)
+{
+    if (t < 0 || t >= n.length)
+        return 0;
+    const double attack = std::min(1.0, t / 0.02);
+    const double release = std::min(1.0, (n.length - t) / 0.15);
+    const double decay = std::exp(-2.2 * t);
+    const double w = 2 * M_PI * n.frequency * t;
+    return n.level * attack * release * decay * (std::sin(w) + 0.25 * std::sin(2 * w));
+}
+
 } // namespace
+
+Writers::MovieSoundTrack CreditsMovieSound()
+{
+    Writers::MovieSoundTrack track;
+    track.sampleRate = kSoundRate;
+    track.channels = 2;
+    const double seconds = double(kSeconds);
+    const size_t frames = size_t(kSoundRate) * kSeconds;
+    std::vector<double> left(frames), right(frames);
+    for (size_t i = 0; i < frames; ++i) {
+        const double t = double(i) / kSoundRate;
+        double pad = 0;
+        for (double f : kChord)
+            pad += std::sin(2 * M_PI * f * t) + 0.3 * std::sin(2 * M_PI * 2.003 * f * t);
+        // Swells over the first second and a half; gone with the last picture.
+        pad *= 0.12 * Phase(t, 0.0, 1.5) * (1 - Phase(t, seconds - 1.0, seconds));
+        double l = pad, r = pad;
+        for (const TuneNote& n : kMelody) {
+            const double b = Bell(t - n.start, n);
+            l += b * (1 - n.pan) / 2;
+            r += b * (1 + n.pan) / 2;
+        }
+        left[i] = l, right[i] = r;
+    }
+    double peak = 1e-9;
+    for (size_t i = 0; i < frames; ++i)
+        peak = std::max({peak, std::fabs(left[i]), std::fabs(right[i])});
+    track.samples.resize(frames * 2);
+    for (size_t i = 0; i < frames; ++i) {
+        track.samples[2 * i] = float(left[i] / peak * kTunePeak);
+        track.samples[2 * i + 1] = float(right[i] / peak * kTunePeak);
+    }
+    return track;
+}
 
 Writers::MovieFormat CreditsMovieFormat()
 {
@@ -137,7 +204,8 @@ void DrawCreditsPicture(int frame, unsigned char* pixels, int stride)
 
 bool WriteCreditsMovie(const std::string& path, std::string* error)
 {
-    return Writers::WriteMovie(path, CreditsMovieFormat(), DrawCreditsPicture, error);
+    const Writers::MovieSoundTrack sound = CreditsMovieSound();
+    return Writers::WriteMovie(path, CreditsMovieFormat(), DrawCreditsPicture, error, &sound);
 }
 
 } // namespace Bundle

@@ -1,5 +1,5 @@
 // The credits movie: a few seconds of our own, a dozi at dawn where a sprout comes up under the
-// rising sun and a word of thanks appears, drawn with cairo.
+// rising sun and a word of thanks appears, drawn with cairo, to a gentle tune of our own.
 #pragma once
 
 #include <string>
@@ -10,6 +10,9 @@ namespace Bundle {
 
 // The movie's size, rate and length.
 Writers::MovieFormat CreditsMovieFormat();
+
+// The movie's sound track: stereo, as long as its pictures.
+Writers::MovieSoundTrack CreditsMovieSound();
 
 // Draws picture `frame` of the movie into a cairo ARGB32 buffer.
 void DrawCreditsPicture(int frame, unsigned char* pixels, int stride);

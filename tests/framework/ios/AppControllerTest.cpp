@@ -35,6 +35,8 @@ struct Seen {
     float angleAtTurn = 0;
     bool playMovieAtFirstFocus = false;
     std::string moviePath = "/video/credits.mp4";
+    MOVIESCALINGMODE movieScaling = MOVIESCALINGMODE_ASPECT_FIT;
+    int scalingChanges = 0;
     bool clockAfterMovieStart = true;
     int framesAtMovieLoaded = -1, framesAtMovieFinished = -1;
     bool vibrateAtFirstFocus = false;
@@ -51,8 +53,7 @@ public:
             gSeen.framesAtGotFocus = Kova::gAppController->framesDrawn();
         if (gSeen.playMovieAtFirstFocus) {
             gSeen.playMovieAtFirstFocus = false;
-            Kova::PlayMovie(gSeen.moviePath, MOVIESCALINGMODE_ASPECT_FIT, MOVIECONTROLMODE_HIDDEN,
-                            0);
+            Kova::PlayMovie(gSeen.moviePath, gSeen.movieScaling, MOVIECONTROLMODE_HIDDEN, 0);
             gSeen.clockAfterMovieStart = Kova::gAppController->isAnimating();
         }
         if (gSeen.vibrateAtFirstFocus) {
@@ -89,6 +90,7 @@ public:
         gSeen.events.push_back("MovieFinished");
         gSeen.framesAtMovieFinished = Kova::gAppController->framesDrawn();
     }
+    void MoviePlayerScalingModeDidChange() override { ++gSeen.scalingChanges; }
     void KeyDown(Kova::KeyCode key) override { gSeen.keys += "d" + std::to_string(key) + " "; }
     void KeyChar(wchar_t ch) override { gSeen.keys += "c" + std::to_string(int(ch)) + " "; }
     void KeyUp(Kova::KeyCode key) override { gSeen.keys += "u" + std::to_string(key) + " "; }
@@ -218,6 +220,19 @@ TEST_F(AppControllerTest, AMovieThatCannotPlayEndsAndTheClockRestarts)
     EXPECT_EQ(gSeen.events, expected);
     // The clock ran again after the movie: every frame of the run drew.
     EXPECT_GE(framesDrawn, 6);
+}
+
+TEST_F(AppControllerTest, AMoviesScalingModeOtherThanItsOwnReachesTheGameOnce)
+{
+    // The player starts showing the movie's pixels as they are (mode 0).
+    for (MOVIESCALINGMODE mode : {MOVIESCALINGMODE_NONE, MOVIESCALINGMODE_ASPECT_FIT,
+                                  MOVIESCALINGMODE_ASPECT_FILL, MOVIESCALINGMODE_FILL}) {
+        gSeen = Seen();
+        gSeen.playMovieAtFirstFocus = true;
+        gSeen.movieScaling = mode;
+        Run("", 4);
+        EXPECT_EQ(gSeen.scalingChanges, mode == MOVIESCALINGMODE_NONE ? 0 : 1) << int(mode);
+    }
 }
 
 // The build's credits movie: four seconds, 120 pictures.

@@ -1,9 +1,10 @@
 // The credits movie the generator writes: the same bytes on every run, small, and read back by
-// the platform's decoder as the pictures that were drawn.
+// the platform's decoder as the pictures that were drawn and the tune that was made.
 #include "tools/bundle/CreditsMovie.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "platform/MovieDecoder.h"
+#include "platform/MovieSound.h"
+#include "platform/audio/MemoryAudioDevice.h"
 
 namespace {
 
@@ -57,6 +60,37 @@ TEST(CreditsMovie, IsTheSameFileOnEveryRunAndDecodesToThePicturesDrawn)
         ++pictures;
     } while (decoder.Advance());
     EXPECT_EQ(pictures, f.frames);
+
+    // The tune, heard through a memory device, is the one made: as loud, a piece after another.
+    const Writers::MovieSoundTrack tune = Bundle::CreditsMovieSound();
+    ASSERT_EQ(tune.channels, 2);
+    const size_t length = tune.samples.size() / 2;
+    ASSERT_EQ(length, size_t(tune.sampleRate) * f.frames / f.framesPerSecond);
+    platform::MemoryAudioDevice device(tune.sampleRate);
+    platform::AudioDevice::Install(&device);
+    device.SetCapture(true);
+    {
+        platform::MovieSound sound;
+        ASSERT_TRUE(sound.Open(a));
+        sound.Start();
+        while (device.FramesRendered() < length) {
+            sound.DecodeAhead();
+            device.Step(1024);
+        }
+    }
+    platform::AudioDevice::Install(nullptr);
+    const std::vector<float>& heard = device.Captured();
+    auto rms = [](const std::vector<float>& s, size_t from, size_t to) {
+        double sum = 0;
+        for (size_t i = 2 * from; i < 2 * to; ++i)
+            sum += double(s[i]) * s[i];
+        return std::sqrt(sum / double(2 * (to - from)));
+    };
+    const size_t piece = size_t(tune.sampleRate) / 4;
+    for (size_t at = 0; at + piece <= length; at += piece) {
+        const double made = rms(tune.samples, at, at + piece);
+        EXPECT_NEAR(rms(heard, at, at + piece), made, 0.1 * made + 0.002) << "from sample " << at;
+    }
     std::remove(a.c_str());
     std::remove(b.c_str());
 }

@@ -1,0 +1,76 @@
+// FFmpeg's libraries, loaded the first time a film is played rather than at every start: the game
+// plays its one film from the credits of a finished adventure, and the libraries with all they
+// pull in would otherwise be loaded and relocated by every start. The functions the movie player
+// calls are looked up into a table; where a library or a function is missing the film cannot be
+// played, as a damaged one cannot. The headers give the types and the libraries' names (the major
+// versions they were written for), so the table matches the libraries it is built against.
+#pragma once
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Each function the player calls, with the library it is in.
+#define KOVA_FILM_FUNCTIONS(X)                                                                    \
+    X(avutil, av_strerror)                                                                         \
+    X(avutil, av_log_set_level)                                                                    \
+    X(avutil, av_dict_set)                                                                         \
+    X(avutil, av_dict_free)                                                                        \
+    X(avutil, av_rescale)                                                                          \
+    X(avutil, av_rescale_q)                                                                        \
+    X(avutil, av_frame_alloc)                                                                      \
+    X(avutil, av_frame_free)                                                                       \
+    X(avutil, av_frame_unref)                                                                      \
+    X(swresample, swr_alloc_set_opts2)                                                             \
+    X(swresample, swr_init)                                                                        \
+    X(swresample, swr_free)                                                                        \
+    X(swresample, swr_get_out_samples)                                                             \
+    X(swresample, swr_convert)                                                                     \
+    X(swscale, sws_getCachedContext)                                                               \
+    X(swscale, sws_scale)                                                                          \
+    X(swscale, sws_freeContext)                                                                    \
+    X(avcodec, avcodec_alloc_context3)                                                             \
+    X(avcodec, avcodec_free_context)                                                               \
+    X(avcodec, avcodec_parameters_to_context)                                                      \
+    X(avcodec, avcodec_open2)                                                                      \
+    X(avcodec, avcodec_send_packet)                                                                \
+    X(avcodec, avcodec_receive_frame)                                                              \
+    X(avcodec, av_packet_alloc)                                                                    \
+    X(avcodec, av_packet_free)                                                                     \
+    X(avcodec, av_packet_unref)                                                                    \
+    X(avformat, avformat_open_input)                                                               \
+    X(avformat, avformat_find_stream_info)                                                         \
+    X(avformat, avformat_close_input)                                                              \
+    X(avformat, av_find_best_stream)                                                               \
+    X(avformat, av_read_frame)
+
+struct FilmLibrary {
+#define KOVA_FILM_MEMBER(library, name) decltype(&::name) name = nullptr;
+    KOVA_FILM_FUNCTIONS(KOVA_FILM_MEMBER)
+#undef KOVA_FILM_MEMBER
+};
+
+// The environment variable that names a folder to load the libraries from; unset or empty, the
+// dynamic loader's own search finds them.
+inline constexpr char kFilmLibraryDirVariable[] = "KOVA_FILM_LIBRARY_DIR";
+
+// The libraries' file names, in the order they are loaded (each after those it needs).
+std::vector<std::string> FilmLibraryNames();
+
+// Loads the libraries from `dir` (empty: the loader's search) and looks every function up; false
+// with the reason when one is missing. Libraries once loaded stay for the process's life.
+bool LoadFilmLibrary(const std::string& dir, FilmLibrary* out, std::string* error);
+
+// The process's table, loaded at the first call from the folder the environment names and kept;
+// null with the reason (the same at every call) when it cannot be.
+const FilmLibrary* Film(std::string* error);
+
+} // namespace platform
