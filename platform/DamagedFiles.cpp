@@ -1,10 +1,12 @@
 // Setting damaged files aside and the notices about them.
 #include "platform/DamagedFiles.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,14 +24,46 @@ namespace {
 std::mutex gNoticesMutex;
 std::vector<std::string> gNotices;
 bool gSaveFailureTold = false;
+std::atomic<bool> gSettingAsideRefused{false};
 constexpr const char* kSaveFailedStart = "Progress could not be saved: ";
 
 } // namespace
 
 bool FileIsMissing(const std::string& path)
 {
+    // Under a file where a folder should be, nothing stands either.
     struct stat st;
-    return lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+    return lstat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+std::string WhyUnreadable(const std::string& path)
+{
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0)
+        return FileIsMissing(path) ? std::string() : std::strerror(errno);
+    // Not blocking: a pipe under the name would wait for a writer.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::strerror(errno);
+    int error = 0;
+    char byte;
+    if (fstat(fd, &st) != 0)
+        error = errno;
+    else if (S_ISDIR(st.st_mode))
+        error = EISDIR;
+    else if (S_ISREG(st.st_mode) && st.st_size > 0 && pread(fd, &byte, 1, 0) < 0)
+        error = errno;
+    const bool file = S_ISREG(st.st_mode) || S_ISDIR(st.st_mode);
+    close(fd);
+    if (error != 0)
+        return std::strerror(error);
+    return file ? std::string() : "not a file";
+}
+
+std::string NameForPlayer(const std::string& path)
+{
+    const std::string documents = DocumentsDir();
+    return path.compare(0, documents.size(), documents) == 0 ? path.substr(documents.size()) : path;
 }
 
 std::string DamagedName(const std::string& path) { return path + ".damaged"; }
@@ -41,9 +75,11 @@ bool SetAsideDamaged(const std::string& path, const char* what)
     if (lstat(path.c_str(), &st) != 0)
         return true;
     // The older damaged copy gives way to the newer one; rename cannot replace a folder.
+    const bool refused = gSettingAsideRefused;
     std::error_code error;
-    std::filesystem::remove_all(aside, error);
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+    if (!refused)
+        std::filesystem::remove_all(aside, error);
+    if (refused || std::rename(path.c_str(), aside.c_str()) != 0) {
         Log(LogLevel::Warning, "the %s %s is damaged and could not be moved aside", what,
             path.c_str());
         return false;
@@ -52,6 +88,8 @@ bool SetAsideDamaged(const std::string& path, const char* what)
         aside.c_str());
     return true;
 }
+
+void RefuseSettingAside(bool refuse) { gSettingAsideRefused = refuse; }
 
 void AddFileNotice(const std::string& sentence)
 {
@@ -70,11 +108,8 @@ void TellSaveFailed(const std::string& path, int error)
             return;
         gSaveFailureTold = true;
     }
-    // The player's own folder is known to the player; a long path would not fit the box.
-    const std::string documents = DocumentsDir();
-    const std::string shown =
-        path.compare(0, documents.size(), documents) == 0 ? path.substr(documents.size()) : path;
-    AddFileNotice(kSaveFailedStart + shown + " could not be written (" + reason + ").");
+    AddFileNotice(kSaveFailedStart + NameForPlayer(path) + " could not be written (" + reason +
+                  ").");
 }
 
 bool IsSaveFailedNotice(const std::string& sentence)

@@ -7,8 +7,17 @@
 
 namespace platform {
 
-// True when nothing at all stands under the name (a missing file is no damage).
+// True when nothing at all stands under the name, a file in place of one of its folders
+// included (a missing file is no damage).
 bool FileIsMissing(const std::string& path);
+
+// Why a file that stands under the name cannot be read at all: the system's reason, or "not a
+// file" for anything but a file; empty when it can be read or when nothing is there.
+std::string WhyUnreadable(const std::string& path);
+
+// A path as the player is told it: within the Documents folder when it lies there, since a long
+// path would not fit the message box.
+std::string NameForPlayer(const std::string& path);
 
 // Where a damaged file is kept: "NAME.damaged", only the newest.
 std::string DamagedName(const std::string& path);
@@ -17,6 +26,9 @@ std::string DamagedName(const std::string& path);
 // a warning naming both; `what` says which file it was, for the log. True when nothing is left
 // under the name, so a writer can make it anew.
 bool SetAsideDamaged(const std::string& path, const char* what);
+// For tests: while set, SetAsideDamaged fails as where the file cannot be renamed, which a
+// process running as root could otherwise always do.
+void RefuseSettingAside(bool refuse);
 
 // A save of the player's that failed: logged each time with the file and the system's reason
 // (an errno value), and told to the player the first time in a run, naming that file (within

@@ -201,8 +201,11 @@ void ReplacingFile::KeepPreviousCopy()
     }
     if (gBackupStepHook)
         gBackupStepHook();
-    if (std::rename(second.c_str(), backup.c_str()) != 0)
-        unlink(second.c_str());
+    // A writer killed after this move and before its own rename leaves the target and its
+    // previous copy as two names of one file; a rename between two names of one file does
+    // nothing and succeeds, so the second name is removed here rather than left beside them.
+    std::rename(second.c_str(), backup.c_str());
+    unlink(second.c_str());
 }
 
 bool ReplacingFile::Commit()

@@ -16,6 +16,7 @@
 #include "framework/util/Common.h"
 #include "framework/util/Win32Emulation.h"
 #include "platform/Log.h"
+#include "platform/ReplacingFile.h"
 
 namespace DynamicContent {
 
@@ -52,8 +53,56 @@ bool ContentUpdateDriver::FileExists(const std::string& path)
     return stat(path.c_str(), &st) == 0;
 }
 
+namespace {
+
+// The temporary files a copy killed mid-file left in `folder` and its subfolders: only those of
+// files the stock has at the same place, nothing else.
+void RemoveCopyLeftovers(const std::string& folder, const std::string& stock)
+{
+    platform::RemoveLeftoverTemporaries(folder, [&](const std::string& target) {
+        struct stat st;
+        return stat((stock + "/" + target).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    });
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat st;
+        if (name != "." && name != ".." && lstat((folder + "/" + name).c_str(), &st) == 0 &&
+            S_ISDIR(st.st_mode))
+            RemoveCopyLeftovers(folder + "/" + name, stock + "/" + name);
+    }
+    closedir(dir);
+}
+
+} // namespace
+
+std::string ContentUpdateDriver::StockPath() const
+{
+    int width = 0, height = 0;
+    if (Kova::gKovaAppBase) {
+        width = Kova::gKovaAppBase->mWidth;
+        height = Kova::gKovaAppBase->mHeight;
+    }
+    PathBuilder stock(Kova::GetResourceDir("net_content"));
+    stock += Kova::StrFormat("%dx%d/", width, height);
+    return stock.ToString();
+}
+
+void ContentUpdateDriver::RemoveLeftovers()
+{
+    // A copy interrupted by a kill: its staging folder and the older copy it was to replace
+    // are the driver's own, whole; in the live copy only the writer's temporary files go.
+    DeleteStagingNetContent();
+    const std::string live = mLivePath.ToString();
+    KovaCommon::RemoveDirectory(live + ".old");
+    RemoveCopyLeftovers(live, StockPath());
+}
+
 void ContentUpdateDriver::ApplyUpdates()
 {
+    RemoveLeftovers();
     if (!FileExists(mLivePath.ToString())) {
         OutputDebugStringA("LiveFilesExist() returned false. Calling ResetToStock()\n");
         ResetToStock();
@@ -64,18 +113,10 @@ void ContentUpdateDriver::ApplyUpdates()
 void ContentUpdateDriver::ResetToStock()
 {
     OutputDebugStringA("ResetToStock()\n");
-    int width = 0, height = 0;
-    if (Kova::gKovaAppBase) {
-        width = Kova::gKovaAppBase->mWidth;
-        height = Kova::gKovaAppBase->mHeight;
-    }
-    PathBuilder stock(Kova::GetResourceDir("net_content"));
-    stock += Kova::StrFormat("%dx%d/", width, height);
-
     DeleteStagingNetContent(); // leftovers of an interrupted copy
     const std::string live = mLivePath.ToString();
     const std::string old = live + ".old";
-    bool ok = KovaCommon::CopyDirectory(stock.ToString(), mStagingPath);
+    bool ok = KovaCommon::CopyDirectory(StockPath(), mStagingPath);
     if (ok) {
         KovaCommon::RemoveDirectory(old);
         const bool hadLive = FileExists(live);

@@ -54,6 +54,11 @@ public:
     const std::string& StagingPath() const { return mStagingPath; }
 
 private:
+    // The bundle's folder for the screen size.
+    std::string StockPath() const;
+    // What a start finds of a copy killed part way.
+    void RemoveLeftovers();
+
     VersionFile mVersionFile;
     PathBuilder mPathUnused;
     PathBuilder mLivePath;

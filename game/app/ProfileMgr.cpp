@@ -2,9 +2,11 @@
 #include "game/app/ProfileMgr.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -220,6 +222,7 @@ void ProfileMgr::SyncState(Kova::DataSync& sync)
     if (Kova::DataReader* reader = sync.GetReader()) {
         mProfileMap.clear();
         mRepeatedEntry = false;
+        mRenamed.clear();
         const unsigned int count = reader->ReadShort();
         unsigned int maxId = 0, maxUseSeq = 0;
         std::set<unsigned int> ids;
@@ -235,9 +238,14 @@ void ProfileMgr::SyncState(Kova::DataSync& sync)
                 mRepeatedEntry = true;
                 continue;
             }
-            const std::string key = profile.mName;
-            mProfileMap.erase(key);
-            mProfileMap.emplace(key, profile);
+            // Nor one name twice (ignoring case): the later profile would be out of reach, so
+            // it is kept under the name a rebuild gives it.
+            if (mProfileMap.count(profile.mName)) {
+                const std::string renamed = FreeName(profile.mName);
+                mRenamed.emplace_back(profile.mName, renamed);
+                profile.mName = renamed;
+            }
+            mProfileMap.emplace(profile.mName, profile);
         }
         mNextProfileId = maxId + 1;
         mNextUseSeq = maxUseSeq + 1;
@@ -256,9 +264,13 @@ bool ProfileMgr::Save()
     SyncState(sync);
     Kova::MkDir(Kova::GetDocumentsDir() + "userdata");
     const std::string path = ListFileName();
-    if (platform::WriteFileReplacing(path, writer.GetDataPtr(), writer.GetDataLen(),
-                                     platform::KeepBackup::Yes))
+    // A damaged list that could not be moved aside is no previous copy: the good one stays.
+    const platform::KeepBackup backup =
+        mDamagedInPlace ? platform::KeepBackup::No : platform::KeepBackup::Yes;
+    if (platform::WriteFileReplacing(path, writer.GetDataPtr(), writer.GetDataLen(), backup)) {
+        mDamagedInPlace = false;
         return true;
+    }
     platform::TellSaveFailed(path, errno);
     return false;
 }
@@ -266,8 +278,14 @@ bool ProfileMgr::Save()
 bool ProfileMgr::ReadListCopy(const std::string& path)
 {
     Kova::Buffer buffer;
-    if (!Kova::gKovaAppBase->ReadBufferFromFile(path, &buffer))
+    mRepeatedEntry = false;
+    mRenamed.clear();
+    mReadError = 0;
+    errno = 0;
+    if (!Kova::gKovaAppBase->ReadBufferFromFile(path, &buffer)) {
+        mReadError = errno != 0 ? errno : EIO;
         return false;
+    }
     // Another version would leave the list as it was: with no list to keep, that loses every
     // profile, so it counts as damage.
     const unsigned char* bytes = static_cast<const unsigned char*>(buffer.GetDataPtr());
@@ -304,14 +322,15 @@ std::string ProfileMgr::FreeName(const std::string& wanted) const
     return name;
 }
 
-int ProfileMgr::AddUnlistedProfiles(const ProfileMap& salvaged)
+int ProfileMgr::AddUnlistedProfiles(const ProfileMap& salvaged, bool nameFromLostEntries)
 {
+    const std::set<unsigned long> files = DetailsFileIds();
     std::set<unsigned long> listed;
     for (const auto& [name, profile] : mProfileMap)
         listed.insert(profile.mId);
     // Salvaged names first, so a "Player N" given to another id never takes a player's name.
     std::vector<PlayerInfo> unlisted;
-    for (unsigned long id : DetailsFileIds()) {
+    for (unsigned long id : files) {
         if (listed.count(id))
             continue;
         PlayerInfo profile;
@@ -320,6 +339,29 @@ int ProfileMgr::AddUnlistedProfiles(const ProfileMap& salvaged)
             if (known.mId == id)
                 profile.mName = known.mName, profile.mUseSeq = known.mUseSeq;
         unlisted.push_back(profile);
+    }
+    if (nameFromLostEntries) {
+        // Entries naming no file, as many as the files nothing names: one changed id each, so
+        // in id order each name goes back to its file.
+        std::vector<PlayerInfo> lost;
+        for (const ProfileMap* entries : {const_cast<const ProfileMap*>(&mProfileMap), &salvaged})
+            for (const auto& [name, profile] : *entries)
+                if (!files.count(profile.mId) &&
+                    (entries == &mProfileMap || !mProfileMap.count(name)))
+                    lost.push_back(profile);
+        std::vector<PlayerInfo*> nameless;
+        for (PlayerInfo& profile : unlisted)
+            if (profile.mName.empty())
+                nameless.push_back(&profile);
+        if (!lost.empty() && lost.size() == nameless.size()) {
+            std::sort(lost.begin(), lost.end(),
+                      [](const PlayerInfo& a, const PlayerInfo& b) { return a.mId < b.mId; });
+            for (size_t i = 0; i < lost.size(); ++i) {
+                mProfileMap.erase(lost[i].mName);
+                nameless[i]->mName = lost[i].mName;
+                nameless[i]->mUseSeq = lost[i].mUseSeq;
+            }
+        }
     }
     std::stable_partition(unlisted.begin(), unlisted.end(),
                           [](const PlayerInfo& p) { return !p.mName.empty(); });
@@ -333,6 +375,59 @@ int ProfileMgr::AddUnlistedProfiles(const ProfileMap& salvaged)
     return int(unlisted.size());
 }
 
+bool ProfileMgr::NamesLostEntry() const
+{
+    const std::set<unsigned long> files = DetailsFileIds();
+    bool unlisted = false, lost = false;
+    std::set<unsigned long> listed;
+    for (const auto& [name, profile] : mProfileMap) {
+        listed.insert(profile.mId);
+        lost = lost || !files.count(profile.mId);
+    }
+    for (unsigned long id : files)
+        unlisted = unlisted || !listed.count(id);
+    return lost && unlisted;
+}
+
+std::string ProfileMgr::DescribeDamage(const std::string& path) const
+{
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return "A folder stood in place of the list of players";
+    if (mReadError != 0)
+        return Kova::StrFormat("The list of players could not be read (%s)",
+                               std::strerror(mReadError));
+    return "The list of players was damaged";
+}
+
+void ProfileMgr::KeepWholeList(const std::string& path)
+{
+    // A list lacking a profile present lists it again, as a rebuild would.
+    const int added = AddUnlistedProfiles({}, false);
+    if (added == 0 && mRenamed.empty())
+        return;
+    platform::Log(platform::LogLevel::Warning,
+                  "the profile list lacked %d profiles and held %zu names twice", added,
+                  mRenamed.size());
+    // One name twice is damage: the file is kept aside, and only then is the list saved.
+    const bool setAside = mRenamed.empty() || platform::SetAsideDamaged(path, "profile list");
+    mDamagedInPlace = !setAside;
+    const bool saved = setAside && Save();
+    for (const auto& [name, renamed] : mRenamed)
+        platform::AddFileNotice(Kova::StrFormat(
+            saved ? "The list of players held the name \"%s\" twice; the later one is now \"%s\"."
+                  : "The list of players held the name \"%s\" twice; the later one is \"%s\" "
+                    "for now.",
+            name.c_str(), renamed.c_str()));
+    if (added > 0)
+        platform::AddFileNotice(Kova::StrFormat(
+            added == 1 ? "The list of players lacked %d player whose profile was found; it was "
+                         "added."
+                       : "The list of players lacked %d players whose profiles were found; they "
+                         "were added.",
+            added));
+}
+
 void ProfileMgr::Load()
 {
     if (!Kova::gKovaAppBase)
@@ -343,11 +438,27 @@ void ProfileMgr::Load()
         unsigned long id;
         return target == "users.dat" || ProfileIdOfFile(target, &id);
     });
-    const std::string path = ListFileName();
-    if (platform::FileIsMissing(path) || ReadListCopy(path))
+    struct stat folder;
+    if (stat(UserdataDir().c_str(), &folder) == 0 && !S_ISDIR(folder.st_mode)) {
+        platform::Log(platform::LogLevel::Warning, "%s is not a folder; no profile can be read",
+                      UserdataDir().c_str());
+        platform::AddFileNotice("A file named userdata stands where the folder of the players "
+                                "belongs, so no player could be read.");
         return;
+    }
+    const std::string path = ListFileName();
+    if (platform::FileIsMissing(path))
+        return;
+    const bool whole = ReadListCopy(path);
+    if (whole && !NamesLostEntry()) {
+        KeepWholeList(path);
+        return;
+    }
+    const std::string found = whole ? "The list of players named a player whose profile is missing"
+                                    : DescribeDamage(path);
     ProfileMap salvaged = mProfileMap;
     const bool setAside = platform::SetAsideDamaged(path, "profile list");
+    mDamagedInPlace = !setAside;
     const std::string backup = platform::BackupName(path);
     bool fromBackup = false;
     if (!platform::FileIsMissing(backup)) {
@@ -361,24 +472,24 @@ void ProfileMgr::Load()
     }
     // The previous copy may be older than profiles made since: every details file present is
     // listed again, under its salvaged name where the damaged copy still had it.
-    const int added = AddUnlistedProfiles(salvaged);
-    const bool saved = Save() && setAside;
-    std::string notice;
+    const int added = AddUnlistedProfiles(salvaged, whole);
+    // Saved only once the damaged file is out of the way, so the good previous copy stays.
+    const bool saved = setAside && Save();
+    std::string notice = found;
     if (fromBackup) {
         platform::Log(platform::LogLevel::Warning,
                       "the profile list was read from the previous copy %s, %d profiles added",
                       backup.c_str(), added);
-        notice = saved ? "The list of players was damaged; its previous copy was restored"
-                       : "The list of players was damaged; its previous copy is used for now";
+        notice +=
+            saved ? "; its previous copy was restored" : "; its previous copy is used for now";
         if (added > 0)
             notice += Kova::StrFormat(
                 added == 1 ? ", with %d player it lacked" : ", with %d players it lacked", added);
     } else {
         platform::Log(platform::LogLevel::Warning, "the profile list was rebuilt with %zu profiles",
                       mProfileMap.size());
-        notice = saved ? "The list of players was damaged; it was rebuilt from the profiles found"
-                       : "The list of players was damaged; a list rebuilt from the profiles "
-                         "found is used for now";
+        notice += saved ? "; it was rebuilt from the profiles found"
+                        : "; a list rebuilt from the profiles found is used for now";
     }
     platform::AddFileNotice(notice + ".");
 }

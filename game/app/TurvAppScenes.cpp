@@ -27,6 +27,7 @@
 #include "game/screens/SeedChooserScreen.h"
 #include "game/screens/TitleScreen.h"
 #include "platform/DamagedFiles.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -250,6 +251,21 @@ void TurvApp::FastLoad(GameMode mode)
 // the file is set aside, so the next save of the level cannot write over it.
 static bool LoadBoardFromFile(TurvApp* app, const std::string& file)
 {
+    const std::string unreadable = platform::WhyUnreadable(file);
+    if (!unreadable.empty()) {
+        platform::Log(platform::LogLevel::Warning, "the saved battle %s cannot be read: %s",
+                      file.c_str(), unreadable.c_str());
+        const std::string shown = platform::NameForPlayer(file);
+        platform::AddFileNotice(
+            platform::SetAsideDamaged(file, "saved battle")
+                ? Kova::StrFormat("The saved battle %s could not be read (%s); it is kept as %s.",
+                                  shown.c_str(), unreadable.c_str(),
+                                  platform::DamagedName(shown).c_str())
+                : Kova::StrFormat("The saved battle %s could not be read (%s); the next save of "
+                                  "its level will replace it.",
+                                  shown.c_str(), unreadable.c_str()));
+        return false;
+    }
     app->MakeNewBoard();
     if (app->mBoard->LoadGame(file))
         return true;
@@ -266,7 +282,7 @@ bool TurvApp::TryLoadGame()
     const std::string file = GetSavedGameName(mGameMode, static_cast<int>(mPlayerInfo->mId));
     if (mMusic)
         mMusic->StopAllMusic();
-    if (!FileExists(file) || !LoadBoardFromFile(this, file))
+    if (platform::FileIsMissing(file) || !LoadBoardFromFile(this, file))
         return false;
     DoContinueDialog();
     return true;
@@ -279,7 +295,9 @@ bool TurvApp::RestoreGame()
     const std::string file = GetSavedGameName(mRestoreGameMode, static_cast<int>(mPlayerInfo->mId));
     if (mMusic)
         mMusic->StopAllMusic();
-    if (!FileExists(file))
+    // Whatever stands under the name is read or told: one that cannot be read is never passed
+    // over as no battle for the next save to write over.
+    if (platform::FileIsMissing(file))
         return false;
     mGameMode = mRestoreGameMode;
     // The file stays until a newer save replaces it or the level ends, so a restored battle

@@ -28,13 +28,13 @@ SdlRumble::~SdlRumble()
 
 bool SdlRumble::Rumble()
 {
-    if (!mOpened) {
-        mOpened = true;
+    if (!mLookedFor) {
+        mLookedFor = true;
         if (!SdlLoaded() || SDL_InitSubSystem(kSubsystems) != 0) {
             Log(LogLevel::Info, "vibrate: no controller or haptic device can be opened");
-            mOpened = false;
             return false;
         }
+        mOpened = true;
         for (int i = 0; i < SDL_NumJoysticks() && !mController; ++i)
             if (SDL_IsGameController(i))
                 mController = SDL_GameControllerOpen(i);

@@ -16,7 +16,8 @@ public:
     bool Rumble();
 
 private:
-    bool mOpened = false;
+    bool mLookedFor = false;     // the devices were looked for; a run looks (and warns) once
+    bool mOpened = false;        // SDL's controller and haptic services were started
     void* mController = nullptr; // SDL_GameController
     void* mHaptic = nullptr;     // SDL_Haptic, with rumble initialised
 };

@@ -206,6 +206,23 @@ TEST_F(ReplacingFileFolder, AWriterKilledMidSaveLeavesLeftoversTheNextStartRemov
     }
 }
 
+// A writer killed between keeping the previous copy and its own rename leaves the file and its
+// previous copy as two names of one file. The next save keeps that copy and leaves nothing else.
+TEST_F(ReplacingFileFolder, ASaveOverTwoNamesOfOneFileLeavesNoTemporary)
+{
+    const std::string path = (mDir / "users.dat").string();
+    const std::string backup = platform::BackupName(path);
+    ASSERT_TRUE(platform::WriteFileReplacing(path, "old", 3, platform::KeepBackup::Yes));
+    ASSERT_EQ(link(path.c_str(), backup.c_str()), 0);
+    ASSERT_TRUE(platform::WriteFileReplacing(path, "new", 3, platform::KeepBackup::Yes));
+    EXPECT_EQ(Read(path), "new");
+    EXPECT_EQ(Read(backup), "old");
+    EXPECT_EQ(Names(mDir), (std::vector<std::string>{"users.dat", "users.dat.bak"}));
+    ASSERT_TRUE(platform::WriteFileReplacing(path, "newer", 5, platform::KeepBackup::Yes));
+    EXPECT_EQ(Read(backup), "new");
+    EXPECT_EQ(Names(mDir), (std::vector<std::string>{"users.dat", "users.dat.bak"}));
+}
+
 TEST_F(ReplacingFileFolder, AFailedSaveGivesTheSystemsReasonAndLeavesTheFileWhole)
 {
     const std::string path = (mDir / "user1.dat").string();

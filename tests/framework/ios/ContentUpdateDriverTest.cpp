@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "framework/app/KovaAppBase.h"
 #include "platform/Folders.h"
@@ -91,6 +92,38 @@ TEST_F(ContentUpdateDriverTest, AFailedCopyLeavesNoLiveCopySoTheNextLaunchRepair
     EXPECT_EQ(Read(root / "docs/net_content/more_games.xml"), "<big/>");
     EXPECT_FALSE(fs::exists(root / "docs/net_content/half"));
     EXPECT_FALSE(fs::exists(root / "docs/tmpcontent/net_content"));
+}
+
+// A copy killed part way leaves the staging folder, the older copy it was replacing, or the
+// writer's temporary files in the live copy; every start removes those and nothing else.
+TEST_F(ContentUpdateDriverTest, AStartRemovesWhatAKilledCopyLeftAndNothingElse)
+{
+    SizedApp sized(480, 320);
+    DynamicContent::ContentUpdateDriver driver;
+    driver.ApplyUpdates();
+    const fs::path docs = root / "docs";
+    const std::vector<fs::path> leftovers = {
+        docs / "tmpcontent/net_content/more_games.xml.kova-new-a1B2c3",
+        docs / "net_content.old/more_games.xml",
+        docs / "net_content/more_games.xml.kova-new-a1B2c3",
+        docs / "net_content/images/a.png.kova-new-Zz0099"};
+    const std::vector<fs::path> others = {docs / "net_content/notes.txt.kova-new-a1B2c3",
+                                          docs / "net_content/images/b.png.kova-new-a1B2c3",
+                                          docs / "net_content/more_games.xml.backup",
+                                          docs / "tmpcontent/mine.txt"};
+    for (const auto& list : {leftovers, others})
+        for (const fs::path& file : list) {
+            fs::create_directories(file.parent_path());
+            std::ofstream(file) << "x";
+        }
+    DynamicContent::ContentUpdateDriver next;
+    next.ApplyUpdates();
+    for (const fs::path& file : leftovers)
+        EXPECT_FALSE(fs::exists(file)) << file;
+    for (const fs::path& file : others)
+        EXPECT_EQ(Read(file), "x") << file;
+    EXPECT_EQ(Read(docs / "net_content/more_games.xml"), "<list/>");
+    EXPECT_EQ(Read(docs / "net_content/images/a.png"), "png");
 }
 
 TEST(KovaCommon, CopyDirectoryOverwritesAndMkDirMakesEveryLevel)

@@ -492,6 +492,153 @@ TEST_F(ProfileTest, ARebuiltListKeepsEveryProfileFile)
     EXPECT_EQ(reread.mProfileMap.size(), 6u);
 }
 
+// One changed byte of an entry's id: the list reads whole but names an id without a details
+// file while the player's file is listed by none. That is damage: the list is kept aside, the
+// previous copy or a rebuild lists the player again under its name, and the player is told.
+TEST_F(ProfileTest, AnEntryNamingAMissingProfileBesideAnUnlistedOneIsDamage)
+{
+    const std::string path = ProfileMgr::ListFileName();
+    {
+        PlayerInfo player;
+        player.mId = 1;
+        player.mLevel = 11;
+        ASSERT_TRUE(player.SaveDetails());
+    }
+    const Bytes flipped = ListFile({{"Player", 4, 65281}});
+    for (const bool previousCopy : {true, false}) {
+        SCOPED_TRACE(previousCopy ? "with its previous copy" : "without a previous copy");
+        std::filesystem::remove(platform::BackupName(path));
+        if (previousCopy)
+            WriteFile(platform::BackupName(path), ListFile({{"Player", 3, 1}}));
+        WriteFile(path, flipped);
+        platform::TakeFileNotices();
+        ProfileMgr mgr;
+        mgr.Load();
+        ASSERT_EQ(mgr.mProfileMap.size(), 1u);
+        PlayerInfo* player = mgr.GetProfile("Player");
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->mId, 1u);
+        EXPECT_EQ(player->mLevel, 11);
+        EXPECT_EQ(ReadFile(platform::DamagedName(path)), flipped);
+        EXPECT_TRUE(AnyNoticeHas(previousCopy ? "named a player whose profile is missing; its "
+                                                "previous copy was restored."
+                                              : "named a player whose profile is missing; it "
+                                                "was rebuilt from the profiles found."));
+        ASSERT_TRUE(player->SaveDetails());
+        EXPECT_FALSE(Exists(PlayerInfo::DetailsFileName(65281)));
+        ProfileMgr reread;
+        reread.Load();
+        EXPECT_EQ(reread.mProfileMap.find("Player")->second.mId, 1u);
+        EXPECT_TRUE(platform::TakeFileNotices().empty());
+    }
+    // A listed profile not yet saved is no damage, nor is a list that lacks a profile: it is
+    // listed again and the player told.
+    std::filesystem::remove(platform::DamagedName(path));
+    WriteFile(path, ListFile({{"Player", 4, 1}, {"New", 5, 2}}));
+    {
+        ProfileMgr mgr;
+        mgr.Load();
+        EXPECT_EQ(mgr.mProfileMap.size(), 2u);
+        EXPECT_TRUE(platform::TakeFileNotices().empty());
+    }
+    WriteFile(PlayerInfo::DetailsFileName(7), ReadFile(PlayerInfo::DetailsFileName(1)));
+    WriteFile(path, ListFile({{"Player", 4, 1}}));
+    ProfileMgr mgr;
+    mgr.Load();
+    EXPECT_EQ(mgr.mProfileMap.find("Player 7")->second.mId, 7u);
+    EXPECT_TRUE(AnyNoticeHas("lacked 1 player whose profile was found; it was added."));
+    EXPECT_FALSE(Exists(platform::DamagedName(path)));
+    ProfileMgr reread;
+    reread.Load();
+    EXPECT_EQ(reread.mProfileMap.size(), 2u);
+}
+
+// Two entries of one name, letter case aside: the later profile, out of reach under the name
+// both share, keeps its own as the rebuild names it, the list is kept aside, saved and told.
+TEST_F(ProfileTest, TwoEntriesOfOneNameKeepBothProfiles)
+{
+    const std::string path = ProfileMgr::ListFileName();
+    for (unsigned id : {1u, 2u}) {
+        PlayerInfo player;
+        player.mId = id;
+        player.mLevel = int(10 + id);
+        ASSERT_TRUE(player.SaveDetails());
+    }
+    for (const char* twin : {"Player", "PLAYER"}) {
+        SCOPED_TRACE(twin);
+        const Bytes twins = ListFile({{"Player", 1, 1}, {twin, 2, 2}});
+        WriteFile(path, twins);
+        platform::TakeFileNotices();
+        ProfileMgr mgr;
+        mgr.Load();
+        ASSERT_EQ(mgr.mProfileMap.size(), 2u);
+        const std::string later = std::string(twin) + " (2)";
+        EXPECT_EQ(mgr.GetProfile("Player")->mLevel, 11);
+        PlayerInfo* second = mgr.GetProfile(later);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->mName, later);
+        EXPECT_EQ(second->mLevel, 12);
+        EXPECT_EQ(ReadFile(platform::DamagedName(path)), twins);
+        EXPECT_TRUE(AnyNoticeHas("The list of players held the name \"" + std::string(twin) +
+                                 "\" twice; the later one is now \"" + later + "\"."));
+        ProfileMgr reread;
+        reread.Load();
+        EXPECT_EQ(reread.mProfileMap.size(), 2u);
+        EXPECT_TRUE(platform::TakeFileNotices().empty());
+        std::filesystem::remove(platform::BackupName(path));
+    }
+}
+
+// A damaged list that cannot be moved aside stays where it is: neither the start nor a later
+// save makes it the previous copy, so the good previous copy survives.
+TEST_F(ProfileTest, ADamagedListThatCannotBeSetAsideNeverReplacesItsPreviousCopy)
+{
+    const std::string path = ProfileMgr::ListFileName();
+    const Bytes good = ListFile({{"Ann", 1, 3}});
+    const Bytes damaged(good.begin(), good.begin() + 12);
+    WriteFile(platform::BackupName(path), good);
+    WriteFile(path, damaged);
+    platform::TakeFileNotices();
+    platform::RefuseSettingAside(true);
+    ProfileMgr mgr;
+    mgr.Load();
+    EXPECT_EQ(mgr.mProfileMap.count("Ann"), 1u);
+    EXPECT_TRUE(AnyNoticeHas("was damaged; its previous copy is used for now."));
+    EXPECT_EQ(ReadFile(path), damaged);
+    EXPECT_EQ(ReadFile(platform::BackupName(path)), good);
+    ASSERT_NE(mgr.AddProfile("Bob"), nullptr);
+    EXPECT_TRUE(mgr.Save());
+    platform::RefuseSettingAside(false);
+    EXPECT_EQ(ReadFile(platform::BackupName(path)), good);
+    ProfileMgr reread;
+    reread.Load();
+    EXPECT_EQ(reread.mProfileMap.size(), 2u);
+    EXPECT_TRUE(platform::TakeFileNotices().empty());
+}
+
+// The notice says what stood where the list should be.
+TEST_F(ProfileTest, TheNoticeSaysWhatWasFound)
+{
+    const std::string folder = Kova::GetDocumentsDir() + "userdata";
+    std::filesystem::remove_all(folder);
+    WriteFile(folder, Bytes{1, 2, 3});
+    platform::TakeFileNotices();
+    {
+        ProfileMgr mgr;
+        mgr.Load();
+        EXPECT_TRUE(mgr.mProfileMap.empty());
+        EXPECT_EQ(platform::TakeFileNotices(),
+                  std::vector<std::string>{"A file named userdata stands where the folder of the "
+                                           "players belongs, so no player could be read."});
+        EXPECT_EQ(ReadFile(folder), (Bytes{1, 2, 3}));
+    }
+    std::filesystem::remove(folder);
+    Kova::MkDir(folder + "/users.dat/inside");
+    ProfileMgr mgr;
+    mgr.Load();
+    EXPECT_TRUE(AnyNoticeHas("A folder stood in place of the list of players; it was rebuilt"));
+}
+
 // The start removes the temporary files of the list, the profiles and the saved battles a kill
 // mid-save left, and no other file of the folder, whatever its name.
 TEST_F(ProfileTest, TheStartRemovesOnlyTheLeftoversOfItsOwnSaves)
@@ -631,7 +778,7 @@ TEST_F(ProfileTest, ListOrderDuplicatesRenameAndReload)
 
 TEST_F(ProfileTest, ListFileRules)
 {
-    // Ids 3 and 9, use sequences 5 and 2, and a later "ann" replacing "Ann".
+    // Ids 3 and 9, use sequences 5 and 2, and a later "ann" beside "Ann".
     Kova::DataWriter w;
     w.OpenMemory(32);
     w.WriteLong(14);
@@ -647,13 +794,14 @@ TEST_F(ProfileTest, ListFileRules)
     WriteFile(ProfileMgr::ListFileName(), file);
     ProfileMgr mgr;
     mgr.Load();
-    EXPECT_EQ(mgr.mProfileMap.size(), 2u);
-    EXPECT_EQ(mgr.mProfileMap.find("ANN")->second.mName, "ann");
+    EXPECT_EQ(mgr.mProfileMap.size(), 3u);
+    EXPECT_EQ(mgr.mProfileMap.find("ANN")->second.mName, "Ann");
+    EXPECT_EQ(mgr.mProfileMap.find("ann (2)")->second.mId, 2u);
     EXPECT_EQ(mgr.mNextProfileId, 10u);
     EXPECT_EQ(mgr.mNextUseSeq, 6u);
     PlayerInfo* any = mgr.GetAnyProfile();
     ASSERT_NE(any, nullptr);
-    EXPECT_EQ(any->mName, "ann");
+    EXPECT_EQ(any->mName, "Ann");
     EXPECT_EQ(any->mUseSeq, 6u);
 
     // Another version or a cut anywhere is damage: with no previous copy and no details files,

@@ -3,11 +3,14 @@
 // menu.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "framework/widgets/Dialog.h"
 #include "game/app/DialogIds.h"
 #include "game/app/GameMode.h"
 #include "game/app/TurvCommon.h"
@@ -323,6 +326,68 @@ TEST_F(BoardScene, ADamagedSavedBattleIsKeptAsideAndToldOnce)
         mApp->ShowFileNotices();
         EXPECT_EQ(mApp->GetDialog(DIALOG_DAMAGED_FILES), nullptr);
     }
+}
+
+// A saved battle that stands under its name but cannot be read is never taken for no battle:
+// the player is told its name and the system's reason, and it is kept aside where the next
+// save of the level cannot write over it, or told that the next save will.
+TEST_F(BoardScene, AnUnreadableSavedBattleIsToldWithItsReasonAndKept)
+{
+    const std::string file = GetSavedGameName(GAMEMODE_ADVENTURE, int(mApp->mPlayerInfo->mId));
+    const std::string shown = "userdata/" + std::filesystem::path(file).filename().string();
+    const struct {
+        const char* what;
+        const char* reason;
+        void (*make)(const std::string& path);
+    } cases[] = {
+        {"a folder", "Is a directory",
+         [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); }},
+        {"a link to itself", "Too many levels of symbolic links",
+         [](const std::string& path) { ASSERT_EQ(symlink(path.c_str(), path.c_str()), 0); }},
+        // Root reads a file of any mode; the case holds for any other user.
+        {"a file without read permission", "Permission denied",
+         [](const std::string& path) {
+             std::ofstream(path) << "battle";
+             std::filesystem::permissions(path, std::filesystem::perms::none);
+         }},
+    };
+    for (const auto& c : cases) {
+        if (geteuid() == 0 && std::string(c.reason) == "Permission denied")
+            continue;
+        for (const bool setAside : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (setAside ? "" : ", not moved aside"));
+            std::filesystem::remove_all(file);
+            std::filesystem::remove_all(platform::DamagedName(file));
+            c.make(file);
+            platform::TakeFileNotices();
+            platform::RefuseSettingAside(!setAside);
+            mApp->mRestoreGameMode = GAMEMODE_ADVENTURE;
+            EXPECT_FALSE(mApp->RestoreGame());
+            mApp->mGameMode = GAMEMODE_ADVENTURE;
+            EXPECT_FALSE(mApp->TryLoadGame());
+            platform::RefuseSettingAside(false);
+            EXPECT_EQ(mApp->mBoard, nullptr);
+            const std::string told = "The saved battle " + shown + " could not be read (" +
+                                     c.reason + "); " +
+                                     (setAside ? "it is kept as " + shown + ".damaged."
+                                               : "the next save of its level will replace it.");
+            const std::vector<std::string> notices = platform::TakeFileNotices();
+            EXPECT_EQ(notices, std::vector<std::string>{told});
+            std::error_code error;
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(
+                setAside ? platform::DamagedName(file) : file, error)));
+
+            platform::AddFileNotice(told);
+            mApp->ShowFileNotices();
+            Kova::Dialog* box = mApp->GetDialog(DIALOG_DAMAGED_FILES);
+            ASSERT_NE(box, nullptr);
+            EXPECT_NE(box->mLinesText.find(L"could not be read"), KovaString::npos);
+            mApp->ButtonDepress(2000 + DIALOG_DAMAGED_FILES);
+            mApp->ProcessSafeDeleteList();
+        }
+    }
+    std::filesystem::remove_all(file);
+    std::filesystem::remove_all(platform::DamagedName(file));
 }
 
 } // namespace
