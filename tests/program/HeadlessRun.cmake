@@ -144,20 +144,26 @@ function(expect_no_log name line what)
   endif()
 endfunction()
 
-# profile_field(FILE OFFSET VAR): the little-endian 32-bit field at OFFSET of a profile file.
-function(profile_field file offset var)
-  if(NOT EXISTS "${file}")
-    message(FATAL_ERROR "no profile file ${file}")
+# read_profile(FILE): the profile's details file FILE read by the game's own reader
+# (make_profile --print, MAKE_PROFILE), every field set in the caller's scope by its name:
+# profile.level, profile.coins, profile.record.MODE (a game mode's record), profile.purchase.ITEM,
+# profile.numPottedPlants, profile.potted.N.age ... A file the game would refuse fails the run.
+function(read_profile file)
+  execute_process(COMMAND "${MAKE_PROFILE}" --print "${file}" RESULT_VARIABLE rc
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cannot read the profile ${file}: ${err}")
   endif()
-  file(READ "${file}" hex OFFSET ${offset} LIMIT 4 HEX)
-  string(REGEX REPLACE "(..)(..)(..)(..)" "\\4\\3\\2\\1" hex "${hex}")
-  math(EXPR value "0x${hex}")
-  set(${var} ${value} PARENT_SCOPE)
+  string(REGEX MATCHALL "[^\n]+" lines "${out}")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^([^ ]+) (.*)$" found "${line}")
+    set(profile.${CMAKE_MATCH_1} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  endforeach()
 endfunction()
 
 # expect_mode_won(FILE MODE LEVEL): the profile file holds the game mode MODE won once (its
-# challenge record: from byte 16, one for each mode from mode 1) and the adventure level LEVEL;
-# expect_mode_not_won the same with the mode never won (a run that ends in its loss).
+# challenge record) and the adventure level LEVEL; expect_mode_not_won the same with the mode
+# never won (a run that ends in its loss).
 function(expect_mode_won file mode level)
   expect_mode_record("${file}" ${mode} 1 ${level})
 endfunction()
@@ -167,12 +173,11 @@ function(expect_mode_not_won file mode level)
 endfunction()
 
 function(expect_mode_record file mode wins level)
-  math(EXPR at "16 + (${mode} - 1) * 4")
-  profile_field("${file}" ${at} record)
-  profile_field("${file}" 4 reached)
-  if(NOT record EQUAL wins OR NOT reached EQUAL level)
+  read_profile("${file}")
+  set(record "${profile.record.${mode}}")
+  if(NOT record EQUAL wins OR NOT profile.level EQUAL level)
     message(FATAL_ERROR "the profile holds the record ${record} of mode ${mode} and level "
-                        "${reached}, not ${wins} and ${level}")
+                        "${profile.level}, not ${wins} and ${level}")
   endif()
 endfunction()
 

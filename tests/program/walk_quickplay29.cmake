@@ -2,7 +2,7 @@
 # quick-play page after it; the profile's adventure level untouched by a quick-play win.
 expect_shots("${shots}" code start award won again)
 expect_log(walk_autoplay "CATTAIL at 3," "TALL_NUT at 6," "fast motion off")
-profile_field("${state}/docs/userdata/user1.dat" 4 level)
-if(NOT level EQUAL 30)
-  message(FATAL_ERROR "the profile holds level ${level} after quick play, not 30")
+read_profile("${state}/docs/userdata/user1.dat")
+if(NOT profile.level EQUAL 30)
+  message(FATAL_ERROR "the profile holds level ${profile.level} after quick play, not 30")
 endif()
