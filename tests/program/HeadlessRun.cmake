@@ -69,6 +69,16 @@ function(expect_shots_differ dir a b what)
   endif()
 endfunction()
 
+# expect_shots_same(DIR A B WHAT): DIR/A.png and DIR/B.png are the same picture, else WHAT did
+# not show.
+function(expect_shots_same dir a b what)
+  file(SHA256 "${dir}/${a}.png" first)
+  file(SHA256 "${dir}/${b}.png" second)
+  if(NOT first STREQUAL second)
+    message(FATAL_ERROR "${a}.png and ${b}.png differ: ${what}")
+  endif()
+endfunction()
+
 # expect_pixels(SHOT X Y "R G B" ...): SHOT relative to WORK_DIR, points in 480x320 layout
 # units, each colour within 3.
 function(expect_pixels shot)
@@ -103,6 +113,12 @@ function(expect_pixels shot)
       endif()
     endforeach()
   endforeach()
+endfunction()
+
+# expect_quickplay_page(SHOT): SHOT shows the main menu's quick-play page (any of its areas, the
+# mini-games' too): the wood of two level frames and the back button's word.
+function(expect_quickplay_page shot)
+  expect_pixels("${shot}" 4 80 "138 90 42" 150 130 "138 90 42" 215 300 "252 240 196")
 endfunction()
 
 # expect_same_files(ONE TWO GLOB WHAT): every file matching GLOB in both folders, byte for byte:

@@ -8,8 +8,7 @@ expect_shots_differ("${shots}" ended options "the battle's menu button opened no
 # board counted past its recharge.
 expect_pixels(walk/start.png 26 100 "48 62 35")
 expect_pixels(walk/ended.png 26 100 "158 204 115")
-# The mini-games page: the wood of two pack frames and the back button's word.
-expect_pixels(walk/menu.png 4 80 "138 90 42" 150 130 "138 90 42" 215 300 "252 240 196")
+expect_quickplay_page(walk/menu.png) # its mini-games area
 read_profile("${state}/docs/userdata/user1.dat")
 if(NOT profile.record.42 EQUAL 0)
   message(FATAL_ERROR "the profile holds the record ${profile.record.42} of mode 42, not 0")

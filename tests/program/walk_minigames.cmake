@@ -5,6 +5,9 @@
 expect_shots("${shots}" pack minigames slotmachine pulled lost)
 expect_shots_differ("${shots}" slotmachine pulled "the handle's pull changed nothing")
 expect_log(walk_autoplay "the handle pulled (sun")
+# The game-over dialog over the dozi: its paper, the two green lamps of its top, its button.
+expect_pixels(walk/lost.png 170 200 "43 33 25" 192 98 "76 166 51" 285 98 "76 166 51"
+              192 224 "125 130 122")
 read_profile("${state}/docs/userdata/user1.dat")
 if(profile.coins LESS 15000 OR NOT profile.purchase.31 EQUAL 1 OR NOT profile.record.18 EQUAL 0)
   message(FATAL_ERROR "the profile holds ${profile.coins} coins, pack count "

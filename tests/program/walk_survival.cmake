@@ -3,4 +3,5 @@
 # day survival's five flags (its goal: the mode beaten) and its adventure level untouched.
 expect_shots("${shots}" code start award won again)
 expect_shots_differ("${shots}" award won "the trophy was not taken")
+expect_quickplay_page(walk/again.png)
 expect_mode_record("${state}/docs/userdata/user1.dat" 1 5 30) # day survival's five flags
