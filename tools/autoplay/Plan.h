@@ -3,7 +3,7 @@
 // The plan: one statement a line, '#' starts a comment.
 //   level N             the adventure level the profile has reached; the board must show it
 //   mode M              in place of a level: the game mode M, which the walk starts (through
-//                       the developer level dialog), played as a level is
+//                       the developer level dialog: code M below), played as a level is
 //   limit FRAMES        the frame limit of the run (default 40000)
 //   pick SEED...        the packets taken in the seed chooser, in order (levels with a chooser)
 //   plant SEED COL ROW  plant once: as soon as sun money, recharge and the cell allow it
