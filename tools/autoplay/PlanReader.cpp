@@ -30,7 +30,9 @@ struct NamedId {
     const char* name;
     int id;
 };
+// clang-format off
 #define AUTOPLAY_NAMED(x) NamedId{#x, x}
+// clang-format on
 constexpr NamedId kDialogNames[] = {
     AUTOPLAY_NAMED(DIALOG_OPTIONS),
     AUTOPLAY_NAMED(DIALOG_ALMANAC),
@@ -78,7 +80,7 @@ constexpr NamedId kDialogButtonNames[] = {
 };
 
 // The next word of in as a number, or as a name of the table; false when it is neither.
-template <size_t N> bool ReadId(std::istringstream& in, const NamedId (&table)[N], int& out)
+template<size_t N> bool ReadId(std::istringstream& in, const NamedId (&table)[N], int& out)
 {
     std::string word;
     if (!(in >> word))
@@ -506,8 +508,9 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 if (!(w.text == "scene" ? ReadId(in, kSceneNames, w.value)
                                         : ReadId(in, kDialogNames, w.value)))
                     return fail("expect " + w.text + " takes a number or the game's name");
-            } else if (w.text == "coins" || w.text == "page" || w.text == "plant" || w.text == "zombie" ||
-                       w.text == "purchase" || w.text == "profiles" || w.text == "mode" || w.text == "need" || w.text == "counter") {
+            } else if (w.text == "coins" || w.text == "page" || w.text == "plant" ||
+                       w.text == "zombie" || w.text == "purchase" || w.text == "profiles" ||
+                       w.text == "mode" || w.text == "need" || w.text == "counter") {
                 if (!(in >> w.value))
                     return fail("expect " + w.text + " takes a number");
             } else {
