@@ -12,13 +12,20 @@
 //   --zen-tutorial     the Zen garden's tutorial done (its shop page open, the clock check on)
 //   --shop-intro N     the shop keeper's introduction state (3: done, every page open)
 //   --earned A         the achievement A (0..30) earned, and told to the player
+// Or: make_profile --print DETAILS   reads a profile's details file with the game's own reader
+// and prints its fields, one "name value" a line (record.MODE for a game mode's record,
+// purchase.ITEM, potted.N.FIELD, earned.A and shown.A); exit 1 when the file cannot be read
+// whole or holds a value no save writes.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "game/app/PlayerInfo.h"
 #include "game/app/ProfileMgr.h"
+#include "game/app/TurvApp.h"
 #include "game/app/VersionInfo.h"
 #include "game/minigames/ZenGarden.h"
 #include "platform/Clock.h"
@@ -64,12 +71,81 @@ bool ApplyGardenFlag(PlayerInfo& profile, const std::string& option, const char*
         profile.mPottedPlants[profile.mNumPottedPlants - 1].mAge = PLANTAGE_FULL;
     return true;
 }
+// Well above any details file a save writes (every potted plant and record in it).
+constexpr std::streamoff kMaxDetailsBytes = 1 << 20;
+
+int PrintProfile(const char* path)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    if (size < 0 || size > kMaxDetailsBytes) {
+        std::fprintf(stderr, "make_profile: cannot read %s\n", path);
+        return 1;
+    }
+    std::vector<char> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(bytes.data(), size)) {
+        std::fprintf(stderr, "make_profile: cannot read %s\n", path);
+        return 1;
+    }
+    PlayerInfo profile;
+    if (!profile.ReadDetails(bytes.data(), (unsigned long)bytes.size())) {
+        std::fprintf(stderr, "make_profile: %s is damaged\n", path);
+        return 1;
+    }
+    auto print = [](const std::string& name, long value) {
+        std::printf("%s %ld\n", name.c_str(), value);
+    };
+    print("version", profile.mVersion);
+    print("level", profile.mLevel);
+    print("coins", profile.mCoins);
+    print("finishedAdventure", profile.mFinishedAdventure);
+    for (int mode = FIRST_CHALLENGE_MODE; mode < NUM_GAME_MODES; ++mode) {
+        const int index = TurvApp::GetChallengeIndex(GameMode(mode));
+        if (index >= 0 && index < PlayerInfo::kNumChallengeRecords)
+            print("record." + std::to_string(mode), profile.mChallengeRecords[index]);
+    }
+    for (int item = 0; item < PlayerInfo::kNumPurchases; ++item)
+        print("purchase." + std::to_string(item), profile.mPurchases[item]);
+    print("shopIntroState", profile.mShopIntroState);
+    print("zenTutorialDone", profile.mZenTutorialDone);
+    print("zenCoinsEarned", profile.mZenCoinsEarned);
+    print("numPottedPlants", profile.mNumPottedPlants);
+    for (int i = 0; i < profile.mNumPottedPlants; ++i) {
+        const PottedPlant& plant = profile.mPottedPlants[i];
+        const std::string at = "potted." + std::to_string(i) + ".";
+        print(at + "seedType", plant.mSeedType);
+        print(at + "garden", plant.mGarden);
+        print(at + "spotX", plant.mSpotX);
+        print(at + "spotY", plant.mSpotY);
+        print(at + "facing", plant.mFacing);
+        print(at + "wateredTime", plant.mWateredTime);
+        print(at + "age", plant.mAge);
+        print(at + "waterings", plant.mWaterings);
+        print(at + "wateringsPerStage", plant.mWateringsPerStage);
+        print(at + "extraNeed", plant.mExtraNeed);
+        print(at + "caredTime", plant.mCaredTime);
+        print(at + "fertilizedTime", plant.mFertilizedTime);
+        print(at + "chocolateTime", plant.mChocolateTime);
+        print(at + "careCount", plant.mCareCount);
+    }
+    for (int a = 0; a < PlayerInfo::kNumAchievements; ++a) {
+        print("earned." + std::to_string(a), profile.mAchievementEarned[a]);
+        print("shown." + std::to_string(a), profile.mAchievementShown[a]);
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--print") == 0) {
+        gPlayerInfoHost.mRunningVersion = BundleRunningVersion;
+        return PrintProfile(argv[2]);
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: make_profile DOCUMENTS LEVEL [NAME] [OPTIONS...]\n");
+        std::fprintf(stderr, "usage: make_profile DOCUMENTS LEVEL [NAME] [OPTIONS...]\n"
+                             "       make_profile --print DETAILS\n");
         return 2;
     }
     long level = 0;

@@ -250,19 +250,24 @@ bool ReadDetailsCopy(PlayerInfo& profile, const std::string& path, bool* missing
     Kova::Buffer buffer;
     if (!Kova::gKovaAppBase->ReadBufferFromFile(path, &buffer))
         return false;
+    return profile.ReadDetails(buffer.GetDataPtr(), (unsigned long)buffer.GetDataLen());
+}
+
+} // namespace
+
+bool PlayerInfo::ReadDetails(const void* data, unsigned long length)
+{
     Kova::DataReader reader;
-    reader.OpenMemory(buffer.GetDataPtr(), (unsigned long)buffer.GetDataLen(), false);
+    reader.OpenMemory(data, length, false);
     Kova::DataSync sync(reader);
     try {
-        profile.SyncDetails(sync, true);
+        SyncDetails(sync, true);
     } catch (const Kova::DataReaderException&) {
         return false;
     }
     // Bytes past the last field are as much damage as a field out of its range.
-    return !reader.CanReadBytes(1) && profile.DetailsInRange();
+    return !reader.CanReadBytes(1) && DetailsInRange();
 }
-
-} // namespace
 
 bool PlayerInfo::DetailsInRange() const
 {

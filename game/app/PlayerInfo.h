@@ -77,6 +77,9 @@ public:
     // A details file that cannot be read whole, or holds a value no save writes, is set aside
     // and the previous copy read instead; when that is damaged too, the profile is reset.
     void LoadDetails();
+    // The details from a file's bytes: false when they are not whole or hold a value no save
+    // writes.
+    bool ReadDetails(const void* data, unsigned long length);
     void SyncSummary(Kova::DataSync& sync);
     void DeleteUserFiles();
 

@@ -47,6 +47,15 @@ class Challenge final : public StoreListener {
 public:
     // The bowling line: nuts are planted at or left of this column.
     static constexpr int kBowlingLastColumn = 2;
+    // Fishgrave: a brain's price, the most brains in the tank, and the part of the tank a tap
+    // drops one into (board units).
+    static constexpr int kBrainPrice = 5;
+    static constexpr int kMaxBrains = 3;
+    static constexpr int kBrainTankMarginX = 80;
+    static constexpr int kBrainTankTop = 90;
+    static constexpr int kBrainTankBottom = 430;
+    // What a pull of the slot machine's handle costs.
+    static constexpr int kSlotPullPrice = 25;
     TurvApp* mApp;
     Board* mBoard;
     bool mJumblixDragging = false;

@@ -23,8 +23,6 @@
 namespace {
 constexpr int kSeedSnorkel = 58;
 constexpr int kSeedTrophy = 59;
-constexpr int kBrainPrice = 5;
-constexpr int kMaxBrains = 3;
 constexpr int kTrophyPrice = 1000;
 
 int CountBrains(Board* board)
@@ -67,7 +65,8 @@ void Challenge::FishgraveMouseDown(int x, int y)
 {
     const int bx = Kova::Inverse(x);
     const int by = Kova::Inverse(y);
-    if (bx < 80 || bx > Kova::WIDE_BOARD_WIDTH - 80 || by < 90 || by > 430)
+    if (bx < kBrainTankMarginX || bx > Kova::WIDE_BOARD_WIDTH - kBrainTankMarginX ||
+        by < kBrainTankTop || by > kBrainTankBottom)
         return;
     if (CountBrains(mBoard) >= kMaxBrains || !mBoard->TakeSunMoney(kBrainPrice))
         return;

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kPullPrice = 25;
 constexpr int kSunGoal = 2000;
 constexpr int kSpinAgainSteps = 500;
 constexpr int kPayoutY = 600;
@@ -65,7 +64,7 @@ void Challenge::SlotMachineCreateHandle()
 
 void Challenge::SlotMachinePull()
 {
-    if (!mBoard->TakeSunMoney(kPullPrice))
+    if (!mBoard->TakeSunMoney(kSlotPullPrice))
         return;
     for (int i = 0; i < 3; ++i)
         mBoard->mSeedBank->mSeedPackets[i].SlotMachineStart();
@@ -102,7 +101,7 @@ void Challenge::UpdateSlotMachine()
         if (mChallengeStateCounter > 0)
             --mChallengeStateCounter;
         if (mChallengeStateCounter == 0 &&
-            mBoard->mSunMoney + mBoard->CountSunBeingCollected() >= kPullPrice) {
+            mBoard->mSunMoney + mBoard->CountSunBeingCollected() >= kSlotPullPrice) {
             mBoard->DisplayAdviceAgain(L"[ADVICE_SLOT_MACHINE_SPIN_AGAIN]",
                                        MESSAGE_STYLE_SLOT_MACHINE, ADVICE_SLOT_MACHINE_SPIN_AGAIN);
             mChallengeStateCounter = kSpinAgainSteps;

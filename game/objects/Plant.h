@@ -40,6 +40,10 @@ public:
     // A rolling bowling nut's hit on a zombie's helmet and on its shield.
     static constexpr int kNutHelmHit = 900;
     static constexpr int kNutShieldHit = 400;
+    // A cherry bomb's blast around the plant's middle, in the rows beside its own too.
+    static constexpr int kCherryBombRadius = 115;
+    // A rolling explode-o-nut's blast.
+    static constexpr int kExplodeONutRadius = 90;
 
     SeedType mSeedType;
     int32_t mPlantCol;

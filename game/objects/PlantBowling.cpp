@@ -96,7 +96,8 @@ void Plant::UpdateBowling()
             if (mApp != nullptr)
                 mApp->PlaySample(Kova::SOUND_BOWLINGIMPACT2);
             const int flags = int(GetDamageRangeFlags(PLANT_WEAPON_PRIMARY) | RANGE_DYING);
-            mBoard->KillAllZombiesInRadius(mRow, cx, cy, 90, 1, true, flags, nullptr);
+            mBoard->KillAllZombiesInRadius(mRow, cx, cy, kExplodeONutRadius, 1, true, flags,
+                                           nullptr);
             if (mApp != nullptr && mApp->mEffectSystem != nullptr)
                 mApp->AddZelParticle(float(cx), float(cy), RENDER_LAYER_ABOVE_ROWS, PARTICLE_POWIE);
             mBoard->ShakeBoard(3, -4);

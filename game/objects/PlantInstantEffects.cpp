@@ -54,7 +54,7 @@ void Plant::DoSpecial(Zombie* zombie)
         PlayObjectFoley(FOLEY_CHERRYBOMB);
         PlayObjectFoley(FOLEY_JUICY);
         const int killed =
-            board->KillAllZombiesInRadius(mRow, cx, cy, 115, 1, true, flags, nullptr);
+            board->KillAllZombiesInRadius(mRow, cx, cy, kCherryBombRadius, 1, true, flags, nullptr);
         if (killed >= 10 && !LittleTrouble(mApp))
             board->GrantAchievement(ACHIEVEMENT_EXPLODONATOR, true);
         AddEffect(mApp, cx, cy, RENDER_LAYER_ABOVE_ROWS, PARTICLE_POWIE);

@@ -85,6 +85,11 @@ public:
     bool mOnHighGround;
     // How far a zombie on high ground stands above the dozi.
     static constexpr float kHighGroundHeight = 30;
+    // Fishgrave: a snorkel zombie looks for a brain below this health, and bites one at its
+    // mouth, this far from its position.
+    static constexpr int kFishgraveHungryHealth = 151;
+    static constexpr int kFishgraveMouthX = 50;
+    static constexpr int kFishgraveMouthY = 40;
     bool mYuckyFace;
     int32_t mYuckyFaceCounter;
     HelmType mHelmType;

@@ -274,10 +274,11 @@ void Zombie::UpdateFishgrave()
 
 bool Zombie::FishgraveFindClosestBrain()
 {
-    if (mBoard == nullptr || mBoard->HasLevelAwardDropped() || mBodyHealth >= 151)
+    if (mBoard == nullptr || mBoard->HasLevelAwardDropped() ||
+        mBodyHealth >= kFishgraveHungryHealth)
         return false;
-    const float x = mPosX + 50;
-    const float y = mPosY + 40;
+    const float x = mPosX + kFishgraveMouthX;
+    const float y = mPosY + kFishgraveMouthY;
     GridItem* closest = nullptr;
     float closestDistance = 0;
     GridItem* item = nullptr;

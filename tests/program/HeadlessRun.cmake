@@ -69,6 +69,16 @@ function(expect_shots_differ dir a b what)
   endif()
 endfunction()
 
+# expect_shots_same(DIR A B WHAT): DIR/A.png and DIR/B.png are the same picture, else WHAT did
+# not show.
+function(expect_shots_same dir a b what)
+  file(SHA256 "${dir}/${a}.png" first)
+  file(SHA256 "${dir}/${b}.png" second)
+  if(NOT first STREQUAL second)
+    message(FATAL_ERROR "${a}.png and ${b}.png differ: ${what}")
+  endif()
+endfunction()
+
 # expect_pixels(SHOT X Y "R G B" ...): SHOT relative to WORK_DIR, points in 480x320 layout
 # units, each colour within 3.
 function(expect_pixels shot)
@@ -103,6 +113,12 @@ function(expect_pixels shot)
       endif()
     endforeach()
   endforeach()
+endfunction()
+
+# expect_quickplay_page(SHOT): SHOT shows the main menu's quick-play page (any of its areas, the
+# mini-games' too): the wood of two level frames and the back button's word.
+function(expect_quickplay_page shot)
+  expect_pixels("${shot}" 4 80 "138 90 42" 150 130 "138 90 42" 215 300 "252 240 196")
 endfunction()
 
 # expect_same_files(ONE TWO GLOB WHAT): every file matching GLOB in both folders, byte for byte:
@@ -144,20 +160,26 @@ function(expect_no_log name line what)
   endif()
 endfunction()
 
-# profile_field(FILE OFFSET VAR): the little-endian 32-bit field at OFFSET of a profile file.
-function(profile_field file offset var)
-  if(NOT EXISTS "${file}")
-    message(FATAL_ERROR "no profile file ${file}")
+# read_profile(FILE): the profile's details file FILE read by the game's own reader
+# (make_profile --print, MAKE_PROFILE), every field set in the caller's scope by its name:
+# profile.level, profile.coins, profile.record.MODE (a game mode's record), profile.purchase.ITEM,
+# profile.numPottedPlants, profile.potted.N.age ... A file the game would refuse fails the run.
+function(read_profile file)
+  execute_process(COMMAND "${MAKE_PROFILE}" --print "${file}" RESULT_VARIABLE rc
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cannot read the profile ${file}: ${err}")
   endif()
-  file(READ "${file}" hex OFFSET ${offset} LIMIT 4 HEX)
-  string(REGEX REPLACE "(..)(..)(..)(..)" "\\4\\3\\2\\1" hex "${hex}")
-  math(EXPR value "0x${hex}")
-  set(${var} ${value} PARENT_SCOPE)
+  string(REGEX MATCHALL "[^\n]+" lines "${out}")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^([^ ]+) (.*)$" found "${line}")
+    set(profile.${CMAKE_MATCH_1} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  endforeach()
 endfunction()
 
 # expect_mode_won(FILE MODE LEVEL): the profile file holds the game mode MODE won once (its
-# challenge record: from byte 16, one for each mode from mode 1) and the adventure level LEVEL;
-# expect_mode_not_won the same with the mode never won (a run that ends in its loss).
+# challenge record) and the adventure level LEVEL; expect_mode_not_won the same with the mode
+# never won (a run that ends in its loss).
 function(expect_mode_won file mode level)
   expect_mode_record("${file}" ${mode} 1 ${level})
 endfunction()
@@ -167,12 +189,11 @@ function(expect_mode_not_won file mode level)
 endfunction()
 
 function(expect_mode_record file mode wins level)
-  math(EXPR at "16 + (${mode} - 1) * 4")
-  profile_field("${file}" ${at} record)
-  profile_field("${file}" 4 reached)
-  if(NOT record EQUAL wins OR NOT reached EQUAL level)
+  read_profile("${file}")
+  set(record "${profile.record.${mode}}")
+  if(NOT record EQUAL wins OR NOT profile.level EQUAL level)
     message(FATAL_ERROR "the profile holds the record ${record} of mode ${mode} and level "
-                        "${reached}, not ${wins} and ${level}")
+                        "${profile.level}, not ${wins} and ${level}")
   endif()
 endfunction()
 

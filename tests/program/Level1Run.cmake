@@ -4,12 +4,9 @@
 # sequence; the loss (a player who has finished the adventure, so no tutorial holds the zombies
 # back, and nothing planted) must end in the zombies-won scene with the level not advanced and
 # nothing saved when the application goes to the background there.
-# Variables: PROGRAM, PROBE, BUNDLE, WORK_DIR, SCRIPT_DIR, PART (win or loss).
+# Variables: PROGRAM, PROBE, MAKE_PROFILE, BUNDLE, WORK_DIR, SCRIPT_DIR, PART (win or loss).
 include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 
-# The profile file: its version, then the level reached, the coins and the adventures finished.
-set(levelAt 4)
-set(finishedAt 12)
 set(bare "140 102 61")   # the bare ground beside the first adventure level's one sod row
 set(plant "108 198 68")  # a peashooter's head
 set(day "107 184 56")    # the day dozi of a level played again
@@ -20,9 +17,9 @@ set(award "153 204 119")   # the plant window of the level award's packet
 # expect_outcome(STATE LEVEL WHAT): after WHAT, the profile in STATE's Documents folder is on
 # LEVEL and no saved battle is left there.
 function(expect_outcome state expected what)
-  profile_field("${state}/docs/userdata/user1.dat" ${levelAt} level)
-  if(NOT level EQUAL expected)
-    message(FATAL_ERROR "after ${what} the profile is on level ${level}, not ${expected}")
+  read_profile("${state}/docs/userdata/user1.dat")
+  if(NOT profile.level EQUAL expected)
+    message(FATAL_ERROR "after ${what} the profile is on level ${profile.level}, not ${expected}")
   endif()
   if(EXISTS "${state}/docs/userdata/game1_0.dat")
     message(FATAL_ERROR "a saved battle is left after ${what}")
@@ -61,31 +58,15 @@ if(PART STREQUAL "win")
   expect_pixels(stopped/awardscreen.png 215 205 "236 164 87")
   expect_outcome("${WORK_DIR}/stopped" 2 "a stop during the level-end sequence")
 else()
-  # The loss: a first short run makes the profile, which is then marked as having finished the
-  # adventure once (still on level 1), and the battle that run saved on its way out is dropped.
-  run(profile --frames 1300 --script "${SCRIPT_DIR}/level1_loss.script")
-  set(profile "${WORK_DIR}/profile/docs/userdata/user1.dat")
-  execute_process(COMMAND printf "\\001"
-                  COMMAND dd "of=${profile}" bs=1 seek=${finishedAt} conv=notrunc
-                  RESULT_VARIABLE rc ERROR_QUIET)
-  profile_field("${profile}" ${finishedAt} finished)
-  if(NOT rc EQUAL 0 OR NOT finished EQUAL 1)
-    message(FATAL_ERROR "cannot mark the profile as having finished the adventure")
-  endif()
-  # It has seen the shop's keeper too, or the adventure button would open the shop first. The
-  # shop state is the third number from the end of the file.
-  file(SIZE "${profile}" size)
-  math(EXPR shopAt "${size} - 12")
-  execute_process(COMMAND printf "\\003"
-                  COMMAND dd "of=${profile}" bs=1 seek=${shopAt} conv=notrunc
-                  RESULT_VARIABLE rc ERROR_QUIET)
-  profile_field("${profile}" ${shopAt} shop)
-  if(NOT rc EQUAL 0 OR NOT shop EQUAL 3)
-    message(FATAL_ERROR "cannot mark the profile as having seen the shop")
-  endif()
-  file(REMOVE "${WORK_DIR}/profile/docs/userdata/game1_0.dat" "${WORK_DIR}/profile/prefs.plist")
+  # The loss: a player who has finished the adventure once (still on level 1) and has seen the
+  # shop's keeper, or the adventure button would open the shop first.
   file(REMOVE_RECURSE "${WORK_DIR}/loss_state")
-  file(COPY "${WORK_DIR}/profile/docs" DESTINATION "${WORK_DIR}/loss_state")
+  file(MAKE_DIRECTORY "${WORK_DIR}/loss_state/docs")
+  execute_process(COMMAND "${MAKE_PROFILE}" "${WORK_DIR}/loss_state/docs" 1 Player --finished
+                          --shop-intro 3 RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "make_profile failed (${rc}): ${err}")
+  endif()
   run(loss DOCS "${WORK_DIR}/loss_state" --frames 8520 --script "${SCRIPT_DIR}/level1_loss.script")
   expect_pixels(loss/playing.png 200 200 "${day}")
   expect_pixels(loss/lost.png 120 220 "${houseMask}")

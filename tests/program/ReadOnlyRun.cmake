@@ -3,7 +3,7 @@
 # readonly, which holds for root too, unlike a folder's mode), another trip and the stop signal.
 # The way back shows the notice naming the file and the system's reason; the next start resumes
 # the battle of the first trip with every file whole.
-# Variables: PROGRAM, PROBE, BUNDLE, WORK_DIR, SCRIPT_DIR.
+# Variables: PROGRAM, PROBE, MAKE_PROFILE, BUNDLE, WORK_DIR, SCRIPT_DIR.
 include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 
 set(state "${WORK_DIR}/state")
@@ -25,9 +25,9 @@ file(GLOB strays "${docs}/userdata/*.damaged" "${docs}/userdata/*.kova-new-*")
 if(strays)
   message(FATAL_ERROR "the failed saves left ${strays}")
 endif()
-profile_field("${docs}/userdata/user1.dat" 4 level)
-if(NOT level EQUAL 1)
-  message(FATAL_ERROR "the profile holds level ${level}, not 1")
+read_profile("${docs}/userdata/user1.dat")
+if(NOT profile.level EQUAL 1)
+  message(FATAL_ERROR "the profile holds level ${profile.level}, not 1")
 endif()
 
 # The next start goes past the title into the battle of the first trip, paused, and finds no

@@ -11,20 +11,14 @@ expect_shots_differ("${shots}" cared chocolate "the chocolate showed nothing")
 expect_shots_differ("${shots}" chocolate fertilized "the fertilizer showed nothing")
 expect_shots_differ("${shots}" fertilized watered "the watering can showed nothing")
 expect_shots_differ("${shots}" watered moved "the wheelbarrow showed nothing")
-# The potted plants' records (68 bytes each) from byte 1228: the seed type, the age at byte 28,
-# the waterings at 32, the time of the last care at 44 and the count of cares at 56.
+# The fertilizer (item 19) and the chocolate (27) are stored as 1000 and the number left.
 set(details "${state}/docs/userdata/user1.dat")
-profile_field("${details}" 1224 plants)
-profile_field("${details}" 1324 sproutAge) # the second record's age
-profile_field("${details}" 892 fertilizer) # 1000 and the bags left
-profile_field("${details}" 1364 marigold) # the third record's seed type
-profile_field("${details}" 1368 marigoldGarden)
-profile_field("${details}" 1284 cares)
-profile_field("${details}" 1272 cared)
-profile_field("${details}" 1280 chocolateTime)
-profile_field("${details}" 924 chocolate) # 1000 and the chocolates left
-profile_field("${details}" 8 coins)
-set(found "${plants} ${sproutAge} ${fertilizer} ${marigold} ${marigoldGarden} ${cares} ${chocolate}")
+read_profile("${details}")
+set(found "${profile.numPottedPlants} ${profile.potted.1.age} ${profile.purchase.19}")
+string(APPEND found " ${profile.potted.2.seedType} ${profile.potted.2.garden}")
+string(APPEND found " ${profile.potted.0.careCount} ${profile.purchase.27}")
+set(cared ${profile.potted.0.caredTime})
+set(chocolateTime ${profile.potted.0.chocolateTime})
 if(NOT found STREQUAL "3 1 1002 38 1 1 1002" OR cared LESS 1767225600 OR cared GREATER 1767229200 OR
    chocolateTime LESS cared OR chocolateTime GREATER 1767229200)
   message(FATAL_ERROR "after the first day the profile holds plants, the second's age, "
@@ -32,16 +26,14 @@ if(NOT found STREQUAL "3 1 1002 38 1 1 1002" OR cared LESS 1767225600 OR cared G
                       "${found} (cared at ${cared}, fed chocolate at ${chocolateTime}), not "
                       "3 1 1002 38 1 1 1002 on 1 January")
 endif()
-set(firstDayCoins ${coins})
+set(firstDayCoins ${profile.coins})
 autoplay_next(nextday "${CMAKE_CURRENT_LIST_DIR}/walk_gardenday_next.plan" --date 2026-01-02T12:00)
 expect_shots("${WORK_DIR}/nextday" nextday sold)
 expect_shots_differ("${WORK_DIR}/nextday" nextday sold "the sale showed nothing")
-profile_field("${details}" 1260 waterings)
-profile_field("${details}" 1284 cares)
-profile_field("${details}" 1224 plants)
-profile_field("${details}" 8 coins)
-if(NOT "${plants} ${cares} ${waterings}" STREQUAL "2 1 0" OR NOT coins GREATER firstDayCoins)
-  message(FATAL_ERROR "the next day the profile holds plants, cares, waterings "
-                      "${plants} ${cares} ${waterings} and ${coins} coins, not 2 1 0 and more "
-                      "than the ${firstDayCoins} of the first day")
+read_profile("${details}")
+set(found "${profile.numPottedPlants} ${profile.potted.0.careCount} ${profile.potted.0.waterings}")
+if(NOT found STREQUAL "2 1 0" OR NOT profile.coins GREATER firstDayCoins)
+  message(FATAL_ERROR "the next day the profile holds plants, cares, waterings ${found} and "
+                      "${profile.coins} coins, not 2 1 0 and more than the ${firstDayCoins} of "
+                      "the first day")
 endif()

@@ -1,12 +1,17 @@
 # The ice level walk's replay: the code typed, the board with its six packets and nothing on
-# it, the same once its counter has passed 3000, the options dialog over it, the main menu; the
-# profile holds no record of mode 42 (nothing won) and no saved battle is left for it.
+# it, the same once its counter has passed 3000, the options dialog over it, the mini-games page
+# the game leaves to; the profile holds no record of mode 42 (nothing won) and no saved battle is
+# left for it.
 expect_shots("${shots}" code start ended options menu)
 expect_shots_differ("${shots}" ended options "the battle's menu button opened nothing")
-expect_log(walk_autoplay "expected counter 3060" "expected scene 1")
-profile_field("${state}/docs/userdata/user1.dat" 180 record) # 16 + (42 - 1) * 4
-if(NOT record EQUAL 0)
-  message(FATAL_ERROR "the profile holds the record ${record} of mode 42, not 0")
+# The wall-nut's packet, dark while it recharges at the start, lit in the ended shot: the game's
+# board counted past its recharge.
+expect_pixels(walk/start.png 26 100 "48 62 35")
+expect_pixels(walk/ended.png 26 100 "158 204 115")
+expect_quickplay_page(walk/menu.png) # its mini-games area
+read_profile("${state}/docs/userdata/user1.dat")
+if(NOT profile.record.42 EQUAL 0)
+  message(FATAL_ERROR "the profile holds the record ${profile.record.42} of mode 42, not 0")
 endif()
 file(GLOB saved "${state}/docs/userdata/game*_42.dat")
 if(saved)

@@ -5,11 +5,12 @@
 expect_shots("${shots}" pack minigames slotmachine pulled lost)
 expect_shots_differ("${shots}" slotmachine pulled "the handle's pull changed nothing")
 expect_log(walk_autoplay "the handle pulled (sun")
-set(details "${state}/docs/userdata/user1.dat")
-profile_field("${details}" 8 coins)
-profile_field("${details}" 940 pack) # the purchases from byte 816, the pack item 31
-profile_field("${details}" 84 beaten) # the challenge records from byte 16, mode 18's
-if(coins LESS 15000 OR NOT pack EQUAL 1 OR NOT beaten EQUAL 0)
-  message(FATAL_ERROR "the profile holds ${coins} coins, pack count ${pack} and slot-machine "
-                      "wins ${beaten}, not 15000 or more, 1 and 0")
+# The game-over dialog over the dozi: its paper, the two green lamps of its top, its button.
+expect_pixels(walk/lost.png 170 200 "43 33 25" 192 98 "76 166 51" 285 98 "76 166 51"
+              192 224 "125 130 122")
+read_profile("${state}/docs/userdata/user1.dat")
+if(profile.coins LESS 15000 OR NOT profile.purchase.31 EQUAL 1 OR NOT profile.record.18 EQUAL 0)
+  message(FATAL_ERROR "the profile holds ${profile.coins} coins, pack count "
+                      "${profile.purchase.31} and slot-machine wins ${profile.record.18}, not "
+                      "15000 or more, 1 and 0")
 endif()

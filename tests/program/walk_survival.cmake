@@ -3,11 +3,5 @@
 # day survival's five flags (its goal: the mode beaten) and its adventure level untouched.
 expect_shots("${shots}" code start award won again)
 expect_shots_differ("${shots}" award won "the trophy was not taken")
-profile_field("${state}/docs/userdata/user1.dat" 16 flags)
-if(NOT flags EQUAL 5)
-  message(FATAL_ERROR "the profile holds ${flags} flags of day survival, not 5")
-endif()
-profile_field("${state}/docs/userdata/user1.dat" 4 level)
-if(NOT level EQUAL 30)
-  message(FATAL_ERROR "the profile holds level ${level} after survival, not 30")
-endif()
+expect_quickplay_page(walk/again.png)
+expect_mode_record("${state}/docs/userdata/user1.dat" 1 5 30) # day survival's five flags

@@ -8,20 +8,11 @@ expect_shots_differ("${shots}" garden watered "the watering can showed nothing")
 expect_shots_differ("${shots}" watered fertilized "the fertilizer showed nothing")
 expect_shots_differ("${shots}" fertilized sold "the sale showed nothing")
 expect_shots_differ("${shots}" sold moved "the wheelbarrow showed nothing")
-# The count of potted plants follows the purchases (byte 816, 80 items), the 20 play states
-# and two reserved fields; the plants' records (68 bytes each) follow it: the seed type, the
-# garden, the spot's column and row, and the age at byte 28. The fertilizer (item 19) is
-# stored as 1000 and the bags left.
-set(details "${state}/docs/userdata/user1.dat")
-profile_field("${details}" 1224 plants)
-profile_field("${details}" 1228 seed)
-profile_field("${details}" 1232 garden)
-profile_field("${details}" 1236 column)
-profile_field("${details}" 1240 row)
-profile_field("${details}" 1256 age)
-profile_field("${details}" 892 fertilizer)
-profile_field("${details}" 8 coins)
-set(found "${plants} ${seed} ${garden} ${column} ${row} ${age} ${fertilizer} ${coins}")
+# The fertilizer (item 19) is stored as 1000 and the bags left.
+read_profile("${state}/docs/userdata/user1.dat")
+set(found "${profile.numPottedPlants} ${profile.potted.0.seedType} ${profile.potted.0.garden}")
+string(APPEND found " ${profile.potted.0.spotX} ${profile.potted.0.spotY} ${profile.potted.0.age}")
+string(APPEND found " ${profile.purchase.19} ${profile.coins}")
 set(wanted "1 1 1 0 0 1 1004 156")
 if(NOT found STREQUAL wanted)
   message(FATAL_ERROR "the profile holds plants, seed, garden, spot, age, fertilizer, coins "

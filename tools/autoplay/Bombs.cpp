@@ -12,9 +12,8 @@ namespace Autoplay {
 
 namespace {
 
-// A cherry bomb's blast, as the plant sets it off: its radius around the plant's middle, one
-// row above and below.
-constexpr int kCherryRadius = 115;
+// A cherry bomb's blast, as the plant sets it off: around the plant's middle, one row above and
+// below.
 constexpr int kPlantSize = 80;
 // The blasts reach every zombie but the hypnotised and the dying.
 constexpr unsigned kBlastFlags =
@@ -32,7 +31,7 @@ bool Reaches(Board* board, SeedType seed, int column, int row, Zombie* zombie)
         return false;
     const int cx = board->GridToPixelX(column, row) + kPlantSize / 2;
     const int cy = board->GridToPixelY(column, row) + kPlantSize / 2;
-    return GetCircleRectOverlap(cx, cy, kCherryRadius, zombie->GetZombieRect());
+    return GetCircleRectOverlap(cx, cy, Plant::kCherryBombRadius, zombie->GetZombieRect());
 }
 
 } // namespace

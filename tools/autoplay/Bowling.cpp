@@ -18,8 +18,6 @@ namespace Autoplay {
 
 namespace {
 
-// How far an explode-o-nut's blast reaches (board units, and a row up and down).
-constexpr float kBlastRadius = 90.0f;
 // The hits a crowd must be worth before an explode-o-nut or a giant wall-nut goes at it while
 // a wall-nut would do.
 constexpr int kCrowdHits = 3;
@@ -91,7 +89,7 @@ Aim CrowdToBlast(const std::vector<const Zombie*>& zombies)
         int hits = 0;
         for (const Zombie* z : zombies)
             if (std::abs(z->mRow - front->mRow) <= 1 &&
-                std::abs(z->mPosX - front->mPosX) <= kBlastRadius)
+                std::abs(z->mPosX - front->mPosX) <= float(Plant::kExplodeONutRadius))
                 hits += HitsNeeded(*z);
         if (hits > best.hits)
             best = {front, hits};

@@ -5,28 +5,21 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/minigames/Challenge.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/GridItem.h"
 #include "game/objects/SeedBank.h"
+#include "game/zombies/Zombie.h"
 #include "tools/autoplay/Autoplayer.h"
 
 namespace Autoplay {
-
-// Fishgrave: a brain's price, how many lie in the tank at most, a snorkel zombie's health
-// below which it looks for one, and the tank's part that takes a brain (board units).
-constexpr int kBrainSun = 5;
-constexpr int kMaxBrains = 3;
-constexpr int kHungryHealth = 151;
-constexpr int kTankMargin = 80;
-constexpr int kTankTop = 90;
-constexpr int kTankBottom = 430;
 
 bool Autoplayer::FeedZombies()
 {
     Board* board = gTurvApp->mBoard;
     if (!mPlan.feed || gTurvApp->mGameMode != GAMEMODE_CHALLENGE_FISHGRAVE ||
         board->HasLevelAwardDropped() || board->mCursorObject->mCursorType != CURSOR_TYPE_NORMAL ||
-        !board->CanTakeSunMoney(kBrainSun))
+        !board->CanTakeSunMoney(Challenge::kBrainPrice))
         return false;
     int brains = 0;
     GridItem* item = nullptr;
@@ -36,18 +29,21 @@ bool Autoplayer::FeedZombies()
     Zombie* hungriest = nullptr;
     Zombie* zombie = nullptr;
     while (board->IterateZombies(zombie)) {
-        if (zombie->mDead || zombie->IsDeadOrDying() || zombie->mBodyHealth >= kHungryHealth)
+        if (zombie->mDead || zombie->IsDeadOrDying() ||
+            zombie->mBodyHealth >= Zombie::kFishgraveHungryHealth)
             continue;
         ++hungry;
         if (hungriest == nullptr || zombie->mBodyHealth < hungriest->mBodyHealth)
             hungriest = zombie;
     }
-    if (brains >= kMaxBrains || hungry <= brains)
+    if (brains >= Challenge::kMaxBrains || hungry <= brains)
         return false;
     // At its mouth, where a zombie bites a brain.
     const int bx =
-        std::clamp(int(hungriest->mPosX) + 50, kTankMargin, Kova::WIDE_BOARD_WIDTH - kTankMargin);
-    const int by = std::clamp(int(hungriest->mPosY) + 40, kTankTop, kTankBottom);
+        std::clamp(int(hungriest->mPosX) + Zombie::kFishgraveMouthX, Challenge::kBrainTankMarginX,
+                   Kova::WIDE_BOARD_WIDTH - Challenge::kBrainTankMarginX);
+    const int by = std::clamp(int(hungriest->mPosY) + Zombie::kFishgraveMouthY,
+                              Challenge::kBrainTankTop, Challenge::kBrainTankBottom);
     const int x = Kova::Scale(bx), y = Kova::Scale(by);
     if (board->CoinHitTest(x, y) != nullptr)
         return false; // a sun over the spot is taken first

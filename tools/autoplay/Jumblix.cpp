@@ -54,7 +54,8 @@ bool Autoplayer::SwapPlants(Planting& p)
     rules->LoadJumblixBoardState(&field);
     int column = p.column, row = p.row, toColumn = p.toColumn, toRow = p.toRow;
     if (toColumn < 0) {
-        constexpr int kColumns = 8, kRows = 5;
+        constexpr int kColumns = Challenge::kJumblixFieldColumns;
+        constexpr int kRows = Challenge::kJumblixFieldRows;
         for (int r = 0; r < kRows && toColumn < 0; ++r) {
             for (int c = 0; c < kColumns && toColumn < 0; ++c) {
                 if (c + 1 < kColumns && rules->JumblixIsValidMove(c, r, c + 1, r, &field))
@@ -106,8 +107,9 @@ bool Autoplayer::TwistSquare(Planting& p)
     Challenge* rules = board->mChallenge;
     Challenge::JumblixBoardState field;
     rules->LoadJumblixBoardState(&field);
-    // The squares a turn takes: their top left cells.
-    constexpr int kColumns = 7, kRows = 4;
+    // The squares a turn takes: their top left cells, a column and a row short of the field's.
+    constexpr int kColumns = Challenge::kJumblixFieldColumns - 1;
+    constexpr int kRows = Challenge::kJumblixFieldRows - 1;
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             Challenge::JumblixBoardState turned = field;

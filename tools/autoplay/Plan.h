@@ -3,7 +3,7 @@
 // The plan: one statement a line, '#' starts a comment.
 //   level N             the adventure level the profile has reached; the board must show it
 //   mode M              in place of a level: the game mode M, which the walk starts (through
-//                       the developer level dialog), played as a level is
+//                       the developer level dialog: code M below), played as a level is
 //   limit FRAMES        the frame limit of the run (default 40000)
 //   pick SEED...        the packets taken in the seed chooser, in order (levels with a chooser)
 //   plant SEED COL ROW  plant once: as soon as sun money, recharge and the cell allow it
@@ -82,11 +82,17 @@
 // The menus are state-driven too: the title is tapped once it asks for it (not before frame 1200,
 // as the loading time varies), the main menu once it has stood still a moment.
 // The walk, for the menus, dialogs and the shop: statements taken one at a time, in order, once
-// the title is tapped (a plan with a walk and no level ends with its last statement):
+// the title is tapped (a plan with a walk and no level ends with its last statement). A dialog D
+// is its number or the game's name (DIALOG_OPTIONS...), a scene the same (SCENE_PLAYING...), a
+// dialog's button ID its number or ID_YES, ID_NO, ID_OK, ID_CANCEL:
+//   code M              the road into game mode M: the main menu's adventure button (a profile
+//                       past the first levels plays at once), the developer level dialog opened
+//                       on the dozi by its key and its field cleared, the code CM typed
+//                       (code.png), sent, and mode M expected
 //   tap menu ID         the main menu's button ID (0.. its table, 112 shop, 114 almanac, 115/116
 //                       more games and back), once no dialog stands over the menu and the menu
 //                       and the button have stood still a moment
-//   tap dialog D ID     the button ID (1000 yes or OK, 1001 no or cancel, or a dialog's own) of
+//   tap dialog D ID     the button ID (ID_YES or ID_OK, ID_NO or ID_CANCEL, or a dialog's own) of
 //                       the open dialog D, once it has stood still a moment
 //   tap row D N         row N of the open dialog D's list (the profile list's create row too)
 //   tap item ITEM       the shop's item ITEM (a store item number), turning its pages forward

@@ -5,7 +5,10 @@
 #include <iterator>
 #include <sstream>
 
+#include "framework/widgets/Dialog.h"
+#include "game/app/DialogIds.h"
 #include "game/app/PlayerInfo.h"
+#include "game/app/TurvApp.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/SeedBank.h"
 #include "tools/autoplay/Plan.h"
@@ -20,6 +23,107 @@ constexpr const char* kZombieSeedNames[] = {
     "ZOMBIE_SCREEN_DOOR", "ZOMBIE_FROSTCART",  "ZOMBIE_POGO",
     "ZOMBIE_DANCING",     "ZOMBIE_GARGANTUAR", "ZOMBIE_IMP"};
 static_assert(SEED_ZOMBIE_NORMAL + std::size(kZombieSeedNames) - 1 == SEED_ZOMBIE_IMP);
+
+// The game's names of its dialogs, scenes and dialog buttons, which a plan may use in place of
+// their numbers.
+struct NamedId {
+    const char* name;
+    int id;
+};
+// clang-format off
+#define AUTOPLAY_NAMED(x) NamedId{#x, x}
+// clang-format on
+constexpr NamedId kDialogNames[] = {
+    AUTOPLAY_NAMED(DIALOG_OPTIONS),
+    AUTOPLAY_NAMED(DIALOG_ALMANAC),
+    AUTOPLAY_NAMED(DIALOG_STORE),
+    AUTOPLAY_NAMED(DIALOG_QUIT),
+    AUTOPLAY_NAMED(DIALOG_NOT_RECOMMENDED),
+    AUTOPLAY_NAMED(DIALOG_GAME_OVER),
+    AUTOPLAY_NAMED(DIALOG_PAUSE),
+    AUTOPLAY_NAMED(DIALOG_LEAVE_LEVEL),
+    AUTOPLAY_NAMED(DIALOG_RESTART_LEVEL),
+    AUTOPLAY_NAMED(DIALOG_NOT_ENOUGH_MONEY),
+    AUTOPLAY_NAMED(DIALOG_MORE_SLOTS),
+    AUTOPLAY_NAMED(DIALOG_REPICK_WARNING),
+    AUTOPLAY_NAMED(DIALOG_PROFILES),
+    AUTOPLAY_NAMED(DIALOG_NEW_PROFILE),
+    AUTOPLAY_NAMED(DIALOG_DELETE_PROFILE),
+    AUTOPLAY_NAMED(DIALOG_RENAME_PROFILE),
+    AUTOPLAY_NAMED(DIALOG_NEW_PROFILE_NAME_ERROR),
+    AUTOPLAY_NAMED(DIALOG_RENAME_PROFILE_NAME_ERROR),
+    AUTOPLAY_NAMED(DIALOG_DEVELOPER_LEVEL),
+    AUTOPLAY_NAMED(DIALOG_DEVELOPER_LEVEL_ERROR),
+    AUTOPLAY_NAMED(DIALOG_CONTINUE),
+    AUTOPLAY_NAMED(DIALOG_START_OVER),
+    AUTOPLAY_NAMED(DIALOG_TREE_OF_WISDOM),
+    AUTOPLAY_NAMED(DIALOG_ZEN_PLANT_SALE),
+    AUTOPLAY_NAMED(DIALOG_MESSAGE_BOX),
+    AUTOPLAY_NAMED(DIALOG_IMITATER),
+    AUTOPLAY_NAMED(DIALOG_SEED_SLOT_OFFER),
+    AUTOPLAY_NAMED(DIALOG_ZEN_GARDEN_LOCKED),
+    AUTOPLAY_NAMED(DIALOG_PURCHASE),
+    AUTOPLAY_NAMED(DIALOG_DAMAGED_FILES),
+};
+constexpr NamedId kSceneNames[] = {
+    AUTOPLAY_NAMED(SCENE_LOADING),     AUTOPLAY_NAMED(SCENE_MENU),
+    AUTOPLAY_NAMED(SCENE_LEVEL_INTRO), AUTOPLAY_NAMED(SCENE_PLAYING),
+    AUTOPLAY_NAMED(SCENE_ZOMBIES_WON), AUTOPLAY_NAMED(SCENE_AWARD),
+    AUTOPLAY_NAMED(SCENE_CREDIT),      AUTOPLAY_NAMED(SCENE_CHALLENGE),
+};
+#undef AUTOPLAY_NAMED
+constexpr NamedId kDialogButtonNames[] = {
+    {"ID_YES", Kova::Dialog::ID_YES},
+    {"ID_NO", Kova::Dialog::ID_NO},
+    {"ID_OK", Kova::Dialog::ID_OK},
+    {"ID_CANCEL", Kova::Dialog::ID_CANCEL},
+};
+
+// The next word of in as a number, or as a name of the table; false when it is neither.
+template<size_t N> bool ReadId(std::istringstream& in, const NamedId (&table)[N], int& out)
+{
+    std::string word;
+    if (!(in >> word))
+        return false;
+    const char* end = word.data() + word.size();
+    if (std::from_chars(word.data(), end, out).ptr == end)
+        return true;
+    for (const NamedId& named : table) {
+        if (word == named.name) {
+            out = named.id;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The walk's road into the game mode mode: the adventure started from the main menu's first
+// button (a profile past the first levels plays it at once), the developer level dialog opened
+// on the dozi by its key and its field cleared, the mode's code typed (code.png) and sent.
+static void AddCodeSteps(Plan& plan, int mode)
+{
+    auto step = [&](WalkStep::Kind kind, int a, const std::string& text, int value = 0) {
+        WalkStep w;
+        w.kind = kind;
+        w.a = a;
+        w.text = text;
+        w.value = value;
+        plan.walk.push_back(w);
+    };
+    // The road's wait and its field's length, as the walks have always given them.
+    constexpr int kBoardSettleFrames = 30;
+    constexpr int kCodeFieldKeys = 12;
+    step(WalkStep::TapMenu, 0, "");
+    step(WalkStep::Expect, 0, "scene", SCENE_PLAYING);
+    step(WalkStep::Wait, kBoardSettleFrames, "");
+    step(WalkStep::Type, 1, "l");
+    step(WalkStep::Expect, 0, "dialog", DIALOG_DEVELOPER_LEVEL);
+    step(WalkStep::Key, kCodeFieldKeys, "backspace");
+    step(WalkStep::Type, 1, "C" + std::to_string(mode));
+    step(WalkStep::Shot, 0, "code");
+    step(WalkStep::Key, 1, "return");
+    step(WalkStep::Expect, 0, "mode", mode);
+}
 
 SeedType SeedByName(const std::string& name)
 {
@@ -124,6 +228,11 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
         } else if (word == "mode") {
             if (!(in >> plan.mode) || plan.mode < 0)
                 return fail("mode takes a game mode");
+        } else if (word == "code") {
+            int mode = 0;
+            if (!(in >> mode) || mode < 0 || mode >= NUM_GAME_MODES)
+                return fail("code takes a game mode");
+            AddCodeSteps(plan, mode);
         } else if (word == "limit") {
             if (!(in >> plan.limit) || plan.limit < 1)
                 return fail("limit takes a frame count");
@@ -327,9 +436,10 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             in >> what;
             if (what == "menu" && in >> w.a)
                 w.kind = WalkStep::TapMenu;
-            else if (what == "dialog" && in >> w.a >> w.b)
+            else if (what == "dialog" && ReadId(in, kDialogNames, w.a) &&
+                     ReadId(in, kDialogButtonNames, w.b))
                 w.kind = WalkStep::TapDialog;
-            else if (what == "row" && in >> w.a >> w.b)
+            else if (what == "row" && ReadId(in, kDialogNames, w.a) && in >> w.b)
                 w.kind = WalkStep::TapRow;
             else if (what == "item" && in >> w.a)
                 w.kind = WalkStep::TapItem;
@@ -394,9 +504,12 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 if (!(in >> name))
                     return fail("expect profile takes a name");
                 w.text = "profile " + name;
-            } else if (w.text == "coins" || w.text == "dialog" || w.text == "nodialog" ||
-                       w.text == "page" || w.text == "plant" || w.text == "zombie" ||
-                       w.text == "purchase" || w.text == "profiles" || w.text == "scene" ||
+            } else if (w.text == "dialog" || w.text == "nodialog" || w.text == "scene") {
+                if (!(w.text == "scene" ? ReadId(in, kSceneNames, w.value)
+                                        : ReadId(in, kDialogNames, w.value)))
+                    return fail("expect " + w.text + " takes a number or the game's name");
+            } else if (w.text == "coins" || w.text == "page" || w.text == "plant" ||
+                       w.text == "zombie" || w.text == "purchase" || w.text == "profiles" ||
                        w.text == "mode" || w.text == "need" || w.text == "counter") {
                 if (!(in >> w.value))
                     return fail("expect " + w.text + " takes a number");

@@ -78,8 +78,18 @@ void Autoplayer::Decide(int frame)
         DecidePlaying(frame);
         return;
     }
-    // Quick play has no award screen: a won round goes on to the next round's seed chooser.
+    // Quick play has no award screen: a won round goes on to the next round's seed chooser, or
+    // to the quick-play page, which is shot once it has faded in and stood as long as an award
+    // screen would.
     if (mWonShot && (app->mGameScene == SCENE_LEVEL_INTRO || app->mGameScene == SCENE_MENU)) {
+        if (GameSelector* menu = app->mGameSelector;
+            app->mGameScene == SCENE_MENU && menu != nullptr) {
+            if (mAwardScreenSeen < 0)
+                mAwardScreenSeen = frame;
+            if (frame - mAwardScreenSeen < kAwardScreenFrames || menu->mSlideCounter != 0 ||
+                menu->InTransition())
+                return;
+        }
         Shot("again.png");
         Finish();
         return;

@@ -15,8 +15,6 @@
 
 namespace Autoplay {
 
-// What a pull of the slot machine's handle costs.
-constexpr int kSlotPullSun = 25;
 // The slot machine: how much zombie health a shooter and a wall-nut are reckoned to answer.
 constexpr int kSlotShooterAnswers = 300;
 constexpr int kSlotWallAnswers = 1000;
@@ -44,7 +42,7 @@ bool Autoplayer::TapHandle()
     Board* board = gTurvApp->mBoard;
     Challenge* rules = board->mChallenge;
     if (rules == nullptr || rules->mChallengeState != STATECHALLENGE_NORMAL ||
-        board->mSunMoney < kSlotPullSun || board->mLevelAwardSpawned)
+        board->mSunMoney < Challenge::kSlotPullPrice || board->mLevelAwardSpawned)
         return false;
     const Kova::TRect<int> handle = rules->SlotMachineGetHandleRect();
     const Kova::TPoint<int> at =

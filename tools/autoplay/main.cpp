@@ -13,8 +13,8 @@
 // message when the zombies win, the plan cannot be followed, or the frame limit comes first; 2
 // on a bad plan.
 // Screenshots always written: start.png (the board before the first plant), award.png (the award
-// on the dozi), won.png (the award taken), awardscreen.png (again.png in quick play, the next
-// round's start); failed.png when the level is lost, with the plants and zombies of that moment
+// on the dozi), won.png (the award taken), awardscreen.png (again.png in quick play: the
+// quick-play page at rest, or the next round's start); failed.png when the level is lost, with the plants and zombies of that moment
 // on the error stream.
 #include <cstdio>
 #include <string>
