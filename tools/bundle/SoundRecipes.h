@@ -17,6 +17,8 @@ Recipe Splat(double pitch, double length, double spray);
 Recipe Explosion(double size, double brightness);
 // Throws and shots: a pop and a whoosh through a rising band.
 Recipe Whoosh(double from, double to, double length, float pop);
+// A kernel flung and popping `gap` seconds later.
+Recipe KernelPop(double pitch, double gap);
 // Zombie groans: a low voiced sweep through vowels, each variation with its own.
 Recipe Groan(int v);
 // Screams: a voice high up, falling away.

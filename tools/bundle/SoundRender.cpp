@@ -66,6 +66,14 @@ double Sweep(double from, double to, double x)
     return from * std::pow(to / from, x);
 }
 
+// 0 at both ends, 1 at `at`, smooth in between: the course of a pitch that rises and falls.
+double Hump(double x, double at)
+{
+    at = std::clamp(at, 0.01, 0.99);
+    return x < at ? 0.5 - 0.5 * std::cos(kPi * x / at)
+                  : 0.5 + 0.5 * std::cos(kPi * (x - at) / (1 - at));
+}
+
 double Envelope(const Layer& l, double t)
 {
     double e = l.attack > 0 ? std::min(1.0, t / l.attack) : 1.0;
@@ -151,6 +159,7 @@ void Render(const Layer& l, Rng& rng, std::vector<float>& out)
     Svf filter, f1, f2, f3;
     double phase = 0;
     double grain = 0, tilt = 0;
+    bool oddPulse = false;
     static constexpr double kPartials[4][5] = {{1, 2.0, 2.76, 4.07, 5.4},
                                                {1, 1.47, 2.09, 2.56, 3.6},
                                                {1, 2.32, 4.25, 6.63, 9.1},
@@ -161,6 +170,9 @@ void Render(const Layer& l, Rng& rng, std::vector<float>& out)
         const double t = double(i) / kRate;
         const double x = n > 1 ? double(i) / double(n - 1) : 0;
         double f = Sweep(l.f0, l.f1, x);
+        const double hump = l.arc != 0 ? Hump(x, l.arcAt) : 0;
+        if (l.arc != 0)
+            f *= std::pow(2.0, l.arc * hump / 12);
         if (l.vibDepth > 0)
             f *= 1 + l.vibDepth * std::sin(2 * kPi * l.vibRate * t);
         double v = 0;
@@ -178,8 +190,14 @@ void Render(const Layer& l, Rng& rng, std::vector<float>& out)
             // A glottal buzz with a breath of noise, through formants that glide from vowel to
             // vowel.
             tilt += 0.25 * (WaveValue(Wave::Saw, phase) - tilt); // the throat's softening
-            const double src = tilt + 0.04 * rng.Next();
+            // A voice swells as it rises.
+            const double src =
+                (tilt * (oddPulse ? 1 - l.rough : 1) + 0.04 * rng.Next()) * (0.7 + 0.3 * hump);
             phase += 2 * kPi * f * (1 + 0.004 * rng.Next()) / kRate;
+            if (phase >= 2 * kPi) {
+                phase -= 2 * kPi;
+                oddPulse = !oddPulse;
+            }
             const double pos = x * double(vowelCount - 1);
             const size_t k = std::min(size_t(pos), vowelCount - 1);
             const double w = pos - double(k);

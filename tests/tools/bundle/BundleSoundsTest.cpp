@@ -146,6 +146,30 @@ TEST_F(BundleSoundsTest, NoTwoNamesSoundAlikeWhileFamiliesStayClose)
     }
 }
 
+TEST_F(BundleSoundsTest, FamilyMembersDifferByMoreThanLength)
+{
+    // Zombies' voices, shots and explosions: each member its own voice or timbre, however long.
+    const std::vector<std::vector<std::string>> families = {
+        {"SOUND_GROAN", "SOUND_GROAN2", "SOUND_GROAN3", "SOUND_GROAN4", "SOUND_GROAN5",
+         "SOUND_GROAN6", "SOUND_LOWGROAN", "SOUND_LOWGROAN2"},
+        {"SOUND_THROW", "SOUND_THROW2", "SOUND_FIREPEA", "SOUND_KERNELPULT", "SOUND_KERNELPULT2",
+         "SOUND_RVTHROW", "SOUND_COBLAUNCH"},
+        {"SOUND_EXPLOSION", "SOUND_CHERRYBOMB", "SOUND_POTATO_MINE", "SOUND_DOOMSHROOM",
+         "SOUND_BOSSEXPLOSION"}};
+    std::map<std::string, const BundleSound*> byName;
+    for (const BundleSound& s : sSounds)
+        byName[s.name] = &s;
+    for (const auto& family : families)
+        for (size_t i = 0; i < family.size(); ++i)
+            for (size_t j = i + 1; j < family.size(); ++j) {
+                ASSERT_TRUE(byName.count(family[i]) && byName.count(family[j]));
+                EXPECT_GE(soundtest::Distance(byName[family[i]]->print,
+                                              byName[family[j]]->print, false),
+                          kAudiblyDifferent)
+                    << family[i] << " and " << family[j] << " differ only in length";
+            }
+}
+
 TEST_F(BundleSoundsTest, LevelsLengthsEndsAndSeams)
 {
     for (const BundleSound& s : sSounds) {
