@@ -142,12 +142,17 @@ std::vector<float> Perform(const SongScore& score)
                 size_t(score.echoBeats * double(barFrames) / double(score.beatsPerBar)),
                 kEchoFeedback, kEchoRepeats);
     float peak = 0;
+    double energy = 0;
     for (size_t i = 0; i < mix.size(); ++i) {
         mix[i] += melody[i];
         peak = std::max(peak, std::abs(mix[i]));
+        energy += double(mix[i]) * mix[i];
     }
+    // As loud as the others where the peak allows, so a change of screen keeps the level.
+    const double rms = std::sqrt(energy / double(std::max<size_t>(1, mix.size())));
+    const float gain = peak > 0 ? std::min(kSongPeak / peak, float(kSongLoudness / rms)) : 1.0f;
     for (float& v : mix)
-        v *= peak > 0 ? kSongPeak / peak : 1.0f;
+        v *= gain;
     return mix;
 }
 

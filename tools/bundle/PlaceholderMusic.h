@@ -12,8 +12,9 @@ namespace Bundle {
 constexpr double kSongRate = 22050;
 // Silence before the loop that only the first play-through sounds (trimmed at every seam).
 constexpr int32_t kSongLeadInFrames = 100;
-// The peak every song is mixed to.
+// The highest peak a song is mixed to, and the loudness (RMS) it is held to where its peak allows.
 constexpr float kSongPeak = 0.7f;
+constexpr double kSongLoudness = 0.12;
 
 // The song files the game reads, by name, in bundle order.
 std::vector<std::string> PlaceholderSongFiles();

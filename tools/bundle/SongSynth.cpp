@@ -1,5 +1,6 @@
-// Notes are read from a table rather than summed from sines so that a minute of song for twelve
-// tunes costs the build well under a second; envelopes step by multiplication for the same reason.
+// Notes are read from a table rather than summed from sines, and envelopes step by
+// multiplication, so that a minute of song for each of twelve tunes costs the build seconds at
+// most, even sanitized.
 #include "tools/bundle/SongSynth.h"
 
 #include <algorithm>
