@@ -1,203 +1,159 @@
-// Placeholder songs: a melody and a bass line per tune, synthesised note by note and written as
-// IMA4 CAF files with a packet table, so that the player trims their lead-in and padding at the
-// loop seam.
+// The arranger: each bar of a score becomes a chord held under it, a bass line and a melody
+// carried onto the bar's chord root (so a motif moves with the harmony), a drum bar, and where
+// the section asks for one an arpeggio. Everything is mixed into a loop in which tails wrap
+// around, so the last bar sounds on into the first and the seam is as smooth as any bar line.
 #include "tools/bundle/PlaceholderMusic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <numbers>
 
 #include "framework/util/Common.h"
 #include "platform/audio/StreamFormat.h"
+#include "tools/bundle/SongScores.h"
+#include "tools/bundle/SongSynth.h"
 #include "tools/writers/SoundWriter.h"
 
 namespace Bundle {
 namespace {
 
-constexpr double kSongRate = 22050;
-// Silence before the loop that only the first play-through sounds (trimmed at every seam).
-constexpr int32_t kLeadInFrames = 100;
+constexpr float kLeadLevel = 0.28f, kChordLevel = 0.07f, kBassLevel = 0.3f, kArpeggioLevel = 0.1f;
+constexpr float kKickLevel = 0.45f, kSnareLevel = 0.25f, kHatLevel = 0.08f, kTomLevel = 0.3f;
+constexpr float kSoftHit = 0.5f;
+constexpr float kEchoFeedback = 0.35f;
+constexpr int kEchoRepeats = 3;
+constexpr double kChordGate = 1.0, kBassGate = 0.9;
 
-using Scale = int[7];
-constexpr Scale kMajor = {0, 2, 4, 5, 7, 9, 11};
-constexpr Scale kMinor = {0, 2, 3, 5, 7, 8, 10};
-constexpr Scale kMixolydian = {0, 2, 4, 5, 7, 9, 10};
-constexpr Scale kPentatonic = {0, 2, 4, 7, 9, 12, 14};
-constexpr Scale kWholeTone = {0, 2, 4, 6, 8, 10, 12};
-constexpr Scale kDiminished = {0, 1, 3, 4, 6, 7, 9};
-
-// Patterns have one character per eighth note: a scale degree '0'..'9', '-' holding the note
-// before, '.' a rest. The bass repeats its own pattern two octaves below the root.
-struct Tune {
-    const char* file;
-    double bpm;
-    int root; // MIDI note of degree 0
-    const int* scale;
-    float harmonics[6];
-    double decay;   // seconds for a note to fall to a third
-    double vibrato; // relative depth at 5 Hz
-    const char* melody;
-    const char* bass;
-};
-
-const Tune kTunes[] = {
-    {"day.caf",
-     132,
-     72,
-     kMajor,
-     {1, .4f, .2f, .1f},
-     .25,
-     0,
-     "0.2.4.2.5.4.2.0.1.3.5.3.6.5.4...",
-     "0...4...0...4...3...4...0...4..."},
-    {"night.caf",
-     84,
-     62,
-     kMinor,
-     {1, .1f},
-     .6,
-     0,
-     "4---2---0---2---4-5-4-2-1---0---",
-     "0.......5.......3.......4......."},
-    {"pool.caf",
-     110,
-     67,
-     kMajor,
-     {1, 0, .3f},
-     .3,
-     .01,
-     "02470247135713572469246924680...",
-     "0...0...3...3...1...1...4...4..."},
-    {"fog.caf",
-     72,
-     57,
-     kWholeTone,
-     {1, .2f, 0, .2f},
-     1.0,
-     0,
-     "0-----3-----1-----4-----2---....",
-     "0...............2..............."},
-    {"roof.caf",
-     150,
-     65,
-     kMixolydian,
-     {1, 0, .33f, 0, .2f},
-     .08,
-     0,
-     "0.0.4.0.6.5.4.2.0.0.4.0.7.6.5.4.",
-     "0.0.0.0.3.3.3.3.4.4.4.4.0.0.0.0."},
-    {"chooseyourseeds.caf",
-     100,
-     69,
-     kMajor,
-     {1, .5f, .25f},
-     .3,
-     0,
-     "0..2..4..2..5..4..2..0..1..3..5..0..",
-     "0.....4.....0.....4.....3.....4....."},
-    {"vevudiroz.caf",
-     120,
-     64,
-     kMajor,
-     {1, .6f, .4f, .3f, .2f},
-     .12,
-     0,
-     "0.4.7.4.5.9.7.4.0.4.7.4.8.7.5.2.",
-     "0.4.0.4.3.5.3.5.0.4.0.4.1.4.1.4."},
-    {"cerebrawl.caf",
-     96,
-     60,
-     kDiminished,
-     {1, .2f, .4f},
-     .2,
-     0,
-     "0.1.2.1.3.2.1.0.4.3.2.1.0...6.5.",
-     "0...0...1...1...2...2...0...0..."},
-    {"loonboon.caf",
-     168,
-     74,
-     kPentatonic,
-     {1, .3f},
-     .1,
-     0,
-     "01234321234543213456543201.0.0..",
-     "0.3.0.3.1.4.1.4.2.3.2.3.0.3.0..."},
-    {"conveyor.caf",
-     140,
-     69,
-     kMinor,
-     {1, 0, .33f, 0, .2f, 0},
-     .1,
-     0,
-     "0.0.0.2.3.3.3.4.0.0.0.2.5.4.3.2.",
-     "0000222233331111000022223333444."},
-    {"boss.caf",
-     156,
-     50,
-     kMinor,
-     {1, .5f, .33f, .25f, .2f},
-     .15,
-     0,
-     "0.0.1.0.2.1.0.6.0.0.1.0.3.2.1.0.",
-     "0000000033333333444444440000000."},
-    {"zengarden.caf",
-     66,
-     67,
-     kPentatonic,
-     {1, .05f},
-     1.2,
-     .004,
-     "0--2--4--2--3--2--1--0--",
-     "0...........3..........."},
-};
-
-// Adds one note of `steps` steps from step `first` to the mono samples.
-void AddNote(std::vector<float>& out, const Tune& tune, int degree, int octaveShift, size_t first,
-             size_t steps, size_t stepFrames, float amplitude)
+// The MIDI note `steps` scale steps above `base`'s tonic.
+double Pitch(const SongScore& score, int base, int steps)
 {
-    const int midi = tune.root + 12 * octaveShift + tune.scale[degree % 7] + 12 * (degree / 7);
-    const double frequency = 440.0 * std::pow(2.0, (midi - 69) / 12.0);
-    const size_t start = first * stepFrames, frames = steps * stepFrames;
-    const double attack = 0.005 * kSongRate, release = 0.01 * kSongRate;
-    double phase = 0;
-    for (size_t i = 0; i < frames && start + i < out.size(); ++i) {
-        const double t = double(i) / kSongRate;
-        double envelope = std::exp(-t / tune.decay);
-        if (i < attack)
-            envelope *= i / attack;
-        if (frames - i < release)
-            envelope *= (frames - i) / release; // every note ends at rest: no click anywhere
-        double v = 0;
-        for (int h = 0; h < 6; ++h)
-            v += tune.harmonics[h] * std::sin((h + 1) * phase);
-        out[start + i] += float(amplitude * envelope * v);
-        const double f = frequency * (1 + tune.vibrato * std::sin(2 * std::numbers::pi * 5 * t));
-        phase += 2 * std::numbers::pi * f / kSongRate;
-    }
+    const int octave = steps >= 0 ? steps / 7 : -((6 - steps) / 7);
+    return base + 12 * octave + score.scale[steps - 7 * octave];
 }
 
-void AddPattern(std::vector<float>& out, const Tune& tune, const char* pattern, int octaveShift,
-                size_t steps, size_t stepFrames, float amplitude)
+struct Bar {
+    const SongScore& score;
+    size_t start;      // first frame
+    size_t stepFrames; // frames per pattern character
+};
+
+// Plays a melodic pattern over a bar, `root` scale steps above `base`'s tonic.
+void PlayPattern(std::vector<float>& out, SongVoice& voice, const Bar& bar,
+                 const char* pattern, int base, int root, double gate, float level)
 {
-    const size_t length = std::strlen(pattern);
-    for (size_t s = 0; s < steps; ++s) {
-        const char c = pattern[s % length];
+    const size_t length = pattern ? std::strlen(pattern) : 0;
+    if (length == 0)
+        return;
+    const int steps = bar.score.stepsPerBar;
+    for (int s = 0; s < steps; ++s) {
+        const char c = pattern[size_t(s) % length];
         if (c < '0' || c > '9')
             continue;
-        size_t held = 1;
-        while (s + held < steps && pattern[(s + held) % length] == '-')
+        int held = 1;
+        while (s + held < steps && pattern[size_t(s + held) % length] == '-')
             ++held;
-        AddNote(out, tune, c - '0', octaveShift, s, held, stepFrames, amplitude);
+        const size_t frames = size_t(double(held) * double(bar.stepFrames) * gate);
+        voice.Play(out, Pitch(bar.score, base, root + (c - '0')),
+                   bar.start + size_t(s) * bar.stepFrames, frames, level);
     }
 }
 
-const Tune* FindTune(const std::string& file)
+float HitLevel(const char* pattern, int step)
 {
-    for (const Tune& tune : kTunes)
-        if (file == tune.file)
-            return &tune;
-    return nullptr;
+    const size_t length = std::strlen(pattern);
+    if (length == 0)
+        return 0;
+    const char c = pattern[size_t(step) % length];
+    return c == 'x' ? 1.0f : c == 'o' ? kSoftHit : 0.0f;
+}
+
+// The light groove keeps the hats, the toms and the bar's first kick; a fill rolls the snare
+// through the last beat.
+void PlayDrums(std::vector<float>& out, const SongDrums& kit, const Bar& bar, int drums, bool fill)
+{
+    const SongScore& score = bar.score;
+    const int fillFrom = score.stepsPerBar - score.stepsPerBar / score.beatsPerBar;
+    for (int s = 0; s < score.stepsPerBar; ++s) {
+        const size_t at = bar.start + size_t(s) * bar.stepFrames;
+        float kick = HitLevel(score.kick, s), snare = HitLevel(score.snare, s);
+        if (drums < 2) {
+            kick = s == 0 ? kick : 0.0f;
+            snare = 0;
+        } else if (fill && s >= fillFrom) {
+            snare = std::max(snare, kSoftHit + kSoftHit * float(s - fillFrom) /
+                                                   float(score.stepsPerBar - fillFrom));
+        }
+        if (kick > 0)
+            AddHit(out, kit.kick, at, kKickLevel * kick);
+        if (snare > 0)
+            AddHit(out, kit.snare, at, kSnareLevel * snare);
+        if (const float hat = HitLevel(score.hat, s); hat > 0)
+            AddHit(out, kit.hat, at, kHatLevel * hat);
+        if (const float tom = HitLevel(score.tom, s); tom > 0)
+            AddHit(out, kit.tom, at, kTomLevel * tom);
+    }
+}
+
+uint32_t Seed(const char* file)
+{
+    uint32_t h = 2166136261u;
+    for (const char* p = file; *p; ++p)
+        h = (h ^ uint8_t(*p)) * 16777619u;
+    return h;
+}
+
+std::vector<float> Perform(const SongScore& score)
+{
+    const size_t stepFrames =
+        size_t(kSongRate * 60 / score.bpm * score.beatsPerBar / score.stepsPerBar);
+    const size_t barFrames = stepFrames * size_t(score.stepsPerBar);
+    size_t bars = 0;
+    for (const SongSection& section : score.sections)
+        bars += std::strlen(section.chords);
+    std::vector<float> mix(bars * barFrames), melody(mix.size());
+    SongVoice lead(score.lead, kSongRate), chord(score.chord, kSongRate),
+        bass(score.bass, kSongRate), arpeggio(score.arpeggio, kSongRate);
+    const SongDrums kit(kSongRate, Seed(score.file));
+    const int tonic = score.tonic;
+    size_t start = 0;
+    for (const SongSection& section : score.sections) {
+        const size_t length = std::strlen(section.chords);
+        for (size_t b = 0; b < length; ++b, start += barFrames) {
+            const Bar bar{score, start, stepFrames};
+            const int degree = section.chords[b] - '1';
+            // The melody keeps near the tonic: chords from the fifth up carry it from below.
+            const int near = degree >= 4 ? degree - 7 : degree;
+            const bool phraseEnd = b % 4 == 3 || b + 1 == length;
+            PlayPattern(melody, lead, bar, phraseEnd ? section.answer : section.motif, tonic,
+                        near + section.lift, score.gate, kLeadLevel);
+            PlayPattern(mix, arpeggio, bar, section.arpeggio, tonic, near, score.gate,
+                        kArpeggioLevel);
+            PlayPattern(mix, bass, bar, section.bass, tonic - 24, degree, kBassGate, kBassLevel);
+            for (int tone : {0, 2, 4})
+                chord.Play(mix, Pitch(score, tonic - 12, degree + tone), start,
+                           size_t(double(barFrames) * kChordGate), kChordLevel);
+            if (section.drums > 0)
+                PlayDrums(mix, kit, bar, section.drums, b + 1 == length);
+        }
+    }
+    if (score.echoBeats > 0)
+        AddEcho(mix, melody,
+                size_t(score.echoBeats * double(barFrames) / double(score.beatsPerBar)),
+                kEchoFeedback, kEchoRepeats);
+    float peak = 0;
+    double energy = 0;
+    for (size_t i = 0; i < mix.size(); ++i) {
+        mix[i] += melody[i];
+        peak = std::max(peak, std::abs(mix[i]));
+        energy += double(mix[i]) * mix[i];
+    }
+    // As loud as the others where the peak allows, so a change of screen keeps the level.
+    const double rms = std::sqrt(energy / double(std::max<size_t>(1, mix.size())));
+    const float gain = peak > 0 ? std::min(kSongPeak / peak, float(kSongLoudness / rms)) : 1.0f;
+    for (float& v : mix)
+        v *= gain;
+    return mix;
 }
 
 } // namespace
@@ -205,44 +161,45 @@ const Tune* FindTune(const std::string& file)
 std::vector<std::string> PlaceholderSongFiles()
 {
     std::vector<std::string> files;
-    for (const Tune& tune : kTunes)
-        files.push_back(tune.file);
+    for (const SongScore& score : SongScores())
+        files.push_back(score.file);
     return files;
 }
 
-std::vector<float> PlaceholderSongSamples(const std::string& file, double rate)
+std::vector<float> PlaceholderSongSamples(const std::string& file)
 {
-    const Tune* tune = FindTune(file);
-    if (!tune || rate != kSongRate)
-        return {};
-    const size_t steps = std::strlen(tune->melody);
-    const size_t stepFrames = size_t(kSongRate * 60 / tune->bpm / 2);
-    std::vector<float> out(steps * stepFrames);
-    AddPattern(out, *tune, tune->melody, 0, steps, stepFrames, 0.3f);
-    AddPattern(out, *tune, tune->bass, -2, steps, stepFrames, 0.25f);
-    return out;
+    for (const SongScore& score : SongScores())
+        if (file == score.file)
+            return Perform(score);
+    return {};
+}
+
+bool WritePlaceholderSong(const std::string& bundle, const std::string& file)
+{
+    const std::vector<float> loop = PlaceholderSongSamples(file);
+    if (loop.empty())
+        return false;
+    std::vector<float> samples(kSongLeadInFrames, 0.0f);
+    samples.insert(samples.end(), loop.begin(), loop.end());
+    Writers::SoundFile song = Writers::EncodeTrimmedSound(
+        platform::StreamFormat::IMA4(kSongRate, 1), samples, kSongLeadInFrames,
+        int64_t(loop.size()));
+    // The player takes a packet table's trims only from files that carry a magic cookie, as
+    // encoded music files do; this one names the encoding.
+    song.magicCookie = {'i', 'm', 'a', '4'};
+    const std::string dir = bundle + "music/";
+    Kova::MkDir(dir);
+    if (Writers::WriteCafFile(dir + file, song))
+        return true;
+    std::fprintf(stderr, "make_bundle: cannot write %s%s\n", dir.c_str(), file.c_str());
+    return false;
 }
 
 bool WritePlaceholderMusic(const std::string& bundle)
 {
-    const std::string dir = bundle + "music/";
-    Kova::MkDir(dir);
     bool ok = true;
-    for (const Tune& tune : kTunes) {
-        const std::vector<float> loop = PlaceholderSongSamples(tune.file, kSongRate);
-        std::vector<float> samples(kLeadInFrames, 0.0f);
-        samples.insert(samples.end(), loop.begin(), loop.end());
-        Writers::SoundFile song =
-            Writers::EncodeTrimmedSound(platform::StreamFormat::IMA4(kSongRate, 1), samples,
-                                        kLeadInFrames, int64_t(loop.size()));
-        // The player takes a packet table's trims only from files that carry a magic cookie, as
-        // encoded music files do; this one names the encoding.
-        song.magicCookie = {'i', 'm', 'a', '4'};
-        if (!Writers::WriteCafFile(dir + tune.file, song)) {
-            std::fprintf(stderr, "make_bundle: cannot write %s%s\n", dir.c_str(), tune.file);
-            ok = false;
-        }
-    }
+    for (const std::string& file : PlaceholderSongFiles())
+        ok = WritePlaceholderSong(bundle, file) && ok;
     return ok;
 }
 

@@ -4,6 +4,7 @@
 // (build-test/listening/: every sound as a WAV, a spectrogram per sound and a contact sheet of
 // them all) is written for a person to look at and listen to.
 #include "tools/bundle/BundleSounds.h"
+#include "tools/bundle/PlaceholderMusic.h"
 #include "tools/bundle/SoundSynthesis.h"
 
 #include "platform/audio/AudioFile.h"
@@ -288,6 +289,29 @@ TEST_F(BundleSoundsTest, WritesTheListeningSheet)
     EXPECT_EQ(cairo_surface_write_to_png(sheet, (dir + "contact_sheet.png").c_str()),
               CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(sheet);
+}
+
+// The songs as the game's reader decodes them (lead-in and padding included), each a WAV and a
+// spectrogram beside the sounds', under music/.
+TEST(BundleSongs, WriteTheirPartOfTheListeningSheet)
+{
+    const std::string dir = std::string(KOVA_TEST_BINARY_DIR) + "/listening/music/";
+    std::filesystem::create_directories(dir);
+    for (const std::string& file : Bundle::PlaceholderSongFiles()) {
+        uint32_t formatId = 0;
+        const std::vector<float> song =
+            Decode(testsupport::GeneratedBundleDir() + "music/" + file, &formatId);
+        ASSERT_FALSE(song.empty()) << file;
+        const std::string name = file.substr(0, file.find('.'));
+        Writers::SoundFile wav;
+        wav.format = platform::StreamFormat::LinearPCM(Bundle::kSongRate, 1, 16);
+        wav.data = Writers::EncodePcm(song, wav.format);
+        EXPECT_TRUE(Writers::WriteWavFile(dir + name + ".wav", wav)) << file;
+        cairo_surface_t* picture = SpectrogramPicture(song);
+        EXPECT_EQ(cairo_surface_write_to_png(picture, (dir + name + ".png").c_str()),
+                  CAIRO_STATUS_SUCCESS);
+        cairo_surface_destroy(picture);
+    }
 }
 
 } // namespace
