@@ -1,7 +1,8 @@
 # A start removes only the leftovers of its own killed saves: files of other names beside every
-# file the game writes (the preferences, the Documents folder, the profiles' folder), the shapes
-# of a temporary name included, stay as they were; a temporary file of the game's own writer, of
-# a file it writes, is gone.
+# file the game writes (the preferences, the Documents folder, the profiles' folder, the promotion
+# content), the shapes of a temporary name included, stay as they were; a temporary file of the
+# game's own writer, of a file it writes, is gone, and so is what a killed copy of the promotion
+# content left.
 # Variables: PROGRAM, BUNDLE, WORK_DIR.
 include("${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake")
 
@@ -20,11 +21,25 @@ set(leftovers "${state}/prefs.plist.kova-new-a1B2c3" "${state}/prefs.plist.bak.k
     "${state}/docs/userdata/users.dat.kova-new-a1B2c3"
     "${state}/docs/userdata/user1.dat.bak.kova-new-a1B2c3"
     "${state}/docs/userdata/game1_0.dat.kova-new-a1B2c3")
+# The promotion content's copy, killed part way: its staging folder, the older copy and the
+# writer's temporary files of the bundle's files go; a file of another name beside the staging
+# folder stays. (The first launch of a version replaces the live copy whole.)
+set(content "${state}/docs/net_content")
+list(APPEND leftovers "${content}/more_games.xml.kova-new-a1B2c3"
+     "${content}/images/game1.png.kova-new-a1B2c3"
+     "${state}/docs/tmpcontent/net_content/more_games.xml.kova-new-a1B2c3"
+     "${state}/docs/net_content.old/more_games.xml")
+set(content_others "${state}/docs/tmpcontent/notes.txt")
 foreach(leftover IN LISTS leftovers)
   file(WRITE "${leftover}" "half written")
 endforeach()
+foreach(other IN LISTS content_others)
+  file(WRITE "${other}" "the player's own")
+endforeach()
 
-run(start DOCS "${state}" --frames 30)
+# Long enough for the loading thread to finish: it installs the promotion content.
+run(start DOCS "${state}" --frames 1250)
+expect_log(start "loading finished at 100 %")
 foreach(folder IN LISTS folders)
   foreach(name IN LISTS others)
     if(NOT EXISTS "${folder}/${name}")
@@ -35,6 +50,12 @@ foreach(folder IN LISTS folders)
       message(FATAL_ERROR "the start changed ${folder}/${name}")
     endif()
   endforeach()
+endforeach()
+foreach(other IN LISTS content_others)
+  file(READ "${other}" text)
+  if(NOT text STREQUAL "the player's own")
+    message(FATAL_ERROR "the start changed or removed ${other}")
+  endif()
 endforeach()
 foreach(leftover IN LISTS leftovers)
   if(EXISTS "${leftover}")
