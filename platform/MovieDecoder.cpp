@@ -1,7 +1,7 @@
 // Demuxing, decoding and colour conversion of a movie's video stream.
 #include "platform/MovieDecoder.h"
 
-#include "platform/FilmLibrary.h"
+#include "platform/MovieLibrary.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@ constexpr int64_t kDefaultFrameNanos = kNanos / 30;
 constexpr int64_t kMinFrameNanos = kNanos / 1000;
 constexpr int64_t kMaxFrameNanos = kNanos;
 
-std::string AvError(const FilmLibrary& av, int code)
+std::string AvError(const MovieLibrary& av, int code)
 {
     char text[AV_ERROR_MAX_STRING_SIZE] = {0};
     av.av_strerror(code, text, sizeof text);
@@ -27,11 +27,11 @@ std::string AvError(const FilmLibrary& av, int code)
 } // namespace
 
 struct MovieDecoder::Impl {
-    explicit Impl(const FilmLibrary& library)
+    explicit Impl(const MovieLibrary& library)
         : av(library)
     {
     }
-    const FilmLibrary& av;
+    const MovieLibrary& av;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     AVPacket* packet = nullptr;
@@ -129,10 +129,10 @@ bool MovieDecoder::Open(const std::string& path, std::string* error)
     if (path.empty())
         return fail("no movie file");
     std::string missing;
-    const FilmLibrary* library = Film(&missing);
+    const MovieLibrary* library = LoadedMovieLibrary(&missing);
     if (!library)
         return fail(missing);
-    const FilmLibrary& av = *library;
+    const MovieLibrary& av = *library;
     // Our own message says what failed; FFmpeg's lines would repeat it on standard error.
     av.av_log_set_level(AV_LOG_QUIET);
     auto impl = std::make_unique<Impl>(av);
@@ -220,7 +220,7 @@ const std::vector<uint8_t>& MovieDecoder::Rgba()
     Impl& m = *mImpl;
     if (m.rgbaFresh)
         return m.rgba;
-    const FilmLibrary& av = m.av;
+    const MovieLibrary& av = m.av;
     const AVFrame* f = m.current;
     m.scaler = av.sws_getCachedContext(
         m.scaler, f->width, f->height, AVPixelFormat(f->format), m.width, m.height, AV_PIX_FMT_RGBA,

@@ -1,7 +1,7 @@
 // Demuxing, decoding and conversion of a movie's sound stream, and its mixing.
 #include "platform/MovieSound.h"
 
-#include "platform/FilmLibrary.h"
+#include "platform/MovieLibrary.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,11 +14,11 @@
 namespace platform {
 
 struct MovieSound::Impl {
-    explicit Impl(const FilmLibrary& library)
+    explicit Impl(const MovieLibrary& library)
         : av(library)
     {
     }
-    const FilmLibrary& av;
+    const MovieLibrary& av;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     AVPacket* packet = nullptr;
@@ -26,8 +26,8 @@ struct MovieSound::Impl {
     SwrContext* converter = nullptr;
     int stream = -1;
     int rate = int(kAudioOutputSampleRate);
-    bool flushed = false; // the decoder has been told the stream ended
-    bool drained = false; // and the converter has given up what it held
+    bool flushed = false;       // the decoder has been told the stream ended
+    bool drained = false;       // and the converter has given up what it held
     std::vector<float> pending; // converted, not yet in the ring
 
     // The ring the render thread reads, interleaved stereo, guarded by `lock`.
@@ -77,8 +77,8 @@ struct MovieSound::Impl {
         pending.resize(at + size_t(room) * 2);
         uint8_t* out[1] = {reinterpret_cast<uint8_t*>(pending.data() + at)};
         const int got = av.swr_convert(converter, out, room,
-                                    f ? const_cast<const uint8_t**>(f->extended_data) : nullptr,
-                                    f ? f->nb_samples : 0);
+                                       f ? const_cast<const uint8_t**>(f->extended_data) : nullptr,
+                                       f ? f->nb_samples : 0);
         pending.resize(at + size_t(std::max(got, 0)) * 2);
     }
 
@@ -122,10 +122,10 @@ bool MovieSound::Open(const std::string& path)
 {
     Stop();
     mImpl.reset();
-    const FilmLibrary* library = Film(nullptr);
+    const MovieLibrary* library = LoadedMovieLibrary(nullptr);
     if (!library)
         return false;
-    const FilmLibrary& av = *library;
+    const MovieLibrary& av = *library;
     auto impl = std::make_unique<Impl>(av);
     impl->rate = int(AudioDevice::Current().SampleRate());
     AVDictionary* options = nullptr;
@@ -142,9 +142,8 @@ bool MovieSound::Open(const std::string& path)
         if (int(i) != impl->stream)
             impl->format->streams[i]->discard = AVDISCARD_ALL;
     impl->codec = av.avcodec_alloc_context3(codec);
-    if (!impl->codec ||
-        av.avcodec_parameters_to_context(impl->codec, impl->format->streams[impl->stream]->codecpar) <
-            0)
+    if (!impl->codec || av.avcodec_parameters_to_context(
+                            impl->codec, impl->format->streams[impl->stream]->codecpar) < 0)
         return false;
     impl->codec->thread_count = 1;
     if (av.avcodec_open2(impl->codec, codec, nullptr) < 0 || impl->codec->sample_rate <= 0 ||
@@ -152,8 +151,8 @@ bool MovieSound::Open(const std::string& path)
         return false;
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
     if (av.swr_alloc_set_opts2(&impl->converter, &stereo, AV_SAMPLE_FMT_FLT, impl->rate,
-                            &impl->codec->ch_layout, impl->codec->sample_fmt,
-                            impl->codec->sample_rate, 0, nullptr) < 0 ||
+                               &impl->codec->ch_layout, impl->codec->sample_fmt,
+                               impl->codec->sample_rate, 0, nullptr) < 0 ||
         av.swr_init(impl->converter) < 0)
         return false;
     impl->packet = av.av_packet_alloc();

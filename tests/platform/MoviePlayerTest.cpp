@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "platform/Application.h"
-#include "platform/FilmLibrary.h"
 #include "platform/Log.h"
 #include "platform/MovieDecoder.h"
+#include "platform/MovieLibrary.h"
 #include "platform/RunLoop.h"
 #include "platform/audio/MemoryAudioDevice.h"
 #include "platform/headless/HeadlessGLHost.h"
@@ -297,21 +297,22 @@ TEST_F(MoviePlayerTest, AMissingOrDamagedFileReportsAFailedPreloadThenTheEnd)
     }
 }
 
-TEST(FilmLibrary, IsLoadedByTheNamesOfItsHeadersAndAMissingOneIsReported)
+TEST(MovieLibrary, IsLoadedByTheNamesOfItsHeadersAndAMissingOneIsReported)
 {
-    const std::vector<std::string> names = platform::FilmLibraryNames();
+    const std::vector<std::string> names = platform::MovieLibraryNames();
     ASSERT_EQ(names.size(), 5u);
     for (const std::string& name : names)
         EXPECT_TRUE(name.rfind("lib", 0) == 0 && name.find(".so.") != std::string::npos) << name;
-    platform::FilmLibrary table;
+    platform::MovieLibrary table;
     std::string error;
-    ASSERT_TRUE(platform::LoadFilmLibrary("", &table, &error)) << error;
+    ASSERT_TRUE(platform::LoadMovieLibrary("", &table, &error)) << error;
     EXPECT_NE(table.avformat_open_input, nullptr);
     EXPECT_NE(table.swr_convert, nullptr);
 
-    platform::FilmLibrary none;
-    EXPECT_FALSE(platform::LoadFilmLibrary(::testing::TempDir() + "no_such_folder", &none, &error));
-    EXPECT_NE(error.find("the film libraries are missing"), std::string::npos) << error;
+    platform::MovieLibrary none;
+    EXPECT_FALSE(
+        platform::LoadMovieLibrary(::testing::TempDir() + "no_such_folder", &none, &error));
+    EXPECT_NE(error.find("the movie libraries are missing"), std::string::npos) << error;
     EXPECT_NE(error.find(names.front()), std::string::npos) << error;
     EXPECT_EQ(none.avformat_open_input, nullptr);
 }

@@ -1,5 +1,5 @@
-// Small films from the movie writer, read back by the game's movie decoder: the pictures' times
-// as the writer gave them, and a film whose times jump.
+// Small movies from the movie writer, read back by the game's movie decoder: the pictures' times
+// as the writer gave them, and a movie whose times jump.
 #include "tools/writers/MovieWriter.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 
 namespace {
 
-// The times (nanoseconds) the decoder gives a film written with the picture times `ticks` at
+// The times (nanoseconds) the decoder gives a movie written with the picture times `ticks` at
 // ten pictures a second, and the end of its last picture.
 std::vector<int64_t> DecodedTimes(const std::string& name, const std::vector<int64_t>& ticks)
 {
@@ -51,7 +51,7 @@ TEST(MovieWriter, PicturesComeAtTheTimesWrittenAndAJumpInThemHoldsNoStill)
     ASSERT_EQ(even.size(), 5u);
     for (size_t i = 0; i < even.size(); ++i)
         EXPECT_NEAR(double(even[i]), double(i) * kTenth, 1e6) << "picture " << i;
-    // A still held for half a second is the film's own.
+    // A still held for half a second is the movie's own.
     const std::vector<int64_t> held = DecodedTimes("held.mp4", {0, 1, 6, 7});
     ASSERT_EQ(held.size(), 5u);
     EXPECT_NEAR(double(held[2]), 6.0 * kTenth, 1e6);
@@ -61,8 +61,8 @@ TEST(MovieWriter, PicturesComeAtTheTimesWrittenAndAJumpInThemHoldsNoStill)
     ASSERT_EQ(jump.size(), 6u);
     EXPECT_NEAR(double(jump[1]), double(kTenth), 1e6);
     EXPECT_GT(jump[2], jump[1]);
-    EXPECT_LE(jump[2] - jump[1], 10 * kTenth) << "the second picture is held for "
-                                               << double(jump[2] - jump[1]) / 1e9 << " s";
+    EXPECT_LE(jump[2] - jump[1], 10 * kTenth)
+        << "the second picture is held for " << double(jump[2] - jump[1]) / 1e9 << " s";
     EXPECT_NEAR(double(jump[3] - jump[2]), double(kTenth), 1e6);
     EXPECT_NEAR(double(jump[4] - jump[3]), double(kTenth), 1e6);
     EXPECT_LT(jump.back(), 20 * kTenth);
@@ -75,7 +75,8 @@ TEST(MovieWriter, RefusesPictureTimesThatDoNotRise)
     f.width = 64;
     f.height = 48;
     for (const std::vector<int64_t>& times :
-         {std::vector<int64_t>{0, 2, 1}, std::vector<int64_t>{0, 1, 1}, std::vector<int64_t>{0, 1}}) {
+         {std::vector<int64_t>{0, 2, 1}, std::vector<int64_t>{0, 1, 1},
+          std::vector<int64_t>{0, 1}}) {
         f.frames = 3;
         f.times = times;
         std::string error;

@@ -111,15 +111,14 @@ void DrawThanks(cairo_t* cr, double t)
     cairo_paint_with_alpha(cr, show);
 }
 
-
 // The tune: a slow bell-like melody rising as the sun does, over a soft chord that swells in
 // and fades with the last picture.
 struct TuneNote {
     double start, length, frequency, level, pan; // seconds, seconds, Hz, 0..1, -1 left..1 right
 };
 
-constexpr double kC4 = 261.63, kE4 = 329.63, kG4 = 392.00, kC5 = 523.25, kD5 = 587.33,
-                 kE5 = 659.25, kG5 = 783.99, kA5 = 880.00;
+constexpr double kC4 = 261.63, kE4 = 329.63, kG4 = 392.00, kC5 = 523.25, kD5 = 587.33, kE5 = 659.25,
+                 kG5 = 783.99, kA5 = 880.00;
 
 constexpr TuneNote kMelody[] = {
     {0.00, 1.2, kG4, 0.55, -0.3}, {0.50, 1.2, kC5, 0.60, -0.1}, {1.00, 1.2, kE5, 0.65, 0.1},

@@ -92,7 +92,8 @@ bool FillSamples(AVFrame* frame, const MovieSoundTrack& sound, size_t first, int
                 reinterpret_cast<float*>(frame->data[ch])[i] = v;
                 break;
             case AV_SAMPLE_FMT_S32P:
-                reinterpret_cast<int32_t*>(frame->data[ch])[i] = int32_t(std::lrint(v * 2147483392.0));
+                reinterpret_cast<int32_t*>(frame->data[ch])[i] =
+                    int32_t(std::lrint(v * 2147483392.0));
                 break;
             case AV_SAMPLE_FMT_S16P:
                 reinterpret_cast<int16_t*>(frame->data[ch])[i] = int16_t(std::lrint(v * 32767.0));

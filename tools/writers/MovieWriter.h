@@ -18,7 +18,7 @@ struct MovieFormat {
     int framesPerSecond = 30;
     int frames = 0;
     // Each picture's time in 1/framesPerSecond, rising; empty: one picture after another. A
-    // film whose times jump is written for the tests of its reader.
+    // movie whose times jump is written for the tests of its reader.
     std::vector<int64_t> times;
 };
 

@@ -1,7 +1,7 @@
-// FFmpeg's libraries, loaded the first time a film is played rather than at every start: the game
-// plays its one film from the credits of a finished adventure, and the libraries with all they
+// FFmpeg's libraries, loaded the first time a movie is played rather than at every start: the game
+// plays its one movie from the credits of a finished adventure, and the libraries with all they
 // pull in would otherwise be loaded and relocated by every start. The functions the movie player
-// calls are looked up into a table; where a library or a function is missing the film cannot be
+// calls are looked up into a table; where a library or a function is missing the movie cannot be
 // played, as a damaged one cannot. The headers give the types and the libraries' names (the major
 // versions they were written for), so the table matches the libraries it is built against.
 #pragma once
@@ -19,7 +19,7 @@ extern "C" {
 namespace platform {
 
 // Each function the player calls, with the library it is in.
-#define KOVA_FILM_FUNCTIONS(X)                                                                    \
+#define KOVA_MOVIE_FUNCTIONS(X)                                                                    \
     X(avutil, av_strerror)                                                                         \
     X(avutil, av_log_set_level)                                                                    \
     X(avutil, av_dict_set)                                                                         \
@@ -52,25 +52,25 @@ namespace platform {
     X(avformat, av_find_best_stream)                                                               \
     X(avformat, av_read_frame)
 
-struct FilmLibrary {
-#define KOVA_FILM_MEMBER(library, name) decltype(&::name) name = nullptr;
-    KOVA_FILM_FUNCTIONS(KOVA_FILM_MEMBER)
-#undef KOVA_FILM_MEMBER
+struct MovieLibrary {
+#define KOVA_MOVIE_MEMBER(library, name) decltype(&::name) name = nullptr;
+    KOVA_MOVIE_FUNCTIONS(KOVA_MOVIE_MEMBER)
+#undef KOVA_MOVIE_MEMBER
 };
 
 // The environment variable that names a folder to load the libraries from; unset or empty, the
 // dynamic loader's own search finds them.
-inline constexpr char kFilmLibraryDirVariable[] = "KOVA_FILM_LIBRARY_DIR";
+inline constexpr char kMovieLibraryDirVariable[] = "KOVA_MOVIE_LIBRARY_DIR";
 
 // The libraries' file names, in the order they are loaded (each after those it needs).
-std::vector<std::string> FilmLibraryNames();
+std::vector<std::string> MovieLibraryNames();
 
 // Loads the libraries from `dir` (empty: the loader's search) and looks every function up; false
 // with the reason when one is missing. Libraries once loaded stay for the process's life.
-bool LoadFilmLibrary(const std::string& dir, FilmLibrary* out, std::string* error);
+bool LoadMovieLibrary(const std::string& dir, MovieLibrary* out, std::string* error);
 
 // The process's table, loaded at the first call from the folder the environment names and kept;
 // null with the reason (the same at every call) when it cannot be.
-const FilmLibrary* Film(std::string* error);
+const MovieLibrary* LoadedMovieLibrary(std::string* error);
 
 } // namespace platform

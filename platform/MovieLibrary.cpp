@@ -1,5 +1,5 @@
 // Loading FFmpeg's libraries with the dynamic loader.
-#include "platform/FilmLibrary.h"
+#include "platform/MovieLibrary.h"
 
 #include <dlfcn.h>
 
@@ -9,10 +9,10 @@
 namespace platform {
 namespace {
 
-enum FilmLibraryIndex { avutil, swresample, swscale, avcodec, avformat, kFilmLibraries };
+enum MovieLibraryIndex { avutil, swresample, swscale, avcodec, avformat, kMovieLibraries };
 
 // The names the libraries' headers stand for: their major versions are their ABI.
-const char* const kNames[kFilmLibraries] = {
+const char* const kNames[kMovieLibraries] = {
     "libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR),
     "libswresample.so." AV_STRINGIFY(LIBSWRESAMPLE_VERSION_MAJOR),
     "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR),
@@ -22,50 +22,50 @@ const char* const kNames[kFilmLibraries] = {
 
 } // namespace
 
-std::vector<std::string> FilmLibraryNames() { return {std::begin(kNames), std::end(kNames)}; }
+std::vector<std::string> MovieLibraryNames() { return {std::begin(kNames), std::end(kNames)}; }
 
-bool LoadFilmLibrary(const std::string& dir, FilmLibrary* out, std::string* error)
+bool LoadMovieLibrary(const std::string& dir, MovieLibrary* out, std::string* error)
 {
-    void* handles[kFilmLibraries] = {};
-    for (int i = 0; i < kFilmLibraries; ++i) {
+    void* handles[kMovieLibraries] = {};
+    for (int i = 0; i < kMovieLibraries; ++i) {
         const std::string path = dir.empty() ? kNames[i] : dir + "/" + kNames[i];
         handles[i] = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handles[i]) {
             if (error) {
                 const char* why = dlerror();
-                *error = "the film libraries are missing: " + std::string(why ? why : path);
+                *error = "the movie libraries are missing: " + std::string(why ? why : path);
             }
             return false;
         }
     }
-    FilmLibrary table;
+    MovieLibrary table;
     std::string missing;
-#define KOVA_FILM_LOOKUP(library, name)                                                           \
-    table.name = reinterpret_cast<decltype(table.name)>(dlsym(handles[library], #name));         \
+#define KOVA_MOVIE_LOOKUP(library, name)                                                           \
+    table.name = reinterpret_cast<decltype(table.name)>(dlsym(handles[library], #name));           \
     if (!table.name && missing.empty())                                                            \
         missing = std::string(kNames[library]) + " has no " #name;
-    KOVA_FILM_FUNCTIONS(KOVA_FILM_LOOKUP)
-#undef KOVA_FILM_LOOKUP
+    KOVA_MOVIE_FUNCTIONS(KOVA_MOVIE_LOOKUP)
+#undef KOVA_MOVIE_LOOKUP
     if (!missing.empty()) {
         if (error)
-            *error = "the film libraries are not the ones expected: " + missing;
+            *error = "the movie libraries are not the ones expected: " + missing;
         return false;
     }
     *out = table;
     return true;
 }
 
-const FilmLibrary* Film(std::string* error)
+const MovieLibrary* LoadedMovieLibrary(std::string* error)
 {
     static std::mutex mutex;
     static bool tried = false, loaded = false;
-    static FilmLibrary table;
+    static MovieLibrary table;
     static std::string why;
     std::lock_guard lock(mutex);
     if (!tried) {
         tried = true;
-        const char* dir = std::getenv(kFilmLibraryDirVariable);
-        loaded = LoadFilmLibrary(dir ? dir : "", &table, &why);
+        const char* dir = std::getenv(kMovieLibraryDirVariable);
+        loaded = LoadMovieLibrary(dir ? dir : "", &table, &why);
     }
     if (!loaded && error)
         *error = why;
