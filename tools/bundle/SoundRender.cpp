@@ -205,9 +205,10 @@ void Render(const Layer& l, Rng& rng, std::vector<float>& out)
             const Formants a = VowelFormants(l.vowels[k]);
             const Formants b = VowelFormants(l.vowels[std::min(k + 1, vowelCount - 1)]);
             auto mix = [&](int j) { return a.f[j] + (b.f[j] - a.f[j]) * w; };
+            // The second and third formants strong enough to hear the vowel by, not one band.
             v = f1.Step(src, mix(0), mix(0) / 80).band +
-                0.5 * f2.Step(src, mix(1), mix(1) / 110).band +
-                0.25 * f3.Step(src, mix(2), mix(2) / 160).band + 0.1 * src;
+                0.9 * f2.Step(src, mix(1), mix(1) / 110).band +
+                0.5 * f3.Step(src, mix(2), mix(2) / 160).band + 0.1 * src;
             break;
         }
         case Src::Bell:
