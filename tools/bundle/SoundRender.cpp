@@ -115,7 +115,6 @@ std::vector<float> ShapedSpeech(const Layer& l)
         case Shape::Announcer: {
             const Svf::Out body = a.Step(x, 100, 0.7);
             y = body.high + 0.4 * b.Step(body.high, 2600, 1.2).band; // clear and present
-            y = std::tanh(y);
             break;
         }
         case Shape::Zombie: {
