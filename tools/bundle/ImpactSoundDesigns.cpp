@@ -166,7 +166,8 @@ std::vector<Design> ImpactSoundDesigns()
                                 Noise(0, 0.5, 2500, 600, 0.7).Low().Env(0.001, 0.08).Gain(1.2f),
                                 Crackle(0.02, 1.3, 2600, 5200, 3).Env(0.002, 0.35).Gain(1.2f),
                                 Crackle(0.1, 1.0, 500, 8000, 6).Env(0.01, 0.4).Gain(0.7f),
-                                Noise(0, 0.9, 120, 60, 0.8).Low().Env(0.005, 0.2).Gain(0.8f)},
+                                Noise(0, 0.9, 120, 60, 0.8).Low().Env(0.005, 0.2).Gain(1.6f),
+                                Tone(W::Sine, 0, 0.8, 70, 32).Env(0.002, 0.2).Gain(0.8f)},
                          0.3);
          }},
         {"SOUND_DOOMSHROOM", K::Blast,

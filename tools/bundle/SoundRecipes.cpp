@@ -159,7 +159,13 @@ Recipe Chatter(const char* words, int pitch, int wpm)
 
 Recipe Brains(const char* words, int pitch)
 {
-    return {Speech(0, Line(words, "en-us+m1", 95, pitch, 30), Shape::Zombie)};
+    return {Speech(0, Line(words, "en-us+klatt2", 110, pitch, 30), Shape::Zombie)};
+}
+
+// The announcer's voice: the one a listener makes out best, at a brisk, even pace.
+SpokenLine Announcer(const char* text, int pitch)
+{
+    return Line(text, "en-us+klatt2", 140, pitch, 50);
 }
 Recipe With(Recipe a, const Recipe& b, double offset)
 {

@@ -34,6 +34,7 @@ Recipe Fire(double length, double roar);
 // A spring's wobble.
 Recipe Spring(double f0, double length);
 SpokenLine Line(const char* text, const char* voice, int wpm, int pitch, int range);
+SpokenLine Announcer(const char* text, int pitch);
 // Rezuv Zedu's chatter: nonsense words, high and quick.
 Recipe Chatter(const char* words, int pitch, int wpm);
 Recipe Brains(const char* words, int pitch);

@@ -113,15 +113,15 @@ std::vector<float> ShapedSpeech(const Layer& l)
         double y = 0;
         switch (l.shape) {
         case Shape::Announcer: {
-            const Svf::Out body = a.Step(x, 140, 0.7);
-            y = body.high + 0.6 * b.Step(body.high, 2600, 1.2).band; // clear and present
-            y = std::tanh(1.5 * y);
+            const Svf::Out body = a.Step(x, 100, 0.7);
+            y = body.high + 0.4 * b.Step(body.high, 2600, 1.2).band; // clear and present
             break;
         }
         case Shape::Zombie: {
-            y = a.Step(x, 1300, 0.9).low;
-            y *= 1 + 0.5 * std::sin(2 * kPi * 27 * t); // a rasp in the throat
-            y = std::tanh(2.2 * y);
+            // Dark and rasping, yet with the consonants left to make the word out by.
+            y = a.Step(x, 2800, 0.8).low;
+            y *= 1 + 0.3 * std::sin(2 * kPi * 27 * t); // a rasp in the throat
+            y = std::tanh(1.8 * y);
             break;
         }
         case Shape::Chatter: {
@@ -132,11 +132,11 @@ std::vector<float> ShapedSpeech(const Layer& l)
         }
         out.push_back(float(y));
     }
-    // A small room: two early reflections.
+    // A small room: two faint early reflections, too faint to blur the consonants.
     const size_t d1 = size_t(0.037 * kRate), d2 = size_t(0.061 * kRate);
     out.resize(out.size() + d2, 0.0f);
     for (size_t i = out.size(); i-- > d2;)
-        out[i] += 0.22f * out[i - d1] + 0.12f * out[i - d2];
+        out[i] += 0.1f * out[i - d1] + 0.05f * out[i - d2];
     return out;
 }
 
@@ -204,9 +204,10 @@ void Render(const Layer& l, Rng& rng, std::vector<float>& out)
             const Formants a = VowelFormants(l.vowels[k]);
             const Formants b = VowelFormants(l.vowels[std::min(k + 1, vowelCount - 1)]);
             auto mix = [&](int j) { return a.f[j] + (b.f[j] - a.f[j]) * w; };
+            // The second and third formants strong enough to hear the vowel by, not one band.
             v = f1.Step(src, mix(0), mix(0) / 80).band +
-                0.5 * f2.Step(src, mix(1), mix(1) / 110).band +
-                0.25 * f3.Step(src, mix(2), mix(2) / 160).band + 0.1 * src;
+                0.9 * f2.Step(src, mix(1), mix(1) / 110).band +
+                0.5 * f3.Step(src, mix(2), mix(2) / 160).band + 0.1 * src;
             break;
         }
         case Src::Bell:
