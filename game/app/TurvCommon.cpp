@@ -18,8 +18,9 @@ int gTurvEditWidgetColors[5][4] = {
     {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 255}, {255, 255, 255, 255}, {0, 0, 0, 255},
 };
 
+// The chosen player's row is a deep green: the pale names would not read on a bright one.
 int gUserListWidgetColors[5][3] = {
-    {23, 24, 35}, {0, 0, 0}, {235, 225, 180}, {255, 255, 255}, {20, 180, 15},
+    {23, 24, 35}, {0, 0, 0}, {235, 225, 180}, {255, 255, 255}, {16, 110, 12},
 };
 
 int DaysSince2000(int year, int yearDay)

@@ -28,7 +28,9 @@ namespace {
 
 // The sound slider's full travel is this share of the full volume.
 const double kSfxVolumeScale = static_cast<double>(0.65f);
-const Kova::Color kLabelColor(107, 109, 145);
+// A pale slate blue: the dialog's paper is dark under its gold heading, and a darker blue
+// would sink into it.
+const Kova::Color kLabelColor(160, 164, 210);
 
 Kova::HyperlinkWidget* MakeLink(int id, Kova::ButtonListener* listener, const wchar_t* key)
 {

@@ -52,8 +52,10 @@ void Challenge::SlotMachineCreateHandle()
     const int x = rect.mX / unit + rect.mWidth + Kova::Challenge_Slot_Machine_Handle_Offset_X;
     const int y = rect.mY / unit + Kova::Challenge_Slot_Machine_Handle_Offset_Y;
     ReanimatorEnsureDefinitionLoaded(REANIM_SLOTMACHINE, true);
-    Reanimation* handle =
-        mApp->AddReanimation(float(x), float(y), 700000, REANIM_SLOTMACHINE, false);
+    // The place is worked out in units of the small screen; animations stand in pixels, so on
+    // the large screen the handle would stand at half its place, over the dozi.
+    Reanimation* handle = mApp->AddReanimation(float(x * unit), float(y * unit), 700000,
+                                               REANIM_SLOTMACHINE, false);
     if (handle == nullptr)
         return;
     // Stepped by the mode rules, not by the effect system.

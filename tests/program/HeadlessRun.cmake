@@ -39,6 +39,7 @@ function(run name)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "the ${name} run exited with ${result}:\n${log}")
   endif()
+  expect_every_text_found(${name} "${log}")
   set(checked "${log}")
   if(EXPECTED_WARNING)
     string(REGEX REPLACE "[^\n]*${EXPECTED_WARNING}[^\n]*" "" checked "${checked}")
@@ -48,6 +49,15 @@ function(run name)
     message(FATAL_ERROR "the ${name} run printed: ${bad}\n${log}")
   endif()
   set(${name}_log "${log}" PARENT_SCOPE)
+endfunction()
+
+# expect_every_text_found(NAME LOG): the run NAME looked up no key its string table lacks, which
+# shows on screen as the key itself; no run may excuse one.
+function(expect_every_text_found name log)
+  string(REGEX MATCH "[^\n]*the string table has no key[^\n]*" missing "${log}")
+  if(missing)
+    message(FATAL_ERROR "the ${name} run drew a text its string table lacks: ${missing}\n${log}")
+  endif()
 endfunction()
 
 # expect_shots(DIR NAME...): the run wrote DIR/NAME.png for every NAME.

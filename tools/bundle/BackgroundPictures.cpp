@@ -365,7 +365,10 @@ void PaintDoor(cairo_t* cr, const PictureRequest& p, Rgb c)
 }
 
 // Plain surfaces the screens frame their parts with (often drawn as nine pieces by thirds, so
-// any rim stays in the outer third).
+// any rim stays in the outer third). The almanac's and the award screen's tablets, borders
+// and the ground around them are dark: the names and headings written straight on them are gold,
+// green and pale blue. The paper is nearly white: the screens tint it, and their dark blue
+// words must still read on the tint.
 struct Surface {
     const char* name;
     Rgb fill;
@@ -374,15 +377,15 @@ struct Surface {
 };
 
 constexpr Surface kSurfaces[] = {
-    {"IMAGE_ALMANAC_PAPER", {0.93, 0.88, 0.74}, 1, false},
+    {"IMAGE_ALMANAC_PAPER", {1, 0.99, 0.97}, 1, false},
     {"IMAGE_ALMANAC_PAPER_GRADIENT", {0.85, 0.78, 0.62}, 1, false},
     {"IMAGE_ALMANAC_BROWN_RECT", {0.45, 0.3, 0.16}, 1, true},
     {"IMAGE_ALMANAC_NAVY_RECT", {0.12, 0.15, 0.3}, 1, true},
-    {"IMAGE_ALMANAC_CLAY_BORDER", {0.62, 0.42, 0.28}, 1, true},
-    {"IMAGE_ALMANAC_CLAY_TABLET", {0.78, 0.6, 0.42}, 1, false},
-    {"IMAGE_ALMANAC_STONE_BORDER", {0.5, 0.5, 0.5}, 1, true},
-    {"IMAGE_ALMANAC_STONE_TABLET", {0.68, 0.68, 0.66}, 1, false},
-    {"IMAGE_ALMANAC_ROUNDED_OUTLINE", {0.62, 0.55, 0.42}, 1, true},
+    {"IMAGE_ALMANAC_CLAY_BORDER", {0.3, 0.2, 0.13}, 1, true},
+    {"IMAGE_ALMANAC_CLAY_TABLET", {0.3, 0.2, 0.13}, 1, false},
+    {"IMAGE_ALMANAC_STONE_BORDER", {0.17, 0.18, 0.18}, 1, true},
+    {"IMAGE_ALMANAC_STONE_TABLET", {0.19, 0.2, 0.2}, 1, false},
+    {"IMAGE_ALMANAC_ROUNDED_OUTLINE", {0.24, 0.18, 0.12}, 1, true},
     {"IMAGE_ALMANAC_PLANTBLANK", {0.55, 0.5, 0.4}, 1, true},
     {"IMAGE_ALMANAC_ZOMBIEBLANK", {0.4, 0.42, 0.4}, 1, true},
     {"IMAGE_ALMANAC_ZOMBIEWINDOW", {0.3, 0.35, 0.3}, 1, true},

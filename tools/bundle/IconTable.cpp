@@ -9,6 +9,69 @@
 
 namespace Bundle::IconParts {
 
+namespace {
+
+// The slot machine's cabinet along the bottom bar, drawn over its three reels: a red body
+// with gold trim, a chrome-rimmed window open over each reel, a sun on its left panel and a
+// coin slot on its right. The game writes its goal and its payouts across the reels' lower
+// part, so a band of smoked glass runs through the windows there, gold-lined as a pay line,
+// for the yellow words to stand on. Units are the 292 x 37 machine of the small screen.
+void SlotMachine(cairo_t* cr, double w, double h)
+{
+    const double u = w / 292;
+    // Where the game draws each reel: 62 from the machine's left and 3 from its top, 0.9 of a
+    // 54 x 35 seed packet, 9 apart.
+    const double reelX = 62 * u, reelY = 3 * u, reelW = 0.9 * 54 * u, reelH = 0.9 * 35 * u;
+    const double gap = 9 * u;
+    auto window = [&](int i) { return reelX + i * (gap + reelW); };
+    const double lastRight = window(2) + reelW;
+
+    // The body, open over the reels.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    RoundedRect(cr, 0.5 * u, 0.5 * u, w - u, h - u, 5 * u);
+    for (int i = 0; i < 3; ++i)
+        cairo_rectangle(cr, window(i), reelY, reelW, reelH);
+    Rgb(cr, 0xB42020);
+    cairo_fill_preserve(cr);
+    Rgb(cr, 0xE8B830);
+    cairo_set_line_width(cr, 1.4 * u);
+    cairo_stroke(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // A darker skirt along the foot.
+    Box(cr, 4 * u, h - 3.5 * u, w - 8 * u, 2 * u, 0x7A1414);
+
+    // Chrome rims round the windows.
+    for (int i = 0; i < 3; ++i) {
+        cairo_rectangle(cr, window(i) - 0.8 * u, reelY - 0.8 * u, reelW + 1.6 * u, reelH + 1.6 * u);
+        Rgb(cr, 0xD8DCE4);
+        cairo_set_line_width(cr, 1.6 * u);
+        cairo_stroke(cr);
+    }
+
+    // The pay line: smoked glass over the windows' lower part, where the game's words lie.
+    const double bandTop = 13 * u, bandBottom = reelY + reelH + 1.5 * u;
+    const double bandLeft = window(0) - 3 * u, bandRight = lastRight + 3 * u;
+    cairo_rectangle(cr, bandLeft, bandTop, bandRight - bandLeft, bandBottom - bandTop);
+    Rgb(cr, 0x140808, 0.7);
+    cairo_fill(cr);
+    Line(cr, bandLeft, bandTop, bandRight, bandTop, 0.9 * u, 0xE8B830, 1.0);
+
+    // The left panel's sun and the right panel's coin slot.
+    const double sunX = reelX / 2, sunY = h / 2;
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * 3.14159265358979 / 4;
+        Line(cr, sunX + std::cos(a) * 8 * u, sunY + std::sin(a) * 8 * u,
+             sunX + std::cos(a) * 12 * u, sunY + std::sin(a) * 12 * u, 1.6 * u, 0xF8D030, 1.0);
+    }
+    Blob(cr, sunX, sunY, 7 * u, 7 * u, 0xF8D030);
+    const double slotX = (lastRight + w) / 2;
+    RoundedRect(cr, slotX - 9 * u, h / 2 - 8 * u, 18 * u, 16 * u, 3 * u);
+    FillLine(cr, 0x3A3A44, std::fmax(0.6, u));
+    Box(cr, slotX - 1.2 * u, h / 2 - 5 * u, 2.4 * u, 10 * u, 0x101014);
+}
+
+} // namespace
+
 const std::map<std::string, IconPainter>& Icons()
 {
     static const std::map<std::string, IconPainter> icons = {
@@ -402,13 +465,7 @@ const std::map<std::string, IconPainter>& Icons()
              cairo_set_line_width(cr, std::fmax(1.0, w / 16));
              cairo_stroke(cr);
          }},
-        {"IMAGE_SLOTMACHINE_OVERLAY",
-         [](cairo_t* cr, double w, double h) {
-             cairo_rectangle(cr, 0, 0, w, h);
-             for (int i = 0; i < 3; ++i)
-                 cairo_rectangle(cr, w * (0.07 + 0.31 * i) + w * 0.24, h * 0.2, -w * 0.24, h * 0.6);
-             FillLine(cr, 0xC03028, std::fmax(0.6, w / 40));
-         }},
+        {"IMAGE_SLOTMACHINE_OVERLAY", [](cairo_t* cr, double w, double h) { SlotMachine(cr, w, h); }},
         {"IMAGE_WALLNUT_BOWLINGSTRIPE",
          [](cairo_t* cr, double w, double h) {
              cairo_rectangle(cr, w * 0.25, 0, w * 0.5, h);

@@ -192,9 +192,10 @@ std::vector<AnimRange> ReanimAnimations(const std::string& file)
 
 AnimOffset ReanimPictureOffset(const std::string& file)
 {
-    // The handle beside the machine's frame, clear of it however the picture sways.
+    // The handle beside the machine's frame, clear of it however the picture sways, and
+    // standing up from the bar so that its mount ends above the level's name.
     if (file == "slotmachine")
-        return {14.0f, -200.0f};
+        return {14.0f, -228.0f};
     return {};
 }
 

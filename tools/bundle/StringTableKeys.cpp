@@ -563,7 +563,7 @@ const std::vector<std::pair<std::string, std::string>>& StringTableKeys()
         {"CREDITS_NAMES1", "-"},
         {"CREDITS_NAMES2", "The Turv team"},
         {"CREDITS_NAMES3", "Drawn by the bundle generator"},
-        {"CREDITS_NAMES4", "Tones made by the generator"},
+        {"CREDITS_NAMES4", "Recipes; speech by espeak-ng"},
         {"CREDITS_NAMES5", "DejaVu fonts"},
         {"CREDITS_NAMES6", "Headless scripts"},
         {"CREDITS_NAMES7", "-"},

@@ -15,16 +15,19 @@
 #include "game/app/ReanimatorCache.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ReanimatorDefinition.h"
+#include "game/effects/ZelStringFile.h"
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
 #include "game/res/Resources.h"
 #include "game/zombies/DamageFlags.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieDefinitions.h"
+#include "platform/Log.h"
 #include "platform/headless/PngFile.h"
 #include "tests/game/board/BoardFixture.h"
 #include "tests/game/res/BundleGroups.h"
 #include "tests/support/GLTestContext.h"
+#include "tests/support/GeneratedBundle.h"
 #include "tools/bundle/ReanimAnimations.h"
 
 namespace {
@@ -176,9 +179,17 @@ protected:
         ASSERT_TRUE(testsupport::LoadBundleGroups(
             *mApp, {"LoadingImages", "LoadingFonts", "DelayLoad_Background1", "ZenGarden"},
             folder.c_str()));
+        // The game's texts, so that a figure showing one shows what the game shows, and a key
+        // the table lacks is said in the log.
+        ZelStringListLoad(
+            (testsupport::GeneratedBundleDir() + "en.lproj/properties/" + folder + "TurvStrings.txt")
+                .c_str());
     }
     void TearDown() override
     {
+        EXPECT_FALSE(mLog.Contains("the string table has no key"))
+            << "a figure draws a text the string table lacks:\n"
+            << mLog.Text();
         testsupport::ReleaseBundleGroups();
         mApp->mReanimatorCache = nullptr;
         mScreen.Stop();
@@ -283,6 +294,7 @@ protected:
     }
 
     float (*mOldReanimScale)(float);
+    platform::LogCapture mLog;
     testsupport::LandscapeScreen mScreen;
     ReanimatorCache mCache;
 };

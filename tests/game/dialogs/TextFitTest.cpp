@@ -4,7 +4,8 @@
 // text inside the field. The dialogs are opened through the application as the game opens them,
 // and each text is caught where its font draws it. The labels of the buttons the screens build
 // (the board's, the seed chooser's, the award and credit screens') fit their buttons too, and the
-// progress meter's counts fit the meter.
+// progress meter's counts fit the meter. Every text on a dialog's board reads against the board
+// behind it.
 #include "framework/graphics/Graphics.h"
 #include "framework/sound/CoreAudioSoundManager.h"
 #include "framework/text/Font.h"
@@ -27,6 +28,8 @@
 #include "game/dialogs/TurvDialog.h"
 #include "game/effects/ZelDebug.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/app/ReanimatorCache.h"
+#include "game/menus/AlmanacDialog.h"
 #include "game/menus/GameSelector.h"
 #include "game/menus/PurchaseDialog.h"
 #include "game/menus/StoreScreen.h"
@@ -48,6 +51,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -58,11 +63,12 @@
 
 namespace {
 
-// A text as drawn: its box on the screen and the widget whose Draw drew it.
+// A text as drawn: its box on the screen, its colour and the widget whose Draw drew it.
 struct DrawnText {
     Kova::TRect<int> box;
     std::string text;
     Kova::Widget* owner;
+    Kova::Color colour;
 };
 
 std::vector<DrawnText> gDrawn;
@@ -91,15 +97,15 @@ public:
     int StringWidth(const KovaString& text) override { return mInner->StringWidth(text); }
     int CharWidth(wchar_t ch) override { return mInner->CharWidth(ch); }
     int CharWidthKern(wchar_t ch, wchar_t prev) override { return mInner->CharWidthKern(ch, prev); }
-    void DrawString(Kova::Graphics* g, int x, int y, const KovaString& text, const Kova::Color&,
-                    const Kova::TRect<int>&) override
+    void DrawString(Kova::Graphics* g, int x, int y, const KovaString& text,
+                    const Kova::Color& colour, const Kova::TRect<int>&) override
     {
         if (text.find_first_not_of(L' ') == KovaString::npos)
             return;
         const int left = x + int(g->mTransX);
         const int top = y + int(g->mTransY) - GetAscent();
         gDrawn.push_back({Kova::TRect<int>(left, top, StringWidth(text), GetHeight()),
-                          Kova::WStringToString(text), gDrawing});
+                          Kova::WStringToString(text), gDrawing, colour});
     }
     Kova::Font* Duplicate() override { return new NotingFont(mInner->Duplicate(), true); }
 
@@ -153,7 +159,82 @@ void DrawTree(Kova::Graphics& g, Kova::Widget* widget, std::vector<Kova::Widget*
         DrawTree(g, child, drawn);
 }
 
-// The faults of one open dialog: each text outside its box, or over a button or another text.
+// The relative luminance of a colour, 0 for black to 1 for white, and the contrast ratio of two
+// (1 to 21), as the web's accessibility guidelines define them.
+double Luminance(int r, int g, int b)
+{
+    auto linear = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+double ContrastRatio(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The least contrast a text on a dialog's board must reach against the board behind it.
+constexpr double kLeastTextContrast = 4.5;
+
+// The contrast a text reaches against what lies behind it in `board` (the screen drawn without
+// the text): its colour, as blended by its alpha, against each pixel of its box; a text reads
+// when four fifths of its box reach the ratio, so that a stray speck or a link's underline
+// behind it does not decide.
+double ContrastBehind(const DrawnText& t, const testsupport::Frame& board)
+{
+    std::vector<double> ratios;
+    const double a = std::clamp(t.colour.mAlpha, 0, 255) / 255.0;
+    for (int y = std::max(t.box.mY, 0); y < std::min(t.box.mY + t.box.mHeight, board.height); ++y)
+        for (int x = std::max(t.box.mX, 0); x < std::min(t.box.mX + t.box.mWidth, board.width);
+             ++x) {
+            const testsupport::RGBA p = board.At(x, y);
+            auto over = [&](int ink, int under) { return int(std::lround(ink * a + under * (1 - a))); };
+            ratios.push_back(ContrastRatio(Luminance(p.r, p.g, p.b),
+                                           Luminance(over(t.colour.mRed, p.r),
+                                                     over(t.colour.mGreen, p.g),
+                                                     over(t.colour.mBlue, p.b))));
+        }
+    if (ratios.empty())
+        return 0;
+    const size_t fifth = ratios.size() / 5;
+    std::nth_element(ratios.begin(), ratios.begin() + fifth, ratios.end());
+    return ratios[fifth];
+}
+
+// What the dialogs are checked for: their texts fit, or their texts on the board read.
+enum class DialogCheck { Fit, Contrast };
+DialogCheck gDialogCheck = DialogCheck::Fit;
+// Whether only the texts the dialog draws itself are measured, not those of its parts.
+bool gOwnTextsOnly = false;
+
+// Each text a dialog draws on its board (a button's or a field's label lies on its own picture)
+// that does not stand out from the board behind it.
+void CheckContrast(const std::string& name, Kova::Dialog* dialog, const testsupport::Frame& board,
+                   std::vector<std::string>& faults)
+{
+    for (const DrawnText& t : gDrawn) {
+        if (dynamic_cast<Kova::ButtonWidget*>(t.owner) || dynamic_cast<Kova::EditWidget*>(t.owner))
+            continue;
+        if (gOwnTextsOnly && t.owner != dialog)
+            continue;
+        const double ratio = ContrastBehind(t, board);
+        // A text scrolled off the screen is not seen.
+        if (ratio == 0)
+            continue;
+        if (ratio < kLeastTextContrast) {
+            char measured[96];
+            std::snprintf(measured, sizeof measured, " in (%d, %d, %d) reaches only %.2f:1",
+                          t.colour.mRed, t.colour.mGreen, t.colour.mBlue, ratio);
+            faults.push_back(name + ": \"" + t.text + "\" " + Box(t.box) + measured +
+                             " against its board");
+        }
+    }
+}
+
+// The faults of one open dialog: each text outside its box, or over a button or another text;
+// or, when contrast is checked, each text that does not stand out from its board.
 void CheckDialog(const std::string& name, Kova::Dialog* dialog,
                  testsupport::LandscapeScreen& screen, std::vector<std::string>& faults)
 {
@@ -163,11 +244,16 @@ void CheckDialog(const std::string& name, Kova::Dialog* dialog,
     }
     gDrawn.clear();
     std::vector<Kova::Widget*> widgets;
-    screen.Draw([&](Kova::Graphics& g) {
+    // The fonts note their texts without drawing them: what is drawn is the board alone.
+    const testsupport::Frame board = screen.Draw([&](Kova::Graphics& g) {
         g.mClipRect = Kova::TRect<int>(-4000, -4000, 8000, 8000);
         DrawTree(g, dialog, widgets);
     });
     gDrawing = nullptr;
+    if (gDialogCheck == DialogCheck::Contrast) {
+        CheckContrast(name, dialog, board, faults);
+        return;
+    }
     const Kova::TRect<int> frame = ScreenRect(dialog);
     const Kova::Insets& c = dialog->mContentInsets;
     const Kova::Insets& b = dialog->mFrameInsets;
@@ -245,8 +331,8 @@ void CheckDialog(const std::string& name, Kova::Dialog* dialog,
 // What outlives the application object: the headless screen, started before the object is
 // made, and the fonts that note what they draw in place of the bundle's.
 struct FitScreen {
-    FitScreen()
-        : started(screen.Start())
+    FitScreen(int width, int height)
+        : started(screen.Start(width, height))
     {
     }
     testsupport::LandscapeScreen screen;
@@ -258,7 +344,8 @@ struct FitScreen {
 // pictures, animations and strings, its fonts noting what they draw, and a profile at level 50.
 struct FitRig : FitScreen, testsupport::GameWorld {
     FitRig(int width, int height, std::vector<std::string>& faults)
-        : GameWorld(testsupport::WorldProfile::None, width, height)
+        : FitScreen(width, height)
+        , GameWorld(testsupport::WorldProfile::None, width, height)
     {
         if (!started) {
             faults.push_back(std::string("no headless GL: ") + started.message());
@@ -360,6 +447,20 @@ std::vector<std::string> DialogFaults(int width, int height)
                                false));
     });
     check("garden full", DIALOG_NOT_ENOUGH_MONEY, [&] { DoZenGardenFullDialog(); });
+    // The almanac's pages write their names and headings straight on its tablets. (Its
+    // description's keywords are brown on the plants' orange paper, which at most reaches 4.2:1:
+    // not measured.)
+    if (gDialogCheck == DialogCheck::Contrast) {
+        ReanimatorCache cache;
+        app->mReanimatorCache = &cache;
+        gOwnTextsOnly = true;
+        for (AlmanacPage page : {ALMANAC_PAGE_INDEX, ALMANAC_PAGE_PLANTS, ALMANAC_PAGE_ZOMBIES})
+            check("almanac page " + std::to_string(int(page)), DIALOG_ALMANAC, [&] {
+                app->DoAlmanacDialog(SEED_NONE, ZOMBIE_NONE, nullptr)->SetPage(page);
+            });
+        gOwnTextsOnly = false;
+        app->mReanimatorCache = nullptr;
+    }
     // The dialogs the game opens with its own texts, through the same calls it makes.
     const struct {
         const char* name;
@@ -827,6 +928,23 @@ void ExpectAllFit(std::vector<std::string> (*faultsAt)(int, int), int width, int
 TEST(TextFitTest, DialogTextsFitAt480x320) { ExpectAllFit(DialogFaults, 480, 320); }
 
 TEST(TextFitTest, DialogTextsFitAt960x640) { ExpectAllFit(DialogFaults, 960, 640); }
+
+// Every text a dialog draws on its board stands out from the board behind it.
+std::vector<std::string> DialogContrastFaults(int width, int height)
+{
+    gDialogCheck = DialogCheck::Contrast;
+    return DialogFaults(width, height);
+}
+
+TEST(TextFitTest, DialogTextsReadOnTheirBoardsAt480x320)
+{
+    ExpectAllFit(DialogContrastFaults, 480, 320);
+}
+
+TEST(TextFitTest, DialogTextsReadOnTheirBoardsAt960x640)
+{
+    ExpectAllFit(DialogContrastFaults, 960, 640);
+}
 
 TEST(TextFitTest, ButtonLabelsFitAt480x320) { ExpectAllFit(ButtonLabelFaults, 480, 320); }
 
