@@ -52,11 +52,13 @@ constexpr int kMemoryPairs = 3;
 // line to a file in folder; its path.
 std::string WriteStartTextureList(const std::string& folder)
 {
-    // The application that reads the resource manifest lives to the end of the process.
-    static bench::ImageGroupScene* scene =
-        new bench::ImageGroupScene(bench::SceneBundle::Generated);
-    Kova::KovaAppBase::mResPathPrefix = "480x320/";
-    scene->app.mResourceManager->ReadAllMaps();
+    // The application that reads the resource manifest, once, lives to the end of the process.
+    static bench::ImageGroupScene* scene = [] {
+        auto* s = new bench::ImageGroupScene(bench::SceneBundle::Generated);
+        Kova::KovaAppBase::mResPathPrefix = "480x320/";
+        s->app.mResourceManager->ReadAllMaps();
+        return s;
+    }();
     const std::string path = folder + "/start-textures.txt";
     std::ofstream out(path);
     for (const char* group : kStartGroups)
