@@ -3,14 +3,14 @@
 // one cleared frame); and the peak memory of adventure level 1 played from the title
 // (tests/program/level1_win.script) against the bare program's. Both are executables of their
 // own (tests/bench/children): the program linked as turv is, the bare program with nothing but
-// EGL, GL and zlib, so what the game's libraries cost at each start shows in the ratios. The runs alternate which goes
-// first; the medians of the paired ratios are printed. The start is also given in CPU time
-// (user and system, every thread), which a machine busy with other work disturbs far less than
-// the wall time: the software renderer's threads and the loading thread share the cores.
+// EGL, GL and zlib, so what the game's libraries cost at each start shows in the ratios. The runs
+// alternate which goes first; the medians of the paired ratios are printed. The start is also
+// given in CPU time (user and system, every thread), which a machine busy with other work
+// disturbs far less than the wall time: the software renderer's threads and the loading thread
+// share the cores.
 // A second anchor does the libraries' share of the program's start alone: the bare program that
 // also reads, inflates (zlib) and uploads (glTexImage2D) the texture files of the groups loaded by
 // the title, and keeps the textures; each row is printed against both anchors.
-// bench-links: game
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -99,7 +99,7 @@ void ReadStartReport(const std::string& folder, const ChildRun& run)
     std::filesystem::remove(folder + "/" + kStartReport);
 }
 
-// One run of program (this one in a child mode, or the anchor), its wall time, CPU time and peak
+// One run of program (the game's run or the bare program), its wall time, CPU time and peak
 // resident memory.
 ChildRun Spawn(std::string program, const std::vector<std::string>& args, const std::string& folder)
 {
