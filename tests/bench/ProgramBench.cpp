@@ -1,16 +1,16 @@
 // The whole program headless, each run a process of its own: `turv --headless` from its start
 // to the title fully loaded, against a bare EGL program's whole run (a context, a framebuffer,
 // one cleared frame); and the peak memory of adventure level 1 played from the title
-// (tests/program/level1_win.script) against the bare program's. The bare program is an
-// executable of its own (tests/bench/anchor) that links nothing but EGL, GL and zlib, so what
-// the game's other libraries cost at each start shows in the ratios. The runs alternate which goes
-// first; the medians of the paired ratios are printed. The start is also given in CPU time
-// (user and system, every thread), which a machine busy with other work disturbs far less than
-// the wall time: the software renderer's threads and the loading thread share the cores.
+// (tests/program/level1_win.script) against the bare program's. Both are executables of their
+// own (tests/bench/children): the program linked as turv is, the bare program with nothing but
+// EGL, GL and zlib, so what the game's libraries cost at each start shows in the ratios. The runs
+// alternate which goes first; the medians of the paired ratios are printed. The start is also
+// given in CPU time (user and system, every thread), which a machine busy with other work
+// disturbs far less than the wall time: the software renderer's threads and the loading thread
+// share the cores.
 // A second anchor does the libraries' share of the program's start alone: the bare program that
 // also reads, inflates (zlib) and uploads (glTexImage2D) the texture files of the groups loaded by
 // the title, and keeps the textures; each row is printed against both anchors.
-// bench-links: game
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -28,10 +28,6 @@
 #include <vector>
 
 #include "framework/app/KovaAppBase.h"
-#include "framework/ios/AppController.h"
-#include "framework/ios/PlatformServices.h"
-#include "platform/Application.h"
-#include "platform/headless/HeadlessHost.h"
 #include "tests/bench/AlternatingPairs.h"
 #include "tests/bench/ImageGroupScene.h"
 #include "tests/support/GeneratedBundle.h"
@@ -40,8 +36,8 @@ extern char** environ;
 
 namespace {
 
-constexpr const char* kLoadedChild = "--child-until-loaded";
-constexpr const char* kScriptChild = "--child-script";
+constexpr const char* kUntilLoaded = "--until-loaded";
+constexpr const char* kLevelScript = "--script";
 // Written by a run to the title into its working folder: "FRAME RENDERER_SECONDS".
 constexpr const char* kStartReport = "start-report.txt";
 // The groups whose pictures are textures by the time the title is fully loaded: the start's, the
@@ -52,58 +48,17 @@ constexpr const char* kStartGroups[] = {
 constexpr int kTimePairs = 7;
 constexpr int kMemoryPairs = 3;
 
-// Seconds on a CPU so far of this process's threads whose name begins with prefix.
-double ThreadsCpuSeconds(const char* prefix)
-{
-    double nanos = 0;
-    std::error_code error;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
-        std::string name;
-        std::getline(std::ifstream(task.path() / "comm"), name);
-        if (name.compare(0, std::strlen(prefix), prefix) != 0)
-            continue;
-        double onCpu = 0; // the first field of schedstat, in nanoseconds
-        if (std::ifstream(task.path() / "schedstat") >> onCpu)
-            nanos += onCpu;
-    }
-    return nanos / 1e9;
-}
-
-// The program as turv runs it; with untilLoaded the run quits at the first frame drawn after
-// the loading thread has finished, and writes the start report.
-int RunProgram(int argc, char** argv, bool untilLoaded)
-{
-    if (untilLoaded)
-        platform::HeadlessHost::SetFrameObserver(
-            [](int frame, std::vector<platform::ScriptEvent>& next) {
-                if (Kova::gKovaAppBase && Kova::gKovaAppBase->mLoadingThreadCompleted) {
-                    std::ofstream(kStartReport)
-                        << frame << " " << ThreadsCpuSeconds("llvmpipe") << "\n";
-                    platform::ScriptEvent quit;
-                    quit.frame = frame + 1;
-                    quit.kind = platform::ScriptEventKind::Quit;
-                    next.push_back(quit);
-                }
-            });
-    void* pool = Kova::CreateAutoReleasePool();
-    int result = 0;
-    {
-        Kova::AppController delegate;
-        result = platform::ApplicationMain(argc, argv, &delegate);
-    }
-    Kova::DestroyAutoReleasePool(pool);
-    return result;
-}
-
 // The texture files of the start's groups in the generated bundle, at 480x320, written one a
 // line to a file in folder; its path.
 std::string WriteStartTextureList(const std::string& folder)
 {
-    // The application that reads the resource manifest lives to the end of the process.
-    static bench::ImageGroupScene* scene =
-        new bench::ImageGroupScene(bench::SceneBundle::Generated);
-    Kova::KovaAppBase::mResPathPrefix = "480x320/";
-    scene->app.mResourceManager->ReadAllMaps();
+    // The application that reads the resource manifest, once, lives to the end of the process.
+    static bench::ImageGroupScene* scene = [] {
+        auto* s = new bench::ImageGroupScene(bench::SceneBundle::Generated);
+        Kova::KovaAppBase::mResPathPrefix = "480x320/";
+        s->app.mResourceManager->ReadAllMaps();
+        return s;
+    }();
     const std::string path = folder + "/start-textures.txt";
     std::ofstream out(path);
     for (const char* group : kStartGroups)
@@ -144,7 +99,7 @@ void ReadStartReport(const std::string& folder, const ChildRun& run)
     std::filesystem::remove(folder + "/" + kStartReport);
 }
 
-// One run of program (this one in a child mode, or the anchor), its wall time, CPU time and peak
+// One run of program (the game's run or the bare program), its wall time, CPU time and peak
 // resident memory.
 ChildRun Spawn(std::string program, const std::vector<std::string>& args, const std::string& folder)
 {
@@ -184,18 +139,14 @@ std::vector<std::string> ProgramArgs(const char* mode, const std::string& folder
     const std::string documents = folder + "/documents";
     std::filesystem::remove_all(documents);
     std::filesystem::create_directories(documents);
-    std::vector<std::string> args = {mode,
-                                     "--headless",
-                                     "--quiet",
-                                     "--bundle",
-                                     testsupport::GeneratedBundleDir(),
-                                     "--documents",
-                                     documents,
-                                     "--frames",
-                                     mode == std::string(kScriptChild) ? "7000" : "3000"};
-    if (mode == std::string(kScriptChild)) {
-        args.push_back("--script");
+    std::vector<std::string> args = {
+        "--headless",  "--quiet", "--bundle", testsupport::GeneratedBundleDir(),
+        "--documents", documents, "--frames", mode == std::string(kLevelScript) ? "7000" : "3000"};
+    if (mode == std::string(kLevelScript)) {
+        args.push_back(kLevelScript);
         args.push_back(std::string(KOVA_SOURCE_DIR) + "/tests/program/level1_win.script");
+    } else {
+        args.insert(args.begin(), kUntilLoaded);
     }
     return args;
 }
@@ -241,7 +192,6 @@ void RunPairs(benchmark::State& state, const char* mode, int pairs, bool memory,
             .string();
     std::filesystem::create_directories(folder);
     const std::string list = WriteStartTextureList(folder);
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     {
         std::ifstream in(list);
         gStartTextureFiles = size_t(
@@ -253,10 +203,10 @@ void RunPairs(benchmark::State& state, const char* mode, int pairs, bool memory,
             const int first = (pair + 3) % 3;
             for (int k = 0; k < 3; ++k) {
                 const int which = (first + k) % 3;
-                runs[which] = which == 0 ? Spawn(self, ProgramArgs(mode, folder), folder)
-                              : which == 1
-                                  ? Spawn(KOVA_BARE_EGL_ANCHOR, {}, folder)
-                                  : Spawn(KOVA_BARE_EGL_ANCHOR, {"--textures", list}, folder);
+                runs[which] =
+                    which == 0   ? Spawn(KOVA_BENCH_TURV_RUN, ProgramArgs(mode, folder), folder)
+                    : which == 1 ? Spawn(KOVA_BARE_EGL_ANCHOR, {}, folder)
+                                 : Spawn(KOVA_BARE_EGL_ANCHOR, {"--textures", list}, folder);
             }
             if (!runs[0].ok || !runs[1].ok || !runs[2].ok) {
                 state.SkipWithError("a child run failed");
@@ -264,7 +214,7 @@ void RunPairs(benchmark::State& state, const char* mode, int pairs, bool memory,
             }
             if (pair < 0) // the first round warms the file cache
                 continue;
-            if (mode == std::string(kLoadedChild))
+            if (mode == std::string(kUntilLoaded))
                 ReadStartReport(folder, runs[0]);
             auto measure = [memory](const ChildRun& r) { return memory ? r.peakMiB : r.seconds; };
             out.bare.Add(measure(runs[0]), measure(runs[1]));
@@ -280,13 +230,13 @@ void RunPairs(benchmark::State& state, const char* mode, int pairs, bool memory,
 
 void BM_Program_StartToTitle(benchmark::State& state)
 {
-    RunPairs(state, kLoadedChild, kTimePairs, false, gStart, &gStartCpu);
+    RunPairs(state, kUntilLoaded, kTimePairs, false, gStart, &gStartCpu);
 }
 BENCHMARK(BM_Program_StartToTitle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Program_Level1PeakMemory(benchmark::State& state)
 {
-    RunPairs(state, kScriptChild, kMemoryPairs, true, gMemory);
+    RunPairs(state, kLevelScript, kMemoryPairs, true, gMemory);
 }
 BENCHMARK(BM_Program_Level1PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -294,12 +244,6 @@ BENCHMARK(BM_Program_Level1PeakMemory)->Iterations(1)->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 &&
-        (std::strcmp(argv[1], kLoadedChild) == 0 || std::strcmp(argv[1], kScriptChild) == 0)) {
-        const bool untilLoaded = std::strcmp(argv[1], kLoadedChild) == 0;
-        argv[1] = argv[0];
-        return RunProgram(argc - 1, argv + 1, untilLoaded);
-    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
