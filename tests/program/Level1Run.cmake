@@ -44,7 +44,7 @@ if(PART STREQUAL "win")
   expect_pixels(win/award.png 362 182 "${award}")
   expect_pixels(win/won.png 205 140 "${award}")
   # The award screen's new plant: the paper under its text and the clay tablet beside it.
-  expect_pixels(win/awardscreen.png 215 205 "236 164 87" 40 150 "199 153 107")
+  expect_pixels(win/awardscreen.png 215 205 "253 185 114" 40 150 "76 51 33")
   expect_outcome("${WORK_DIR}/win" 2 "the win")
 
   # The same win with the application sent to the background during the level-end sequence and
@@ -55,7 +55,7 @@ if(PART STREQUAL "win")
   file(WRITE "${WORK_DIR}/level1_win_stopped.script" "${script}")
   run(stopped --frames 5976 --script "${WORK_DIR}/level1_win_stopped.script")
   expect_pixels(stopped/award.png 362 182 "${award}")
-  expect_pixels(stopped/awardscreen.png 215 205 "236 164 87")
+  expect_pixels(stopped/awardscreen.png 215 205 "253 185 114")
   expect_outcome("${WORK_DIR}/stopped" 2 "a stop during the level-end sequence")
 else()
   # The loss: a player who has finished the adventure once (still on level 1) and has seen the

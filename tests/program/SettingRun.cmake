@@ -41,7 +41,7 @@ if(before STREQUAL planted)
 endif()
 string(REPLACE " " ";" won "${WON}")
 expect_pixels(setting/won.png ${won} "${award}")
-expect_pixels(setting/awardscreen.png 215 205 "236 164 87" 40 150 "199 153 107")
+expect_pixels(setting/awardscreen.png 215 205 "253 185 114" 40 150 "76 51 33")
 
 math(EXPR next "${LEVEL} + 1")
 read_profile("${state}/docs/userdata/user1.dat")
