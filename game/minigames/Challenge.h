@@ -54,8 +54,9 @@ public:
     static constexpr int kBrainTankMarginX = 80;
     static constexpr int kBrainTankTop = 90;
     static constexpr int kBrainTankBottom = 430;
-    // What a pull of the slot machine's handle costs.
+    // What a pull of the slot machine's handle costs, and the sun that wins it.
     static constexpr int kSlotPullPrice = 25;
+    static constexpr int kSlotSunGoal = 2000;
     TurvApp* mApp;
     Board* mBoard;
     bool mJumblixDragging = false;

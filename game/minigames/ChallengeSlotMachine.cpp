@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kSunGoal = 2000;
 constexpr int kSpinAgainSteps = 500;
 constexpr int kPayoutY = 600;
 
@@ -80,21 +79,21 @@ void Challenge::SlotMachinePull()
 
 void Challenge::UpdateSlotMachine()
 {
-    const int sun = std::clamp(mBoard->mSunMoney, 0, kSunGoal);
-    if (sun > kSunGoal - 101)
+    const int sun = std::clamp(mBoard->mSunMoney, 0, kSlotSunGoal);
+    if (sun > kSlotSunGoal - 101)
         mBoard->DisplayAdvice(L"[ADVICE_ALMOST_THERE]", MESSAGE_STYLE_SLOT_MACHINE,
                               ADVICE_ALMOST_THERE);
-    if (sun > kSunGoal - 1) {
+    if (sun > kSlotSunGoal - 1) {
         SpawnLevelAward(4, 2);
         mBoard->ClearAdvice(ADVICE_NONE);
     }
-    mBoard->mProgressMeterWidth = ZelAnimateCurve(0, kSunGoal, sun, 0, 150, CURVE_LINEAR);
+    mBoard->mProgressMeterWidth = ZelAnimateCurve(0, kSlotSunGoal, sun, 0, 150, CURVE_LINEAR);
 
     const int raised = mApp->mLanguage == "ja" ? -30 : 0;
     if (!AdviceIsShowing())
         mBoard->DisplayAdvice(
             ZelReplaceNumberString(ZelStringTranslate(L"[ADVICE_SLOT_MACHINE_COLLECT_SUN]"),
-                                   L"{SCORE}", kSunGoal),
+                                   L"{SCORE}", kSlotSunGoal),
             MESSAGE_STYLE_SLOT_MACHINE, ADVICE_SLOT_MACHINE_COLLECT_SUN, nullptr, raised);
 
     if (mChallengeState != STATECHALLENGE_SLOT_MACHINE_ROLLING) {

@@ -21,8 +21,8 @@ constexpr int kSlotWallAnswers = 1000;
 // What a row's first shooter is worth over the zombies' health: a row that zombies have not
 // come to yet holds none when they do.
 constexpr int kSlotFirstShooter = 900;
-// The sun (of the 2000 that win) from which the pulls are kept for the rows that have no shooter.
-constexpr int kSlotNearGoalSun = 1800;
+// The sun short of the goal from which the pulls are kept for the rows that have no shooter.
+constexpr int kSlotNearGoalSun = Challenge::kSlotSunGoal - 200;
 // The columns each prize is planted in, the first free one that stands clear of the row's
 // nearest zombie: shooters from the house out, the longer to shoot at what comes; sunflowers
 // before them, where the sun they make matters less than the bites they take for the shooters;
