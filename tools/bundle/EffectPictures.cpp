@@ -152,16 +152,6 @@ void RoofCrater(cairo_t* cr, double w, double h, bool left, double alpha)
     cairo_paint_with_alpha(cr, alpha);
 }
 
-void WaterRings(cairo_t* cr, double w, double h, uint32_t rgb, int rings)
-{
-    for (int i = 1; i <= rings; ++i) {
-        Ellipse(cr, w / 2, h / 2, w * 0.46 * i / rings, h * 0.3 * i / rings);
-        Rgb(cr, rgb, 0.9 - 0.15 * i);
-        cairo_set_line_width(cr, std::fmax(0.6, std::fmin(w, h) / 24));
-        cairo_stroke(cr);
-    }
-}
-
 // A crater on water: churned water filling the cel with its rings.
 void WaterCrater(cairo_t* cr, double w, double h, uint32_t water, uint32_t ring, double alpha)
 {
