@@ -165,7 +165,7 @@ Recipe Brains(const char* words, int pitch)
 // The announcer's voice: the one a listener makes out best, at a brisk, even pace.
 SpokenLine Announcer(const char* text, int pitch)
 {
-    return Line(text, "en-us+klatt2", 140, pitch, 50);
+    return Line(text, "en-us+klatt5", 150, pitch, 50);
 }
 Recipe With(Recipe a, const Recipe& b, double offset)
 {
