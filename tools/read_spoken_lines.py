@@ -38,7 +38,8 @@ def read_line(wav):
     with tempfile.TemporaryDirectory() as tmp:
         at16k = os.path.join(tmp, "line.wav")
         # A second of silence around the line: the recogniser needs quiet to start and end on.
-        subprocess.run(["sox", wav, "-r", "16000", "-c", "1", "-b", "16", at16k,
+        # No dither (-D): sox's random dither would make each run read the line differently.
+        subprocess.run(["sox", "-D", wav, "-r", "16000", "-c", "1", "-b", "16", at16k,
                         "pad", "0.5", "0.5"], check=True)
         out = subprocess.run(
             ["pocketsphinx_continuous", "-infile", at16k,

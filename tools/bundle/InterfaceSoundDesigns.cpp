@@ -208,20 +208,19 @@ std::vector<Design> InterfaceSoundDesigns()
         // Spoken lines.
         {"SOUND_READYSETPLANT", K::Speech,
          [] {
-             return Recipe{Speech(0, Announcer("Ready,", 40), Shape::Announcer),
-                           Speech(0.75, Announcer("set,", 45), Shape::Announcer),
-                           Speech(1.45, Announcer("plant!", 55), Shape::Announcer)};
+             // One line, its pauses spoken: words spoken apart lose their onsets.
+             return Recipe{Speech(0, Announcer("Ready... set... plant!", 38), Shape::Announcer)};
          }},
         {"SOUND_HUGE_WAVE", K::Speech,
          [] {
              return Recipe{
-                 Speech(0, Announcer("A huge wave of zombies is approaching!", 38),
+                 Speech(0, Announcer("A huge wave of zombies is approaching!", 42),
                         Shape::Announcer)};
          }},
         {"SOUND_FINALWAVE", K::Speech,
          [] {
-             return Recipe{
-                 Speech(0, Announcer("Final wave!", 35), Shape::Announcer)};
+             // The comma holds the words apart, so the f is heard as an f.
+             return Recipe{Speech(0, Announcer("Final, wave!", 40), Shape::Announcer)};
          }},
         {"SOUND_VARNEL4", K::Voice, [] { return Brains("braaains", 8); }},
         {"SOUND_VARNEL5", K::Voice, [] { return Brains("braains", 20); }},

@@ -63,13 +63,13 @@ Recipe Groan(int v)
         // Closed lips opening late, rising to the end and falling.
         {{0, 1.4, 88, 72, 6, 0.5, 0.25, 5.0, "maao"}},
         // A short grunt, then the moan.
-        {{0, 0.28, 118, 96, 2, 0.4, 0.2, 0, "ae"}, {0.4, 0.9, 104, 72, 4, 0.2, 0.15, 3.5, "aou"}},
+        {{0, 0.28, 118, 96, 2, 0.4, 0.2, 0, "ae"}, {0.4, 0.9, 96, 72, 7, 0.4, 0.15, 3.5, "aou"}},
         // Low and creaking, falling to a growl.
-        {{0, 1.5, 78, 62, 3, 0.4, 0.45, 3.0, "ooar"}},
+        {{0, 1.5, 78, 62, 5, 0.4, 0.45, 3.0, "ooar"}},
         // A wail that climbs far and falls.
         {{0, 1.1, 112, 88, 7, 0.4, 0.05, 5.0, "ouaeo"}},
         // A throaty "rraah" in two heaves.
-        {{0, 0.55, 88, 80, 4, 0.3, 0.4, 0, "raa"}, {0.6, 0.75, 84, 60, 3, 0.25, 0.45, 0, "aoo"}},
+        {{0, 0.55, 84, 80, 8, 0.45, 0.4, 0, "raa"}, {0.6, 0.75, 80, 60, 6, 0.4, 0.45, 0, "aoo"}},
     };
     Recipe r;
     for (const Breath& b : kGroans[v % 6]) {
@@ -165,7 +165,7 @@ Recipe Brains(const char* words, int pitch)
 // The announcer's voice: the one a listener makes out best, at a brisk, even pace.
 SpokenLine Announcer(const char* text, int pitch)
 {
-    return Line(text, "en-us+klatt2", 140, pitch, 50);
+    return Line(text, "en-us+klatt5", 150, pitch, 50);
 }
 Recipe With(Recipe a, const Recipe& b, double offset)
 {
