@@ -74,7 +74,7 @@ TEST_F(StringTableCoverage, AchievementsCreditsAndSalesLinesHaveTexts)
     // The credits read sections from the first until one is missing: a title and some roles.
     EXPECT_EQ(Text("CREDITS_ROLES1").rfind('^', 0), 0u);
     EXPECT_EQ(Text("CREDITS_ROLES2"), "Programming");
-    EXPECT_EQ(Text("CREDITS_ROLES3"), "Placeholder art");
+    EXPECT_EQ(Text("CREDITS_ROLES3"), "Pictures");
     for (int i = 1; Has("CREDITS_ROLES" + std::to_string(i)); ++i)
         EXPECT_TRUE(Has("CREDITS_NAMES" + std::to_string(i))) << i;
     // The shop's sales line of each item.
