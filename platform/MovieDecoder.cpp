@@ -17,13 +17,6 @@ constexpr int64_t kDefaultFrameNanos = kNanos / 30;
 constexpr int64_t kMinFrameNanos = kNanos / 1000;
 constexpr int64_t kMaxFrameNanos = kNanos;
 
-std::string AvError(const MovieLibrary& av, int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {0};
-    av.av_strerror(code, text, sizeof text);
-    return text;
-}
-
 } // namespace
 
 struct MovieDecoder::Impl {
@@ -136,31 +129,11 @@ bool MovieDecoder::Open(const std::string& path, std::string* error)
     // Our own message says what failed; FFmpeg's lines would repeat it on standard error.
     av.av_log_set_level(AV_LOG_QUIET);
     auto impl = std::make_unique<Impl>(av);
-    // A bundle file, never a network address or one of FFmpeg's pseudo-protocols.
-    AVDictionary* options = nullptr;
-    av.av_dict_set(&options, "protocol_whitelist", "file", 0);
-    int rc = av.avformat_open_input(&impl->format, path.c_str(), nullptr, &options);
-    av.av_dict_free(&options);
-    if (rc < 0)
-        return fail(path + ": " + AvError(av, rc));
-    rc = av.avformat_find_stream_info(impl->format, nullptr);
-    if (rc < 0)
-        return fail(path + ": " + AvError(av, rc));
-    const AVCodec* codec = nullptr;
-    impl->stream = av.av_find_best_stream(impl->format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
-    if (impl->stream < 0 || codec == nullptr)
-        return fail(path + ": no video stream");
+    std::string why;
+    if (!OpenMovieStream(av, path, AVMEDIA_TYPE_VIDEO, &impl->format, &impl->codec, &impl->stream,
+                         &why))
+        return fail(why);
     AVStream* stream = impl->format->streams[impl->stream];
-    for (unsigned i = 0; i < impl->format->nb_streams; ++i)
-        if (int(i) != impl->stream)
-            impl->format->streams[i]->discard = AVDISCARD_ALL;
-    impl->codec = av.avcodec_alloc_context3(codec);
-    if (!impl->codec || av.avcodec_parameters_to_context(impl->codec, stream->codecpar) < 0)
-        return fail(path + ": cannot set up the decoder");
-    impl->codec->thread_count = 1;
-    rc = av.avcodec_open2(impl->codec, codec, nullptr);
-    if (rc < 0)
-        return fail(path + ": " + AvError(av, rc));
     impl->timeBase = stream->time_base;
     if (impl->timeBase.num <= 0 || impl->timeBase.den <= 0)
         impl->timeBase = AVRational{1, 90000};

@@ -55,6 +55,47 @@ bool LoadMovieLibrary(const std::string& dir, MovieLibrary* out, std::string* er
     return true;
 }
 
+bool OpenMovieStream(const MovieLibrary& av, const std::string& path, AVMediaType type,
+                     AVFormatContext** format, AVCodecContext** codec, int* stream,
+                     std::string* error)
+{
+    auto fail = [&](const std::string& why) {
+        if (error)
+            *error = path + ": " + why;
+        return false;
+    };
+    auto avError = [&](int code) {
+        char text[AV_ERROR_MAX_STRING_SIZE] = {0};
+        av.av_strerror(code, text, sizeof text);
+        return fail(text);
+    };
+    AVDictionary* options = nullptr;
+    av.av_dict_set(&options, "protocol_whitelist", "file", 0);
+    int rc = av.avformat_open_input(format, path.c_str(), nullptr, &options);
+    av.av_dict_free(&options);
+    if (rc < 0)
+        return avError(rc);
+    rc = av.avformat_find_stream_info(*format, nullptr);
+    if (rc < 0)
+        return avError(rc);
+    const AVCodec* decoder = nullptr;
+    *stream = av.av_find_best_stream(*format, type, -1, -1, &decoder, 0);
+    if (*stream < 0 || decoder == nullptr)
+        return fail(type == AVMEDIA_TYPE_VIDEO ? "no video stream" : "no sound stream");
+    for (unsigned i = 0; i < (*format)->nb_streams; ++i)
+        if (int(i) != *stream)
+            (*format)->streams[i]->discard = AVDISCARD_ALL;
+    *codec = av.avcodec_alloc_context3(decoder);
+    if (!*codec ||
+        av.avcodec_parameters_to_context(*codec, (*format)->streams[*stream]->codecpar) < 0)
+        return fail("cannot set up the decoder");
+    (*codec)->thread_count = 1;
+    rc = av.avcodec_open2(*codec, decoder, nullptr);
+    if (rc < 0)
+        return avError(rc);
+    return true;
+}
+
 const MovieLibrary* LoadedMovieLibrary(std::string* error)
 {
     static std::mutex mutex;

@@ -69,6 +69,13 @@ std::vector<std::string> MovieLibraryNames();
 // with the reason when one is missing. Libraries once loaded stay for the process's life.
 bool LoadMovieLibrary(const std::string& dir, MovieLibrary* out, std::string* error);
 
+// Opens `path`, a file and never a network address or one of FFmpeg's pseudo-protocols, and a
+// decoder of one thread for its best stream of `type`, every other stream discarded. False with
+// the reason; what was opened stays in *format and *codec for the caller to free either way.
+bool OpenMovieStream(const MovieLibrary& av, const std::string& path, AVMediaType type,
+                     AVFormatContext** format, AVCodecContext** codec, int* stream,
+                     std::string* error);
+
 // The process's table, loaded at the first call from the folder the environment names and kept;
 // null with the reason (the same at every call) when it cannot be.
 const MovieLibrary* LoadedMovieLibrary(std::string* error);

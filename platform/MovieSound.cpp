@@ -128,26 +128,10 @@ bool MovieSound::Open(const std::string& path)
     const MovieLibrary& av = *library;
     auto impl = std::make_unique<Impl>(av);
     impl->rate = int(AudioDevice::Current().SampleRate());
-    AVDictionary* options = nullptr;
-    av.av_dict_set(&options, "protocol_whitelist", "file", 0);
-    int rc = av.avformat_open_input(&impl->format, path.c_str(), nullptr, &options);
-    av.av_dict_free(&options);
-    if (rc < 0 || av.avformat_find_stream_info(impl->format, nullptr) < 0)
+    if (!OpenMovieStream(av, path, AVMEDIA_TYPE_AUDIO, &impl->format, &impl->codec, &impl->stream,
+                         nullptr))
         return false;
-    const AVCodec* codec = nullptr;
-    impl->stream = av.av_find_best_stream(impl->format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-    if (impl->stream < 0 || codec == nullptr)
-        return false;
-    for (unsigned i = 0; i < impl->format->nb_streams; ++i)
-        if (int(i) != impl->stream)
-            impl->format->streams[i]->discard = AVDISCARD_ALL;
-    impl->codec = av.avcodec_alloc_context3(codec);
-    if (!impl->codec || av.avcodec_parameters_to_context(
-                            impl->codec, impl->format->streams[impl->stream]->codecpar) < 0)
-        return false;
-    impl->codec->thread_count = 1;
-    if (av.avcodec_open2(impl->codec, codec, nullptr) < 0 || impl->codec->sample_rate <= 0 ||
-        impl->codec->ch_layout.nb_channels <= 0)
+    if (impl->codec->sample_rate <= 0 || impl->codec->ch_layout.nb_channels <= 0)
         return false;
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
     if (av.swr_alloc_set_opts2(&impl->converter, &stereo, AV_SAMPLE_FMT_FLT, impl->rate,
