@@ -53,8 +53,8 @@ void Challenge::SlotMachineCreateHandle()
     ReanimatorEnsureDefinitionLoaded(REANIM_SLOTMACHINE, true);
     // The place is worked out in units of the small screen; animations stand in pixels, so on
     // the large screen the handle would stand at half its place, over the dozi.
-    Reanimation* handle = mApp->AddReanimation(float(x * unit), float(y * unit), 700000,
-                                               REANIM_SLOTMACHINE, false);
+    Reanimation* handle =
+        mApp->AddReanimation(float(x * unit), float(y * unit), 700000, REANIM_SLOTMACHINE, false);
     if (handle == nullptr)
         return;
     // Stepped by the mode rules, not by the effect system.

@@ -41,8 +41,8 @@ std::vector<double> NoteProfile(const std::vector<float>& samples)
     const size_t n = std::min<size_t>(samples.size(), size_t(3 * Bundle::kSongRate));
     std::vector<double> profile;
     for (int note = 36; note < 96; ++note) {
-        const double w = 2 * std::numbers::pi * 440 * std::pow(2.0, (note - 69) / 12.0) /
-                         Bundle::kSongRate;
+        const double w =
+            2 * std::numbers::pi * 440 * std::pow(2.0, (note - 69) / 12.0) / Bundle::kSongRate;
         double s1 = 0, s2 = 0;
         for (size_t i = 0; i < n; ++i) {
             const double s = samples[i] + 2 * std::cos(w) * s1 - s2;
@@ -144,7 +144,11 @@ TEST(PlaceholderMusic, SongsAreLongSmoothAtTheSeamAndSoundDifferent)
 TEST(PlaceholderMusic, EverySongLoopsWithoutAGapThroughThePlayer)
 {
     struct InstalledDevice : platform::MemoryAudioDevice {
-        InstalledDevice() : MemoryAudioDevice(Bundle::kSongRate) { Install(this); }
+        InstalledDevice()
+            : MemoryAudioDevice(Bundle::kSongRate)
+        {
+            Install(this);
+        }
         ~InstalledDevice() override { Install(nullptr); }
     } device;
     device.SetCapture(true);
@@ -159,10 +163,9 @@ TEST(PlaceholderMusic, EverySongLoopsWithoutAGapThroughThePlayer)
     const size_t longestGap = size_t(kLongestGap * Bundle::kSongRate);
     for (size_t i = 0; i < files.size(); ++i) {
         SCOPED_TRACE(files[i]);
-        const size_t loop = size_t(player.mStreams[int(i)]->mPacketCount) *
-                                platform::kIMA4FramesPerPacket -
-                            size_t(Bundle::kSongLeadInFrames) -
-                            size_t(player.mStreams[int(i)]->mRemainderFrames);
+        const size_t loop =
+            size_t(player.mStreams[int(i)]->mPacketCount) * platform::kIMA4FramesPerPacket -
+            size_t(Bundle::kSongLeadInFrames) - size_t(player.mStreams[int(i)]->mRemainderFrames);
         player.PlayMusic(int(i), true);
         const size_t wanted = size_t(Bundle::kSongLeadInFrames) + 2 * loop + stepFrames;
         for (size_t step = 0; device.Captured().size() / 2 < wanted; ++step) {

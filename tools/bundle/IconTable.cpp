@@ -465,7 +465,8 @@ const std::map<std::string, IconPainter>& Icons()
              cairo_set_line_width(cr, std::fmax(1.0, w / 16));
              cairo_stroke(cr);
          }},
-        {"IMAGE_SLOTMACHINE_OVERLAY", [](cairo_t* cr, double w, double h) { SlotMachine(cr, w, h); }},
+        {"IMAGE_SLOTMACHINE_OVERLAY",
+         [](cairo_t* cr, double w, double h) { SlotMachine(cr, w, h); }},
         {"IMAGE_WALLNUT_BOWLINGSTRIPE",
          [](cairo_t* cr, double w, double h) {
              cairo_rectangle(cr, w * 0.25, 0, w * 0.5, h);

@@ -213,9 +213,8 @@ std::vector<Design> InterfaceSoundDesigns()
          }},
         {"SOUND_HUGE_WAVE", K::Speech,
          [] {
-             return Recipe{
-                 Speech(0, Announcer("A huge wave of zombies is approaching!", 42),
-                        Shape::Announcer)};
+             return Recipe{Speech(0, Announcer("A huge wave of zombies is approaching!", 42),
+                                  Shape::Announcer)};
          }},
         {"SOUND_FINALWAVE", K::Speech,
          [] {
@@ -226,9 +225,13 @@ std::vector<Design> InterfaceSoundDesigns()
         {"SOUND_VARNEL5", K::Voice, [] { return Brains("braains", 20); }},
         {"SOUND_VARNEL6", K::Voice, [] { return Brains("braaaains!", 32); }},
         {"SOUND_YUCK", K::Voice,
-         [] { return Recipe{Speech(0, Line("yuck!", "en-us+klatt2", 150, 30, 60), Shape::Zombie)}; }},
+         [] {
+             return Recipe{Speech(0, Line("yuck!", "en-us+klatt2", 150, 30, 60), Shape::Zombie)};
+         }},
         {"SOUND_YUCK2", K::Voice,
-         [] { return Recipe{Speech(0, Line("yuuck!", "en-us+klatt2", 140, 24, 60), Shape::Zombie)}; }},
+         [] {
+             return Recipe{Speech(0, Line("yuuck!", "en-us+klatt2", 140, 24, 60), Shape::Zombie)};
+         }},
         {"SOUND_VEVUDIROZSHORT1", K::Speech, [] { return Chatter("wabba", 72, 260); }},
         {"SOUND_VEVUDIROZSHORT2", K::Speech, [] { return Chatter("wibba", 78, 270); }},
         {"SOUND_VEVUDIROZSHORT3", K::Speech, [] { return Chatter("wubba", 68, 255); }},

@@ -39,8 +39,8 @@ struct Bar {
 };
 
 // Plays a melodic pattern over a bar, `root` scale steps above `base`'s tonic.
-void PlayPattern(std::vector<float>& out, SongVoice& voice, const Bar& bar,
-                 const char* pattern, int base, int root, double gate, float level)
+void PlayPattern(std::vector<float>& out, SongVoice& voice, const Bar& bar, const char* pattern,
+                 int base, int root, double gate, float level)
 {
     const size_t length = pattern ? std::strlen(pattern) : 0;
     if (length == 0)
@@ -181,9 +181,9 @@ bool WritePlaceholderSong(const std::string& bundle, const std::string& file)
         return false;
     std::vector<float> samples(kSongLeadInFrames, 0.0f);
     samples.insert(samples.end(), loop.begin(), loop.end());
-    Writers::SoundFile song = Writers::EncodeTrimmedSound(
-        platform::StreamFormat::IMA4(kSongRate, 1), samples, kSongLeadInFrames,
-        int64_t(loop.size()));
+    Writers::SoundFile song =
+        Writers::EncodeTrimmedSound(platform::StreamFormat::IMA4(kSongRate, 1), samples,
+                                    kSongLeadInFrames, int64_t(loop.size()));
     // The player takes a packet table's trims only from files that carry a magic cookie, as
     // encoded music files do; this one names the encoding.
     song.magicCookie = {'i', 'm', 'a', '4'};

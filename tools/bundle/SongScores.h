@@ -29,7 +29,7 @@ struct SongScore {
     double bpm;
     int beatsPerBar;
     int stepsPerBar;
-    int tonic;        // MIDI note of the melody's tonic; chords lie an octave and the bass two below
+    int tonic; // MIDI note of the melody's tonic; chords lie an octave and the bass two below
     const int* scale; // seven semitone offsets
     SongInstrument lead, chord, bass, arpeggio;
     double gate;      // share of its steps a melody note sounds

@@ -27,7 +27,10 @@ const std::vector<float>& SineTable(size_t size)
 // Deterministic white noise in -1..1.
 class Noise {
 public:
-    explicit Noise(uint32_t seed) : mState(seed ? seed : 1) {}
+    explicit Noise(uint32_t seed)
+        : mState(seed ? seed : 1)
+    {
+    }
     float Next()
     {
         mState ^= mState << 13;
@@ -73,7 +76,9 @@ std::vector<float> FallingSine(double rate, double seconds, double low, double h
 } // namespace
 
 SongVoice::SongVoice(const SongInstrument& instrument, double rate)
-    : mInstrument(instrument), mRate(rate), mTable(kTableSize)
+    : mInstrument(instrument)
+    , mRate(rate)
+    , mTable(kTableSize)
 {
     float peak = 0;
     for (size_t i = 0; i < kTableSize; ++i) {
@@ -115,7 +120,7 @@ std::vector<float> SongVoice::Render(double midi, size_t frames) const
     // Three stretches: the attack rises, the note holds, the release falls from where it got to.
     const size_t ends[3] = {std::min(attack, frames), frames, frames + release};
     for (size_t stretch = 0; stretch < 3; ++stretch) {
-        const double gateStep = stretch == 0 ? 1.0 / double(attack)
+        const double gateStep = stretch == 0   ? 1.0 / double(attack)
                                 : stretch == 1 ? 0.0
                                                : -gate / double(release);
         for (; i < ends[stretch]; ++i) {

@@ -29,8 +29,7 @@ class SongVoice {
 public:
     SongVoice(const SongInstrument& instrument, double rate);
     // Adds a note of `frames` frames (then its release) at `start`, wrapping around `loop`.
-    void Play(std::vector<float>& loop, double midi, size_t start, size_t frames,
-              float amplitude);
+    void Play(std::vector<float>& loop, double midi, size_t start, size_t frames, float amplitude);
 
 private:
     static constexpr size_t kTableSize = 4096;
@@ -49,12 +48,11 @@ struct SongDrums {
 };
 
 // Adds `hit` at `start`, wrapping around `loop`.
-void AddHit(std::vector<float>& loop, const std::vector<float>& hit, size_t start,
-            float amplitude);
+void AddHit(std::vector<float>& loop, const std::vector<float>& hit, size_t start, float amplitude);
 
 // Mixes `repeats` echoes of `dry`, each `delay` frames later and `feedback` times softer, into
 // `loop` (both the loop's length; echoes wrap too).
-void AddEcho(std::vector<float>& loop, const std::vector<float>& dry, size_t delay,
-             float feedback, int repeats);
+void AddEcho(std::vector<float>& loop, const std::vector<float>& dry, size_t delay, float feedback,
+             int repeats);
 
 } // namespace Bundle

@@ -181,9 +181,9 @@ protected:
             folder.c_str()));
         // The game's texts, so that a figure showing one shows what the game shows, and a key
         // the table lacks is said in the log.
-        ZelStringListLoad(
-            (testsupport::GeneratedBundleDir() + "en.lproj/properties/" + folder + "TurvStrings.txt")
-                .c_str());
+        ZelStringListLoad((testsupport::GeneratedBundleDir() + "en.lproj/properties/" + folder +
+                           "TurvStrings.txt")
+                              .c_str());
     }
     void TearDown() override
     {

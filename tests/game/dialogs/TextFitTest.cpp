@@ -19,6 +19,7 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/ProfileMgr.h"
+#include "game/app/ReanimatorCache.h"
 #include "game/app/TurvApp.h"
 #include "game/app/TurvCommon.h"
 #include "game/board/Board.h"
@@ -28,7 +29,6 @@
 #include "game/dialogs/TurvDialog.h"
 #include "game/effects/ZelDebug.h"
 #include "game/effects/ZelStringFile.h"
-#include "game/app/ReanimatorCache.h"
 #include "game/menus/AlmanacDialog.h"
 #include "game/menus/GameSelector.h"
 #include "game/menus/PurchaseDialog.h"
@@ -190,11 +190,13 @@ double ContrastBehind(const DrawnText& t, const testsupport::Frame& board)
         for (int x = std::max(t.box.mX, 0); x < std::min(t.box.mX + t.box.mWidth, board.width);
              ++x) {
             const testsupport::RGBA p = board.At(x, y);
-            auto over = [&](int ink, int under) { return int(std::lround(ink * a + under * (1 - a))); };
-            ratios.push_back(ContrastRatio(Luminance(p.r, p.g, p.b),
-                                           Luminance(over(t.colour.mRed, p.r),
-                                                     over(t.colour.mGreen, p.g),
-                                                     over(t.colour.mBlue, p.b))));
+            auto over = [&](int ink, int under) {
+                return int(std::lround(ink * a + under * (1 - a)));
+            };
+            ratios.push_back(
+                ContrastRatio(Luminance(p.r, p.g, p.b),
+                              Luminance(over(t.colour.mRed, p.r), over(t.colour.mGreen, p.g),
+                                        over(t.colour.mBlue, p.b))));
         }
     if (ratios.empty())
         return 0;
@@ -455,9 +457,8 @@ std::vector<std::string> DialogFaults(int width, int height)
         app->mReanimatorCache = &cache;
         gOwnTextsOnly = true;
         for (AlmanacPage page : {ALMANAC_PAGE_INDEX, ALMANAC_PAGE_PLANTS, ALMANAC_PAGE_ZOMBIES})
-            check("almanac page " + std::to_string(int(page)), DIALOG_ALMANAC, [&] {
-                app->DoAlmanacDialog(SEED_NONE, ZOMBIE_NONE, nullptr)->SetPage(page);
-            });
+            check("almanac page " + std::to_string(int(page)), DIALOG_ALMANAC,
+                  [&] { app->DoAlmanacDialog(SEED_NONE, ZOMBIE_NONE, nullptr)->SetPage(page); });
         gOwnTextsOnly = false;
         app->mReanimatorCache = nullptr;
     }

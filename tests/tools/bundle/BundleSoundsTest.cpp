@@ -164,9 +164,9 @@ TEST_F(BundleSoundsTest, FamilyMembersDifferByMoreThanLength)
         for (size_t i = 0; i < family.size(); ++i)
             for (size_t j = i + 1; j < family.size(); ++j) {
                 ASSERT_TRUE(byName.count(family[i]) && byName.count(family[j]));
-                EXPECT_GE(soundtest::Distance(byName[family[i]]->print,
-                                              byName[family[j]]->print, false),
-                          kAudiblyDifferent)
+                EXPECT_GE(
+                    soundtest::Distance(byName[family[i]]->print, byName[family[j]]->print, false),
+                    kAudiblyDifferent)
                     << family[i] << " and " << family[j] << " differ only in length";
             }
 }
