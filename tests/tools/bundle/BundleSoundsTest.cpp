@@ -5,6 +5,7 @@
 // them all) is written for a person to look at and listen to.
 #include "tools/bundle/BundleSounds.h"
 #include "tools/bundle/PlaceholderMusic.h"
+#include "tools/bundle/SoundLengths.h"
 #include "tools/bundle/SoundSynthesis.h"
 
 #include "platform/audio/AudioFile.h"
@@ -31,6 +32,7 @@ struct BundleSound {
     std::string name;
     Bundle::SoundKind kind;
     bool loops;
+    size_t frames; // as designed, before the file's last packet is padded
     std::string file;
     std::vector<float> samples; // decoded from the file, as the game plays it
     soundtest::Fingerprint print;
@@ -91,6 +93,7 @@ protected:
             Bundle::DesignSound(e.name, &designed);
             s.kind = designed.kind;
             s.loops = designed.loops;
+            s.frames = designed.samples.size();
             s.file = Bundle::BundleSoundPath(e.name);
             uint32_t formatId = 0;
             s.samples = Decode((dir / s.file).string(), &formatId);
@@ -264,6 +267,8 @@ TEST_F(BundleSoundsTest, LevelsLengthsEndsAndSeams)
         EXPECT_LE(s.print.seconds, 4.5);
         const size_t n = s.samples.size();
         if (!s.loops) {
+            // Its length is its own, whatever the recipe: the levels' random draws hang on it.
+            EXPECT_EQ(int64_t(s.frames), Bundle::FixedSoundFrames(s.name));
             // Silence at both ends: no click as the sound starts or stops.
             EXPECT_LT(std::abs(s.samples[0]), 0.01f);
             EXPECT_LT(std::abs(s.samples[n - 1]), 0.01f);
