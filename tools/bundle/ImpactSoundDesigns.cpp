@@ -159,10 +159,15 @@ std::vector<Design> ImpactSoundDesigns()
         {"SOUND_EXPLOSION", K::Blast, [] { return Explosion(1.0, 1.0); }},
         {"SOUND_CHERRYBOMB", K::Blast,
          [] {
+             // A fuse's fizz, a sharp crack, and sparks crackling high long after.
              return With(Recipe{Noise(0, 0.3, 5000, 7000, 2).Env(0.05, 0).Rel(0.02).Gain(0.25f),
                                 Crackle(0, 0.3, 900, 6000, 4).Env(0.05, 0).Rel(0.02).Gain(0.3f)},
-                         With(Explosion(1.1, 1.4),
-                              Recipe{Tone(W::Sine, 0, 0.1, 900, 200).Env(0.001, 0.02).Gain(0.5f)}),
+                         Recipe{Noise(0, 0.15, 7000, 3000, 0.5).High().Env(0.0003, 0.02).Gain(2.5f),
+                                Noise(0, 0.5, 2500, 600, 0.7).Low().Env(0.001, 0.08).Gain(1.2f),
+                                Crackle(0.02, 1.3, 2600, 5200, 3).Env(0.002, 0.35).Gain(1.2f),
+                                Crackle(0.1, 1.0, 500, 8000, 6).Env(0.01, 0.4).Gain(0.7f),
+                                Noise(0, 0.9, 120, 60, 0.8).Low().Env(0.005, 0.2).Gain(1.6f),
+                                Tone(W::Sine, 0, 0.8, 70, 32).Env(0.002, 0.2).Gain(0.8f)},
                          0.3);
          }},
         {"SOUND_DOOMSHROOM", K::Blast,
@@ -172,8 +177,12 @@ std::vector<Design> ImpactSoundDesigns()
          }},
         {"SOUND_POTATO_MINE", K::Blast,
          [] {
-             return With(Explosion(0.75, 1.6),
-                         Recipe{Tone(W::Sine, 0, 0.12, 400, 120).Env(0.001, 0.03)});
+             // Under the ground: a deep, muffled thud, then soil thrown up and falling back.
+             return Recipe{Tone(W::Sine, 0, 0.9, 62, 28).Env(0.002, 0.22).Gain(1.2f),
+                           Noise(0, 0.7, 160, 50, 0.9).Low().Env(0.003, 0.16).Gain(2.0f),
+                           Noise(0, 0.25, 700, 250, 0.8).Low().Env(0.002, 0.05).Gain(0.8f),
+                           Crackle(0.08, 0.9, 700, 900, 2).Env(0.05, 0.25).Gain(0.6f),
+                           Crackle(0.3, 0.8, 250, 1500, 3).Env(0.05, 0).Rel(0.5).Gain(0.35f)};
          }},
         {"SOUND_BOSSEXPLOSION", K::Blast,
          [] {
@@ -200,8 +209,11 @@ std::vector<Design> ImpactSoundDesigns()
          }},
         {"SOUND_FIREPEA", K::Impact,
          [] {
-             return With(Fire(0.35, 0.7),
-                         Recipe{Tone(W::Sine, 0, 0.06, 380, 160).Env(0.001, 0.015)});
+             // The flame's whump, its crackle and a sizzle dying away.
+             return Recipe{Noise(0, 0.3, 300, 900, 0.8).Low().Env(0.015, 0.07).Gain(1.2f),
+                           Crackle(0, 0.5, 2200, 3800, 2.5).Env(0.003, 0.14).Gain(1.1f),
+                           Crackle(0.05, 0.45, 600, 6000, 4).Env(0.01, 0.15).Gain(0.6f),
+                           Noise(0.02, 0.45, 6500, 5000, 1).High().Env(0.02, 0.12).Gain(0.35f)};
          }},
         {"SOUND_FROZEN", K::Impact,
          [] {
@@ -248,16 +260,8 @@ std::vector<Design> ImpactSoundDesigns()
              return With(Whoosh(250, 1200, 0.6, 0.3f),
                          Recipe{Noise(0, 0.2, 200, 100, 0.8).Low().Env(0.003, 0.06).Gain(1.2f)});
          }},
-        {"SOUND_KERNELPULT", K::Impact,
-         [] {
-             return With(Whoosh(900, 2000, 0.18, 0.3f),
-                         Recipe{Tone(W::Sine, 0, 0.05, 700, 500).Env(0.0005, 0.012).Gain(1.2f)});
-         }},
-        {"SOUND_KERNELPULT2", K::Impact,
-         [] {
-             return With(Whoosh(800, 1700, 0.22, 0.3f),
-                         Recipe{Tone(W::Sine, 0, 0.06, 620, 420).Env(0.0005, 0.014).Gain(1.2f)});
-         }},
+        {"SOUND_KERNELPULT", K::Impact, [] { return KernelPop(1.0, 0.09); }},
+        {"SOUND_KERNELPULT2", K::Impact, [] { return KernelPop(0.92, 0.1); }},
         {"SOUND_COBLAUNCH", K::Impact,
          [] {
              return With(Whoosh(300, 3500, 0.9, 0.2f),

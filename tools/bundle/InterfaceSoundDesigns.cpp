@@ -208,28 +208,30 @@ std::vector<Design> InterfaceSoundDesigns()
         // Spoken lines.
         {"SOUND_READYSETPLANT", K::Speech,
          [] {
-             return Recipe{Speech(0, Line("Ready", "en-us+m3", 140, 48, 60), Shape::Announcer),
-                           Speech(0.75, Line("Set", "en-us+m3", 140, 52, 60), Shape::Announcer),
-                           Speech(1.45, Line("Plant!", "en-us+m3", 130, 62, 80), Shape::Announcer)};
+             // One line, its pauses spoken: words spoken apart lose their onsets.
+             return Recipe{Speech(0, Announcer("Ready... set... plant!", 38), Shape::Announcer)};
          }},
         {"SOUND_HUGE_WAVE", K::Speech,
          [] {
-             return Recipe{
-                 Speech(0, Line("A huge wave of zombies is approaching!", "en-us+m3", 150, 40, 50),
-                        Shape::Announcer)};
+             return Recipe{Speech(0, Announcer("A huge wave of zombies is approaching!", 42),
+                                  Shape::Announcer)};
          }},
         {"SOUND_FINALWAVE", K::Speech,
          [] {
-             return Recipe{
-                 Speech(0, Line("Final wave!", "en-us+m3", 120, 35, 70), Shape::Announcer)};
+             // The comma holds the words apart, so the f is heard as an f.
+             return Recipe{Speech(0, Announcer("Final, wave!", 40), Shape::Announcer)};
          }},
-        {"SOUND_VARNEL4", K::Voice, [] { return Brains("braaains", 12); }},
+        {"SOUND_VARNEL4", K::Voice, [] { return Brains("braaains", 8); }},
         {"SOUND_VARNEL5", K::Voice, [] { return Brains("braains", 20); }},
-        {"SOUND_VARNEL6", K::Voice, [] { return Brains("braaaains!", 6); }},
+        {"SOUND_VARNEL6", K::Voice, [] { return Brains("braaaains!", 32); }},
         {"SOUND_YUCK", K::Voice,
-         [] { return Recipe{Speech(0, Line("yuck!", "en-us+m2", 160, 55, 70), Shape::Zombie)}; }},
+         [] {
+             return Recipe{Speech(0, Line("yuck!", "en-us+klatt2", 150, 30, 60), Shape::Zombie)};
+         }},
         {"SOUND_YUCK2", K::Voice,
-         [] { return Recipe{Speech(0, Line("yuuck!", "en-us+m2", 150, 48, 70), Shape::Zombie)}; }},
+         [] {
+             return Recipe{Speech(0, Line("yuuck!", "en-us+klatt2", 140, 24, 60), Shape::Zombie)};
+         }},
         {"SOUND_VEVUDIROZSHORT1", K::Speech, [] { return Chatter("wabba", 72, 260); }},
         {"SOUND_VEVUDIROZSHORT2", K::Speech, [] { return Chatter("wibba", 78, 270); }},
         {"SOUND_VEVUDIROZSHORT3", K::Speech, [] { return Chatter("wubba", 68, 255); }},

@@ -34,6 +34,8 @@ struct Layer {
     double attack = 0.004, decay = 0, release = 0.02; // decay 0: held to the end
     float gain = 1;
     double vibRate = 0, vibDepth = 0;
+    double arc = 0, arcAt = 0.5; // semitones the pitch rises by and falls back from, and where
+    double rough = 0;            // a voice's creak: every other glottal pulse this much weaker
     double tremRate = 0, tremDepth = 0;
     const char* vowels = "a";
     double density = 0; // grains per second
@@ -64,6 +66,19 @@ struct Layer {
         Layer l = *this;
         l.vibRate = rate;
         l.vibDepth = depth;
+        return l;
+    }
+    Layer Arc(double semitones, double at) const
+    {
+        Layer l = *this;
+        l.arc = semitones;
+        l.arcAt = at;
+        return l;
+    }
+    Layer Rough(double share) const
+    {
+        Layer l = *this;
+        l.rough = share;
         return l;
     }
     Layer Trem(double rate, double depth) const

@@ -40,18 +40,53 @@ Recipe Whoosh(double from, double to, double length, float pop)
             Noise(0, length, from, to, 2.5).Env(length * 0.35, 0).Rel(length * 0.6)};
 }
 
-// Zombie groans: a low voiced sweep through vowels, each variation with its own.
+// A kernel flung: the arm's woody knock, then the kernel popping open, sharp and hollow.
+Recipe KernelPop(double pitch, double gap)
+{
+    return {Noise(0, 0.06, 900 * pitch, 700 * pitch, 6).Env(0.0005, 0.012).Gain(1.0f),
+            Tone(W::Sine, 0, 0.05, 420 * pitch, 300 * pitch).Env(0.0005, 0.01).Gain(0.6f),
+            Noise(gap, 0.02, 7000, 5000, 0.6).High().Env(0.0002, 0.003).Gain(1.6f),
+            Tone(W::Sine, gap, 0.06, 1500 * pitch, 800 * pitch).Env(0.0003, 0.012).Gain(1.0f),
+            Noise(gap, 0.08, 2600 * pitch, 1800 * pitch, 5).Env(0.0005, 0.02).Gain(0.8f)};
+}
+
+// Zombie groans: a moan that rises and falls through moving vowels; each variation its own
+// pitch, course, vowels and creak, some in two breaths.
 Recipe Groan(int v)
 {
-    static const struct {
-        double f0, f1, length, vib;
+    static const struct Breath {
+        double start, length, f0, f1, arc, arcAt, rough, vib;
         const char* vowels;
-    } kGroans[] = {{92, 74, 1.1, 4.0, "oa"},    {78, 86, 1.4, 5.2, "uoa"},
-                   {108, 76, 0.9, 3.0, "aou"},  {70, 63, 1.6, 6.0, "eoo"},
-                   {120, 150, 1.0, 4.5, "oua"}, {85, 64, 1.3, 3.5, "aaou"}};
-    const auto& g = kGroans[v % 6];
-    return {Voice(0, g.length, g.f0, g.f1, g.vowels).Vib(g.vib, 0.035).Env(0.12, 0).Rel(0.35),
-            Noise(0, g.length, 700, 500, 0.8).Env(0.2, 0).Rel(0.3).Gain(0.12f)};
+    } kGroans[6][2] = {
+        // A long "uuh-aah" that swells early and sinks away.
+        {{0, 1.2, 92, 68, 5, 0.3, 0.1, 4.0, "uoaa"}},
+        // Closed lips opening late, rising to the end and falling.
+        {{0, 1.4, 88, 72, 6, 0.5, 0.25, 5.0, "maao"}},
+        // A short grunt, then the moan.
+        {{0, 0.24, 118, 96, 2, 0.4, 0.2, 0, "ae"}, {0.3, 0.6, 96, 72, 7, 0.4, 0.15, 3.5, "aou"}},
+        // Low and creaking, falling to a growl.
+        {{0, 1.5, 78, 62, 5, 0.4, 0.45, 3.0, "ooar"}},
+        // A wail that climbs far and falls.
+        {{0, 1.1, 112, 88, 7, 0.4, 0.05, 5.0, "ouaeo"}},
+        // A throaty "rraah" in two heaves.
+        {{0, 0.55, 84, 80, 8, 0.45, 0.4, 0, "raa"}, {0.6, 0.75, 80, 60, 6, 0.4, 0.45, 0, "aoo"}},
+    };
+    Recipe r;
+    for (const Breath& b : kGroans[v % 6]) {
+        if (b.length <= 0)
+            continue;
+        r.push_back(Voice(b.start, b.length, b.f0, b.f1, b.vowels)
+                        .Arc(b.arc, b.arcAt)
+                        .Rough(b.rough)
+                        .Vib(b.vib, 0.03)
+                        .Env(b.length * 0.15, 0)
+                        .Rel(b.length * 0.35));
+        r.push_back(Noise(b.start, b.length, 700, 500, 0.8)
+                        .Env(b.length * 0.2, 0)
+                        .Rel(b.length * 0.3)
+                        .Gain(0.1f));
+    }
+    return r;
 }
 
 // Screams: a voice high up, falling away.
@@ -124,7 +159,13 @@ Recipe Chatter(const char* words, int pitch, int wpm)
 
 Recipe Brains(const char* words, int pitch)
 {
-    return {Speech(0, Line(words, "en-us+m1", 95, pitch, 30), Shape::Zombie)};
+    return {Speech(0, Line(words, "en-us+klatt2", 110, pitch, 30), Shape::Zombie)};
+}
+
+// The announcer's voice: the one a listener makes out best, at a brisk, even pace.
+SpokenLine Announcer(const char* text, int pitch)
+{
+    return Line(text, "en-us+klatt5", 150, pitch, 50);
 }
 Recipe With(Recipe a, const Recipe& b, double offset)
 {

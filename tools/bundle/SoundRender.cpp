@@ -66,6 +66,14 @@ double Sweep(double from, double to, double x)
     return from * std::pow(to / from, x);
 }
 
+// 0 at both ends, 1 at `at`, smooth in between: the course of a pitch that rises and falls.
+double Hump(double x, double at)
+{
+    at = std::clamp(at, 0.01, 0.99);
+    return x < at ? 0.5 - 0.5 * std::cos(kPi * x / at)
+                  : 0.5 + 0.5 * std::cos(kPi * (x - at) / (1 - at));
+}
+
 double Envelope(const Layer& l, double t)
 {
     double e = l.attack > 0 ? std::min(1.0, t / l.attack) : 1.0;
@@ -105,15 +113,15 @@ std::vector<float> ShapedSpeech(const Layer& l)
         double y = 0;
         switch (l.shape) {
         case Shape::Announcer: {
-            const Svf::Out body = a.Step(x, 140, 0.7);
-            y = body.high + 0.6 * b.Step(body.high, 2600, 1.2).band; // clear and present
-            y = std::tanh(1.5 * y);
+            const Svf::Out body = a.Step(x, 100, 0.7);
+            y = body.high + 0.4 * b.Step(body.high, 2600, 1.2).band; // clear and present
             break;
         }
         case Shape::Zombie: {
-            y = a.Step(x, 1300, 0.9).low;
-            y *= 1 + 0.5 * std::sin(2 * kPi * 27 * t); // a rasp in the throat
-            y = std::tanh(2.2 * y);
+            // Dark and rasping, yet with the consonants left to make the word out by.
+            y = a.Step(x, 2800, 0.8).low;
+            y *= 1 + 0.3 * std::sin(2 * kPi * 27 * t); // a rasp in the throat
+            y = std::tanh(1.8 * y);
             break;
         }
         case Shape::Chatter: {
@@ -124,11 +132,11 @@ std::vector<float> ShapedSpeech(const Layer& l)
         }
         out.push_back(float(y));
     }
-    // A small room: two early reflections.
+    // A small room: two faint early reflections, too faint to blur the consonants.
     const size_t d1 = size_t(0.037 * kRate), d2 = size_t(0.061 * kRate);
     out.resize(out.size() + d2, 0.0f);
     for (size_t i = out.size(); i-- > d2;)
-        out[i] += 0.22f * out[i - d1] + 0.12f * out[i - d2];
+        out[i] += 0.1f * out[i - d1] + 0.05f * out[i - d2];
     return out;
 }
 
@@ -151,6 +159,7 @@ void Render(const Layer& l, Rng& rng, std::vector<float>& out)
     Svf filter, f1, f2, f3;
     double phase = 0;
     double grain = 0, tilt = 0;
+    bool oddPulse = false;
     static constexpr double kPartials[4][5] = {{1, 2.0, 2.76, 4.07, 5.4},
                                                {1, 1.47, 2.09, 2.56, 3.6},
                                                {1, 2.32, 4.25, 6.63, 9.1},
@@ -161,6 +170,9 @@ void Render(const Layer& l, Rng& rng, std::vector<float>& out)
         const double t = double(i) / kRate;
         const double x = n > 1 ? double(i) / double(n - 1) : 0;
         double f = Sweep(l.f0, l.f1, x);
+        const double hump = l.arc != 0 ? Hump(x, l.arcAt) : 0;
+        if (l.arc != 0)
+            f *= std::pow(2.0, l.arc * hump / 12);
         if (l.vibDepth > 0)
             f *= 1 + l.vibDepth * std::sin(2 * kPi * l.vibRate * t);
         double v = 0;
@@ -178,17 +190,24 @@ void Render(const Layer& l, Rng& rng, std::vector<float>& out)
             // A glottal buzz with a breath of noise, through formants that glide from vowel to
             // vowel.
             tilt += 0.25 * (WaveValue(Wave::Saw, phase) - tilt); // the throat's softening
-            const double src = tilt + 0.04 * rng.Next();
+            // A voice swells as it rises.
+            const double src =
+                (tilt * (oddPulse ? 1 - l.rough : 1) + 0.04 * rng.Next()) * (0.7 + 0.3 * hump);
             phase += 2 * kPi * f * (1 + 0.004 * rng.Next()) / kRate;
+            if (phase >= 2 * kPi) {
+                phase -= 2 * kPi;
+                oddPulse = !oddPulse;
+            }
             const double pos = x * double(vowelCount - 1);
             const size_t k = std::min(size_t(pos), vowelCount - 1);
             const double w = pos - double(k);
             const Formants a = VowelFormants(l.vowels[k]);
             const Formants b = VowelFormants(l.vowels[std::min(k + 1, vowelCount - 1)]);
             auto mix = [&](int j) { return a.f[j] + (b.f[j] - a.f[j]) * w; };
+            // The second and third formants strong enough to hear the vowel by, not one band.
             v = f1.Step(src, mix(0), mix(0) / 80).band +
-                0.5 * f2.Step(src, mix(1), mix(1) / 110).band +
-                0.25 * f3.Step(src, mix(2), mix(2) / 160).band + 0.1 * src;
+                0.9 * f2.Step(src, mix(1), mix(1) / 110).band +
+                0.5 * f3.Step(src, mix(2), mix(2) / 160).band + 0.1 * src;
             break;
         }
         case Src::Bell:

@@ -3,6 +3,7 @@
 // spoken line) under its own envelope, placed at its start time.
 #include "tools/bundle/SoundSynthesis.h"
 
+#include "tools/bundle/SoundLengths.h"
 #include "tools/bundle/SoundRecipes.h"
 #include "tools/bundle/SoundRender.h"
 
@@ -17,6 +18,8 @@ using namespace Synth;
 
 // Every sound that does not loop starts and ends in silence over these.
 constexpr double kFadeIn = 0.003, kFadeOut = 0.012;
+// A sound longer than its fixed length fades out over this at its end.
+constexpr double kCutFade = 0.08;
 // What a loop's tail overlaps its head by, blended away at the seam.
 constexpr double kLoopBlend = 0.25;
 // A sound ends where what is left stays below this share of its peak.
@@ -83,13 +86,20 @@ void Finish(const Design& d, std::vector<float>& s)
         size_t end = s.size();
         while (end > 0 && std::abs(s[end - 1]) < peak * kTailShare)
             --end;
-        s.resize(std::min(s.size(), end + size_t(kFadeOut * kRate)));
+        size_t length = std::min(s.size(), end + size_t(kFadeOut * kRate));
+        size_t fade = std::min(length, size_t(kFadeOut * kRate));
+        const size_t fixed = size_t(FixedSoundFrames(d.name));
+        if (fixed > 0 && length > fixed) { // cut to its length, under a fade too long to click
+            length = fixed;
+            fade = std::min(fixed / 4, size_t(kCutFade * kRate));
+        }
+        s.resize(length);
         const size_t in = std::min(s.size(), size_t(kFadeIn * kRate));
-        const size_t fade = std::min(s.size(), size_t(kFadeOut * kRate));
         for (size_t i = 0; i < in; ++i)
             s[i] *= float(i) / float(in);
         for (size_t i = 0; i < fade; ++i)
             s[s.size() - 1 - i] *= float(i) / float(fade);
+        s.resize(std::max(length, fixed), 0.0f);
     }
     float peak = 0;
     for (float v : s)

@@ -138,13 +138,15 @@ std::vector<Design> WorldSoundDesigns()
         {"SOUND_GROAN6", K::Voice, [] { return Groan(5); }},
         {"SOUND_LOWGROAN", K::Voice,
          [] {
-             return Recipe{Voice(0, 2.0, 58, 50, "ouo").Vib(2.5, 0.04).Env(0.3, 0).Rel(0.6),
-                           Noise(0, 2.0, 250, 200, 1).Low().Env(0.3, 0).Rel(0.6).Gain(0.3f)};
+             return Recipe{
+                 Voice(0, 2.0, 58, 50, "ouo").Arc(4, 0.4).Vib(2.5, 0.04).Env(0.3, 0).Rel(0.6),
+                 Noise(0, 2.0, 250, 200, 1).Low().Env(0.3, 0).Rel(0.6).Gain(0.3f)};
          }},
         {"SOUND_LOWGROAN2", K::Voice,
          [] {
-             return Recipe{Voice(0, 2.1, 55, 48, "uou").Vib(2.2, 0.05).Env(0.3, 0).Rel(0.6),
-                           Noise(0, 2.1, 240, 190, 1).Low().Env(0.3, 0).Rel(0.6).Gain(0.3f)};
+             return Recipe{
+                 Voice(0, 2.1, 55, 48, "uou").Arc(3.5, 0.6).Vib(2.2, 0.05).Env(0.3, 0).Rel(0.6),
+                 Noise(0, 2.1, 240, 190, 1).Low().Env(0.3, 0).Rel(0.6).Gain(0.3f)};
          }},
         {"SOUND_GARGANTUDEATH", K::Voice,
          [] {

@@ -5,6 +5,7 @@
 // them all) is written for a person to look at and listen to.
 #include "tools/bundle/BundleSounds.h"
 #include "tools/bundle/PlaceholderMusic.h"
+#include "tools/bundle/SoundLengths.h"
 #include "tools/bundle/SoundSynthesis.h"
 
 #include "platform/audio/AudioFile.h"
@@ -31,6 +32,7 @@ struct BundleSound {
     std::string name;
     Bundle::SoundKind kind;
     bool loops;
+    size_t frames; // as designed, before the file's last packet is padded
     std::string file;
     std::vector<float> samples; // decoded from the file, as the game plays it
     soundtest::Fingerprint print;
@@ -91,6 +93,7 @@ protected:
             Bundle::DesignSound(e.name, &designed);
             s.kind = designed.kind;
             s.loops = designed.loops;
+            s.frames = designed.samples.size();
             s.file = Bundle::BundleSoundPath(e.name);
             uint32_t formatId = 0;
             s.samples = Decode((dir / s.file).string(), &formatId);
@@ -147,6 +150,111 @@ TEST_F(BundleSoundsTest, NoTwoNamesSoundAlikeWhileFamiliesStayClose)
     }
 }
 
+TEST_F(BundleSoundsTest, FamilyMembersDifferByMoreThanLength)
+{
+    // Zombies' voices, shots and explosions: each member its own voice or timbre, however long.
+    const std::vector<std::vector<std::string>> families = {
+        {"SOUND_GROAN", "SOUND_GROAN2", "SOUND_GROAN3", "SOUND_GROAN4", "SOUND_GROAN5",
+         "SOUND_GROAN6", "SOUND_LOWGROAN", "SOUND_LOWGROAN2"},
+        {"SOUND_THROW", "SOUND_THROW2", "SOUND_FIREPEA", "SOUND_KERNELPULT", "SOUND_KERNELPULT2",
+         "SOUND_RVTHROW", "SOUND_COBLAUNCH"},
+        {"SOUND_EXPLOSION", "SOUND_CHERRYBOMB", "SOUND_POTATO_MINE", "SOUND_DOOMSHROOM",
+         "SOUND_BOSSEXPLOSION"}};
+    std::map<std::string, const BundleSound*> byName;
+    for (const BundleSound& s : sSounds)
+        byName[s.name] = &s;
+    for (const auto& family : families)
+        for (size_t i = 0; i < family.size(); ++i)
+            for (size_t j = i + 1; j < family.size(); ++j) {
+                ASSERT_TRUE(byName.count(family[i]) && byName.count(family[j]));
+                EXPECT_GE(
+                    soundtest::Distance(byName[family[i]]->print, byName[family[j]]->print, false),
+                    kAudiblyDifferent)
+                    << family[i] << " and " << family[j] << " differ only in length";
+            }
+}
+
+// The pitch of a voice over its voiced frames, in semitones above 1 Hz: each frame's period is
+// the shortest lag whose normalised autocorrelation comes near the best (a creak's weaker
+// every-other pulse must not halve the pitch). At half the sample rate, enough for 45-400 Hz.
+std::vector<double> PitchCourse(const std::vector<float>& samples)
+{
+    std::vector<float> x(samples.size() / 2);
+    for (size_t i = 0; i < x.size(); ++i)
+        x[i] = 0.5f * (samples[2 * i] + samples[2 * i + 1]);
+    const double rate = soundtest::kRate / 2;
+    const size_t frame = 512, hop = 220, minLag = size_t(rate / 400), maxLag = size_t(rate / 45);
+    double loudest = 0;
+    std::vector<double> energy;
+    for (size_t at = 0; at + frame + maxLag <= x.size(); at += hop) {
+        double e = 0;
+        for (size_t i = 0; i < frame; ++i)
+            e += double(x[at + i]) * x[at + i];
+        energy.push_back(e);
+        loudest = std::max(loudest, e);
+    }
+    std::vector<double> course;
+    for (size_t f = 0; f < energy.size(); ++f) {
+        if (energy[f] < 0.02 * loudest)
+            continue; // too quiet to be the voice
+        const float* a = &x[f * hop];
+        std::vector<double> r(maxLag + 1, 0.0);
+        double best = 0;
+        for (size_t lag = minLag; lag <= maxLag; ++lag) {
+            double ab = 0, bb = 0;
+            for (size_t i = 0; i < frame; ++i) {
+                ab += double(a[i]) * a[i + lag];
+                bb += double(a[i + lag]) * a[i + lag];
+            }
+            r[lag] = ab / std::sqrt(energy[f] * bb + 1e-20);
+            best = std::max(best, r[lag]);
+        }
+        if (best < 0.6)
+            continue; // unvoiced
+        for (size_t lag = minLag + 1; lag < maxLag; ++lag)
+            if (r[lag] >= 0.9 * best && r[lag] >= r[lag - 1] && r[lag] >= r[lag + 1]) {
+                course.push_back(12 * std::log2(rate / double(lag)));
+                break;
+            }
+    }
+    return course;
+}
+
+TEST_F(BundleSoundsTest, GroansRiseAndFall)
+{
+    // A moan climbs to its height and sinks from it, not one steady buzz nor a mere slide: the
+    // course, smoothed over a vibrato's swing, somewhere climbs and somewhere sinks by this much.
+    constexpr double kSemitones = 1.5;
+    std::map<std::string, const BundleSound*> byName;
+    for (const BundleSound& s : sSounds)
+        byName[s.name] = &s;
+    for (const char* name : {"SOUND_GROAN", "SOUND_GROAN2", "SOUND_GROAN3", "SOUND_GROAN4",
+                             "SOUND_GROAN5", "SOUND_GROAN6", "SOUND_LOWGROAN", "SOUND_LOWGROAN2"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(byName.count(name));
+        const std::vector<double> course = PitchCourse(byName[name]->samples);
+        ASSERT_GE(course.size(), 20u) << "too few voiced frames";
+        const size_t w = 5; // a fifth of a second either side of a frame
+        std::vector<double> smooth;
+        for (size_t i = w; i + w < course.size(); ++i) {
+            double sum = 0;
+            for (size_t j = i - w; j <= i + w; ++j)
+                sum += course[j];
+            smooth.push_back(sum / double(2 * w + 1));
+        }
+        // The most it climbs and the most it sinks anywhere along its course.
+        double rise = 0, fall = 0, low = smooth[0], high = smooth[0];
+        for (double p : smooth) {
+            low = std::min(low, p);
+            high = std::max(high, p);
+            rise = std::max(rise, p - low);
+            fall = std::max(fall, high - p);
+        }
+        EXPECT_GE(rise, kSemitones) << "its pitch never rises; it falls by " << fall;
+        EXPECT_GE(fall, kSemitones) << "its pitch never falls; it rises by " << rise;
+    }
+}
+
 TEST_F(BundleSoundsTest, LevelsLengthsEndsAndSeams)
 {
     for (const BundleSound& s : sSounds) {
@@ -159,6 +267,8 @@ TEST_F(BundleSoundsTest, LevelsLengthsEndsAndSeams)
         EXPECT_LE(s.print.seconds, 4.5);
         const size_t n = s.samples.size();
         if (!s.loops) {
+            // Its length is its own, whatever the recipe: the levels' random draws hang on it.
+            EXPECT_EQ(int64_t(s.frames), Bundle::FixedSoundFrames(s.name));
             // Silence at both ends: no click as the sound starts or stops.
             EXPECT_LT(std::abs(s.samples[0]), 0.01f);
             EXPECT_LT(std::abs(s.samples[n - 1]), 0.01f);

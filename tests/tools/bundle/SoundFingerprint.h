@@ -87,6 +87,25 @@ inline Fingerprint FingerprintOf(const std::vector<float>& s)
     f.values.push_back(std::log2(std::max(f.centroid, 50.0) / 1000));
     for (double b : bands)
         f.values.push_back(2 * std::sqrt(sum > 0 ? b / sum : 0));
+    // How the timbre moves over five equal parts: each part's centroid in octaves from the
+    // whole's. Vowels that move, or a crack that gives way to a rumble, differ here from a band
+    // that stays put.
+    constexpr int kParts = 5;
+    double partMoment[kParts] = {}, partSum[kParts] = {};
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const int part = std::min(kParts - 1, int(r * kParts / rows.size()));
+        for (size_t k = 1; k < rows[r].size(); ++k) {
+            partSum[part] += rows[r][k];
+            partMoment[part] += rows[r][k] * double(k) * kRate / 1024;
+        }
+    }
+    const double loudest = *std::max_element(partSum, partSum + kParts);
+    for (int p = 0; p < kParts; ++p) {
+        // A part near silence has no timbre to speak of.
+        const double c = partSum[p] > 0.01 * loudest ? partMoment[p] / partSum[p] : f.centroid;
+        f.values.push_back(
+            std::clamp(std::log2(std::max(c, 50.0) / std::max(f.centroid, 50.0)), -2.0, 2.0));
+    }
     // Envelope: loudness every 5 ms.
     const size_t hop = size_t(kRate / 200);
     std::vector<double> env;
@@ -134,10 +153,11 @@ inline Fingerprint FingerprintOf(const std::vector<float>& s)
     return f;
 }
 
-inline double Distance(const Fingerprint& a, const Fingerprint& b)
+// The first value is the length's; `withLength` false compares what the sound is made of alone.
+inline double Distance(const Fingerprint& a, const Fingerprint& b, bool withLength = true)
 {
     double d = 0;
-    for (size_t i = 0; i < a.values.size(); ++i)
+    for (size_t i = withLength ? 0 : 1; i < a.values.size(); ++i)
         d += (a.values[i] - b.values[i]) * (a.values[i] - b.values[i]);
     return std::sqrt(d);
 }
