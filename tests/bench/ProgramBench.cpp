@@ -135,6 +135,7 @@ struct HeldTextures {
     size_t files = 0, blank = 0;       // textures read from texture files, from other readers
     double mebibytes = 0;              // the textures' pixels
     int frame = 0;
+    int names = 0; // texture names the game's GL held then, of files or not
     double peakThenMiB = 0, peakAtEndMiB = 0;
 };
 HeldTextures gStartHeld, gLevelHeld;
@@ -152,7 +153,9 @@ HeldTextures WriteHeldTextures(const char* mode, const std::string& folder)
         std::istringstream fields(line);
         std::string kind;
         fields >> kind;
-        if (kind == "moment") {
+        if (kind == "names") {
+            fields >> held.names;
+        } else if (kind == "moment") {
             double then = 0, end = 0;
             fields >> held.frame >> then >> end;
             held.peakThenMiB = then / 1024;
@@ -174,11 +177,12 @@ void PrintHeld(const char* what, const HeldTextures& held)
     std::string groups;
     for (const auto& [group, count] : held.groups)
         groups += (groups.empty() ? "" : ", ") + group + " " + std::to_string(count);
-    std::printf("The anchor with textures, %s: %zu textures from texture files and %zu from other "
-                "readers, %.1f MiB of pixels, held by the game at frame %d (its peak then %.1f "
-                "MiB, at its end %.1f MiB); textures by group: %s\n",
-                what, held.files, held.blank, held.mebibytes, held.frame, held.peakThenMiB,
-                held.peakAtEndMiB, groups.c_str());
+    std::printf(
+        "The anchor with textures, %s: %zu textures from texture files and %zu from other "
+        "readers, %.1f MiB of pixels, held by the game at frame %d (of its %d texture names; its "
+        "peak then %.1f MiB, at its end %.1f MiB); textures by group: %s\n",
+        what, held.files, held.blank, held.mebibytes, held.frame, held.names, held.peakThenMiB,
+        held.peakAtEndMiB, groups.c_str());
 }
 
 using bench::Median;

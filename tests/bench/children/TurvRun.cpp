@@ -9,9 +9,11 @@
 //   bundle: the groups' images and atlases, the fonts' pages, the animations' pictures), one
 //   "texture FORMAT WIDTH HEIGHT FILE GROUP" line each (FORMAT a texture file's, the texture's
 //   own size; FILE the ".txz" or ".tex" file it was read from, "-" when another reader decoded
-//   it; GROUP the resource group of the image or atlas read from it, "-" for none). The moment is the fully loaded title
+//   it; GROUP the resource group of the image or atlas read from it, "-" for none), and one
+//   "names COUNT" line, the texture names the GL holds then (the game's own drawings too). The moment is the fully loaded title
 //   with "--until-loaded", else the frame at which the peak resident memory was last raised once
 //   loading had finished.
+#include <GLES/gl.h>
 #include <sys/resource.h>
 
 #include <cmath>
@@ -82,13 +84,18 @@ std::string CacheKey(const std::string& path)
 // loading thread running.
 std::vector<std::string> HeldTextures()
 {
+    // Every texture name the GL holds, the ones the game drew into itself too.
+    constexpr GLuint kMaxTextureName = 8192;
+    int names = 0;
+    for (GLuint name = 1; name <= kMaxTextureName; ++name)
+        names += glIsTexture(name) ? 1 : 0;
     static const std::map<std::string, std::string> files = TextureFilesByCacheKey();
     Kova::KovaAppBase& app = *Kova::gKovaAppBase;
     std::map<std::string, std::string> groups; // by cache key, of the images and atlases
     for (auto* map : {&app.mResourceManager->mImageMap, &app.mResourceManager->mAtlasMap})
         for (const auto& [id, res] : *map)
             groups.emplace(CacheKey(Kova::GetResourceDir() + res->mPath), res->mGroup);
-    std::vector<std::string> lines;
+    std::vector<std::string> lines = {"names " + std::to_string(names)};
     Kova::AutoCrit lock(Kova::GraphicsCritSect);
     for (const auto& [key, shared] : app.mSharedImageMap) {
         const Kova::DDImage* image = shared.mImage;
