@@ -146,8 +146,10 @@ HeldTextures WriteHeldTextures(const char* mode, const std::string& folder)
     held.list = folder + "/held-textures.txt";
     std::vector<std::string> args = ProgramArgs(mode, folder);
     args.insert(args.begin(), {"--held-textures", held.list});
-    Spawn(KOVA_BENCH_TURV_RUN, args, folder);
+    const bool ok = Spawn(KOVA_BENCH_TURV_RUN, args, folder).ok;
     std::filesystem::remove(folder + "/" + kStartReport);
+    if (!ok) // an empty list: the benchmark reports the failure
+        return held;
     std::ifstream in(held.list);
     for (std::string line; std::getline(in, line);) {
         std::istringstream fields(line);
