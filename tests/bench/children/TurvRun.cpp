@@ -10,9 +10,9 @@
 //   "texture FORMAT WIDTH HEIGHT FILE GROUP" line each (FORMAT a texture file's, the texture's
 //   own size; FILE the ".txz" or ".tex" file it was read from, "-" when another reader decoded
 //   it; GROUP the resource group of the image or atlas read from it, "-" for none), and one
-//   "names COUNT" line, the texture names the GL holds then (the game's own drawings too). The moment is the fully loaded title
-//   with "--until-loaded", else the frame at which the peak resident memory was last raised once
-//   loading had finished.
+//   "names COUNT" line, the texture names the GL holds then (the game's own drawings too). The
+//   moment is the fully loaded title with "--until-loaded", else the frame at which the peak
+//   resident memory was last raised once loading had finished.
 #include <GLES/gl.h>
 #include <sys/resource.h>
 
@@ -53,8 +53,14 @@ double ThreadsCpuSeconds(const char* prefix)
     return nanos / 1e9;
 }
 
-// The bundle's texture files by the image cache's key (the path without its extension, in
-// upper case): the cache keeps no other name of the file it read.
+// The image cache's key of a bundle path: the path without its extension, in upper case.
+std::string CacheKey(const std::string& path)
+{
+    return Kova::StringToUpper(Kova::GetFileDir(path, true) + Kova::GetFileName(path, true));
+}
+
+// The bundle's texture files by the image cache's key: the cache keeps no other name of the
+// file it read.
 std::map<std::string, std::string> TextureFilesByCacheKey()
 {
     std::map<std::string, std::string> files;
@@ -65,19 +71,12 @@ std::map<std::string, std::string> TextureFilesByCacheKey()
         const std::string ext = entry.path().extension().string();
         if (ext != ".txz" && ext != ".tex")
             continue;
-        std::string& file = files[Kova::StringToUpper(Kova::GetFileDir(path, true) +
-                                                      Kova::GetFileName(path, true))];
+        std::string& file = files[CacheKey(path)];
         // The reader tries ".txz" first.
         if (file.empty() || ext == ".txz")
             file = path;
     }
     return files;
-}
-
-// The image cache's key of a bundle path: the path without its extension, in upper case.
-std::string CacheKey(const std::string& path)
-{
-    return Kova::StringToUpper(Kova::GetFileDir(path, true) + Kova::GetFileName(path, true));
 }
 
 // The lines of "--held-textures" for what the game holds now; on the main thread, with no
