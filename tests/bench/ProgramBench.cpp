@@ -1,16 +1,23 @@
 // The whole program headless, each run a process of its own: `turv --headless` from its start
-// to the title fully loaded, against a bare EGL program's whole run (a context, a framebuffer,
-// one cleared frame); and the peak memory of adventure level 1 played from the title
-// (tests/program/level1_win.script) against the bare program's. Both are executables of their
-// own (tests/bench/children): the program linked as turv is, the bare program with nothing but
-// EGL, GL and zlib, so what the game's libraries cost at each start shows in the ratios. The runs
-// alternate which goes first; the medians of the paired ratios are printed. The start is also
-// given in CPU time (user and system, every thread), which a machine busy with other work
-// disturbs far less than the wall time: the software renderer's threads and the loading thread
-// share the cores.
-// A second anchor does the libraries' share of the program's start alone: the bare program that
-// also reads, inflates (zlib) and uploads (glTexImage2D) the texture files of the groups loaded by
-// the title, and keeps the textures; each row is printed against both anchors.
+// to the title fully loaded, against a bare EGL program's whole run; and the peak memory of
+// adventure level 1 played from the title (tests/program/level1_win.script) against the bare
+// program's. Both are executables of their own (tests/bench/children): the program linked as
+// turv is, the bare program with nothing but EGL, GL and zlib (no film library), so what the
+// game's libraries cost at each start shows in the ratios. The runs alternate which goes first;
+// the medians of the paired ratios are printed. The start is also given in CPU time (user and
+// system, every thread), which a machine busy with other work disturbs far less than the wall
+// time: the software renderer's threads and the loading thread share the cores.
+// Each row is printed against two anchors:
+// - the bare program alone: a context, a framebuffer, one cleared frame;
+// - the bare program that also holds the textures the game holds at the measured moment: for
+//   the start, those of the image cache at the fully loaded title; for level 1, those at the
+//   frame where the game's peak resident memory was last raised (the level's groups, the
+//   fonts, the animations' pictures, without the title's and the menu's freed by then). A run of
+//   the game before the pairs writes that list (the subject's "--held-textures"); the anchor
+//   inflates and uploads each texture file on it, and makes the textures of the other readers
+//   (PNG, JPEG, GIF, TGA, PVR) at their size from blank pixels, so it holds every texture but
+//   does none of the game's decoding of those formats. Textures the game draws into itself
+//   are not on the list.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -24,12 +31,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "framework/app/KovaAppBase.h"
 #include "tests/bench/AlternatingPairs.h"
-#include "tests/bench/ImageGroupScene.h"
 #include "tests/support/GeneratedBundle.h"
 
 extern char** environ;
@@ -40,38 +47,8 @@ constexpr const char* kUntilLoaded = "--until-loaded";
 constexpr const char* kLevelScript = "--script";
 // Written by a run to the title into its working folder: "FRAME RENDERER_SECONDS".
 constexpr const char* kStartReport = "start-report.txt";
-// The groups whose pictures are textures by the time the title is fully loaded: the start's, the
-// loading thread's and the main menu's.
-constexpr const char* kStartGroups[] = {
-    "Init",         "LoadingBar",           "LoadingBarFonts",      "LoadingImages",
-    "LoadingFonts", "Selector_Backgrounds", "QuickPlay_Backgrounds"};
 constexpr int kTimePairs = 7;
 constexpr int kMemoryPairs = 3;
-
-// The texture files of the start's groups in the generated bundle, at 480x320, written one a
-// line to a file in folder; its path.
-std::string WriteStartTextureList(const std::string& folder)
-{
-    // The application that reads the resource manifest, once, lives to the end of the process.
-    static bench::ImageGroupScene* scene = [] {
-        auto* s = new bench::ImageGroupScene(bench::SceneBundle::Generated);
-        Kova::KovaAppBase::mResPathPrefix = "480x320/";
-        s->app.mResourceManager->ReadAllMaps();
-        return s;
-    }();
-    const std::string path = folder + "/start-textures.txt";
-    std::ofstream out(path);
-    for (const char* group : kStartGroups)
-        for (auto* res : scene->app.mResourceManager->mGroupMap[group])
-            if (res->mType == Kova::ResType_Image || res->mType == Kova::ResType_Atlas) {
-                std::string file = testsupport::GeneratedBundleDir() + res->mPath;
-                if (!file.ends_with(".txz"))
-                    file += ".txz";
-                if (std::filesystem::exists(file))
-                    out << file << "\n";
-            }
-    return path;
-}
 
 struct ChildRun {
     double seconds = 0;
@@ -151,6 +128,65 @@ std::vector<std::string> ProgramArgs(const char* mode, const std::string& folder
     return args;
 }
 
+// What the anchor with textures holds for a mode, read from a run of the game.
+struct HeldTextures {
+    std::string list;                  // the file the anchor reads
+    std::map<std::string, int> groups; // textures by resource group
+    size_t files = 0, blank = 0;       // textures read from texture files, from other readers
+    double mebibytes = 0;              // the textures' pixels
+    int frame = 0;
+    int names = 0; // texture names the game's GL held then, of files or not
+    double peakThenMiB = 0, peakAtEndMiB = 0;
+};
+HeldTextures gStartHeld, gLevelHeld;
+
+HeldTextures WriteHeldTextures(const char* mode, const std::string& folder)
+{
+    HeldTextures held;
+    held.list = folder + "/held-textures.txt";
+    std::vector<std::string> args = ProgramArgs(mode, folder);
+    args.insert(args.begin(), {"--held-textures", held.list});
+    const bool ok = Spawn(KOVA_BENCH_TURV_RUN, args, folder).ok;
+    std::filesystem::remove(folder + "/" + kStartReport);
+    if (!ok) // an empty list: the benchmark reports the failure
+        return held;
+    std::ifstream in(held.list);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string kind;
+        fields >> kind;
+        if (kind == "names") {
+            fields >> held.names;
+        } else if (kind == "moment") {
+            double then = 0, end = 0;
+            fields >> held.frame >> then >> end;
+            held.peakThenMiB = then / 1024;
+            held.peakAtEndMiB = end / 1024;
+        } else if (kind == "texture") {
+            int format = 0, width = 0, height = 0;
+            std::string file, group;
+            fields >> format >> width >> height >> file >> group;
+            ++(file == "-" ? held.blank : held.files);
+            ++held.groups[group == "-" ? "none (fonts, animations)" : group];
+            held.mebibytes += double(width) * height * (format == 1 ? 4 : 2) / (1024.0 * 1024.0);
+        }
+    }
+    return held;
+}
+
+void PrintHeld(const char* what, const HeldTextures& held)
+{
+    std::string groups;
+    for (const auto& [group, count] : held.groups)
+        groups += (groups.empty() ? "" : ", ") + group + " " + std::to_string(count);
+    std::printf(
+        "The anchor with textures, %s: %zu textures from texture files and %zu from other "
+        "readers, %.1f MiB of pixels, held by the game at frame %d (of its %d texture names; its "
+        "peak then %.1f MiB, at its end %.1f MiB); textures by group: %s\n",
+        what, held.files, held.blank, held.mebibytes, held.frame, held.names, held.peakThenMiB,
+        held.peakAtEndMiB, groups.c_str());
+}
+
 using bench::Median;
 
 struct Pairs {
@@ -174,29 +210,28 @@ struct Pairs {
     }
 };
 
-// Against the bare program, and against the bare program with the start's textures.
+// Against the bare program, and against the bare program with the game's textures.
 struct Rows {
     Pairs bare, textures;
 };
 
 Rows gStart, gStartCpu, gMemory;
-size_t gStartTextureFiles = 0;
 
 // Each round runs the program and the two anchors, the order turning round by round; with
 // memory the peaks are kept, else the wall times and, when cpu is given, the CPU times.
 void RunPairs(benchmark::State& state, const char* mode, int pairs, bool memory, Rows& out,
-              Rows* cpu = nullptr)
+              HeldTextures& held, Rows* cpu = nullptr)
 {
     const std::string folder =
         (std::filesystem::temp_directory_path() / ("turv-bench-" + std::to_string(getpid())))
             .string();
     std::filesystem::create_directories(folder);
-    const std::string list = WriteStartTextureList(folder);
-    {
-        std::ifstream in(list);
-        gStartTextureFiles = size_t(
-            std::count(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), '\n'));
+    held = WriteHeldTextures(mode, folder);
+    if (held.files + held.blank == 0) {
+        state.SkipWithError("the game's run listed no textures");
+        return;
     }
+    const std::string& list = held.list;
     for (auto _ : state) {
         for (int pair = -1; pair < pairs; ++pair) {
             ChildRun runs[3]; // the program, the bare program, the bare program with textures
@@ -230,13 +265,13 @@ void RunPairs(benchmark::State& state, const char* mode, int pairs, bool memory,
 
 void BM_Program_StartToTitle(benchmark::State& state)
 {
-    RunPairs(state, kUntilLoaded, kTimePairs, false, gStart, &gStartCpu);
+    RunPairs(state, kUntilLoaded, kTimePairs, false, gStart, gStartHeld, &gStartCpu);
 }
 BENCHMARK(BM_Program_StartToTitle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Program_Level1PeakMemory(benchmark::State& state)
 {
-    RunPairs(state, kLevelScript, kMemoryPairs, true, gMemory);
+    RunPairs(state, kLevelScript, kMemoryPairs, true, gMemory, gLevelHeld);
 }
 BENCHMARK(BM_Program_Level1PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -247,7 +282,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const char* textures = "bare EGL + the start's textures";
+    const char* textures = "bare EGL + the game's textures";
     gStart.bare.Print("turv --headless start to the title fully loaded", "s");
     gStartCpu.bare.Print("the same runs in CPU time", "s");
     if (!gStartReports.frames.empty()) {
@@ -262,9 +297,8 @@ int main(int argc, char** argv)
                     Median(gStartReports.frames), 100 * Median(shares));
     }
     gMemory.bare.Print("peak memory over level 1 played from the title", "MiB");
-    std::printf("The second anchor: the bare program that also inflates and uploads the %zu "
-                "texture files of the groups loaded by the title, and keeps them\n",
-                gStartTextureFiles);
+    PrintHeld("at the title", gStartHeld);
+    PrintHeld("over level 1", gLevelHeld);
     gStart.textures.Print("turv --headless start to the title fully loaded", "s", textures);
     gStartCpu.textures.Print("the same runs in CPU time", "s", textures);
     gMemory.textures.Print("peak memory over level 1 played from the title", "MiB", textures);

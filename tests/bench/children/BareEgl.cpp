@@ -1,8 +1,12 @@
 // The program benchmark's anchor, a program of its own: it links EGL, GL and zlib and nothing
-// else, so a library the game links (and pays for at every start) shows in the ratio instead
-// of being paid by both sides. With no argument it makes a context and a framebuffer and clears
-// one frame; with "--textures LIST" it also reads, inflates and uploads the texture files listed
-// one a line, as the game's loader leaves them, and keeps them to its end.
+// else (no film library, no picture readers), so a library the game links (and pays for at every
+// start) shows in the ratio instead of being paid by both sides. With no argument it makes a
+// context and a framebuffer and clears one frame. With "--textures LIST" it also makes the
+// textures listed, as the game held them at the measured moment (the "texture FORMAT WIDTH HEIGHT
+// FILE" lines the subject's "--held-textures" writes; other lines are skipped), and keeps them to
+// its end: a texture file's is read, inflated and uploaded in one call; one another reader
+// decoded (FILE "-") is uploaded at the same size and format from blank pixels, since reading
+// those formats is the game's own work.
 #include <GLES/gl.h>
 #include <zlib.h>
 
@@ -11,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +23,24 @@
 
 namespace {
 
-// One texture file made a texture at the file's own size, with its pixels in one call.
+constexpr GLenum kFormats[] = {0, GL_RGBA, GL_RGBA, GL_RGBA, GL_RGB};
+constexpr GLenum kTypes[] = {0, GL_UNSIGNED_BYTE, GL_UNSIGNED_SHORT_4_4_4_4,
+                             GL_UNSIGNED_SHORT_5_5_5_1, GL_UNSIGNED_SHORT_5_6_5};
+constexpr int kMaxSide = 8192;
+
+bool Upload(int format, int width, int height, const uint8_t* pixels)
+{
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(kFormats[format]), width, height, 0, kFormats[format],
+                 kTypes[format], pixels);
+    return glGetError() == GL_NO_ERROR;
+}
+
+// A texture file (".txz" zlib, ".tex" raw) made a texture at the file's own size.
 bool UploadTextureFile(const std::string& path, std::vector<uint8_t>& file,
                        std::vector<uint8_t>& pixels)
 {
@@ -27,23 +49,18 @@ bool UploadTextureFile(const std::string& path, std::vector<uint8_t>& file,
     if (file.size() < 8)
         return false;
     const int width = file[2] | file[3] << 8, height = file[4] | file[5] << 8, format = file[6];
-    static const GLenum kFormats[] = {0, GL_RGBA, GL_RGBA, GL_RGBA, GL_RGB};
-    static const GLenum kTypes[] = {0, GL_UNSIGNED_BYTE, GL_UNSIGNED_SHORT_4_4_4_4,
-                                    GL_UNSIGNED_SHORT_5_5_5_1, GL_UNSIGNED_SHORT_5_6_5};
     if (format < 1 || format > 4)
         return false;
     uLongf size = uLongf(width) * uLongf(height) * (format == 1 ? 4 : 2);
+    if (path.ends_with(".tex")) {
+        if (file.size() - 8 < size)
+            return false;
+        return Upload(format, width, height, file.data() + 8);
+    }
     pixels.resize(size);
     if (uncompress(pixels.data(), &size, file.data() + 8, uLong(file.size() - 8)) != Z_OK)
         return false;
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GLint(kFormats[format]), width, height, 0, kFormats[format],
-                 kTypes[format], pixels.data());
-    return glGetError() == GL_NO_ERROR;
+    return Upload(format, width, height, pixels.data());
 }
 
 } // namespace
@@ -67,11 +84,33 @@ int main(int argc, char** argv)
             return 1;
         }
         std::vector<uint8_t> file, pixels;
-        for (std::string path; std::getline(list, path);)
-            if (!UploadTextureFile(path, file, pixels)) {
-                std::fprintf(stderr, "cannot upload %s\n", path.c_str());
+        for (std::string line; std::getline(list, line);) {
+            std::istringstream fields(line);
+            std::string kind, path;
+            int format = 0, width = 0, height = 0;
+            if (!(fields >> kind) || kind != "texture")
+                continue;
+            fields >> format >> width >> height >> path;
+            if (!fields || format < 1 || format > 4 || width < 1 || height < 1 ||
+                width > kMaxSide || height > kMaxSide) {
+                std::fprintf(stderr, "bad line in %s: %s\n", argv[2], line.c_str());
                 return 1;
             }
+            bool ok;
+            if (path == "-") {
+                pixels.assign(size_t(width) * size_t(height) * (format == 1 ? 4 : 2), 0);
+                ok = Upload(format, width, height, pixels.data());
+            } else {
+                ok = UploadTextureFile(path, file, pixels);
+            }
+            if (!ok) {
+                std::fprintf(stderr, "cannot upload %s\n", line.c_str());
+                return 1;
+            }
+        }
+        // The game gives its decode buffers back once loading ends; so does this.
+        std::vector<uint8_t>().swap(file);
+        std::vector<uint8_t>().swap(pixels);
     }
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
