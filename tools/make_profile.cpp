@@ -16,10 +16,14 @@
 // and prints its fields, one "name value" a line (record.MODE for a game mode's record,
 // purchase.ITEM, potted.N.FIELD, earned.A and shown.A); exit 1 when the file cannot be read
 // whole or holds a value no save writes.
+// Or: make_profile --store   prints the coin shop's items, one "NAME ITEM PRICE" a line: the
+// item's name in the game's code, its number (its purchase slot) and the price the shop asks of
+// a player who has bought nothing yet (stored units; none where the shop sells it for no price).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,8 @@
 #include "game/app/ProfileMgr.h"
 #include "game/app/TurvApp.h"
 #include "game/app/VersionInfo.h"
+#include "game/menus/StoreItem.h"
+#include "game/menus/StoreScreen.h"
 #include "game/minigames/ZenGarden.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
@@ -73,6 +79,74 @@ bool ApplyGardenFlag(PlayerInfo& profile, const std::string& option, const char*
 }
 // Well above any details file a save writes (every potted plant and record in it).
 constexpr std::streamoff kMaxDetailsBytes = 1 << 20;
+
+#define STORE_ITEM_NAMED(item)                                                                     \
+    {                                                                                              \
+#item, item                                                                                \
+    }
+struct NamedItem {
+    const char* name;
+    StoreItem item;
+};
+// Every item from the first to the last pack, in the order of their numbers.
+constexpr NamedItem kStoreItems[] = {
+    STORE_ITEM_NAMED(STORE_ITEM_PLANT_GATLING_PEA),
+    STORE_ITEM_NAMED(STORE_ITEM_PLANT_TWIN_SUNFLOWER),
+    STORE_ITEM_NAMED(STORE_ITEM_PLANT_GLOOM_SHROOM),
+    STORE_ITEM_NAMED(STORE_ITEM_PLANT_CATTAIL),
+    STORE_ITEM_NAMED(STORE_ITEM_PLANT_WINTER_MELON),
+    STORE_ITEM_NAMED(STORE_ITEM_PLANT_GOLD_MAGNET),
+    STORE_ITEM_NAMED(STORE_ITEM_PLANT_SPIKEROCK),
+    STORE_ITEM_NAMED(STORE_ITEM_PLANT_COB_CANNON),
+    STORE_ITEM_NAMED(STORE_ITEM_PLANT_IMITATER),
+    STORE_ITEM_NAMED(STORE_ITEM_NOT_OFFERED),
+    STORE_ITEM_NAMED(STORE_ITEM_POTTED_MARIGOLD_1),
+    STORE_ITEM_NAMED(STORE_ITEM_POTTED_MARIGOLD_2),
+    STORE_ITEM_NAMED(STORE_ITEM_POTTED_MARIGOLD_3),
+    STORE_ITEM_NAMED(STORE_ITEM_PACKET_UPGRADE),
+    STORE_ITEM_NAMED(STORE_ITEM_POOL_CLEANER),
+    STORE_ITEM_NAMED(STORE_ITEM_ROOF_CLEANER),
+    STORE_ITEM_NAMED(STORE_ITEM_RAKE),
+    STORE_ITEM_NAMED(STORE_ITEM_FIRST_AID_WALLNUT),
+    STORE_ITEM_NAMED(STORE_ITEM_GOLD_WATERING_CAN),
+    STORE_ITEM_NAMED(STORE_ITEM_FERTILIZER),
+    STORE_ITEM_NAMED(STORE_ITEM_BUG_SPRAY),
+    STORE_ITEM_NAMED(STORE_ITEM_PHONOGRAPH),
+    STORE_ITEM_NAMED(STORE_ITEM_GARDEN_GLOVE),
+    STORE_ITEM_NAMED(STORE_ITEM_MUSHROOM_GARDEN),
+    STORE_ITEM_NAMED(STORE_ITEM_WHEELBARROW),
+    STORE_ITEM_NAMED(STORE_ITEM_SNAIL),
+    STORE_ITEM_NAMED(STORE_ITEM_AQUARIUM_GARDEN),
+    STORE_ITEM_NAMED(STORE_ITEM_CHOCOLATE),
+    STORE_ITEM_NAMED(STORE_ITEM_MYSTERY_POTTED_PLANT),
+    STORE_ITEM_NAMED(STORE_ITEM_PACK_MINI_GAME),
+    STORE_ITEM_NAMED(STORE_ITEM_MINI_GAME_PACK_1),
+    STORE_ITEM_NAMED(STORE_ITEM_MINI_GAME_PACK_2),
+    STORE_ITEM_NAMED(STORE_ITEM_EMPTY_PACK_3),
+    STORE_ITEM_NAMED(STORE_ITEM_EMPTY_PACK_4),
+    STORE_ITEM_NAMED(STORE_ITEM_EMPTY_PACK_5),
+};
+#undef STORE_ITEM_NAMED
+constexpr bool StoreItemsInOrder()
+{
+    for (size_t i = 0; i < std::size(kStoreItems); ++i)
+        if (int(kStoreItems[i].item) != int(i))
+            return false;
+    return std::size(kStoreItems) == STORE_ITEM_EMPTY_PACK_5 + 1;
+}
+static_assert(StoreItemsInOrder());
+
+int PrintStore()
+{
+    for (const NamedItem& named : kStoreItems) {
+        const int price = StoreScreen::GetItemCost(named.item);
+        if (price == StoreScreen::kNoPrice)
+            std::printf("%s %d none\n", named.name, int(named.item));
+        else
+            std::printf("%s %d %d\n", named.name, int(named.item), price);
+    }
+    return 0;
+}
 
 int PrintProfile(const char* path)
 {
@@ -143,9 +217,12 @@ int main(int argc, char** argv)
         gPlayerInfoHost.mRunningVersion = BundleRunningVersion;
         return PrintProfile(argv[2]);
     }
+    if (argc == 2 && std::strcmp(argv[1], "--store") == 0)
+        return PrintStore();
     if (argc < 3) {
         std::fprintf(stderr, "usage: make_profile DOCUMENTS LEVEL [NAME] [OPTIONS...]\n"
-                             "       make_profile --print DETAILS\n");
+                             "       make_profile --print DETAILS\n"
+                             "       make_profile --store\n");
         return 2;
     }
     long level = 0;

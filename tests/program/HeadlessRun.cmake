@@ -170,11 +170,16 @@ function(expect_no_log name line what)
   endif()
 endfunction()
 
-# read_profile(FILE): the profile's details file FILE read by the game's own reader
-# (make_profile --print, MAKE_PROFILE), every field set in the caller's scope by its name:
-# profile.level, profile.coins, profile.record.MODE (a game mode's record), profile.purchase.ITEM,
-# profile.numPottedPlants, profile.potted.N.age ... A file the game would refuse fails the run.
+# read_profile(FILE [PREFIX]): the profile's details file FILE read by the game's own reader
+# (make_profile --print, MAKE_PROFILE), every field set in the caller's scope by its name, after
+# PREFIX (default profile): profile.level, profile.coins, profile.record.MODE (a game mode's
+# record), profile.purchase.ITEM, profile.numPottedPlants, profile.potted.N.age ... A file the
+# game would refuse fails the run.
 function(read_profile file)
+  set(prefix profile)
+  if(ARGC GREATER 1)
+    set(prefix "${ARGV1}")
+  endif()
   execute_process(COMMAND "${MAKE_PROFILE}" --print "${file}" RESULT_VARIABLE rc
                   OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
@@ -183,7 +188,42 @@ function(read_profile file)
   string(REGEX MATCHALL "[^\n]+" lines "${out}")
   foreach(line IN LISTS lines)
     string(REGEX MATCH "^([^ ]+) (.*)$" found "${line}")
-    set(profile.${CMAKE_MATCH_1} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+    set(${prefix}.${CMAKE_MATCH_1} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+# read_start_profile(): the profile a walk started from, written again by make_profile from the
+# walk's PROFILE arguments into WORK_DIR/start and read as read_profile reads it, its fields set
+# as start.NAME (start.coins ...).
+macro(read_start_profile)
+  file(REMOVE_RECURSE "${WORK_DIR}/start")
+  file(MAKE_DIRECTORY "${WORK_DIR}/start/docs")
+  string(REPLACE " " ";" startArgs "${PROFILE}")
+  execute_process(COMMAND "${MAKE_PROFILE}" "${WORK_DIR}/start/docs" ${startArgs}
+                  RESULT_VARIABLE startRc ERROR_VARIABLE startErr)
+  if(NOT startRc EQUAL 0)
+    message(FATAL_ERROR "make_profile failed (${startRc}): ${startErr}")
+  endif()
+  read_profile("${WORK_DIR}/start/docs/userdata/user1.dat" start)
+endmacro()
+
+# read_store(): the coin shop's items by the names the game's code gives them (make_profile
+# --store), set in the caller's scope: item.NAME the item's number, which is its purchase slot
+# (profile.purchase.${item.STORE_ITEM_PACKET_UPGRADE}), and price.NAME the price the shop asks
+# of a player who has bought nothing yet, in stored coins ("none" where it sells it for none).
+function(read_store)
+  execute_process(COMMAND "${MAKE_PROFILE}" --store RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cannot list the shop's items: ${err}")
+  endif()
+  string(REGEX MATCHALL "[^\n]+" lines "${out}")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^([A-Z0-9_]+) ([0-9]+) ([0-9]+|none)$")
+      message(FATAL_ERROR "make_profile --store printed \"${line}\"")
+    endif()
+    set(item.${CMAKE_MATCH_1} ${CMAKE_MATCH_2} PARENT_SCOPE)
+    set(price.${CMAKE_MATCH_1} ${CMAKE_MATCH_3} PARENT_SCOPE)
   endforeach()
 endfunction()
 
