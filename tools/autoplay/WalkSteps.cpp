@@ -149,7 +149,7 @@ std::optional<Kova::TRect<int>> Autoplayer::WalkTarget(const WalkStep& step)
         if (step.text == "zombie" && page == ALMANAC_PAGE_ZOMBIES) {
             almanac->mZombieGallery->GetZombiePosition(ZombieType(step.a), x, y);
             const Kova::TPoint<int> g = almanac->mZombieGallery->GetAbsPos();
-            const int side = Kova::InvertAndScale(76);
+            const int side = Kova::InvertAndScale(ZombieGalleryWidget::kEntrySide);
             return Kova::TRect<int>(g.mX + x, g.mY + y, side, side);
         }
         return std::nullopt;
