@@ -227,6 +227,24 @@ function(read_store)
   endforeach()
 endfunction()
 
+# read_garden(): the Zen garden's rules (make_profile --garden), set in the caller's scope:
+# garden.wateringCoin and garden.sproutGrowthCoin the coins a watering and a sprout's growth
+# throw, garden.GARDEN_MUSHROOM ... its gardens' numbers.
+function(read_garden)
+  execute_process(COMMAND "${MAKE_PROFILE}" --garden RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cannot list the garden's rules: ${err}")
+  endif()
+  string(REGEX MATCHALL "[^\n]+" lines "${out}")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^([A-Za-z_]+) ([0-9]+)$")
+      message(FATAL_ERROR "make_profile --garden printed \"${line}\"")
+    endif()
+    set(garden.${CMAKE_MATCH_1} ${CMAKE_MATCH_2} PARENT_SCOPE)
+  endforeach()
+endfunction()
+
 # read_battle(): the battle the replay saved as it quit mid-level (the one saved battle in
 # WORK_DIR/state's userdata, named by its mode) read back by the game's own reader (the scenario
 # runner's load, SCENARIO, with the particle effects loaded that a battle's effects name), set

@@ -10,7 +10,7 @@ read_start_profile()
 read_profile("${state}/docs/userdata/user1.dat")
 math(EXPR left "${start.coins} - ${price.STORE_ITEM_MINI_GAME_PACK_1}")
 set(found "${profile.coins} ${profile.purchase.${item.STORE_ITEM_MINI_GAME_PACK_1}}")
-string(APPEND found " ${profile.record.23}") # Fishgrave, mode 23
+string(APPEND found " ${profile.record.GAMEMODE_CHALLENGE_FISHGRAVE}")
 if(NOT found STREQUAL "${left} 1 0")
   message(FATAL_ERROR "the profile holds coins, pack count and Fishgrave wins ${found}, not "
                       "${left} 1 0")

@@ -13,7 +13,7 @@ read_start_profile()
 read_profile("${state}/docs/userdata/user1.dat")
 set(pack ${item.STORE_ITEM_MINI_GAME_PACK_2})
 math(EXPR left "${start.coins} - ${price.STORE_ITEM_MINI_GAME_PACK_2}")
-set(wins "${profile.record.18}") # the slot machine, mode 18
+set(wins "${profile.record.GAMEMODE_CHALLENGE_SLOT_MACHINE}")
 if(profile.coins LESS left OR NOT profile.purchase.${pack} EQUAL 1 OR NOT wins EQUAL 0)
   message(FATAL_ERROR "the profile holds ${profile.coins} coins, pack count "
                       "${profile.purchase.${pack}} and slot-machine wins ${wins}, not "
