@@ -219,6 +219,10 @@ private:
     int mWalkStepFrame = -1;
     Kova::TRect<int> mTargetRect;
     int mTargetStill = 0;
+    // The shop item last tapped and the coins the profile holds once it has paid the price the
+    // shop asked as it was tapped (expect paid).
+    int mTappedItem = -1;
+    int mCoinsOncePaid = 0;
 
     // Menus and chooser.
     int mMenuSeen = -1;
