@@ -425,6 +425,11 @@ public:
     // Set once the first coin of first-time level 11 has dropped.
     bool mFirstCoinDropped = false;
 
+    // A dozi cell in board units: its column's width, the row's height of a five-row board and
+    // of a six-row or roof board.
+    static constexpr int kColumnWidth = 80;
+    static constexpr int kRowHeight = 100;
+    static constexpr int kRowHeight6 = 85;
     static constexpr int kZombiePoolSize = 1024;
     static constexpr int kPlantPoolSize = 1024;
     static constexpr int kProjectilePoolSize = 1024;

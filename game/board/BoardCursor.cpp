@@ -342,8 +342,9 @@ void Board::PickUpTool(GameObjectType tool)
         return;
     CursorObject* cursor = mCursorObject;
     const PlayerInfo* player = mApp->mPlayerInfo;
-    // Consumables keep 1000 + the number left once bought.
-    auto inStock = [player](int item) { return player && player->mPurchases[item] >= 1001; };
+    auto inStock = [player](int item) {
+        return player && player->mPurchases[item] > kStoreStockBase;
+    };
     auto take = [&](CursorType type, int stockItem) {
         if (stockItem >= 0 && !inStock(stockItem)) {
             mApp->PlaySample(Kova::SOUND_BUZZER);

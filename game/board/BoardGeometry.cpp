@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int kColumnWidth = 80;
-constexpr int kRowHeight = 100;
-constexpr int kRowHeight6 = 85;
 constexpr int kRoofSlope = 20;
 
 } // namespace

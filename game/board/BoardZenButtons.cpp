@@ -23,10 +23,9 @@ namespace {
 constexpr GameObjectType kFirstTool = OBJECT_TYPE_WATERING_CAN;
 constexpr GameObjectType kLastTool = OBJECT_TYPE_NEXT_GARDEN;
 
-// A consumable garden item is stored as 1000 + the number owned.
 int StockOf(const PlayerInfo* player, int item)
 {
-    return player ? player->mPurchases[item] - 1000 : 0;
+    return player ? player->mPurchases[item] - kStoreStockBase : 0;
 }
 
 // What a tool's button shows besides its frame: the icon at its offset from the frame's corner,

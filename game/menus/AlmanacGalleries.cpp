@@ -195,7 +195,7 @@ bool ZombieGalleryWidget::ZombieIsShown(ZombieType type)
 
 ZombieType ZombieGalleryWidget::ZombieHitTest(int x, int y)
 {
-    const int side = Kova::InvertAndScale(76);
+    const int side = Kova::InvertAndScale(kEntrySide);
     for (int index = 0; index < kGalleryTypes; ++index) {
         const ZombieType type = GetZombieType(index);
         if (!ZombieIsShown(type))

@@ -50,6 +50,8 @@ public:
 class ZombieGalleryWidget : public Kova::Widget {
 public:
     static constexpr int kGalleryTypes = 26;
+    // The side of an entry's square, in screen units.
+    static constexpr int kEntrySide = 76;
 
     AlmanacDialog* mDialog;
 

@@ -267,7 +267,7 @@ void PurchaseItemDialog::PurchasePendingItem()
         break;
     case STORE_ITEM_FERTILIZER:
     case STORE_ITEM_BUG_SPRAY:
-        slot = std::max(slot, 1000) + 5;
+        slot = std::max(slot, kStoreStockBase) + 5;
         break;
     default:
         slot = 1;

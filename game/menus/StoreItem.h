@@ -30,7 +30,7 @@ enum StoreItem : int32_t {
     STORE_ITEM_RAKE = 16,
     STORE_ITEM_FIRST_AID_WALLNUT = 17,
     STORE_ITEM_GOLD_WATERING_CAN = 18,
-    // Fertilizer, bug spray and chocolate hold 1000 + the number left once held.
+    // Fertilizer, bug spray and chocolate hold kStoreStockBase + the number left once held.
     STORE_ITEM_FERTILIZER = 19,
     STORE_ITEM_BUG_SPRAY = 20,
     STORE_ITEM_PHONOGRAPH = 21,
@@ -51,3 +51,6 @@ enum StoreItem : int32_t {
     STORE_ITEM_EMPTY_PACK_4 = 33,
     STORE_ITEM_EMPTY_PACK_5 = 34,
 };
+
+// A counted garden item's slot holds this plus the number left once the item has been held.
+inline constexpr int32_t kStoreStockBase = 1000;

@@ -119,7 +119,7 @@ bool StoreScreen::IsItemSoldOut(StoreItem item)
         return slot >= 3;
     case STORE_ITEM_FERTILIZER:
     case STORE_ITEM_BUG_SPRAY:
-        return slot - 1000 > 15;
+        return slot - kStoreStockBase > 15;
     case STORE_ITEM_NOT_OFFERED:
         return slot >= 2;
     case STORE_ITEM_POTTED_MARIGOLD_1:

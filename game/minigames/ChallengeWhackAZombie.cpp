@@ -151,8 +151,8 @@ void Challenge::MouseDownWhackAZombie(int x, int y)
         if (zombie->IsDeadOrDying())
             continue;
         Kova::TRect<int> rect = zombie->GetZombieRect();
-        rect.mHeight -= 50;
-        if (!GetCircleRectOverlap(bx, by - 20, 45, rect))
+        rect.mHeight -= kMalletIgnoredFeet;
+        if (!GetCircleRectOverlap(bx, by - kMalletHeadAbove, kMalletRadius, rect))
             continue;
         // The one drawn in front.
         if (target == nullptr || zombie->mRenderOrder >= target->mRenderOrder)

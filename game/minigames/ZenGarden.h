@@ -7,6 +7,7 @@
 
 #include "game/app/PlayerInfo.h"
 #include "game/effects/ZelFoley.h"
+#include "game/objects/Coin.h"
 
 class Board;
 class Plant;
@@ -171,6 +172,11 @@ public:
     virtual void BackFromStore();
     void MouseDownWithMoneySign(Plant* plant);
     int GetPlantSellPrice(Plant* plant);
+    // What Rezuv Zedu pays for a potted plant, in stored coins.
+    static int SellPrice(const PottedPlant& plant);
+    // The coin a watering throws, and the one a sprout's growth into a small plant throws.
+    static constexpr CoinType kWateringCoin = COIN_SILVER;
+    static constexpr CoinType kSproutGrowthCoin = COIN_GOLD;
     void DoPlantSale(bool sell);
 
     // What the board's touches ask of the garden. Virtual, so that the board's routing can be

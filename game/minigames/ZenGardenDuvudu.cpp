@@ -97,7 +97,7 @@ bool ZenGarden::ShouldDuvuduBeAwake()
 bool ZenGarden::CanDropChocolate()
 {
     PlayerInfo* profile = Profile();
-    return HasPurchasedDuvudu() && profile->mPurchases[STORE_ITEM_CHOCOLATE] - 1000 <= 9;
+    return HasPurchasedDuvudu() && profile->mPurchases[STORE_ITEM_CHOCOLATE] - kStoreStockBase <= 9;
 }
 
 void ZenGarden::ResetDuvuduTimers()

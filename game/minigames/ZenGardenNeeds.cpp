@@ -216,7 +216,7 @@ void ZenGarden::PlantWatered(Plant* plant)
                      ? 9
                      : RandRangeInt(0, 8)));
     Foley(FOLEY_THROW);
-    PlantCoin(plant, 40, 0, COIN_SILVER);
+    PlantCoin(plant, 40, 0, kWateringCoin);
     if (record->mAge == PLANTAGE_FULL && record->mExtraNeed == 0)
         record->mExtraNeed = RandRangeInt(3, 4);
     if (tutorial == TUTORIAL_STEP_ZEN_CAN_TAKEN) {
@@ -249,7 +249,7 @@ void ZenGarden::PlantFertilized(Plant* plant)
     }
     Foley(FOLEY_THROW);
     if (record->mAge == PLANTAGE_SMALL) {
-        PlantCoin(plant, 20, 0, COIN_GOLD);
+        PlantCoin(plant, 20, 0, kSproutGrowthCoin);
     } else if (record->mAge == PLANTAGE_MEDIUM) {
         PlantCoin(plant, 30, 0, COIN_GOLD);
         PlantCoin(plant, 50, 0, COIN_GOLD);

@@ -134,8 +134,8 @@ void ZenGarden::TutorialFertilizerStep()
                               ADVICE_NONE);
         ShowButton(mBoard->mMenuButton, true);
         mBoard->TutorialArrowRemove();
-    } else if (profile && profile->mPurchases[STORE_ITEM_FERTILIZER] <= 1000) {
-        profile->mPurchases[STORE_ITEM_FERTILIZER] = 1005;
+    } else if (profile && profile->mPurchases[STORE_ITEM_FERTILIZER] <= kStoreStockBase) {
+        profile->mPurchases[STORE_ITEM_FERTILIZER] = kStoreStockBase + 5;
         mBoard->DisplayAdvice(L"[ADVICE_ZEN_GARDEN_NEED_MORE_FERTILIZER]",
                               MESSAGE_STYLE_MODE_ADVICE, ADVICE_NONE);
     }
@@ -150,7 +150,7 @@ void ZenGarden::OpenStore()
     LeaveGarden(false);
     PlayerInfo* profile = Profile();
     if (mBoard->mTutorialState == TUTORIAL_STEP_ZEN_VISIT_SHOP && profile)
-        profile->mPurchases[STORE_ITEM_FERTILIZER] = 1005;
+        profile->mPurchases[STORE_ITEM_FERTILIZER] = kStoreStockBase + 5;
     BackFromStore();
 }
 
@@ -177,14 +177,17 @@ void ZenGarden::BackFromStore()
 
 int ZenGarden::GetPlantSellPrice(Plant* plant)
 {
-    PottedPlant* record = PottedPlantOf(plant);
-    if (record == nullptr)
-        return 0;
-    const int age = std::clamp(record->mAge, 0, 3);
-    if (record->mSeedType == SEED_MARIGOLD)
+    const PottedPlant* record = PottedPlantOf(plant);
+    return record == nullptr ? 0 : SellPrice(*record);
+}
+
+int ZenGarden::SellPrice(const PottedPlant& plant)
+{
+    const int age = std::clamp(plant.mAge, 0, 3);
+    if (plant.mSeedType == SEED_MARIGOLD)
         return 150 + 50 * age;
     constexpr int kPrices[] = {150, 300, 500, 800};
-    const SeedType seed = SeedType(record->mSeedType);
+    const SeedType seed = SeedType(plant.mSeedType);
     if (age == PLANTAGE_FULL && (Plant::IsNocturnal(seed) || Plant::IsAquatic(seed)))
         return 1000;
     return kPrices[age];

@@ -31,10 +31,10 @@ constexpr int kStateMusic = 17;
 constexpr int kStateGoldWatering = 18;
 constexpr int kToolRenderOrder = 800000;
 
-// One use of a counted tool (stored as 1000 + count once bought).
+// One use of a counted tool.
 void UseOne(PlayerInfo* profile, int item)
 {
-    if (profile && profile->mPurchases[item] > 1000)
+    if (profile && profile->mPurchases[item] > kStoreStockBase)
         profile->mPurchases[item] -= 1;
 }
 

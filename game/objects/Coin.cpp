@@ -73,7 +73,10 @@ int Coin::GetSunValue() const
 
 int Coin::GetCoinValue(CoinType type)
 {
-    return type == COIN_SILVER ? 1 : type == COIN_GOLD ? 5 : type == COIN_DIAMOND ? 100 : 0;
+    return type == COIN_SILVER    ? kSilverValue
+           : type == COIN_GOLD    ? kGoldValue
+           : type == COIN_DIAMOND ? kDiamondValue
+                                  : 0;
 }
 
 float Coin::GetSunScale() const

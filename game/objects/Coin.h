@@ -106,6 +106,10 @@ public:
     static bool IsSun(CoinType type);
     static bool IsPresentWithAdvice(CoinType type);
     static bool IsLevelAward(CoinType type);
+    // What a coin adds to the bank, in stored units.
+    static constexpr int kSilverValue = 1;
+    static constexpr int kGoldValue = 5;
+    static constexpr int kDiamondValue = 100;
     static int GetCoinValue(CoinType type);
     int GetSunValue() const;
     float GetSunScale() const;

@@ -37,6 +37,8 @@ class Plant : public GameObject {
 public:
     static constexpr int kNumMagnetItems = 5;
     static constexpr int kStoredSize = 340;
+    // Every plant's width and height in board units, from its cell's top left corner.
+    static constexpr int kPlantSize = 80;
     // A rolling bowling nut's hit on a zombie's helmet and on its shield.
     static constexpr int kNutHelmHit = 900;
     static constexpr int kNutShieldHit = 400;

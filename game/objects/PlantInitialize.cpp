@@ -90,8 +90,8 @@ void Plant::PlantInitialize(int col, int row, SeedType seed, SeedType imitaterTy
     mRecentlyEatenCountdown = 0;
     mEatenFlashCountdown = 0;
     mJumblixFlashCountdown = 0;
-    mWidth = 80;
-    mHeight = 80;
+    mWidth = kPlantSize;
+    mHeight = kPlantSize;
     mShakeOffsetX = 0;
     mShakeOffsetY = 0;
     std::memset(static_cast<void*>(mMagnetItems), 0, sizeof(mMagnetItems));

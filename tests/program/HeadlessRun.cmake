@@ -170,11 +170,16 @@ function(expect_no_log name line what)
   endif()
 endfunction()
 
-# read_profile(FILE): the profile's details file FILE read by the game's own reader
-# (make_profile --print, MAKE_PROFILE), every field set in the caller's scope by its name:
-# profile.level, profile.coins, profile.record.MODE (a game mode's record), profile.purchase.ITEM,
-# profile.numPottedPlants, profile.potted.N.age ... A file the game would refuse fails the run.
+# read_profile(FILE [PREFIX]): the profile's details file FILE read by the game's own reader
+# (make_profile --print, MAKE_PROFILE), every field set in the caller's scope by its name, after
+# PREFIX (default profile): profile.level, profile.coins, profile.record.MODE (a game mode's
+# record), profile.purchase.ITEM, profile.numPottedPlants, profile.potted.N.age ... A file the
+# game would refuse fails the run.
 function(read_profile file)
+  set(prefix profile)
+  if(ARGC GREATER 1)
+    set(prefix "${ARGV1}")
+  endif()
   execute_process(COMMAND "${MAKE_PROFILE}" --print "${file}" RESULT_VARIABLE rc
                   OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
@@ -183,7 +188,139 @@ function(read_profile file)
   string(REGEX MATCHALL "[^\n]+" lines "${out}")
   foreach(line IN LISTS lines)
     string(REGEX MATCH "^([^ ]+) (.*)$" found "${line}")
-    set(profile.${CMAKE_MATCH_1} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+    set(${prefix}.${CMAKE_MATCH_1} "${CMAKE_MATCH_2}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+# read_start_profile(): the profile a walk started from, written again by make_profile from the
+# walk's PROFILE arguments into WORK_DIR/start and read as read_profile reads it, its fields set
+# as start.NAME (start.coins ...).
+macro(read_start_profile)
+  file(REMOVE_RECURSE "${WORK_DIR}/start")
+  file(MAKE_DIRECTORY "${WORK_DIR}/start/docs")
+  string(REPLACE " " ";" startArgs "${PROFILE}")
+  execute_process(COMMAND "${MAKE_PROFILE}" "${WORK_DIR}/start/docs" ${startArgs}
+                  RESULT_VARIABLE startRc ERROR_VARIABLE startErr)
+  if(NOT startRc EQUAL 0)
+    message(FATAL_ERROR "make_profile failed (${startRc}): ${startErr}")
+  endif()
+  read_profile("${WORK_DIR}/start/docs/userdata/user1.dat" start)
+endmacro()
+
+# read_store(): the coin shop's items by the names the game's code gives them (make_profile
+# --store), set in the caller's scope: item.NAME the item's number, which is its purchase slot
+# (profile.purchase.${item.STORE_ITEM_PACKET_UPGRADE}), and price.NAME the price the shop asks
+# of a player who has bought nothing yet, in stored coins ("none" where it sells it for none).
+function(read_store)
+  execute_process(COMMAND "${MAKE_PROFILE}" --store RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cannot list the shop's items: ${err}")
+  endif()
+  string(REGEX MATCHALL "[^\n]+" lines "${out}")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^([A-Z0-9_]+) ([0-9]+) ([0-9]+|none)$")
+      message(FATAL_ERROR "make_profile --store printed \"${line}\"")
+    endif()
+    set(item.${CMAKE_MATCH_1} ${CMAKE_MATCH_2} PARENT_SCOPE)
+    set(price.${CMAKE_MATCH_1} ${CMAKE_MATCH_3} PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+# read_garden(): the Zen garden's rules (make_profile --garden), set in the caller's scope:
+# garden.wateringCoin and garden.sproutGrowthCoin the coins a watering and a sprout's growth
+# throw, garden.GARDEN_MUSHROOM ... its gardens' numbers.
+function(read_garden)
+  execute_process(COMMAND "${MAKE_PROFILE}" --garden RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cannot list the garden's rules: ${err}")
+  endif()
+  string(REGEX MATCHALL "[^\n]+" lines "${out}")
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "^([A-Za-z_]+) ([0-9]+)$")
+      message(FATAL_ERROR "make_profile --garden printed \"${line}\"")
+    endif()
+    set(garden.${CMAKE_MATCH_1} ${CMAKE_MATCH_2} PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+# read_battle(): the battle the replay saved as it quit mid-level (the one saved battle in
+# WORK_DIR/state's userdata, named by its mode) read back by the game's own reader (the scenario
+# runner's load, SCENARIO, with the particle effects loaded that a battle's effects name), set
+# in the caller's scope: battle.mode, battle.wave (the board's
+# current wave), battle.plants (its live plants as KIND:COL:ROW, the kind the seed's name in
+# lower case) and battle.packets (the kinds of its bank's packets). A battle the game would
+# refuse fails the run.
+function(read_battle)
+  file(GLOB saved "${WORK_DIR}/state/docs/userdata/game*_*.dat")
+  list(LENGTH saved count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "the replay saved ${count} battles, not one: ${saved}")
+  endif()
+  if(NOT saved MATCHES "game[0-9]+_([0-9]+)\\.dat$")
+    message(FATAL_ERROR "no mode in the saved battle's name ${saved}")
+  endif()
+  set(mode ${CMAKE_MATCH_1})
+  set(script "${WORK_DIR}/battle.scenario")
+  file(WRITE "${script}" "board mode ${mode} particles on\nload ${saved}\nprint board mCurrentWave\n"
+                         "print plants\nprint packets\n")
+  execute_process(COMMAND "${SCENARIO}" --bundle "${BUNDLE}" "${script}" RESULT_VARIABLE rc
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the saved battle ${saved} cannot be read: ${out}${err}")
+  endif()
+  set(plants)
+  set(packets)
+  string(REGEX MATCHALL "[^\n]+" lines "${out}")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^board: mCurrentWave=(-?[0-9]+)$")
+      set(battle.wave ${CMAKE_MATCH_1} PARENT_SCOPE)
+    elseif(line MATCHES "^plant [0-9]+: type=([a-z_]+) col=([0-9]+) row=([0-9]+)$")
+      list(APPEND plants "${CMAKE_MATCH_1}:${CMAKE_MATCH_2}:${CMAKE_MATCH_3}")
+    elseif(line MATCHES "^packet [0-9]+: type=([a-z_]+) ")
+      list(APPEND packets "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  set(battle.mode ${mode} PARENT_SCOPE)
+  set(battle.plants "${plants}" PARENT_SCOPE)
+  set(battle.packets "${packets}" PARENT_SCOPE)
+endfunction()
+
+# expect_battle_at_stop_wave(): the walk's plan ends with `stop wave N`, and the battle its
+# replay saved as it quit (read_battle) stands at wave N; its fields are set in the caller's
+# scope as read_battle sets them, and plan.plantings lists the plan's `plant` and `keep`
+# statements as KIND:COL:ROW (the kind in lower case, as battle.plants names it).
+macro(expect_battle_at_stop_wave)
+  file(STRINGS "${PLAN}" stopLine REGEX "^stop wave [0-9]+")
+  if(NOT stopLine MATCHES "^stop wave ([0-9]+)")
+    message(FATAL_ERROR "${PLAN} does not stop at a wave")
+  endif()
+  set(plan.stopWave ${CMAKE_MATCH_1})
+  file(STRINGS "${PLAN}" plantLines REGEX "^(plant|keep) [A-Z_]+ [0-9]+ [0-9]+")
+  set(plan.plantings)
+  foreach(plantLine IN LISTS plantLines)
+    string(REGEX MATCH "^(plant|keep) ([A-Z_]+) ([0-9]+) ([0-9]+)" found "${plantLine}")
+    string(TOLOWER "${CMAKE_MATCH_2}" plantKind)
+    list(APPEND plan.plantings "${plantKind}:${CMAKE_MATCH_3}:${CMAKE_MATCH_4}")
+  endforeach()
+  read_battle()
+  if(NOT battle.wave EQUAL plan.stopWave)
+    message(FATAL_ERROR "the battle was saved at wave ${battle.wave}, not ${plan.stopWave}")
+  endif()
+endmacro()
+
+# expect_battle_plants_planned(MIN): after expect_battle_at_stop_wave, the saved battle holds at
+# least MIN plants, each of them one of the plan's plantings in its cell.
+function(expect_battle_plants_planned min)
+  list(LENGTH battle.plants count)
+  if(count LESS min)
+    message(FATAL_ERROR "the battle holds ${count} plants, not ${min} or more: ${battle.plants}")
+  endif()
+  foreach(plant IN LISTS battle.plants)
+    if(NOT plant IN_LIST plan.plantings)
+      message(FATAL_ERROR "the battle holds ${plant}, which the plan never planted")
+    endif()
   endforeach()
 endfunction()
 

@@ -4,8 +4,9 @@
 # (tests/program/walk_NAME.cmake) checks what the replay shows: its screenshots in
 # ${WORK_DIR}/walk, its Documents folder ${WORK_DIR}/state/docs and preferences
 # ${WORK_DIR}/state/prefs.plist, its log ${walk_log}.
-# Variables: AUTOPLAY, PLAN, CHECKS, PROGRAM, MAKE_PROFILE, PROBE, BUNDLE, WORK_DIR, PROFILE (the
-# make_profile arguments after the folder, separated by spaces; none: a fresh Documents folder).
+# Variables: AUTOPLAY, PLAN, CHECKS, PROGRAM, MAKE_PROFILE, PROBE, SCENARIO, BUNDLE, WORK_DIR,
+# PROFILE (the make_profile arguments after the folder, separated by spaces; none: a fresh
+# Documents folder).
 include(${CMAKE_CURRENT_LIST_DIR}/HeadlessRun.cmake)
 file(REMOVE_RECURSE "${WORK_DIR}")
 if(PROFILE)

@@ -1,6 +1,6 @@
 # The sunflower art challenge walk's replay: the code typed, the picture drawn and the award on
-# the dozi and taken, the award screen shown; the profile holds mode 40 won and its adventure
+# the dozi and taken, the award screen shown; the profile holds its mode won and its adventure
 # level untouched.
 expect_shots("${shots}" code start award won awardscreen)
 expect_log(walk_autoplay "UMBRELLA_LEAF at 4,4")
-expect_mode_won("${state}/docs/userdata/user1.dat" 40 30)
+expect_mode_won("${state}/docs/userdata/user1.dat" GAMEMODE_CHALLENGE_ART_CHALLENGE_SUNFLOWER 30)

@@ -1,5 +1,5 @@
 # The bobsled walk's replay: the code typed, the iced pool at the start, spikeweeds set against
-# the sleds and carts, and the game-over dialog; the profile holds mode 28 not won and its
+# the sleds and carts, and the game-over dialog; the profile holds its mode not won and its
 # adventure level untouched.
 expect_shots("${shots}" code start lost)
 expect_shots_differ("${shots}" start lost "the board never moved on")
@@ -7,4 +7,4 @@ expect_shots_differ("${shots}" start lost "the board never moved on")
 expect_pixels(walk/lost.png 170 200 "43 33 25" 192 98 "76 166 51" 285 98 "76 166 51"
               192 224 "125 130 122")
 expect_log(walk_autoplay "SPIKEWEED at 2," "REPEATER at 1,")
-expect_mode_not_won("${state}/docs/userdata/user1.dat" 28 30)
+expect_mode_not_won("${state}/docs/userdata/user1.dat" GAMEMODE_CHALLENGE_BOBSLED_BONANZA 30)

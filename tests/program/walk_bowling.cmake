@@ -1,6 +1,6 @@
 # The wall-nut bowling walk's replay: the code typed, the nuts rolled at the zombies, the award
-# on the dozi and taken, the award screen shown; the profile holds mode 17 won and its adventure
+# on the dozi and taken, the award screen shown; the profile holds its mode won and its adventure
 # level untouched.
 expect_shots("${shots}" code start award won awardscreen)
 expect_log(walk_autoplay "bowled at the zombie" "WALL_NUT at 2," "EXPLODE_O_NUT at ")
-expect_mode_won("${state}/docs/userdata/user1.dat" 17 4)
+expect_mode_won("${state}/docs/userdata/user1.dat" GAMEMODE_CHALLENGE_WALLNUT_BOWLING 4)

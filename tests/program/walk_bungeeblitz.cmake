@@ -1,6 +1,6 @@
 # The bungee blitz walk's replay: the code typed, the roof's zombies chomped and blown up, the
-# award on the dozi and taken, the award screen shown; the profile holds mode 48 won and its
+# award on the dozi and taken, the award screen shown; the profile holds its mode won and its
 # adventure level untouched.
 expect_shots("${shots}" code start award won awardscreen)
 expect_log(walk_autoplay "CHOMPER at 5," "PUMPKIN at 5," "the blast reaches zombie health")
-expect_mode_won("${state}/docs/userdata/user1.dat" 48 4)
+expect_mode_won("${state}/docs/userdata/user1.dat" GAMEMODE_CHALLENGE_BUNGEE_BLITZ 4)

@@ -3,4 +3,4 @@
 expect_shots("${shots}" start bought award won awardscreen)
 expect_shots_differ("${shots}" start bought "the bought zombies never showed")
 expect_log(walk_autoplay "a brain for")
-expect_mode_won("${state}/docs/userdata/user1.dat" 23 1)
+expect_mode_won("${state}/docs/userdata/user1.dat" GAMEMODE_CHALLENGE_FISHGRAVE 1)

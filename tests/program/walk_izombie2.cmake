@@ -2,4 +2,4 @@
 # and taken, the award screen shown; the profile holds the stage won and its adventure level
 # untouched.
 expect_shots("${shots}" code start award won awardscreen)
-expect_mode_won("${state}/docs/userdata/user1.dat" 61 4)
+expect_mode_won("${state}/docs/userdata/user1.dat" GAMEMODE_PUZZLE_I_ZOMBIE_2 4)

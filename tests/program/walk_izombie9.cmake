@@ -3,4 +3,4 @@
 # untouched.
 expect_shots("${shots}" code start award won awardscreen)
 expect_shots_differ("${shots}" award won "the award was not taken")
-expect_mode_won("${state}/docs/userdata/user1.dat" 68 4)
+expect_mode_won("${state}/docs/userdata/user1.dat" GAMEMODE_PUZZLE_I_ZOMBIE_9 4)

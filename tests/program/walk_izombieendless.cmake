@@ -3,4 +3,4 @@
 # stages as the mode's record and its adventure level untouched.
 expect_shots("${shots}" code start award won stage)
 expect_shots_differ("${shots}" won stage "the fourth stage was not laid out")
-expect_mode_record("${state}/docs/userdata/user1.dat" 69 3 4)
+expect_mode_record("${state}/docs/userdata/user1.dat" GAMEMODE_PUZZLE_I_ZOMBIE_ENDLESS 3 4)

@@ -3,4 +3,4 @@
 # adventure level untouched.
 expect_shots("${shots}" code start award won awardscreen)
 expect_shots_differ("${shots}" award won "the trophy was not taken")
-expect_mode_won("${state}/docs/userdata/user1.dat" 31 30)
+expect_mode_won("${state}/docs/userdata/user1.dat" GAMEMODE_CHALLENGE_LAST_STAND 30)

@@ -4,4 +4,4 @@
 expect_shots("${shots}" start award won awardscreen)
 expect_shots_differ("${shots}" start award "the pulls planted nothing")
 expect_log(walk_autoplay "the handle pulled (sun" "the lying packet's")
-expect_mode_won("${state}/docs/userdata/user1.dat" 18 1)
+expect_mode_won("${state}/docs/userdata/user1.dat" GAMEMODE_CHALLENGE_SLOT_MACHINE 1)

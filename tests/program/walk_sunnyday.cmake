@@ -1,7 +1,7 @@
 # The sunny day walk's replay: the code typed, the forty waves beaten and the award on the dozi
-# and taken, the award screen shown; the profile holds mode 37 won and its adventure level
+# and taken, the award screen shown; the profile holds its mode won and its adventure level
 # untouched.
 expect_shots("${shots}" code start award won awardscreen)
 expect_shots_differ("${shots}" award won "the award was not taken")
 expect_log(walk_autoplay "THREEPEATER at 4,2")
-expect_mode_won("${state}/docs/userdata/user1.dat" 37 30)
+expect_mode_won("${state}/docs/userdata/user1.dat" GAMEMODE_CHALLENGE_SUNNY_DAY 30)

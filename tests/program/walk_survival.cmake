@@ -4,4 +4,5 @@
 expect_shots("${shots}" code start award won again)
 expect_shots_differ("${shots}" award won "the trophy was not taken")
 expect_quickplay_page(walk/again.png)
-expect_mode_record("${state}/docs/userdata/user1.dat" 1 5 30) # day survival's five flags
+# Day survival's five flags.
+expect_mode_record("${state}/docs/userdata/user1.dat" GAMEMODE_SURVIVAL_NORMAL_STAGE_1 5 30)

@@ -3,4 +3,4 @@
 # adventure level untouched.
 expect_shots("${shots}" code start broken award won awardscreen)
 expect_shots_differ("${shots}" start broken "no vase was broken")
-expect_mode_won("${state}/docs/userdata/user1.dat" 51 4)
+expect_mode_won("${state}/docs/userdata/user1.dat" GAMEMODE_SCARY_POTTER_2 4)

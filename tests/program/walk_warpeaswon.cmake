@@ -1,4 +1,4 @@
 # The war-of-peas walk's replay: the mode played from its start to the trophy on the dozi, taken,
-# and the award screen; the profile holds mode 16 won and its adventure level untouched.
+# and the award screen; the profile holds its mode won and its adventure level untouched.
 expect_shots("${shots}" start award won awardscreen)
-expect_mode_won("${state}/docs/userdata/user1.dat" 16 1)
+expect_mode_won("${state}/docs/userdata/user1.dat" GAMEMODE_CHALLENGE_WAR_AND_PEAS 1)

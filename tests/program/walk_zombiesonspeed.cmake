@@ -1,7 +1,7 @@
 # The zombies on speed walk's replay: the code typed, the forty waves beaten and the award on
-# the dozi and taken, the award screen shown; the profile holds mode 29 won and its adventure
+# the dozi and taken, the award screen shown; the profile holds its mode won and its adventure
 # level untouched.
 expect_shots("${shots}" code start award won awardscreen)
 expect_shots_differ("${shots}" award won "the award was not taken")
 expect_log(walk_autoplay "TALL_NUT at 6,2")
-expect_mode_won("${state}/docs/userdata/user1.dat" 29 30)
+expect_mode_won("${state}/docs/userdata/user1.dat" GAMEMODE_CHALLENGE_ZOMBIES_ON_SPEED 30)

@@ -19,6 +19,7 @@
 #include "framework/util/Point.h"
 #include "framework/util/Rect.h"
 #include "game/app/GameMode.h"
+#include "game/board/Board.h"
 #include "game/objects/CursorObject.h"
 #include "game/zombies/Zombie.h"
 #include "platform/headless/EventScript.h"
@@ -39,8 +40,8 @@ constexpr int kMenuSettleFrames = 30;
 constexpr int kZeduTapFrames = 30;
 constexpr int kMaxPlantTries = 3;
 // The middle of a dozi cell from its top left corner (battle units).
-constexpr int kCellMiddleX = 40;
-constexpr int kCellMiddleY = 50;
+constexpr int kCellMiddleX = Board::kColumnWidth / 2;
+constexpr int kCellMiddleY = Board::kRowHeight / 2;
 // A zombie this far from the house (board units) has come onto the dozi, for the guards.
 constexpr int kGuardReachX = 760;
 
@@ -218,6 +219,10 @@ private:
     int mWalkStepFrame = -1;
     Kova::TRect<int> mTargetRect;
     int mTargetStill = 0;
+    // The shop item last tapped and the coins the profile holds once it has paid the price the
+    // shop asked as it was tapped (expect paid).
+    int mTappedItem = -1;
+    int mCoinsOncePaid = 0;
 
     // Menus and chooser.
     int mMenuSeen = -1;

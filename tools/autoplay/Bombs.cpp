@@ -12,9 +12,6 @@ namespace Autoplay {
 
 namespace {
 
-// A cherry bomb's blast, as the plant sets it off: around the plant's middle, one row above and
-// below.
-constexpr int kPlantSize = 80;
 // The blasts reach every zombie but the hypnotised and the dying.
 constexpr unsigned kBlastFlags =
     RANGE_GROUND | RANGE_FLYING | RANGE_SUBMERGED | RANGE_JUMPING | RANGE_UNDERGROUND;
@@ -29,8 +26,9 @@ bool Reaches(Board* board, SeedType seed, int column, int row, Zombie* zombie)
         return zombie->mRow == row;
     if (zombie->mRow < row - 1 || zombie->mRow > row + 1)
         return false;
-    const int cx = board->GridToPixelX(column, row) + kPlantSize / 2;
-    const int cy = board->GridToPixelY(column, row) + kPlantSize / 2;
+    // As the plant sets it off: around the plant's middle, one row above and below.
+    const int cx = board->GridToPixelX(column, row) + Plant::kPlantSize / 2;
+    const int cy = board->GridToPixelY(column, row) + Plant::kPlantSize / 2;
     return GetCircleRectOverlap(cx, cy, Plant::kCherryBombRadius, zombie->GetZombieRect());
 }
 

@@ -116,8 +116,8 @@ bool Autoplayer::TwistSquare(Planting& p)
             if (!rules->JumblixTwistMoveCausesMatch(c, r, &turned))
                 continue;
             // The corner the square's four cells share.
-            const int x = Kova::Scale(board->GridToPixelX(c, r) + 2 * kCellMiddleX);
-            const int y = Kova::Scale(board->GridToPixelY(c, r) + 2 * kCellMiddleY);
+            const int x = Kova::Scale(board->GridToPixelX(c, r) + Board::kColumnWidth);
+            const int y = Kova::Scale(board->GridToPixelY(c, r) + Board::kRowHeight);
             if (board->CoinHitTest(x, y) != nullptr)
                 return false; // a sun over the square is taken first
             std::fprintf(stderr, "autoplay: frame %d: twist %d %d\n", mFrame, c, r);

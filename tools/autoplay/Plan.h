@@ -84,18 +84,21 @@
 // The walk, for the menus, dialogs and the shop: statements taken one at a time, in order, once
 // the title is tapped (a plan with a walk and no level ends with its last statement). A dialog D
 // is its number or the game's name (DIALOG_OPTIONS...), a scene the same (SCENE_PLAYING...), a
-// dialog's button ID its number or ID_YES, ID_NO, ID_OK, ID_CANCEL:
+// dialog's button ID its number or ID_YES, ID_NO, ID_OK, ID_CANCEL, a store item ITEM its
+// number or name (STORE_ITEM_PACKET_UPGRADE...), a game mode M (in mode and code too) its number
+// or name (GAMEMODE_CHALLENGE_JUMBLIX...):
 //   code M              the road into game mode M: the main menu's adventure button (a profile
 //                       past the first levels plays at once), the developer level dialog opened
 //                       on the dozi by its key and its field cleared, the code CM typed
 //                       (code.png), sent, and mode M expected
-//   tap menu ID         the main menu's button ID (0.. its table, 112 shop, 114 almanac, 115/116
-//                       more games and back), once no dialog stands over the menu and the menu
-//                       and the button have stood still a moment
+//   tap menu ID         the main menu's button ID (0.. its table; BUTTON_STORE, BUTTON_ALMANAC,
+//                       BUTTON_MORE_GAMES and BUTTON_MORE_GAMES_BACK, or their numbers), once no
+//                       dialog stands over the menu and the menu and the button have stood still
+//                       a moment
 //   tap dialog D ID     the button ID (ID_YES or ID_OK, ID_NO or ID_CANCEL, or a dialog's own) of
 //                       the open dialog D, once it has stood still a moment
 //   tap row D N         row N of the open dialog D's list (the profile list's create row too)
-//   tap item ITEM       the shop's item ITEM (a store item number), turning its pages forward
+//   tap item ITEM       the shop's item ITEM, turning its pages forward
 //   tap achievements back   the achievements page's way back to the main menu
 //   tap almanac WHAT    in the open almanac: plants or zombies (the index page's two ways),
 //                       plant SEED or zombie TYPE (a gallery's entry, by number), index, close
@@ -103,8 +106,8 @@
 //   tap credits menu    the credits screen's way back to the main menu
 //   tap board menu      the battle's menu button (its options dialog: DIALOG_OPTIONS, 2)
 //   tap strip mode M    the quick-play page's entry of mode M (an adventure level's number on
-//                       the level areas, a game mode on the mini-games area, -1 a locked
-//                       pack), once it is out; the strip dragged sideways first when the
+//                       the level areas, a game mode on the mini-games area, GAMEMODE_NONE a
+//                       locked pack), once it is out; the strip dragged sideways first when the
 //                       entry lies out of view
 //   type TEXT           typed into the text field (a key press each where no field is open);
 //                       key NAME [N]: one key (return, backspace...), or N of it
@@ -112,7 +115,9 @@
 //   shot NAME           NAME.png, a moment after the statement before it (a shot before the
 //                       level statement belongs to the walk, one after it to the plantings)
 //   expect WHAT...      waits a while for the game to show it, else the run fails: coins N (the
-//                       profile's), dialog D (open), nodialog D (closed), purchase ITEM N (the
+//                       profile's), paid ITEM (the profile's coins those it held as the walk
+//                       last tapped the shop's item ITEM, less the price the shop asked for it
+//                       then), dialog D (open), nodialog D (closed), purchase ITEM N (the
 //                       profile's count of an item), profile NAME (the current one), profiles N
 //                       (how many there are), scene N (the game scene), mode M (the
 //                       application's game mode), page N (the

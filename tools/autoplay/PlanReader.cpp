@@ -9,9 +9,11 @@
 #include "game/app/DialogIds.h"
 #include "game/app/PlayerInfo.h"
 #include "game/app/TurvApp.h"
+#include "game/menus/GameSelector.h"
 #include "game/objects/CursorObject.h"
 #include "game/objects/SeedBank.h"
 #include "tools/autoplay/Plan.h"
+#include "tools/names/GameNames.h"
 
 namespace Autoplay {
 
@@ -24,12 +26,9 @@ constexpr const char* kZombieSeedNames[] = {
     "ZOMBIE_DANCING",     "ZOMBIE_GARGANTUAR", "ZOMBIE_IMP"};
 static_assert(SEED_ZOMBIE_NORMAL + std::size(kZombieSeedNames) - 1 == SEED_ZOMBIE_IMP);
 
-// The game's names of its dialogs, scenes and dialog buttons, which a plan may use in place of
-// their numbers.
-struct NamedId {
-    const char* name;
-    int id;
-};
+// The game's names of its dialogs, scenes, dialog buttons, main menu buttons, store items and
+// game modes, which a plan may use in place of their numbers.
+using NamedId = GameNames::Named;
 // clang-format off
 #define AUTOPLAY_NAMED(x) NamedId{#x, x}
 // clang-format on
@@ -72,6 +71,14 @@ constexpr NamedId kSceneNames[] = {
     AUTOPLAY_NAMED(SCENE_CREDIT),      AUTOPLAY_NAMED(SCENE_CHALLENGE),
 };
 #undef AUTOPLAY_NAMED
+constexpr NamedId kMenuButtonNames[] = {
+    {"BUTTON_STORE", GameSelector::BUTTON_STORE},
+    {"BUTTON_ALMANAC", GameSelector::BUTTON_ALMANAC},
+    {"BUTTON_MORE_GAMES", GameSelector::BUTTON_MORE_GAMES},
+    {"BUTTON_MORE_GAMES_BACK", GameSelector::BUTTON_MORE_GAMES_BACK},
+};
+// The quick-play strip's entries: its modes, and the tile of a pack not yet opened.
+constexpr NamedId kStripNames[] = {{"GAMEMODE_NONE", GAMEMODE_NONE}};
 constexpr NamedId kDialogButtonNames[] = {
     {"ID_YES", Kova::Dialog::ID_YES},
     {"ID_NO", Kova::Dialog::ID_NO},
@@ -79,22 +86,29 @@ constexpr NamedId kDialogButtonNames[] = {
     {"ID_CANCEL", Kova::Dialog::ID_CANCEL},
 };
 
-// The next word of in as a number, or as a name of the table; false when it is neither.
-template<size_t N> bool ReadId(std::istringstream& in, const NamedId (&table)[N], int& out)
+// word as a number, or as a name of the table; false when it is neither.
+template<size_t N> bool ParseId(const std::string& word, const NamedId (&table)[N], int& out)
 {
-    std::string word;
-    if (!(in >> word))
-        return false;
     const char* end = word.data() + word.size();
     if (std::from_chars(word.data(), end, out).ptr == end)
         return true;
-    for (const NamedId& named : table) {
-        if (word == named.name) {
-            out = named.id;
-            return true;
-        }
-    }
-    return false;
+    return GameNames::Find(table, word.c_str(), out);
+}
+
+// The next word of in as ParseId reads it.
+template<size_t N> bool ReadId(std::istringstream& in, const NamedId (&table)[N], int& out)
+{
+    std::string word;
+    return in >> word && ParseId(word, table, out);
+}
+
+// A game mode: its number or its name in the game's code (GAMEMODE_CHALLENGE_JUMBLIX...), or
+// with none, GAMEMODE_NONE too.
+static bool ReadMode(std::istringstream& in, int& out, bool none = false)
+{
+    std::string word;
+    return in >> word &&
+           (ParseId(word, GameNames::kGameModes, out) || (none && ParseId(word, kStripNames, out)));
 }
 
 // The walk's road into the game mode mode: the adventure started from the main menu's first
@@ -223,14 +237,14 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             return out != SEED_NONE;
         };
         if (word == "level") {
-            if (!(in >> plan.level) || plan.level < 1 || plan.level > 50)
-                return fail("level takes 1..50");
+            if (!(in >> plan.level) || plan.level < 1 || plan.level > NUM_ADVENTURE_LEVELS)
+                return fail("level takes an adventure level's number");
         } else if (word == "mode") {
-            if (!(in >> plan.mode) || plan.mode < 0)
+            if (!ReadMode(in, plan.mode) || plan.mode < 0)
                 return fail("mode takes a game mode");
         } else if (word == "code") {
             int mode = 0;
-            if (!(in >> mode) || mode < 0 || mode >= NUM_GAME_MODES)
+            if (!ReadMode(in, mode) || mode < 0 || mode >= NUM_GAME_MODES)
                 return fail("code takes a game mode");
             AddCodeSteps(plan, mode);
         } else if (word == "limit") {
@@ -434,14 +448,14 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             WalkStep w;
             std::string what;
             in >> what;
-            if (what == "menu" && in >> w.a)
+            if (what == "menu" && ReadId(in, kMenuButtonNames, w.a))
                 w.kind = WalkStep::TapMenu;
             else if (what == "dialog" && ReadId(in, kDialogNames, w.a) &&
                      ReadId(in, kDialogButtonNames, w.b))
                 w.kind = WalkStep::TapDialog;
             else if (what == "row" && ReadId(in, kDialogNames, w.a) && in >> w.b)
                 w.kind = WalkStep::TapRow;
-            else if (what == "item" && in >> w.a)
+            else if (what == "item" && ReadId(in, GameNames::kStoreItems, w.a))
                 w.kind = WalkStep::TapItem;
             else if (what == "achievements" && in >> what && what == "back")
                 w.kind = WalkStep::TapAchievementsBack;
@@ -453,7 +467,8 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                     w.text != "zombies" && w.text != "close" && w.text != "index")
                     return fail(
                         "tap almanac takes plants, zombies, plant N, zombie N, index, close");
-            } else if (what == "strip" && in >> w.text && w.text == "mode" && in >> w.a) {
+            } else if (what == "strip" && in >> w.text && w.text == "mode" &&
+                       ReadMode(in, w.a, true)) {
                 w.kind = WalkStep::TapStrip;
             } else if (what == "chooser" && in >> w.text && w.text == "almanac")
                 w.kind = WalkStep::TapChooser;
@@ -492,8 +507,10 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
             w.kind = WalkStep::Expect;
             if (!(in >> w.text))
                 return fail("expect takes what to expect");
-            if ((w.text == "purchase" || w.text == "need") && !(in >> w.a))
-                return fail("expect " + w.text + " takes two numbers");
+            if (w.text == "purchase" && !ReadId(in, GameNames::kStoreItems, w.a))
+                return fail("expect purchase takes an item's name or number and a count");
+            if (w.text == "need" && !(in >> w.a))
+                return fail("expect need takes two numbers");
             if (w.text == "credits") {
                 std::string end;
                 if (!(in >> end) || end != "end")
@@ -508,9 +525,15 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 if (!(w.text == "scene" ? ReadId(in, kSceneNames, w.value)
                                         : ReadId(in, kDialogNames, w.value)))
                     return fail("expect " + w.text + " takes a number or the game's name");
+            } else if (w.text == "mode") {
+                if (!ReadMode(in, w.value))
+                    return fail("expect mode takes a game mode's name or number");
+            } else if (w.text == "paid") {
+                if (!ReadId(in, GameNames::kStoreItems, w.a))
+                    return fail("expect paid takes a store item's name or number");
             } else if (w.text == "coins" || w.text == "page" || w.text == "plant" ||
                        w.text == "zombie" || w.text == "purchase" || w.text == "profiles" ||
-                       w.text == "mode" || w.text == "need" || w.text == "counter") {
+                       w.text == "need" || w.text == "counter") {
                 if (!(in >> w.value))
                     return fail("expect " + w.text + " takes a number");
             } else {

@@ -159,7 +159,7 @@ bool Autoplayer::SlotCell(SeedType seed, int& column, int& row, int& x, int& y)
     for (const int r : order) {
         for (const int c : columns) {
             const int cellX = board->GridToPixelX(c, r);
-            const int reach = seed == SEED_WALL_NUT ? cellX : cellX + 2 * kCellMiddleX;
+            const int reach = seed == SEED_WALL_NUT ? cellX : cellX + Board::kColumnWidth;
             if (float(reach) >= rows.front[r] || board->CanPlantAt(c, r, seed) != PLANTING_OK ||
                 CellPoint(seed, c, r, x, y) != 0)
                 continue;

@@ -149,7 +149,7 @@ std::optional<Kova::TRect<int>> Autoplayer::WalkTarget(const WalkStep& step)
         if (step.text == "zombie" && page == ALMANAC_PAGE_ZOMBIES) {
             almanac->mZombieGallery->GetZombiePosition(ZombieType(step.a), x, y);
             const Kova::TPoint<int> g = almanac->mZombieGallery->GetAbsPos();
-            const int side = Kova::InvertAndScale(76);
+            const int side = Kova::InvertAndScale(ZombieGalleryWidget::kEntrySide);
             return Kova::TRect<int>(g.mX + x, g.mY + y, side, side);
         }
         return std::nullopt;
@@ -272,6 +272,8 @@ bool Autoplayer::Expected(const WalkStep& step)
     PlayerInfo* profile = app->mPlayerInfo;
     if (step.text == "coins")
         return profile != nullptr && profile->mCoins == step.value;
+    if (step.text == "paid")
+        return profile != nullptr && mTappedItem == step.a && profile->mCoins == mCoinsOncePaid;
     if (step.text == "dialog")
         return app->GetDialog(step.value) != nullptr;
     if (step.text == "nodialog")
@@ -382,6 +384,11 @@ bool Autoplayer::DecideWalk()
     }
     if (++mTargetStill < kMenuSettleFrames)
         return true;
+    if (step.kind == WalkStep::TapItem && gTurvApp->mPlayerInfo != nullptr) {
+        mTappedItem = step.a;
+        mCoinsOncePaid =
+            gTurvApp->mPlayerInfo->mCoins - StoreScreen::GetItemCost(StoreItem(step.a));
+    }
     Tap(r.mX + r.mWidth / 2, r.mY + r.mHeight / 2);
     Wait(2);
     // A shop item not on this page turned the page: the same statement again.

@@ -4,6 +4,7 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
+#include "game/minigames/Challenge.h"
 #include "game/objects/CursorObject.h"
 #include "tools/autoplay/Autoplayer.h"
 
@@ -50,12 +51,11 @@ bool Autoplayer::WhackZombie(Planting& p)
             target = zombie;
     if (target == nullptr)
         return false;
-    // The mallet's reach is a circle about its head, 20 above the touch, over the zombie's
-    // rectangle less its lowest 50.
+    // The mallet's head, above the touch, at the middle of the part of the zombie it hits.
     Kova::TRect<int> rect = target->GetZombieRect();
-    rect.mHeight -= 50;
+    rect.mHeight -= Challenge::kMalletIgnoredFeet;
     const int x = Kova::Scale(rect.mX + rect.mWidth / 2);
-    const int y = Kova::Scale(rect.mY + rect.mHeight / 2 + 20);
+    const int y = Kova::Scale(rect.mY + rect.mHeight / 2 + Challenge::kMalletHeadAbove);
     if (x < 0 || y < 0 || x >= board->mWidth || y >= board->mHeight ||
         board->CoinHitTest(x, y) != nullptr)
         return false;

@@ -151,8 +151,11 @@ private:
     // print mowers: each live mower in pool order, its row, position, state and kind.
     void PrintMowers();
 
+    // print plants: each live plant in pool order, its kind, column and row.
+    void PrintPlants();
+
     // print board FIELD... | print plant I FIELD... | print zombie I FIELD...
-    // | print packets|coins|mowers
+    // | print packets|coins|mowers|plants
     bool Print(const std::vector<std::string>& words);
 
     // print projectile I FIELD...: the live projectiles numbered in pool order.

@@ -100,18 +100,30 @@ void Scenario::PrintMowers()
              << " state=" << int(mower->mMowerState) << " type=" << int(mower->mMowerType) << "\n";
 }
 
+void Scenario::PrintPlants()
+{
+    Plant* plant = nullptr;
+    for (int i = 0; mBoard->IteratePlants(plant); ++i) {
+        const bool named = plant->mSeedType >= 0 && plant->mSeedType < NUM_SEED_TYPES;
+        mOut << "plant " << i << ": type=" << (named ? kSeedNames[plant->mSeedType] : "none")
+             << " col=" << plant->mPlantCol << " row=" << plant->mRow << "\n";
+    }
+}
+
 bool Scenario::Print(const std::vector<std::string>& words)
 {
     if (words.size() >= 2 && words[1] == "board")
         return PrintFields<Board>("board", mBoard, BoardFields(), words, 2);
-    if (words.size() == 2 &&
-        (words[1] == "packets" || words[1] == "coins" || words[1] == "mowers")) {
+    if (words.size() == 2 && (words[1] == "packets" || words[1] == "coins" ||
+                              words[1] == "mowers" || words[1] == "plants")) {
         if (words[1] == "packets")
             PrintPackets();
         else if (words[1] == "coins")
             PrintCoins();
-        else
+        else if (words[1] == "mowers")
             PrintMowers();
+        else
+            PrintPlants();
         return true;
     }
     int index = 0;

@@ -49,8 +49,9 @@ namespace scenario {
 
 namespace {
 
-// The middle of a cell from its top left corner, in the board's logic units.
-constexpr int kColumnWidth = 80;
+// The middle of a cell from its top left corner, in the board's logic units: the height a
+// touch lands at, within the rows of every board.
+constexpr int kCellMiddleX = Board::kColumnWidth / 2;
 constexpr int kCellMiddleY = 45;
 
 } // namespace
@@ -291,7 +292,7 @@ void Scenario::TapAt(int x, int y)
 
 void Scenario::TapCell(int col, int row)
 {
-    TapAt(Kova::Scale(mBoard->GridToPixelX(col, row) + kColumnWidth / 2),
+    TapAt(Kova::Scale(mBoard->GridToPixelX(col, row) + kCellMiddleX),
           Kova::Scale(mBoard->GridToPixelY(col, row) + kCellMiddleY));
 }
 
@@ -378,7 +379,7 @@ bool Scenario::Drag(const std::vector<std::string>& words)
         ways.count(words[3]) == 0)
         return Fail("drag COL ROW left|right|up|down");
     const auto [dx, dy] = ways.at(words[3]);
-    const int x = mBoard->GridToPixelX(col, row) + kColumnWidth / 2;
+    const int x = mBoard->GridToPixelX(col, row) + kCellMiddleX;
     const int y = mBoard->GridToPixelY(col, row) + kCellMiddleY;
     mBoard->MouseDown(Kova::Scale(x), Kova::Scale(y), 1);
     mBoard->MouseDrag(Kova::Scale(x + dx), Kova::Scale(y + dy));
