@@ -56,13 +56,13 @@ public:
     static constexpr int kBrainTankBottom = 430;
     // What a pull of the slot machine's handle costs, and the sun that wins it.
     static constexpr int kSlotPullPrice = 25;
+    static constexpr int kSlotSunGoal = 2000;
     // Whack-a-zombie: the mallet hits a zombie whose rectangle, less its lowest
     // kMalletIgnoredFeet, meets the circle of kMalletRadius about its head, kMalletHeadAbove
     // above the touch.
     static constexpr int kMalletIgnoredFeet = 50;
     static constexpr int kMalletHeadAbove = 20;
     static constexpr int kMalletRadius = 45;
-    static constexpr int kSlotSunGoal = 2000;
     TurvApp* mApp;
     Board* mBoard;
     bool mJumblixDragging = false;
