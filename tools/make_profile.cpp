@@ -235,10 +235,10 @@ int main(int argc, char** argv)
         return 1;
     }
     profile->SetLevel(int(level));
-    // A player past level 25 has been shown the shop by its keeper; a fresh profile at such a
-    // level would be sent there from the main menu's adventure button first.
-    if (level >= 25)
-        profile->mShopIntroState = 3;
+    // A player this far has been shown the shop by its keeper; a fresh profile at such a level
+    // would be sent there from the main menu's adventure button first.
+    if (level >= PlayerInfo::kShopIntroLevel)
+        profile->mShopIntroState = PlayerInfo::SHOP_INTRO_DONE;
     for (; next < argc; ++next) {
         const std::string option = argv[next];
         const char* value = next + 1 < argc ? argv[next + 1] : nullptr;

@@ -61,6 +61,8 @@ public:
         SHOP_INTRO_DUE_LATER = 2,
         SHOP_INTRO_DONE = 3,
     };
+    // A player who has reached this level without the introduction is due it later.
+    static constexpr int kShopIntroLevel = 25;
 
     PlayerInfo();
     ~PlayerInfo();

@@ -768,7 +768,8 @@ void GameSelector::SyncProfile(bool preload)
         if (finished)
             mQuickPlayLocked = false;
         if ((finished && profile->mShopIntroState != PlayerInfo::SHOP_INTRO_DONE) ||
-            (!finished && profile->mShopIntroState == PlayerInfo::SHOP_INTRO_NONE && mLevel >= 25))
+            (!finished && profile->mShopIntroState == PlayerInfo::SHOP_INTRO_NONE &&
+             mLevel >= PlayerInfo::kShopIntroLevel))
             profile->mShopIntroState = PlayerInfo::SHOP_INTRO_DUE_LATER;
     }
     SyncButtons();
