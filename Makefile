@@ -5,7 +5,8 @@ BUILD_DIR ?= build
 TEST_BUILD_DIR ?= build-test
 EDIT_BUILD_DIR ?= build-edit
 RUN_ARGS ?=
-# ON compiles the game and the tests in batches of files: a clean build's fast path.
+# ON compiles the game, the platform, the writers and the tests in batches of files: a clean
+# build's fast path.
 UNITY ?= ON
 # The tests `make edit` runs after building, a ctest regular expression (none when empty).
 TESTS ?=
