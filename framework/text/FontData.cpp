@@ -284,14 +284,21 @@ bool ResolveFontImagePath(const std::string& name, const std::string& scriptPath
     if (name.empty() || name[0] == '/' || name[0] == '\\') {
         refusal = "it is named by an absolute path";
     } else {
-        resolved = GetPathFrom(name, GetFileDir(scriptPath, false));
+        const std::string bundle = GetResourceDir();
+        // A bundle named by a relative path (../bundle/) starts its scripts' paths; the image is
+        // worked out within it, as from a script named from the bundle.
+        const bool relativeBundle = !bundle.empty() && bundle[0] != '/' &&
+                                    scriptPath.compare(0, bundle.size(), bundle) == 0;
+        const std::string script = relativeBundle ? scriptPath.substr(bundle.size()) : scriptPath;
+        resolved = GetPathFrom(name, GetFileDir(script, false));
         std::string normal;
         bool inside = Normalise(resolved, &normal);
-        if (scriptPath.empty() || scriptPath[0] != '/') {
+        if (relativeBundle)
+            resolved = bundle + resolved;
+        if (script.empty() || script[0] != '/') {
             // A relative script path is taken from the bundle, so its result must stay relative.
             inside = inside && (normal.empty() || normal[0] != '/');
         } else {
-            const std::string bundle = GetResourceDir();
             std::string root;
             Normalise(scriptPath.compare(0, bundle.size(), bundle) == 0
                           ? bundle

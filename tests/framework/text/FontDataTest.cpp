@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "framework/text/FontData.h"
+#include "platform/Folders.h"
 #include "platform/Log.h"
 #include "tests/support/FontFixture.h"
 
@@ -245,6 +246,21 @@ TEST(FontPathTest, ImagePathsStayInsideTheBundle)
     for (const char* bad :
          {"", "/etc/a.png", "../a.png", "x/../../a.png", "x/..", "\\a.png", "x\\..\\a.png"})
         EXPECT_FALSE(Kova::IsContainedFontPath(bad)) << bad;
+}
+
+// A bundle named from the working folder by a path that climbs (turv --bundle ../b) still gives
+// its scripts their images, and still holds them inside it.
+TEST(FontPathTest, ARelativeBundleAboveTheWorkingFolderKeepsItsImages)
+{
+    const std::string before = platform::BundleDir();
+    platform::SetBundleDir("../b/bundle");
+    std::string path;
+    EXPECT_TRUE(Kova::ResolveFontImagePath("../img/g.png", "../b/bundle/fonts/f.txt", &path));
+    EXPECT_EQ(path, "../b/bundle/img/g.png");
+    EXPECT_TRUE(Kova::ResolveFontImagePath("g.png", "../b/bundle/zh/fonts/f.txt", &path));
+    EXPECT_EQ(path, "../b/bundle/zh/fonts/g.png");
+    EXPECT_FALSE(Kova::ResolveFontImagePath("../../g.png", "../b/bundle/fonts/f.txt", &path));
+    platform::SetBundleDir(before);
 }
 
 } // namespace
