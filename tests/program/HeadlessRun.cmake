@@ -207,17 +207,24 @@ macro(read_start_profile)
   read_profile("${WORK_DIR}/start/docs/userdata/user1.dat" start)
 endmacro()
 
+# make_profile_lines(VAR OPTION WHAT): the lines that make_profile OPTION prints, in VAR; a
+# failure fails the run, saying it could not list WHAT.
+function(make_profile_lines var option what)
+  execute_process(COMMAND "${MAKE_PROFILE}" ${option} RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "cannot list ${what}: ${err}")
+  endif()
+  string(REGEX MATCHALL "[^\n]+" lines "${out}")
+  set(${var} "${lines}" PARENT_SCOPE)
+endfunction()
+
 # read_store(): the coin shop's items by the names the game's code gives them (make_profile
 # --store), set in the caller's scope: item.NAME the item's number, which is its purchase slot
 # (profile.purchase.${item.STORE_ITEM_PACKET_UPGRADE}), and price.NAME the price the shop asks
 # of a player who has bought nothing yet, in stored coins ("none" where it sells it for none).
 function(read_store)
-  execute_process(COMMAND "${MAKE_PROFILE}" --store RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                  ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "cannot list the shop's items: ${err}")
-  endif()
-  string(REGEX MATCHALL "[^\n]+" lines "${out}")
+  make_profile_lines(lines --store "the shop's items")
   foreach(line IN LISTS lines)
     if(NOT line MATCHES "^([A-Z0-9_]+) ([0-9]+) ([0-9]+|none)$")
       message(FATAL_ERROR "make_profile --store printed \"${line}\"")
@@ -231,12 +238,7 @@ endfunction()
 # garden.wateringCoin and garden.sproutGrowthCoin the coins a watering and a sprout's growth
 # throw, garden.GARDEN_MUSHROOM ... its gardens' numbers.
 function(read_garden)
-  execute_process(COMMAND "${MAKE_PROFILE}" --garden RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                  ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "cannot list the garden's rules: ${err}")
-  endif()
-  string(REGEX MATCHALL "[^\n]+" lines "${out}")
+  make_profile_lines(lines --garden "the garden's rules")
   foreach(line IN LISTS lines)
     if(NOT line MATCHES "^([A-Za-z_]+) ([0-9]+)$")
       message(FATAL_ERROR "make_profile --garden printed \"${line}\"")
