@@ -56,6 +56,8 @@ void ZelAllocator::Initialize(int growCount, int elementSize)
     mFreeList = nullptr;
     mBlockList = nullptr;
     mAllocatedCount = 0;
+    mUnthreaded = 0;
+    mUnthreadedBlock = nullptr;
     mGrowCount = std::max(growCount, 1);
     mElementSize = elementSize;
     mLock = nullptr;
@@ -82,7 +84,13 @@ void ZelAllocator::GrowUnlocked()
                        std::align_val_t(kAlign)));
     SetLink(block, mBlockList);
     mBlockList = block;
-    // Threaded in ascending order, so the block hands out its highest element first.
+    if (mFreeList == nullptr && mUnthreaded == 0) {
+        mUnthreadedBlock = block;
+        mUnthreaded = mGrowCount;
+        return;
+    }
+    // Elements still waiting come after the new block's, as if every block had been threaded
+    // whole onto the front of the list when it was added.
     for (int i = 0; i < mGrowCount; ++i) {
         void* element = block + kBlockHeader + static_cast<size_t>(stride) * i;
         SetLink(element, mFreeList);
@@ -94,10 +102,16 @@ void* ZelAllocator::Alloc(int size)
 {
     MaybeLock lock(mLock);
     ++mAllocatedCount;
-    if (mFreeList == nullptr)
+    if (mFreeList == nullptr && mUnthreaded == 0)
         GrowUnlocked();
-    void* element = mFreeList;
-    mFreeList = LinkOf(element);
+    void* element;
+    if (mFreeList != nullptr) {
+        element = mFreeList;
+        mFreeList = LinkOf(element);
+    } else {
+        --mUnthreaded;
+        element = mUnthreadedBlock + kBlockHeader + static_cast<size_t>(Stride()) * mUnthreaded;
+    }
     std::memset(element, 0, static_cast<size_t>(std::clamp(size, 0, Stride())));
     return element;
 }
@@ -123,6 +137,8 @@ void ZelAllocator::FreeAll()
     mBlockList = nullptr;
     mFreeList = nullptr;
     mAllocatedCount = 0;
+    mUnthreaded = 0;
+    mUnthreadedBlock = nullptr;
 }
 
 void ZelAllocator::Dispose() { FreeAll(); }

@@ -10,6 +10,10 @@ public:
     int mGrowCount;   // elements per block
     int mAllocatedCount;
     int mElementSize;
+    // Elements of mUnthreadedBlock not yet handed out, taken from the highest address down
+    // after the free list runs dry: a block's pages are touched only as its elements are used.
+    int mUnthreaded;
+    unsigned char* mUnthreadedBlock;
     // Set only for the shared allocators of the global table, which both the loading thread and
     // the main thread draw from; privately owned allocators need no lock.
     std::mutex* mLock;

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <random>
+#include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -66,6 +69,67 @@ TEST(ZelAllocatorTest, HandsOutFromTheTopAndReusesLastFreedFirst)
     EXPECT_EQ(a.mElementSize, 12);
     // Asking to clear more than an element never writes past it.
     EXPECT_NE(a.Alloc(1 << 20), nullptr);
+    a.Dispose();
+}
+
+// Every element's address in the order an allocator whose blocks were threaded whole onto the
+// front of its free list would hand them out, against the allocator itself, over a random run
+// of allocations and frees with an extra block added while elements still wait.
+TEST(ZelAllocatorTest, HandsOutInTheOrderOfWholeThreadedBlocks)
+{
+    ZelAllocator a;
+    a.Initialize(5, 24);
+    const size_t stride = 32; // 24 rounded up to the maximal alignment
+    std::deque<void*> model;  // the free list of whole threaded blocks, front first
+    auto threadBlock = [&](void* block) {
+        for (int i = 0; i < 5; ++i)
+            model.push_front(static_cast<unsigned char*>(block) + 16 + stride * i);
+    };
+    threadBlock(a.mBlockList);
+    std::vector<void*> live;
+    std::mt19937 random(7);
+    for (int step = 0; step < 400; ++step) {
+        if (step == 3 || step == 250) { // a block added by hand, elements still waiting
+            a.Grow();
+            threadBlock(a.mBlockList);
+        }
+        if (live.empty() || random() % 3 != 0) {
+            void* got = a.Alloc(24);
+            if (model.empty())
+                threadBlock(a.mBlockList); // Alloc grew
+            ASSERT_EQ(got, model.front()) << step;
+            model.pop_front();
+            live.push_back(got);
+        } else {
+            const size_t k = random() % live.size();
+            a.Free(live[k], 24);
+            model.push_front(live[k]);
+            live.erase(live.begin() + long(k));
+        }
+    }
+    EXPECT_EQ(a.mAllocatedCount, int(live.size()));
+    a.Dispose();
+}
+
+// A block's elements cost memory only once handed out: a large block is mapped, and its pages
+// stay untouched until their elements are used.
+TEST(ZelAllocatorTest, ABlocksUnusedElementsStayUntouched)
+{
+    const long page = sysconf(_SC_PAGESIZE);
+    const int elementSize = int(page) * 4;
+    ZelAllocator a;
+    a.Initialize(64, elementSize); // a 1 MiB block where pages are 4 KiB
+    a.Alloc(elementSize);
+    auto* block = static_cast<unsigned char*>(a.mBlockList);
+    const size_t pages = size_t(elementSize) * 64 / size_t(page);
+    std::vector<unsigned char> resident(pages + 2);
+    auto* start =
+        reinterpret_cast<unsigned char*>(reinterpret_cast<uintptr_t>(block) & ~uintptr_t(page - 1));
+    ASSERT_EQ(mincore(start, pages * size_t(page), resident.data()), 0);
+    size_t touched = 0;
+    for (size_t i = 0; i < pages; ++i)
+        touched += resident[i] & 1;
+    EXPECT_LE(touched, 8u) << "of " << pages; // the header's page and the element handed out
     a.Dispose();
 }
 
