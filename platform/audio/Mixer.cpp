@@ -33,7 +33,9 @@ struct Mixer::Bus {
     std::atomic<float> rate{1.0f};
     // Render thread only.
     uint32_t renderedGeneration = 0;
-    Resampler resampler{kMaxPlaybackRate};
+    // Made with the bus's first callback, before the render thread can see it, and kept: most
+    // buses of a mixer are never connected.
+    std::unique_ptr<Resampler> resampler;
     AudioRenderProc pullProc = nullptr;
     void* pullRefCon = nullptr;
     const AudioTimeStamp* pullTime = nullptr;
@@ -72,6 +74,8 @@ AudioStatus Mixer::SetRenderCallback(uint32_t bus, AudioRenderProc proc, void* r
     if (bus >= BusCount())
         return kAudioErrParam;
     Bus& b = *mBuses[bus];
+    if (proc && !b.resampler)
+        b.resampler = std::make_unique<Resampler>(kMaxPlaybackRate);
     b.lock.Lock();
     b.proc = proc;
     b.refCon = proc ? refCon : nullptr;
@@ -150,12 +154,13 @@ AudioStatus Mixer::Render(const AudioTimeStamp& time, uint32_t frames, float* ou
         void* refCon = b.refCon;
         const uint32_t generation = b.generation;
         b.lock.Unlock();
-        if (generation != b.renderedGeneration) {
-            b.resampler.Reset();
-            b.renderedGeneration = generation;
-        }
         if (!proc)
             continue;
+        // The resampler was made before the callback it serves was published under the lock.
+        if (generation != b.renderedGeneration) {
+            b.resampler->Reset();
+            b.renderedGeneration = generation;
+        }
         b.pullProc = proc;
         b.pullRefCon = refCon;
         b.pullTime = &time;
@@ -167,7 +172,7 @@ AudioStatus Mixer::Render(const AudioTimeStamp& time, uint32_t frames, float* ou
         const double rate = b.rate;
         for (uint32_t done = 0; done < frames;) {
             const uint32_t n = std::min(frames - done, Resampler::kChunkFrames);
-            const uint32_t got = b.resampler.Render(mScratch.data(), n, rate, &Mixer::PullBus, &b);
+            const uint32_t got = b.resampler->Render(mScratch.data(), n, rate, &Mixer::PullBus, &b);
             AddScaled(out + 2 * size_t(done), mScratch.data(), got, left, right);
             done += n;
         }
