@@ -197,10 +197,14 @@ void HeadlessGL::Present()
     glFinish();
 }
 
-bool HeadlessGL::ReadFramebuffer(std::vector<unsigned char>& rgba, int& width, int& height)
+bool HeadlessGL::ReadColumns(int x, int count, std::vector<unsigned char>& rgba)
 {
     if (!mFramebuffer || !IsContextCurrent()) {
         mError = "no surface, or the main context is not current";
+        return false;
+    }
+    if (x < 0 || count < 1 || x + count > mWidth) {
+        mError = "columns outside the surface";
         return false;
     }
     GLint oldFramebuffer = 0, oldAlignment = 4;
@@ -208,13 +212,20 @@ bool HeadlessGL::ReadFramebuffer(std::vector<unsigned char>& rgba, int& width, i
     glGetIntegerv(GL_PACK_ALIGNMENT, &oldAlignment);
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, mFramebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    const size_t row = static_cast<size_t>(mWidth) * 4;
-    // Read in place and turned over a row at a time: a caller reading many frames into the same
-    // buffer then allocates no frame-sized one.
-    rgba.resize(row * mHeight);
-    glReadPixels(0, 0, mWidth, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    rgba.resize(size_t(count) * size_t(mHeight) * 4);
+    glReadPixels(x, 0, count, mHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glPixelStorei(GL_PACK_ALIGNMENT, oldAlignment);
     glBindFramebufferOES(GL_FRAMEBUFFER_OES, oldFramebuffer);
+    return true;
+}
+
+bool HeadlessGL::ReadFramebuffer(std::vector<unsigned char>& rgba, int& width, int& height)
+{
+    // Read in place and turned over a row at a time: a caller reading many frames into the same
+    // buffer then allocates no frame-sized one.
+    if (!ReadColumns(0, mWidth, rgba))
+        return false;
+    const size_t row = static_cast<size_t>(mWidth) * 4;
     std::vector<unsigned char> swap(row);
     for (int y = 0; y < mHeight / 2; ++y) {
         unsigned char* top = &rgba[row * y];

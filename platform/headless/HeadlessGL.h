@@ -34,6 +34,9 @@ public:
     void Present();
     // The main framebuffer as RGBA rows, top row first. Needs the main context current.
     bool ReadFramebuffer(std::vector<unsigned char>& rgba, int& width, int& height);
+    // count columns of it from column x as RGBA, count pixels a row, the bottom row first (as GL
+    // keeps them): a reader of a few columns at a time holds no frame-sized buffer.
+    bool ReadColumns(int x, int count, std::vector<unsigned char>& rgba);
 
     // Contexts for worker threads, in the main context's share group.
     void* CreateWorkerContext();

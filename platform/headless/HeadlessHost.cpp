@@ -160,29 +160,35 @@ void HeadlessHost::Deliver(const ScriptEvent& e)
 
 bool HeadlessHost::WriteScreenshot(const std::string& path)
 {
-    std::vector<unsigned char> portrait;
-    int w = 0, h = 0;
-    if (!mGL->ReadFramebuffer(portrait, w, h))
+    const int w = mGL->SurfaceWidth(), h = mGL->SurfaceHeight();
+    if (!mGL->IsContextCurrent() || w < 1 || h < 1)
         return false;
-    // Turn the portrait framebuffer to the way a person holds the device.
-    std::vector<unsigned char> land(portrait.size());
+    // Turned from the portrait framebuffer to the way a person holds the device: each row of
+    // the shot is a column of the framebuffer, read a strip of columns at a time.
     const int lw = h, lh = w;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            int lx, ly;
-            if (mEvents.CurrentOrientation() == Orientation::LandscapeLeft) {
-                lx = h - 1 - y;
-                ly = x;
-            } else {
-                lx = y;
-                ly = w - 1 - x;
-            }
-            const unsigned char* src = &portrait[(size_t(y) * w + x) * 4];
-            unsigned char* dst = &land[(size_t(ly) * lw + lx) * 4];
+    const bool left = mEvents.CurrentOrientation() == Orientation::LandscapeLeft;
+    constexpr int kStripColumns = 16;
+    std::vector<unsigned char> strip, row(size_t(lw) * 4);
+    int stripX = 0, stripCount = 0;
+    return WritePngRows(path, lw, lh, [&](int ly) -> const unsigned char* {
+        const int x = left ? ly : w - 1 - ly; // the framebuffer column of this row
+        if (x < stripX || x >= stripX + stripCount) {
+            // The next rows' columns: rising from x when turned left, falling when right.
+            stripX = left ? x : std::max(0, x - kStripColumns + 1);
+            stripCount = std::min(kStripColumns, w - stripX);
+            if (!mGL->ReadColumns(stripX, stripCount, strip))
+                return nullptr;
+        }
+        for (int lx = 0; lx < lw; ++lx) {
+            const int y = left ? h - 1 - lx : lx;   // top-down row in the framebuffer
+            const size_t glRow = size_t(h - 1 - y); // GL's rows run bottom up
+            const unsigned char* src =
+                &strip[(glRow * size_t(stripCount) + size_t(x - stripX)) * 4];
+            unsigned char* dst = &row[size_t(lx) * 4];
             dst[0] = src[0], dst[1] = src[1], dst[2] = src[2], dst[3] = 255;
         }
-    }
-    return WritePngFile(path, land.data(), lw, lh);
+        return row.data();
+    });
 }
 
 int HeadlessHost::Run(ApplicationDelegate& delegate)

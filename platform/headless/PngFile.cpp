@@ -5,7 +5,6 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <vector>
 
 #include "platform/ReplacingFile.h"
 
@@ -13,7 +12,16 @@ namespace platform {
 
 bool WritePngFile(const std::string& path, const unsigned char* rgba, int width, int height)
 {
-    if (!rgba || width <= 0 || height <= 0)
+    if (!rgba)
+        return false;
+    return WritePngRows(path, width, height,
+                        [&](int y) { return rgba + size_t(y) * size_t(width) * 4; });
+}
+
+bool WritePngRows(const std::string& path, int width, int height,
+                  const std::function<const unsigned char*(int y)>& row)
+{
+    if (width <= 0 || height <= 0)
         return false;
     ReplacingFile file(path);
     FILE* f = file.Stream();
@@ -23,9 +31,6 @@ bool WritePngFile(const std::string& path, const unsigned char* rgba, int width,
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     volatile bool ok = false; // set after setjmp, read after a longjmp
     if (png && info) {
-        std::vector<png_const_bytep> rows(static_cast<size_t>(height));
-        for (int y = 0; y < height; ++y)
-            rows[y] = rgba + size_t(y) * width * 4;
         if (setjmp(png_jmpbuf(png)) == 0) {
             png_init_io(png, f);
             // Screenshots are read back by tests and people, not shipped: unfiltered rows at
@@ -36,7 +41,12 @@ bool WritePngFile(const std::string& path, const unsigned char* rgba, int width,
             png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                          PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
             png_write_info(png, info);
-            png_write_rows(png, const_cast<png_bytepp>(rows.data()), height);
+            for (int y = 0; y < height; ++y) {
+                const unsigned char* bytes = row(y);
+                if (!bytes)
+                    png_error(png, "a row could not be had");
+                png_write_row(png, bytes);
+            }
             png_write_end(png, nullptr);
             ok = true;
         }

@@ -1,4 +1,6 @@
+#include <GLES/gl.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdio>
 #include <fstream>
@@ -7,6 +9,7 @@
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/GLExtensions.h"
 #include "platform/Log.h"
 #include "platform/RunLoop.h"
 #include "platform/TextField.h"
@@ -192,6 +195,78 @@ TEST_F(HeadlessHostTest, AScreenshotThatCannotBeWrittenIsLoggedAndTheRunGoesOn)
     EXPECT_EQ(RunScript("2 shot /nonexistent/dir/shot.png\n", o, rec), 4);
     EXPECT_TRUE(log.Contains("turv: error: cannot write the screenshot /nonexistent/dir/shot.png"))
         << log.Text();
+}
+
+// A shot is the portrait framebuffer turned the way the device is held: the framebuffer's top
+// left corner (its first column) is the shot's top right corner held left, its bottom left held
+// right. The framebuffer is 40 x 24, so the strips the shot is read in do not divide it.
+TEST_F(HeadlessHostTest, AShotIsTheFramebufferTurnedTheWayTheDeviceIsHeld)
+{
+    struct Painter : Recorder {
+        platform::HeadlessHost* host = nullptr;
+        void ApplicationDidFinishLaunching() override
+        {
+            ASSERT_TRUE(host->CreateContext());
+            ASSERT_TRUE(host->CreateSurface(24, 40));
+            platform::glBindFramebufferOES(GL_FRAMEBUFFER_OES, host->Framebuffer());
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, 24, 40);
+            glClearColor(0, 0, 1, 1); // blue
+            glClear(GL_COLOR_BUFFER_BIT);
+            glScissor(0, 37, 2, 3); // red: the top left corner (GL's rows run bottom up)
+            glClearColor(1, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glScissor(20, 0, 4, 1); // green: the bottom row's right end
+            glClearColor(0, 1, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
+            glFinish();
+        }
+    };
+    struct Case {
+        platform::Orientation held;
+        int redX, redY, greenX, greenY; // a pixel of each in the 40 x 24 shot
+    };
+    const Case cases[] = {
+        {platform::Orientation::LandscapeLeft, 39, 0, 0, 23},
+        {platform::Orientation::LandscapeRight, 0, 23, 39, 0},
+    };
+    for (const Case& c : cases) {
+        platform::RunLoop::Main().Reset();
+        const std::string shot = ::testing::TempDir() + "headless_turned.png";
+        std::remove(shot.c_str());
+        script = ::testing::TempDir() + "headless_turned.txt";
+        std::ofstream(script) << "2 shot " << shot << "\n";
+        platform::Options o;
+        o.frames = 3;
+        o.headless = true;
+        o.script = script;
+        o.orientation = c.held;
+        platform::HeadlessHost host(o);
+        std::string err;
+        ASSERT_TRUE(host.Open(err)) << err;
+        Painter painter;
+        painter.host = &host;
+        host.Run(painter);
+
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, shot.c_str())) << shot;
+        image.format = PNG_FORMAT_RGBA;
+        ASSERT_EQ(image.width, 40u);
+        ASSERT_EQ(image.height, 24u);
+        std::vector<unsigned char> px(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, px.data(), 0, nullptr));
+        auto at = [&](int x, int y) {
+            const unsigned char* p = &px[(size_t(y) * 40 + size_t(x)) * 4];
+            return (p[0] > 128 ? 'r' : '-') + std::string(p[1] > 128 ? "g" : "-") +
+                   (p[2] > 128 ? "b" : "-");
+        };
+        EXPECT_EQ(at(c.redX, c.redY), "r--") << int(c.held);
+        EXPECT_EQ(at(c.greenX, c.greenY), "-g-") << int(c.held);
+        EXPECT_EQ(at(20, 12), "--b") << int(c.held);
+        std::remove(shot.c_str());
+    }
 }
 
 TEST_F(HeadlessHostTest, TextIsTypedOneCharacterAnEditAndPasteLandsWholeOrNotAtAll)
