@@ -3,27 +3,81 @@
 
 #include <EGL/egl.h>
 
+#include <list>
+#include <mutex>
+
 namespace platform {
 namespace {
+
 const EGLint kContextAttribs[] = {EGL_CONTEXT_CLIENT_VERSION, 1, EGL_NONE};
+
+struct EglWorker {
+    EGLConfig config;
+    EGLContext main;
+    EGLContext context; // EGL_NO_CONTEXT while parked
+};
+
+// Every handle made, so that those still parked when the process ends are let go with it.
+std::mutex gWorkersLock;
+std::list<EglWorker> gWorkers;
+
+EGLContext MakeShared(EGLDisplay display, EGLConfig config, EGLContext main)
+{
+    // A null config is a configless context, which is fine for framebuffer objects.
+    return eglCreateContext(display, config, main, kContextAttribs);
+}
+
+void ReleaseContext(EGLDisplay display, EGLContext context)
+{
+    if (context == EGL_NO_CONTEXT)
+        return;
+    if (eglGetCurrentContext() == context)
+        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(display, context);
+}
+
 } // namespace
 
 void* CreateSharedEglContext(void* display, void* config, void* mainContext)
 {
-    // A null config is a configless context, which is fine for framebuffer objects.
     if (!display || !mainContext)
         return nullptr;
-    EGLContext c = eglCreateContext(display, config, mainContext, kContextAttribs);
-    return c == EGL_NO_CONTEXT ? nullptr : c;
+    EGLContext c = MakeShared(display, config, mainContext);
+    if (c == EGL_NO_CONTEXT)
+        return nullptr;
+    std::lock_guard lock(gWorkersLock);
+    return &gWorkers.emplace_back(EglWorker{config, mainContext, c});
 }
 
-void DestroyEglContext(void* display, void* context)
+void DestroyEglContext(void* display, void* worker)
 {
-    if (!display || !context)
+    if (!display || !worker)
         return;
-    if (eglGetCurrentContext() == context)
-        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglDestroyContext(display, static_cast<EGLContext>(context));
+    auto* w = static_cast<EglWorker*>(worker);
+    ReleaseContext(display, w->context);
+    std::lock_guard lock(gWorkersLock);
+    gWorkers.remove_if([w](const EglWorker& each) { return &each == w; });
+}
+
+void ParkEglWorker(void* display, void* worker)
+{
+    if (!display || !worker)
+        return;
+    auto* w = static_cast<EglWorker*>(worker);
+    ReleaseContext(display, w->context);
+    w->context = EGL_NO_CONTEXT;
+}
+
+bool MakeEglWorkerCurrent(void* display, void* worker)
+{
+    if (!worker)
+        return MakeEglContextCurrent(display, nullptr);
+    if (!display)
+        return false;
+    auto* w = static_cast<EglWorker*>(worker);
+    if (w->context == EGL_NO_CONTEXT)
+        w->context = MakeShared(display, w->config, w->main);
+    return w->context != EGL_NO_CONTEXT && MakeEglContextCurrent(display, w->context);
 }
 
 bool MakeEglContextCurrent(void* display, void* context)

@@ -4,10 +4,18 @@
 
 namespace platform {
 
-// Null when the context cannot be made. config may be null (a configless context).
+// A worker context's handle. Null when the context cannot be made. config may be null (a
+// configless context).
 void* CreateSharedEglContext(void* display, void* config, void* mainContext);
-void DestroyEglContext(void* display, void* context);
-// Makes `context` current on the calling thread without a surface; null: no context.
+// Lets go of the handle and its context.
+void DestroyEglContext(void* display, void* worker);
+// Lets go of the worker's context but keeps the handle: a worker waiting in a pool holds none of
+// the driver's memory. The next MakeEglWorkerCurrent makes it again in the same share group,
+// where the textures it made live on.
+void ParkEglWorker(void* display, void* worker);
+// Makes the worker's context current on the calling thread without a surface; null: no context.
+bool MakeEglWorkerCurrent(void* display, void* worker);
+// The same for a context that is not a worker's (a main context).
 bool MakeEglContextCurrent(void* display, void* context);
 
 } // namespace platform

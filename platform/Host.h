@@ -40,6 +40,9 @@ public:
     // Contexts for worker threads that share textures with the view's context.
     virtual void* CreateWorkerContext() = 0;
     virtual void DestroyWorkerContext(void* context) = 0;
+    // The context waits to be handed out again: its GL state may be let go, the handle stays
+    // valid, and making it current again gives a context in the same share group.
+    virtual void ParkWorkerContext(void* context) = 0;
     virtual bool MakeWorkerContextCurrent(void* context) = 0; // null: no context
 
     // Runs the event loop until quit; returns the exit code.

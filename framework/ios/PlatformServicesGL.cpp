@@ -50,6 +50,9 @@ void DestroyGLContext(void* context)
         tCurrentContext = nullptr;
     }
     gFreeContexts.push_back(context);
+    // While parked it holds none of the driver's memory; it is made again when next current.
+    if (host)
+        host->ParkWorkerContext(context);
     if (gFreeContexts.size() >= kMaxParkedContexts) {
         for (void* parked : gFreeContexts)
             if (host)

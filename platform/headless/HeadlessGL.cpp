@@ -253,6 +253,19 @@ void HeadlessGL::DestroyWorkerContext(void* context)
         DestroyEglContext(mDisplay, context);
 }
 
-bool HeadlessGL::MakeWorkerContextCurrent(void* context) { return MakeCurrent(context); }
+void HeadlessGL::ParkWorkerContext(void* context)
+{
+    if (context != mContext)
+        ParkEglWorker(mDisplay, context);
+}
+
+bool HeadlessGL::MakeWorkerContextCurrent(void* context)
+{
+    if (!mDisplay)
+        return false;
+    if (!MakeEglWorkerCurrent(mDisplay, context))
+        return Fail("cannot make the worker context current");
+    return true;
+}
 
 } // namespace platform

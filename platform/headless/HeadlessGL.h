@@ -41,6 +41,7 @@ public:
     // Contexts for worker threads, in the main context's share group.
     void* CreateWorkerContext();
     void DestroyWorkerContext(void* context);
+    void ParkWorkerContext(void* context);        // see Host::ParkWorkerContext
     bool MakeWorkerContextCurrent(void* context); // null: no context
 
     // Why the last failing call failed.

@@ -32,6 +32,7 @@ public:
     }
     void* CreateWorkerContext() override { return mGL->CreateWorkerContext(); }
     void DestroyWorkerContext(void* c) override { mGL->DestroyWorkerContext(c); }
+    void ParkWorkerContext(void* c) override { mGL->ParkWorkerContext(c); }
     bool MakeWorkerContextCurrent(void* c) override { return mGL->MakeWorkerContextCurrent(c); }
 
 protected:

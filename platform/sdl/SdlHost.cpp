@@ -271,9 +271,11 @@ void* SdlHost::CreateWorkerContext()
 
 void SdlHost::DestroyWorkerContext(void* context) { DestroyEglContext(mEglDisplay, context); }
 
+void SdlHost::ParkWorkerContext(void* context) { ParkEglWorker(mEglDisplay, context); }
+
 bool SdlHost::MakeWorkerContextCurrent(void* context)
 {
-    return MakeEglContextCurrent(mEglDisplay, context);
+    return MakeEglWorkerCurrent(mEglDisplay, context);
 }
 
 void SdlHost::Touch(TouchPhase phase, float x, float y)

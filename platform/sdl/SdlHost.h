@@ -49,6 +49,7 @@ public:
     bool ReadFramebuffer(std::vector<unsigned char>& rgba, int& width, int& height) override;
     void* CreateWorkerContext() override;
     void DestroyWorkerContext(void* context) override;
+    void ParkWorkerContext(void* context) override;
     bool MakeWorkerContextCurrent(void* context) override;
 
     int Run(ApplicationDelegate& delegate) override;
