@@ -1,6 +1,8 @@
 // Group loading of the effects library on the resource manager.
 #include "game/res/ZelResourceManager.h"
 
+#include <malloc.h>
+
 #include <mutex>
 
 #include "framework/app/KovaAppBase.h"
@@ -91,6 +93,9 @@ bool ZelLoadResources(ResourceManager& manager, const std::string& group, bool u
         return false;
     }
     manager.mLoadedGroups.insert(group);
+    // The group's file reads and decode buffers are freed by now but would stay resident under
+    // the textures made from them for as long as the scene lasts.
+    malloc_trim(0);
     return true;
 }
 
