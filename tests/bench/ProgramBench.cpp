@@ -16,8 +16,10 @@
 //   the game before the pairs writes that list (the subject's "--held-textures"); the anchor
 //   inflates and uploads each texture file on it, and makes the textures of the other readers
 //   (PNG, JPEG, GIF, TGA, PVR) at their size from blank pixels, so it holds every texture but
-//   does none of the game's decoding of those formats. Textures the game draws into itself
-//   are not on the list.
+//   does none of the game's decoding of those formats; it then draws each texture once,
+//   blended, so the software renderer compiles its shaders and holds their compiler's code, as
+//   in any program that shows textures. Textures the game draws into itself are not on the
+//   list.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>

@@ -6,7 +6,9 @@
 // FILE" lines the subject's "--held-textures" writes; other lines are skipped), and keeps them to
 // its end: a texture file's is read, inflated and uploaded in one call; one another reader
 // decoded (FILE "-") is uploaded at the same size and format from blank pixels, since reading
-// those formats is the game's own work.
+// those formats is the game's own work. It then draws each texture once, blended and tinted as
+// the game draws its pictures, so that it pays the renderer's shader compiler as any program
+// that shows its textures does.
 #include <GLES/gl.h>
 #include <zlib.h>
 
@@ -28,6 +30,8 @@ constexpr GLenum kTypes[] = {0, GL_UNSIGNED_BYTE, GL_UNSIGNED_SHORT_4_4_4_4,
                              GL_UNSIGNED_SHORT_5_5_5_1, GL_UNSIGNED_SHORT_5_6_5};
 constexpr int kMaxSide = 8192;
 
+std::vector<GLuint> gTextures;
+
 bool Upload(int format, int width, int height, const uint8_t* pixels)
 {
     GLuint texture = 0;
@@ -37,7 +41,37 @@ bool Upload(int format, int width, int height, const uint8_t* pixels)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(kFormats[format]), width, height, 0, kFormats[format],
                  kTypes[format], pixels);
+    gTextures.push_back(texture);
     return glGetError() == GL_NO_ERROR;
+}
+
+// One blended, tinted quad of each texture over the frame.
+void DrawTextures(int width, int height)
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrthof(0, GLfloat(width), GLfloat(height), 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    const GLfloat w = GLfloat(width), h = GLfloat(height);
+    const GLfloat corners[] = {0, 0, w, 0, 0, h, w, h};
+    const GLfloat uvs[] = {0, 0, 1, 0, 0, 1, 1, 1};
+    const GLubyte tint[] = {255, 255, 255, 200, 255, 255, 255, 200,
+                            255, 255, 255, 200, 255, 255, 255, 200};
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, corners);
+    glTexCoordPointer(2, GL_FLOAT, 0, uvs);
+    glColorPointer(4, GL_UNSIGNED_BYTE, 0, tint);
+    for (GLuint texture : gTextures) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
 }
 
 // A texture file (".txz" zlib, ".tex" raw) made a texture at the file's own size.
@@ -114,6 +148,8 @@ int main(int argc, char** argv)
     }
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    DrawTextures(320, 480);
+    glFinish();
     gl.Present();
     return 0;
 }
