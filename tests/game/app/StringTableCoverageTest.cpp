@@ -132,7 +132,8 @@ TEST_F(StringTableCoverage, TextsAreWordsWithTheirFormatFields)
             if (key.size() <= suffix.size() ||
                 key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0)
                 continue;
-            std::string tail = " " + Kova::StringToLower(word);
+            std::string tail(1, ' ');
+            tail += Kova::StringToLower(word);
             std::string text = Kova::StringToLower(Text(key));
             EXPECT_FALSE(text.size() >= tail.size() &&
                          text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
