@@ -54,23 +54,29 @@ void Trace(const char* format, ...)
 }
 
 // Appends the capture to the trace file through a temporary copy renamed over it, so an
-// interrupted write never leaves a half file behind. False when nothing could be written.
+// interrupted write never leaves a half file behind. The old contents are copied a chunk at a
+// time: the file only grows, and its size must not become the memory a capture costs.
 void WriteCapture(const char* text, int elapsedMs)
 {
-    std::string existing;
-    if (FILE* old = std::fopen(kTraceFile, "rb")) {
-        char chunk[4096];
-        size_t n;
-        while ((n = std::fread(chunk, 1, sizeof chunk, old)) > 0)
-            existing.append(chunk, n);
-        std::fclose(old);
-    }
     platform::ReplacingFile file(kTraceFile);
     if (file.Stream() == nullptr) {
         OutputDebugStringA("Failed to open hesitation file\n");
         return;
     }
-    file.Write(existing.data(), existing.size());
+    if (FILE* old = std::fopen(kTraceFile, "rb")) {
+        char chunk[4096];
+        size_t n;
+        bool copied = true;
+        while (copied && (n = std::fread(chunk, 1, sizeof chunk, old)) > 0)
+            copied = file.Write(chunk, n);
+        copied = copied && !std::ferror(old);
+        std::fclose(old);
+        if (!copied) {
+            // Committing now would drop the part of the old file not yet copied.
+            OutputDebugStringA("Failed to copy the hesitation file\n");
+            return;
+        }
+    }
     if (!file.Write(text, std::char_traits<char>::length(text)))
         OutputDebugStringA("Failed to write to hesitation file\n");
     std::fprintf(file.Stream(), "captured %d ms hesitation\n\n", elapsedMs);

@@ -163,6 +163,30 @@ TEST_F(Hesitation, AnIncompleteWriteLeavesNoTraceFile)
     EXPECT_TRUE(std::filesystem::is_empty(mDir));
 }
 
+// A trace file of several copy chunks: a capture comes after all of it, and a copy cut short
+// (a full disk) leaves it as it was.
+TEST_F(Hesitation, ALongTraceFileIsKeptWholeBeforeACapture)
+{
+    std::string old;
+    for (int i = 0; old.size() < 3 * 4096 + 17; ++i)
+        old += "0000 ---- old line " + std::to_string(i) + "\n";
+    {
+        std::ofstream(mDir / "TraceHesition.txt", std::ios::binary) << old;
+    }
+    {
+        testsupport::FileSizeLimit limit(rlim_t(old.size()) - 1000);
+        ZelHesitationStartBuffer();
+        AdvanceMs(50);
+        ZelHesitationEndBuffer();
+    }
+    EXPECT_EQ(TraceFile(), old);
+
+    ZelHesitationStartBuffer();
+    AdvanceMs(60);
+    ZelHesitationEndBuffer();
+    EXPECT_EQ(TraceFile(), old + "0000 ---- ****** start *****\ncaptured 60 ms hesitation\n\n");
+}
+
 TEST_F(Hesitation, TracesFromAnotherThreadDoNotRace)
 {
     ZelHesitationStartBuffer();
