@@ -247,17 +247,9 @@ void* HeadlessGL::CreateWorkerContext()
     return context;
 }
 
-void HeadlessGL::DestroyWorkerContext(void* context)
-{
-    if (context != mContext)
-        DestroyEglContext(mDisplay, context);
-}
+void HeadlessGL::DestroyWorkerContext(void* context) { DestroyEglContext(mDisplay, context); }
 
-void HeadlessGL::ParkWorkerContext(void* context)
-{
-    if (context != mContext)
-        ParkEglWorker(mDisplay, context);
-}
+void HeadlessGL::ParkWorkerContext(void* context) { ParkEglWorker(mDisplay, context); }
 
 bool HeadlessGL::MakeWorkerContextCurrent(void* context)
 {
