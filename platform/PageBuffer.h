@@ -1,4 +1,5 @@
-// Large buffers that live only while one file is read (an inflated animation definition).
+// Large buffers that live only while one file is read (an inflated animation definition), and
+// giving back the pages of memory a program keeps but no longer uses.
 #pragma once
 
 #include <cstddef>
@@ -34,5 +35,9 @@ private:
     uint8_t* mData = nullptr;
     size_t mSize = 0;
 };
+
+// Gives the whole pages inside [begin, begin + size) back to the system while the memory stays
+// the caller's: they read as zeros when next touched. Memory that is no page's whole is kept.
+void ReleaseWholePages(void* begin, size_t size);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // Block allocation with free-list reuse, and the lock-guarded global allocator table.
 #include "game/effects/ZelAllocator.h"
 #include "platform/Log.h"
+#include "platform/PageBuffer.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -124,6 +125,11 @@ void ZelAllocator::Free(void* element, int)
     --mAllocatedCount;
     SetLink(element, mFreeList);
     mFreeList = element;
+    // An animation's track states span pages. Waiting for reuse, an element needs only its link
+    // (Alloc clears what it hands out), so the pages after the link go back to the system.
+    const size_t link = sizeof(void*);
+    platform::ReleaseWholePages(static_cast<unsigned char*>(element) + link,
+                                size_t(Stride()) - link);
 }
 
 void ZelAllocator::FreeAll()

@@ -1,5 +1,6 @@
 // Page-mapped buffers: zeroed memory of the asked size on either side of the mapping minimum,
-// pages given back to the system when a large one goes, and ownership that moves.
+// pages given back to the system when a large one goes, and ownership that moves; the whole
+// pages of a range given back while the memory stays.
 #include "platform/PageBuffer.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,29 @@ TEST(PageBufferTest, MovesHandTheMemoryOverOnce)
         held.push_back(std::move(c));
         EXPECT_EQ(held.front().get(), data);
     }
+}
+
+// Only the pages wholly inside the range go: they come back as zeros, and the bytes of the
+// pages the range only shares keep their values.
+TEST(PageBufferTest, ReleasingARangeGivesBackOnlyItsWholePages)
+{
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    PageBuffer buffer(std::max(6 * page, kPageBufferMinimum)); // mapped: page-aligned
+    ASSERT_TRUE(buffer.Mapped());
+    uint8_t* base = buffer.get();
+    std::fill(base, base + buffer.size(), uint8_t(0x5A));
+    platform::ReleaseWholePages(base + page + 8, 3 * page); // pages 2 and 3 whole, 1 and 4 shared
+    std::vector<unsigned char> resident(6);
+    ASSERT_EQ(mincore(base, 6 * page, resident.data()), 0);
+    for (size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const bool released = i == 2 || i == 3;
+        EXPECT_EQ(resident[i] & 1, released ? 0 : 1);
+        EXPECT_EQ(base[i * page], released ? 0 : 0x5A);
+        EXPECT_EQ(base[i * page + page - 1], released ? 0 : 0x5A);
+    }
+    platform::ReleaseWholePages(base + 10, page - 20); // inside one page: nothing goes
+    EXPECT_EQ(base[10], 0x5A);
 }
 
 } // namespace

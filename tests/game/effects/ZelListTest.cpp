@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -130,6 +131,46 @@ TEST(ZelAllocatorTest, ABlocksUnusedElementsStayUntouched)
     for (size_t i = 0; i < pages; ++i)
         touched += resident[i] & 1;
     EXPECT_LE(touched, 8u) << "of " << pages; // the header's page and the element handed out
+    a.Dispose();
+}
+
+// An element that spans pages keeps only its link's page while it waits for reuse; the free
+// list still runs through the freed elements, and each comes back cleared.
+TEST(ZelAllocatorTest, AFreedElementGivesBackAllButItsLinksPage)
+{
+    const long page = sysconf(_SC_PAGESIZE);
+    const int elementSize = int(page) * 4;
+    ZelAllocator a;
+    a.Initialize(8, elementSize);
+    auto* block = static_cast<unsigned char*>(a.mBlockList);
+    const size_t pages = size_t(elementSize) * 8 / size_t(page) + 2;
+    auto* start =
+        reinterpret_cast<unsigned char*>(reinterpret_cast<uintptr_t>(block) & ~uintptr_t(page - 1));
+    auto residentPages = [&] {
+        std::vector<unsigned char> resident(pages);
+        EXPECT_EQ(mincore(start, pages * size_t(page), resident.data()), 0);
+        size_t count = 0;
+        for (unsigned char r : resident)
+            count += r & 1;
+        return count;
+    };
+    std::vector<unsigned char*> elements;
+    for (int i = 0; i < 8; ++i) {
+        elements.push_back(static_cast<unsigned char*>(a.Alloc(elementSize)));
+        std::memset(elements.back(), 0xA5, size_t(elementSize));
+    }
+    const size_t used = residentPages();
+    EXPECT_GE(used, 32u);
+    for (unsigned char* element : elements)
+        a.Free(element, elementSize);
+    // Of the five pages each element reaches into, the three wholly its own after the link go.
+    EXPECT_LE(residentPages(), used - 8 * 3);
+    for (int i = 7; i >= 0; --i) {
+        auto* again = static_cast<unsigned char*>(a.Alloc(elementSize));
+        ASSERT_EQ(again, elements[size_t(i)]) << i; // the free list is whole
+        ASSERT_TRUE(std::all_of(again, again + elementSize, [](unsigned char b) { return b == 0; }))
+            << i;
+    }
     a.Dispose();
 }
 
