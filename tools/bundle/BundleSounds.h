@@ -1,5 +1,5 @@
 // The bundle's sound files: each designed sound in the container its kind is kept in. Most are
-// IMA4 CAF files; the spoken lines are linear PCM CAF (big-endian) and the interface's short
+// IMA4 CAF files; the spoken lines (not the chatter) are linear PCM CAF (big-endian) and the interface's short
 // sounds, loaded first for the loading screen, RIFF WAV, so the game reads every path of its
 // audio reader. A sound too sharp for IMA4 to keep its level falls back to linear PCM CAF.
 #pragma once

@@ -232,31 +232,32 @@ std::vector<Design> InterfaceSoundDesigns()
          [] {
              return Recipe{Speech(0, Line("yuuck!", "en-us+klatt2", 140, 24, 60), Shape::Zombie)};
          }},
-        {"SOUND_VEVUDIROZSHORT1", K::Speech, [] { return Chatter("wabba", 72, 260); }},
-        {"SOUND_VEVUDIROZSHORT2", K::Speech, [] { return Chatter("wibba", 78, 270); }},
-        {"SOUND_VEVUDIROZSHORT3", K::Speech, [] { return Chatter("wubba", 68, 255); }},
-        {"SOUND_VEVUDIROZLONG1", K::Speech,
+        {"SOUND_VEVUDIROZSHORT1", K::Chatter, [] { return Chatter("wabba", 72, 260); }},
+        {"SOUND_VEVUDIROZSHORT2", K::Chatter, [] { return Chatter("wibba", 78, 270); }},
+        {"SOUND_VEVUDIROZSHORT3", K::Chatter, [] { return Chatter("wubba", 68, 255); }},
+        {"SOUND_VEVUDIROZLONG1", K::Chatter,
          [] { return Chatter("wabba gooba flibber dap", 72, 260); }},
-        {"SOUND_VEVUDIROZLONG2", K::Speech,
+        {"SOUND_VEVUDIROZLONG2", K::Chatter,
          [] { return Chatter("blibba wop ziddle boop", 80, 270); }},
-        {"SOUND_VEVUDIROZLONG3", K::Speech, [] { return Chatter("goopa doopa wibbity", 66, 255); }},
-        {"SOUND_VEVUDIROZEXTRALONG1", K::Speech,
+        {"SOUND_VEVUDIROZLONG3", K::Chatter,
+         [] { return Chatter("goopa doopa wibbity", 66, 255); }},
+        {"SOUND_VEVUDIROZEXTRALONG1", K::Chatter,
          [] { return Chatter("wabba gooba flibber dap, zibba wobba doodle dee bop", 72, 260); }},
-        {"SOUND_VEVUDIROZEXTRALONG2", K::Speech,
+        {"SOUND_VEVUDIROZEXTRALONG2", K::Chatter,
          [] { return Chatter("blibba wop ziddle boop, flabba dabba gibber jibber", 80, 270); }},
-        {"SOUND_VEVUDIROZEXTRALONG3", K::Speech,
+        {"SOUND_VEVUDIROZEXTRALONG3", K::Chatter,
          [] { return Chatter("goopa doopa wibbity wob, skiddly doo, bibba bobba", 66, 255); }},
-        {"SOUND_VEVUDIROZCRAZY", K::Speech,
+        {"SOUND_VEVUDIROZCRAZY", K::Chatter,
          [] {
              return Recipe{Speech(0,
                                   Line("waaaa hooo! wibbly wobbly whee!", "en-us+m3", 300, 95, 99),
                                   Shape::Chatter)};
          }},
-        {"SOUND_VEVUDIROZSCREAM", K::Speech,
+        {"SOUND_VEVUDIROZSCREAM", K::Chatter,
          [] {
              return Recipe{Speech(0, Line("aaaaaaah!", "en-us+m3", 90, 90, 99), Shape::Chatter)};
          }},
-        {"SOUND_VEVUDIROZSCREAM2", K::Speech,
+        {"SOUND_VEVUDIROZSCREAM2", K::Chatter,
          [] {
              return Recipe{Speech(0, Line("waaaaaaah!", "en-us+m3", 95, 84, 99), Shape::Chatter)};
          }},

@@ -131,6 +131,7 @@ double KindPeakDb(SoundKind kind)
     case SoundKind::Voice:
         return -3.0;
     case SoundKind::Speech:
+    case SoundKind::Chatter:
         return -1.5;
     case SoundKind::Sting:
         return -4.0;

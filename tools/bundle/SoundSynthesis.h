@@ -11,8 +11,9 @@ namespace Bundle {
 
 constexpr double kSoundRate = 22050;
 
-// What a sound is, which sets its peak level.
-enum class SoundKind { Blast, Impact, Voice, Speech, Sting, Interface, Ambience };
+// What a sound is, which sets its peak level and its file (BundleSounds.h). Chatter is speech
+// that says no words: as loud as a spoken line, but nothing in it to make out.
+enum class SoundKind { Blast, Impact, Voice, Speech, Chatter, Sting, Interface, Ambience };
 
 struct DesignedSound {
     SoundKind kind = SoundKind::Impact;
