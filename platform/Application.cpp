@@ -1,6 +1,8 @@
 // ApplicationMain: reads the options, sets up the simulated device and runs the chosen back end.
 #include "platform/Application.h"
 
+#include <malloc.h>
+
 #include <memory>
 #include <string>
 
@@ -67,6 +69,9 @@ void SetCurrentHost(Host* host) { gHost = host; }
 
 int ApplicationMain(int argc, char** argv, ApplicationDelegate* delegate)
 {
+    // One heap for every thread, as on the device: a heap of the loading thread's own would keep
+    // the pages of its freed decode buffers for the rest of the run, beside the main one.
+    mallopt(M_ARENA_MAX, 1);
     Options options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) {
