@@ -69,8 +69,8 @@ void SetCurrentHost(Host* host) { gHost = host; }
 
 int ApplicationMain(int argc, char** argv, ApplicationDelegate* delegate)
 {
-    // One heap for every thread, as on the device: a heap of the loading thread's own would keep
-    // the pages of its freed decode buffers for the rest of the run, beside the main one.
+    // One heap for every thread: the free memory of a heap of the loading thread's own would sit
+    // unused beside the main heap once the thread is done.
     mallopt(M_ARENA_MAX, 1);
     Options options;
     std::string error;

@@ -24,20 +24,16 @@ SoundContainer ContainerOf(SoundKind kind)
 
 namespace {
 
-// Within this of its kind's peak, as the game decodes it: closer than an ear tells apart, and
-// loose enough that noisy sounds settle in IMA4 rather than in linear PCM four times their size.
-constexpr double kLevelTolerance = 0.25; // dB
-// IMA4's steps answer a change of level with a different overshoot, so a noisy sound can take
-// many corrections to settle.
-constexpr int kLevelPasses = 16;
+// Within this of its kind's peak, as the game decodes it.
+constexpr double kLevelTolerance = 0.1; // dB
 
 // IMA4's steps overshoot sharp edges, so the level is set on what the decoder gives back; false
-// when the tries do not bring it there.
+// when a few tries do not bring it there.
 bool EncodeIma4AtLevel(std::vector<float> samples, double peakDb, Writers::SoundFile* file)
 {
     const platform::StreamFormat format = platform::StreamFormat::IMA4(kSoundRate, 1);
     const double target = std::pow(10.0, peakDb / 20);
-    for (int pass = 0; pass < kLevelPasses; ++pass) {
+    for (int pass = 0; pass < 6; ++pass) {
         *file = Writers::EncodeTrimmedSound(format, samples, 0, int64_t(samples.size()));
         const uint32_t frames =
             uint32_t(file->data.size() / format.bytesPerPacket * format.framesPerPacket);
