@@ -194,6 +194,8 @@ bool DefReadFromCacheString(DefCursor& cursor, const char*& text)
     return true;
 }
 
+thread_local const DefinitionReadHook* tReadHook = nullptr;
+
 bool DefReadFromCacheArray(DefCursor& cursor, const DefField& field, const uint8_t* image,
                            void* record)
 {
@@ -215,10 +217,15 @@ bool DefReadFromCacheArray(DefCursor& cursor, const DefField& field, const uint8
     DefinitionArrayDef& array = NativeField<DefinitionArrayDef>(record, field);
     array.mArrayData = data;
     array.mArrayCount = count;
-    for (int32_t i = 0; i < count; ++i)
-        if (!DefMapReadRecord(cursor, element, images + size_t(i) * elementSize,
-                              data + size_t(i) * element->mNativeSize))
+    const DefinitionReadHook* hook =
+        tReadHook && tReadHook->mElementMap == element ? tReadHook : nullptr;
+    for (int32_t i = 0; i < count; ++i) {
+        char* item = data + size_t(i) * element->mNativeSize;
+        if (!DefMapReadRecord(cursor, element, images + size_t(i) * elementSize, item))
             return false;
+        if (hook)
+            hook->mRead(item, data);
+    }
     return true;
 }
 
@@ -443,6 +450,14 @@ void DefinitionFreeArrayField(const DefField& field, void* record)
 Kova::Image* (*gDefinitionGetImageById)(int id) = Kova::GetImageById;
 Kova::Font* (*gDefinitionLoadFont)(const std::string& name) = LoadFontFromApp;
 
+ScopedDefinitionReadHook::ScopedDefinitionReadHook(const DefinitionReadHook& hook)
+    : mPrevious(tReadHook)
+{
+    tReadHook = &hook;
+}
+
+ScopedDefinitionReadHook::~ScopedDefinitionReadHook() { tReadHook = mPrevious; }
+
 void* DefinitionAlloc(size_t size) { return std::calloc(1, size == 0 ? 1 : size); }
 
 void DefinitionFree(void* data) { std::free(data); }
@@ -558,6 +573,8 @@ bool DefinitionReadCompiledFile(const std::string& compiledPath, const DefMap* m
         return false;
     ok = DefinitionReadPayload(payload.get(), payload.size(), map, definition);
     if (!ok) {
+        if (tReadHook)
+            tReadHook->mUndo(definition);
         DefinitionFreeMap(map, definition);
         map->mConstructorFunc(definition);
     }

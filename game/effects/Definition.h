@@ -70,6 +70,27 @@ extern Kova::Font* (*gDefinitionLoadFont)(const std::string& name);
 void* DefinitionAlloc(size_t size); // zero-filled
 void DefinitionFree(void* data);
 
+// Work a loader does on each record of one kind as soon as it is read, while a
+// ScopedDefinitionReadHook is alive on the thread: it may keep one copy of equal parts before the
+// rest of the file is read. When the read fails, mUndo gets the definition before the reader
+// frees what it made, so that it can take back what mRead shared.
+struct DefinitionReadHook {
+    const DefMap* mElementMap;                 // the records it is called for, array elements
+    void (*mRead)(void* element, void* array); // array: the first element of element's array
+    void (*mUndo)(void* definition);
+};
+
+class ScopedDefinitionReadHook {
+public:
+    explicit ScopedDefinitionReadHook(const DefinitionReadHook& hook);
+    ~ScopedDefinitionReadHook();
+    ScopedDefinitionReadHook(const ScopedDefinitionReadHook&) = delete;
+    ScopedDefinitionReadHook& operator=(const ScopedDefinitionReadHook&) = delete;
+
+private:
+    const DefinitionReadHook* mPrevious;
+};
+
 bool DefinitionLoadXML(const std::string& path, const DefMap* map, void* definition);
 bool DefinitionCompileAndLoad(const std::string& path, const DefMap* map, void* definition);
 bool DefinitionIsCompiled(const std::string& path);

@@ -236,46 +236,71 @@ bool ReanimationFillInMissingData(float& previous, float& value)
     return true;
 }
 
+namespace {
+
+// Repeats what a track's key frames omit from the frames before, scales its positions (but the
+// ground's), then keeps one copy of frames alike.
+void FinishTrackRead(void* element, void* tracks)
+{
+    ReanimatorTrack& track = *static_cast<ReanimatorTrack*>(element);
+    track.mName = ReanimatorTrackNameToId(track.mStoredName);
+    const bool scaled = track.mName != ReanimTrackId__ground;
+    float x = 0, y = 0, kx = 0, ky = 0, sx = 1, sy = 1, f = 0, a = 1;
+    Kova::Image* image = nullptr;
+    Kova::Font* font = nullptr;
+    const char* text = gDefinitionEmptyString;
+    for (int j = 0; j < track.mTransformCount; ++j) {
+        ReanimatorTransform& t = track.mTransforms[j];
+        if (ReanimationFillInMissingData(x, t.mTransX) && scaled)
+            x = t.mTransX = gReanimInvertAndScale(t.mTransX);
+        if (ReanimationFillInMissingData(y, t.mTransY) && scaled)
+            y = t.mTransY = gReanimInvertAndScale(t.mTransY);
+        ReanimationFillInMissingData(kx, t.mSkewX);
+        ReanimationFillInMissingData(ky, t.mSkewY);
+        ReanimationFillInMissingData(sx, t.mScaleX);
+        ReanimationFillInMissingData(sy, t.mScaleY);
+        ReanimationFillInMissingData(f, t.mFrame);
+        ReanimationFillInMissingData(a, t.mAlpha);
+        if (t.mImage == nullptr)
+            t.mImage = image;
+        else
+            image = t.mImage;
+        if (t.mFont == nullptr)
+            t.mFont = font;
+        else
+            font = t.mFont;
+        if (t.mText[0] == '\0')
+            t.mText = text;
+        else
+            text = t.mText;
+    }
+    KeyFrames().Share(track, tracks);
+}
+
+// A load that failed part-way gives back the frames its finished tracks share; the reader frees
+// the rest.
+void TakeBackTrackReads(void* definition)
+{
+    auto* reanim = static_cast<ReanimatorDefinition*>(definition);
+    if (reanim->mTracks == nullptr)
+        return;
+    for (int i = 0; i < reanim->mTrackCount; ++i)
+        KeyFrames().Release(reanim->mTracks[i]);
+}
+
+const DefinitionReadHook kTrackReadHook = {&gReanimatorTrackDefMap, FinishTrackRead,
+                                           TakeBackTrackReads};
+
+} // namespace
+
 bool ReanimationLoadDefinition(const std::string& path, ReanimatorDefinition* definition)
 {
+    // Each track is finished as it is read, so that a load never holds every track's frames
+    // before the copies alike go: for an animation of some 300 tracks that was megabytes.
+    const ScopedDefinitionReadHook finishTracks(kTrackReadHook);
     if (!DefinitionLoadXML(path, &gReanimatorDefMap, definition))
         return false;
     definition->mReanimAtlas = nullptr;
-    for (int i = 0; i < definition->mTrackCount; ++i) {
-        ReanimatorTrack& track = definition->mTracks[i];
-        track.mName = ReanimatorTrackNameToId(track.mStoredName);
-        const bool scaled = track.mName != ReanimTrackId__ground;
-        float x = 0, y = 0, kx = 0, ky = 0, sx = 1, sy = 1, f = 0, a = 1;
-        Kova::Image* image = nullptr;
-        Kova::Font* font = nullptr;
-        const char* text = gDefinitionEmptyString;
-        for (int j = 0; j < track.mTransformCount; ++j) {
-            ReanimatorTransform& t = track.mTransforms[j];
-            if (ReanimationFillInMissingData(x, t.mTransX) && scaled)
-                x = t.mTransX = gReanimInvertAndScale(t.mTransX);
-            if (ReanimationFillInMissingData(y, t.mTransY) && scaled)
-                y = t.mTransY = gReanimInvertAndScale(t.mTransY);
-            ReanimationFillInMissingData(kx, t.mSkewX);
-            ReanimationFillInMissingData(ky, t.mSkewY);
-            ReanimationFillInMissingData(sx, t.mScaleX);
-            ReanimationFillInMissingData(sy, t.mScaleY);
-            ReanimationFillInMissingData(f, t.mFrame);
-            ReanimationFillInMissingData(a, t.mAlpha);
-            if (t.mImage == nullptr)
-                t.mImage = image;
-            else
-                image = t.mImage;
-            if (t.mFont == nullptr)
-                t.mFont = font;
-            else
-                font = t.mFont;
-            if (t.mText[0] == '\0')
-                t.mText = text;
-            else
-                text = t.mText;
-        }
-        KeyFrames().Share(track, definition->mTracks);
-    }
     return true;
 }
 

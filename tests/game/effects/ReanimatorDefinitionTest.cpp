@@ -186,6 +186,40 @@ TEST_F(ReanimatorDefinitionTest, TracksAlikeKeepOneCopyOfTheirFramesTillTheLastI
     ReanimationFreeDefinition(&c);
 }
 
+// Tracks are finished as they are read, so a load that fails after some of them gives back the
+// frames they came to share; the frames an earlier load keeps stay whole.
+TEST_F(ReanimatorDefinitionTest, ALoadThatFailsPartWayGivesBackTheFramesItShared)
+{
+    std::vector<CompiledTransform> hidden(3);
+    hidden[0].mFrame = -1;
+    CompiledReanim kept;
+    kept.mTracks = {{"Tail", hidden}};
+    WritePayload("reanim/k.reanim", Writers::ReanimPayload(kept));
+    CompiledReanim failing = kept;
+    failing.mTracks.push_back({"Head", std::vector<CompiledTransform>(2)});
+    failing.mTracks[1].mFrames[0].mFont = "Nobody"; // no font loads here: the read stops at it
+    WritePayload("reanim/f.reanim", Writers::ReanimPayload(failing));
+
+    const size_t before = DefinitionLiveBlockCount();
+    ReanimatorDefinition a, b;
+    ReanimatorDefinitionConstructor(&a);
+    ReanimatorDefinitionConstructor(&b);
+    ASSERT_TRUE(ReanimationLoadDefinition("reanim/k.reanim", &a));
+    EXPECT_FALSE(ReanimationLoadDefinition("reanim/f.reanim", &b));
+    EXPECT_EQ(b.mTracks, nullptr);
+    EXPECT_EQ(DefinitionLiveBlockCount(), before + 1);
+    // The sanitizers catch frames freed under a.
+    ASSERT_EQ(a.mTracks[0].mTransformCount, 3);
+    EXPECT_EQ(a.mTracks[0].mTransforms[2].mFrame, -1);
+    // Shared again by a new load and freed by both, the frames are released once.
+    ASSERT_TRUE(ReanimationLoadDefinition("reanim/k.reanim", &b));
+    EXPECT_EQ(b.mTracks[0].mTransforms, a.mTracks[0].mTransforms);
+    ReanimationFreeDefinition(&a);
+    EXPECT_EQ(b.mTracks[0].mTransforms[1].mFrame, -1);
+    ReanimationFreeDefinition(&b);
+    EXPECT_EQ(DefinitionLiveBlockCount(), before);
+}
+
 TEST_F(ReanimatorDefinitionTest, TypesLoadOnFirstUseOnceAndAgainAfterFreeing)
 {
     WritePayload("reanim/c.reanim", Writers::ReanimPayload(CompletionFixture()));
