@@ -194,8 +194,8 @@ void TurvApp::PreloadForUser()
                 !step(gGameModuleHooks.mPreloadZombieResources, type))
                 return;
     }
-    // Each definition's load held all its tracks' key frames before the copies equal to kept
-    // ones went; the pages those copies freed would stay resident between the live blocks.
+    // The preload's file reads and the key frames it shared away are freed by now; their pages
+    // would stay resident between the live blocks.
     malloc_trim(0);
     mCompletedLoadingThreadTasks = target;
 }
