@@ -143,9 +143,11 @@ TEST(ZelAllocatorTest, AFreedElementGivesBackAllButItsLinksPage)
     ZelAllocator a;
     a.Initialize(8, elementSize);
     auto* block = static_cast<unsigned char*>(a.mBlockList);
-    const size_t pages = size_t(elementSize) * 8 / size_t(page) + 2;
     auto* start =
         reinterpret_cast<unsigned char*>(reinterpret_cast<uintptr_t>(block) & ~uintptr_t(page - 1));
+    // The pages the block reaches into, and no further: past its end may be unmapped.
+    const size_t blockEnd = size_t(block - start) + 16 + size_t(elementSize) * 8;
+    const size_t pages = (blockEnd + size_t(page) - 1) / size_t(page);
     auto residentPages = [&] {
         std::vector<unsigned char> resident(pages);
         EXPECT_EQ(mincore(start, pages * size_t(page), resident.data()), 0);
