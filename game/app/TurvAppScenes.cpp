@@ -427,12 +427,8 @@ bool TurvApp::UpdatePlayerProfileForFinishingLevel()
             mPlayerInfo->mShopVisitAfterLevel34 = 1;
         if (!HasFinishedAdventure() && level == 24 && mPlayerInfo->mLevelAwardCoinType != 24)
             mPlayerInfo->mShopVisitAfterLevel24 = 1;
-    } else if (IsQuickPlayMode()) {
-        // Quick play records nothing.
-    } else if (IsSurvivalMode()) {
-        // Survival scores are kept when the board saves, but a run's last stage ends in the
-        // level-end sequence, where no save books them: its flags (the goal) are booked here.
-        mBoard->SurvivalSaveScore();
+    } else if (IsQuickPlayMode() || IsSurvivalMode()) {
+        // Quick play records nothing; survival flags are booked by the save between stages.
     } else {
         result = !HasBeatenChallenge(mGameMode);
         const int index = GetCurrentChallengeIndex();

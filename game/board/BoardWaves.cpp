@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kFinalSurvivalStage = 4; // the fifth stage
-
 // Waves of adventure levels 1 to 50 in a first adventure.
 constexpr int gZombieWaves[NUM_ADVENTURE_LEVELS] = {
     4,  6,  8,  10, 8,  10, 20, 10, 20, 20, 10, 20, 10, 20, 10, 10, 20,
@@ -286,14 +284,9 @@ bool Board::IsLastStandStageWithRepick()
     return mApp->mGameMode == GAMEMODE_CHALLENGE_LAST_STAND && !IsLastStandFinalStage();
 }
 
-// Normal and hard survival end after their fifth stage, like the last stand; only the endless
-// modes go on for ever (otherwise no survival run could ever be won).
-bool Board::IsFinalSurvivalStage()
-{
-    const GameMode mode = mApp->mGameMode;
-    return (TurvApp::IsSurvivalNormal(mode) || TurvApp::IsSurvivalHard(mode)) &&
-           mChallenge != nullptr && mChallenge->mSurvivalStage >= kFinalSurvivalStage;
-}
+// No survival run ends in a win: a won stage always leads to the next, and a mode counts as beaten
+// by its flag record.
+bool Board::IsFinalSurvivalStage() { return false; }
 
 bool Board::IsSurvivalStageWithRepick()
 {

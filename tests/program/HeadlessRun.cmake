@@ -251,7 +251,8 @@ endfunction()
 # WORK_DIR/state's userdata, named by its mode) read back by the game's own reader (the scenario
 # runner's load, SCENARIO, with the particle effects loaded that a battle's effects name), set
 # in the caller's scope: battle.mode, battle.wave (the board's
-# current wave), battle.plants (its live plants as KIND:COL:ROW, the kind the seed's name in
+# current wave), battle.stage (the stage of a mode played in stages, 0 the first),
+# battle.plants (its live plants as KIND:COL:ROW, the kind the seed's name in
 # lower case) and battle.packets (the kinds of its bank's packets). A battle the game would
 # refuse fails the run.
 function(read_battle)
@@ -266,7 +267,7 @@ function(read_battle)
   set(mode ${CMAKE_MATCH_1})
   set(script "${WORK_DIR}/battle.scenario")
   file(WRITE "${script}" "board mode ${mode} particles on\nload ${saved}\nprint board mCurrentWave\n"
-                         "print plants\nprint packets\n")
+                         "print board stage\nprint plants\nprint packets\n")
   execute_process(COMMAND "${SCENARIO}" --bundle "${BUNDLE}" "${script}" RESULT_VARIABLE rc
                   OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
@@ -278,6 +279,8 @@ function(read_battle)
   foreach(line IN LISTS lines)
     if(line MATCHES "^board: mCurrentWave=(-?[0-9]+)$")
       set(battle.wave ${CMAKE_MATCH_1} PARENT_SCOPE)
+    elseif(line MATCHES "^board: stage=(-?[0-9]+)$")
+      set(battle.stage ${CMAKE_MATCH_1} PARENT_SCOPE)
     elseif(line MATCHES "^plant [0-9]+: type=([a-z_]+) col=([0-9]+) row=([0-9]+)$")
       list(APPEND plants "${CMAKE_MATCH_1}:${CMAKE_MATCH_2}:${CMAKE_MATCH_3}")
     elseif(line MATCHES "^packet [0-9]+: type=([a-z_]+) ")

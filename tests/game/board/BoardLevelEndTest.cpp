@@ -8,6 +8,7 @@
 
 #include "game/app/DialogIds.h"
 #include "game/app/TurvCommon.h"
+#include "game/board/SavedGame.h"
 #include "game/dialogs/MessageWidget.h"
 #include "game/effects/ZelParticle.h"
 #include "game/effects/ZelParticleDefinition.h"
@@ -148,10 +149,16 @@ TEST_F(BoardLevelEnd, AStopDuringTheLevelEndBooksTheWinOnceAndLeavesNoFile)
     EXPECT_EQ(mProfile.mCoins - coins, mowers * Coin::GetCoinValue(COIN_GOLD));
 }
 
-// A survival run's last zombie: stages before the fifth hand over to the next stage on the same
-// board; the fifth drops a trophy and its end leaves the board.
-TEST_F(BoardLevelEnd, TheFifthNormalSurvivalStageEndsTheRunWithATrophy)
+// A survival stage's last zombie, the fifth stage's as any other's: no trophy, but the stage
+// transition, which saves the battle a step before it ends and so books the flags; the next stage
+// begins on the same board, and the battle saved at the hand-over stays on disk. Five flags beat
+// normal survival.
+TEST_F(BoardLevelEnd, AWonSurvivalStageAlwaysLeadsToTheNext)
 {
+    const std::string file =
+        GetSavedGameName(GAMEMODE_SURVIVAL_NORMAL_STAGE_1, static_cast<int>(mProfile.mId));
+    const int& record =
+        mProfile.mChallengeRecords[TurvApp::GetChallengeIndex(GAMEMODE_SURVIVAL_NORMAL_STAGE_1)];
     for (int stage : {3, 4}) {
         Board* board = Playing(GAMEMODE_SURVIVAL_NORMAL_STAGE_1, 1, 1);
         board->mChallenge->mSurvivalStage = stage;
@@ -163,22 +170,34 @@ TEST_F(BoardLevelEnd, TheFifthNormalSurvivalStageEndsTheRunWithATrophy)
         Coin* coin = nullptr;
         while (board->IterateCoins(coin))
             trophy = trophy || coin->mType == COIN_TROPHY;
-        EXPECT_EQ(trophy, stage == 4) << stage;
-        EXPECT_EQ(board->mNextSurvivalStageCounter > 0, stage == 3) << stage;
-        board->mLevelComplete = true;
-        if (stage == 4)
-            board->mLevelEndCountdown = 0; // where the trophy's level-end sequence ends
-        mApp->CheckForGameEnd();
-        if (stage == 3) {
-            ASSERT_EQ(mApp->mBoard, board);
-            EXPECT_EQ(board->mChallenge->mSurvivalStage, 4);
-            EXPECT_FALSE(mApp->HasBeatenChallenge(GAMEMODE_SURVIVAL_NORMAL_STAGE_1));
-        } else {
-            EXPECT_EQ(mApp->mBoard, nullptr);
-            // The fifth flag is booked: the run counts as beaten.
-            EXPECT_TRUE(mApp->HasBeatenChallenge(GAMEMODE_SURVIVAL_NORMAL_STAGE_1));
+        EXPECT_FALSE(trophy) << stage;
+        EXPECT_LT(board->mLevelEndCountdown, 0) << stage;
+        ASSERT_EQ(board->mNextSurvivalStageCounter, 500) << stage;
+        int steps = 0;
+        while (!board->mLevelComplete && steps < 600) {
+            board->UpdateLevelEndSequence();
+            ++steps;
         }
+        EXPECT_EQ(steps, 500) << stage;
+        EXPECT_EQ(record, stage + 1);
+        EXPECT_EQ(mApp->HasBeatenChallenge(GAMEMODE_SURVIVAL_NORMAL_STAGE_1), stage == 4);
+
+        mApp->CheckForGameEnd();
+        ASSERT_EQ(mApp->mBoard, board) << stage;
+        EXPECT_EQ(board->mChallenge->mSurvivalStage, stage + 1);
+        EXPECT_EQ(mApp->mGameScene, SCENE_LEVEL_INTRO);
+        EXPECT_FALSE(board->mLevelComplete);
+
+        // The hand-over's battle: the won stage with every wave come, one step before the next.
+        mApp->MakeNewBoard();
+        Board* restored = mApp->mBoard;
+        ASSERT_TRUE(TurvLoadGame(restored, file)) << stage;
+        EXPECT_EQ(restored->mChallenge->mSurvivalStage, stage);
+        EXPECT_EQ(restored->mNextSurvivalStageCounter, 1);
+        EXPECT_EQ(restored->GetSurvivalFlagsCompleted(), stage + 1);
+        mApp->KillBoard();
         mApp->ProcessSafeDeleteList();
+        std::remove(file.c_str());
     }
 }
 

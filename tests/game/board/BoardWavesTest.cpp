@@ -403,30 +403,23 @@ TEST_F(BoardWaves, StagePredicates)
     EXPECT_FALSE(Board::IsGargantuar(ZOMBIE_IMP));
 }
 
-// Normal and hard survival runs end with their fifth stage; endless ones never do.
-TEST_F(BoardWaves, OnlyTheFifthStageOfANormalOrHardSurvivalIsFinal)
+// No survival stage is final, in any survival mode at any stage: each won stage is repicked.
+TEST_F(BoardWaves, NoSurvivalStageIsFinal)
 {
-    struct Case {
+    const struct {
         int mode;
         int stage;
-        bool final;
+    } cases[] = {
+        {GAMEMODE_SURVIVAL_NORMAL_STAGE_1, 0}, {GAMEMODE_SURVIVAL_NORMAL_STAGE_1, 4},
+        {GAMEMODE_SURVIVAL_NORMAL_STAGE_5, 5}, {GAMEMODE_SURVIVAL_HARD_STAGE_1, 4},
+        {GAMEMODE_SURVIVAL_HARD_STAGE_5, 9},   {GAMEMODE_SURVIVAL_ENDLESS_STAGE_5, 40},
+        {GAMEMODE_CHALLENGE_LAST_STAND, 4},
     };
-    const Case cases[] = {
-        {GAMEMODE_SURVIVAL_NORMAL_STAGE_1, 0, false},
-        {GAMEMODE_SURVIVAL_NORMAL_STAGE_1, 3, false},
-        {GAMEMODE_SURVIVAL_NORMAL_STAGE_1, 4, true},
-        {GAMEMODE_SURVIVAL_NORMAL_STAGE_5, 4, true},
-        {GAMEMODE_SURVIVAL_HARD_STAGE_1, 3, false},
-        {GAMEMODE_SURVIVAL_HARD_STAGE_5, 4, true},
-        {GAMEMODE_SURVIVAL_ENDLESS_STAGE_1, 4, false},
-        {GAMEMODE_SURVIVAL_ENDLESS_STAGE_5, 40, false},
-        {31, 4, false},
-    };
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         Board* board = Mode(c.mode);
         board->mChallenge->mSurvivalStage = c.stage;
-        EXPECT_EQ(board->IsFinalSurvivalStage(), c.final) << c.mode << " stage " << c.stage;
-        EXPECT_EQ(board->IsSurvivalStageWithRepick(), mApp->IsSurvivalMode() && !c.final)
+        EXPECT_FALSE(board->IsFinalSurvivalStage()) << c.mode << " stage " << c.stage;
+        EXPECT_EQ(board->IsSurvivalStageWithRepick(), c.mode != GAMEMODE_CHALLENGE_LAST_STAND)
             << c.mode << " stage " << c.stage;
     }
 }
