@@ -242,6 +242,7 @@ private:
     int mAwardTapped = -1;
     bool mWonShot = false;
     int mAwardScreenSeen = -1;
+    bool mAfterAward = false; // the plan's walk after the award screen has begun
 
     // The mini-games: the Jumblix score before the last swap (-1 none), the zombie the mallet
     // last swung at and the swings since one went down.

@@ -104,6 +104,8 @@
 //                       plant SEED or zombie TYPE (a gallery's entry, by number), index, close
 //   tap chooser almanac the seed chooser's almanac button, once the chooser is at rest
 //   tap credits menu    the credits screen's way back to the main menu
+//   tap award continue|credits   the award screen's continue button under the achievements
+//                       earned, or its button that rolls the credits (the adventure's end)
 //   tap board menu      the battle's menu button (its options dialog: DIALOG_OPTIONS, 2)
 //   tap strip mode M    the quick-play page's entry of mode M (an adventure level's number on
 //                       the level areas, a game mode on the mini-games area, GAMEMODE_NONE a
@@ -135,6 +137,8 @@
 // `stop done` ends it once every planting, pull, swap, whack, catch, dig, break, drop and shot is
 // done; `stop stage N` (with stage.png) once a staged mode (the last stand, survival, the endless
 // puzzles) has won its stage N (an award stage's award taken first).
+// `after award` ends the level's statements: the walk statements after it are taken once the
+// award screen has stood and been shot (awardscreen.png), and the run ends after the last.
 #pragma once
 
 #include <string>
@@ -220,6 +224,7 @@ struct WalkStep {
         TapChooser,
         TapStrip,
         TapCredits,
+        TapAward,
         TapBoardMenu,
         Type,
         Key,
@@ -248,6 +253,7 @@ struct Plan {
     std::vector<int> slowFor; // zombie types on the dozi that hold fast motion off
     int fastColumn = -1;      // fast COL: only while every zombie is right of that column
     std::vector<WalkStep> walk;
+    std::vector<WalkStep> afterAward; // the walk once the award screen has been shot
     std::vector<Guard> guards;
     std::vector<Bomb> bombs;
     std::vector<PacketRule> packetRules; // the packet statements, standing while the level lasts

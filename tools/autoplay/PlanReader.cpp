@@ -220,6 +220,8 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
     }
     std::string line;
     int lineNo = 0;
+    // The walk statements from `after award` on, moved to the walk after the award screen.
+    size_t afterAwardFrom = std::string::npos;
     while (std::getline(file, line)) {
         ++lineNo;
         if (const size_t hash = line.find('#'); hash != std::string::npos)
@@ -474,6 +476,9 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                 w.kind = WalkStep::TapChooser;
             else if (what == "credits" && in >> w.text && w.text == "menu")
                 w.kind = WalkStep::TapCredits;
+            else if (what == "award" && in >> w.text &&
+                     (w.text == "credits" || w.text == "continue"))
+                w.kind = WalkStep::TapAward;
             else if (what == "board" && in >> w.text && w.text == "menu")
                 w.kind = WalkStep::TapBoardMenu;
             else
@@ -556,8 +561,18 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
                     return fail("stop stage takes a stage count");
             } else if (when != "wave" || !(in >> plan.stopWave) || plan.stopWave < 1)
                 return fail("stop takes start, wave N, stage N, lost or done");
-        } else if (word == "shot" && plan.level == 0 && plan.mode < 0 && plan.plantings.empty()) {
-            // Before the level statement: a shot of the walk.
+        } else if (word == "after") {
+            if (!(in >> word) || word != "award")
+                return fail("after takes award");
+            if (plan.level == 0 && plan.mode < 0)
+                return fail("after award follows a level or a mode");
+            if (afterAwardFrom != std::string::npos)
+                return fail("after award comes once");
+            afterAwardFrom = plan.walk.size();
+        } else if (word == "shot" &&
+                   ((plan.level == 0 && plan.mode < 0 && plan.plantings.empty()) ||
+                    afterAwardFrom != std::string::npos)) {
+            // Before the level statement or after the award: a shot of the walk.
             WalkStep w;
             w.kind = WalkStep::Shot;
             if (!(in >> w.text))
@@ -575,6 +590,14 @@ bool ReadPlan(const std::string& path, Plan& plan, std::string& error)
         std::string rest;
         if (in >> rest)
             return fail("unexpected " + rest);
+    }
+    if (afterAwardFrom != std::string::npos) {
+        plan.afterAward.assign(plan.walk.begin() + std::ptrdiff_t(afterAwardFrom), plan.walk.end());
+        plan.walk.resize(afterAwardFrom);
+        if (plan.afterAward.empty()) {
+            error = path + ": after award holds no walk statement";
+            return false;
+        }
     }
     if (plan.level == 0 && plan.mode < 0 && plan.walk.empty()) {
         error = path + ": the plan names no level and no walk";

@@ -57,7 +57,7 @@ void Autoplayer::Decide(int frame)
         DecideWalk();
         return;
     }
-    if (!titleShown && mPlan.level == 0 && mPlan.mode < 0) {
+    if ((!titleShown && mPlan.level == 0 && mPlan.mode < 0) || mAfterAward) {
         Finish();
         return;
     }
@@ -68,6 +68,13 @@ void Autoplayer::Decide(int frame)
             mAwardScreenSeen = frame;
         if (frame - mAwardScreenSeen >= kAwardScreenFrames) {
             Shot("awardscreen.png");
+            if (!mPlan.afterAward.empty() && mAwardTapped >= 0) {
+                // The walk after the award goes on from here; the run ends with its last step.
+                mPlan.walk.insert(mPlan.walk.end(), mPlan.afterAward.begin(),
+                                  mPlan.afterAward.end());
+                mAfterAward = true;
+                return;
+            }
             const bool won = mAwardTapped >= 0;
             Finish();
             mWon = won;

@@ -21,6 +21,7 @@
 #include "game/menus/AlmanacGalleries.h"
 #include "game/menus/GameSelector.h"
 #include "game/menus/StoreScreen.h"
+#include "game/screens/AwardScreen.h"
 #include "game/screens/CreditScreen.h"
 #include "game/screens/SeedChooserScreen.h"
 #include "tools/autoplay/Autoplayer.h"
@@ -193,6 +194,22 @@ std::optional<Kova::TRect<int>> Autoplayer::WalkTarget(const WalkStep& step)
         if (credits == nullptr || app->GetDialogCount() > 0)
             return std::nullopt;
         return rectOf(credits->mMainMenuButton);
+    }
+    case WalkStep::TapAward: {
+        AwardScreen* award = app->mAwardScreen;
+        if (award == nullptr || app->mGameScene != SCENE_AWARD || app->GetDialogCount() > 0)
+            return std::nullopt;
+        if (step.text == "continue") {
+            GameButton* button = award->mContinueButton;
+            if (button == nullptr || button->mBtnNoDraw || button->mDisabled)
+                return std::nullopt;
+            const Kova::TPoint<int> at = award->GetAbsPos();
+            return Kova::TRect<int>(at.mX + button->mX, at.mY + button->mY, button->mWidth,
+                                    button->mHeight);
+        }
+        if (award->mCreditsButton == nullptr || award->mCreditsButton->mNoDraw)
+            return std::nullopt;
+        return rectOf(award->mCreditsButton);
     }
     case WalkStep::TapBoardMenu: {
         Board* board = app->mBoard;
