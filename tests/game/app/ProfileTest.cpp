@@ -1040,6 +1040,11 @@ TEST_F(ProfileTest, NewIdsStayAboveIdsWhoseFilesExist)
     PlayerInfo* p = mgr.AddProfile("new");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->mId, 58u);
+    // A previous copy alone is read as the profile's file, so its id is never handed out.
+    WriteFile(platform::BackupName(PlayerInfo::DetailsFileName(60)), Bytes{1, 2, 3});
+    PlayerInfo* next = mgr.AddProfile("next");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->mId, 61u);
 }
 
 TEST_F(ProfileTest, The201stProfileEvictsTheLeastUsedWithItsFiles)
