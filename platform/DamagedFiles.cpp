@@ -10,9 +10,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
-#include <system_error>
+#include <string>
+#include <utility>
 
 #include "platform/Folders.h"
 #include "platform/Log.h"
@@ -22,10 +22,38 @@ namespace platform {
 namespace {
 
 std::mutex gNoticesMutex;
-std::vector<std::string> gNotices;
+std::vector<std::pair<std::string, FileTrouble>> gNotices;
 bool gSaveFailureTold = false;
 std::atomic<bool> gSettingAsideRefused{false};
 constexpr const char* kSaveFailedStart = "Progress could not be saved: ";
+// Past this many damaged copies of one file, the next stays where it is.
+constexpr int kMaxDamagedCopies = 1000;
+
+// "Damaged files", "Unreadable file", "Damaged and missing files"...: what the notices found.
+std::string TitleOf(const std::vector<std::pair<std::string, FileTrouble>>& notices)
+{
+    const std::pair<FileTrouble, const char*> words[] = {
+        {FileTrouble::Damaged, "damaged"},
+        {FileTrouble::Unreadable, "unreadable"},
+        {FileTrouble::Missing, "missing"},
+    };
+    std::vector<const char*> found;
+    size_t told = 0;
+    for (const auto& [trouble, word] : words) {
+        const auto count = std::count_if(notices.begin(), notices.end(),
+                                         [&](const auto& n) { return n.second == trouble; });
+        if (count > 0)
+            found.push_back(word);
+        told += size_t(count);
+    }
+    if (found.empty())
+        return notices.empty() ? std::string() : "Progress not saved";
+    std::string title;
+    for (size_t i = 0; i < found.size(); ++i)
+        title += (i == 0 ? "" : i + 1 == found.size() ? " and " : ", ") + std::string(found[i]);
+    title[0] = char(title[0] - 'a' + 'A');
+    return title + (told == 1 ? " file" : " files");
+}
 
 } // namespace
 
@@ -66,36 +94,44 @@ std::string NameForPlayer(const std::string& path)
     return path.compare(0, documents.size(), documents) == 0 ? path.substr(documents.size()) : path;
 }
 
-std::string DamagedName(const std::string& path) { return path + ".damaged"; }
-
-bool SetAsideDamaged(const std::string& path, const char* what)
+std::string DamagedName(const std::string& path, int number)
 {
-    const std::string aside = DamagedName(path);
+    return number <= 1 ? path + ".damaged" : path + ".damaged." + std::to_string(number);
+}
+
+bool SetAsideDamaged(const std::string& path, const char* what, std::string* keptAs)
+{
     struct stat st;
     if (lstat(path.c_str(), &st) != 0)
         return true;
-    // The older damaged copy gives way to the newer one; rename cannot replace a folder.
-    const bool refused = gSettingAsideRefused;
-    std::error_code error;
-    if (!refused)
-        std::filesystem::remove_all(aside, error);
-    if (refused || std::rename(path.c_str(), aside.c_str()) != 0) {
+    // Each file kept before stays: the first name nothing stands under. rename would replace a
+    // file there without a word.
+    std::string aside;
+    for (int number = 1; aside.empty() && number <= kMaxDamagedCopies; ++number) {
+        const std::string name = DamagedName(path, number);
+        if (lstat(name.c_str(), &st) != 0 && errno == ENOENT)
+            aside = name;
+    }
+    if (gSettingAsideRefused || aside.empty() || std::rename(path.c_str(), aside.c_str()) != 0) {
         Log(LogLevel::Warning, "the %s %s is damaged and could not be moved aside", what,
             path.c_str());
         return false;
     }
     Log(LogLevel::Warning, "the %s %s is damaged; it is kept as %s", what, path.c_str(),
         aside.c_str());
+    if (keptAs)
+        *keptAs = aside;
     return true;
 }
 
 void RefuseSettingAside(bool refuse) { gSettingAsideRefused = refuse; }
 
-void AddFileNotice(const std::string& sentence)
+void AddFileNotice(const std::string& sentence, FileTrouble trouble)
 {
     std::lock_guard<std::mutex> lock(gNoticesMutex);
-    if (std::find(gNotices.begin(), gNotices.end(), sentence) == gNotices.end())
-        gNotices.push_back(sentence);
+    if (std::find_if(gNotices.begin(), gNotices.end(),
+                     [&](const auto& n) { return n.first == sentence; }) == gNotices.end())
+        gNotices.emplace_back(sentence, trouble);
 }
 
 void TellSaveFailed(const std::string& path, int error)
@@ -109,7 +145,8 @@ void TellSaveFailed(const std::string& path, int error)
         gSaveFailureTold = true;
     }
     AddFileNotice(kSaveFailedStart + NameForPlayer(path) + " could not be written (" + reason +
-                  ").");
+                      ").",
+                  FileTrouble::SaveFailed);
 }
 
 bool IsSaveFailedNotice(const std::string& sentence)
@@ -123,11 +160,15 @@ void ForgetSaveFailureTold()
     gSaveFailureTold = false;
 }
 
-std::vector<std::string> TakeFileNotices()
+std::vector<std::string> TakeFileNotices(std::string* title)
 {
     std::lock_guard<std::mutex> lock(gNoticesMutex);
+    if (title)
+        *title = TitleOf(gNotices);
     std::vector<std::string> notices;
-    notices.swap(gNotices);
+    for (auto& [sentence, trouble] : gNotices)
+        notices.push_back(std::move(sentence));
+    gNotices.clear();
     return notices;
 }
 

@@ -19,13 +19,15 @@ std::string WhyUnreadable(const std::string& path);
 // path would not fit the message box.
 std::string NameForPlayer(const std::string& path);
 
-// Where a damaged file is kept: "NAME.damaged", only the newest.
-std::string DamagedName(const std::string& path);
+// Where a damaged file is kept: "NAME.damaged", or "NAME.damaged.2", "NAME.damaged.3"... when
+// an earlier one stands there (`number` 1 is the first name).
+std::string DamagedName(const std::string& path, int number = 1);
 
-// Moves the file (or whatever stands under its name, a folder included) to DamagedName and logs
-// a warning naming both; `what` says which file it was, for the log. True when nothing is left
-// under the name, so a writer can make it anew.
-bool SetAsideDamaged(const std::string& path, const char* what);
+// Moves the file (or whatever stands under its name, a folder included) to the first
+// DamagedName under which nothing stands, so no file kept before is lost, and logs a warning
+// naming both; `what` says which file it was, for the log. True when nothing is left under the
+// name, so a writer can make it anew; `keptAs` then holds where it went.
+bool SetAsideDamaged(const std::string& path, const char* what, std::string* keptAs = nullptr);
 // For tests: while set, SetAsideDamaged fails as where the file cannot be renamed, which a
 // process running as root could otherwise always do.
 void RefuseSettingAside(bool refuse);
@@ -39,10 +41,15 @@ bool IsSaveFailedNotice(const std::string& sentence);
 // For tests: the next failed save is told again, as in a new run.
 void ForgetSaveFailureTold();
 
-// What the player is to be told about damaged files and failed saves, one sentence each; a sentence already
-// waiting is not added again.
-void AddFileNotice(const std::string& sentence);
-// The waiting sentences, which are then forgotten.
-std::vector<std::string> TakeFileNotices();
+// What a notice found, for the title of the box that tells it.
+enum class FileTrouble { Damaged, Unreadable, Missing, SaveFailed };
+
+// What the player is to be told about damaged files and failed saves, one sentence each; a
+// sentence already waiting is not added again.
+void AddFileNotice(const std::string& sentence, FileTrouble trouble = FileTrouble::Damaged);
+// The waiting sentences, which are then forgotten; `title` says what they found ("Damaged
+// files", "Unreadable file", "Damaged and missing files"... or "Progress not saved" when they
+// tell only of failed saves).
+std::vector<std::string> TakeFileNotices(std::string* title = nullptr);
 
 } // namespace platform

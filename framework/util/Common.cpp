@@ -97,6 +97,19 @@ int strcasecmp(const char* a, const char* b)
                          reinterpret_cast<const signed char*>(b));
 }
 
+int StringCompareNoCase(const std::string& a, const std::string& b)
+{
+    const size_t longer = std::max(a.size(), b.size());
+    for (size_t i = 0; i < longer; ++i) {
+        // Past its end a string reads as the terminator strcasecmp meets there.
+        const signed char ca = LowerAscii(i < a.size() ? static_cast<signed char>(a[i]) : 0);
+        const signed char cb = LowerAscii(i < b.size() ? static_cast<signed char>(b[i]) : 0);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
 std::string StrFormat(const char* format, ...)
 {
     char buffer[kNarrowFormatLimit + 1];

@@ -51,11 +51,15 @@ KovaString XMLDecodeString(const KovaString& text);
 // process.
 int strcasecmp(const char* a, const char* b);
 
+// The same comparison over whole strings: a NUL byte inside one is compared as any other byte,
+// never taken for its end. Strings without one order as strcasecmp orders them.
+int StringCompareNoCase(const std::string& a, const std::string& b);
+
 // Orders narrow strings ignoring the case of ASCII letters.
 struct StringLessNoCase {
     bool operator()(const std::string& a, const std::string& b) const
     {
-        return strcasecmp(a.c_str(), b.c_str()) < 0;
+        return StringCompareNoCase(a, b) < 0;
     }
 };
 

@@ -283,23 +283,39 @@ void PlayerInfo::LoadDetails()
     if (!Kova::gKovaAppBase)
         return;
     const std::string path = GetDetailsFileName();
-    bool missing;
-    if (ReadDetailsCopy(*this, path, &missing))
-        return;
-    const bool setAside = platform::SetAsideDamaged(path, "profile file");
     const std::string backup = platform::BackupName(path);
-    if (ReadDetailsCopy(*this, backup, &missing) && !missing) {
+    bool missing;
+    const bool read = ReadDetailsCopy(*this, path, &missing);
+    // A profile added and not yet saved has no file, nor a previous copy.
+    if (read && (!missing || platform::FileIsMissing(backup)))
+        return;
+    // A file gone while its previous copy stands: that copy is the player's progress, and it
+    // stays until a good save replaces it.
+    const char* what = missing ? "missing" : "damaged";
+    const bool setAside = missing || platform::SetAsideDamaged(path, "profile file");
+    bool backupMissing;
+    if (ReadDetailsCopy(*this, backup, &backupMissing) && !backupMissing) {
         platform::Log(platform::LogLevel::Warning, "the profile was read from the previous copy %s",
                       backup.c_str());
         // Back under its own name at once, so a start after a kill still finds it.
         const bool restored = setAside && SaveDetails();
-        platform::AddFileNotice(Kova::StrFormat(
-            restored ? "The profile of %s was damaged; its previous copy was restored."
-                     : "The profile of %s was damaged; its previous copy is used for now.",
-            mName.c_str()));
+        platform::AddFileNotice(
+            Kova::StrFormat(restored
+                                ? "The profile of %s was %s; its previous copy was restored."
+                                : "The profile of %s was %s; its previous copy is used for now.",
+                            mName.c_str(), what),
+            missing ? platform::FileTrouble::Missing : platform::FileTrouble::Damaged);
         return;
     }
     Reset();
+    if (missing) {
+        // Kept aside like the file it stood for, so no save replaces it without a word.
+        platform::SetAsideDamaged(backup, "profile file's previous copy");
+        platform::AddFileNotice(Kova::StrFormat("The profile of %s was missing and its previous "
+                                                "copy damaged; it has been reset.",
+                                                mName.c_str()));
+        return;
+    }
     platform::AddFileNotice(
         Kova::StrFormat("The profile of %s was damaged and has been reset.", mName.c_str()));
 }

@@ -77,7 +77,8 @@ public:
     // False (and logged) when the file could not be written; the old file then stays whole.
     bool SaveDetails();
     // A details file that cannot be read whole, or holds a value no save writes, is set aside
-    // and the previous copy read instead; when that is damaged too, the profile is reset.
+    // and the previous copy read instead, as is a missing file whose previous copy stands; when
+    // that is damaged too, the profile is reset.
     void LoadDetails();
     // The details from a file's bytes: false when they are not whole or hold a value no save
     // writes.

@@ -69,19 +69,32 @@ bool ProfileIdOfFile(const std::string& name, unsigned long* id)
 
 std::string UserdataDir() { return Kova::GetDocumentsDir() + "userdata"; }
 
-// The ids of the details files present.
-std::set<unsigned long> DetailsFileIds()
+// The profile ids the folder's files name.
+struct ProfileFiles {
+    std::set<unsigned long> details; // "user<id>.dat", or only its previous copy
+    std::set<unsigned long> battles; // "game<id>_<mode>.dat"
+};
+
+ProfileFiles FindProfileFiles()
 {
-    std::set<unsigned long> ids;
+    ProfileFiles found;
+    const std::string bak = platform::BackupName("");
     if (DIR* dir = opendir(UserdataDir().c_str())) {
         while (dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            const bool backup = name.size() > bak.size() &&
+                                name.compare(name.size() - bak.size(), bak.size(), bak) == 0;
             unsigned long id;
-            if (ProfileIdOfDetailsFile(entry->d_name, &id))
-                ids.insert(id);
+            // A details file gone while its previous copy stands is read from that copy.
+            if (ProfileIdOfDetailsFile(name, &id) ||
+                (backup && ProfileIdOfDetailsFile(name.substr(0, name.size() - bak.size()), &id)))
+                found.details.insert(id);
+            else if (ProfileIdOfFile(name, &id))
+                found.battles.insert(id);
         }
         closedir(dir);
     }
-    return ids;
+    return found;
 }
 
 } // namespace
@@ -120,17 +133,11 @@ PlayerInfo* ProfileMgr::GetAnyProfile()
 
 void ProfileMgr::RaiseNextIdAboveFiles()
 {
-    std::set<unsigned long> used;
+    ProfileFiles files = FindProfileFiles();
+    std::set<unsigned long>& used = files.details;
+    used.insert(files.battles.begin(), files.battles.end());
     for (const auto& [name, profile] : mProfileMap)
         used.insert(profile.mId);
-    if (DIR* dir = opendir(UserdataDir().c_str())) {
-        while (dirent* entry = readdir(dir)) {
-            unsigned long id;
-            if (ProfileIdOfFile(entry->d_name, &id))
-                used.insert(id);
-        }
-        closedir(dir);
-    }
     if (!used.empty() && *used.rbegin() >= mNextProfileId)
         mNextProfileId = (unsigned int)*used.rbegin() + 1;
     if (mNextProfileId <= kMaxProfileId)
@@ -166,7 +173,7 @@ bool ProfileMgr::RenameProfile(const std::string& oldName, const std::string& re
     auto old = mProfileMap.find(oldName);
     if (old == mProfileMap.end())
         return false;
-    if (Kova::strcasecmp(oldName.c_str(), newName.c_str()) == 0) {
+    if (Kova::StringCompareNoCase(oldName, newName) == 0) {
         old->second.mName = newName;
         return true;
     }
@@ -224,24 +231,46 @@ void ProfileMgr::SyncState(Kova::DataSync& sync)
         mRepeatedEntry = false;
         mRenamed.clear();
         const unsigned int count = reader->ReadShort();
+        // Every entry is read before any is kept, so that a name given to a repeated one is
+        // none the file holds; a cut keeps the entries read whole before it.
+        struct Entry {
+            std::string name;
+            unsigned int useSeq, id;
+        };
+        std::vector<Entry> entries;
+        NameSet held;
+        bool cut = false;
+        try {
+            for (unsigned int i = 0; i < count; ++i) {
+                PlayerInfo profile;
+                profile.SyncSummary(sync);
+                entries.push_back({profile.mName, profile.mUseSeq, profile.mId});
+                held.insert(profile.mName);
+            }
+        } catch (const Kova::DataReaderException&) {
+            cut = true;
+        }
         unsigned int maxId = 0, maxUseSeq = 0;
         std::set<unsigned int> ids;
-        for (unsigned int i = 0; i < count; ++i) {
-            PlayerInfo profile;
-            profile.SyncSummary(sync);
-            if (profile.mId > maxId && profile.mId <= kMaxProfileId)
-                maxId = profile.mId;
-            if (profile.mUseSeq > maxUseSeq)
-                maxUseSeq = profile.mUseSeq;
+        std::map<std::string, int, Kova::StringLessNoCase> nextNumber;
+        for (const Entry& entry : entries) {
+            if (entry.id > maxId && entry.id <= kMaxProfileId)
+                maxId = entry.id;
+            maxUseSeq = std::max(maxUseSeq, entry.useSeq);
             // No save writes an id twice: two names would share one profile's files.
-            if (!ids.insert(profile.mId).second) {
+            if (!ids.insert(entry.id).second) {
                 mRepeatedEntry = true;
                 continue;
             }
+            PlayerInfo profile;
+            profile.mName = entry.name;
+            profile.mUseSeq = entry.useSeq;
+            profile.mId = entry.id;
             // Nor one name twice (ignoring case): the later profile would be out of reach, so
             // it is kept under the name a rebuild gives it.
             if (mProfileMap.count(profile.mName)) {
-                const std::string renamed = FreeName(profile.mName);
+                const std::string renamed =
+                    FreeName(profile.mName, &held, &nextNumber[profile.mName]);
                 mRenamed.emplace_back(profile.mName, renamed);
                 profile.mName = renamed;
             }
@@ -249,6 +278,8 @@ void ProfileMgr::SyncState(Kova::DataSync& sync)
         }
         mNextProfileId = maxId + 1;
         mNextUseSeq = maxUseSeq + 1;
+        if (cut)
+            throw Kova::DataReaderException();
     } else if (Kova::DataWriter* writer = sync.GetWriter()) {
         writer->WriteShort((unsigned short)mProfileMap.size());
         for (auto& [name, profile] : mProfileMap)
@@ -303,34 +334,53 @@ bool ProfileMgr::ReadListCopy(const std::string& path)
     }
     whole = whole && !reader.CanReadBytes(1) && !mRepeatedEntry;
     for (auto it = mProfileMap.begin(); it != mProfileMap.end();) {
+        // The game never writes a NUL byte into a name.
         const bool valid = !it->first.empty() && it->first.size() <= kMaxNameBytes &&
-                           it->second.mId != 0 && it->second.mId <= kMaxProfileId;
+                           it->first.find('\0') == std::string::npos && it->second.mId != 0 &&
+                           it->second.mId <= kMaxProfileId;
         whole = whole && valid;
         it = valid ? std::next(it) : mProfileMap.erase(it);
     }
     return whole;
 }
 
-std::string ProfileMgr::FreeName(const std::string& wanted) const
+std::string ProfileMgr::FreeName(const std::string& wanted, const NameSet* held, int* next) const
 {
     const std::string base = CapName(wanted);
-    std::string name = base;
-    for (int n = 2; mProfileMap.count(name); ++n) {
+    auto taken = [&](const std::string& name) {
+        return mProfileMap.count(name) != 0 || (held && held->count(name) != 0);
+    };
+    if (!taken(base))
+        return base;
+    // Each number gives another name, so past as many names as are taken one is free.
+    const size_t tries = mProfileMap.size() + (held ? held->size() : 0) + 1;
+    int n = next ? std::max(*next, 2) : 2;
+    std::string name;
+    for (size_t i = 0; i < tries; ++i, ++n) {
         const std::string tail = Kova::StrFormat(" (%d)", n);
         name = base.substr(0, std::min(base.size(), kMaxNameBytes - tail.size())) + tail;
+        if (!taken(name))
+            break;
     }
+    if (next)
+        *next = n + 1;
     return name;
 }
 
-int ProfileMgr::AddUnlistedProfiles(const ProfileMap& salvaged, bool nameFromLostEntries)
+int ProfileMgr::AddUnlistedProfiles(const ProfileMap& salvaged, const LostEntries& lost)
 {
-    const std::set<unsigned long> files = DetailsFileIds();
+    const ProfileFiles files = FindProfileFiles();
     std::set<unsigned long> listed;
     for (const auto& [name, profile] : mProfileMap)
         listed.insert(profile.mId);
+    // A salvaged entry whose details are gone keeps its saved battles within reach.
+    std::set<unsigned long> ids = files.details;
+    for (const auto& [name, known] : salvaged)
+        if (files.battles.count(known.mId))
+            ids.insert(known.mId);
     // Salvaged names first, so a "Player N" given to another id never takes a player's name.
     std::vector<PlayerInfo> unlisted;
-    for (unsigned long id : files) {
+    for (unsigned long id : ids) {
         if (listed.count(id))
             continue;
         PlayerInfo profile;
@@ -338,30 +388,11 @@ int ProfileMgr::AddUnlistedProfiles(const ProfileMap& salvaged, bool nameFromLos
         for (const auto& [name, known] : salvaged)
             if (known.mId == id)
                 profile.mName = known.mName, profile.mUseSeq = known.mUseSeq;
+        // The entry that lost this file's id takes it back.
+        const auto owner = lost.find(id);
+        if (owner != lost.end())
+            profile.mName = owner->second.mName, profile.mUseSeq = owner->second.mUseSeq;
         unlisted.push_back(profile);
-    }
-    if (nameFromLostEntries) {
-        // Entries naming no file, as many as the files nothing names: one changed id each, so
-        // in id order each name goes back to its file.
-        std::vector<PlayerInfo> lost;
-        for (const ProfileMap* entries : {const_cast<const ProfileMap*>(&mProfileMap), &salvaged})
-            for (const auto& [name, profile] : *entries)
-                if (!files.count(profile.mId) &&
-                    (entries == &mProfileMap || !mProfileMap.count(name)))
-                    lost.push_back(profile);
-        std::vector<PlayerInfo*> nameless;
-        for (PlayerInfo& profile : unlisted)
-            if (profile.mName.empty())
-                nameless.push_back(&profile);
-        if (!lost.empty() && lost.size() == nameless.size()) {
-            std::sort(lost.begin(), lost.end(),
-                      [](const PlayerInfo& a, const PlayerInfo& b) { return a.mId < b.mId; });
-            for (size_t i = 0; i < lost.size(); ++i) {
-                mProfileMap.erase(lost[i].mName);
-                nameless[i]->mName = lost[i].mName;
-                nameless[i]->mUseSeq = lost[i].mUseSeq;
-            }
-        }
     }
     std::stable_partition(unlisted.begin(), unlisted.end(),
                           [](const PlayerInfo& p) { return !p.mName.empty(); });
@@ -375,35 +406,53 @@ int ProfileMgr::AddUnlistedProfiles(const ProfileMap& salvaged, bool nameFromLos
     return int(unlisted.size());
 }
 
-bool ProfileMgr::NamesLostEntry() const
+bool ProfileMgr::FindLostEntries(LostEntries* lost) const
 {
-    const std::set<unsigned long> files = DetailsFileIds();
-    bool unlisted = false, lost = false;
-    std::set<unsigned long> listed;
+    const ProfileFiles files = FindProfileFiles();
+    std::set<unsigned long> unlisted = files.details;
+    for (const auto& [name, profile] : mProfileMap)
+        unlisted.erase(profile.mId);
+    if (unlisted.empty())
+        return false;
+    ProfileMgr earlier;
+    const std::string backup = platform::BackupName(ListFileName());
+    if (!platform::FileIsMissing(backup))
+        earlier.ReadListCopy(backup);
+    bool found = false;
     for (const auto& [name, profile] : mProfileMap) {
-        listed.insert(profile.mId);
-        lost = lost || !files.count(profile.mId);
+        if (files.details.count(profile.mId))
+            continue;
+        // A profile added and not yet saved has no file either; only these show it had one.
+        const auto before = earlier.mProfileMap.find(name);
+        if (before != earlier.mProfileMap.end() && before->second.mId != profile.mId &&
+            unlisted.count(before->second.mId)) {
+            found = true;
+            if (lost)
+                lost->emplace(before->second.mId, profile);
+        }
+        found = found || files.battles.count(profile.mId) != 0;
     }
-    for (unsigned long id : files)
-        unlisted = unlisted || !listed.count(id);
-    return lost && unlisted;
+    return found;
 }
 
-std::string ProfileMgr::DescribeDamage(const std::string& path) const
+std::string ProfileMgr::DescribeDamage(const std::string& path,
+                                       platform::FileTrouble* trouble) const
 {
+    *trouble = platform::FileTrouble::Unreadable;
     struct stat st;
     if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         return "A folder stood in place of the list of players";
     if (mReadError != 0)
         return Kova::StrFormat("The list of players could not be read (%s)",
                                std::strerror(mReadError));
+    *trouble = platform::FileTrouble::Damaged;
     return "The list of players was damaged";
 }
 
 void ProfileMgr::KeepWholeList(const std::string& path)
 {
     // A list lacking a profile present lists it again, as a rebuild would.
-    const int added = AddUnlistedProfiles({}, false);
+    const int added = AddUnlistedProfiles({}, {});
     if (added == 0 && mRenamed.empty())
         return;
     platform::Log(platform::LogLevel::Warning,
@@ -443,23 +492,36 @@ void ProfileMgr::Load()
         platform::Log(platform::LogLevel::Warning, "%s is not a folder; no profile can be read",
                       UserdataDir().c_str());
         platform::AddFileNotice("A file named userdata stands where the folder of the players "
-                                "belongs, so no player could be read.");
+                                "belongs, so no player could be read.",
+                                platform::FileTrouble::Unreadable);
         return;
     }
     const std::string path = ListFileName();
-    if (platform::FileIsMissing(path))
+    const std::string backup = platform::BackupName(path);
+    const bool missing = platform::FileIsMissing(path);
+    // Profiles without a list are a lost list, not a first start.
+    if (missing && platform::FileIsMissing(backup) && FindProfileFiles().details.empty())
         return;
-    const bool whole = ReadListCopy(path);
-    if (whole && !NamesLostEntry()) {
+    const bool whole = !missing && ReadListCopy(path);
+    LostEntries lost;
+    if (whole && !FindLostEntries(&lost)) {
         KeepWholeList(path);
         return;
     }
-    const std::string found = whole ? "The list of players named a player whose profile is missing"
-                                    : DescribeDamage(path);
+    platform::FileTrouble trouble = platform::FileTrouble::Missing;
+    std::string found = "The list of players was missing";
+    if (whole) {
+        trouble = platform::FileTrouble::Damaged;
+        found = "The list of players named a player whose profile is missing";
+    } else if (!missing) {
+        found = DescribeDamage(path, &trouble);
+    }
+    if (missing)
+        platform::Log(platform::LogLevel::Warning, "the profile list %s is missing beside profiles",
+                      path.c_str());
     ProfileMap salvaged = mProfileMap;
     const bool setAside = platform::SetAsideDamaged(path, "profile list");
     mDamagedInPlace = !setAside;
-    const std::string backup = platform::BackupName(path);
     bool fromBackup = false;
     if (!platform::FileIsMissing(backup)) {
         fromBackup = ReadListCopy(backup);
@@ -472,7 +534,7 @@ void ProfileMgr::Load()
     }
     // The previous copy may be older than profiles made since: every details file present is
     // listed again, under its salvaged name where the damaged copy still had it.
-    const int added = AddUnlistedProfiles(salvaged, whole);
+    const int added = AddUnlistedProfiles(salvaged, lost);
     // Saved only once the damaged file is out of the way, so the good previous copy stays.
     const bool saved = setAside && Save();
     std::string notice = found;
@@ -491,5 +553,5 @@ void ProfileMgr::Load()
         notice += saved ? "; it was rebuilt from the profiles found"
                         : "; a list rebuilt from the profiles found is used for now";
     }
-    platform::AddFileNotice(notice + ".");
+    platform::AddFileNotice(notice + ".", trouble);
 }

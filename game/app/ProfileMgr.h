@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,9 @@
 
 namespace Kova {
 class DataSync;
+}
+namespace platform {
+enum class FileTrouble;
 }
 
 extern const int gProfileVersion;
@@ -41,10 +45,11 @@ public:
     void SyncState(Kova::DataSync& sync);
     // False (and logged) when the file could not be written; the old file then stays whole.
     bool Save();
-    // A list file that cannot be read whole, or that names a missing details file while one
-    // present is listed by none, is set aside and the previous copy read instead; when that is
-    // damaged too, the list is rebuilt from the details files present. After every read, every
-    // details file present is listed, and the player is told what was found.
+    // A list file that is missing beside profile files, that cannot be read whole, or that has
+    // lost the id of a details file (FindLostEntries), is set aside and the previous copy read
+    // instead; when that is damaged too, the list is rebuilt from the profile files present.
+    // After every read, every details file present is listed, and the player is told what was
+    // found.
     void Load();
 
     static std::string ListFileName();
@@ -62,20 +67,27 @@ private:
     // One copy of the list: false when it is damaged (a repeated id included); the
     // entries read whole before the damage are then left in the map.
     bool ReadListCopy(const std::string& path);
-    // Lists every details file present whose id the list lacks, under the name a salvaged
-    // entry of the same id gives, else "Player <id>", made unique; returns how many. With
-    // `nameFromLostEntries`, entries whose ids name no file give their names to those files.
-    int AddUnlistedProfiles(const ProfileMap& salvaged, bool nameFromLostEntries);
-    // An entry names an id without a details file while a details file is listed by none: the
-    // list lost that file's id.
-    bool NamesLostEntry() const;
+    // Entries that lost their profile file's id, by the id of that file.
+    typedef std::map<unsigned long, PlayerInfo> LostEntries;
+    // Lists every details file present whose id the list lacks (and every id with saved
+    // battles a salvaged entry names), under the name the entry in `lost` or a salvaged entry
+    // of the same id gives, else "Player <id>", made unique; returns how many.
+    int AddUnlistedProfiles(const ProfileMap& salvaged, const LostEntries& lost);
+    // An entry names an id without a profile file while a details file is listed by none, and
+    // something shows the entry once had a file: the list's previous copy gives its name to
+    // that unlisted file (which then goes in `lost`), or saved battles stand under its id. A
+    // profile added and not yet saved has no file either and is no damage.
+    bool FindLostEntries(LostEntries* lost) const;
     // A list read whole: profiles it lacks are added and names read twice kept apart, saved
     // and told.
     void KeepWholeList(const std::string& path);
     // What the player is told was found in place of a list that could not be read whole.
-    std::string DescribeDamage(const std::string& path) const;
-    // The name itself, or with " (2)", " (3)"... when another profile has it.
-    std::string FreeName(const std::string& wanted) const;
+    std::string DescribeDamage(const std::string& path, platform::FileTrouble* trouble) const;
+    typedef std::set<std::string, Kova::StringLessNoCase> NameSet;
+    // The name itself, or with " (2)", " (3)"... when another profile or a name of `held` has
+    // it; `next`, where given, is the number to try first and is left past the one taken.
+    std::string FreeName(const std::string& wanted, const NameSet* held = nullptr,
+                         int* next = nullptr) const;
 
     bool mRepeatedEntry = false;
     // Names read twice, with the name the later one was given, in file order.

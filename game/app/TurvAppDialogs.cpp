@@ -240,19 +240,16 @@ void TurvApp::FinishTurvDialogMessageBox(bool yes)
 
 void TurvApp::ShowFileNotices()
 {
-    const std::vector<std::string> notices = platform::TakeFileNotices();
+    std::string title;
+    const std::vector<std::string> notices = platform::TakeFileNotices(&title);
     if (notices.empty())
         return;
     std::string lines;
-    bool damaged = false;
-    for (const std::string& notice : notices) {
+    for (const std::string& notice : notices)
         lines += (lines.empty() ? "" : "\n") + notice;
-        damaged = damaged || !platform::IsSaveFailedNotice(notice);
-    }
     KillDialog(DIALOG_DAMAGED_FILES);
-    Kova::Dialog* dialog =
-        DoDialog(DIALOG_DAMAGED_FILES, true, damaged ? L"Damaged files" : L"Progress not saved",
-                 Kova::StringToWString(lines), L"[DIALOG_BUTTON_OK]", 3);
+    Kova::Dialog* dialog = DoDialog(DIALOG_DAMAGED_FILES, true, Kova::StringToWString(title),
+                                    Kova::StringToWString(lines), L"[DIALOG_BUTTON_OK]", 3);
     CenterAtOwnSize(dialog);
     mWidgetManager->SetFocus(dialog);
 }

@@ -256,14 +256,16 @@ static bool LoadBoardFromFile(TurvApp* app, const std::string& file)
         platform::Log(platform::LogLevel::Warning, "the saved battle %s cannot be read: %s",
                       file.c_str(), unreadable.c_str());
         const std::string shown = platform::NameForPlayer(file);
+        std::string keptAs;
         platform::AddFileNotice(
-            platform::SetAsideDamaged(file, "saved battle")
+            platform::SetAsideDamaged(file, "saved battle", &keptAs)
                 ? Kova::StrFormat("The saved battle %s could not be read (%s); it is kept as %s.",
                                   shown.c_str(), unreadable.c_str(),
-                                  platform::DamagedName(shown).c_str())
+                                  platform::NameForPlayer(keptAs).c_str())
                 : Kova::StrFormat("The saved battle %s could not be read (%s); the next save of "
                                   "its level will replace it.",
-                                  shown.c_str(), unreadable.c_str()));
+                                  shown.c_str(), unreadable.c_str()),
+            platform::FileTrouble::Unreadable);
         return false;
     }
     app->MakeNewBoard();

@@ -223,6 +223,56 @@ TEST_F(ReplacingFileFolder, ASaveOverTwoNamesOfOneFileLeavesNoTemporary)
     EXPECT_EQ(Names(mDir), (std::vector<std::string>{"users.dat", "users.dat.bak"}));
 }
 
+// A file damaged again under the same name never takes the place of the one kept before: each
+// is kept under the first free name, and the caller learns which.
+TEST_F(ReplacingFileFolder, EachDamagedCopyOfOneNameIsKept)
+{
+    const std::string path = (mDir / "game1_0.dat").string();
+    std::string keptAs;
+    for (const char* contents : {"first", "second", "third"}) {
+        std::ofstream(path) << contents;
+        ASSERT_TRUE(platform::SetAsideDamaged(path, "saved battle", &keptAs));
+    }
+    EXPECT_EQ(keptAs, path + ".damaged.3");
+    EXPECT_EQ(Read(platform::DamagedName(path)), "first");
+    EXPECT_EQ(Read(platform::DamagedName(path, 2)), "second");
+    EXPECT_EQ(Read(platform::DamagedName(path, 3)), "third");
+    // A folder in its place is kept the same way, and a name freed is taken again first.
+    std::filesystem::remove(platform::DamagedName(path, 2));
+    std::filesystem::create_directories(path + "/inside");
+    ASSERT_TRUE(platform::SetAsideDamaged(path, "saved battle", &keptAs));
+    EXPECT_EQ(keptAs, platform::DamagedName(path, 2));
+    EXPECT_TRUE(std::filesystem::is_directory(keptAs + "/inside"));
+    EXPECT_EQ(Read(platform::DamagedName(path, 3)), "third");
+    EXPECT_FALSE(Exists(path));
+}
+
+// The title of the notices of damaged files and failed saves says what they found.
+TEST(ReplacingFileTest, TheNoticesTitleSaysWhatTheyFound)
+{
+    using platform::FileTrouble;
+    const struct {
+        std::vector<FileTrouble> troubles;
+        const char* title;
+    } cases[] = {
+        {{FileTrouble::Unreadable}, "Unreadable file"},
+        {{FileTrouble::Damaged, FileTrouble::Damaged}, "Damaged files"},
+        {{FileTrouble::Missing, FileTrouble::SaveFailed}, "Missing file"},
+        {{FileTrouble::SaveFailed}, "Progress not saved"},
+        {{FileTrouble::Missing, FileTrouble::Damaged}, "Damaged and missing files"},
+        {{FileTrouble::Unreadable, FileTrouble::Missing, FileTrouble::Damaged},
+         "Damaged, unreadable and missing files"},
+    };
+    platform::TakeFileNotices();
+    for (const auto& c : cases) {
+        for (size_t i = 0; i < c.troubles.size(); ++i)
+            platform::AddFileNotice("notice " + std::to_string(i), c.troubles[i]);
+        std::string title;
+        EXPECT_EQ(platform::TakeFileNotices(&title).size(), c.troubles.size());
+        EXPECT_EQ(title, c.title);
+    }
+}
+
 TEST_F(ReplacingFileFolder, AFailedSaveGivesTheSystemsReasonAndLeavesTheFileWhole)
 {
     const std::string path = (mDir / "user1.dat").string();

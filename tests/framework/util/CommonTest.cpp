@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -116,6 +117,15 @@ TEST(CommonTest, CaseInsensitiveComparison)
     EXPECT_FALSE(less("Bob", "bob"));
     EXPECT_FALSE(less("bob", "Bob"));
     EXPECT_TRUE(less("alice", "Bob"));
+    // Whole strings: what follows a NUL byte counts, and the order of strings without one is
+    // strcasecmp's, high bytes before the end included.
+    using namespace std::string_literals;
+    EXPECT_TRUE(less("Player", "player\0x"s));
+    EXPECT_FALSE(less("player\0x"s, "Player"));
+    EXPECT_EQ(Kova::StringCompareNoCase("a\0B"s, "A\0b"s), 0);
+    EXPECT_EQ(Kova::StringCompareNoCase("a\0b"s, "a\0c"s), -1);
+    for (const auto& [a, b] : {std::pair{"a", "a\xe9"}, {"ab", "AB"}, {"_", "A"}, {"abc", "ab"}})
+        EXPECT_EQ(Kova::StringCompareNoCase(a, b), Kova::strcasecmp(a, b)) << a << " " << b;
 }
 
 TEST(CommonTest, TrimAndXmlDecode)

@@ -128,4 +128,30 @@ TEST_F(DamagedStartFiles, EachIsKeptAsideToldOnceAndItsPreviousCopyLoaded)
     }
 }
 
+// A profile or the list deleted beside its previous copy: the start reads that copy, and the box
+// tells the player what was missing.
+TEST_F(DamagedStartFiles, ADeletedFileIsReadFromItsPreviousCopyAndToldMissing)
+{
+    SaveProfile();
+    for (const std::string& path : {mProfilePath, ProfileMgr::ListFileName()}) {
+        SCOPED_TRACE(path);
+        const std::string previous = ReadFile(platform::BackupName(path));
+        std::filesystem::remove(path);
+        platform::TakeFileNotices();
+        Start();
+        ASSERT_NE(mStarted, nullptr);
+        EXPECT_EQ(mStarted->mLevel, 10);
+        EXPECT_EQ(ReadFile(path), previous);
+        EXPECT_EQ(ReadFile(platform::BackupName(path)), previous);
+        mApp->ShowFileNotices();
+        Kova::Dialog* box = mApp->GetDialog(DIALOG_DAMAGED_FILES);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->mHeaderText, L"Missing file");
+        EXPECT_NE(box->mLinesText.find(L"was missing; its previous copy was restored."),
+                  KovaString::npos);
+        mApp->ButtonDepress(2000 + DIALOG_DAMAGED_FILES);
+        mApp->ProcessSafeDeleteList();
+    }
+}
+
 } // namespace

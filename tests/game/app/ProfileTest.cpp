@@ -59,6 +59,32 @@ bool AnyNoticeHas(const std::string& fragment)
     return found;
 }
 
+// A details file of the profile `id` at an adventure level, as the game saves it.
+void SaveDetailsAt(unsigned id, int level)
+{
+    PlayerInfo player;
+    player.mId = id;
+    player.mLevel = level;
+    ASSERT_TRUE(player.SaveDetails());
+}
+
+// The one sentence waiting, under the title the box gives it.
+void ExpectToldOnly(const std::string& sentence, const char* title)
+{
+    std::string told;
+    EXPECT_EQ(platform::TakeFileNotices(&told), std::vector<std::string>{sentence});
+    EXPECT_EQ(told, title);
+}
+
+// The next start reads the list whole with this many profiles and tells nothing.
+void ExpectNextStartQuiet(size_t profiles)
+{
+    ProfileMgr reread;
+    reread.Load();
+    EXPECT_EQ(reread.mProfileMap.size(), profiles);
+    EXPECT_TRUE(platform::TakeFileNotices().empty());
+}
+
 void PutInt(Bytes& bytes, size_t at, int value)
 {
     for (int b = 0; b < 4; ++b)
@@ -289,12 +315,16 @@ TEST_F(ProfileTest, DamagedDetailsFallBackToThePreviousCopyThenReset)
         EXPECT_EQ(reset.mCoins, 0);
         EXPECT_EQ(reset.mName, "Ann");
         EXPECT_TRUE(AnyNoticeHas("reset"));
+        // The second damaged copy is kept beside the first.
         EXPECT_EQ(ReadFile(platform::DamagedName(path)), damaged);
-        std::system(("rm -rf '" + path + "' '" + platform::BackupName(path) + "'").c_str());
+        EXPECT_EQ(ReadFile(platform::DamagedName(path, 2)), damaged);
+        std::system(
+            ("rm -rf '" + path + "' '" + platform::BackupName(path) + "' '" + path + ".damaged'*")
+                .c_str());
     }
 }
 
-Bytes ListFile(const std::vector<std::tuple<const char*, int, int>>& entries)
+Bytes ListFile(const std::vector<std::tuple<std::string, int, int>>& entries)
 {
     Kova::DataWriter w;
     w.OpenMemory(32);
@@ -378,7 +408,9 @@ TEST_F(ProfileTest, DamagedListFallsBackToThePreviousCopyThenIsRebuilt)
         ProfileMgr reread;
         reread.Load();
         EXPECT_EQ(reread.mProfileMap.size(), 3u);
-        std::system(("rm -rf '" + path + "' '" + platform::BackupName(path) + "'").c_str());
+        std::system(
+            ("rm -rf '" + path + "' '" + platform::BackupName(path) + "' '" + path + ".damaged'*")
+                .c_str());
     }
 }
 
@@ -493,23 +525,17 @@ TEST_F(ProfileTest, ARebuiltListKeepsEveryProfileFile)
 }
 
 // One changed byte of an entry's id: the list reads whole but names an id without a details
-// file while the player's file is listed by none. That is damage: the list is kept aside, the
-// previous copy or a rebuild lists the player again under its name, and the player is told.
+// file while the player's file is listed by none. Where the list's previous copy gives the name
+// that file's id, that is damage: the list is kept aside, the previous copy lists the player
+// again under its name, and the player is told. Without such a sign the entry may be a profile
+// not yet saved: it is kept, and the unlisted file listed under a free name and told.
 TEST_F(ProfileTest, AnEntryNamingAMissingProfileBesideAnUnlistedOneIsDamage)
 {
     const std::string path = ProfileMgr::ListFileName();
-    {
-        PlayerInfo player;
-        player.mId = 1;
-        player.mLevel = 11;
-        ASSERT_TRUE(player.SaveDetails());
-    }
+    SaveDetailsAt(1, 11);
     const Bytes flipped = ListFile({{"Player", 4, 65281}});
-    for (const bool previousCopy : {true, false}) {
-        SCOPED_TRACE(previousCopy ? "with its previous copy" : "without a previous copy");
-        std::filesystem::remove(platform::BackupName(path));
-        if (previousCopy)
-            WriteFile(platform::BackupName(path), ListFile({{"Player", 3, 1}}));
+    {
+        WriteFile(platform::BackupName(path), ListFile({{"Player", 3, 1}}));
         WriteFile(path, flipped);
         platform::TakeFileNotices();
         ProfileMgr mgr;
@@ -520,10 +546,8 @@ TEST_F(ProfileTest, AnEntryNamingAMissingProfileBesideAnUnlistedOneIsDamage)
         EXPECT_EQ(player->mId, 1u);
         EXPECT_EQ(player->mLevel, 11);
         EXPECT_EQ(ReadFile(platform::DamagedName(path)), flipped);
-        EXPECT_TRUE(AnyNoticeHas(previousCopy ? "named a player whose profile is missing; its "
-                                                "previous copy was restored."
-                                              : "named a player whose profile is missing; it "
-                                                "was rebuilt from the profiles found."));
+        EXPECT_TRUE(AnyNoticeHas("named a player whose profile is missing; its previous copy "
+                                 "was restored."));
         ASSERT_TRUE(player->SaveDetails());
         EXPECT_FALSE(Exists(PlayerInfo::DetailsFileName(65281)));
         ProfileMgr reread;
@@ -531,6 +555,22 @@ TEST_F(ProfileTest, AnEntryNamingAMissingProfileBesideAnUnlistedOneIsDamage)
         EXPECT_EQ(reread.mProfileMap.find("Player")->second.mId, 1u);
         EXPECT_TRUE(platform::TakeFileNotices().empty());
     }
+    std::filesystem::remove(platform::DamagedName(path));
+    std::filesystem::remove(platform::BackupName(path));
+    WriteFile(path, flipped);
+    {
+        ProfileMgr mgr;
+        mgr.Load();
+        ASSERT_EQ(mgr.mProfileMap.size(), 2u);
+        EXPECT_EQ(mgr.mProfileMap.find("Player")->second.mId, 65281u);
+        PlayerInfo* found = mgr.GetProfile("Player 1");
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->mLevel, 11);
+        EXPECT_TRUE(AnyNoticeHas("lacked 1 player whose profile was found; it was added."));
+        EXPECT_FALSE(Exists(platform::DamagedName(path)));
+    }
+    std::filesystem::remove(path);
+    std::filesystem::remove(platform::BackupName(path));
     // A listed profile not yet saved is no damage, nor is a list that lacks a profile: it is
     // listed again and the player told.
     std::filesystem::remove(platform::DamagedName(path));
@@ -586,6 +626,174 @@ TEST_F(ProfileTest, TwoEntriesOfOneNameKeepBothProfiles)
         EXPECT_EQ(reread.mProfileMap.size(), 2u);
         EXPECT_TRUE(platform::TakeFileNotices().empty());
         std::filesystem::remove(platform::BackupName(path));
+        std::filesystem::remove(platform::DamagedName(path));
+    }
+}
+
+// A name repeated is given the next number no name of the list holds: the real "Player (2)"
+// keeps its own.
+TEST_F(ProfileTest, ARepeatedNameTakesANumberNoOtherEntryHolds)
+{
+    const std::string path = ProfileMgr::ListFileName();
+    WriteFile(path, ListFile({{"Player", 1, 1}, {"Player", 2, 2}, {"Player (2)", 3, 3}}));
+    ProfileMgr mgr;
+    mgr.Load();
+    ASSERT_EQ(mgr.mProfileMap.size(), 3u);
+    EXPECT_EQ(mgr.mProfileMap.find("Player")->second.mId, 1u);
+    EXPECT_EQ(mgr.mProfileMap.find("Player (3)")->second.mId, 2u);
+    EXPECT_EQ(mgr.mProfileMap.find("Player (2)")->second.mId, 3u);
+    EXPECT_TRUE(AnyNoticeHas("held the name \"Player\" twice; the later one is now \"Player "
+                             "(3)\"."));
+    ExpectNextStartQuiet(3);
+}
+
+// A name holding a NUL byte (which the game never writes) is damage: before, every
+// "Player\0x (N)" compared equal to "Player" and no free name was ever found, so the start
+// never ended. The list is kept aside and rebuilt with every profile, and the player told.
+TEST_F(ProfileTest, ANameHoldingANulByteIsDamageAndTheStartEnds)
+{
+    const std::string path = ProfileMgr::ListFileName();
+    SaveDetailsAt(1, 11);
+    SaveDetailsAt(2, 12);
+    const Bytes list = ListFile({{"Player", 1, 1}, {std::string("Player\0x", 8), 2, 2}});
+    WriteFile(path, list);
+    platform::TakeFileNotices();
+    ProfileMgr mgr;
+    mgr.Load();
+    ASSERT_EQ(mgr.mProfileMap.size(), 2u);
+    EXPECT_EQ(mgr.GetProfile("Player")->mLevel, 11);
+    PlayerInfo* other = mgr.GetProfile("Player 2");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->mLevel, 12);
+    EXPECT_EQ(ReadFile(platform::DamagedName(path)), list);
+    ExpectToldOnly("The list of players was damaged; it was rebuilt from the profiles found.",
+                   "Damaged file");
+    ExpectNextStartQuiet(2);
+}
+
+// A profile file deleted while its previous copy stands: the previous copy is read, told, put
+// back under the file's name, and itself kept until a save replaces it. With the previous copy
+// damaged as well, the profile is reset and that copy kept aside.
+TEST_F(ProfileTest, ADeletedProfileIsReadFromItsPreviousCopy)
+{
+    PlayerInfo saved;
+    saved.mId = 1;
+    saved.mLevel = 10;
+    ASSERT_TRUE(saved.SaveDetails());
+    saved.mLevel = 11;
+    ASSERT_TRUE(saved.SaveDetails());
+    const std::string path = saved.GetDetailsFileName();
+    const std::string backup = platform::BackupName(path);
+    const Bytes previous = ReadFile(backup);
+    std::filesystem::remove(path);
+    platform::TakeFileNotices();
+    {
+        PlayerInfo p;
+        p.mId = 1;
+        p.mName = "Ann";
+        p.LoadDetails();
+        EXPECT_EQ(p.mLevel, 10);
+        ExpectToldOnly("The profile of Ann was missing; its previous copy was restored.",
+                       "Missing file");
+        EXPECT_EQ(ReadFile(path), previous);
+        EXPECT_EQ(ReadFile(backup), previous);
+        p.mLevel = 12;
+        ASSERT_TRUE(p.SaveDetails());
+        EXPECT_EQ(ReadFile(backup), previous);
+        PlayerInfo again;
+        again.mId = 1;
+        again.LoadDetails();
+        EXPECT_EQ(again.mLevel, 12);
+        EXPECT_TRUE(platform::TakeFileNotices().empty());
+    }
+    std::filesystem::remove(path);
+    WriteFile(backup, Bytes(previous.begin(), previous.begin() + 40));
+    PlayerInfo p;
+    p.mId = 1;
+    p.mName = "Ann";
+    p.LoadDetails();
+    EXPECT_EQ(p.mLevel, 1);
+    EXPECT_TRUE(AnyNoticeHas("The profile of Ann was missing and its previous copy damaged"));
+    EXPECT_FALSE(Exists(backup));
+    EXPECT_EQ(ReadFile(platform::DamagedName(backup)),
+              Bytes(previous.begin(), previous.begin() + 40));
+    PlayerInfo fresh; // a profile never saved is told nothing
+    fresh.mId = 1;
+    fresh.LoadDetails();
+    EXPECT_TRUE(platform::TakeFileNotices().empty());
+}
+
+// The list deleted beside its profiles is a lost list, not a first start: its previous copy is
+// read, or it is rebuilt from the profiles, and the player told.
+TEST_F(ProfileTest, ADeletedListBesideItsProfilesIsRestoredOrRebuilt)
+{
+    const std::string path = ProfileMgr::ListFileName();
+    {
+        ProfileMgr first;
+        first.Load(); // a first start: nothing to tell
+        EXPECT_TRUE(platform::TakeFileNotices().empty());
+        PlayerInfo* ann = first.AddProfile("Ann");
+        ann->mLevel = 11;
+        ASSERT_TRUE(ann->SaveDetails());
+        ASSERT_TRUE(first.Save());
+        ASSERT_TRUE(first.Save());
+    }
+    for (const bool previousCopy : {true, false}) {
+        SCOPED_TRACE(previousCopy ? "with its previous copy" : "without a previous copy");
+        std::filesystem::remove(path);
+        if (!previousCopy)
+            std::filesystem::remove(platform::BackupName(path));
+        platform::TakeFileNotices();
+        ProfileMgr mgr;
+        mgr.Load();
+        ASSERT_EQ(mgr.mProfileMap.size(), 1u);
+        PlayerInfo* player = mgr.GetAnyProfile();
+        EXPECT_EQ(player->mName, previousCopy ? "Ann" : "Player 1");
+        EXPECT_EQ(player->mLevel, 11);
+        ExpectToldOnly(previousCopy
+                           ? "The list of players was missing; its previous copy was restored."
+                           : "The list of players was missing; it was rebuilt from the profiles "
+                             "found.",
+                       "Missing file");
+        ExpectNextStartQuiet(1);
+    }
+}
+
+// A profile added and not yet saved has no file: beside a stranger's unlisted file its entry
+// keeps its name, and the file is listed under a free one. Saved battles of its id show it had
+// a file: the list is then kept aside and rebuilt, the battles still within reach.
+TEST_F(ProfileTest, ANeverSavedProfileKeepsItsNameBesideAStrangersFile)
+{
+    const std::string path = ProfileMgr::ListFileName();
+    SaveDetailsAt(9, 30); // a stranger's
+    const Bytes list = ListFile({{"Player", 1, 1}});
+    for (const bool battle : {false, true}) {
+        SCOPED_TRACE(battle ? "with a saved battle" : "never saved");
+        if (battle)
+            WriteFile(GetSavedGameName(GAMEMODE_ADVENTURE, 1), Bytes{1});
+        WriteFile(path, list);
+        std::filesystem::remove(platform::BackupName(path));
+        platform::TakeFileNotices();
+        ProfileMgr mgr;
+        mgr.Load();
+        ASSERT_EQ(mgr.mProfileMap.size(), 2u);
+        PlayerInfo* player = mgr.GetProfile("Player");
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->mId, 1u);
+        EXPECT_EQ(player->mLevel, 1);
+        PlayerInfo* found = mgr.GetProfile("Player 9");
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->mLevel, 30);
+        EXPECT_TRUE(AnyNoticeHas(battle ? "named a player whose profile is missing; it was "
+                                          "rebuilt from the profiles found."
+                                        : "lacked 1 player whose profile was found; it was "
+                                          "added."));
+        EXPECT_EQ(Exists(platform::DamagedName(path)), battle);
+        ProfileMgr reread;
+        reread.Load();
+        EXPECT_EQ(reread.mProfileMap.find("Player")->second.mId, 1u);
+        EXPECT_EQ(reread.mProfileMap.find("Player 9")->second.mId, 9u);
+        EXPECT_TRUE(platform::TakeFileNotices().empty());
     }
 }
 
@@ -811,7 +1019,9 @@ TEST_F(ProfileTest, ListFileRules)
     WriteFile(ProfileMgr::ListFileName(), wrong);
     mgr.Load();
     EXPECT_TRUE(mgr.mProfileMap.empty());
-    EXPECT_EQ(ReadFile(platform::DamagedName(ProfileMgr::ListFileName())), wrong);
+    // Beside the list with "ann" twice, kept at the first read.
+    EXPECT_EQ(ReadFile(platform::DamagedName(ProfileMgr::ListFileName())), file);
+    EXPECT_EQ(ReadFile(platform::DamagedName(ProfileMgr::ListFileName(), 2)), wrong);
     for (size_t cut = 4; cut < file.size(); ++cut) {
         WriteFile(ProfileMgr::ListFileName(), Bytes(file.begin(), file.begin() + cut));
         ProfileMgr cutMgr;
@@ -830,6 +1040,11 @@ TEST_F(ProfileTest, NewIdsStayAboveIdsWhoseFilesExist)
     PlayerInfo* p = mgr.AddProfile("new");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->mId, 58u);
+    // A previous copy alone is read as the profile's file, so its id is never handed out.
+    WriteFile(platform::BackupName(PlayerInfo::DetailsFileName(60)), Bytes{1, 2, 3});
+    PlayerInfo* next = mgr.AddProfile("next");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->mId, 61u);
 }
 
 TEST_F(ProfileTest, The201stProfileEvictsTheLeastUsedWithItsFiles)
