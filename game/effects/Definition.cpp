@@ -11,16 +11,17 @@
 #include "game/effects/ZelFormat.h"
 #include "game/effects/ZelList.h"
 #include "game/res/Resources.h"
-#include "platform/PageBuffer.h"
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -138,22 +139,93 @@ void ReleasePiece(void* data)
     DefinitionFree(data);
 }
 
-// A reading position that never passes the end of the payload.
-struct DefCursor {
-    const uint8_t* mData;
-    size_t mSize;
-    size_t mPos;
-    DefBlock* mBlock = nullptr; // where arrays and tracks go; null while sizing
+// The bytes of a payload in order, as they inflate through a small window or from a payload
+// already in memory. Every take is bounded by what is left of the size the header states, so a
+// stream that ends early, runs on, or is damaged fails the take, and no more is ever held than
+// the window and the one take being joined.
+class DefStream {
+public:
+    DefStream(const uint8_t* payload, size_t size)
+        : mData(payload)
+        , mEnd(size)
+        , mSize(size)
+        , mLeft(size)
+    {
+    }
+    DefStream(const uint8_t* compressed, size_t compressedSize, size_t size)
+        : mInput(compressed)
+        , mInputSize(compressedSize)
+        , mSize(size)
+        , mLeft(size)
+    {
+        mInflating = inflateInit(&mZip) == Z_OK;
+        mFailed = !mInflating;
+        Restart();
+    }
+    ~DefStream()
+    {
+        if (mInflating)
+            inflateEnd(&mZip);
+    }
+    DefStream(const DefStream&) = delete;
+    DefStream& operator=(const DefStream&) = delete;
 
-    size_t Left() const { return mSize - mPos; }
+    // Back to the payload's first byte, for a second walk.
+    bool Restart()
+    {
+        mLeft = mSize;
+        mPos = 0;
+        if (mInput == nullptr)
+            return !mFailed;
+        mEnd = 0;
+        mEnded = false;
+        if (!mFailed) {
+            mFailed = inflateReset(&mZip) != Z_OK;
+            mZip.next_in = const_cast<Bytef*>(mInput);
+            mZip.avail_in = uInt(mInputSize);
+        }
+        return !mFailed;
+    }
+
+    size_t Left() const { return mLeft; }
+
+    // n bytes in one piece, valid until the next take; n is a record image or less.
     const uint8_t* Take(size_t n)
     {
-        if (n > Left())
+        if (n > mLeft)
             return nullptr;
-        const uint8_t* at = mData + mPos;
-        mPos += n;
-        return at;
+        if (mEnd - mPos >= n) {
+            const uint8_t* at = mData + mPos;
+            mPos += n;
+            mLeft -= n;
+            return at;
+        }
+        mJoin.resize(n);
+        return Read(mJoin.data(), n) ? mJoin.data() : nullptr;
     }
+
+    bool Read(void* to, size_t n)
+    {
+        return Pull(n, [to](const uint8_t* at, size_t k, size_t done) {
+            std::memcpy(static_cast<uint8_t*>(to) + done, at, k);
+        });
+    }
+
+    bool Skip(size_t n)
+    {
+        return Pull(n, [](const uint8_t*, size_t, size_t) {});
+    }
+
+    // Grows with the bytes as they arrive, so a length the stream does not hold costs no more
+    // than what it does hold.
+    bool ReadText(std::string& text, size_t n)
+    {
+        text.clear();
+        return Pull(n, [&text](const uint8_t* at, size_t k, size_t) {
+            text.append(reinterpret_cast<const char*>(at), k);
+        });
+    }
+
     bool ReadU32(uint32_t& value)
     {
         const uint8_t* at = Take(4);
@@ -162,6 +234,92 @@ struct DefCursor {
         value = LoadU32(at);
         return true;
     }
+
+    // Everything stated was taken and the stream ends right there, its check sum sound.
+    bool AtEnd()
+    {
+        if (mLeft != 0 || mFailed)
+            return false;
+        if (mInput == nullptr || mEnded)
+            return true;
+        uint8_t extra;
+        mZip.next_out = &extra;
+        mZip.avail_out = 1;
+        const int status = inflate(&mZip, Z_NO_FLUSH);
+        mEnded = status == Z_STREAM_END && mZip.avail_out == 1;
+        return mEnded;
+    }
+
+private:
+    template<typename Use> bool Pull(size_t n, Use use)
+    {
+        if (n > mLeft)
+            return false;
+        for (size_t done = 0; done < n;) {
+            if (mPos == mEnd && !Refill())
+                return false;
+            const size_t k = std::min(n - done, mEnd - mPos);
+            use(mData + mPos, k, done);
+            mPos += k;
+            mLeft -= k;
+            done += k;
+        }
+        return true;
+    }
+
+    // The next window of the stream; never more than the header states in all.
+    bool Refill()
+    {
+        if (mInput == nullptr || mFailed || mEnded)
+            return false;
+        if (!mWindow)
+            mWindow = std::make_unique_for_overwrite<uint8_t[]>(kWindowSize);
+        const size_t room = std::min(kWindowSize, size_t(mSize - mZip.total_out));
+        mZip.next_out = mWindow.get();
+        mZip.avail_out = uInt(room);
+        int status;
+        for (;;) {
+            const uInt before = mZip.avail_in;
+            status = inflate(&mZip, Z_NO_FLUSH);
+            if (status == Z_STREAM_END)
+                mEnded = true;
+            if (status != Z_OK || mZip.avail_out < room)
+                break;
+            if (mZip.avail_in == before) {
+                status = Z_DATA_ERROR; // no way forward: never spin
+                break;
+            }
+        }
+        mData = mWindow.get();
+        mPos = 0;
+        mEnd = room - mZip.avail_out;
+        // Z_BUF_ERROR here is a file that ends inside the stream.
+        mFailed = mEnd == 0 || (status != Z_OK && status != Z_STREAM_END);
+        return !mFailed;
+    }
+
+    static constexpr size_t kWindowSize = 16 << 10;
+
+    const uint8_t* mInput = nullptr; // the compressed bytes, or null for a payload in memory
+    size_t mInputSize = 0;
+    z_stream mZip{};
+    bool mInflating = false;
+    bool mEnded = false; // the stream's end was seen
+    bool mFailed = false;
+    const uint8_t* mData = nullptr;
+    size_t mPos = 0, mEnd = 0; // the unread part of mData
+    uint64_t mSize;            // as the header states
+    size_t mLeft;
+    std::vector<uint8_t> mJoin; // a take that spans two windows
+    std::unique_ptr<uint8_t[]> mWindow;
+};
+
+// Where one definition's read stands: its stream, the block its arrays and tracks go to (null
+// while sizing), and the read hook that serves its kind.
+struct DefCursor {
+    DefStream& mStream;
+    DefBlock* mBlock = nullptr;
+    const DefinitionReadHook* mHook = nullptr;
 };
 
 // Zero-filled storage for one array or track of the record being read.
@@ -177,51 +335,102 @@ void* TakePiece(DefCursor& cursor, size_t bytes)
     return piece;
 }
 
-bool DefMapReadRecord(DefCursor& cursor, const DefMap* map, const uint8_t* image, void* record);
+// A record's arrays are stored as their images' counts, with the data of every element's image
+// ahead of any element's own out-of-line data; the counts wait in the arrays themselves.
+void DefMapReadImage(const DefMap* map, const uint8_t* image, void* record)
+{
+    for (const DefField* field = map->mMapFields; field->mFieldName[0] != '\0'; ++field) {
+        const uint8_t* stored = image + field->mFieldOffset;
+        switch (field->mFieldType) {
+        case DT_INT:
+        case DT_ENUM:
+        case DT_FLAGS:
+            NativeField<int32_t>(record, *field) = int32_t(LoadU32(stored));
+            break;
+        case DT_FLOAT:
+            NativeField<float>(record, *field) = LoadFloat(stored);
+            break;
+        case DT_ARRAY:
+            NativeField<DefinitionArrayDef>(record, *field) = {nullptr,
+                                                               int32_t(LoadU32(stored + 4))};
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+size_t ArrayFieldCount(const DefMap* map)
+{
+    size_t count = 0;
+    for (const DefField* field = map->mMapFields; field->mFieldName[0] != '\0'; ++field)
+        count += field->mFieldType == DT_ARRAY;
+    return count;
+}
+
+void AppendArrayCounts(const DefMap* map, const uint8_t* image, std::vector<int32_t>& counts)
+{
+    for (const DefField* field = map->mMapFields; field->mFieldName[0] != '\0'; ++field)
+        if (field->mFieldType == DT_ARRAY)
+            counts.push_back(int32_t(LoadU32(image + field->mFieldOffset + 4)));
+}
+
+bool DefMapReadRecord(DefCursor& cursor, const DefMap* map, void* record);
 
 bool DefReadFromCacheString(DefCursor& cursor, const char*& text)
 {
     uint32_t length;
-    if (!cursor.ReadU32(length) || length > cursor.Left())
+    if (!cursor.mStream.ReadU32(length))
         return false;
     if (length == 0) {
         text = gDefinitionEmptyString;
         return true;
     }
+    std::string stored;
+    if (!cursor.mStream.ReadText(stored, length))
+        return false;
     // Readers see the text up to its first zero byte, so that much is what is kept.
-    const char* stored = reinterpret_cast<const char*>(cursor.Take(length));
-    text = InternString(stored, strnlen(stored, length));
+    text = InternString(stored.c_str(), strnlen(stored.c_str(), length));
     return true;
 }
 
 thread_local const DefinitionReadHook* tReadHook = nullptr;
 
-bool DefReadFromCacheArray(DefCursor& cursor, const DefField& field, const uint8_t* image,
-                           void* record)
+// The hook alive on this thread when it serves reads of this kind of definition.
+const DefinitionReadHook* HookFor(const DefMap* map)
+{
+    return tReadHook != nullptr && tReadHook->mDefinitionMap == map ? tReadHook : nullptr;
+}
+
+bool DefReadFromCacheArray(DefCursor& cursor, const DefField& field, void* record)
 {
     const DefMap* element = static_cast<const DefMap*>(field.mExtraData);
+    DefinitionArrayDef& array = NativeField<DefinitionArrayDef>(record, field);
+    const int32_t count = array.mArrayCount;
+    array.mArrayCount = 0;
     uint32_t elementSize;
-    if (!cursor.ReadU32(elementSize) || elementSize != uint32_t(element->mDefSize))
+    if (!cursor.mStream.ReadU32(elementSize) || elementSize != uint32_t(element->mDefSize))
         return false;
-    const int32_t count = int32_t(LoadU32(image + field.mFieldOffset + 4));
-    if (count < 0)
+    if (count < 0 || size_t(count) * elementSize > cursor.mStream.Left())
         return false;
     if (count == 0)
         return true;
-    const uint8_t* images = cursor.Take(size_t(count) * elementSize);
-    if (images == nullptr)
-        return false;
     const size_t bytes = size_t(count) * element->mNativeSize;
     char* data = static_cast<char*>(element->mOwnAllocation ? DefinitionAlloc(bytes)
                                                             : TakePiece(cursor, bytes));
-    DefinitionArrayDef& array = NativeField<DefinitionArrayDef>(record, field);
     array.mArrayData = data;
     array.mArrayCount = count;
+    for (int32_t i = 0; i < count; ++i) {
+        const uint8_t* image = cursor.mStream.Take(elementSize);
+        if (image == nullptr)
+            return false;
+        DefMapReadImage(element, image, data + size_t(i) * element->mNativeSize);
+    }
     const DefinitionReadHook* hook =
-        tReadHook && tReadHook->mElementMap == element ? tReadHook : nullptr;
+        cursor.mHook && cursor.mHook->mElementMap == element ? cursor.mHook : nullptr;
     for (int32_t i = 0; i < count; ++i) {
         char* item = data + size_t(i) * element->mNativeSize;
-        if (!DefMapReadRecord(cursor, element, images + size_t(i) * elementSize, item))
+        if (!DefMapReadRecord(cursor, element, item))
             return false;
         if (hook)
             hook->mRead(item, data);
@@ -232,31 +441,33 @@ bool DefReadFromCacheArray(DefCursor& cursor, const DefField& field, const uint8
 bool DefReadFromCacheFloatTrack(DefCursor& cursor, FloatParameterTrack& track)
 {
     uint32_t count;
-    if (!cursor.ReadU32(count))
+    if (!cursor.mStream.ReadU32(count))
         return false;
     if (int32_t(count) < 1)
         return true;
-    const uint8_t* at = cursor.Take(size_t(count) * kTrackNodeSize);
-    if (at == nullptr)
+    if (size_t(count) * kTrackNodeSize > cursor.mStream.Left())
         return false;
     auto* nodes = static_cast<FloatParameterTrackNode*>(
         TakePiece(cursor, size_t(count) * sizeof(FloatParameterTrackNode)));
-    for (uint32_t i = 0; i < count; ++i, at += kTrackNodeSize) {
+    track.mNodes = nodes;
+    track.mCountNodes = int32_t(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint8_t* at = cursor.mStream.Take(kTrackNodeSize);
+        if (at == nullptr)
+            return false;
         nodes[i].mTime = LoadFloat(at);
         nodes[i].mLowValue = LoadFloat(at + 4);
         nodes[i].mHighValue = LoadFloat(at + 8);
         nodes[i].mCurveType = int32_t(LoadU32(at + 12));
         nodes[i].mDistribution = int32_t(LoadU32(at + 16));
     }
-    track.mNodes = nodes;
-    track.mCountNodes = int32_t(count);
     return true;
 }
 
 bool DefReadFromCacheImage(DefCursor& cursor, Kova::Image*& image)
 {
     uint32_t id;
-    if (!cursor.ReadU32(id))
+    if (!cursor.mStream.ReadU32(id))
         return false;
     const int32_t signedId = int32_t(id);
     image = signedId >= 0 && signedId < Kova::RESOURCE_ID_MAX ? gDefinitionGetImageById(signedId)
@@ -274,34 +485,17 @@ bool DefReadFromCacheFont(DefCursor& cursor, Kova::Font*& font)
 {
     uint32_t length;
     font = nullptr;
-    if (!cursor.ReadU32(length))
-        return false;
-    const uint8_t* name = cursor.Take(length);
-    if (name == nullptr)
+    std::string name;
+    if (!cursor.mStream.ReadU32(length) || !cursor.mStream.ReadText(name, length))
         return false;
     if (length == 0)
         return true;
-    return DefinitionLoadFont(font, std::string(reinterpret_cast<const char*>(name), length));
+    return DefinitionLoadFont(font, name);
 }
 
-// The scalar fields come from the stored image, the rest from the cursor, in schema order.
-bool DefMapReadRecord(DefCursor& cursor, const DefMap* map, const uint8_t* image, void* record)
+// The out-of-line data of a record whose image is read, field by field in schema order.
+bool DefMapReadRecord(DefCursor& cursor, const DefMap* map, void* record)
 {
-    for (const DefField* field = map->mMapFields; field->mFieldName[0] != '\0'; ++field) {
-        const uint8_t* stored = image + field->mFieldOffset;
-        switch (field->mFieldType) {
-        case DT_INT:
-        case DT_ENUM:
-        case DT_FLAGS:
-            NativeField<int32_t>(record, *field) = int32_t(LoadU32(stored));
-            break;
-        case DT_FLOAT:
-            NativeField<float>(record, *field) = LoadFloat(stored);
-            break;
-        default:
-            break;
-        }
-    }
     for (const DefField* field = map->mMapFields; field->mFieldName[0] != '\0'; ++field) {
         bool ok = true;
         switch (field->mFieldType) {
@@ -309,7 +503,7 @@ bool DefMapReadRecord(DefCursor& cursor, const DefMap* map, const uint8_t* image
             ok = DefReadFromCacheString(cursor, NativeField<const char*>(record, *field));
             break;
         case DT_ARRAY:
-            ok = DefReadFromCacheArray(cursor, *field, image, record);
+            ok = DefReadFromCacheArray(cursor, *field, record);
             break;
         case DT_TRACK_FLOAT:
             ok = DefReadFromCacheFloatTrack(cursor,
@@ -330,47 +524,95 @@ bool DefMapReadRecord(DefCursor& cursor, const DefMap* map, const uint8_t* image
     return true;
 }
 
+// Whether records of this kind put arrays or tracks in the block below their own image.
+bool HasPiecesBelow(const DefMap* map)
+{
+    for (const DefField* field = map->mMapFields; field->mFieldName[0] != '\0'; ++field) {
+        if (field->mFieldType == DT_TRACK_FLOAT)
+            return true;
+        if (field->mFieldType == DT_ARRAY) {
+            const DefMap* element = static_cast<const DefMap*>(field->mExtraData);
+            if (!element->mOwnAllocation || HasPiecesBelow(element))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The block of a record whose only pieces are its own arrays of elements without pieces (an
+// animation: its tracks), from the counts in its image; false for a count the payload cannot
+// hold.
+bool DefMapBlockFromImage(const DefMap* map, const uint8_t* image, size_t left, size_t& bytes)
+{
+    for (const DefField* field = map->mMapFields; field->mFieldName[0] != '\0'; ++field) {
+        if (field->mFieldType != DT_ARRAY)
+            continue;
+        const DefMap* element = static_cast<const DefMap*>(field->mExtraData);
+        const int32_t count = int32_t(LoadU32(image + field->mFieldOffset + 4));
+        if (count < 0 || size_t(count) * size_t(element->mDefSize) > left)
+            return false;
+        if (count > 0 && !element->mOwnAllocation)
+            bytes += PieceSize(size_t(count) * element->mNativeSize);
+    }
+    return true;
+}
+
+bool BlockKnownFromImage(const DefMap* map)
+{
+    for (const DefField* field = map->mMapFields; field->mFieldName[0] != '\0'; ++field)
+        if (field->mFieldType == DT_TRACK_FLOAT ||
+            (field->mFieldType == DT_ARRAY &&
+             HasPiecesBelow(static_cast<const DefMap*>(field->mExtraData))))
+            return false;
+    return true;
+}
+
 // Walks a record's out-of-line data as DefMapReadRecord does, adding up the block it needs; false
-// where the reading would fail on the layout.
-bool DefMapMeasureRecord(DefCursor& cursor, const DefMap* map, const uint8_t* image, size_t& bytes)
+// where the reading would fail on the layout. counts: the record's array counts in schema order.
+bool DefMapMeasureRecord(DefStream& stream, const DefMap* map, const int32_t* counts, size_t& bytes)
 {
     for (const DefField* field = map->mMapFields; field->mFieldName[0] != '\0'; ++field) {
         uint32_t value;
         switch (field->mFieldType) {
         case DT_STRING:
         case DT_FONT:
-            if (!cursor.ReadU32(value) || cursor.Take(value) == nullptr)
+            if (!stream.ReadU32(value) || !stream.Skip(value))
                 return false;
             break;
         case DT_IMAGE:
-            if (!cursor.ReadU32(value))
+            if (!stream.ReadU32(value))
                 return false;
             break;
         case DT_TRACK_FLOAT:
-            if (!cursor.ReadU32(value))
+            if (!stream.ReadU32(value))
                 return false;
             if (int32_t(value) >= 1) {
-                if (cursor.Take(size_t(value) * kTrackNodeSize) == nullptr)
+                if (!stream.Skip(size_t(value) * kTrackNodeSize))
                     return false;
                 bytes += PieceSize(size_t(value) * sizeof(FloatParameterTrackNode));
             }
             break;
         case DT_ARRAY: {
             const DefMap* element = static_cast<const DefMap*>(field->mExtraData);
-            if (!cursor.ReadU32(value) || value != uint32_t(element->mDefSize))
-                return false;
-            const int32_t count = int32_t(LoadU32(image + field->mFieldOffset + 4));
-            if (count < 0)
+            const int32_t count = *counts++;
+            if (!stream.ReadU32(value) || value != uint32_t(element->mDefSize) || count < 0 ||
+                size_t(count) * value > stream.Left())
                 return false;
             if (count == 0)
                 break;
-            const uint8_t* images = cursor.Take(size_t(count) * value);
-            if (images == nullptr)
-                return false;
             if (!element->mOwnAllocation)
                 bytes += PieceSize(size_t(count) * element->mNativeSize);
+            std::vector<int32_t> inner;
+            for (int32_t i = 0; i < count; ++i) {
+                const uint8_t* image = stream.Take(value);
+                if (image == nullptr)
+                    return false;
+                AppendArrayCounts(element, image, inner);
+            }
+            const size_t perElement = ArrayFieldCount(element);
             for (int32_t i = 0; i < count; ++i)
-                if (!DefMapMeasureRecord(cursor, element, images + size_t(i) * value, bytes))
+                if (!DefMapMeasureRecord(stream, element, inner.data() + size_t(i) * perElement,
+                                         bytes))
                     return false;
             break;
         }
@@ -379,6 +621,52 @@ bool DefMapMeasureRecord(DefCursor& cursor, const DefMap* map, const uint8_t* im
         }
     }
     return true;
+}
+
+// Reads one definition from its payload's first byte: the hash, the image, then the rest, into
+// one block sized before anything is put in it.
+bool DefinitionReadStream(DefStream& stream, const DefMap* map, void* definition,
+                          const DefinitionReadHook* hook)
+{
+    uint32_t stored = 0;
+    if (!stream.ReadU32(stored) || stored != DefinitionCalcHash(map))
+        return false;
+    const uint8_t* taken = stream.Take(size_t(map->mDefSize));
+    if (taken == nullptr)
+        return false;
+    const std::vector<uint8_t> image(taken, taken + map->mDefSize);
+    size_t bytes = 0;
+    if (BlockKnownFromImage(map)) {
+        if (!DefMapBlockFromImage(map, image.data(), stream.Left(), bytes))
+            return false;
+    } else {
+        // Nested arrays and tracks are sized by a walk of their own before the reading walk, so
+        // the stream inflates twice: only small definitions are laid out so (particles and
+        // trails, 150 KB of payloads in all, against the animations' 113 MiB).
+        std::vector<int32_t> counts;
+        AppendArrayCounts(map, image.data(), counts);
+        if (!DefMapMeasureRecord(stream, map, counts.data(), bytes) || !stream.AtEnd() ||
+            !stream.Restart() || !stream.Skip(4 + size_t(map->mDefSize)))
+            return false;
+    }
+    DefCursor cursor{stream, nullptr, hook};
+    DefBlock block{nullptr, bytes, 0, 0};
+    DefBlockSet& set = Blocks();
+    if (bytes > 0) {
+        block.mBase = static_cast<char*>(DefinitionAlloc(bytes));
+        std::lock_guard<std::mutex> hold(set.mLock);
+        cursor.mBlock = &set.mBlocks.emplace(block.mBase, block).first->second;
+    }
+    DefMapReadImage(map, image.data(), definition);
+    const bool ok = DefMapReadRecord(cursor, map, definition) && stream.AtEnd();
+    if (bytes > 0) {
+        std::lock_guard<std::mutex> hold(set.mLock);
+        if (cursor.mBlock->mPieces == 0) {
+            DefinitionFree(block.mBase);
+            set.mBlocks.erase(block.mBase);
+        }
+    }
+    return ok;
 }
 
 uint32_t CrcU32(uint32_t crc, uint32_t value)
@@ -482,25 +770,16 @@ std::string DefinitionGetCompiledFilePathFromXMLFilePath(const std::string& path
 
 namespace {
 
-// Checks the header and inflates; empty when the file is not a whole compiled definition. An
-// animation's payload is megabytes that live only while its record is read.
-platform::PageBuffer InflateCompiled(const void* fileData, size_t fileSize)
+// The stated payload size of a whole compiled file's header, or 0 when it is not one.
+size_t CompiledPayloadSize(const void* fileData, size_t fileSize)
 {
     const uint8_t* bytes = static_cast<const uint8_t*>(fileData);
     if (fileSize <= 8 || LoadU32(bytes) != kDefinitionMagic)
-        return {};
+        return 0;
     const uint64_t size = LoadU32(bytes + 4);
-    if (size == 0 || size > INT_MAX || size > uint64_t(fileSize - 8) * Kova::kMaxInflateRatio + 64)
-        return {};
-    FILE* stream = fmemopen(const_cast<uint8_t*>(bytes + 8), fileSize - 8, "rb");
-    if (stream == nullptr)
-        return {};
-    platform::PageBuffer payload{size_t(size)};
-    const int status = payload ? Kova::UncompressFileToBuffer(
-                                     stream, reinterpret_cast<char*>(payload.get()), int(size))
-                               : Z_MEM_ERROR;
-    std::fclose(stream);
-    return status == Z_OK ? std::move(payload) : platform::PageBuffer();
+    if (size > INT_MAX || size > uint64_t(fileSize - 8) * Kova::kMaxInflateRatio + 64)
+        return 0;
+    return size_t(size);
 }
 
 } // namespace
@@ -508,46 +787,24 @@ platform::PageBuffer InflateCompiled(const void* fileData, size_t fileSize)
 void* DefinitionUncompressCompiledBuffer(const void* fileData, size_t fileSize, size_t* payloadSize)
 {
     *payloadSize = 0;
-    const platform::PageBuffer inflated = InflateCompiled(fileData, fileSize);
-    if (!inflated)
+    const size_t size = CompiledPayloadSize(fileData, fileSize);
+    if (size == 0)
         return nullptr;
-    void* payload = DefinitionAlloc(inflated.size());
-    std::memcpy(payload, inflated.get(), inflated.size());
-    *payloadSize = inflated.size();
+    DefStream stream(static_cast<const uint8_t*>(fileData) + 8, fileSize - 8, size);
+    void* payload = DefinitionAlloc(size);
+    if (!stream.Read(payload, size) || !stream.AtEnd()) {
+        DefinitionFree(payload);
+        return nullptr;
+    }
+    *payloadSize = size;
     return payload;
 }
 
 bool DefinitionReadPayload(const void* payload, size_t payloadSize, const DefMap* map,
                            void* definition)
 {
-    const uint32_t hash = DefinitionCalcHash(map);
-    if (payloadSize < size_t(map->mDefSize) + 4)
-        return false;
-    DefCursor cursor{static_cast<const uint8_t*>(payload), payloadSize, 0};
-    uint32_t stored = 0;
-    if (!cursor.ReadU32(stored) || stored != hash)
-        return false;
-    const uint8_t* image = cursor.Take(size_t(map->mDefSize));
-    DefCursor sizing = cursor;
-    size_t bytes = 0;
-    if (!DefMapMeasureRecord(sizing, map, image, bytes) || sizing.Left() != 0)
-        return false;
-    DefBlock block{nullptr, bytes, 0, 0};
-    DefBlockSet& set = Blocks();
-    if (bytes > 0) {
-        block.mBase = static_cast<char*>(DefinitionAlloc(bytes));
-        std::lock_guard<std::mutex> hold(set.mLock);
-        cursor.mBlock = &set.mBlocks.emplace(block.mBase, block).first->second;
-    }
-    const bool ok = DefMapReadRecord(cursor, map, image, definition) && cursor.Left() == 0;
-    if (bytes > 0) {
-        std::lock_guard<std::mutex> hold(set.mLock);
-        if (cursor.mBlock->mPieces == 0) {
-            DefinitionFree(block.mBase);
-            set.mBlocks.erase(block.mBase);
-        }
-    }
-    return ok;
+    DefStream stream(static_cast<const uint8_t*>(payload), payloadSize);
+    return DefinitionReadStream(stream, map, definition, HookFor(map));
 }
 
 bool DefinitionReadCompiledFile(const std::string& compiledPath, const DefMap* map,
@@ -566,15 +823,17 @@ bool DefinitionReadCompiledFile(const std::string& compiledPath, const DefMap* m
         ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
     }
     std::fclose(file);
-    if (!ok)
+    const size_t size = ok ? CompiledPayloadSize(bytes.data(), bytes.size()) : 0;
+    if (size == 0)
         return false;
-    const platform::PageBuffer payload = InflateCompiled(bytes.data(), bytes.size());
-    if (!payload)
-        return false;
-    ok = DefinitionReadPayload(payload.get(), payload.size(), map, definition);
+    // The records are read as the payload inflates: an animation's payload is megabytes that
+    // would live only while its record is read.
+    DefStream stream(bytes.data() + 8, bytes.size() - 8, size);
+    const DefinitionReadHook* hook = HookFor(map);
+    ok = DefinitionReadStream(stream, map, definition, hook);
     if (!ok) {
-        if (tReadHook)
-            tReadHook->mUndo(definition);
+        if (hook)
+            hook->mUndo(definition);
         DefinitionFreeMap(map, definition);
         map->mConstructorFunc(definition);
     }

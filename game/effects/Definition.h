@@ -70,14 +70,15 @@ extern Kova::Font* (*gDefinitionLoadFont)(const std::string& name);
 void* DefinitionAlloc(size_t size); // zero-filled
 void DefinitionFree(void* data);
 
-// Work a loader does on each record of one kind as soon as it is read, while a
-// ScopedDefinitionReadHook is alive on the thread: it may keep one copy of equal parts before the
-// rest of the file is read. When the read fails, mUndo gets the definition before the reader
-// frees what it made, so that it can take back what mRead shared.
+// Work a loader does on each record of one kind as soon as it is read, in reads of one kind of
+// definition while a ScopedDefinitionReadHook is alive on the thread: it may keep one copy of
+// equal parts before the rest of the file is read. When such a read fails, mUndo gets the
+// definition before the reader frees what it made, so that it can take back what mRead shared.
 struct DefinitionReadHook {
+    const DefMap* mDefinitionMap;              // the definitions whose reads it serves
     const DefMap* mElementMap;                 // the records it is called for, array elements
     void (*mRead)(void* element, void* array); // array: the first element of element's array
-    void (*mUndo)(void* definition);
+    void (*mUndo)(void* definition);           // a definition of mDefinitionMap
 };
 
 class ScopedDefinitionReadHook {
@@ -100,6 +101,7 @@ std::string DefinitionGetCompiledFilePathFromXMLFilePath(const std::string& path
 bool DefinitionReadCompiledFile(const std::string& compiledPath, const DefMap* map,
                                 void* definition);
 // Checks the header and inflates; a new DefinitionAlloc buffer of *payloadSize bytes, or null.
+// Loading never holds a whole payload: DefinitionReadCompiledFile reads as the file inflates.
 void* DefinitionUncompressCompiledBuffer(const void* fileData, size_t fileSize,
                                          size_t* payloadSize);
 // Fills a record from a payload already inflated; false when anything is out of bounds,

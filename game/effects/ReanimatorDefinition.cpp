@@ -288,8 +288,8 @@ void TakeBackTrackReads(void* definition)
         KeyFrames().Release(reanim->mTracks[i]);
 }
 
-const DefinitionReadHook kTrackReadHook = {&gReanimatorTrackDefMap, FinishTrackRead,
-                                           TakeBackTrackReads};
+const DefinitionReadHook kTrackReadHook = {&gReanimatorDefMap, &gReanimatorTrackDefMap,
+                                           FinishTrackRead, TakeBackTrackReads};
 
 } // namespace
 

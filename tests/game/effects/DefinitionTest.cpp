@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -268,6 +270,184 @@ TEST_F(DefinitionReadTest, HeaderChecksAndTheInflateRatioCap)
     TrailDefinition def;
     EXPECT_FALSE(LoadTrail(file, def));
     EXPECT_FALSE(DefinitionLoadXML("particles/missing.trail", &gTrailDefMap, &def));
+}
+
+// Two records of one schema alike in every field the schema gives.
+void ExpectSameRecords(const DefMap* map, const void* a, const void* b)
+{
+    for (const DefField* field = map->mMapFields; field->mFieldName[0] != '\0'; ++field) {
+        SCOPED_TRACE(field->mFieldName);
+        const char* x = static_cast<const char*>(a) + field->mNativeOffset;
+        const char* y = static_cast<const char*>(b) + field->mNativeOffset;
+        switch (field->mFieldType) {
+        case DT_STRING:
+            EXPECT_STREQ(*reinterpret_cast<const char* const*>(x),
+                         *reinterpret_cast<const char* const*>(y));
+            break;
+        case DT_ARRAY: {
+            const auto& one = *reinterpret_cast<const DefinitionArrayDef*>(x);
+            const auto& two = *reinterpret_cast<const DefinitionArrayDef*>(y);
+            ASSERT_EQ(one.mArrayCount, two.mArrayCount);
+            const DefMap* element = static_cast<const DefMap*>(field->mExtraData);
+            for (int32_t i = 0; i < one.mArrayCount; ++i)
+                ExpectSameRecords(
+                    element,
+                    static_cast<const char*>(one.mArrayData) + size_t(i) * element->mNativeSize,
+                    static_cast<const char*>(two.mArrayData) + size_t(i) * element->mNativeSize);
+            break;
+        }
+        case DT_TRACK_FLOAT: {
+            const auto& one = *reinterpret_cast<const FloatParameterTrack*>(x);
+            const auto& two = *reinterpret_cast<const FloatParameterTrack*>(y);
+            ASSERT_EQ(one.mCountNodes, two.mCountNodes);
+            if (one.mCountNodes > 0) {
+                EXPECT_EQ(std::memcmp(one.mNodes, two.mNodes,
+                                      size_t(one.mCountNodes) * sizeof(FloatParameterTrackNode)),
+                          0);
+            }
+            break;
+        }
+        case DT_IMAGE:
+        case DT_FONT:
+            EXPECT_EQ(*reinterpret_cast<const void* const*>(x),
+                      *reinterpret_cast<const void* const*>(y));
+            break;
+        default:
+            EXPECT_EQ(std::memcmp(x, y, 4), 0);
+            break;
+        }
+    }
+}
+
+// An animation whose payload inflates through many windows: key frames whose images and texts
+// fall across every boundary, and one text longer than a window.
+std::vector<uint8_t> LongReanimPayload()
+{
+    Writers::CompiledReanim reanim;
+    for (size_t t = 0; t < 3; ++t) {
+        std::vector<Writers::CompiledTransform> frames(1500);
+        for (size_t i = 0; i < frames.size(); ++i) {
+            frames[i].mX = float(i * (t + 1));
+            if (i % 7 == t)
+                frames[i].mText = std::string(1 + i % 13, char('a' + i % 26));
+        }
+        reanim.mTracks.push_back({"track" + std::to_string(t), frames});
+    }
+    reanim.mTracks[1].mFrames[700].mText = std::string(40000, 'w');
+    return Writers::ReanimPayload(reanim);
+}
+
+// A particle effect long enough that both its sizing walk and its reading walk span windows.
+std::vector<uint8_t> LongParticlePayload()
+{
+    Writers::CompiledParticle particle;
+    particle.mEmitters.resize(120);
+    for (size_t i = 0; i < particle.mEmitters.size(); ++i) {
+        Writers::CompiledEmitter& emitter = particle.mEmitters[i];
+        emitter.mName = "Emitter" + std::to_string(i);
+        emitter.mTracks = {{"LaunchSpeed", Writers::RampTrack(float(i), 4)},
+                           {"SpawnRate", Writers::ConstantTrack(float(i % 5))}};
+        emitter.mFields = {{1, Writers::ConstantTrack(1), Writers::RampTrack(0, float(i))}};
+    }
+    std::vector<uint8_t> payload;
+    EXPECT_TRUE(Writers::ParticlePayload(particle, &payload));
+    return payload;
+}
+
+// The stated payload size of a compiled file, spoiled.
+std::vector<uint8_t> WithStatedSize(std::vector<uint8_t> file, uint32_t size)
+{
+    for (int i = 0; i < 4; ++i)
+        file[4 + i] = uint8_t(size >> (8 * i));
+    return file;
+}
+
+TEST_F(DefinitionReadTest, LongPayloadsReadAsTheyInflateAsTheyDoWhole)
+{
+    struct Kind {
+        const char* path;
+        const DefMap* map;
+        std::vector<uint8_t> payload;
+        size_t recordSize;
+    };
+    const Kind kinds[] = {
+        {"reanim/long.reanim", &gReanimatorDefMap, LongReanimPayload(),
+         sizeof(ReanimatorDefinition)},
+        {"particles/long.xml", &gParticleDefMap, LongParticlePayload(),
+         sizeof(ZelParticleDefinition)},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.path);
+        ASSERT_GT(kind.payload.size(), 4 * 16384u);
+        const size_t blocks = DefinitionLiveBlockCount();
+        std::vector<char> whole(kind.recordSize), streamed(kind.recordSize);
+        kind.map->mConstructorFunc(whole.data());
+        kind.map->mConstructorFunc(streamed.data());
+        ASSERT_TRUE(DefinitionReadPayload(kind.payload.data(), kind.payload.size(), kind.map,
+                                          whole.data()));
+        const std::vector<uint8_t> file = Writers::CompiledFileBytes(kind.payload);
+        WriteDefinitionFile(kind.path, file);
+        ASSERT_TRUE(DefinitionLoadXML(kind.path, kind.map, streamed.data()));
+        ExpectSameRecords(kind.map, whole.data(), streamed.data());
+        DefinitionFreeMap(kind.map, whole.data());
+        DefinitionFreeMap(kind.map, streamed.data());
+        EXPECT_EQ(DefinitionLiveBlockCount(), blocks);
+
+        std::vector<uint8_t> surplus = kind.payload;
+        surplus.push_back(0);
+        const uint32_t size = uint32_t(kind.payload.size());
+        const std::pair<const char*, std::vector<uint8_t>> bad[] = {
+            {"stream cut a third in", {file.begin(), file.begin() + long(file.size() / 3)}},
+            {"stream cut in its check sum", {file.begin(), file.end() - 2}},
+            {"stated size one past the stream", WithStatedSize(file, size + 1)},
+            {"stated size one short of the stream", WithStatedSize(file, size - 1)},
+            {"stated size far past the stream", WithStatedSize(file, size * 4)},
+            {"one surplus byte in the payload", Writers::CompiledFileBytes(surplus)},
+        };
+        for (const auto& [what, bytes] : bad) {
+            SCOPED_TRACE(what);
+            WriteDefinitionFile(kind.path, bytes);
+            ASSERT_FALSE(DefinitionLoadXML(kind.path, kind.map, streamed.data()));
+            std::vector<char> constructed(kind.recordSize);
+            kind.map->mConstructorFunc(constructed.data());
+            ExpectSameRecords(kind.map, constructed.data(), streamed.data());
+            EXPECT_EQ(DefinitionLiveBlockCount(), blocks);
+        }
+    }
+}
+
+int gHookReads = 0;
+int gHookUndos = 0;
+void CountRead(void*, void*) { ++gHookReads; }
+void CountUndo(void*) { ++gHookUndos; }
+
+TEST_F(DefinitionReadTest, AReadHookServesReadsOfItsOwnKindOnly)
+{
+    const DefinitionReadHook hook{&gReanimatorDefMap, &gReanimatorTrackDefMap, CountRead,
+                                  CountUndo};
+    const ScopedDefinitionReadHook scope(hook);
+    gHookReads = gHookUndos = 0;
+    TrailDefinition trail;
+    TrailParts broken;
+    broken.mSurplus = 1;
+    EXPECT_FALSE(LoadTrailPayload(broken, trail));
+    EXPECT_EQ(gHookUndos, 0);
+
+    Writers::CompiledReanim reanim;
+    reanim.mTracks.push_back({"a", std::vector<Writers::CompiledTransform>(2)});
+    reanim.mTracks.push_back({"b", std::vector<Writers::CompiledTransform>(1)});
+    std::vector<uint8_t> payload = Writers::ReanimPayload(reanim);
+    WritePayload("reanim/k.reanim", payload);
+    ReanimatorDefinition def;
+    ReanimatorDefinitionConstructor(&def);
+    ASSERT_TRUE(DefinitionLoadXML("reanim/k.reanim", &gReanimatorDefMap, &def));
+    DefinitionFreeMap(&gReanimatorDefMap, &def);
+    EXPECT_EQ(gHookReads, 2);
+    payload.push_back(0);
+    WritePayload("reanim/k.reanim", payload);
+    EXPECT_FALSE(DefinitionLoadXML("reanim/k.reanim", &gReanimatorDefMap, &def));
+    EXPECT_EQ(gHookReads, 4);
+    EXPECT_EQ(gHookUndos, 1);
 }
 
 Kova::Image* FakeImage(int id)
