@@ -20,6 +20,7 @@
 #include "platform/RunLoop.h"
 #include "platform/audio/MemoryAudioDevice.h"
 #include "platform/headless/HeadlessGLHost.h"
+#include "tests/platform/TestFilm.h"
 #include "tests/support/FakeClock.h"
 
 namespace {
@@ -37,6 +38,13 @@ double Rms(const std::vector<float>& s, size_t from, size_t to)
     for (size_t i = 2 * from; i < 2 * to && i < s.size(); ++i)
         sum += double(s[i]) * s[i];
     return std::sqrt(sum / double(std::max<size_t>(1, 2 * (to - from))));
+}
+
+std::string FilmPath(const std::string& name)
+{
+    const std::string dir = ::testing::TempDir() + "moviefilms/";
+    std::filesystem::create_directories(dir);
+    return dir + name;
 }
 
 class PhoneHost : public platform::HeadlessGLHost {
@@ -337,6 +345,28 @@ TEST(MovieDecoder, ReadsTheCreditsMoviesPicturesAndTheirTimes)
     EXPECT_TRUE(decoder.AtLastFrame());
     EXPECT_NEAR(double(decoder.NextFrameTime()), 4e9, 1e6);
     EXPECT_EQ(decoder.Rgba().size(), size_t(480) * 320 * 4);
+}
+
+
+// Picture times near 2^63 ns, the last past it: each picture follows the one before at the
+// stream's pace, and no arithmetic on the times overflows (a sanitized build would stop).
+TEST(MovieDecoder, PictureTimesAtTheEndOfTheRangeFollowAtTheStreamsPace)
+{
+    const int64_t last = INT64_MAX / 1000000 - 150; // milliseconds
+    testfilm::Film film;
+    film.pictures = 5;
+    film.pictureMillis = {0, 100, last, last + 100, last + 200};
+    const std::string path = FilmPath("far.mkv");
+    std::string error;
+    ASSERT_TRUE(testfilm::Write(path, film, &error)) << error;
+    platform::MovieDecoder decoder;
+    ASSERT_TRUE(decoder.Open(path, &error)) << error;
+    int pictures = 1;
+    do {
+        ASSERT_NEAR(double(decoder.NextFrameTime()), pictures * 1e8, 1e6) << pictures;
+        ++pictures;
+    } while (decoder.Advance());
+    EXPECT_EQ(pictures, 6);
 }
 
 } // namespace
