@@ -11,11 +11,10 @@ namespace {
 // Pictures larger than this on a side are refused: no screen of the game is near it, and a
 // damaged header must not make us allocate gigabytes.
 constexpr int kMaxSide = 4096;
-constexpr int64_t kNanos = 1000000000;
 // Bounds of one picture's length, for a stream that states none or a silly one.
-constexpr int64_t kDefaultFrameNanos = kNanos / 30;
-constexpr int64_t kMinFrameNanos = kNanos / 1000;
-constexpr int64_t kMaxFrameNanos = kNanos;
+constexpr int64_t kDefaultFrameNanos = kMovieNanos / 30;
+constexpr int64_t kMinFrameNanos = kMovieNanos / 1000;
+constexpr int64_t kMaxFrameNanos = kMovieJumpNanos;
 
 } // namespace
 
@@ -35,6 +34,7 @@ struct MovieDecoder::Impl {
     int width = 0, height = 0;
     AVRational timeBase{1, 1};
     int64_t firstPts = 0;
+    std::optional<int64_t> firstNanos; // the first picture's time on the file's clock
     int64_t frameNanos = kDefaultFrameNanos;
     int64_t skipped = 0; // the stream's time left out at its jumps
     int64_t currentTime = 0, nextTime = 0;
@@ -80,16 +80,24 @@ struct MovieDecoder::Impl {
     int64_t TimeOf(const AVFrame* f, int64_t previous)
     {
         const int64_t pts = f->best_effort_timestamp;
-        if (pts == AV_NOPTS_VALUE)
-            return previous + frameNanos;
-        const int64_t t =
-            av.av_rescale_q(pts - firstPts, timeBase, AVRational{1, int(kNanos)}) - skipped;
-        // A picture more than the longest a picture may last after the one before is taken for
-        // a jump in the stream's times, not a still to hold: it follows as a picture without a
-        // time would, and the pictures after it keep their spacing from it.
-        if (t > previous + kMaxFrameNanos) {
-            skipped += t - (previous + frameNanos);
-            return previous + frameNanos;
+        const int64_t paced = previous + frameNanos;
+        // A time that does not fit in nanoseconds is none: the picture follows at the pace.
+        int64_t since = 0, t = 0;
+        if (pts == AV_NOPTS_VALUE || __builtin_sub_overflow(pts, firstPts, &since))
+            return paced;
+        const std::optional<int64_t> nanos = MovieNanos(av, since, timeBase);
+        if (!nanos || __builtin_sub_overflow(*nanos, skipped, &t))
+            return paced;
+        // A picture more than the longest a picture may last after the one before, or more than
+        // a picture before it, is taken for a jump in the stream's times (a still to hold would
+        // be the one, a cut the other): it follows as a picture without a time would, and the
+        // pictures after it keep their spacing from it.
+        if (t > previous + kMaxFrameNanos || t < previous - frameNanos) {
+            int64_t jump = 0, sum = 0;
+            if (!__builtin_sub_overflow(t, paced, &jump) &&
+                !__builtin_add_overflow(skipped, jump, &sum))
+                skipped = sum;
+            return paced;
         }
         // Pictures come in presentation order; a stream that says otherwise is put in order.
         return std::max(t, previous + 1);
@@ -142,8 +150,8 @@ bool MovieDecoder::Open(const std::string& path, std::string* error)
     if (rate.num <= 0 || rate.den <= 0)
         rate = stream->avg_frame_rate;
     if (rate.num > 0 && rate.den > 0)
-        impl->frameNanos =
-            std::clamp(av.av_rescale(kNanos, rate.den, rate.num), kMinFrameNanos, kMaxFrameNanos);
+        impl->frameNanos = std::clamp(av.av_rescale(kMovieNanos, rate.den, rate.num),
+                                      kMinFrameNanos, kMaxFrameNanos);
     impl->packet = av.av_packet_alloc();
     impl->current = av.av_frame_alloc();
     impl->next = av.av_frame_alloc();
@@ -155,6 +163,7 @@ bool MovieDecoder::Open(const std::string& path, std::string* error)
     impl->height = impl->current->height;
     const int64_t pts = impl->current->best_effort_timestamp;
     impl->firstPts = pts == AV_NOPTS_VALUE ? 0 : pts;
+    impl->firstNanos = MovieNanos(av, pts, impl->timeBase);
     impl->currentTime = 0;
     impl->ReadAhead();
     mImpl = std::move(impl);
@@ -165,6 +174,13 @@ int MovieDecoder::Width() const { return mImpl ? mImpl->width : 0; }
 int MovieDecoder::Height() const { return mImpl ? mImpl->height : 0; }
 int MovieDecoder::FrameIndex() const { return mImpl ? mImpl->index : 0; }
 bool MovieDecoder::AtLastFrame() const { return !mImpl || !mImpl->haveNext; }
+
+std::optional<int64_t> MovieDecoder::FirstPictureTime() const
+{
+    return mImpl ? mImpl->firstNanos : std::nullopt;
+}
+
+int64_t MovieDecoder::FrameLength() const { return mImpl ? mImpl->frameNanos : kDefaultFrameNanos; }
 
 int64_t MovieDecoder::NextFrameTime() const
 {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ public:
 
     int Width() const;
     int Height() const;
+
+    // The first picture's time on the file's own clock, in nanoseconds, where the other streams'
+    // times are measured; none when it has none that fits.
+    std::optional<int64_t> FirstPictureTime() const;
+    // How long a picture lasts at the stream's rate.
+    int64_t FrameLength() const;
 
     // When the picture after the current one is due, nanoseconds from the first picture; at the
     // last picture, when that one ends.

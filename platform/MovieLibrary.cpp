@@ -22,6 +22,17 @@ const char* const kNames[kMovieLibraries] = {
 
 } // namespace
 
+std::optional<int64_t> MovieNanos(const MovieLibrary& av, int64_t pts, AVRational timeBase)
+{
+    if (pts == AV_NOPTS_VALUE)
+        return std::nullopt;
+    // The rescaling's answer where the result would overflow.
+    const int64_t nanos = av.av_rescale_q(pts, timeBase, AVRational{1, int(kMovieNanos)});
+    if (nanos == INT64_MIN)
+        return std::nullopt;
+    return nanos;
+}
+
 std::vector<std::string> MovieLibraryNames() { return {std::begin(kNames), std::end(kNames)}; }
 
 bool LoadMovieLibrary(const std::string& dir, MovieLibrary* out, std::string* error)
@@ -90,6 +101,9 @@ bool OpenMovieStream(const MovieLibrary& av, const std::string& path, AVMediaTyp
         av.avcodec_parameters_to_context(*codec, (*format)->streams[*stream]->codecpar) < 0)
         return fail("cannot set up the decoder");
     (*codec)->thread_count = 1;
+    // Without it a decoder that drops a sound track's encoder delay leaves the first frame's time
+    // where the dropped samples began.
+    (*codec)->pkt_timebase = (*format)->streams[*stream]->time_base;
     rc = av.avcodec_open2(*codec, decoder, nullptr);
     if (rc < 0)
         return avError(rc);

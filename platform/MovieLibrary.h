@@ -13,6 +13,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,11 @@ namespace platform {
     X(avutil, av_frame_alloc)                                                                      \
     X(avutil, av_frame_free)                                                                       \
     X(avutil, av_frame_unref)                                                                      \
+    X(avutil, av_channel_layout_compare)                                                           \
+    X(avutil, av_channel_layout_copy)                                                              \
+    X(avutil, av_channel_layout_uninit)                                                            \
+    X(avutil, av_get_bytes_per_sample)                                                             \
+    X(avutil, av_sample_fmt_is_planar)                                                             \
     X(swresample, swr_alloc_set_opts2)                                                             \
     X(swresample, swr_init)                                                                        \
     X(swresample, swr_free)                                                                        \
@@ -57,6 +64,18 @@ struct MovieLibrary {
     KOVA_MOVIE_FUNCTIONS(KOVA_MOVIE_MEMBER)
 #undef KOVA_MOVIE_MEMBER
 };
+
+// Times in a movie are nanoseconds.
+inline constexpr int64_t kMovieNanos = 1000000000;
+// A stream's time more than this after the one before it (the longest a picture may last), or
+// before it, is taken for a jump in the stream's times, as where two recordings were cut
+// together: what follows keeps its pace and the time between is left out.
+inline constexpr int64_t kMovieJumpNanos = kMovieNanos;
+
+struct MovieLibrary;
+
+// A stream's time `pts` in nanoseconds; none when it has none, or one that does not fit.
+std::optional<int64_t> MovieNanos(const MovieLibrary& av, int64_t pts, AVRational timeBase);
 
 // The environment variable that names a folder to load the libraries from; unset or empty, the
 // dynamic loader's own search finds them.

@@ -151,9 +151,11 @@ void MoviePlayer::Present()
     mDecoder = std::move(decoder);
     // A movie without a sound track, or with one that does not decode, plays silent.
     auto sound = std::make_unique<MovieSound>();
-    if (sound->Open(mPath)) {
+    if (sound->Open(mPath, mDecoder->FirstPictureTime(), &error)) {
         sound->SetVolume(mVolume);
         mSound = std::move(sound);
+    } else {
+        Log(LogLevel::Info, "movie: plays without sound: %s", error.c_str());
     }
     mPlaying = true;
     PerformOnMainThread([preloaded] {
@@ -221,8 +223,11 @@ void MoviePlayer::ShowFrame()
         return;
     }
     mPictureShown = mDecoder->FrameIndex();
-    if (mSound)
+    if (mSound) {
+        if (mPlaying)
+            mSound->Follow(played, mDecoder->FrameLength());
         mSound->DecodeAhead();
+    }
     Draw();
 }
 

@@ -5,7 +5,7 @@
 // run, so the same frames show the same pictures on every run), and reports its end. One that
 // did not load reports its end right after. The view's frame clock may stay stopped all along:
 // the run loop draws the movie as its overlay. A movie's sound plays through the process's audio
-// device from its first picture on, held with it and ended with it.
+// device at its own times from the first picture on, held with the pictures and ended with them.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,9 @@
 // The movie player on the build's credits movie (30 pictures a second, 480 x 320, four
 // seconds, a stereo tune): its preload and end reports, pictures paced by a fake clock, what it
 // draws over the view, the sound it plays beside them, its controls, and files it cannot play.
+// Then small films written here for what the credits movie does not have: sound whose channels
+// change part-way, a track at an absurd rate, one that starts late, times near the end of the
+// range.
 #include "platform/MoviePlayer.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +23,7 @@
 #include "platform/RunLoop.h"
 #include "platform/audio/MemoryAudioDevice.h"
 #include "platform/headless/HeadlessGLHost.h"
+#include "tests/platform/TestFilm.h"
 #include "tests/support/FakeClock.h"
 
 namespace {
@@ -37,6 +41,32 @@ double Rms(const std::vector<float>& s, size_t from, size_t to)
     for (size_t i = 2 * from; i < 2 * to && i < s.size(); ++i)
         sum += double(s[i]) * s[i];
     return std::sqrt(sum / double(std::max<size_t>(1, 2 * (to - from))));
+}
+
+// Loudness of one channel of interleaved stereo, over seconds [from, to).
+double ChannelRms(const std::vector<float>& s, int channel, double from, double to)
+{
+    const size_t a = size_t(from * 44100), b = std::min(size_t(to * 44100), s.size() / 2);
+    double sum = 0;
+    for (size_t i = a; i < b; ++i)
+        sum += double(s[2 * i + channel]) * s[2 * i + channel];
+    return std::sqrt(sum / double(std::max<size_t>(1, b - a)));
+}
+
+// Seconds into interleaved stereo where a channel is first heard.
+double Onset(const std::vector<float>& s, int channel)
+{
+    for (size_t i = 0; 2 * i + 1 < s.size(); ++i)
+        if (std::fabs(s[2 * i + channel]) > 0.05f)
+            return double(i) / 44100;
+    return -1;
+}
+
+std::string FilmPath(const std::string& name)
+{
+    const std::string dir = ::testing::TempDir() + "moviefilms/";
+    std::filesystem::create_directories(dir);
+    return dir + name;
 }
 
 class PhoneHost : public platform::HeadlessGLHost {
@@ -87,6 +117,23 @@ protected:
         loop.FireClock();
         loop.RunPending();
         mAudio.Step(uint32_t(std::lround(seconds * 44100)));
+    }
+
+    // Plays a film of ten pictures a second to its end, each picture in a frame of its own, and
+    // gives what was heard.
+    std::vector<float> PlayEachPicture(platform::MoviePlayer& player, int pictures)
+    {
+        mAudio.SetCapture(true);
+        for (int i = 0; i < pictures; ++i) {
+            Frame(0.1);
+            if (player.PictureShown() != i) {
+                ADD_FAILURE() << "picture " << player.PictureShown() << " shown in frame " << i;
+                break;
+            }
+        }
+        Frame(0.1);
+        EXPECT_EQ(mSeen, (std::vector<std::string>{"loaded", "finished"}));
+        return mAudio.TakeCaptured();
     }
 
     // The framebuffer's pixel at a point of the landscape screen (the home button right).
@@ -297,6 +344,143 @@ TEST_F(MoviePlayerTest, AMissingOrDamagedFileReportsAFailedPreloadThenTheEnd)
     }
 }
 
+// Two recordings cut together in MPEG-TS, the second with other channels: each picture has its
+// frame, and each part's tone is heard where it was recorded (left, both, right).
+TEST_F(MoviePlayerTest, SoundWhoseChannelsChangePartWayPlaysEachPartInItsChannels)
+{
+    const AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO, mono = AV_CHANNEL_LAYOUT_MONO,
+                          surround = AV_CHANNEL_LAYOUT_5POINT1;
+    struct Part {
+        AVChannelLayout layout;
+        uint64_t tone; // channels with the tone: left of stereo, mono's one, 5.1's front right
+        bool left, right;
+    };
+    const Part left{stereo, 1, true, false}, both{mono, 1, true, true},
+        right{surround, 2, false, true};
+    struct Case {
+        const char* name;
+        AVCodecID codec;
+        Part first, second;
+    };
+    for (const Case& c : {Case{"aac_stereo_mono", AV_CODEC_ID_AAC, left, both},
+                          Case{"mp2_stereo_mono", AV_CODEC_ID_MP2, left, both},
+                          Case{"ac3_stereo_51", AV_CODEC_ID_AC3, left, right},
+                          Case{"ac3_51_stereo", AV_CODEC_ID_AC3, right, left}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<testfilm::Film> films(2);
+        for (int i = 0; i < 2; ++i) {
+            const Part& part = i == 0 ? c.first : c.second;
+            films[i].container = "mpegts";
+            films[i].sound = testfilm::Sound{};
+            films[i].sound->codec = c.codec;
+            films[i].sound->layout = part.layout;
+            films[i].sound->toneChannels = part.tone;
+        }
+        const std::string path = FilmPath(std::string(c.name) + ".ts");
+        std::string error;
+        ASSERT_TRUE(testfilm::WriteEndToEnd(path, films, &error)) << error;
+        mSeen.clear();
+        platform::MoviePlayer& player = Present(path);
+        ASSERT_TRUE(player.HasSound());
+        const std::vector<float> heard = PlayEachPicture(player, 20);
+        for (int i = 0; i < 2; ++i) {
+            const Part& part = i == 0 ? c.first : c.second;
+            for (int ch = 0; ch < 2; ++ch) {
+                const double rms = ChannelRms(heard, ch, i + 0.2, i + 0.8);
+                if (ch == 0 ? part.left : part.right)
+                    EXPECT_GT(rms, 0.1) << "part " << i << " channel " << ch;
+                else
+                    EXPECT_LT(rms, 0.01) << "part " << i << " channel " << ch;
+            }
+        }
+    }
+}
+
+// A track said to be at 1 Hz (or a million) would make a frame of it gigabytes at the device's
+// rate: it is left out, the log says why, and the pictures play. A frame of minutes at a sane
+// rate is converted a piece at a time and heard whole.
+TEST_F(MoviePlayerTest, ATrackAtAnAbsurdRateIsLeftOutAndALongFramePlaysWhole)
+{
+    struct Case {
+        int rate;
+        int packetSamples;
+        bool heard;
+    };
+    for (const Case& c :
+         {Case{1, 64, false}, Case{1000000, 1024, false}, Case{8000, 24000, true}}) {
+        SCOPED_TRACE(c.rate);
+        testfilm::Film film;
+        film.pictures = 30;
+        film.sound = testfilm::Sound{};
+        film.sound->codec = AV_CODEC_ID_PCM_S16LE;
+        film.sound->rate = c.rate;
+        film.sound->layout = AV_CHANNEL_LAYOUT_MONO;
+        film.sound->seconds = c.rate == 1 ? 1000 : 3;
+        film.sound->packetSamples = c.packetSamples;
+        const std::string path = FilmPath("rate" + std::to_string(c.rate) + ".mkv");
+        std::string error;
+        ASSERT_TRUE(testfilm::Write(path, film, &error)) << error;
+        platform::LogCapture log;
+        mSeen.clear();
+        platform::MoviePlayer& player = Present(path);
+        EXPECT_EQ(player.HasSound(), c.heard);
+        const std::vector<float> heard = PlayEachPicture(player, 30);
+        if (c.heard) {
+            for (double at = 0; at < 2.9; at += 0.1)
+                EXPECT_GT(ChannelRms(heard, 0, at, at + 0.1), 0.1) << "silent at " << at << " s";
+        } else {
+            EXPECT_TRUE(log.Contains("movie: plays without sound: " + path +
+                                     ": the sound's rate of " + std::to_string(c.rate) +
+                                     " Hz is out of range"))
+                << log.Text();
+            EXPECT_EQ(ChannelRms(heard, 0, 0, 3), 0.0);
+        }
+    }
+}
+
+// A track that starts 1.5 s after the first picture is first heard then, to within a picture,
+// however the film's playing goes: the main thread stalled for a second (the device went on
+// without new sound), or the device stalled for one (the pictures went on).
+TEST_F(MoviePlayerTest, ALateTrackIsHeardAtItsTimeAndStaysWithThePicturesThroughAStall)
+{
+    testfilm::Film film;
+    film.pictures = 30;
+    film.sound = testfilm::Sound{};
+    film.sound->start = 1.5;
+    film.sound->toneChannels = 3;
+    const std::string path = FilmPath("late.mkv");
+    std::string error;
+    ASSERT_TRUE(testfilm::Write(path, film, &error)) << error;
+    enum Stall { None, MainThread, Device };
+    for (Stall stall : {None, MainThread, Device}) {
+        SCOPED_TRACE(stall);
+        mSeen.clear();
+        mAudio.SetCapture(true);
+        platform::MoviePlayer& player = Present(path);
+        ASSERT_TRUE(player.HasSound());
+        for (int i = 0; i < 30; ++i) {
+            if (stall != None && i >= 3 && i < 13) {
+                mClock.Advance(0.1);
+                if (stall == MainThread)
+                    mAudio.Step(4410);
+                else
+                    platform::RunLoop::Main().FireClock();
+                continue;
+            }
+            Frame(0.1);
+        }
+        EXPECT_EQ(player.PictureShown(), 29);
+        const std::vector<float> heard = mAudio.TakeCaptured();
+        // Where the device is at film time 1.5 s: it missed the stall's second.
+        const double due = stall == Device ? 0.5 : 1.5;
+        for (int ch = 0; ch < 2; ++ch) {
+            EXPECT_NEAR(Onset(heard, ch), due, 0.1) << "channel " << ch;
+            EXPECT_GT(ChannelRms(heard, ch, due + 0.1, due + 0.9), 0.1) << "channel " << ch;
+        }
+        mPlayer.reset();
+    }
+}
+
 TEST(MovieLibrary, IsLoadedByTheNamesOfItsHeadersAndAMissingOneIsReported)
 {
     const std::vector<std::string> names = platform::MovieLibraryNames();
@@ -337,6 +521,27 @@ TEST(MovieDecoder, ReadsTheCreditsMoviesPicturesAndTheirTimes)
     EXPECT_TRUE(decoder.AtLastFrame());
     EXPECT_NEAR(double(decoder.NextFrameTime()), 4e9, 1e6);
     EXPECT_EQ(decoder.Rgba().size(), size_t(480) * 320 * 4);
+}
+
+// Picture times near 2^63 ns, the last past it: each picture follows the one before at the
+// stream's pace, and no arithmetic on the times overflows (a sanitized build would stop).
+TEST(MovieDecoder, PictureTimesAtTheEndOfTheRangeFollowAtTheStreamsPace)
+{
+    const int64_t last = INT64_MAX / 1000000 - 150; // milliseconds
+    testfilm::Film film;
+    film.pictures = 5;
+    film.pictureMillis = {0, 100, last, last + 100, last + 200};
+    const std::string path = FilmPath("far.mkv");
+    std::string error;
+    ASSERT_TRUE(testfilm::Write(path, film, &error)) << error;
+    platform::MovieDecoder decoder;
+    ASSERT_TRUE(decoder.Open(path, &error)) << error;
+    int pictures = 1;
+    do {
+        ASSERT_NEAR(double(decoder.NextFrameTime()), pictures * 1e8, 1e6) << pictures;
+        ++pictures;
+    } while (decoder.Advance());
+    EXPECT_EQ(pictures, 6);
 }
 
 } // namespace
