@@ -10,6 +10,7 @@
 #include "framework/graphics/Graphics.h"
 #include "game/app/ReanimatorCache.h"
 #include "game/effects/Reanimation.h"
+#include "game/dialogs/MessageWidget.h"
 #include "game/effects/ReanimatorDefinition.h"
 #include "game/objects/SeedBank.h"
 #include "game/res/Resources.h"
@@ -105,6 +106,26 @@ TEST_F(SlotMachineDraw, TheFrameStandsOnTheBarWithTheReelsInIt)
     const Kova::TRect<int> knob = board->mChallenge->SlotMachineGetKnobRect();
     const int x = knob.mX + knob.mWidth / 2, y = knob.mY + knob.mHeight / 2;
     EXPECT_FALSE(PixelIs(bundle, x, y, without.At(x, y)));
+}
+
+// The goal's line stands on its own above the machine's frame, clear of the reels in it.
+TEST_F(SlotMachineDraw, TheGoalStandsAboveTheReels)
+{
+    Board* board = Playing();
+    const testsupport::Frame quiet = Drawn(board, "Quiet");
+    board->mChallenge->Update(); // shows the goal
+    ASSERT_TRUE(board->mAdvice->mDuration > 0);
+    const testsupport::Frame goal = Drawn(board, "Goal");
+    const int frameTop = board->mChallenge->SlotMachineGetHandleRect().mY;
+    int changed = 0, bottom = -1;
+    for (int y = 0; y < goal.height; ++y)
+        for (int x = 0; x < goal.width; ++x)
+            if (!PixelIs(quiet, x, y, goal.At(x, y), 8)) {
+                ++changed;
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_GT(changed, 0) << "no goal drawn";
+    EXPECT_LT(bottom, frameTop);
 }
 
 // The red ball the handle draws lies in the knob's square, inside the reach the board takes
