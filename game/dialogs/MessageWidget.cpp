@@ -151,8 +151,8 @@ void MessageWidget::Draw(Kova::Graphics* g)
     if (mMessageStyle == MESSAGE_STYLE_SLOT_MACHINE && board->mChallenge) {
         // The reels fill the machine's frame: the line stands clear above it, on a smoked plate
         // of its own that keeps it legible over the dozi.
-        const int clear = board->mChallenge->SlotMachineGetHandleRect().mY -
-                          Kova::InvertAndScale(kSlotLineGap);
+        const int clear =
+            board->mChallenge->SlotMachineGetHandleRect().mY - Kova::InvertAndScale(kSlotLineGap);
         const int bottom = y - font->GetAscent() + font->GetHeight();
         if (bottom > clear)
             y -= bottom - clear;

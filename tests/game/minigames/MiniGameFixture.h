@@ -15,7 +15,8 @@
 
 class MiniGameFixture : public BoardFixture {
 protected:
-    explicit MiniGameFixture(int width = 480, int height = 320) : BoardFixture(width, height)
+    explicit MiniGameFixture(int width = 480, int height = 320)
+        : BoardFixture(width, height)
     {
         ZelParticleLoadDefinitions(gTurvParticleArray, kTurvParticleCount);
     }

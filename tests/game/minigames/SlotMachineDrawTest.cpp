@@ -9,8 +9,8 @@
 
 #include "framework/graphics/Graphics.h"
 #include "game/app/ReanimatorCache.h"
-#include "game/effects/Reanimation.h"
 #include "game/dialogs/MessageWidget.h"
+#include "game/effects/Reanimation.h"
 #include "game/effects/ReanimatorDefinition.h"
 #include "game/objects/SeedBank.h"
 #include "game/res/Resources.h"
