@@ -237,7 +237,8 @@ bool Board::MouseHitTest(int x, int y, HitResult* out)
     }
     if (mApp->IsSlotMachineLevel() && mChallenge) {
         Kova::TRect<int> handle = mChallenge->SlotMachineGetHandleRect();
-        handle.mWidth = Kova::InvertAndScale(handle.mWidth) + Kova::InvertAndScale(50);
+        handle.mWidth =
+            Kova::InvertAndScale(handle.mWidth) + Kova::InvertAndScale(Challenge::kSlotHandleReach);
         handle.mHeight = Kova::InvertAndScale(handle.mHeight);
         if (handle.Contains(x, y) && mChallenge->mChallengeState == STATECHALLENGE_NORMAL &&
             !mLevelAwardSpawned && mNextSurvivalStageCounter <= 0) {

@@ -148,6 +148,20 @@ void MessageWidget::Draw(Kova::Graphics* g)
     Kova::Color colour = look.mColor;
     colour.mAlpha = alpha;
 
+    if (mMessageStyle == MESSAGE_STYLE_SLOT_MACHINE && board->mChallenge) {
+        // The reels fill the machine's frame: the line stands clear above it, on a smoked plate
+        // of its own that keeps it legible over the dozi.
+        const int clear =
+            board->mChallenge->SlotMachineGetHandleRect().mY - Kova::InvertAndScale(kSlotLineGap);
+        const int bottom = y - font->GetAscent() + font->GetHeight();
+        if (bottom > clear)
+            y -= bottom - clear;
+        const int pad = Kova::InvertAndScale(kSlotLinePad);
+        const int width = font->StringWidth(mLabel) + 2 * pad;
+        g->SetColor(Kova::Color(0, 0, 0, 128 * alpha / 255));
+        g->FillRect(Kova::TRect<int>(x - board->mX - width / 2, y - font->GetAscent() - pad / 2,
+                                     width, font->GetHeight() + pad));
+    }
     if (look.mBand == NO_BAND) {
         const Kova::TRect<int> rect(x - mApp->mWidth / 2 - board->mX, y - font->GetAscent(),
                                     mApp->mWidth, mApp->mHeight);

@@ -53,6 +53,10 @@ public:
     // The label field of the saved battle holds this many characters and its terminator.
     static constexpr size_t kMaxLabelChars = 127;
     static constexpr int kNumStyles = 21;
+    // The slot machine's line: how far above the machine's frame it ends, and its plate's
+    // margin about it (units of the small screen).
+    static constexpr int kSlotLineGap = 3;
+    static constexpr int kSlotLinePad = 4;
 
     TurvApp* mApp;
     KovaString mLabel;

@@ -57,6 +57,10 @@ public:
     // What a pull of the slot machine's handle costs, and the sun that wins it.
     static constexpr int kSlotPullPrice = 25;
     static constexpr int kSlotSunGoal = 2000;
+    // How far right of the machine's frame a press still takes the handle, and the side of the
+    // handle's knob, which stands in that reach at the frame's top (units of the small screen).
+    static constexpr int kSlotHandleReach = 50;
+    static constexpr int kSlotKnobSize = 20;
     // Whack-a-zombie: the mallet hits a zombie whose rectangle, less its lowest
     // kMalletIgnoredFeet, meets the circle of kMalletRadius about its head, kMalletHeadAbove
     // above the touch.
@@ -128,6 +132,8 @@ public:
     void IZombieMouseDownWithZombie(int x, int y, int clickCount);
     SeedType GetArtChallengeSeed(int column, int row);
     Kova::TRect<int> SlotMachineGetHandleRect();
+    // The square the handle's knob is drawn in, in screen pixels: inside the handle's reach.
+    Kova::TRect<int> SlotMachineGetKnobRect();
     // The packet purchases of the match-three and Fishgrave mini-games.
     void JumblixPacketClicked(SeedPacket* packet);
     void FishgravePacketClicked(SeedPacket* packet);

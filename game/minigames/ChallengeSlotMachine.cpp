@@ -42,6 +42,15 @@ Kova::TRect<int> Challenge::SlotMachineGetHandleRect()
                             Kova::Challenge_Slot_Machine_H);
 }
 
+Kova::TRect<int> Challenge::SlotMachineGetKnobRect()
+{
+    const Kova::TRect<int> rect = SlotMachineGetHandleRect();
+    const int side = Kova::InvertAndScale(kSlotKnobSize);
+    const int reach = Kova::InvertAndScale(kSlotHandleReach);
+    return Kova::TRect<int>(rect.mX + Kova::InvertAndScale(rect.mWidth) + (reach - side) / 2,
+                            rect.mY, side, side);
+}
+
 void Challenge::SlotMachineCreateHandle()
 {
     if (mApp == nullptr || !mApp->IsSlotMachineLevel() || mApp->mEffectSystem == nullptr)
@@ -51,8 +60,9 @@ void Challenge::SlotMachineCreateHandle()
     const int x = rect.mX / unit + rect.mWidth + Kova::Challenge_Slot_Machine_Handle_Offset_X;
     const int y = rect.mY / unit + Kova::Challenge_Slot_Machine_Handle_Offset_Y;
     ReanimatorEnsureDefinitionLoaded(REANIM_SLOTMACHINE, true);
-    // The place is worked out in units of the small screen; animations stand in pixels, so on
-    // the large screen the handle would stand at half its place, over the dozi.
+    // The place is worked out in units of the small screen, as the handle's offsets are given;
+    // an animation stands in pixels, so the large screen doubles it (else the handle would
+    // stand at half its place, over the dozi, away from where presses take it).
     Reanimation* handle =
         mApp->AddReanimation(float(x * unit), float(y * unit), 700000, REANIM_SLOTMACHINE, false);
     if (handle == nullptr)

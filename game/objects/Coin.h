@@ -67,9 +67,9 @@ public:
     static constexpr int kSkySunLandingRange = 250;
     static constexpr int kMoneyTouchMargin = 40;
     static constexpr int kSunTouchMargin = 50;
-    // Board units too: on a whack-a-zombie level every pickup takes touches this close around
-    // it, and so much further below (where the mallet's head comes down); an unlocking present
-    // flying to the middle ends its flight this near it.
+    // In units of the small screen, doubled on the large one: on a whack-a-zombie level every
+    // pickup takes touches this close around it, and so much further below (where the mallet's
+    // head comes down); an unlocking present flying to the middle ends its flight this near it.
     static constexpr int kWhackTouchMargin = 15;
     static constexpr int kWhackTouchExtraBelow = 30;
     static constexpr float kPresentArrivalDistance = 15.0f;

@@ -42,8 +42,8 @@ bool Coin::MouseHitTest(int x, int y, HitResult* out)
         IsPresentWithAdvice(mType))
         shift = -Kova::Coin_Present_Offset_Y;
     if (mApp && mApp->IsWhackAZombieLevel()) {
-        extra = kWhackTouchExtraBelow;
-        margin = kWhackTouchMargin;
+        extra = Kova::InvertAndScale(kWhackTouchExtraBelow);
+        margin = Kova::InvertAndScale(kWhackTouchMargin);
     }
     if (IsMoney(mType) || mType == COIN_MONEY_BAG || mType == COIN_AWARD_DIAMOND_BAG)
         margin = kMoneyTouchMargin;
@@ -334,7 +334,7 @@ void Coin::UpdateCollected()
         return;
     }
 
-    if (mCollectDistance >= kPresentArrivalDistance || mBoard == nullptr)
+    if (mCollectDistance >= Kova::InvertAndScale(kPresentArrivalDistance) || mBoard == nullptr)
         return;
     if (!mBoard->mAdviceShown[ADVICE_UNLOCKED_MODE]) {
         mBoard->DisplayAdvice(mType == COIN_MORE_WAYS_PRESENT ? L"[UNLOCKED_MOREWAYS]"

@@ -138,8 +138,8 @@ set(vases ${start} ${adventure} "1650 shot board_vases.png")
 level_code(vases 1660 C50)
 list(APPEND vases "1860 shot minigame_vasebreaker.png")
 level_code(vases 1870 C18)
-list(APPEND vases "2250 shot minigame_slotmachine_goal.png" "2260 down 440 300"
-     "2261 up 440 300" "2410 down 440 300" "2411 up 440 300"
+list(APPEND vases "2250 shot minigame_slotmachine_goal.png" "2260 down 454 293"
+     "2261 up 454 293" "2410 down 454 293" "2411 up 454 293"
      "2470 shot minigame_slotmachine.png")
 shots(vases 35 ${vases})
 # The first level played to its win (the script of Program.Level1Win): the board with its

@@ -44,10 +44,10 @@ bool Autoplayer::TapHandle()
     if (rules == nullptr || rules->mChallengeState != STATECHALLENGE_NORMAL ||
         board->mSunMoney < Challenge::kSlotPullPrice || board->mLevelAwardSpawned)
         return false;
-    const Kova::TRect<int> handle = rules->SlotMachineGetHandleRect();
+    // On the knob, as a player takes the handle.
+    const Kova::TRect<int> knob = rules->SlotMachineGetKnobRect();
     const Kova::TPoint<int> at =
-        BoardToScreen(handle.mX + Kova::InvertAndScale(handle.mWidth) / 2,
-                      handle.mY + Kova::InvertAndScale(handle.mHeight) / 2);
+        BoardToScreen(knob.mX + knob.mWidth / 2, knob.mY + knob.mHeight / 2);
     std::fprintf(stderr, "autoplay: frame %d: the handle pulled (sun %d)\n", mFrame,
                  board->mSunMoney);
     Tap(at.mX, at.mY);

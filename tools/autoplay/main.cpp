@@ -9,6 +9,7 @@
 //   PLAN    the plan file (its language is told in Plan.h); RECORD the touch script written at the end (also on failure).
 //   The turv options (--bundle, --documents, --prefs, --size ...) go to the game unchanged;
 //   --headless and --frames (the plan's limit) are added. Screenshots land in the working folder.
+//   Without --bundle the game reads the build's bundle, the one turv reads, a folder up from here.
 // Exit status 0 once the level is won and the award screen shown (or the walk done); 1 with a
 // message when the zombies win, the plan cannot be followed, or the frame limit comes first; 2
 // on a bad plan.
@@ -23,6 +24,7 @@
 #include "framework/ios/AppController.h"
 #include "framework/ios/PlatformServices.h"
 #include "platform/Application.h"
+#include "platform/Folders.h"
 #include "platform/headless/HeadlessHost.h"
 #include "tools/autoplay/Autoplayer.h"
 #include "tools/writers/EventScriptWriter.h"
@@ -40,6 +42,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string record = argv[2];
+    // The game looks beside its executable, which is this one in tools/, not turv.
+    const std::string program = argv[0];
+    const size_t slash = program.rfind('/');
+    const std::string here = slash == std::string::npos ? "." : program.substr(0, slash);
+    platform::SetBundleDir(here + "/../bundle/");
     std::vector<std::string> args = {argv[0], "--headless", "--frames", std::to_string(plan.limit)};
     for (int i = 3; i < argc; ++i)
         args.emplace_back(argv[i]);

@@ -192,10 +192,13 @@ std::vector<AnimRange> ReanimAnimations(const std::string& file)
 
 AnimOffset ReanimPictureOffset(const std::string& file)
 {
-    // The handle beside the machine's frame, clear of it however the picture sways, and
-    // standing up from the bar so that its mount ends above the level's name.
+    // The handle beside the machine's frame, clear of it however the picture sways, its knob
+    // at rest in the middle of the square the game takes presses on it in (its top at the
+    // bar's, 15 right of the frame): the handle's place is 6 left of the frame's end and 200
+    // below the bar, the ball's middle 10 right of the picture's left and 9.5 below its top,
+    // and the resting pose lifts the picture by 4.
     if (file == "slotmachine")
-        return {14.0f, -228.0f};
+        return {21.0f, -195.5f};
     return {};
 }
 

@@ -369,13 +369,13 @@ const std::map<std::string, Painter>& Painters()
              PaintZombiePart(cr, "HEAD", w, w);
          }},
         // The slot machine's handle, which its animation shows as one picture (the ball's):
-        // a red ball on a steel shaft standing out of its mount; the picture's foot stays
-        // clear, where the level's name is written under it. The shaft and the mount alone
-        // for the pieces.
+        // a red ball on a short steel shaft standing out of its mount, all on the bar; the
+        // picture's foot stays clear, where the level's name is written under it. The shaft
+        // and the mount alone for the pieces.
         {"IMAGE_REANIM_SLOTMACHINE_BALL",
          [](cairo_t* cr, double w, double h) {
-             Box(cr, w * 0.15, h * 0.6, w * 0.7, h * 0.18, 0x505860);
-             Box(cr, w * 0.4, h * 0.22, w * 0.2, h * 0.4, 0xB8C0C8);
+             Box(cr, w * 0.15, h * 0.32, w * 0.7, h * 0.05, 0x505860);
+             Box(cr, w * 0.4, h * 0.22, w * 0.2, h * 0.11, 0xB8C0C8);
              Blob(cr, w / 2, h * 0.17, w * 0.42, w * 0.42, 0xD02820);
              Blob(cr, w * 0.38, h * 0.13, w * 0.1, w * 0.1, 0xF8B0A8);
          }},

@@ -15,7 +15,11 @@
 
 class MiniGameFixture : public BoardFixture {
 protected:
-    MiniGameFixture() { ZelParticleLoadDefinitions(gTurvParticleArray, kTurvParticleCount); }
+    explicit MiniGameFixture(int width = 480, int height = 320)
+        : BoardFixture(width, height)
+    {
+        ZelParticleLoadDefinitions(gTurvParticleArray, kTurvParticleCount);
+    }
     ~MiniGameFixture() override
     {
         mApp->KillBoard();

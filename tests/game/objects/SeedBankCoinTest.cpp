@@ -146,9 +146,9 @@ TEST_F(SeedBankCoinTest, SkySunLandingAndTouchMarginsAreTheSameOnBothScreens)
     Kova::INVSCALE = oldInverse;
 }
 
-// On a whack-a-zombie level every pickup takes touches 15 board units around it and 30 more
-// below, on both screens; money keeps its own margin there.
-TEST_F(SeedBankCoinTest, WhackAZombieTouchMarginsAreTheSameOnBothScreens)
+// On a whack-a-zombie level every pickup takes touches 15 units of the small screen around it
+// and 30 more below, twice that on the large screen; money keeps its own margin there.
+TEST_F(SeedBankCoinTest, WhackAZombieTouchMarginsGrowWithTheScreen)
 {
     Board* board = Playing();
     mApp->mGameMode = GAMEMODE_CHALLENGE_WHACK_A_ZOMBIE;
@@ -164,7 +164,8 @@ TEST_F(SeedBankCoinTest, WhackAZombieTouchMarginsAreTheSameOnBothScreens)
             int side;  // the margin left of the coin
             int below; // the margin below it
         };
-        for (const Case c : {Case{COIN_CHOCOLATE, 15, 45}, Case{COIN_GOLD, 40, 70}}) {
+        for (const Case c : {Case{COIN_CHOCOLATE, 15 * factor, 45 * factor},
+                             Case{COIN_GOLD, 40, 40 + 30 * factor}}) {
             Coin* coin = board->AddCoin(300, 200, c.type, COIN_MOTION_FROM_SKY);
             ASSERT_NE(coin, nullptr);
             const int left = int(coin->mPosX);
@@ -181,6 +182,26 @@ TEST_F(SeedBankCoinTest, WhackAZombieTouchMarginsAreTheSameOnBothScreens)
     }
     Kova::SCALEUPMULTIPLIER = oldScale;
     Kova::INVSCALE = oldInverse;
+}
+
+// An unlocking present ends its flight 15 units of the small screen from its target, 30 on the
+// large one: a present 21 units away has arrived only there.
+TEST_F(SeedBankCoinTest, AnUnlockingPresentArrivesNearerOnTheSmallScreen)
+{
+    const int oldScale = Kova::SCALEUPMULTIPLIER;
+    for (const int factor : {1, 2}) {
+        SCOPED_TRACE(factor);
+        Kova::SCALEUPMULTIPLIER = factor;
+        Board* board = Playing();
+        Coin* present = board->AddCoin(400, 300, COIN_MINIGAMES_PRESENT, COIN_MOTION_FROM_SKY);
+        ASSERT_NE(present, nullptr);
+        present->Collect();
+        present->mPosX = 35.0f + 21.0f;
+        present->mPosY = 487.0f;
+        present->Update();
+        EXPECT_EQ(board->mAdviceShown[ADVICE_UNLOCKED_MODE], factor == 2);
+    }
+    Kova::SCALEUPMULTIPLIER = oldScale;
 }
 
 TEST_F(SeedBankCoinTest, CollectedMoneyAddsToTheProfileAndTheStreak)
