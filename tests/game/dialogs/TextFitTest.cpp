@@ -14,6 +14,7 @@
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/EditWidget.h"
 #include "framework/widgets/HyperlinkWidget.h"
+#include "framework/widgets/ScrollWidget.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
@@ -32,6 +33,7 @@
 #include "game/menus/AlmanacDialog.h"
 #include "game/menus/GameSelector.h"
 #include "game/menus/PurchaseDialog.h"
+#include "game/menus/StoreItemPack.h"
 #include "game/menus/StoreScreen.h"
 #include "game/objects/PlantDefinitions.h"
 #include "game/objects/SeedPacket.h"
@@ -539,6 +541,82 @@ std::vector<std::string> DialogFaults(int width, int height)
     return faults;
 }
 
+// A pack's purchase dialog, as the shop opens it: every game of the pack is shown whole where
+// the player can read it, its name and each line of its description, the scrolled ones at some
+// scroll position the view lets the player reach.
+std::vector<std::string> PackListFaults(int width, int height)
+{
+    std::vector<std::string> faults;
+    FitRig rig(width, height, faults);
+    if (!faults.empty())
+        return faults;
+    TurvApp* app = rig.mApp.get();
+    for (const StoreItemPack& pack : gStoreItemPack) {
+        if (pack.mModes[0] == PACK_NO_MODE)
+            continue;
+        const std::string name = "the purchase dialog of pack item " + std::to_string(pack.mItem);
+        auto* dialog = new PurchaseItemDialog(app, &pack, pack.mItem, pack.mDescriptions[0], false);
+        OpenPurchaseDialog(app, dialog);
+        const Kova::TRect<int> frame = ScreenRect(dialog);
+        // Where the pack's text is read: the scroll area when it scrolls, else the dialog.
+        Kova::TRect<int> shown = frame;
+        int reach = 0;
+        if (!dialog->mScrollText.empty()) {
+            shown = Kova::TRect<int>(
+                frame.mX + Kova::PURCHASE_DIALOG_SCROLL_RECT_X,
+                frame.mY + Kova::PURCHASE_DIALOG_SCROLL_RECT_Y,
+                dialog->mWidth - Kova::PURCHASE_DIALOG_SCROLL_RECT_WIDTH_OFFSET,
+                dialog->mHeight - Kova::PURCHASE_DIALOG_SCROLL_RECT_HEIGHT_OFFSET);
+            reach = int(-dialog->mScrollView->mScrollMin.mY);
+        }
+        std::string packText = Kova::WStringToString(dialog->mScrollText);
+        for (const wchar_t* game : pack.mNames)
+            if (game)
+                packText += "\n" + Kova::WStringToString(ZelStringTranslate(game));
+        // Each line drawn at any scroll position, and whether it was ever drawn whole in view.
+        std::vector<std::pair<std::string, bool>> lines;
+        for (int scrolled = 0;; scrolled = std::min(scrolled + Kova::InvertAndScale(10), reach)) {
+            if (dialog->mScrollView)
+                dialog->mScrollView->ScrollToPoint(Kova::TPoint<int>(0, scrolled), false);
+            gDrawn.clear();
+            std::vector<Kova::Widget*> widgets;
+            rig.screen.Draw([&](Kova::Graphics& g) {
+                g.mClipRect = Kova::TRect<int>(-4000, -4000, 8000, 8000);
+                DrawTree(g, dialog, widgets);
+            });
+            for (const DrawnText& t : gDrawn) {
+                // The pack's own lines; the tile's price stands left of the text.
+                if (t.owner != dialog || packText.find(t.text) == std::string::npos ||
+                    t.box.mX < shown.mX)
+                    continue;
+                auto line = std::find_if(lines.begin(), lines.end(),
+                                         [&](const auto& l) { return l.first == t.text; });
+                if (line == lines.end())
+                    line = lines.insert(lines.end(), {t.text, false});
+                line->second = line->second || Inside(t.box, shown);
+            }
+            if (scrolled >= reach)
+                break;
+        }
+        for (int i = 0; i < 3; ++i) {
+            if (pack.mModes[i] == PACK_NO_MODE)
+                continue;
+            const std::string game = Kova::WStringToString(ZelStringTranslate(pack.mNames[i]));
+            if (std::none_of(lines.begin(), lines.end(),
+                             [&](const auto& l) { return l.first == game && l.second; }))
+                faults.push_back(name + ": its game \"" + game + "\" is never shown whole in " +
+                                 Box(shown));
+        }
+        for (const auto& [text, seen] : lines)
+            if (!seen)
+                faults.push_back(name + ": \"" + text + "\" is never shown whole in " +
+                                 Box(shown));
+        app->KillDialog(DIALOG_PURCHASE);
+        app->ProcessSafeDeleteList();
+    }
+    return faults;
+}
+
 // The label a button draws, against the button's box on the screen: drawn at all when it has
 // one, and inside the box.
 void CheckLabel(const std::string& name, const KovaString& label, const Kova::TRect<int>& box,
@@ -946,6 +1024,10 @@ TEST(TextFitTest, DialogTextsReadOnTheirBoardsAt960x640)
 {
     ExpectAllFit(DialogContrastFaults, 960, 640);
 }
+
+TEST(TextFitTest, PackDialogsShowEveryGameAt480x320) { ExpectAllFit(PackListFaults, 480, 320); }
+
+TEST(TextFitTest, PackDialogsShowEveryGameAt960x640) { ExpectAllFit(PackListFaults, 960, 640); }
 
 TEST(TextFitTest, ButtonLabelsFitAt480x320) { ExpectAllFit(ButtonLabelFaults, 480, 320); }
 
