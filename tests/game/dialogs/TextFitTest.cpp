@@ -25,9 +25,11 @@
 #include "game/app/TurvCommon.h"
 #include "game/board/Board.h"
 #include "game/dialogs/GameButton.h"
+#include "game/dialogs/GameOverDialog.h"
 #include "game/dialogs/NewTurvButton.h"
 #include "game/dialogs/NewUserDialog.h"
 #include "game/dialogs/TurvDialog.h"
+#include "game/dialogs/TurvStoneButton.h"
 #include "game/effects/ZelDebug.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/menus/AlmanacDialog.h"
@@ -213,27 +215,35 @@ DialogCheck gDialogCheck = DialogCheck::Fit;
 // Whether only the texts the dialog draws itself are measured, not those of its parts.
 bool gOwnTextsOnly = false;
 
-// Each text a dialog draws on its board (a button's or a field's label lies on its own picture)
-// that does not stand out from the board behind it.
+// The fault of a text that does not stand out from what lies behind it, if it does not.
+void CheckTextContrast(const std::string& name, const DrawnText& t, const testsupport::Frame& board,
+                       const char* behind, std::vector<std::string>& faults)
+{
+    const double ratio = ContrastBehind(t, board);
+    // A text scrolled off the screen is not seen.
+    if (ratio == 0 || ratio >= kLeastTextContrast)
+        return;
+    char measured[96];
+    std::snprintf(measured, sizeof measured, " in (%d, %d, %d) reaches only %.2f:1",
+                  t.colour.mRed, t.colour.mGreen, t.colour.mBlue, ratio);
+    faults.push_back(name + ": \"" + t.text + "\" " + Box(t.box) + measured + " against its " +
+                     behind);
+}
+
+// Each text a dialog draws on its board, and each stone button's label on its slab, that does
+// not stand out from what lies behind it. (The other buttons' and the fields' labels lie on
+// pictures of their own.)
 void CheckContrast(const std::string& name, Kova::Dialog* dialog, const testsupport::Frame& board,
                    std::vector<std::string>& faults)
 {
     for (const DrawnText& t : gDrawn) {
-        if (dynamic_cast<Kova::ButtonWidget*>(t.owner) || dynamic_cast<Kova::EditWidget*>(t.owner))
+        const bool stone = dynamic_cast<TurvStoneButton*>(t.owner) != nullptr;
+        if (!stone && (dynamic_cast<Kova::ButtonWidget*>(t.owner) ||
+                       dynamic_cast<Kova::EditWidget*>(t.owner)))
             continue;
-        if (gOwnTextsOnly && t.owner != dialog)
+        if (gOwnTextsOnly && t.owner != dialog && !stone)
             continue;
-        const double ratio = ContrastBehind(t, board);
-        // A text scrolled off the screen is not seen.
-        if (ratio == 0)
-            continue;
-        if (ratio < kLeastTextContrast) {
-            char measured[96];
-            std::snprintf(measured, sizeof measured, " in (%d, %d, %d) reaches only %.2f:1",
-                          t.colour.mRed, t.colour.mGreen, t.colour.mBlue, ratio);
-            faults.push_back(name + ": \"" + t.text + "\" " + Box(t.box) + measured +
-                             " against its board");
-        }
+        CheckTextContrast(name, t, board, stone ? "stone" : "board", faults);
     }
 }
 
@@ -463,6 +473,10 @@ std::vector<std::string> DialogFaults(int width, int height)
                   [&] { app->DoAlmanacDialog(SEED_NONE, ZOMBIE_NONE, nullptr)->SetPage(page); });
         gOwnTextsOnly = false;
         app->mReanimatorCache = nullptr;
+        // Its main-menu button stands over the board's menu button, outside its frame.
+        check("game over", DIALOG_GAME_OVER, [&] {
+            app->AddDialog(DIALOG_GAME_OVER, new GameOverDialog(KovaString(), false));
+        });
     }
     // The dialogs the game opens with its own texts, through the same calls it makes.
     const struct {
@@ -618,23 +632,27 @@ std::vector<std::string> PackListFaults(int width, int height)
 }
 
 // The label a button draws, against the button's box on the screen: drawn at all when it has
-// one, and inside the box.
+// one, and inside the box; on a stone slab, standing out from the stone.
 void CheckLabel(const std::string& name, const KovaString& label, const Kova::TRect<int>& box,
                 testsupport::LandscapeScreen& screen,
-                const std::function<void(Kova::Graphics&)>& draw, std::vector<std::string>& faults)
+                const std::function<void(Kova::Graphics&)>& draw, bool stone,
+                std::vector<std::string>& faults)
 {
     gDrawn.clear();
-    screen.Draw([&](Kova::Graphics& g) {
+    const testsupport::Frame drawn = screen.Draw([&](Kova::Graphics& g) {
         g.mClipRect = Kova::TRect<int>(-4000, -4000, 8000, 8000);
         draw(g);
     });
     const std::string what = name + " \"" + Kova::WStringToString(label) + "\"";
     if (!label.empty() && gDrawn.empty())
         faults.push_back(what + ": no label drawn");
-    for (const DrawnText& t : gDrawn)
+    for (const DrawnText& t : gDrawn) {
         if (!Inside(t.box, box))
             faults.push_back(what + ": \"" + t.text + "\" " + Box(t.box) + " leaves its button " +
                              Box(box));
+        if (stone)
+            CheckTextContrast(what, t, drawn, "stone", faults);
+    }
 }
 
 void CheckButton(const std::string& name, GameButton* button, testsupport::LandscapeScreen& screen,
@@ -651,14 +669,23 @@ void CheckButton(const std::string& name, GameButton* button, testsupport::Lands
         origin = button->mParentWidget->GetAbsPos();
     const Kova::TRect<int> box(origin.mX + button->mX, origin.mY + button->mY, button->mWidth,
                                button->mHeight);
-    CheckLabel(
-        name, button->mLabel, box, screen,
-        [&](Kova::Graphics& g) {
-            g.mTransX = float(origin.mX);
-            g.mTransY = float(origin.mY);
-            button->Draw(&g);
-        },
-        faults);
+    // A stone button is read released and pressed, its slab darker and shifted.
+    const bool over = button->mIsOver, pressed = button->mIsPressed;
+    for (bool press : {false, true}) {
+        if (press && !button->mDrawStoneButton)
+            break;
+        button->mIsOver = button->mIsPressed = press;
+        CheckLabel(
+            press ? name + " (pressed)" : name, button->mLabel, box, screen,
+            [&](Kova::Graphics& g) {
+                g.mTransX = float(origin.mX);
+                g.mTransY = float(origin.mY);
+                button->Draw(&g);
+            },
+            button->mDrawStoneButton, faults);
+    }
+    button->mIsOver = over;
+    button->mIsPressed = pressed;
 }
 
 void CheckButton(const std::string& name, Kova::ButtonWidget* button,
@@ -676,7 +703,7 @@ void CheckButton(const std::string& name, Kova::ButtonWidget* button,
             g.mTransY = float(box.mY);
             button->Draw(&g);
         },
-        faults);
+        dynamic_cast<TurvStoneButton*>(button) != nullptr, faults);
 }
 
 // The resource name of a loaded picture; empty for none.
