@@ -309,7 +309,7 @@ const std::vector<std::pair<std::string, std::string>>& StringTableKeys()
         {"REZUV_ZEDU_402", "Tap them with the mallet when they pop up."},
         {"REZUV_ZEDU_403", "{SHOW_HAMMER}Hit them hard!"},
         {"REZUV_ZEDU_404", "Graves hide more zombies."},
-        {"REZUV_ZEDU_405", "Don't let them cross the line."},
+        {"REZUV_ZEDU_405", "Don't let them reach your house."},
         {"REZUV_ZEDU_406", "Here they come!"},
         {"REZUV_ZEDU_501", "Lily pads go on water."},
         {"REZUV_ZEDU_601", "Hello again, neighbour!"},
