@@ -224,8 +224,8 @@ void CheckTextContrast(const std::string& name, const DrawnText& t, const testsu
     if (ratio == 0 || ratio >= kLeastTextContrast)
         return;
     char measured[96];
-    std::snprintf(measured, sizeof measured, " in (%d, %d, %d) reaches only %.2f:1",
-                  t.colour.mRed, t.colour.mGreen, t.colour.mBlue, ratio);
+    std::snprintf(measured, sizeof measured, " in (%d, %d, %d) reaches only %.2f:1", t.colour.mRed,
+                  t.colour.mGreen, t.colour.mBlue, ratio);
     faults.push_back(name + ": \"" + t.text + "\" " + Box(t.box) + measured + " against its " +
                      behind);
 }
@@ -474,9 +474,8 @@ std::vector<std::string> DialogFaults(int width, int height)
         gOwnTextsOnly = false;
         app->mReanimatorCache = nullptr;
         // Its main-menu button stands over the board's menu button, outside its frame.
-        check("game over", DIALOG_GAME_OVER, [&] {
-            app->AddDialog(DIALOG_GAME_OVER, new GameOverDialog(KovaString(), false));
-        });
+        check("game over", DIALOG_GAME_OVER,
+              [&] { app->AddDialog(DIALOG_GAME_OVER, new GameOverDialog(KovaString(), false)); });
     }
     // The dialogs the game opens with its own texts, through the same calls it makes.
     const struct {
@@ -576,11 +575,11 @@ std::vector<std::string> PackListFaults(int width, int height)
         Kova::TRect<int> shown = frame;
         int reach = 0;
         if (!dialog->mScrollText.empty()) {
-            shown = Kova::TRect<int>(
-                frame.mX + Kova::PURCHASE_DIALOG_SCROLL_RECT_X,
-                frame.mY + Kova::PURCHASE_DIALOG_SCROLL_RECT_Y,
-                dialog->mWidth - Kova::PURCHASE_DIALOG_SCROLL_RECT_WIDTH_OFFSET,
-                dialog->mHeight - Kova::PURCHASE_DIALOG_SCROLL_RECT_HEIGHT_OFFSET);
+            shown =
+                Kova::TRect<int>(frame.mX + Kova::PURCHASE_DIALOG_SCROLL_RECT_X,
+                                 frame.mY + Kova::PURCHASE_DIALOG_SCROLL_RECT_Y,
+                                 dialog->mWidth - Kova::PURCHASE_DIALOG_SCROLL_RECT_WIDTH_OFFSET,
+                                 dialog->mHeight - Kova::PURCHASE_DIALOG_SCROLL_RECT_HEIGHT_OFFSET);
             reach = int(-dialog->mScrollView->mScrollMin.mY);
         }
         std::string packText = Kova::WStringToString(dialog->mScrollText);
@@ -623,8 +622,7 @@ std::vector<std::string> PackListFaults(int width, int height)
         }
         for (const auto& [text, seen] : lines)
             if (!seen)
-                faults.push_back(name + ": \"" + text + "\" is never shown whole in " +
-                                 Box(shown));
+                faults.push_back(name + ": \"" + text + "\" is never shown whole in " + Box(shown));
         app->KillDialog(DIALOG_PURCHASE);
         app->ProcessSafeDeleteList();
     }
