@@ -181,7 +181,8 @@ void PurchaseItemDialog::Draw(Kova::Graphics* g)
                   7 + (profile ? profile->mPurchases[STORE_ITEM_PACKET_UPGRADE] : 0), price, false);
     if (!mScrollText.empty()) {
         const TRect<int> area = ScrollRect(mWidth, mHeight);
-        const int offset = mScrollContent->mY - area.mY;
+        // The view keeps its client at the scroll position, 0 at the top and negative below.
+        const int offset = mScrollContent->mY;
         g->PushState();
         g->ClipRect(area.mX, area.mY, area.mWidth, area.mHeight);
         ZelDrawStringWrapped(

@@ -1,7 +1,7 @@
 # Screenshots for a person to look at: the title, the new-player dialog with a typed name, the
 # main menu of a new player and of one at level 50 with its pages, the options and the credits,
-# the profile dialogs, the shop and its purchase dialog, almanac (its index, a plant's and a
-# zombie's page) and achievements screens, the Zen garden, the seed chooser, a day, night, pool,
+# the profile dialogs, the shop and its purchase dialog, a pack's purchase dialog scrolled top
+# and bottom, almanac (its index, a plant's and a zombie's page) and achievements screens, the Zen garden, the seed chooser, a day, night, pool,
 # fog, roof and boss board in play, chilled zombies and a doom-shroom's crater on the night
 # board, the pause dialog and the award screen, at one screen size.
 # Each shot is taken by a headless run that must end cleanly; the shots land in GALLERY/SIZE/.
@@ -37,7 +37,7 @@ function(shots name level)
     string(REPLACE " " ";" words "${line}")
     list(GET words 0 frame)
     list(GET words 1 command)
-    if(command STREQUAL "down" OR command STREQUAL "up")
+    if(command STREQUAL "down" OR command STREQUAL "move" OR command STREQUAL "up")
       list(GET words 2 x)
       list(GET words 3 y)
       math(EXPR x "${x} * ${F}")
@@ -98,6 +98,13 @@ profile_as(shopper 50 Player --coins 1000 --buy 14)
 shots(shop shopper ${start} "1300 down 234 203" "1301 up 234 203" "1500 shot shop.png"
       "1510 down 259 90" "1511 up 259 90" "1550 down 259 90" "1551 up 259 90"
       "1650 shot purchase.png")
+# The purchase dialog of a locked pack of three games on the mini-games page, at its top and
+# dragged to its end.
+profile_as(packbuyer 50 Player --coins 6000)
+shots(packs packbuyer ${start} "1310 down 345 125" "1311 up 345 125" "1430 down 240 123"
+      "1431 up 240 123" "1540 down 370 80" "1541 up 370 80" "1600 shot purchase_pack.png"
+      "1610 down 200 190" "1612 move 200 170" "1614 move 200 140" "1616 move 200 110"
+      "1618 move 200 90" "1619 up 200 90" "1700 shot purchase_pack_end.png")
 # The almanac's index, the sunflower's page, back to the index, the plain zombie's page.
 shots(almanac 50 ${start} "1300 down 285 240" "1301 up 285 240" "1400 shot almanac.png"
       "1410 down 140 230" "1411 up 140 230" "1445 down 93 61" "1446 up 93 61"

@@ -113,7 +113,7 @@ file(SIZE "${battle}.damaged" kept)
 if(NOT kept EQUAL half OR EXISTS "${battle}")
   message(FATAL_ERROR "the damaged battle (${kept} bytes of ${half}) was not kept aside")
 endif()
-set(button "126 131 123") # the message box's OK button, its left
+set(button "31 33 36") # the message box's OK button, its left
 set(hills "71 92 107") # the main menu's landscape, where no button stands
 # The bar is one stone across, its stretched middle piece no lighter further right: its edge
 # is repeated into the atlas' gutter, not faded into clear pixels there.

@@ -4,7 +4,7 @@
 expect_shots("${shots}" start lost)
 # The game-over dialog over the tank: its paper, the two green lamps of its top, its button.
 expect_pixels(walk/lost.png 160 200 "43 33 25" 192 83 "76 166 51" 285 83 "76 166 51"
-              184 240 "125 130 122")
+              184 240 "31 33 36")
 read_store()
 read_start_profile()
 read_profile("${state}/docs/userdata/user1.dat")

@@ -7,7 +7,7 @@ expect_shots_differ("${shots}" slotmachine pulled "the handle's pull changed not
 expect_log(walk_autoplay "the handle pulled (sun")
 # The game-over dialog over the dozi: its paper, the two green lamps of its top, its button.
 expect_pixels(walk/lost.png 170 200 "43 33 25" 192 98 "76 166 51" 285 98 "76 166 51"
-              192 224 "125 130 122")
+              192 224 "31 33 36")
 read_store()
 read_start_profile()
 read_profile("${state}/docs/userdata/user1.dat")

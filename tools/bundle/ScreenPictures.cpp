@@ -178,15 +178,18 @@ void PaintButtonPiece(cairo_t* cr, const PictureRequest& p, const FramePiece& pi
     const double top = 2 * f, bottom = p.height - 3 * f, h = bottom - top;
     const double left = piece.left ? 3 * f : 0, right = piece.right ? w - 3 * f : w;
     const double shade = down ? 0.7 : 1.0;
+    // Dark slate: the labels are bright green, which a paler stone would swallow; its
+    // lightest part, at the top, still leaves them 4.5 times as bright.
     cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.62 * shade, 0.64 * shade, 0.60 * shade);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.36 * shade, 0.38 * shade, 0.36 * shade);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.17 * shade, 0.18 * shade, 0.19 * shade);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.07 * shade, 0.08 * shade, 0.09 * shade);
     cairo_set_source(cr, g);
     const double x0 = piece.left ? left + rim : left, x1 = piece.right ? right - rim : right;
     cairo_rectangle(cr, x0, top + rim, x1 - x0, h - 2 * rim);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    cairo_set_source_rgb(cr, 0.15, 0.16, 0.15);
+    // A pale worn edge sets the dark slab off the dialogs' dark paper.
+    cairo_set_source_rgb(cr, 0.55 * shade, 0.57 * shade, 0.54 * shade);
     cairo_rectangle(cr, left, top, right - left, rim);
     cairo_rectangle(cr, left, bottom - rim, right - left, rim);
     if (piece.left)

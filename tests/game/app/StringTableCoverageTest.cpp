@@ -103,6 +103,50 @@ TEST_F(StringTableCoverage, RezuvZeduTalksReachTheLinesScenesActOn)
             EXPECT_TRUE(Has("REZUV_ZEDU_" + std::to_string(line))) << line;
 }
 
+// The lines a level's intro, its advice and Rezuv Zedu say in one mode speak of that mode: a
+// vase-breaker line of vases, an I, Zombie line of the zombies' side, the bowling refusal of
+// wall-nuts; none borrows another game's goal.
+TEST_F(StringTableCoverage, ModeLinesSpeakOfTheirOwnGame)
+{
+    const struct {
+        const char* key;
+        const char* word;
+    } kLines[] = {
+        {"REZUV_ZEDU_3000", "vase"}, // the first vase breaker's intro
+        {"REZUV_ZEDU_2500", "vase"},
+        {"REZUV_ZEDU_2702", "break"},
+        {"ADVICE_USE_SHOVEL_ON_POTS", "vase"},
+        {"ADVICE_DESTROY_POTS_TO_FINISH_LEVEL", "vase"},
+        {"REZUV_ZEDU_2200", "brain"}, // the first I, Zombie's intro
+        {"ADVICE_I_ZOMBIE_EAT_ALL_BRAINS", "brain"},
+        {"ADVICE_I_ZOMBIE_LEFT_OF_LINE", "bungee"},
+        {"ADVICE_I_ZOMBIE_NOT_PASSED_LINE", "zombie"},
+        {"ADVICE_NOT_PASSED_LINE", "wall-nut"}, // wall-nut bowling's refusal
+        {"REZUV_ZEDU_2411", "line"},
+        {"ADVICE_FISHGRAVE_BUY_SNORKEL", "tank"},
+        {"ADVICE_FISHGRAVE_CLICK_TO_FEED", "feed"},
+        {"ADVICE_FISHGRAVE_CLICK_TROPHY", "trophy"},
+        {"ADVICE_SLOT_MACHINE_PULL", "handle"},
+        {"ADVICE_JUMBLIX_DRAG_TO_MATCH_3", "three in a row"},
+        {"ADVICE_JUMBLIX_TWIST_TO_MATCH_3", "match"},
+        {"ADVICE_PORTAL_RELOCATING", "portal"},
+        {"ADVICE_SQUIRREL_ZOMBIE", "zombie"},
+        {"ADVICE_DUVUDU_SLEEPING", "snail"}, // the Zen garden's snail
+        {"REZUV_ZEDU_401", "ground"},        // whack-a-zombie
+        {"REZUV_ZEDU_1101", "lightning"},    // the stormy night
+        {"REZUV_ZEDU_1301", "above"},        // bungee blitz
+    };
+    for (const auto& line : kLines)
+        EXPECT_NE(Kova::StringToLower(Text(line.key)).find(line.word), std::string::npos)
+            << line.key << ": " << Text(line.key);
+    // A goal that belongs to one game alone appears only in that game's lines.
+    for (const char* key : {"REZUV_ZEDU_3000", "REZUV_ZEDU_2200", "REZUV_ZEDU_2500",
+                            "ADVICE_USE_SHOVEL_ON_POTS", "ADVICE_NOT_PASSED_LINE"})
+        for (const char* goal : {"tank", "trophy", "tree"})
+            EXPECT_EQ(Kova::StringToLower(Text(key)).find(goal), std::string::npos)
+                << key << ": " << Text(key);
+}
+
 TEST_F(StringTableCoverage, TextsAreWordsWithTheirFormatFields)
 {
     const struct {

@@ -14,6 +14,7 @@
 #include "framework/widgets/Dialog.h"
 #include "framework/widgets/EditWidget.h"
 #include "framework/widgets/HyperlinkWidget.h"
+#include "framework/widgets/ScrollWidget.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
@@ -24,14 +25,17 @@
 #include "game/app/TurvCommon.h"
 #include "game/board/Board.h"
 #include "game/dialogs/GameButton.h"
+#include "game/dialogs/GameOverDialog.h"
 #include "game/dialogs/NewTurvButton.h"
 #include "game/dialogs/NewUserDialog.h"
 #include "game/dialogs/TurvDialog.h"
+#include "game/dialogs/TurvStoneButton.h"
 #include "game/effects/ZelDebug.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/menus/AlmanacDialog.h"
 #include "game/menus/GameSelector.h"
 #include "game/menus/PurchaseDialog.h"
+#include "game/menus/StoreItemPack.h"
 #include "game/menus/StoreScreen.h"
 #include "game/objects/PlantDefinitions.h"
 #include "game/objects/SeedPacket.h"
@@ -211,27 +215,35 @@ DialogCheck gDialogCheck = DialogCheck::Fit;
 // Whether only the texts the dialog draws itself are measured, not those of its parts.
 bool gOwnTextsOnly = false;
 
-// Each text a dialog draws on its board (a button's or a field's label lies on its own picture)
-// that does not stand out from the board behind it.
+// The fault of a text that does not stand out from what lies behind it, if it does not.
+void CheckTextContrast(const std::string& name, const DrawnText& t, const testsupport::Frame& board,
+                       const char* behind, std::vector<std::string>& faults)
+{
+    const double ratio = ContrastBehind(t, board);
+    // A text scrolled off the screen is not seen.
+    if (ratio == 0 || ratio >= kLeastTextContrast)
+        return;
+    char measured[96];
+    std::snprintf(measured, sizeof measured, " in (%d, %d, %d) reaches only %.2f:1", t.colour.mRed,
+                  t.colour.mGreen, t.colour.mBlue, ratio);
+    faults.push_back(name + ": \"" + t.text + "\" " + Box(t.box) + measured + " against its " +
+                     behind);
+}
+
+// Each text a dialog draws on its board, and each stone button's label on its slab, that does
+// not stand out from what lies behind it. (The other buttons' and the fields' labels lie on
+// pictures of their own.)
 void CheckContrast(const std::string& name, Kova::Dialog* dialog, const testsupport::Frame& board,
                    std::vector<std::string>& faults)
 {
     for (const DrawnText& t : gDrawn) {
-        if (dynamic_cast<Kova::ButtonWidget*>(t.owner) || dynamic_cast<Kova::EditWidget*>(t.owner))
+        const bool stone = dynamic_cast<TurvStoneButton*>(t.owner) != nullptr;
+        if (!stone && (dynamic_cast<Kova::ButtonWidget*>(t.owner) ||
+                       dynamic_cast<Kova::EditWidget*>(t.owner)))
             continue;
-        if (gOwnTextsOnly && t.owner != dialog)
+        if (gOwnTextsOnly && t.owner != dialog && !stone)
             continue;
-        const double ratio = ContrastBehind(t, board);
-        // A text scrolled off the screen is not seen.
-        if (ratio == 0)
-            continue;
-        if (ratio < kLeastTextContrast) {
-            char measured[96];
-            std::snprintf(measured, sizeof measured, " in (%d, %d, %d) reaches only %.2f:1",
-                          t.colour.mRed, t.colour.mGreen, t.colour.mBlue, ratio);
-            faults.push_back(name + ": \"" + t.text + "\" " + Box(t.box) + measured +
-                             " against its board");
-        }
+        CheckTextContrast(name, t, board, stone ? "stone" : "board", faults);
     }
 }
 
@@ -461,6 +473,9 @@ std::vector<std::string> DialogFaults(int width, int height)
                   [&] { app->DoAlmanacDialog(SEED_NONE, ZOMBIE_NONE, nullptr)->SetPage(page); });
         gOwnTextsOnly = false;
         app->mReanimatorCache = nullptr;
+        // Its main-menu button stands over the board's menu button, outside its frame.
+        check("game over", DIALOG_GAME_OVER,
+              [&] { app->AddDialog(DIALOG_GAME_OVER, new GameOverDialog(KovaString(), false)); });
     }
     // The dialogs the game opens with its own texts, through the same calls it makes.
     const struct {
@@ -539,24 +554,103 @@ std::vector<std::string> DialogFaults(int width, int height)
     return faults;
 }
 
+// A pack's purchase dialog, as the shop opens it: every game of the pack is shown whole where
+// the player can read it, its name and each line of its description, the scrolled ones at some
+// scroll position the view lets the player reach.
+std::vector<std::string> PackListFaults(int width, int height)
+{
+    std::vector<std::string> faults;
+    FitRig rig(width, height, faults);
+    if (!faults.empty())
+        return faults;
+    TurvApp* app = rig.mApp.get();
+    for (const StoreItemPack& pack : gStoreItemPack) {
+        if (pack.mModes[0] == PACK_NO_MODE)
+            continue;
+        const std::string name = "the purchase dialog of pack item " + std::to_string(pack.mItem);
+        auto* dialog = new PurchaseItemDialog(app, &pack, pack.mItem, pack.mDescriptions[0], false);
+        OpenPurchaseDialog(app, dialog);
+        const Kova::TRect<int> frame = ScreenRect(dialog);
+        // Where the pack's text is read: the scroll area when it scrolls, else the dialog.
+        Kova::TRect<int> shown = frame;
+        int reach = 0;
+        if (!dialog->mScrollText.empty()) {
+            shown =
+                Kova::TRect<int>(frame.mX + Kova::PURCHASE_DIALOG_SCROLL_RECT_X,
+                                 frame.mY + Kova::PURCHASE_DIALOG_SCROLL_RECT_Y,
+                                 dialog->mWidth - Kova::PURCHASE_DIALOG_SCROLL_RECT_WIDTH_OFFSET,
+                                 dialog->mHeight - Kova::PURCHASE_DIALOG_SCROLL_RECT_HEIGHT_OFFSET);
+            reach = int(-dialog->mScrollView->mScrollMin.mY);
+        }
+        std::string packText = Kova::WStringToString(dialog->mScrollText);
+        for (const wchar_t* game : pack.mNames)
+            if (game)
+                packText += "\n" + Kova::WStringToString(ZelStringTranslate(game));
+        // Each line drawn at any scroll position, and whether it was ever drawn whole in view.
+        std::vector<std::pair<std::string, bool>> lines;
+        for (int scrolled = 0;; scrolled = std::min(scrolled + Kova::InvertAndScale(10), reach)) {
+            if (dialog->mScrollView)
+                dialog->mScrollView->ScrollToPoint(Kova::TPoint<int>(0, scrolled), false);
+            gDrawn.clear();
+            std::vector<Kova::Widget*> widgets;
+            rig.screen.Draw([&](Kova::Graphics& g) {
+                g.mClipRect = Kova::TRect<int>(-4000, -4000, 8000, 8000);
+                DrawTree(g, dialog, widgets);
+            });
+            for (const DrawnText& t : gDrawn) {
+                // The pack's own lines; the tile's price stands left of the text.
+                if (t.owner != dialog || packText.find(t.text) == std::string::npos ||
+                    t.box.mX < shown.mX)
+                    continue;
+                auto line = std::find_if(lines.begin(), lines.end(),
+                                         [&](const auto& l) { return l.first == t.text; });
+                if (line == lines.end())
+                    line = lines.insert(lines.end(), {t.text, false});
+                line->second = line->second || Inside(t.box, shown);
+            }
+            if (scrolled >= reach)
+                break;
+        }
+        for (int i = 0; i < 3; ++i) {
+            if (pack.mModes[i] == PACK_NO_MODE)
+                continue;
+            const std::string game = Kova::WStringToString(ZelStringTranslate(pack.mNames[i]));
+            if (std::none_of(lines.begin(), lines.end(),
+                             [&](const auto& l) { return l.first == game && l.second; }))
+                faults.push_back(name + ": its game \"" + game + "\" is never shown whole in " +
+                                 Box(shown));
+        }
+        for (const auto& [text, seen] : lines)
+            if (!seen)
+                faults.push_back(name + ": \"" + text + "\" is never shown whole in " + Box(shown));
+        app->KillDialog(DIALOG_PURCHASE);
+        app->ProcessSafeDeleteList();
+    }
+    return faults;
+}
+
 // The label a button draws, against the button's box on the screen: drawn at all when it has
-// one, and inside the box.
+// one, and inside the box; on a stone slab, standing out from the stone.
 void CheckLabel(const std::string& name, const KovaString& label, const Kova::TRect<int>& box,
                 testsupport::LandscapeScreen& screen,
-                const std::function<void(Kova::Graphics&)>& draw, std::vector<std::string>& faults)
+                const std::function<void(Kova::Graphics&)>& draw, bool stone,
+                std::vector<std::string>& faults)
 {
     gDrawn.clear();
-    screen.Draw([&](Kova::Graphics& g) {
+    const testsupport::Frame drawn = screen.Draw([&](Kova::Graphics& g) {
         g.mClipRect = Kova::TRect<int>(-4000, -4000, 8000, 8000);
         draw(g);
     });
     const std::string what = name + " \"" + Kova::WStringToString(label) + "\"";
     if (!label.empty() && gDrawn.empty())
         faults.push_back(what + ": no label drawn");
-    for (const DrawnText& t : gDrawn)
+    for (const DrawnText& t : gDrawn) {
         if (!Inside(t.box, box))
             faults.push_back(what + ": \"" + t.text + "\" " + Box(t.box) + " leaves its button " +
                              Box(box));
+        if (stone)
+            CheckTextContrast(what, t, drawn, "stone", faults);
+    }
 }
 
 void CheckButton(const std::string& name, GameButton* button, testsupport::LandscapeScreen& screen,
@@ -573,14 +667,23 @@ void CheckButton(const std::string& name, GameButton* button, testsupport::Lands
         origin = button->mParentWidget->GetAbsPos();
     const Kova::TRect<int> box(origin.mX + button->mX, origin.mY + button->mY, button->mWidth,
                                button->mHeight);
-    CheckLabel(
-        name, button->mLabel, box, screen,
-        [&](Kova::Graphics& g) {
-            g.mTransX = float(origin.mX);
-            g.mTransY = float(origin.mY);
-            button->Draw(&g);
-        },
-        faults);
+    // A stone button is read released and pressed, its slab darker and shifted.
+    const bool over = button->mIsOver, pressed = button->mIsPressed;
+    for (bool press : {false, true}) {
+        if (press && !button->mDrawStoneButton)
+            break;
+        button->mIsOver = button->mIsPressed = press;
+        CheckLabel(
+            press ? name + " (pressed)" : name, button->mLabel, box, screen,
+            [&](Kova::Graphics& g) {
+                g.mTransX = float(origin.mX);
+                g.mTransY = float(origin.mY);
+                button->Draw(&g);
+            },
+            button->mDrawStoneButton, faults);
+    }
+    button->mIsOver = over;
+    button->mIsPressed = pressed;
 }
 
 void CheckButton(const std::string& name, Kova::ButtonWidget* button,
@@ -598,7 +701,7 @@ void CheckButton(const std::string& name, Kova::ButtonWidget* button,
             g.mTransY = float(box.mY);
             button->Draw(&g);
         },
-        faults);
+        dynamic_cast<TurvStoneButton*>(button) != nullptr, faults);
 }
 
 // The resource name of a loaded picture; empty for none.
@@ -946,6 +1049,10 @@ TEST(TextFitTest, DialogTextsReadOnTheirBoardsAt960x640)
 {
     ExpectAllFit(DialogContrastFaults, 960, 640);
 }
+
+TEST(TextFitTest, PackDialogsShowEveryGameAt480x320) { ExpectAllFit(PackListFaults, 480, 320); }
+
+TEST(TextFitTest, PackDialogsShowEveryGameAt960x640) { ExpectAllFit(PackListFaults, 960, 640); }
 
 TEST(TextFitTest, ButtonLabelsFitAt480x320) { ExpectAllFit(ButtonLabelFaults, 480, 320); }
 
