@@ -10,7 +10,10 @@ RUN_ARGS ?=
 UNITY ?= ON
 # The tests `make edit` runs after building, a ctest regular expression (none when empty).
 TESTS ?=
-CCACHE := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+# Through ccache when it is installed. Every test file includes the suite's precompiled header,
+# which ccache takes only with these sloppiness settings (and -fpch-preprocess, tests/CMakeLists.txt).
+CCACHE_PCH := env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache
+CCACHE := $(if $(shell command -v ccache),"-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE_PCH)" -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
 .PHONY: run test edit bench deps build build-tests clean
 

@@ -216,6 +216,10 @@ void ZelFoley::PlayFoleyPitch(FoleyType type, float pitch)
             return;
         }
     }
+    // The variation below is drawn from the game's random numbers only when a slot is free, and
+    // a slot frees only once its sound has finished playing (the rate limit above counts
+    // playing slots too): a sound's length decides whether a later play draws at all, and so
+    // moves every draw of the level after it. The bundle keeps each sound's length fixed.
     const int index = SoundSystemGetFreeInstanceIndex(this, type);
     if (index < 0)
         return;

@@ -16,10 +16,13 @@
 //   the game before the pairs writes that list (the subject's "--held-textures"); the anchor
 //   inflates and uploads each texture file on it, and makes the textures of the other readers
 //   (PNG, JPEG, GIF, TGA, PVR) at their size from blank pixels, so it holds every texture but
-//   does none of the game's decoding of those formats; it then draws each texture once,
-//   blended, so the software renderer compiles its shaders and holds their compiler's code, as
-//   in any program that shows textures. Textures the game draws into itself are not on the
-//   list.
+//   does none of the game's decoding of those formats. Textures the game draws into itself are
+//   not on the list. For the start it then draws what the game put on the screen before its
+//   title was fully loaded (headless, only the frame drawn as the program becomes active and
+//   those a screenshot reads are shown, so that is one frame: the company logo over black), the
+//   same draw calls with the same pictures, listed by the same run; for level 1 it draws each texture once, blended, so the software
+//   renderer compiles its shaders and holds their compiler's code, as in any program that
+//   shows textures.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -136,6 +139,8 @@ struct HeldTextures {
     std::map<std::string, int> groups; // textures by resource group
     size_t files = 0, blank = 0;       // textures read from texture files, from other readers
     double mebibytes = 0;              // the textures' pixels
+    int frames = 0;                    // the game's frames on the screen before the title
+    std::vector<std::string> draws;    // their draw calls: "PICTURE, N vertices"
     int frame = 0;
     int names = 0; // texture names the game's GL held then, of files or not
     double peakThenMiB = 0, peakAtEndMiB = 0;
@@ -164,6 +169,17 @@ HeldTextures WriteHeldTextures(const char* mode, const std::string& folder)
             fields >> held.frame >> then >> end;
             held.peakThenMiB = then / 1024;
             held.peakAtEndMiB = end / 1024;
+        } else if (kind == "frame") {
+            ++held.frames;
+        } else if (kind == "draw") {
+            int name = 0, format = 0, width = 0, height = 0, src = 0, dst = 0, rgba[4] = {},
+                mode = 0, count = 0;
+            fields >> name >> format >> width >> height >> src >> dst >> rgba[0] >> rgba[1] >>
+                rgba[2] >> rgba[3] >> mode >> count;
+            held.draws.push_back(
+                (name == 0 ? std::string("untextured")
+                           : std::to_string(width) + "x" + std::to_string(height) + " texture") +
+                (src == 0 ? " opaque" : " blended") + ", " + std::to_string(count) + " vertices");
         } else if (kind == "texture") {
             int format = 0, width = 0, height = 0;
             std::string file, group;
@@ -187,6 +203,14 @@ void PrintHeld(const char* what, const HeldTextures& held)
         "peak then %.1f MiB, at its end %.1f MiB); textures by group: %s\n",
         what, held.files, held.blank, held.mebibytes, held.frame, held.names, held.peakThenMiB,
         held.peakAtEndMiB, groups.c_str());
+    if (held.frames == 0)
+        return;
+    std::string draws;
+    for (const std::string& draw : held.draws)
+        draws += (draws.empty() ? "" : "; ") + draw;
+    std::printf("The anchor drawing the game's frames, %s: %d frames the game put on the screen "
+                "before the title was fully loaded, %zu draw calls: %s\n",
+                what, held.frames, held.draws.size(), draws.c_str());
 }
 
 using bench::Median;
@@ -220,9 +244,11 @@ struct Rows {
 Rows gStart, gStartCpu, gMemory;
 
 // Each round runs the program and the two anchors, the order turning round by round; with
-// memory the peaks are kept, else the wall times and, when cpu is given, the CPU times.
-void RunPairs(benchmark::State& state, const char* mode, int pairs, bool memory, Rows& out,
-              HeldTextures& held, Rows* cpu = nullptr)
+// memory the peaks are kept, else the wall times and, when cpu is given, the CPU times. The
+// anchor with textures draws as anchorDraws says ("--title": the game's frames before its
+// title; "--textures": each texture once).
+void RunPairs(benchmark::State& state, const char* mode, const char* anchorDraws, int pairs,
+              bool memory, Rows& out, HeldTextures& held, Rows* cpu = nullptr)
 {
     const std::string folder =
         (std::filesystem::temp_directory_path() / ("turv-bench-" + std::to_string(getpid())))
@@ -243,7 +269,7 @@ void RunPairs(benchmark::State& state, const char* mode, int pairs, bool memory,
                 runs[which] =
                     which == 0   ? Spawn(KOVA_BENCH_TURV_RUN, ProgramArgs(mode, folder), folder)
                     : which == 1 ? Spawn(KOVA_BARE_EGL_ANCHOR, {}, folder)
-                                 : Spawn(KOVA_BARE_EGL_ANCHOR, {"--textures", list}, folder);
+                                 : Spawn(KOVA_BARE_EGL_ANCHOR, {anchorDraws, list}, folder);
             }
             if (!runs[0].ok || !runs[1].ok || !runs[2].ok) {
                 state.SkipWithError("a child run failed");
@@ -267,13 +293,13 @@ void RunPairs(benchmark::State& state, const char* mode, int pairs, bool memory,
 
 void BM_Program_StartToTitle(benchmark::State& state)
 {
-    RunPairs(state, kUntilLoaded, kTimePairs, false, gStart, gStartHeld, &gStartCpu);
+    RunPairs(state, kUntilLoaded, "--title", kTimePairs, false, gStart, gStartHeld, &gStartCpu);
 }
 BENCHMARK(BM_Program_StartToTitle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Program_Level1PeakMemory(benchmark::State& state)
 {
-    RunPairs(state, kLevelScript, kMemoryPairs, true, gMemory, gLevelHeld);
+    RunPairs(state, kLevelScript, "--textures", kMemoryPairs, true, gMemory, gLevelHeld);
 }
 BENCHMARK(BM_Program_Level1PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -284,7 +310,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const char* textures = "bare EGL + the game's textures";
+    const char* title = "bare EGL + the game's textures + its frames before the title";
+    const char* textures = "bare EGL + the game's textures, each drawn once";
     gStart.bare.Print("turv --headless start to the title fully loaded", "s");
     gStartCpu.bare.Print("the same runs in CPU time", "s");
     if (!gStartReports.frames.empty()) {
@@ -292,17 +319,17 @@ int main(int argc, char** argv)
         for (size_t i = 0; i < gStartReports.frames.size(); ++i)
             if (gStartReports.cpuSeconds[i] > 0)
                 shares.push_back(gStartReports.rendererSeconds[i] / gStartReports.cpuSeconds[i]);
-        std::printf("Where the start goes: %.0f frames drawn (paced to a device's while the "
-                    "loading thread works) before the title was fully loaded, where the anchors "
-                    "draw 1; the software renderer's threads %.0f%% of "
+        std::printf("Where the start goes: %.0f frames made (paced to a device's while the "
+                    "loading thread works) before the title was fully loaded, those no screenshot "
+                    "reads put nothing on the screen; the software renderer's threads %.0f%% of "
                     "turv's CPU time (medians)\n",
                     Median(gStartReports.frames), 100 * Median(shares));
     }
     gMemory.bare.Print("peak memory over level 1 played from the title", "MiB");
     PrintHeld("at the title", gStartHeld);
     PrintHeld("over level 1", gLevelHeld);
-    gStart.textures.Print("turv --headless start to the title fully loaded", "s", textures);
-    gStartCpu.textures.Print("the same runs in CPU time", "s", textures);
+    gStart.textures.Print("turv --headless start to the title fully loaded", "s", title);
+    gStartCpu.textures.Print("the same runs in CPU time", "s", title);
     gMemory.textures.Print("peak memory over level 1 played from the title", "MiB", textures);
     return 0;
 }

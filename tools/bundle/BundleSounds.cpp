@@ -67,10 +67,8 @@ std::string BundleSoundPath(const std::string& name)
 bool WriteBundleSound(const std::string& bundle, const std::string& name, std::string* error)
 {
     DesignedSound sound;
-    if (!DesignSound(name, &sound)) {
-        *error = "no sound is designed for " + name;
+    if (!DesignSound(name, &sound, error))
         return false;
-    }
     const std::string path = bundle + BundleSoundPath(name);
     const int64_t frames = int64_t(sound.samples.size());
     bool ok = false;

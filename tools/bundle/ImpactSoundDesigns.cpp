@@ -178,11 +178,13 @@ std::vector<Design> ImpactSoundDesigns()
         {"SOUND_POTATO_MINE", K::Blast,
          [] {
              // Under the ground: a deep, muffled thud, then soil thrown up and falling back.
-             return Recipe{Tone(W::Sine, 0, 0.9, 62, 28).Env(0.002, 0.22).Gain(1.2f),
-                           Noise(0, 0.7, 160, 50, 0.9).Low().Env(0.003, 0.16).Gain(2.0f),
-                           Noise(0, 0.25, 700, 250, 0.8).Low().Env(0.002, 0.05).Gain(0.8f),
-                           Crackle(0.08, 0.9, 700, 900, 2).Env(0.05, 0.25).Gain(0.6f),
-                           Crackle(0.3, 0.8, 250, 1500, 3).Env(0.05, 0).Rel(0.5).Gain(0.35f)};
+             return EndingBy(
+                 Recipe{Tone(W::Sine, 0, 0.9, 62, 28).Env(0.002, 0.22).Gain(1.2f),
+                        Noise(0, 0.7, 160, 50, 0.9).Low().Env(0.003, 0.16).Gain(2.0f),
+                        Noise(0, 0.25, 700, 250, 0.8).Low().Env(0.002, 0.05).Gain(0.8f),
+                        Crackle(0.08, 0.9, 700, 900, 2).Env(0.05, 0.25).Gain(0.6f),
+                        Crackle(0.3, 0.8, 250, 1500, 3).Env(0.05, 0).Rel(0.5).Gain(0.35f)},
+                 1.02);
          }},
         {"SOUND_BOSSEXPLOSION", K::Blast,
          [] {
@@ -210,10 +212,12 @@ std::vector<Design> ImpactSoundDesigns()
         {"SOUND_FIREPEA", K::Impact,
          [] {
              // The flame's whump, its crackle and a sizzle dying away.
-             return Recipe{Noise(0, 0.3, 300, 900, 0.8).Low().Env(0.015, 0.07).Gain(1.2f),
-                           Crackle(0, 0.5, 2200, 3800, 2.5).Env(0.003, 0.14).Gain(1.1f),
-                           Crackle(0.05, 0.45, 600, 6000, 4).Env(0.01, 0.15).Gain(0.6f),
-                           Noise(0.02, 0.45, 6500, 5000, 1).High().Env(0.02, 0.12).Gain(0.35f)};
+             return EndingBy(
+                 Recipe{Noise(0, 0.3, 300, 900, 0.8).Low().Env(0.015, 0.07).Gain(1.2f),
+                        Crackle(0, 0.5, 2200, 3800, 2.5).Env(0.003, 0.14).Gain(1.1f),
+                        Crackle(0.05, 0.45, 600, 6000, 4).Env(0.01, 0.15).Gain(0.6f),
+                        Noise(0.02, 0.45, 6500, 5000, 1).High().Env(0.02, 0.12).Gain(0.35f)},
+                 0.33);
          }},
         {"SOUND_FROZEN", K::Impact,
          [] {

@@ -213,13 +213,16 @@ std::vector<Design> InterfaceSoundDesigns()
          }},
         {"SOUND_HUGE_WAVE", K::Speech,
          [] {
-             return Recipe{Speech(0, Announcer("A huge wave of zombies is approaching!", 42),
-                                  Shape::Announcer)};
+             return EndingBy(
+                 Recipe{Speech(0, Announcer("A huge wave of zombies is approaching!", 42),
+                               Shape::Announcer)},
+                 2.24);
          }},
         {"SOUND_FINALWAVE", K::Speech,
          [] {
              // The comma holds the words apart, so the f is heard as an f.
-             return Recipe{Speech(0, Announcer("Final, wave!", 40), Shape::Announcer)};
+             return EndingBy(Recipe{Speech(0, Announcer("Final, wave!", 40), Shape::Announcer)},
+                             1.13);
          }},
         {"SOUND_VARNEL4", K::Voice, [] { return Brains("braaains", 8); }},
         {"SOUND_VARNEL5", K::Voice, [] { return Brains("braains", 20); }},

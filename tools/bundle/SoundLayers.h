@@ -15,6 +15,8 @@ namespace Bundle::Synth {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kRate = kSoundRate;
+// What a layer cut short (Layer::end) fades out over: too long to click.
+constexpr double kEndFade = 0.08;
 
 inline double Hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
@@ -41,6 +43,9 @@ struct Layer {
     double density = 0; // grains per second
     SpokenLine line{};
     Shape shape = Shape::Announcer;
+    // 0: the layer runs to its source's end; else the time, from the recipe's start, at which
+    // it has faded out to silence over kEndFade.
+    double end = 0;
 
     Layer Env(double a, double d) const
     {

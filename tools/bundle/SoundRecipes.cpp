@@ -176,4 +176,11 @@ Recipe With(Recipe a, const Recipe& b, double offset)
     return a;
 }
 
+Recipe EndingBy(Recipe r, double seconds)
+{
+    for (Layer& l : r)
+        l.end = seconds;
+    return r;
+}
+
 } // namespace Bundle::Synth

@@ -40,6 +40,9 @@ Recipe Chatter(const char* words, int pitch, int wpm);
 Recipe Brains(const char* words, int pitch);
 // The layers of `b`, moved later by `offset`, after those of `a`.
 Recipe With(Recipe a, const Recipe& b, double offset = 0);
+// The recipe faded out by `seconds` (Layer::end), as it sounds up to then: a sound whose
+// source runs past its fixed length (SoundLengths.h) ends inside it.
+Recipe EndingBy(Recipe r, double seconds);
 
 struct Design {
     const char* name;

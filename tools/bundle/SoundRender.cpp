@@ -144,6 +144,24 @@ std::vector<float> ShapedSpeech(const Layer& l)
 
 void Render(const Layer& l, Rng& rng, std::vector<float>& out)
 {
+    if (l.end > 0) { // the whole layer alone, so that it sounds as it does uncut up to its fade
+        Layer whole = l;
+        whole.end = 0;
+        std::vector<float> alone;
+        Render(whole, rng, alone);
+        const size_t stop = std::min(alone.size(), size_t(l.end * kRate));
+        if (stop < alone.size()) { // a layer that ends sooner keeps its own end
+            const size_t fade = std::min(stop, size_t(kEndFade * kRate));
+            for (size_t i = 0; i < fade; ++i)
+                alone[stop - 1 - i] *= float(i) / float(fade);
+            alone.resize(stop);
+        }
+        if (out.size() < stop)
+            out.resize(stop, 0.0f);
+        for (size_t i = 0; i < stop; ++i)
+            out[i] += alone[i];
+        return;
+    }
     const size_t first = size_t(l.start * kRate);
     if (l.src == Src::Speech) {
         const std::vector<float> words = ShapedSpeech(l);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace Bundle {
 namespace {
@@ -18,8 +19,6 @@ using namespace Synth;
 
 // Every sound that does not loop starts and ends in silence over these.
 constexpr double kFadeIn = 0.003, kFadeOut = 0.012;
-// A sound longer than its fixed length fades out over this at its end.
-constexpr double kCutFade = 0.08;
 // What a loop's tail overlaps its head by, blended away at the seam.
 constexpr double kLoopBlend = 0.25;
 // A sound ends where what is left stays below this share of its peak.
@@ -55,8 +54,9 @@ const Design* FindDesign(const std::string& name)
 }
 
 // Removes any offset, trims the silent tail and fades both ends, or, for a loop, blends the
-// tail past the loop's length over its head.
-void Finish(const Design& d, std::vector<float>& s)
+// tail past the loop's length over its head. A sound that does not loop is padded to its fixed
+// length; a recipe that runs past it is an error, since cutting would hide that it was changed.
+bool Finish(const Design& d, std::vector<float>& s, std::string* error)
 {
     double prev = 0, out = 0;
     for (float& v : s) { // a gentle high-pass at 20 Hz
@@ -86,12 +86,15 @@ void Finish(const Design& d, std::vector<float>& s)
         size_t end = s.size();
         while (end > 0 && std::abs(s[end - 1]) < peak * kTailShare)
             --end;
-        size_t length = std::min(s.size(), end + size_t(kFadeOut * kRate));
-        size_t fade = std::min(length, size_t(kFadeOut * kRate));
+        const size_t length = std::min(s.size(), end + size_t(kFadeOut * kRate));
+        const size_t fade = std::min(length, size_t(kFadeOut * kRate));
         const size_t fixed = size_t(FixedSoundFrames(d.name));
-        if (fixed > 0 && length > fixed) { // cut to its length, under a fade too long to click
-            length = fixed;
-            fade = std::min(fixed / 4, size_t(kCutFade * kRate));
+        if (fixed > 0 && length > fixed) {
+            if (error)
+                *error = std::string(d.name) + " runs " + std::to_string(length) +
+                         " frames, longer than its fixed length of " + std::to_string(fixed) +
+                         " (tools/bundle/SoundLengths.cpp): shorten its recipe";
+            return false;
         }
         s.resize(length);
         const size_t in = std::min(s.size(), size_t(kFadeIn * kRate));
@@ -109,6 +112,7 @@ void Finish(const Design& d, std::vector<float>& s)
         for (float& v : s)
             v *= scale;
     }
+    return true;
 }
 
 } // namespace
@@ -151,16 +155,20 @@ bool DesignedSoundKind(const std::string& name, SoundKind* kind)
     return d != nullptr;
 }
 
-bool DesignSound(const std::string& name, DesignedSound* out)
+bool DesignSound(const std::string& name, DesignedSound* out, std::string* error)
 {
     const Design* d = FindDesign(name);
-    if (!d)
+    if (!d) {
+        if (error)
+            *error = "no sound is designed for " + name;
         return false;
+    }
     Rng rng(NameSeed(name));
     std::vector<float> samples;
     for (const Layer& l : d->recipe())
         Render(l, rng, samples);
-    Finish(*d, samples);
+    if (!Finish(*d, samples, error))
+        return false;
     out->kind = d->kind;
     out->loops = d->loops;
     out->samples = std::move(samples);

@@ -24,8 +24,9 @@ struct DesignedSound {
 // Every name a recipe exists for, in table order.
 std::vector<std::string> DesignedSoundNames();
 
-// False for a name without a recipe.
-bool DesignSound(const std::string& name, DesignedSound* out);
+// False, with the reason in error when given, for a name without a recipe or a recipe that runs
+// past its sound's fixed length (SoundLengths.h).
+bool DesignSound(const std::string& name, DesignedSound* out, std::string* error = nullptr);
 // The kind alone, without rendering; false for a name without a recipe.
 bool DesignedSoundKind(const std::string& name, SoundKind* kind);
 

@@ -130,12 +130,12 @@ std::vector<Design> WorldSoundDesigns()
          [] { return With(Spring(280, 0.3), Scream(490, 720, 0.65, "oa"), 0.05); }},
 
         // Voices.
-        {"SOUND_GROAN", K::Voice, [] { return Groan(0); }},
+        {"SOUND_GROAN", K::Voice, [] { return EndingBy(Groan(0), 1.08); }},
         {"SOUND_GROAN2", K::Voice, [] { return Groan(1); }},
         {"SOUND_GROAN3", K::Voice, [] { return Groan(2); }},
         {"SOUND_GROAN4", K::Voice, [] { return Groan(3); }},
-        {"SOUND_GROAN5", K::Voice, [] { return Groan(4); }},
-        {"SOUND_GROAN6", K::Voice, [] { return Groan(5); }},
+        {"SOUND_GROAN5", K::Voice, [] { return EndingBy(Groan(4), 0.98); }},
+        {"SOUND_GROAN6", K::Voice, [] { return EndingBy(Groan(5), 1.28); }},
         {"SOUND_LOWGROAN", K::Voice,
          [] {
              return Recipe{
@@ -189,9 +189,11 @@ std::vector<Design> WorldSoundDesigns()
          }},
         {"SOUND_ZOMBIE_FALLING_2", K::Voice,
          [] {
-             return With(Recipe{Voice(0, 0.6, 92, 62, "au").Env(0.02, 0).Rel(0.15)},
-                         Recipe{Noise(0, 0.35, 260, 100, 0.8).Low().Env(0.001, 0.09).Gain(1.5f)},
-                         0.45);
+             return EndingBy(
+                 With(Recipe{Voice(0, 0.6, 92, 62, "au").Env(0.02, 0).Rel(0.15)},
+                      Recipe{Noise(0, 0.35, 260, 100, 0.8).Low().Env(0.001, 0.09).Gain(1.5f)},
+                      0.45),
+                 0.78);
          }},
     };
 }

@@ -12,8 +12,15 @@
 //   it; GROUP the resource group of the image or atlas read from it, "-" for none), and one
 //   "names COUNT" line, the texture names the GL holds then (the game's own drawings too). The
 //   moment is the fully loaded title with "--until-loaded", else the frame at which the peak
-//   resident memory was last raised once loading had finished.
+//   resident memory was last raised once loading had finished. Each texture line ends with the
+//   texture's GL name. With "--until-loaded" the file also holds what the game put on the
+//   screen before the title was fully loaded, for the anchor to draw the same: a "frame" line
+//   at each clear of the screen, then one "draw NAME FORMAT WIDTH HEIGHT SRC DST R G B A MODE
+//   COUNT" line a draw call (NAME 0 untextured, else the texture's GL name, format and size;
+//   SRC DST the blend factors, 0 0 for no blending; the colour 0..255) followed by its COUNT
+//   vertices "X Y S T", X and Y in the screen's pixels, S and T in the texture's units.
 #include <GLES/gl.h>
+#include <GLES/glext.h>
 #include <sys/resource.h>
 
 #include <cmath>
@@ -21,7 +28,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/app/KovaAppBase.h"
@@ -32,6 +41,7 @@
 #include "framework/util/Common.h"
 #include "framework/util/CritSect.h"
 #include "platform/Application.h"
+#include "platform/Host.h"
 #include "platform/headless/HeadlessHost.h"
 
 namespace {
@@ -79,6 +89,18 @@ std::map<std::string, std::string> TextureFilesByCacheKey()
     return files;
 }
 
+// "FORMAT WIDTH HEIGHT" of an image's texture as it was made: blocks the GL lacks are decoded to
+// 8888 pixels; a padded texture is larger than its picture.
+std::string TextureShape(const Kova::DDImage& image)
+{
+    const bool blocks =
+        image.mPixelFormat == PixelFormat_PVRTC4 || image.mPixelFormat == PixelFormat_PVRTC4Alpha;
+    const int width = int(std::lround(image.mWidth / (image.mMaxU > 0 ? image.mMaxU : 1)));
+    const int height = int(std::lround(image.mHeight / (image.mMaxV > 0 ? image.mMaxV : 1)));
+    return std::to_string(blocks ? PixelFormat_RGBA8888 : image.mPixelFormat) + " " +
+           std::to_string(width) + " " + std::to_string(height);
+}
+
 // The lines of "--held-textures" for what the game holds now; on the main thread, with no
 // loading thread running.
 std::vector<std::string> HeldTextures()
@@ -100,20 +122,13 @@ std::vector<std::string> HeldTextures()
         const Kova::DDImage* image = shared.mImage;
         if (!image || image->mIsSubImage || image->mTexture == 0xFFFFFFFFu || !image->mOwnsTexture)
             continue;
-        // Blocks the GL lacks are decoded to 8888 pixels; a padded texture is larger than its
-        // picture.
-        const bool blocks = image->mPixelFormat == PixelFormat_PVRTC4 ||
-                            image->mPixelFormat == PixelFormat_PVRTC4Alpha;
-        const int format = blocks ? PixelFormat_RGBA8888 : image->mPixelFormat;
-        const int width = int(std::lround(image->mWidth / (image->mMaxU > 0 ? image->mMaxU : 1)));
-        const int height = int(std::lround(image->mHeight / (image->mMaxV > 0 ? image->mMaxV : 1)));
         const auto file = files.find(key.first);
         const auto group = groups.find(key.first);
         lines.push_back(
-            "texture " + std::to_string(format) + " " + std::to_string(width) + " " +
-            std::to_string(height) + " " + (file == files.end() ? std::string("-") : file->second) +
-            " " +
-            (group == groups.end() || group->second.empty() ? std::string("-") : group->second));
+            "texture " + TextureShape(*image) + " " +
+            (file == files.end() ? std::string("-") : file->second) + " " +
+            (group == groups.end() || group->second.empty() ? std::string("-") : group->second) +
+            " " + std::to_string(image->mTexture));
     }
     return lines;
 }
@@ -125,6 +140,11 @@ long PeakResidentKiB()
     return usage.ru_maxrss;
 }
 
+// What the game puts on the screen while gRecordScreen is set, from the main thread: the draw
+// calls into the screen's framebuffer (drawings into textures are not replayed).
+bool gRecordScreen = false;
+std::thread::id gMainThread;
+std::vector<std::string> gScreenDraws;
 std::string gHeldTexturesPath;
 std::vector<std::string> gHeldTextures;
 int gHeldFrame = 0;
@@ -139,9 +159,135 @@ void WriteHeldTextures()
     out << "moment " << gHeldFrame << " " << gHeldPeakKiB << " " << PeakResidentKiB() << "\n";
     for (const std::string& line : gHeldTextures)
         out << line << "\n";
+    for (const std::string& line : gScreenDraws)
+        out << line << "\n";
+}
+
+bool RecordingScreen()
+{
+    if (!gRecordScreen || std::this_thread::get_id() != gMainThread)
+        return false;
+    platform::Host* host = platform::CurrentHost();
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &framebuffer);
+    return host && GLuint(framebuffer) == host->Framebuffer();
+}
+
+// The picture bound for a draw: "NAME FORMAT WIDTH HEIGHT", the texture's size as it was made.
+std::string BoundTexture()
+{
+    GLint name = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+    if (!glIsEnabled(GL_TEXTURE_2D) || name == 0)
+        return "0 0 0 0";
+    Kova::AutoCrit lock(Kova::GraphicsCritSect);
+    for (const auto& [key, shared] : Kova::gKovaAppBase->mSharedImageMap) {
+        const Kova::DDImage* image = shared.mImage;
+        if (!image || image->mIsSubImage || image->mTexture != GLuint(name))
+            continue;
+        return std::to_string(name) + " " + TextureShape(*image);
+    }
+    return std::to_string(name) + " 1 1 1"; // a texture the game drew into: not held
+}
+
+// M (column-major 4x4) times (x, y, 0, 1).
+void Transform(const GLfloat* m, float x, float y, float out[4])
+{
+    for (int row = 0; row < 4; ++row)
+        out[row] = m[row] * x + m[4 + row] * y + m[12 + row];
+}
+
+float ArrayValue(GLenum type, const void* at)
+{
+    return type == GL_FLOAT ? *static_cast<const GLfloat*>(at)
+                            : float(*static_cast<const GLshort*>(at));
+}
+
+void RecordDraw(GLenum mode, GLint first, GLsizei count)
+{
+    GLint viewport[4] = {}, vertexType = 0, vertexStride = 0, coordType = 0, coordStride = 0;
+    GLint src = 0, dst = 0;
+    GLfloat modelview[16], projection[16], textureMatrix[16], colour[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glGetFloatv(GL_TEXTURE_MATRIX, textureMatrix);
+    glGetIntegerv(GL_VERTEX_ARRAY_TYPE, &vertexType);
+    glGetIntegerv(GL_VERTEX_ARRAY_STRIDE, &vertexStride);
+    glGetIntegerv(GL_TEXTURE_COORD_ARRAY_TYPE, &coordType);
+    glGetIntegerv(GL_TEXTURE_COORD_ARRAY_STRIDE, &coordStride);
+    void *vertices = nullptr, *coords = nullptr, *colours = nullptr;
+    glGetPointerv(GL_VERTEX_ARRAY_POINTER, &vertices);
+    glGetPointerv(GL_TEXTURE_COORD_ARRAY_POINTER, &coords);
+    glGetPointerv(GL_COLOR_ARRAY_POINTER, &colours);
+    if (glIsEnabled(GL_COLOR_ARRAY) && colours) { // the batch's colours are one RGBA a vertex
+        const auto* rgba = static_cast<const GLubyte*>(colours) + 4 * first;
+        for (int k = 0; k < 4; ++k)
+            colour[k] = rgba[k] / 255.0f;
+    } else {
+        glGetFloatv(GL_CURRENT_COLOR, colour);
+    }
+    const bool blend = glIsEnabled(GL_BLEND);
+    if (blend) {
+        glGetIntegerv(GL_BLEND_SRC, &src);
+        glGetIntegerv(GL_BLEND_DST, &dst);
+    }
+    const std::string texture = BoundTexture();
+    const bool textured = texture.compare(0, 2, "0 ") != 0 && coords;
+    std::ostringstream line;
+    line << "draw " << texture << " " << src << " " << dst;
+    for (GLfloat c : colour)
+        line << " " << std::lround(c * 255);
+    line << " " << mode << " " << count;
+    GLfloat mvp[16];
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) {
+            mvp[c * 4 + r] = 0;
+            for (int k = 0; k < 4; ++k)
+                mvp[c * 4 + r] += projection[k * 4 + r] * modelview[c * 4 + k];
+        }
+    const int vertexSize = vertexType == GL_FLOAT ? 4 : 2;
+    const int coordSize = coordType == GL_FLOAT ? 4 : 2;
+    for (GLsizei i = first; i < first + count; ++i) {
+        const auto* v =
+            static_cast<const char*>(vertices) + i * (vertexStride ? vertexStride : 2 * vertexSize);
+        float clip[4];
+        Transform(mvp, ArrayValue(GLenum(vertexType), v),
+                  ArrayValue(GLenum(vertexType), v + vertexSize), clip);
+        const float x = viewport[0] + (clip[0] / clip[3] + 1) / 2 * viewport[2];
+        const float y = viewport[1] + (clip[1] / clip[3] + 1) / 2 * viewport[3];
+        float st[4] = {0, 0, 0, 1};
+        if (textured) {
+            const auto* t =
+                static_cast<const char*>(coords) + i * (coordStride ? coordStride : 2 * coordSize);
+            Transform(textureMatrix, ArrayValue(GLenum(coordType), t),
+                      ArrayValue(GLenum(coordType), t + coordSize), st);
+        }
+        line << " " << x << " " << y << " " << st[0] / st[3] << " " << st[1] / st[3];
+    }
+    gScreenDraws.push_back(line.str());
 }
 
 } // namespace
+
+// The subject is linked with these in place of the GL's own (-Wl,--wrap), so that a run can
+// list what the game drew on the screen; they cost a test of one flag otherwise.
+extern "C" void __real_glDrawArrays(GLenum mode, GLint first, GLsizei count);
+extern "C" void __real_glClear(GLbitfield mask);
+
+extern "C" void __wrap_glDrawArrays(GLenum mode, GLint first, GLsizei count)
+{
+    if (count > 0 && RecordingScreen())
+        RecordDraw(mode, first, count);
+    __real_glDrawArrays(mode, first, count);
+}
+
+extern "C" void __wrap_glClear(GLbitfield mask)
+{
+    if ((mask & GL_COLOR_BUFFER_BIT) && RecordingScreen())
+        gScreenDraws.push_back("frame");
+    __real_glClear(mask);
+}
 
 int main(int argc, char** argv)
 {
@@ -161,6 +307,8 @@ int main(int argc, char** argv)
             break;
         }
     }
+    gMainThread = std::this_thread::get_id();
+    gRecordScreen = untilLoaded && !gHeldTexturesPath.empty();
     if (untilLoaded) {
         platform::HeadlessHost::SetFrameObserver(
             [](int frame, std::vector<platform::ScriptEvent>& next) {
@@ -168,6 +316,7 @@ int main(int argc, char** argv)
                     std::ofstream("start-report.txt")
                         << frame << " " << ThreadsCpuSeconds("llvmpipe") << "\n";
                     if (!gHeldTexturesPath.empty()) {
+                        gRecordScreen = false;
                         gHeldTextures = HeldTextures();
                         gHeldFrame = frame;
                         gHeldPeakKiB = PeakResidentKiB();

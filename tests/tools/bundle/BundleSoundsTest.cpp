@@ -6,6 +6,8 @@
 #include "tools/bundle/BundleSounds.h"
 #include "tools/bundle/PlaceholderMusic.h"
 #include "tools/bundle/SoundLengths.h"
+#include "tools/bundle/SoundRecipes.h"
+#include "tools/bundle/SoundRender.h"
 #include "tools/bundle/SoundSynthesis.h"
 
 #include "platform/audio/AudioFile.h"
@@ -304,6 +306,41 @@ TEST(SoundSynthesis, EveryBuildMakesTheSameSamples)
     }
     Bundle::DesignedSound none;
     EXPECT_FALSE(Bundle::DesignSound("SOUND_NOTHING", &none));
+}
+
+// A recipe fitted into its sound's length sounds as it did uncut up to its fade, and the layers
+// after it draw the same noise.
+TEST(SoundSynthesis, ARecipeEndingEarlySoundsAsUncutUpToItsFade)
+{
+    using namespace Bundle::Synth;
+    const Recipe whole = {Voice(0.2, 1.0, 110, 80, "oa").Rel(0.3),
+                          Noise(0, 1.4, 400, 900, 1).Rel(0.2)};
+    auto render = [](const Recipe& r) {
+        Rng rng(7);
+        std::vector<float> out;
+        for (const Layer& l : r)
+            Render(l, rng, out);
+        return out;
+    };
+    const std::vector<float> uncut = render(whole);
+    EXPECT_EQ(render(EndingBy(whole, 1.4)), uncut) << "layers that end in time keep their end";
+    Recipe cut = EndingBy({whole[0]}, 0.9);
+    cut.push_back(whole[1]); // drawn after the cut layer
+    const std::vector<float> ended = render(cut);
+    const std::vector<float> voice = render({whole[0]}); // the noise draws after it
+    ASSERT_EQ(ended.size(), uncut.size());
+    const size_t stop = size_t(0.9 * kRate), fade = size_t(kEndFade * kRate);
+    for (size_t i = 0; i < stop - fade; ++i)
+        ASSERT_EQ(ended[i], uncut[i]) << i;
+    double energy = 0;
+    for (size_t i = stop; i < ended.size(); ++i) {
+        const float voiceThere = i < voice.size() ? voice[i] : 0.0f;
+        ASSERT_NEAR(ended[i], uncut[i] - voiceThere, 1e-6) << "the noise alone past the end: " << i;
+        energy += double(voiceThere) * voiceThere;
+    }
+    EXPECT_GT(energy, 1.0) << "the uncut voice sounds past where the cut one ends";
+    const Recipe past = EndingBy(whole, 0.5);
+    EXPECT_EQ(render(past).size(), size_t(0.5 * kRate));
 }
 
 // ---- The listening sheet ----------------------------------------------------------------------
