@@ -4,8 +4,10 @@
 // Each is drawn in units of the 480 x 320 layout; the figures inside come from the figure
 // painter through their cached names, so a thumbnail shows the same plant the board does.
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/objects/PlantDefinitions.h"
 #include "game/zombies/ZombieDefinitions.h"
@@ -22,9 +24,8 @@ namespace {
 
 using namespace IconParts;
 
-// A zombie's note: torn paper, a few scrawled lines and a smudge, room in the middle for the
-// words the game writes on it.
-void Note(cairo_t* cr, double w, double h, int lines, uint32_t paper)
+// A zombie's note: torn paper and a smudge, room in the middle for the words drawn over it.
+void Note(cairo_t* cr, double w, double h, uint32_t paper)
 {
     cairo_move_to(cr, w * 0.06, h * 0.08);
     for (int i = 0; i <= 10; ++i)
@@ -34,25 +35,83 @@ void Note(cairo_t* cr, double w, double h, int lines, uint32_t paper)
         cairo_line_to(cr, w * (0.06 + 0.088 * i), h * (i % 2 ? 0.95 : 0.91));
     cairo_close_path(cr);
     FillLine(cr, paper, std::fmax(1.0, w / 160));
-    for (int i = 0; i < lines; ++i) {
-        const double y = h * (0.22 + 0.6 * i / std::fmax(1, lines - 1));
-        Line(cr, w * 0.14, y, w * 0.86, y, std::fmax(0.5, h / 240), 0xB0A080, 0.7);
-    }
-    Blob(cr, w * 0.82, h * 0.8, w * 0.05, h * 0.05, 0x8A9A6A);
+    Blob(cr, w * 0.85, h * 0.2, w * 0.05, h * 0.05, 0x8A9A6A);
 }
 
-// The zombies' notes: how many scrawled lines and the paper's shade.
+// The zombies' notes. The paper (IMAGE_ZOMBIE_NOTE) is drawn first and the words of each note
+// over it, from the note's own picture: a picture of words on nothing, placed where the paper's
+// middle falls within it.
 struct NoteLook {
     const char* name;
-    int lines;
-    uint32_t paper;
+    uint32_t paper; // 0: words alone, no paper
+    const char* words;
+    double x, y, w, h; // where the words stand, in parts of the picture
 };
 constexpr NoteLook kNotes[] = {
-    {"IMAGE_CREDITS_ZOMBIENOTE", 5, 0xF0E8C8}, {"IMAGE_ZOMBIE_NOTE", 6, 0xF4ECD0},
-    {"IMAGE_ZOMBIE_NOTE1", 6, 0xF4ECD0},       {"IMAGE_ZOMBIE_NOTE2", 5, 0xEEE4C0},
-    {"IMAGE_ZOMBIE_NOTE3", 7, 0xF0EAD8},       {"IMAGE_ZOMBIE_NOTE4", 4, 0xE8DCB8},
-    {"IMAGE_ZOMBIE_FINAL_NOTE", 8, 0xF8F0D8},  {"IMAGE_ZOMBIE_NOTE_HELP", 3, 0xF4ECD0},
+    {"IMAGE_ZOMBIE_NOTE", 0xF4ECD0, nullptr, 0, 0, 0, 0},
+    {"IMAGE_CREDITS_ZOMBIENOTE", 0,
+     "Dear neighbour,\nYou beat our biggest machine.\nWe are going home to rest\nour feet. For "
+     "now.\n\n        Yours, the zombies",
+     0.03, 0.04, 0.94, 0.92},
+    {"IMAGE_ZOMBIE_NOTE1", 0,
+     "Dear neighbour,\nWe would like to come over\nfor a visit. Please leave\nthe door "
+     "open.\n\n        Yours, the zombies",
+     0.02, 0.05, 0.8, 0.72},
+    {"IMAGE_ZOMBIE_NOTE2", 0,
+     "Dear neighbour,\nWe saw your pool in the\nback yard. We can swim\ntoo, you "
+     "know.\n\n        Yours, the zombies",
+     0.02, 0.05, 0.8, 0.72},
+    {"IMAGE_ZOMBIE_NOTE3", 0,
+     "Dear neighbour,\nThe fog is lovely tonight.\nDo not wait up for us.\nWe know the "
+     "way.\n\n        Yours, the zombies",
+     0.03, 0.06, 0.8, 0.72},
+    {"IMAGE_ZOMBIE_NOTE4", 0,
+     "Dear neighbour,\nWe are on the roof now.\nPlease open the\nchimney.\n\n        "
+     "Yours, the zombies",
+     0.03, 0.05, 0.8, 0.72},
+    {"IMAGE_ZOMBIE_FINAL_NOTE", 0,
+     "Dear neighbour,\nOur biggest zombie is\nready at last. See you\non the "
+     "roof!\n\n        Yours, the zombies",
+     0.02, 0.05, 0.8, 0.72},
+    {"IMAGE_ZOMBIE_NOTE_HELP", 0,
+     "Dear neighbour,\nPlant in the rows and\nkeep us from your house.\nIf you can!\n\n"
+     "        Yours, the zombies",
+     0.0, 0.04, 0.78, 0.7},
 };
+
+// A note's words in the zombies' slanted hand, one size for every line: the largest at which
+// the longest line fits across the box and all of them fit down it.
+void NoteWords(cairo_t* cr, const char* words, double x, double y, double w, double h)
+{
+    std::vector<std::string> lines;
+    for (const char* p = words;; ++p) {
+        const char* end = std::strchr(p, '\n');
+        lines.emplace_back(p, end ? end - p : std::strlen(p));
+        if (!end)
+            break;
+        p = end;
+    }
+    cairo_save(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_OBLIQUE, CAIRO_FONT_WEIGHT_BOLD);
+    double size = h / lines.size() / 1.25;
+    cairo_set_font_size(cr, size);
+    double widest = 0;
+    for (const std::string& line : lines) {
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, line.c_str(), &e);
+        widest = std::fmax(widest, e.x_advance);
+    }
+    if (widest > w)
+        size *= w / widest;
+    cairo_set_font_size(cr, size);
+    Rgb(cr, 0x4A3A22);
+    const double step = h / lines.size();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        cairo_move_to(cr, x, y + step * i + step * 0.8);
+        cairo_show_text(cr, lines[i].c_str());
+    }
+    cairo_restore(cr);
+}
 
 // The ground of a thumbnail: a board's rows in its stage's colours.
 enum class Stage { Day, Night, Pool, Fog, Roof, Ice };
@@ -408,7 +467,12 @@ bool PaintIcon(cairo_t* cr, const PictureRequest& request)
             return draw([&] { PaintAchievement(cr, a, w, h); });
     for (const NoteLook& note : kNotes)
         if (name == note.name)
-            return draw([&] { Note(cr, w, h, note.lines, note.paper); });
+            return draw([&] {
+                if (note.paper)
+                    Note(cr, w, h, note.paper);
+                if (note.words)
+                    NoteWords(cr, note.words, w * note.x, h * note.y, w * note.w, h * note.h);
+            });
     for (const char* packet : kPackets)
         if (name == packet)
             return draw([&] {
