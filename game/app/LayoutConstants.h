@@ -60,9 +60,6 @@ extern TPoint<int> CutScene_ExtraRoom_5_Particle_Pos;
 extern TPoint<int> CutScene_SodRoll_3_Pos;
 extern TPoint<int> CutScene_SodRoll_4_Pos;
 extern TPoint<int> AlmanacZombiePosition;
-extern int Board_SunCoinRange;
-extern int Zombie_Dancer_Dance_Limit_X;
-extern int ZOMBIE_BACKUP_DANCER_RISE_HEIGHT;
 
 // Layout units, multiplied once by the layout factor at start-up.
 // Board, its interface and its objects.
@@ -93,6 +90,12 @@ extern int ZEN_GARDEN_BTN_RECT_W;
 extern int ZEN_GARDEN_BTN_RECT_H;
 extern int ZEN_GARDEN_BTN_GAP;
 extern int Challenge_Slot_Machine_X;
+// Compared with battle-logic positions, yet doubled on the large screen like the rest of the set:
+// the sky sun's spread from the dozi's left edge, the dancer's summoning line and the depth its
+// backup dancers rise from.
+extern int Board_SunCoinRange;
+extern int Zombie_Dancer_Dance_Limit_X;
+extern int ZOMBIE_BACKUP_DANCER_RISE_HEIGHT;
 extern int CursorObject_Preview_Wateringcan_Offset_Y;
 extern TPoint<int> CursorObject_Preview_Pot_Offset;
 extern TPoint<int> CursorObject_Preview_Pot_Finger_Offset;

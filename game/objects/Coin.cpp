@@ -228,7 +228,7 @@ void Coin::CoinInitialize(int x, int y, CoinType type, CoinMotion motion)
     case COIN_MOTION_FROM_SKY_SLOW:
         mVelY = motion == COIN_MOTION_FROM_SKY ? 0.66f : 0.33f;
         mVelX = 0.0f;
-        mGroundY = Kova::Rand(kSkySunLandingRange) + kSkySunLandingTop;
+        mGroundY = Kova::Rand(kSkySunLandingRange) + kSkySunLandingTop * Kova::SEED_PACKET_VERT_GAP;
         break;
     case COIN_MOTION_FROM_PLANT:
         mVelY = -1.7f - Kova::Rand(1.7f);

@@ -61,15 +61,16 @@ enum CoinMotion : int32_t {
 class Coin : public GameObject {
 public:
     static constexpr int kStoredSize = 196;
-    // Board units, the same on every screen: a sun from the sky lands this far down, plus a
-    // random part of the range; touches this close around money and small or normal suns count.
+    // A sun from the sky lands this many board units down, plus a random part of the range;
+    // the top is counted in seed-packet gaps, so it lies twice as deep on the large screen.
     static constexpr int kSkySunLandingTop = 150;
     static constexpr int kSkySunLandingRange = 250;
+    // In units of the small screen, doubled on the large one: touches this close around money
+    // and small or normal suns count; on a whack-a-zombie level every pickup takes touches this
+    // close around it, and so much further below (where the mallet's head comes down); an
+    // unlocking present flying to the middle ends its flight this near it.
     static constexpr int kMoneyTouchMargin = 40;
     static constexpr int kSunTouchMargin = 50;
-    // In units of the small screen, doubled on the large one: on a whack-a-zombie level every
-    // pickup takes touches this close around it, and so much further below (where the mallet's
-    // head comes down); an unlocking present flying to the middle ends its flight this near it.
     static constexpr int kWhackTouchMargin = 15;
     static constexpr int kWhackTouchExtraBelow = 30;
     static constexpr float kPresentArrivalDistance = 15.0f;

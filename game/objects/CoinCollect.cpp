@@ -46,9 +46,9 @@ bool Coin::MouseHitTest(int x, int y, HitResult* out)
         margin = Kova::InvertAndScale(kWhackTouchMargin);
     }
     if (IsMoney(mType) || mType == COIN_MONEY_BAG || mType == COIN_AWARD_DIAMOND_BAG)
-        margin = kMoneyTouchMargin;
+        margin = Kova::InvertAndScale(kMoneyTouchMargin);
     if (mType == COIN_SUN || mType == COIN_SMALL_SUN)
-        margin = kSunTouchMargin;
+        margin = Kova::InvertAndScale(kSunTouchMargin);
 
     const bool inside = mPosX - margin <= px && px < mPosX + mWidth + margin &&
                         mPosY + shift - margin <= py &&

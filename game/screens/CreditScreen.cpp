@@ -11,6 +11,7 @@
 #include "game/app/LayoutConstants.h"
 #include "game/app/Music.h"
 #include "game/app/TurvApp.h"
+#include "game/dialogs/NewTurvButton.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/effects/ZelWrappedText.h"
 #include "game/res/Resources.h"
@@ -40,10 +41,13 @@ CreditScreen::CreditScreen(TurvApp* app)
     mMainMenuButton->Resize(Kova::CreditScreen_MainMenu);
     mMainMenuButton->SetVisible(false);
 
-    mReplayButton = new Kova::ButtonWidget(CREDITS_BUTTON_REPLAY, this);
-    mReplayButton->mLabel = ZelStringTranslate(L"[CREDITS_REPLAY_BUTTON]");
-    mReplayButton->SetFont(Kova::FONT_DIDEDORIZAZEV14);
-    mReplayButton->mButtonImage = Kova::IMAGE_CREDITS_PLAYBUTTON;
+    mReplayButton =
+        MakeNewButton(CREDITS_BUTTON_REPLAY, this, L"[CREDITS_REPLAY_BUTTON]",
+                      Kova::FONT_DIDEDORIZAZEV14, Kova::IMAGE_CREDITS_PLAYBUTTON, nullptr, nullptr);
+    mReplayButton->mTextDownOffsetX = 1;
+    mReplayButton->mTextDownOffsetY = 1;
+    mReplayButton->mTextOffsetX = Kova::CreditScreen_ReplayButton_TextOffset.mX;
+    mReplayButton->mTextOffsetY = Kova::CreditScreen_ReplayButton_TextOffset.mY;
     mReplayButton->SetColor(Kova::BUTTON_COLOR_LABEL, Kova::Color(255, 255, 255));
     mReplayButton->SetColor(Kova::BUTTON_COLOR_LABEL_HILITE, Kova::Color(213, 159, 43));
     mReplayButton->Resize(Kova::CreditScreen_ReplayButton);

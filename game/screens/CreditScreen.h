@@ -12,6 +12,7 @@
 namespace Kova {
 class ButtonWidget;
 }
+class NewTurvButton;
 class TurvApp;
 
 class CreditScreen : public Kova::Widget, public Kova::ButtonListener {
@@ -24,7 +25,7 @@ public:
 
     TurvApp* mApp;
     Kova::ButtonWidget* mMainMenuButton;
-    Kova::ButtonWidget* mReplayButton;
+    NewTurvButton* mReplayButton;
     // While true the credits text is not drawn.
     bool mMovieShowing = false;
     bool mDrawnOnce = false;

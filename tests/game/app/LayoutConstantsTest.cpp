@@ -61,14 +61,14 @@ TEST(LayoutConstantsTest, TheLargeScreenDoublesTheLayoutSetOnceAfterItsOverrides
             CHILD_EXPECT(Kova::AwardScreen_ClayTablet.mWidth == 836);
             CHILD_EXPECT(Kova::Almanac_Text_Scale == 1.6f);
             CHILD_EXPECT(Kova::ACHIEVEMENTS_ORIGIN_X == 960);
-            // Battle-logic units stay, and so do the constants the battle compares with
-            // logic positions: the sky sun's spread and the dancers' limits.
+            // Battle-logic units stay; the constants the battle compares with logic positions
+            // (the sky sun's spread, the dancers' limits) are doubled with the layout set.
             CHILD_EXPECT(Kova::DOZI_XMIN == 140 && Kova::DOZI_YMIN == 80);
             CHILD_EXPECT(Kova::PC_BOARD_WIDTH == 800 && Kova::BOARD_OFFSET == 119);
             CHILD_EXPECT(Kova::AlmanacZombiePosition.mX == 640);
-            CHILD_EXPECT(Kova::Board_SunCoinRange == 275);
-            CHILD_EXPECT(Kova::Zombie_Dancer_Dance_Limit_X == 700);
-            CHILD_EXPECT(Kova::ZOMBIE_BACKUP_DANCER_RISE_HEIGHT == -145);
+            CHILD_EXPECT(Kova::Board_SunCoinRange == 550);
+            CHILD_EXPECT(Kova::Zombie_Dancer_Dance_Limit_X == 1400);
+            CHILD_EXPECT(Kova::ZOMBIE_BACKUP_DANCER_RISE_HEIGHT == -290);
             CHILD_EXPECT(Kova::TARGET_RESOLUTION_HEIGHT[1] == 640);
             std::exit(0);
         },

@@ -106,9 +106,9 @@ TEST_F(SeedBankCoinTest, SkySunFallsIsTappedAndCounted)
     EXPECT_EQ(board->mSunMoney, 75);
 }
 
-// Landing places and touch margins are board units: the larger screen's layout factors change
-// neither.
-TEST_F(SeedBankCoinTest, SkySunLandingAndTouchMarginsAreTheSameOnBothScreens)
+// A sky sun's landing top is counted in seed-packet gaps and the touch margins of money and suns
+// in units of the small screen: both double on the large screen.
+TEST_F(SeedBankCoinTest, SkySunLandingAndTouchMarginsGrowWithTheScreen)
 {
     Board* board = Playing();
     const int oldGap = Kova::SEED_PACKET_VERT_GAP;
@@ -122,15 +122,17 @@ TEST_F(SeedBankCoinTest, SkySunLandingAndTouchMarginsAreTheSameOnBothScreens)
         for (int i = 0; i < 40; ++i) {
             Coin* sun = board->AddCoin(300, 0, COIN_SUN, COIN_MOTION_FROM_SKY);
             ASSERT_NE(sun, nullptr);
-            EXPECT_GE(sun->mGroundY, 150);
-            EXPECT_LT(sun->mGroundY, 400);
+            EXPECT_GE(sun->mGroundY, 150 * factor);
+            EXPECT_LT(sun->mGroundY, 150 * factor + 250);
             sun->Die();
         }
         struct Case {
             CoinType type;
             int margin;
         };
-        for (const Case c : {Case{COIN_SUN, 50}, Case{COIN_SMALL_SUN, 50}, Case{COIN_GOLD, 40}}) {
+        for (const Case c : {Case{COIN_SUN, 50 * factor}, Case{COIN_SMALL_SUN, 50 * factor},
+                             Case{COIN_GOLD, 40 * factor}, Case{COIN_MONEY_BAG, 40 * factor},
+                             Case{COIN_LARGE_SUN, 0}}) {
             Coin* coin = board->AddCoin(300, 200, c.type, COIN_MOTION_FROM_SKY);
             ASSERT_NE(coin, nullptr);
             const int left = int(coin->mPosX);
@@ -147,7 +149,7 @@ TEST_F(SeedBankCoinTest, SkySunLandingAndTouchMarginsAreTheSameOnBothScreens)
 }
 
 // On a whack-a-zombie level every pickup takes touches 15 units of the small screen around it
-// and 30 more below, twice that on the large screen; money keeps its own margin there.
+// and 30 more below, twice that on the large screen; money keeps its own wider margin there.
 TEST_F(SeedBankCoinTest, WhackAZombieTouchMarginsGrowWithTheScreen)
 {
     Board* board = Playing();
@@ -165,7 +167,7 @@ TEST_F(SeedBankCoinTest, WhackAZombieTouchMarginsGrowWithTheScreen)
             int below; // the margin below it
         };
         for (const Case c : {Case{COIN_CHOCOLATE, 15 * factor, 45 * factor},
-                             Case{COIN_GOLD, 40, 40 + 30 * factor}}) {
+                             Case{COIN_GOLD, 40 * factor, 70 * factor}}) {
             Coin* coin = board->AddCoin(300, 200, c.type, COIN_MOTION_FROM_SKY);
             ASSERT_NE(coin, nullptr);
             const int left = int(coin->mPosX);

@@ -2,10 +2,16 @@
 // restart, the movie for a player who has finished the adventure and the rising replay button.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "framework/graphics/Graphics.h"
 #include "framework/widgets/ButtonWidget.h"
+#include "game/app/LayoutConstants.h"
+#include "game/dialogs/NewTurvButton.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/res/Resources.h"
 #include "game/screens/CreditScreen.h"
+#include "tests/framework/widgets/WidgetTestHelpers.h"
 #include "tests/game/board/BoardFixture.h"
 #include "tests/support/FakeClock.h"
 
@@ -121,6 +127,52 @@ TEST_F(CreditScreenTest, TheLargeLayoutScrollsByTheFrameClockWithoutWaitingInThe
     screen.Draw(&g);
     EXPECT_LE(before - screen.mWholeScrollY, 5);
     Kova::SCALEUPMULTIPLIER = oldScale;
+}
+
+// The replay label is drawn its layout offset away from the middle of the button, and one pixel
+// further right and down while pressed.
+TEST_F(CreditScreenTest, TheReplayLabelStandsAtItsOffsetAndMovesWhenPressed)
+{
+    struct Drawn {
+        int x, y;
+    };
+    struct RecordingFont : widgettest::TestFont {
+        std::vector<Drawn>* mLog;
+        explicit RecordingFont(std::vector<Drawn>* log)
+            : mLog(log)
+        {
+        }
+        void DrawString(Kova::Graphics*, int x, int y, const KovaString&, const Kova::Color&,
+                        const Kova::TRect<int>&) override
+        {
+            mLog->push_back({x, y});
+        }
+        Kova::Font* Duplicate() override { return new RecordingFont(*this); }
+    };
+    std::vector<Drawn> drawn;
+    RecordingFont font(&drawn);
+    Kova::Font* const oldFont = Kova::FONT_DIDEDORIZAZEV14;
+    Kova::FONT_DIDEDORIZAZEV14 = &font;
+    {
+        CreditScreen screen(mApp.get());
+        NewTurvButton* button = screen.mReplayButton;
+        const Kova::TPoint<int> middle = Kova::ButtonLabelPosition(
+            button->mFont, button->mLabel, button->mLabelJustify, button->mWidth, button->mHeight);
+        const Kova::TPoint<int> offset = Kova::CreditScreen_ReplayButton_TextOffset;
+        ASSERT_NE(offset.mX, 0);
+        Kova::Graphics g;
+        for (const bool pressed : {false, true}) {
+            SCOPED_TRACE(pressed);
+            button->mIsDown = button->mIsOver = pressed;
+            drawn.clear();
+            button->Draw(&g);
+            ASSERT_EQ(drawn.size(), 1u);
+            const int down = pressed ? 1 : 0;
+            EXPECT_EQ(drawn[0].x, middle.mX + offset.mX + button->mTranslateX + down);
+            EXPECT_EQ(drawn[0].y, middle.mY + offset.mY + button->mTranslateY + down);
+        }
+    }
+    Kova::FONT_DIDEDORIZAZEV14 = oldFont;
 }
 
 } // namespace
