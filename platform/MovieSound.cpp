@@ -11,6 +11,7 @@
 
 #include "platform/Log.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/FiniteSample.h"
 #include "platform/audio/SpinLock.h"
 
 namespace platform {
@@ -434,7 +435,7 @@ void MovieSound::MixInto(float* mix, uint32_t frames, const AudioTimeStamp&)
             const size_t at = (m.head + size_t(p - m.ringAt)) % capacity;
             float* out = mix + 2 * (p - m.position);
             for (int ch = 0; ch < 2; ++ch) {
-                const float v = m.ring[2 * at + ch] * volume;
+                const float v = FiniteOrSilence(m.ring[2 * at + ch]) * volume;
                 out[ch] += v;
                 m.peak = std::max(m.peak, std::fabs(v));
             }

@@ -1,6 +1,8 @@
 // Format and rate conversion of pulled packets.
 #include "platform/audio/AudioConverter.h"
 
+#include "platform/audio/FiniteSample.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -154,8 +156,8 @@ AudioStatus AudioConverter::FillComplexBuffer(AudioConverterInputProc input, voi
                     std::memcpy(dst, &v[c], 4);
                     dst += 4;
                 } else {
-                    const int16_t s = int16_t(
-                        std::lrint(std::clamp(v[c], -1.0f, 32767.0f / 32768.0f) * 32768.0f));
+                    const int16_t s = int16_t(std::lrint(
+                        std::clamp(FiniteOrSilence(v[c]), -1.0f, 32767.0f / 32768.0f) * 32768.0f));
                     std::memcpy(dst, &s, 2);
                     dst += 2;
                 }

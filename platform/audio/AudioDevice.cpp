@@ -1,6 +1,7 @@
 // Source mixing and the current device.
 #include "platform/audio/AudioDevice.h"
 
+#include "platform/audio/FiniteSample.h"
 #include "platform/audio/MemoryAudioDevice.h"
 
 #include <algorithm>
@@ -54,8 +55,10 @@ void AudioDevice::RenderCycle(float* out, uint32_t frames)
     AudioTimeStamp time{mSampleTime};
     for (AudioSource* s : mSources)
         s->MixInto(out, frames, time);
+    // The last guard: a sum that overflowed, or a source's value that is no number, is
+    // silence, not something the card is handed.
     for (size_t i = 0; i < 2 * size_t(frames); ++i)
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+        out[i] = std::clamp(FiniteOrSilence(out[i]), -1.0f, 1.0f);
     mSampleTime += frames;
 }
 

@@ -1,6 +1,7 @@
 // Packet decoding to stereo float.
 #include "platform/audio/PacketDecoder.h"
 
+#include "platform/audio/FiniteSample.h"
 #include "platform/audio/Ima4.h"
 
 #include <cstring>
@@ -68,11 +69,11 @@ float PacketDecoder::Sample(const uint8_t* p) const
         if (mBytesPerSample == 4) {
             float v;
             std::memcpy(&v, b, 4);
-            return v;
+            return FiniteOrSilence(v);
         }
         double v;
         std::memcpy(&v, b, 8);
-        return float(v);
+        return FiniteOrSilence(v);
     }
     const bool isSigned = flags & kAudioFormatFlagIsSignedInteger;
     switch (mBytesPerSample) {

@@ -2,8 +2,8 @@
 // seconds, a stereo tune): its preload and end reports, pictures paced by a fake clock, what it
 // draws over the view, the sound it plays beside them, its controls, and files it cannot play.
 // Then small films written here for what the credits movie does not have: sound whose channels
-// change part-way, a track at an absurd rate, one that starts late, times near the end of the
-// range.
+// change part-way, a track at an absurd rate, one that starts late, float sound holding NaN and
+// infinity, times near the end of the range.
 #include "platform/MoviePlayer.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -479,6 +480,54 @@ TEST_F(MoviePlayerTest, ALateTrackIsHeardAtItsTimeAndStaysWithThePicturesThrough
         }
         mPlayer.reset();
     }
+}
+
+// A film's float sound may hold samples that are no number or infinite: each is silent, the
+// tone around it and another sound playing with the film are heard as they are, and the loudest
+// sample the log gives is the tone's.
+TEST_F(MoviePlayerTest, ItsSamplesThatAreNoFiniteNumberAreSilentAndOtherSoundsGoOn)
+{
+    constexpr float kOther = 0.125f;
+    struct Steady : platform::AudioSource {
+        void MixInto(float* mix, uint32_t frames, const platform::AudioTimeStamp&) override
+        {
+            for (size_t i = 0; i < 2 * size_t(frames); ++i)
+                mix[i] += kOther;
+        }
+    } other;
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<testfilm::Sound::Odd> odd = {
+        {4500, std::nanf("")}, {9000, inf}, {13300, -inf}, {13301, std::nanf("")}};
+    std::vector<float> heard[2]; // without the odd samples, then with them
+    for (int run = 0; run < 2; ++run) {
+        testfilm::Film film;
+        film.sound = testfilm::Sound{};
+        film.sound->codec = AV_CODEC_ID_PCM_F32LE;
+        film.sound->toneChannels = 3;
+        if (run == 1)
+            film.sound->oddFrames = odd;
+        const std::string path = FilmPath("odd" + std::to_string(run) + ".mkv");
+        std::string error;
+        ASSERT_TRUE(testfilm::Write(path, film, &error)) << error;
+        platform::LogCapture log;
+        mSeen.clear();
+        mAudio.Attach(&other);
+        platform::MoviePlayer& player = Present(path);
+        ASSERT_TRUE(player.HasSound());
+        heard[run] = PlayEachPicture(player, 10);
+        mAudio.Detach(&other);
+        EXPECT_TRUE(log.Contains("(peak 0.50)")) << log.Text();
+    }
+    ASSERT_EQ(heard[1].size(), heard[0].size());
+    size_t silent = 0;
+    for (size_t i = 0; i < heard[1].size(); ++i) {
+        ASSERT_TRUE(std::isfinite(heard[1][i])) << "sample " << i;
+        if (heard[1][i] != heard[0][i]) {
+            EXPECT_EQ(heard[1][i], kOther) << "sample " << i;
+            ++silent;
+        }
+    }
+    EXPECT_EQ(silent, 2 * odd.size()); // both channels of each odd frame, nothing else
 }
 
 TEST(MovieLibrary, IsLoadedByTheNamesOfItsHeadersAndAMissingOneIsReported)

@@ -125,7 +125,10 @@ struct Writer {
                 return Fail("out of memory");
             for (int i = 0; i < frame->nb_samples; ++i) {
                 const double t = double(done + i) / sound.rate;
-                const double tone = kToneLevel * std::sin(2 * M_PI * kToneHz * t);
+                double tone = kToneLevel * std::sin(2 * M_PI * kToneHz * t);
+                for (const Sound::Odd& odd : sound.oddFrames)
+                    if (odd.frame == done + i)
+                        tone = odd.value;
                 for (int ch = 0; ch < channels; ++ch) {
                     const double v = (sound.toneChannels >> ch) & 1 ? tone : 0.0;
                     const int at = planar ? i : i * channels + ch;

@@ -25,6 +25,13 @@ struct Sound {
     double seconds = 1;
     uint64_t toneChannels = 1; // a bit for each channel, in the layout's order, that has the tone
     int packetSamples = 1024;  // for PCM, whose encoder takes any length
+    // Frames where the tone's channels hold `value` in place of the tone, for float encoders,
+    // which keep any value, NaN and infinity too.
+    struct Odd {
+        int64_t frame;
+        float value;
+    };
+    std::vector<Odd> oddFrames;
 };
 
 struct Film {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace platform {
@@ -38,16 +40,16 @@ struct PacketSource {
     }
 };
 
-void PutSample(std::vector<uint8_t>& out, float v, const StreamFormat& f)
+void PutSample(std::vector<uint8_t>& out, double v, const StreamFormat& f)
 {
     const uint32_t bytes = f.bitsPerChannel / 8;
     uint8_t b[8] = {};
     if (f.formatFlags & kAudioFormatFlagIsFloat) {
-        if (bytes == 4)
-            std::memcpy(b, &v, 4);
-        else {
-            const double d = v;
-            std::memcpy(b, &d, 8);
+        if (bytes == 4) {
+            const float single = float(v);
+            std::memcpy(b, &single, 4);
+        } else {
+            std::memcpy(b, &v, 8);
         }
     } else if (bytes == 1) {
         b[0] = uint8_t(int(std::lrint(v * 127)) + 128);
@@ -60,17 +62,17 @@ void PutSample(std::vector<uint8_t>& out, float v, const StreamFormat& f)
     out.insert(out.end(), b, b + bytes);
 }
 
-// A 440 Hz tone at half scale in `f`, converted to the canonical format at 44100 Hz in small fills.
-std::vector<float> ConvertTone(const StreamFormat& f, double seconds,
-                               const StreamFormat& to = StreamFormat::Canonical(44100))
+// `frames` (one value for every channel of a frame) in `f`, converted to `to` in small fills;
+// a mono output is given as stereo.
+std::vector<float> Convert(const StreamFormat& f, const std::vector<double>& frames,
+                           const StreamFormat& to)
 {
     PacketSource source;
-    source.total = uint64_t(f.sampleRate * seconds);
+    source.total = frames.size();
     source.bytesPerPacket = f.bytesPerPacket;
-    const std::vector<float> tone = test::Tone(440, f.sampleRate, size_t(source.total), 0.5f);
     const uint32_t runs = f.IsNonInterleaved() ? f.channelsPerFrame : 1;
     source.channels.resize(runs);
-    for (float v : tone)
+    for (double v : frames)
         for (uint32_t c = 0; c < f.channelsPerFrame; ++c)
             PutSample(source.channels[f.IsNonInterleaved() ? c : 0], v, f);
     AudioConverter* converter = nullptr;
@@ -106,6 +108,15 @@ std::vector<float> ConvertTone(const StreamFormat& f, double seconds,
     }
     AudioConverter::Dispose(converter);
     return out;
+}
+
+// A 440 Hz tone at half scale in `f`, converted to the canonical format at 44100 Hz in small fills.
+std::vector<float> ConvertTone(const StreamFormat& f, double seconds,
+                               const StreamFormat& to = StreamFormat::Canonical(44100))
+{
+    const std::vector<float> tone =
+        test::Tone(440, f.sampleRate, size_t(uint64_t(f.sampleRate * seconds)), 0.5f);
+    return Convert(f, std::vector<double>(tone.begin(), tone.end()), to);
 }
 
 TEST(AudioConverterTest, FileFormatsBecomeTheBusFormat)
@@ -169,6 +180,58 @@ TEST(AudioConverterTest, WritesSixteenBitMonoToo)
     EXPECT_NEAR(out.size() / 2.0, 5512, 2);
     EXPECT_NEAR(Frequency(out, 0, 22050), 440, 0.5);
     EXPECT_NEAR(Rms(out, 0), 0.5 / std::sqrt(2.0), 0.01);
+}
+
+// A float file may hold samples that are no number, infinite or, in 64 bits, beyond what a
+// float holds: each is silence, in float and in 16-bit output, at the file's rate and at
+// another, and every sample away from them comes out exactly as it would without them.
+TEST(AudioConverterTest, SamplesThatAreNoFiniteNumberAreSilence)
+{
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const std::vector<double> odd = {std::nan(""), kInf, -kInf, 1e300, -1e300};
+    struct Case {
+        const char* name;
+        StreamFormat from, to;
+        size_t oddCount; // of `odd`, from the first: a float file holds no 1e300
+    } cases[] = {
+        {"float mono to float", StreamFormat::LinearPCM(44100, 1, 32, true),
+         StreamFormat::Canonical(44100), 3},
+        {"float big-endian stereo to 16-bit mono",
+         StreamFormat::LinearPCM(44100, 2, 32, true, true), StreamFormat::LinearPCM(44100, 1, 16),
+         3},
+        {"double stereo to float", StreamFormat::LinearPCM(44100, 2, 64, true),
+         StreamFormat::Canonical(44100), 5},
+        {"double mono at 22050 to 16-bit stereo", StreamFormat::LinearPCM(22050, 1, 64, true),
+         StreamFormat::LinearPCM(44100, 2, 16), 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<float> tone = test::Tone(440, c.from.sampleRate, 2000, 0.5f);
+        std::vector<double> clean(tone.begin(), tone.end()), spoilt = clean;
+        std::vector<size_t> at;
+        for (size_t i = 0; i < c.oddCount; ++i) {
+            at.push_back(300 * (i + 1));
+            spoilt[at.back()] = odd[i];
+        }
+        const std::vector<float> expected = Convert(c.from, clean, c.to);
+        const std::vector<float> heard = Convert(c.from, spoilt, c.to);
+        ASSERT_EQ(heard.size(), expected.size());
+        const double ratio = c.from.sampleRate / c.to.sampleRate;
+        for (size_t i = 0; i < heard.size(); ++i) {
+            ASSERT_TRUE(std::isfinite(heard[i])) << "sample " << i;
+            const double p = double(i / 2) * ratio; // where the file is at this output frame
+            bool near = false;
+            for (size_t k : at) {
+                near = near || std::fabs(p - double(k)) < 1;
+                if (p == double(k)) {
+                    EXPECT_EQ(heard[i], 0.0f) << "sample " << i;
+                }
+            }
+            if (!near) {
+                EXPECT_EQ(heard[i], expected[i]) << "sample " << i;
+            }
+        }
+    }
 }
 
 TEST(AudioConverterTest, RefusesWhatItCannotDecode)
