@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/graphics/Graphics.h"
+#include "framework/text/Font.h"
 #include "framework/widgets/WidgetManager.h"
 #include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
@@ -69,6 +70,36 @@ void StretchIf(Kova::Graphics* g, Kova::Image* image, int x, int y, int w, int h
 {
     if (image)
         g->DrawImage(image, x, y, w, h);
+}
+
+// A tile's words stand on a plate of the open hatch's dark: they read on the hatch, over the
+// item's picture and on the purchase dialog's light paper alike. The shop's red is lifted to
+// read on it.
+const Kova::Color kLabelPlate(44, 31, 29, 255);
+const Kova::Color kLabelWhite(255, 255, 255, 255);
+const Kova::Color kLabelRed(255, 80, 80, 255);
+
+void DrawLabelPlate(Kova::Graphics* g, int x, int y, int width, int height)
+{
+    const int margin = IAS(2);
+    g->SetColor(kLabelPlate);
+    g->FillRect(x - margin, y - margin, width + 2 * margin, height + 2 * margin);
+}
+
+// The label word-wrapped and centred both ways in the rectangle, on its plate.
+void DrawPlatedLabel(Kova::Graphics* g, const KovaString& label, const Kova::TRect<int>& rect,
+                     const Kova::Color& colour)
+{
+    Kova::Font* font = Kova::FONT_VAVOZAVEVEVADED15;
+    if (!font)
+        return;
+    const int height = ZelDrawStringWrapped(nullptr, label, rect, font, colour,
+                                            DS_ALIGN_CENTER_VERTICAL_MIDDLE, false, false);
+    const int width = std::min(font->StringWidth(ZelStringTranslate(label)), rect.mWidth);
+    DrawLabelPlate(g, rect.mX + (rect.mWidth - width) / 2, rect.mY + (rect.mHeight - height) / 2,
+                   width, height);
+    ZelDrawStringWrapped(g, label, rect, font, colour, DS_ALIGN_CENTER_VERTICAL_MIDDLE, false,
+                         true);
 }
 
 } // namespace
@@ -282,15 +313,12 @@ void DrawStoreItemIcon(Kova::Graphics* g, int x, int y, StoreItem item, int slot
                                                       &plant, false);
         return;
     }
-    const Color white(255, 255, 255, 255);
     switch (i) {
     case STORE_ITEM_PACKET_UPGRADE: {
         at(IMAGE_STORE_PACKETUPGRADE, -7, 16);
         const KovaString label = ZelReplaceNumberString(
             ZelStringTranslate(L"[STORE_UPGRADE_SLOTS]"), L"{SLOTS}", std::min(slotCount, 9));
-        ZelDrawStringWrapped(g, label, TRect<int>(x, y + IAS(6), IAS(55), IAS(70)),
-                             FONT_VAVOZAVEVEVADED15, white, DS_ALIGN_CENTER_VERTICAL_MIDDLE, false,
-                             true);
+        DrawPlatedLabel(g, label, TRect<int>(x, y + IAS(6), IAS(55), IAS(70)), kLabelWhite);
         return;
     }
     case STORE_ITEM_POOL_CLEANER:
@@ -308,8 +336,13 @@ void DrawStoreItemIcon(Kova::Graphics* g, int x, int y, StoreItem item, int slot
         at(i == STORE_ITEM_FERTILIZER ? IMAGE_REANIM_ZENGARDEN_FERTILIZER_BAG1
                                       : IMAGE_REANIM_ZENGARDEN_BUGSPRAY_BOTTLE_SHOP,
            i == STORE_ITEM_FERTILIZER ? 5 : 12, 28);
-        ZelDrawString(g, L"x5", x + IAS(i == STORE_ITEM_FERTILIZER ? 50 : 47), y + IAS(65),
-                      FONT_VAVOZAVEVEVADED15, white, DS_ALIGN_RIGHT);
+        if (Font* font = FONT_VAVOZAVEVEVADED15) {
+            const int right = x + IAS(i == STORE_ITEM_FERTILIZER ? 50 : 47);
+            const int width = font->StringWidth(L"x5");
+            DrawLabelPlate(g, right - width, y + IAS(65) - font->GetAscent(), width,
+                           font->GetHeight());
+            ZelDrawString(g, L"x5", right, y + IAS(65), font, kLabelWhite, DS_ALIGN_RIGHT);
+        }
         return;
     case STORE_ITEM_PHONOGRAPH:
         return at(IMAGE_PHONOGRAPH, 3, 28);
@@ -361,16 +394,13 @@ void DrawStoreItem(Kova::Graphics* g, int x, int y, StoreItem item, bool comingS
     DrawIf(g, IMAGE_STORE_PRICETAG, x, y + IAS(70));
     ZelDrawString(g, TurvApp::GetMoneyString(price, true), x + IAS(26), y + IAS(82) + 3,
                   FONT_PELLORAZEL12, Color(0, 0, 0, 255), DS_ALIGN_CENTER);
-    const Color red(255, 0, 0, 255);
     if (comingSoon) {
         const int shift = IsPack(int(item));
-        ZelDrawStringWrapped(g, ZelStringTranslate(L"[COMING_SOON]"),
-                             TRect<int>(x - shift * IAS(4), y + shift * IAS(8), IAS(60), IAS(70)),
-                             FONT_VAVOZAVEVEVADED15, red, DS_ALIGN_CENTER_VERTICAL_MIDDLE, false,
-                             true);
+        DrawPlatedLabel(g, ZelStringTranslate(L"[COMING_SOON]"),
+                        TRect<int>(x - shift * IAS(4), y + shift * IAS(8), IAS(60), IAS(70)),
+                        kLabelRed);
     } else if (soldOut) {
-        ZelDrawStringWrapped(g, ZelStringTranslate(L"[SOLD_OUT]"),
-                             TRect<int>(x, y + IAS(25), IAS(50), IAS(70)), FONT_VAVOZAVEVEVADED15,
-                             red, DS_ALIGN_CENTER_VERTICAL_MIDDLE, false, true);
+        DrawPlatedLabel(g, ZelStringTranslate(L"[SOLD_OUT]"),
+                        TRect<int>(x, y + IAS(25), IAS(50), IAS(70)), kLabelRed);
     }
 }

@@ -5,7 +5,7 @@
 // and each text is caught where its font draws it. The labels of the buttons the screens build
 // (the board's, the seed chooser's, the award and credit screens') fit their buttons too, and the
 // progress meter's counts fit the meter. Every text on a dialog's board reads against the board
-// behind it.
+// behind it, and every word on the shop's tiles against the shop.
 #include "framework/graphics/Graphics.h"
 #include "framework/sound/CoreAudioSoundManager.h"
 #include "framework/text/Font.h"
@@ -67,12 +67,14 @@
 
 namespace {
 
-// A text as drawn: its box on the screen, its colour and the widget whose Draw drew it.
+// A text as drawn: its box on the screen, its colour, the widget whose Draw drew it and the
+// clip it was drawn in.
 struct DrawnText {
     Kova::TRect<int> box;
     std::string text;
     Kova::Widget* owner;
     Kova::Color colour;
+    Kova::TRect<int> clip;
 };
 
 std::vector<DrawnText> gDrawn;
@@ -102,14 +104,14 @@ public:
     int CharWidth(wchar_t ch) override { return mInner->CharWidth(ch); }
     int CharWidthKern(wchar_t ch, wchar_t prev) override { return mInner->CharWidthKern(ch, prev); }
     void DrawString(Kova::Graphics* g, int x, int y, const KovaString& text,
-                    const Kova::Color& colour, const Kova::TRect<int>&) override
+                    const Kova::Color& colour, const Kova::TRect<int>& clip) override
     {
         if (text.find_first_not_of(L' ') == KovaString::npos)
             return;
         const int left = x + int(g->mTransX);
         const int top = y + int(g->mTransY) - GetAscent();
         gDrawn.push_back({Kova::TRect<int>(left, top, StringWidth(text), GetHeight()),
-                          Kova::WStringToString(text), gDrawing, colour});
+                          Kova::WStringToString(text), gDrawing, colour, clip});
     }
     Kova::Font* Duplicate() override { return new NotingFont(mInner->Duplicate(), true); }
 
@@ -247,6 +249,30 @@ void CheckContrast(const std::string& name, Kova::Dialog* dialog, const testsupp
     }
 }
 
+// The widget and its children drawn on the screen, their texts noted in gDrawn: the fonts note
+// their texts without drawing them, so what is drawn is the board alone.
+testsupport::Frame DrawBoard(testsupport::LandscapeScreen& screen, Kova::Widget* widget,
+                             std::vector<Kova::Widget*>& drawn)
+{
+    gDrawn.clear();
+    const testsupport::Frame board = screen.Draw([&](Kova::Graphics& g) {
+        g.mClipRect = Kova::TRect<int>(-4000, -4000, 8000, 8000);
+        DrawTree(g, widget, drawn);
+    });
+    gDrawing = nullptr;
+    return board;
+}
+
+// Where a pack's purchase dialog scrolls its games, on the screen.
+Kova::TRect<int> PackScrollArea(PurchaseItemDialog* dialog)
+{
+    const Kova::TRect<int> frame = ScreenRect(dialog);
+    return Kova::TRect<int>(frame.mX + Kova::PURCHASE_DIALOG_SCROLL_RECT_X,
+                            frame.mY + Kova::PURCHASE_DIALOG_SCROLL_RECT_Y,
+                            dialog->mWidth - Kova::PURCHASE_DIALOG_SCROLL_RECT_WIDTH_OFFSET,
+                            dialog->mHeight - Kova::PURCHASE_DIALOG_SCROLL_RECT_HEIGHT_OFFSET);
+}
+
 // The faults of one open dialog: each text outside its box, or over a button or another text;
 // or, when contrast is checked, each text that does not stand out from its board.
 void CheckDialog(const std::string& name, Kova::Dialog* dialog,
@@ -256,14 +282,20 @@ void CheckDialog(const std::string& name, Kova::Dialog* dialog,
         faults.push_back(name + ": not opened");
         return;
     }
-    gDrawn.clear();
     std::vector<Kova::Widget*> widgets;
-    // The fonts note their texts without drawing them: what is drawn is the board alone.
-    const testsupport::Frame board = screen.Draw([&](Kova::Graphics& g) {
-        g.mClipRect = Kova::TRect<int>(-4000, -4000, 8000, 8000);
-        DrawTree(g, dialog, widgets);
-    });
-    gDrawing = nullptr;
+    const testsupport::Frame board = DrawBoard(screen, dialog, widgets);
+    // A pack's games scroll in their area, clipped to it and faded at its ends: a line is read
+    // only whole between the fades. (Whether each line can be scrolled into view is checked by
+    // PackListFaults.)
+    auto* purchase = dynamic_cast<PurchaseItemDialog*>(dialog);
+    if (purchase && !purchase->mScrollText.empty()) {
+        const int fade = Kova::InvertAndScale(10);
+        const Kova::TRect<int> area = PackScrollArea(purchase);
+        const Kova::TRect<int> clear(area.mX, area.mY + fade, area.mWidth, area.mHeight - 2 * fade);
+        std::erase_if(gDrawn, [&](const DrawnText& t) {
+            return Inside(t.clip, area) && !Inside(t.box, clear);
+        });
+    }
     if (gDialogCheck == DialogCheck::Contrast) {
         CheckContrast(name, dialog, board, faults);
         return;
@@ -452,14 +484,30 @@ std::vector<std::string> DialogFaults(int width, int height)
         app->ShowFileNotices();
     });
     check("not enough money", DIALOG_NOT_ENOUGH_MONEY, [&] { DoCantAffordDialog(); });
-    // The shop's confirmation of a purchase, with Rezuv Zedu's line for the item.
-    check("purchase", DIALOG_PURCHASE, [&] {
-        OpenPurchaseDialog(app.get(),
-                           new PurchaseItemDialog(
-                               app.get(), nullptr, StoreItem(14),
-                               app->GetRezuvZeduText(StoreScreen::GetSalesMessage(StoreItem(14))),
-                               false));
-    });
+    // The shop's confirmation of each item it sells, as the shop opens it: with Rezuv Zedu's line
+    // for the item, or a pack's games; the seed slots at each count their label shows.
+    for (int item = 0; item <= STORE_ITEM_MINI_GAME_PACK_2; ++item) {
+        if (item == STORE_ITEM_NOT_OFFERED || item == STORE_ITEM_CHOCOLATE)
+            continue;
+        const StoreItemPack* pack =
+            item >= kFirstStoreItemPack ? GetStoreItemPack(StoreItem(item)) : nullptr;
+        const int upgrades = item == STORE_ITEM_PACKET_UPGRADE ? 3 : 1;
+        for (int bought = 0; bought < upgrades; ++bought) {
+            rig.mProfile.mPurchases[item] = bought;
+            check("the purchase of item " + std::to_string(item) +
+                      (upgrades > 1 ? ", " + std::to_string(bought) + " bought" : ""),
+                  DIALOG_PURCHASE, [&] {
+                      const KovaString text =
+                          pack ? KovaString(pack->mDescriptions[0])
+                               : app->GetRezuvZeduText(
+                                     StoreScreen::GetSalesMessage(StoreItem(item)));
+                      OpenPurchaseDialog(
+                          app.get(),
+                          new PurchaseItemDialog(app.get(), pack, StoreItem(item), text, false));
+                  });
+            rig.mProfile.mPurchases[item] = 0;
+        }
+    }
     check("garden full", DIALOG_NOT_ENOUGH_MONEY, [&] { DoZenGardenFullDialog(); });
     // The almanac's pages write their names and headings straight on its tablets. (Its
     // description's keywords are brown on the plants' orange paper, which at most reaches 4.2:1:
@@ -575,11 +623,7 @@ std::vector<std::string> PackListFaults(int width, int height)
         Kova::TRect<int> shown = frame;
         int reach = 0;
         if (!dialog->mScrollText.empty()) {
-            shown =
-                Kova::TRect<int>(frame.mX + Kova::PURCHASE_DIALOG_SCROLL_RECT_X,
-                                 frame.mY + Kova::PURCHASE_DIALOG_SCROLL_RECT_Y,
-                                 dialog->mWidth - Kova::PURCHASE_DIALOG_SCROLL_RECT_WIDTH_OFFSET,
-                                 dialog->mHeight - Kova::PURCHASE_DIALOG_SCROLL_RECT_HEIGHT_OFFSET);
+            shown = PackScrollArea(dialog);
             reach = int(-dialog->mScrollView->mScrollMin.mY);
         }
         std::string packText = Kova::WStringToString(dialog->mScrollText);
@@ -960,6 +1004,79 @@ std::vector<std::string> PacketAndTileFaults(int width, int height)
     return faults;
 }
 
+// Each tile of the shop, on every page, for sale, sold out and coming soon: its label, its
+// price and its "sold out" or "coming soon" read against the open hatch and the pictures behind
+// them.
+std::vector<std::string> ShopTileContrastFaults(int width, int height)
+{
+    std::vector<std::string> faults;
+    FitRig rig(width, height, faults);
+    if (!faults.empty())
+        return faults;
+    TurvApp* app = rig.mApp.get();
+    PlayerInfo& profile = rig.mProfile;
+    profile.mZenTutorialDone = true;
+    StoreScreen* store = app->ShowStoreScreen(nullptr, true);
+    if (!store) {
+        faults.push_back("the shop did not open");
+        return faults;
+    }
+    // Bought as far as the shop sells it: every tile says "sold out".
+    auto buyAll = [&] {
+        for (int item = 0; item <= STORE_ITEM_MINI_GAME_PACK_2; ++item)
+            profile.mPurchases[item] = 1;
+        profile.mPurchases[STORE_ITEM_PACKET_UPGRADE] = 3;
+        profile.mPurchases[STORE_ITEM_FERTILIZER] = kStoreStockBase + 16;
+        profile.mPurchases[STORE_ITEM_BUG_SPRAY] = kStoreStockBase + 16;
+        for (int item : {STORE_ITEM_POTTED_MARIGOLD_1, STORE_ITEM_POTTED_MARIGOLD_2,
+                         STORE_ITEM_POTTED_MARIGOLD_3, STORE_ITEM_MYSTERY_POTTED_PLANT})
+            profile.mPurchases[item] = GetCurrentDaysSince2000();
+    };
+    const struct {
+        const char* look;
+        int finished;
+        int shopIntro;
+        bool bought;
+    } kLooks[] = {
+        {"for sale", 1, PlayerInfo::SHOP_INTRO_DONE, false},
+        {"sold out", 1, PlayerInfo::SHOP_INTRO_DONE, true},
+        // Potted plants and the later packs come later.
+        {"coming soon", 0, PlayerInfo::SHOP_INTRO_DUE_LATER, false},
+    };
+    for (const auto& look : kLooks) {
+        profile.mFinishedAdventure = look.finished;
+        profile.mShopIntroState = look.shopIntro;
+        if (look.bought)
+            buyAll();
+        for (int page = 0; page < StoreScreen::kNumPages; ++page) {
+            store->mPage = page;
+            // Where the page's tiles stand: each picture with its price tag below it.
+            std::vector<Kova::TRect<int>> tiles;
+            for (int position = 0; position < StoreScreen::kNumPositions; ++position) {
+                if (store->GetStoreItemType(position) == STORE_ITEM_NONE)
+                    continue;
+                int x = 0, y = 0;
+                StoreScreen::GetStorePosition(position, x, y);
+                tiles.emplace_back(x - Kova::InvertAndScale(8), y, Kova::InvertAndScale(70),
+                                   Kova::InvertAndScale(90));
+            }
+            std::vector<Kova::Widget*> widgets;
+            const testsupport::Frame board = DrawBoard(rig.screen, store, widgets);
+            const std::string name =
+                std::string("the shop's page ") + std::to_string(page) + ", " + look.look;
+            for (const DrawnText& t : gDrawn)
+                if (t.owner == store && std::any_of(tiles.begin(), tiles.end(), [&](const auto& r) {
+                        return Overlap(t.box, r);
+                    }))
+                    CheckTextContrast(name, t, board, "tile", faults);
+        }
+        std::fill(std::begin(profile.mPurchases), std::end(profile.mPurchases), 0);
+    }
+    app->KillDialog(DIALOG_STORE);
+    app->ProcessSafeDeleteList();
+    return faults;
+}
+
 // The counts the progress meter shows in the mini-games, at their widest: inside the meter's
 // picture and clear of the board's menu button. (The game-over dialog's main-menu button, which
 // the layout places over the meter's right half, is not measured against them.)
@@ -1067,6 +1184,10 @@ TEST(TextFitTest, PacketCostsAndShopTilesFitAt960x640)
 {
     ExpectAllFit(PacketAndTileFaults, 960, 640);
 }
+
+TEST(TextFitTest, ShopTilesReadAt480x320) { ExpectAllFit(ShopTileContrastFaults, 480, 320); }
+
+TEST(TextFitTest, ShopTilesReadAt960x640) { ExpectAllFit(ShopTileContrastFaults, 960, 640); }
 
 TEST(TextFitTest, MeterCountsFitAt480x320) { ExpectAllFit(MeterFaults, 480, 320); }
 
