@@ -88,6 +88,25 @@ std::string WhyUnreadable(const std::string& path)
     return file ? std::string() : "not a file";
 }
 
+bool ReadFileAtMost(const std::string& path, size_t limit, std::string* bytes)
+{
+    bytes->clear();
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    char chunk[8192];
+    size_t got = 1;
+    while (got > 0 && bytes->size() <= limit) {
+        got = std::fread(chunk, 1, std::min(sizeof chunk, limit + 1 - bytes->size()), file);
+        bytes->append(chunk, got);
+    }
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno != 0 ? errno : EIO;
+    std::fclose(file);
+    errno = failed ? error : 0;
+    return !failed;
+}
+
 std::string NameForPlayer(const std::string& path)
 {
     const std::string documents = DocumentsDir();

@@ -2,6 +2,7 @@
 // write over them, reported in the log, and listed for the application to tell the player once.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ bool FileIsMissing(const std::string& path);
 // Why a file that stands under the name cannot be read at all: the system's reason, or "not a
 // file" for anything but a file; empty when it can be read or when nothing is there.
 std::string WhyUnreadable(const std::string& path);
+
+// A file of the player's read whole when it holds at most `limit` bytes; of a longer one only
+// the first `limit` + 1 bytes are read, so `bytes` shows it too long without a damaged file
+// taking more memory than the largest the game writes. False when it cannot be read (errno
+// says why).
+bool ReadFileAtMost(const std::string& path, size_t limit, std::string* bytes);
 
 // A path as the player is told it: within the Documents folder when it lies there, since a long
 // path would not fit the message box.

@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "framework/app/KovaAppBase.h"
 #include "framework/ios/PlatformServices.h"
-#include "framework/util/Buffer.h"
 #include "framework/util/DataReader.h"
 #include "framework/util/DataSync.h"
 #include "framework/util/DataWriter.h"
@@ -247,10 +247,20 @@ bool ReadDetailsCopy(PlayerInfo& profile, const std::string& path, bool* missing
     *missing = platform::FileIsMissing(path);
     if (*missing)
         return true;
-    Kova::Buffer buffer;
-    if (!Kova::gKovaAppBase->ReadBufferFromFile(path, &buffer))
+    std::string bytes;
+    if (!platform::ReadFileAtMost(path, PlayerInfo::kMaxDetailsFileBytes, &bytes) ||
+        bytes.size() > PlayerInfo::kMaxDetailsFileBytes)
         return false;
-    return profile.ReadDetails(buffer.GetDataPtr(), (unsigned long)buffer.GetDataLen());
+    return profile.ReadDetails(bytes.data(), (unsigned long)bytes.size());
+}
+
+// The saved battle of every game mode of a profile.
+std::vector<std::string> SavedBattleNames(unsigned int id)
+{
+    std::vector<std::string> names;
+    for (int mode = GAMEMODE_ADVENTURE; mode <= NUM_GAME_MODES; ++mode)
+        names.push_back(GetSavedGameName(GameMode(mode), int(id)));
+    return names;
 }
 
 } // namespace
@@ -286,9 +296,15 @@ void PlayerInfo::LoadDetails()
     const std::string backup = platform::BackupName(path);
     bool missing;
     const bool read = ReadDetailsCopy(*this, path, &missing);
-    // A profile added and not yet saved has no file, nor a previous copy.
-    if (read && (!missing || platform::FileIsMissing(backup)))
+    // A profile added and not yet saved has no file, nor a previous copy, nor a saved battle;
+    // one whose saved battle stands has lost its files, and the player is told.
+    if (read && (!missing || platform::FileIsMissing(backup))) {
+        if (missing && HasSavedBattle())
+            platform::AddFileNotice(
+                Kova::StrFormat("The profile of %s was missing and has been reset.", mName.c_str()),
+                platform::FileTrouble::Missing);
         return;
+    }
     // A file gone while its previous copy stands: that copy is the player's progress, and it
     // stays until a good save replaces it.
     const char* what = missing ? "missing" : "damaged";
@@ -334,6 +350,14 @@ void PlayerInfo::DeleteUserFiles()
 {
     std::remove(GetDetailsFileName().c_str());
     std::remove(platform::BackupName(GetDetailsFileName()).c_str());
-    for (int mode = GAMEMODE_ADVENTURE; mode <= NUM_GAME_MODES; ++mode)
-        std::remove(GetSavedGameName(GameMode(mode), int(mId)).c_str());
+    for (const std::string& battle : SavedBattleNames(mId))
+        std::remove(battle.c_str());
+}
+
+bool PlayerInfo::HasSavedBattle() const
+{
+    for (const std::string& battle : SavedBattleNames(mId))
+        if (!platform::FileIsMissing(battle))
+            return true;
+    return false;
 }

@@ -53,6 +53,11 @@ public:
     static constexpr int kMaxPottedPlants = 200;
     static constexpr int kNumAchievements = 31;
     static constexpr int kMaxCoins = 99999;
+    // A details file of the current layout: the fields without the potted plants, then each
+    // plant saved.
+    static constexpr unsigned long kDetailsFixedBytes = 1319;
+    static constexpr unsigned long kMaxDetailsFileBytes =
+        kDetailsFixedBytes + sizeof(PottedPlant) * kMaxPottedPlants;
     // The coin shop's introduction (mShopIntroState): not yet due; due at the next adventure
     // start, with the first or the later opening line; done, the shop open to the player.
     enum ShopIntroState : int {
@@ -76,15 +81,18 @@ public:
     void SyncDetails(Kova::DataSync& sync, bool loading);
     // False (and logged) when the file could not be written; the old file then stays whole.
     bool SaveDetails();
-    // A details file that cannot be read whole, or holds a value no save writes, is set aside
-    // and the previous copy read instead, as is a missing file whose previous copy stands; when
-    // that is damaged too, the profile is reset.
+    // A details file that cannot be read whole, holds a value no save writes or is longer than
+    // any save writes, is set aside and the previous copy read instead, as is a missing file
+    // whose previous copy stands; when that is damaged too, the profile is reset. A file gone
+    // with its previous copy while a saved battle of the profile stands is told to the player.
     void LoadDetails();
     // The details from a file's bytes: false when they are not whole or hold a value no save
     // writes.
     bool ReadDetails(const void* data, unsigned long length);
     void SyncSummary(Kova::DataSync& sync);
     void DeleteUserFiles();
+    // Whether a saved battle of this profile stands, which only a saved profile has.
+    bool HasSavedBattle() const;
 
     // The details file of this profile.
     std::string GetDetailsFileName() const;

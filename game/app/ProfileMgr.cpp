@@ -12,7 +12,6 @@
 
 #include "framework/app/KovaAppBase.h"
 #include "framework/ios/PlatformServices.h"
-#include "framework/util/Buffer.h"
 #include "framework/util/DataReader.h"
 #include "framework/util/DataSync.h"
 #include "framework/util/DataWriter.h"
@@ -231,6 +230,7 @@ void ProfileMgr::SyncState(Kova::DataSync& sync)
         mRepeatedEntry = false;
         mRenamed.clear();
         const unsigned int count = reader->ReadShort();
+        const unsigned int readable = (unsigned int)std::min<size_t>(count, mEntryLimit);
         // Every entry is read before any is kept, so that a name given to a repeated one is
         // none the file holds; a cut keeps the entries read whole before it.
         struct Entry {
@@ -239,9 +239,9 @@ void ProfileMgr::SyncState(Kova::DataSync& sync)
         };
         std::vector<Entry> entries;
         NameSet held;
-        bool cut = false;
+        bool cut = readable < count;
         try {
-            for (unsigned int i = 0; i < count; ++i) {
+            for (unsigned int i = 0; i < readable; ++i) {
                 PlayerInfo profile;
                 profile.SyncSummary(sync);
                 entries.push_back({profile.mName, profile.mUseSeq, profile.mId});
@@ -308,23 +308,30 @@ bool ProfileMgr::Save()
 
 bool ProfileMgr::ReadListCopy(const std::string& path)
 {
-    Kova::Buffer buffer;
     mRepeatedEntry = false;
     mRenamed.clear();
     mReadError = 0;
+    ProfileFiles files = FindProfileFiles();
+    files.details.insert(files.battles.begin(), files.battles.end());
+    mEntryLimit = size_t(kMaxProfiles) + files.details.size();
+    const size_t limit = kListHeadBytes + mEntryLimit * kMaxEntryBytes;
+    std::string file;
     errno = 0;
-    if (!Kova::gKovaAppBase->ReadBufferFromFile(path, &buffer)) {
+    if (!platform::ReadFileAtMost(path, limit, &file)) {
         mReadError = errno != 0 ? errno : EIO;
         return false;
     }
+    // Longer than any list of mEntryLimit entries: the entries within that length are read.
+    const bool tooLong = file.size() > limit;
+    file.resize(std::min(file.size(), limit));
     // Another version would leave the list as it was: with no list to keep, that loses every
     // profile, so it counts as damage.
-    const unsigned char* bytes = static_cast<const unsigned char*>(buffer.GetDataPtr());
-    if (buffer.GetDataLen() < 4 || int(bytes[0] | bytes[1] << 8 | bytes[2] << 16 |
-                                       unsigned(bytes[3]) << 24) != gProfileVersion)
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(file.data());
+    if (file.size() < 4 || int(bytes[0] | bytes[1] << 8 | bytes[2] << 16 |
+                               unsigned(bytes[3]) << 24) != gProfileVersion)
         return false;
     Kova::DataReader reader;
-    reader.OpenMemory(buffer.GetDataPtr(), (unsigned long)buffer.GetDataLen(), false);
+    reader.OpenMemory(file.data(), (unsigned long)file.size(), false);
     Kova::DataSync sync(reader);
     bool whole = true;
     try {
@@ -332,7 +339,7 @@ bool ProfileMgr::ReadListCopy(const std::string& path)
     } catch (const Kova::DataReaderException&) {
         whole = false;
     }
-    whole = whole && !reader.CanReadBytes(1) && !mRepeatedEntry;
+    whole = whole && !tooLong && !reader.CanReadBytes(1) && !mRepeatedEntry;
     for (auto it = mProfileMap.begin(); it != mProfileMap.end();) {
         // The game never writes a NUL byte into a name.
         const bool valid = !it->first.empty() && it->first.size() <= kMaxNameBytes &&
@@ -367,17 +374,24 @@ std::string ProfileMgr::FreeName(const std::string& wanted, const NameSet* held,
     return name;
 }
 
-int ProfileMgr::AddUnlistedProfiles(const ProfileMap& salvaged, const LostEntries& lost)
+int ProfileMgr::AddUnlistedProfiles(const ProfileMap& salvaged, const LostEntries& lost,
+                                    bool keepUnsaved)
 {
     const ProfileFiles files = FindProfileFiles();
     std::set<unsigned long> listed;
     for (const auto& [name, profile] : mProfileMap)
         listed.insert(profile.mId);
-    // A salvaged entry whose details are gone keeps its saved battles within reach.
+    // A salvaged entry whose details are gone keeps its saved battles within reach; one of a
+    // list read whole may be a profile not yet saved, which no file shows, and stays too, unless
+    // its name goes to the file whose id it lost.
     std::set<unsigned long> ids = files.details;
-    for (const auto& [name, known] : salvaged)
-        if (files.battles.count(known.mId))
-            ids.insert(known.mId);
+    for (const auto& [name, known] : salvaged) {
+        const unsigned long id = known.mId;
+        const bool lostItsId = std::any_of(
+            lost.begin(), lost.end(), [id](const auto& entry) { return entry.second.mId == id; });
+        if (files.battles.count(id) || (keepUnsaved && !lostItsId))
+            ids.insert(id);
+    }
     // Salvaged names first, so a "Player N" given to another id never takes a player's name.
     std::vector<PlayerInfo> unlisted;
     for (unsigned long id : ids) {
@@ -459,7 +473,9 @@ void ProfileMgr::KeepWholeList(const std::string& path)
                   "the profile list lacked %d profiles and held %zu names twice", added,
                   mRenamed.size());
     // One name twice is damage: the file is kept aside, and only then is the list saved.
-    const bool setAside = mRenamed.empty() || platform::SetAsideDamaged(path, "profile list");
+    std::string keptAs;
+    const bool setAside =
+        mRenamed.empty() || platform::SetAsideDamaged(path, "profile list", &keptAs);
     mDamagedInPlace = !setAside;
     const bool saved = setAside && Save();
     for (const auto& [name, renamed] : mRenamed)
@@ -468,6 +484,9 @@ void ProfileMgr::KeepWholeList(const std::string& path)
                   : "The list of players held the name \"%s\" twice; the later one is \"%s\" "
                     "for now.",
             name.c_str(), renamed.c_str()));
+    if (!keptAs.empty())
+        platform::AddFileNotice("The list of players as it was is kept as " +
+                                platform::NameForPlayer(keptAs) + ".");
     if (added > 0)
         platform::AddFileNotice(Kova::StrFormat(
             added == 1 ? "The list of players lacked %d player whose profile was found; it was "
@@ -520,7 +539,8 @@ void ProfileMgr::Load()
         platform::Log(platform::LogLevel::Warning, "the profile list %s is missing beside profiles",
                       path.c_str());
     ProfileMap salvaged = mProfileMap;
-    const bool setAside = platform::SetAsideDamaged(path, "profile list");
+    std::string keptAs;
+    const bool setAside = platform::SetAsideDamaged(path, "profile list", &keptAs);
     mDamagedInPlace = !setAside;
     bool fromBackup = false;
     if (!platform::FileIsMissing(backup)) {
@@ -534,24 +554,31 @@ void ProfileMgr::Load()
     }
     // The previous copy may be older than profiles made since: every details file present is
     // listed again, under its salvaged name where the damaged copy still had it.
-    const int added = AddUnlistedProfiles(salvaged, lost);
+    const int added = AddUnlistedProfiles(salvaged, lost, whole);
     // Saved only once the damaged file is out of the way, so the good previous copy stays.
     const bool saved = setAside && Save();
+    // Where the set-aside list went, as a saved battle's notice says it, so nothing is lost
+    // unseen.
     std::string notice = found;
+    if (!keptAs.empty())
+        notice += "; it is kept as " + platform::NameForPlayer(keptAs) + ",";
+    const char* const then = keptAs.empty() ? "; " : " and ";
     if (fromBackup) {
         platform::Log(platform::LogLevel::Warning,
                       "the profile list was read from the previous copy %s, %d profiles added",
                       backup.c_str(), added);
-        notice +=
-            saved ? "; its previous copy was restored" : "; its previous copy is used for now";
+        notice += then;
+        notice += saved ? "its previous copy was restored" : "its previous copy is used for now";
         if (added > 0)
             notice += Kova::StrFormat(
                 added == 1 ? ", with %d player it lacked" : ", with %d players it lacked", added);
     } else {
         platform::Log(platform::LogLevel::Warning, "the profile list was rebuilt with %zu profiles",
                       mProfileMap.size());
-        notice += saved ? "; it was rebuilt from the profiles found"
-                        : "; a list rebuilt from the profiles found is used for now";
+        notice += then;
+        notice += !saved           ? "a list rebuilt from the profiles found is used for now"
+                  : keptAs.empty() ? "it was rebuilt from the profiles found"
+                                   : "the list was rebuilt from the profiles found";
     }
     platform::AddFileNotice(notice + ".", trouble);
 }

@@ -29,6 +29,10 @@ public:
     static constexpr size_t kMaxNameBytes = 255;
     // Ids run from 1 to this; the saved battles' file names print them as ints.
     static constexpr unsigned int kMaxProfileId = 0x7FFFFFFF;
+    // The list file: version, update time and count, then per entry at most a name of
+    // kMaxNameBytes with its length, the use sequence and the id.
+    static constexpr size_t kListHeadBytes = 4 + 4 + 2;
+    static constexpr size_t kMaxEntryBytes = 2 + kMaxNameBytes + 4 + 4;
 
     ProfileMgr();
     virtual ~ProfileMgr();
@@ -45,11 +49,12 @@ public:
     void SyncState(Kova::DataSync& sync);
     // False (and logged) when the file could not be written; the old file then stays whole.
     bool Save();
-    // A list file that is missing beside profile files, that cannot be read whole, or that has
-    // lost the id of a details file (FindLostEntries), is set aside and the previous copy read
-    // instead; when that is damaged too, the list is rebuilt from the profile files present.
-    // After every read, every details file present is listed, and the player is told what was
-    // found.
+    // A list file that is missing beside profile files, that cannot be read whole, that names
+    // more profiles than it may (mEntryLimit), or that has lost the id of a details file
+    // (FindLostEntries), is set aside and the previous copy read instead; when that is damaged
+    // too, the list is rebuilt from the profile files present. After every read, every details
+    // file present is listed, and the player is told what was found and where the set-aside
+    // copy is kept.
     void Load();
 
     static std::string ListFileName();
@@ -64,15 +69,18 @@ private:
     // Keeps new ids above every profile id that still has files, so a lost list entry never
     // hands its details or saved battles to a new profile.
     void RaiseNextIdAboveFiles();
-    // One copy of the list: false when it is damaged (a repeated id included); the
-    // entries read whole before the damage are then left in the map.
+    // One copy of the list: false when it is damaged (a repeated id or too many entries
+    // included); the entries read whole before the damage are then left in the map. No more
+    // than a list of mEntryLimit entries is read, whatever the file's size or count.
     bool ReadListCopy(const std::string& path);
     // Entries that lost their profile file's id, by the id of that file.
     typedef std::map<unsigned long, PlayerInfo> LostEntries;
     // Lists every details file present whose id the list lacks (and every id with saved
-    // battles a salvaged entry names), under the name the entry in `lost` or a salvaged entry
-    // of the same id gives, else "Player <id>", made unique; returns how many.
-    int AddUnlistedProfiles(const ProfileMap& salvaged, const LostEntries& lost);
+    // battles a salvaged entry names, and with `keepUnsaved` every salvaged entry but those in
+    // `lost`), under the name the entry in `lost` or a salvaged entry of the same id gives, else
+    // "Player <id>", made unique; returns how many.
+    int AddUnlistedProfiles(const ProfileMap& salvaged, const LostEntries& lost,
+                            bool keepUnsaved = false);
     // An entry names an id without a profile file while a details file is listed by none, and
     // something shows the entry once had a file: the list's previous copy gives its name to
     // that unlisted file (which then goes in `lost`), or saved battles stand under its id. A
@@ -95,4 +103,8 @@ private:
     int mReadError = 0;
     // The damaged list could not be moved aside and still stands under the list's name.
     bool mDamagedInPlace = false;
+    // The most entries a list may hold: the kMaxProfiles the game keeps, and beside them the
+    // profiles with files, which a rebuild lists whatever their number. A larger count is
+    // damage, and no more entries are read, so a damaged count cannot fill memory.
+    size_t mEntryLimit = kMaxProfiles;
 };

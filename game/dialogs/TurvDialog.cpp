@@ -244,7 +244,8 @@ void TurvDialog::Draw(Kova::Graphics* g)
         int room = h - c.mBottom - b.mBottom - ty - mButtonHeight - IAS(55);
         if (mTallBottom)
             room -= IAS(40);
-        rect.mY += (room - textHeight) / 2;
+        // Text taller than its room starts under the header, never over it.
+        rect.mY += std::max(0, (room - textHeight) / 2);
     }
     WriteWordWrapped(g, rect, mLinesText, lineSpacing, mLinesAlign);
 }

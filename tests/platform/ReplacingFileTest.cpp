@@ -247,6 +247,40 @@ TEST_F(ReplacingFileFolder, EachDamagedCopyOfOneNameIsKept)
     EXPECT_FALSE(Exists(path));
 }
 
+// A player's file is read whole up to the limit; of a longer one, however long, one byte past
+// it shows the damage, so a huge file takes no more memory than the largest one the game writes.
+TEST_F(ReplacingFileFolder, APlayersFileIsReadNoFurtherThanOneBytePastTheLimit)
+{
+    const std::string path = (mDir / "users.dat").string();
+    constexpr size_t kLimit = 10000;
+    const struct {
+        const char* name;
+        uintmax_t size;
+        size_t read;
+    } cases[] = {
+        {"empty", 0, 0},
+        {"within", kLimit - 1, kLimit - 1},
+        {"at the limit", kLimit, kLimit},
+        {"one byte past", kLimit + 1, kLimit + 1},
+        {"a gigabyte", uintmax_t(1) << 30, kLimit + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path, std::ios::binary) << "";
+        std::filesystem::resize_file(path, c.size); // sparse: no disk taken
+        std::string bytes = "left over";
+        ASSERT_TRUE(platform::ReadFileAtMost(path, kLimit, &bytes));
+        EXPECT_EQ(bytes, std::string(c.read, '\0'));
+    }
+    std::string bytes;
+    std::filesystem::remove(path);
+    EXPECT_FALSE(platform::ReadFileAtMost(path, kLimit, &bytes));
+    EXPECT_EQ(errno, ENOENT);
+    std::filesystem::create_directories(path);
+    EXPECT_FALSE(platform::ReadFileAtMost(path, kLimit, &bytes));
+    EXPECT_EQ(errno, EISDIR);
+}
+
 // The title of the notices of damaged files and failed saves says what they found.
 TEST(ReplacingFileTest, TheNoticesTitleSaysWhatTheyFound)
 {

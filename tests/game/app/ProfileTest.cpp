@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -386,7 +387,8 @@ TEST_F(ProfileTest, DamagedListFallsBackToThePreviousCopyThenIsRebuilt)
             EXPECT_EQ(mgr.mProfileMap.count("Bob"), 1u);
             EXPECT_EQ(mgr.mProfileMap.count("Player 12"), 1u);
             EXPECT_TRUE(log.Contains(platform::DamagedName(path)));
-            EXPECT_TRUE(AnyNoticeHas("its previous copy was restored, with 1 player it lacked"));
+            EXPECT_TRUE(AnyNoticeHas("; it is kept as userdata/users.dat.damaged, and its previous "
+                                     "copy was restored, with 1 player it lacked."));
             EXPECT_EQ(ReadFile(platform::DamagedName(path)), damaged);
             ProfileMgr reread; // saved again under its own name
             reread.Load();
@@ -546,8 +548,9 @@ TEST_F(ProfileTest, AnEntryNamingAMissingProfileBesideAnUnlistedOneIsDamage)
         EXPECT_EQ(player->mId, 1u);
         EXPECT_EQ(player->mLevel, 11);
         EXPECT_EQ(ReadFile(platform::DamagedName(path)), flipped);
-        EXPECT_TRUE(AnyNoticeHas("named a player whose profile is missing; its previous copy "
-                                 "was restored."));
+        EXPECT_TRUE(AnyNoticeHas("named a player whose profile is missing; it is kept as "
+                                 "userdata/users.dat.damaged, and its previous copy was "
+                                 "restored."));
         ASSERT_TRUE(player->SaveDetails());
         EXPECT_FALSE(Exists(PlayerInfo::DetailsFileName(65281)));
         ProfileMgr reread;
@@ -619,8 +622,11 @@ TEST_F(ProfileTest, TwoEntriesOfOneNameKeepBothProfiles)
         EXPECT_EQ(second->mName, later);
         EXPECT_EQ(second->mLevel, 12);
         EXPECT_EQ(ReadFile(platform::DamagedName(path)), twins);
-        EXPECT_TRUE(AnyNoticeHas("The list of players held the name \"" + std::string(twin) +
-                                 "\" twice; the later one is now \"" + later + "\"."));
+        EXPECT_EQ(platform::TakeFileNotices(),
+                  (std::vector<std::string>{
+                      "The list of players held the name \"" + std::string(twin) +
+                          "\" twice; the later one is now \"" + later + "\".",
+                      "The list of players as it was is kept as userdata/users.dat.damaged."}));
         ProfileMgr reread;
         reread.Load();
         EXPECT_EQ(reread.mProfileMap.size(), 2u);
@@ -666,14 +672,16 @@ TEST_F(ProfileTest, ANameHoldingANulByteIsDamageAndTheStartEnds)
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->mLevel, 12);
     EXPECT_EQ(ReadFile(platform::DamagedName(path)), list);
-    ExpectToldOnly("The list of players was damaged; it was rebuilt from the profiles found.",
+    ExpectToldOnly("The list of players was damaged; it is kept as userdata/users.dat.damaged, "
+                   "and the list was rebuilt from the profiles found.",
                    "Damaged file");
     ExpectNextStartQuiet(2);
 }
 
 // A profile file deleted while its previous copy stands: the previous copy is read, told, put
 // back under the file's name, and itself kept until a save replaces it. With the previous copy
-// damaged as well, the profile is reset and that copy kept aside.
+// damaged as well, the profile is reset and that copy kept aside. With both gone, only a saved
+// battle shows the profile was ever saved.
 TEST_F(ProfileTest, ADeletedProfileIsReadFromItsPreviousCopy)
 {
     PlayerInfo saved;
@@ -721,6 +729,15 @@ TEST_F(ProfileTest, ADeletedProfileIsReadFromItsPreviousCopy)
     fresh.mId = 1;
     fresh.LoadDetails();
     EXPECT_TRUE(platform::TakeFileNotices().empty());
+    // One whose saved battle stands was saved once: it starts afresh, and the player is told.
+    WriteFile(GetSavedGameName(GAMEMODE_SURVIVAL_NORMAL_STAGE_5, 1), Bytes{1});
+    PlayerInfo lost;
+    lost.mId = 1;
+    lost.mName = "Ann";
+    lost.LoadDetails();
+    EXPECT_EQ(lost.mLevel, 1);
+    ExpectToldOnly("The profile of Ann was missing and has been reset.", "Missing file");
+    EXPECT_FALSE(Exists(path));
 }
 
 // The list deleted beside its profiles is a lost list, not a first start: its previous copy is
@@ -784,7 +801,8 @@ TEST_F(ProfileTest, ANeverSavedProfileKeepsItsNameBesideAStrangersFile)
         PlayerInfo* found = mgr.GetProfile("Player 9");
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->mLevel, 30);
-        EXPECT_TRUE(AnyNoticeHas(battle ? "named a player whose profile is missing; it was "
+        EXPECT_TRUE(AnyNoticeHas(battle ? "named a player whose profile is missing; it is kept "
+                                          "as userdata/users.dat.damaged, and the list was "
                                           "rebuilt from the profiles found."
                                         : "lacked 1 player whose profile was found; it was "
                                           "added."));
@@ -794,6 +812,39 @@ TEST_F(ProfileTest, ANeverSavedProfileKeepsItsNameBesideAStrangersFile)
         EXPECT_EQ(reread.mProfileMap.find("Player")->second.mId, 1u);
         EXPECT_EQ(reread.mProfileMap.find("Player 9")->second.mId, 9u);
         EXPECT_TRUE(platform::TakeFileNotices().empty());
+    }
+}
+
+// A rebuild keeps the profiles added and not yet saved, which no file shows: beside an entry
+// whose saved battle shows it lost its details and a stranger's unlisted file, the list is kept
+// aside, and every one of its profiles listed again, with the previous copy or without.
+TEST_F(ProfileTest, ANeverSavedProfileOutlivesARebuildOfItsList)
+{
+    const std::string path = ProfileMgr::ListFileName();
+    SaveDetailsAt(9, 30); // a stranger's
+    WriteFile(GetSavedGameName(GAMEMODE_ADVENTURE, 2), Bytes{1});
+    const Bytes list = ListFile({{"New", 3, 1}, {"Battler", 2, 2}});
+    for (const bool previousCopy : {false, true}) {
+        SCOPED_TRACE(previousCopy ? "with the copy before the new profile" : "alone");
+        WriteFile(path, list);
+        std::filesystem::remove(platform::BackupName(path));
+        if (previousCopy)
+            WriteFile(platform::BackupName(path), ListFile({{"Battler", 2, 2}}));
+        platform::TakeFileNotices();
+        ProfileMgr mgr;
+        mgr.Load();
+        std::map<std::string, unsigned> ids;
+        for (const auto& [name, profile] : mgr.mProfileMap)
+            ids[name] = profile.mId;
+        ASSERT_EQ(ids,
+                  (std::map<std::string, unsigned>{{"New", 1}, {"Battler", 2}, {"Player 9", 9}}));
+        EXPECT_EQ(mgr.mProfileMap.find("New")->second.mUseSeq, 3u);
+        EXPECT_EQ(ReadFile(platform::DamagedName(path)), list);
+        EXPECT_TRUE(AnyNoticeHas(previousCopy ? "its previous copy was restored, with 2 players "
+                                                "it lacked."
+                                              : "the list was rebuilt from the profiles found."));
+        ExpectNextStartQuiet(3);
+        std::filesystem::remove(platform::DamagedName(path));
     }
 }
 
@@ -844,7 +895,58 @@ TEST_F(ProfileTest, TheNoticeSaysWhatWasFound)
     Kova::MkDir(folder + "/users.dat/inside");
     ProfileMgr mgr;
     mgr.Load();
-    EXPECT_TRUE(AnyNoticeHas("A folder stood in place of the list of players; it was rebuilt"));
+    EXPECT_TRUE(AnyNoticeHas("A folder stood in place of the list of players; it is kept as "
+                             "userdata/users.dat.damaged, and the list was rebuilt"));
+}
+
+// No save lists more than the 200 profiles the game keeps, or beyond them those a rebuild
+// listed from their files: a list naming more is damage, and its entries past that many are
+// never read, so a huge count cannot take the memory of thousands of profiles. Every profile
+// with a file is listed again, under its name where that was read.
+TEST_F(ProfileTest, AListNamingMoreProfilesThanItMayIsDamage)
+{
+    const std::string path = ProfileMgr::ListFileName();
+    constexpr unsigned kFiles = 2;
+    constexpr unsigned kMost = unsigned(ProfileMgr::kMaxProfiles) + kFiles;
+    for (const unsigned count : {kMost, kMost + 1, 65535u}) {
+        SCOPED_TRACE(count);
+        std::vector<std::tuple<std::string, int, int>> entries;
+        for (unsigned id = 1; id <= count; ++id)
+            entries.emplace_back("P" + std::to_string(id), int(id), int(id));
+        const Bytes list = ListFile(entries);
+        WriteFile(path, list);
+        SaveDetailsAt(1, 11);
+        SaveDetailsAt(count, 12);
+        platform::TakeFileNotices();
+        ProfileMgr mgr;
+        mgr.Load();
+        if (count == kMost) {
+            EXPECT_EQ(mgr.mProfileMap.size(), size_t(count));
+            EXPECT_TRUE(platform::TakeFileNotices().empty());
+        } else {
+            std::map<std::string, unsigned> ids;
+            for (const auto& [name, profile] : mgr.mProfileMap)
+                ids[name] = profile.mId;
+            EXPECT_EQ(ids, (std::map<std::string, unsigned>{
+                               {"P1", 1}, {"Player " + std::to_string(count), count}}));
+            EXPECT_EQ(ReadFile(platform::DamagedName(path)), list);
+            ExpectToldOnly("The list of players was damaged; it is kept as "
+                           "userdata/users.dat.damaged, and the list was rebuilt from the "
+                           "profiles found.",
+                           "Damaged file");
+            ExpectNextStartQuiet(kFiles);
+        }
+        std::system(("rm -rf '" + Kova::GetDocumentsDir() + "userdata'/*").c_str());
+    }
+    // A rebuild from more profile files than the game keeps lists them all, and the next start
+    // reads that list whole.
+    for (unsigned id = 1; id <= ProfileMgr::kMaxProfiles + 1; ++id)
+        WriteFile(PlayerInfo::DetailsFileName(id), Bytes{1});
+    ProfileMgr rebuilt;
+    rebuilt.Load();
+    EXPECT_EQ(rebuilt.mProfileMap.size(), size_t(ProfileMgr::kMaxProfiles + 1));
+    EXPECT_TRUE(AnyNoticeHas("rebuilt"));
+    ExpectNextStartQuiet(size_t(ProfileMgr::kMaxProfiles + 1));
 }
 
 // The start removes the temporary files of the list, the profiles and the saved battles a kill

@@ -477,8 +477,9 @@ std::vector<std::string> DialogFaults(int width, int height)
         app->ShowFileNotices();
     });
     check("three file notices", DIALOG_DAMAGED_FILES, [&] {
-        platform::AddFileNotice("The list of players was damaged; it was rebuilt from the "
-                                "profiles found.");
+        platform::AddFileNotice("The list of players named a player whose profile is missing; "
+                                "it is kept as userdata/users.dat.damaged, and its previous "
+                                "copy was restored, with 2 players it lacked.");
         platform::AddFileNotice("The profile of Alexandra was damaged and has been reset.");
         platform::AddFileNotice("The saved battle was damaged and could not be resumed.");
         app->ShowFileNotices();
