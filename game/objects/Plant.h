@@ -46,6 +46,9 @@ public:
     static constexpr int kCherryBombRadius = 115;
     // A rolling explode-o-nut's blast.
     static constexpr int kExplodeONutRadius = 90;
+    // How many of a kind on the board at once earn the achievements for them.
+    static constexpr int kIndustriousTwinSunflowers = 10;
+    static constexpr int kDefcornCobCannons = 5;
 
     SeedType mSeedType;
     int32_t mPlantCol;

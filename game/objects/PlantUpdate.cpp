@@ -1,6 +1,7 @@
 // A plant's life step by step: whether it acts this step, its abilities in their fixed order,
 // sleep and waking, death and removal of its effects, being crushed, the imitater's change and
 // the checks made when a plant is planted.
+#include "game/app/Achievements.h"
 #include "game/app/GameMode.h"
 #include "game/app/TurvApp.h"
 #include "game/board/Board.h"
@@ -279,8 +280,25 @@ void Plant::checkForPlantAchievements()
 {
     if (!IsOnBoard() || mBoard == nullptr)
         return;
-    // Achievements themselves are granted by the board once it can announce them; the planting
-    // flags it reads at the level's end are set here.
+    if (mSeedType == SEED_TWIN_SUNFLOWER &&
+        mBoard->CountPlantByType(SEED_TWIN_SUNFLOWER) >= kIndustriousTwinSunflowers)
+        mBoard->GrantAchievement(ACHIEVEMENT_INDUSTRIOUS, true);
+    if (mSeedType == SEED_COB_CANNON &&
+        mBoard->CountPlantByType(SEED_COB_CANNON) >= kDefcornCobCannons)
+        mBoard->GrantAchievement(ACHIEVEMENT_DEFCORN_5, true);
+    if (mSeedType == SEED_WINTER_MELON) {
+        // One bit per row holding a winter melon.
+        unsigned rows = 0;
+        Plant* plant = nullptr;
+        while (mBoard->IteratePlants(plant))
+            if (plant->mSeedType == SEED_WINTER_MELON && plant->mRow >= 0 &&
+                plant->mRow < kMaxGridSizeY)
+                rows |= 1u << plant->mRow;
+        const unsigned everyRow = (1u << (mBoard->StageHas6Rows() ? 6 : 5)) - 1;
+        if ((rows & everyRow) == everyRow)
+            mBoard->GrantAchievement(ACHIEVEMENT_WINTER_COMES, true);
+    }
+    // The flags below are read by the board when the level is won.
     if (mBoard->StageHasFog() && (mSeedType == SEED_PLANTERN || mSeedType == SEED_BLOVER))
         mBoard->mFogClearerUsed = true;
     if (mSeedType == SEED_WALL_NUT || mSeedType == SEED_TALL_NUT || mSeedType == SEED_PUMPKIN)

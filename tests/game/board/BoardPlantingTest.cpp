@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "game/app/Achievements.h"
 #include "game/objects/Plant.h"
 #include "tests/game/board/BoardFixture.h"
 
@@ -240,6 +241,42 @@ TEST_F(BoardPlanting, AddedPlantsKeepTheAchievementBookkeeping)
     board->AddPlant(5, 1, SEED_SUN_SHROOM, SEED_NONE);
     EXPECT_EQ(board->mMaxSunPlants, 2);
     EXPECT_EQ(board->CountSunFlowers(), 2);
+}
+
+// A plant that makes up the number of its kind an achievement asks for earns it on the spot, with
+// its announcement; one fewer does not.
+TEST_F(BoardPlanting, APlantCompletingItsKindsCountEarnsTheAchievement)
+{
+    const struct {
+        const char* name;
+        int level;
+        SeedType seed;
+        int count;
+        bool oneARow;
+        int achievement;
+    } kCases[] = {
+        {"ten twin sunflowers", 3, SEED_TWIN_SUNFLOWER, 10, false, ACHIEVEMENT_INDUSTRIOUS},
+        {"five cob cannons", 3, SEED_COB_CANNON, 5, false, ACHIEVEMENT_DEFCORN_5},
+        {"a winter melon in each of five rows", 3, SEED_WINTER_MELON, 5, true,
+         ACHIEVEMENT_WINTER_COMES},
+        {"a winter melon in each of six pool rows", 21, SEED_WINTER_MELON, 6, true,
+         ACHIEVEMENT_WINTER_COMES},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Bare(c.level);
+        mProfile.mAchievementEarned[c.achievement] = false;
+        mProfile.mAchievementShown[c.achievement] = false;
+        for (int i = 0; i < c.count; ++i) {
+            EXPECT_FALSE(mProfile.mAchievementEarned[c.achievement]) << "after " << i;
+            if (c.oneARow)
+                Put(0, i, c.seed);
+            else
+                Put(i % 9, i / 9, c.seed);
+        }
+        EXPECT_TRUE(mProfile.mAchievementEarned[c.achievement]);
+        EXPECT_TRUE(mProfile.mAchievementShown[c.achievement]);
+    }
 }
 
 } // namespace

@@ -4,8 +4,9 @@
 // text inside the field. The dialogs are opened through the application as the game opens them,
 // and each text is caught where its font draws it. The labels of the buttons the screens build
 // (the board's, the seed chooser's, the award and credit screens') fit their buttons too, and the
-// progress meter's counts fit the meter. Every text on a dialog's board reads against the board
-// behind it, and every word on the shop's tiles against the shop.
+// progress meter's counts fit the meter, and every achievement's text its row on the achievements
+// page and on the award screen. Every text on a dialog's board reads against the board behind it,
+// and every word on the shop's tiles against the shop.
 #include "framework/graphics/Graphics.h"
 #include "framework/sound/CoreAudioSoundManager.h"
 #include "framework/text/Font.h"
@@ -16,6 +17,7 @@
 #include "framework/widgets/HyperlinkWidget.h"
 #include "framework/widgets/ScrollWidget.h"
 #include "framework/widgets/WidgetManager.h"
+#include "game/app/Achievements.h"
 #include "game/app/DialogIds.h"
 #include "game/app/LayoutConstants.h"
 #include "game/app/PlayerInfo.h"
@@ -32,6 +34,7 @@
 #include "game/dialogs/TurvStoneButton.h"
 #include "game/effects/ZelDebug.h"
 #include "game/effects/ZelStringFile.h"
+#include "game/menus/AchievementsWidget.h"
 #include "game/menus/AlmanacDialog.h"
 #include "game/menus/GameSelector.h"
 #include "game/menus/PurchaseDialog.h"
@@ -1131,6 +1134,144 @@ std::vector<std::string> MeterFaults(int width, int height)
     return faults;
 }
 
+// The lines of one word-wrapped text among the texts drawn, from `next` on in drawing order: the
+// indices of those whose words, joined, make up the text; none when they do not.
+std::vector<size_t> WrappedLines(const KovaString& text, size_t& next)
+{
+    const std::string whole = Kova::WStringToString(text);
+    std::vector<size_t> lines;
+    std::string joined;
+    while (next < gDrawn.size() && joined != whole) {
+        const std::string& line = gDrawn[next].text;
+        const std::string more = joined.empty() ? line : joined + " " + line;
+        if (whole.compare(0, more.size(), more) != 0)
+            break;
+        joined = more;
+        lines.push_back(next++);
+    }
+    return joined == whole ? lines : std::vector<size_t>();
+}
+
+// Every achievement's title and description where the player reads them: on the main menu's
+// achievements page, each description inside its row's box and clear of every other text; and
+// on the award screen, the heading and description of each one earned inside its text rectangle.
+std::vector<std::string> AchievementTextFaults(int width, int height)
+{
+    std::vector<std::string> faults;
+    FitRig rig(width, height, faults);
+    if (!faults.empty())
+        return faults;
+    TurvApp* app = rig.mApp.get();
+    auto IAS = [](int n) { return Kova::InvertAndScale(n); };
+    // The texts a widget and its children draw, in drawing order.
+    auto noteTexts = [&](Kova::Widget* widget, const Kova::TRect<int>& clip) {
+        gDrawn.clear();
+        std::vector<Kova::Widget*> widgets;
+        rig.screen.Draw([&](Kova::Graphics& g) {
+            g.mClipRect = clip;
+            DrawTree(g, widget, widgets);
+        });
+    };
+    auto name = [](int type) {
+        return "achievement " + std::to_string(type) + " \"" +
+               Kova::WStringToString(TurvApp::GetAchievementName(type)) + "\"";
+    };
+
+    if (!ZelLoadResources(*app->mResourceManager, "Selector_Achievements_Hole", true))
+        faults.push_back("the achievements page's pictures did not load");
+    {
+        Kova::AchievementsWidget page(app);
+        // The page is far taller than the screen: every row is drawn.
+        noteTexts(&page, Kova::TRect<int>(0, 0, page.mWidth, page.mHeight));
+        // All titles are drawn first, in row order, then all descriptions; each text's row.
+        const int rows = Kova::AchievementsWidget::kNumAchievements;
+        std::vector<int> rowOf(gDrawn.size(), -1);
+        for (int type = 0; type < rows && type < int(gDrawn.size()); ++type)
+            rowOf[type] = type;
+        size_t next = rows;
+        std::vector<std::vector<size_t>> lines(rows);
+        for (int type = 0; type < rows; ++type) {
+            lines[type] = WrappedLines(TurvApp::GetAchievementDescription(type), next);
+            for (size_t i : lines[type])
+                rowOf[i] = type;
+        }
+        for (int type = 0; type < rows; ++type) {
+            const std::string what = "the achievements page, " + name(type);
+            if (lines[type].empty()) {
+                faults.push_back(what + ": its description is not drawn whole");
+                continue;
+            }
+            Kova::TRect<int> box = Kova::AchievementWidget_Description_Box;
+            box.mY += Kova::AchievementWidget_ROW_START + type * Kova::AchievementWidget_ROW_HEIGHT;
+            for (size_t i : lines[type]) {
+                const DrawnText& line = gDrawn[i];
+                if (!Inside(line.box, box))
+                    faults.push_back(what + ": \"" + line.text + "\" " + Box(line.box) +
+                                     " leaves its box " + Box(box));
+                // Within its own row the title's descent and the lines' spacing overlap their
+                // font boxes by the layout itself.
+                for (size_t j = 0; j < gDrawn.size(); ++j)
+                    if (rowOf[j] != type && Overlap(line.box, gDrawn[j].box))
+                        faults.push_back(what + ": \"" + line.text + "\" " + Box(line.box) +
+                                         " runs into \"" + gDrawn[j].text + "\" " +
+                                         Box(gDrawn[j].box));
+            }
+        }
+    }
+
+    // One achievement at a time, as a level that earned it shows it, its row at rest.
+    app->mGameMode = GAMEMODE_ADVENTURE;
+    for (int type = 0; type < PlayerInfo::kNumAchievements; ++type) {
+        const std::string what = "the award screen, " + name(type);
+        for (int other = 0; other < PlayerInfo::kNumAchievements; ++other) {
+            rig.mProfile.mAchievementEarned[other] = other == type;
+            rig.mProfile.mAchievementShown[other] = false;
+        }
+        app->ShowAwardScreen(AWARD_ACHIEVEMENTS, true, true);
+        AwardScreen* award = app->mAwardScreen;
+        if (!award || award->mAchievementItems.size() != 1) {
+            faults.push_back(what + ": not listed");
+            app->KillAwardScreen();
+            continue;
+        }
+        AwardScreen::AchievementItem& item = award->mAchievementItems[0];
+        item.mY = item.mTargetY;
+        noteTexts(award, Kova::TRect<int>(-4000, -4000, 8000, 8000));
+        const Kova::TRect<int> rect(IAS(160), item.mY + IAS(5), IAS(292), IAS(60));
+        std::vector<DrawnText> own;
+        for (const DrawnText& t : gDrawn)
+            if (t.owner == award)
+                own.push_back(t);
+        const KovaString heading =
+            ZelReplaceString(ZelStringTranslate(L"[ACHIEVEMENT_EARNED]"), L"{ACHIEVEMENT}",
+                             TurvApp::GetAchievementName(type));
+        const std::string description =
+            Kova::WStringToString(TurvApp::GetAchievementDescription(type));
+        std::string joined;
+        std::vector<bool> inHeading;
+        for (const DrawnText& t : own) {
+            inHeading.push_back(Kova::WStringToString(heading).find(t.text) != std::string::npos);
+            if (!inHeading.back())
+                joined += (joined.empty() ? "" : " ") + t.text;
+        }
+        if (joined != description)
+            faults.push_back(what + ": its description is drawn as \"" + joined + "\"");
+        for (size_t i = 0; i < own.size(); ++i) {
+            if (!Inside(own[i].box, rect))
+                faults.push_back(what + ": \"" + own[i].text + "\" " + Box(own[i].box) +
+                                 " leaves its text rectangle " + Box(rect));
+            // The lines of one text overlap their font boxes by its line spacing.
+            for (size_t j = i + 1; j < own.size(); ++j)
+                if (inHeading[i] != inHeading[j] && Overlap(own[i].box, own[j].box))
+                    faults.push_back(what + ": \"" + own[i].text + "\" " + Box(own[i].box) +
+                                     " runs into \"" + own[j].text + "\" " + Box(own[j].box));
+        }
+        app->KillAwardScreen();
+        app->ProcessSafeDeleteList();
+    }
+    return faults;
+}
+
 // Each screen size changes the layout constants for the rest of its process, so each is
 // checked in a child process of its own, which prints what does not fit.
 void ExpectAllFit(std::vector<std::string> (*faultsAt)(int, int), int width, int height)
@@ -1193,5 +1334,9 @@ TEST(TextFitTest, ShopTilesReadAt960x640) { ExpectAllFit(ShopTileContrastFaults,
 TEST(TextFitTest, MeterCountsFitAt480x320) { ExpectAllFit(MeterFaults, 480, 320); }
 
 TEST(TextFitTest, MeterCountsFitAt960x640) { ExpectAllFit(MeterFaults, 960, 640); }
+
+TEST(TextFitTest, AchievementTextsFitAt480x320) { ExpectAllFit(AchievementTextFaults, 480, 320); }
+
+TEST(TextFitTest, AchievementTextsFitAt960x640) { ExpectAllFit(AchievementTextFaults, 960, 640); }
 
 } // namespace
