@@ -29,6 +29,24 @@ constexpr const char* kSaveFailedStart = "Progress could not be saved: ";
 // Past this many damaged copies of one file, the next stays where it is.
 constexpr int kMaxDamagedCopies = 1000;
 
+bool Says(FileTrouble noticed, FileTrouble word)
+{
+    return noticed == word || (noticed == FileTrouble::MissingAndDamaged &&
+                               (word == FileTrouble::Missing || word == FileTrouble::Damaged));
+}
+
+size_t FilesToldOf(FileTrouble trouble)
+{
+    switch (trouble) {
+    case FileTrouble::MissingAndDamaged:
+        return 2;
+    case FileTrouble::SaveFailed:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
 // "Damaged files", "Unreadable file", "Damaged and missing files"...: what the notices found.
 std::string TitleOf(const std::vector<std::pair<std::string, FileTrouble>>& notices)
 {
@@ -38,21 +56,20 @@ std::string TitleOf(const std::vector<std::pair<std::string, FileTrouble>>& noti
         {FileTrouble::Missing, "missing"},
     };
     std::vector<const char*> found;
-    size_t told = 0;
-    for (const auto& [trouble, word] : words) {
-        const auto count = std::count_if(notices.begin(), notices.end(),
-                                         [&](const auto& n) { return n.second == trouble; });
-        if (count > 0)
-            found.push_back(word);
-        told += size_t(count);
-    }
+    for (const auto& word : words)
+        if (std::any_of(notices.begin(), notices.end(),
+                        [&](const auto& n) { return Says(n.second, word.first); }))
+            found.push_back(word.second);
     if (found.empty())
         return notices.empty() ? std::string() : "Progress not saved";
+    size_t files = 0;
+    for (const auto& notice : notices)
+        files += FilesToldOf(notice.second);
     std::string title;
     for (size_t i = 0; i < found.size(); ++i)
         title += (i == 0 ? "" : i + 1 == found.size() ? " and " : ", ") + std::string(found[i]);
     title[0] = char(title[0] - 'a' + 'A');
-    return title + (told == 1 ? " file" : " files");
+    return title + (files == 1 ? " file" : " files");
 }
 
 } // namespace

@@ -48,8 +48,9 @@ bool IsSaveFailedNotice(const std::string& sentence);
 // For tests: the next failed save is told again, as in a new run.
 void ForgetSaveFailureTold();
 
-// What a notice found, for the title of the box that tells it.
-enum class FileTrouble { Damaged, Unreadable, Missing, SaveFailed };
+// What a notice found, for the title of the box that tells it. MissingAndDamaged tells of two
+// files: one missing and the previous copy that stood for it damaged.
+enum class FileTrouble { Damaged, Unreadable, Missing, MissingAndDamaged, SaveFailed };
 
 // What the player is to be told about damaged files and failed saves, one sentence each; a
 // sentence already waiting is not added again.

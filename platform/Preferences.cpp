@@ -178,26 +178,46 @@ bool Preferences::Load(const std::string& path)
     mPath = path;
     mValues.clear();
     mChanged = true;
+    mDamagedInPlace = false;
     std::string bytes;
     bool missing;
     const bool read = ReadWholeFile(path, &bytes, &missing);
-    if (!read && missing)
-        return true;
     if (read && Decode(bytes, &mValues)) {
         mChanged = false;
         return true;
     }
-    // Set aside first, so the next synchronisation cannot write over what is left of it.
-    SetAsideDamaged(path, "preferences file");
-    std::string backup;
-    if (ReadWholeFile(BackupName(path), &backup, &missing) && Decode(backup, &mValues)) {
+    const std::string backup = BackupName(path);
+    // A first start. A file gone beside its previous copy is not: a kill while the damaged file
+    // was being replaced by that copy leaves exactly this, and the copy is the player's.
+    if (missing && FileIsMissing(backup))
+        return true;
+    // Set aside first, so that no save takes a damaged file for the previous copy or writes over
+    // what is left of it.
+    const bool setAside = missing || SetAsideDamaged(path, "preferences file");
+    mDamagedInPlace = !setAside;
+    const char* what = missing ? "missing" : "damaged";
+    std::string copy;
+    bool backupMissing;
+    if (ReadWholeFile(backup, &copy, &backupMissing) && Decode(copy, &mValues)) {
         Log(LogLevel::Warning, "the preferences were read from the previous copy %s",
-            BackupName(path).c_str());
-        AddFileNotice("The settings file was damaged; its previous copy was restored.");
-        // Back under its own name at once, so a start after a kill still finds it.
-        WriteLocked();
+            backup.c_str());
+        // Back under its own name at once, so a start after a kill still finds it. The previous
+        // copy stays as it is until a later save keeps this one in its place.
+        const bool restored = setAside && WriteLocked();
+        AddFileNotice(std::string("The settings file was ") + what +
+                          (restored ? "; its previous copy was restored."
+                                    : "; its previous copy is used for now."),
+                      missing ? FileTrouble::Missing : FileTrouble::Damaged);
+        return false;
+    }
+    mValues.clear();
+    if (missing) {
+        // Kept aside like the file it stood for, so no save replaces it without a word.
+        SetAsideDamaged(backup, "preferences file's previous copy");
+        AddFileNotice("The settings file was missing and its previous copy damaged; the settings "
+                      "were reset.",
+                      FileTrouble::MissingAndDamaged);
     } else {
-        mValues.clear();
         AddFileNotice("The settings file was damaged; the settings were reset.");
     }
     return false;
@@ -280,10 +300,13 @@ bool Preferences::WriteLocked()
         return true;
     std::string bytes = Encode(mValues);
     MakeDirs(mPath.substr(0, mPath.find_last_of('/') + 1));
-    if (!WriteFileReplacing(mPath, bytes.data(), bytes.size(), KeepBackup::Yes)) {
+    // A damaged file that could not be set aside is written over, never kept as the previous copy.
+    if (!WriteFileReplacing(mPath, bytes.data(), bytes.size(),
+                            mDamagedInPlace ? KeepBackup::No : KeepBackup::Yes)) {
         TellSaveFailed(mPath, errno);
         return false;
     }
+    mDamagedInPlace = false;
     mChanged = false;
     ++mFileWrites;
     return true;

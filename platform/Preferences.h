@@ -21,9 +21,11 @@ class Preferences {
 public:
     explicit Preferences(std::string path = std::string());
 
-    // Forgets every value and reads the file at path. A missing file gives an empty store; a
-    // damaged one is set aside (DamagedName) and the previous copy the writer kept (BackupName)
-    // is read instead, or, when that is damaged too, the store is empty; both give false.
+    // Forgets every value and reads the file at path. With neither the file nor its previous
+    // copy (BackupName) there, the store is empty: a first start. A damaged file is set aside
+    // (DamagedName); in place of a damaged or missing file the previous copy the writer kept is
+    // read, or, when that is damaged too, it is set aside and the store is empty. The player is
+    // told, and these give false.
     bool Load(const std::string& path);
     const std::string& Path() const { return mPath; }
 
@@ -69,6 +71,7 @@ private:
     int mBatchDepth = 0;
     bool mWriteDue = false; // a synchronisation was asked for during the batch
     int mFileWrites = 0;
+    bool mDamagedInPlace = false; // the file is damaged and could not be set aside
 };
 
 // The store of the running application. Its file is set by the host (SetPreferencesFile);

@@ -33,8 +33,9 @@ public:
 
 private:
     pthread_t mThread{};
-    void (*mFunction)(void*);
-    void* mArgument;
+    // Kept with the handle, though the thread runs from its own copy of them.
+    [[maybe_unused]] void (*mFunction)(void*);
+    [[maybe_unused]] void* mArgument;
     bool mStarted = false;
 };
 

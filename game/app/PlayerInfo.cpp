@@ -329,7 +329,8 @@ void PlayerInfo::LoadDetails()
         platform::SetAsideDamaged(backup, "profile file's previous copy");
         platform::AddFileNotice(Kova::StrFormat("The profile of %s was missing and its previous "
                                                 "copy damaged; it has been reset.",
-                                                mName.c_str()));
+                                                mName.c_str()),
+                                platform::FileTrouble::MissingAndDamaged);
         return;
     }
     platform::AddFileNotice(

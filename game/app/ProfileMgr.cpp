@@ -548,6 +548,10 @@ void ProfileMgr::Load()
         if (!fromBackup) {
             salvaged.insert(mProfileMap.begin(), mProfileMap.end());
             Clear();
+            if (missing) {
+                found += " and its previous copy damaged";
+                trouble = platform::FileTrouble::MissingAndDamaged;
+            }
         }
     } else {
         Clear();

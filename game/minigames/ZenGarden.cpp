@@ -234,7 +234,7 @@ bool ZenGarden::FindOpenZenGardenSpot(int& x, int& y)
 {
     PlayerInfo* profile = Profile();
     const bool zeduOnStage = mBoard && mBoard->mApp && mBoard->mApp->RezuvZeduReanim() != nullptr;
-    auto taken = [profile, this](int column, int row) {
+    auto taken = [profile](int column, int row) {
         for (int i = 0; profile && i < Clamped(profile); ++i) {
             const PottedPlant& p = profile->mPottedPlants[i];
             if (p.mGarden == GARDEN_MAIN && p.mSpotX == column && p.mSpotY == row)

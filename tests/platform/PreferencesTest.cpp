@@ -1,12 +1,15 @@
 // The typed preferences file: values survive a reload, damaged files are kept aside and the
-// previous copy read in their place.
+// previous copy read in their place, as it is in place of a missing file.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/DamagedFiles.h"
 #include "platform/Folders.h"
@@ -16,6 +19,20 @@
 #include "tests/support/FileSizeLimit.h"
 
 namespace {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    platform::MakeDirs(path.substr(0, path.find_last_of('/') + 1));
+    std::ofstream(path, std::ios::binary) << bytes;
+}
 
 class PreferencesTest : public ::testing::Test {
 protected:
@@ -27,19 +44,6 @@ protected:
         mPath = mDir + "/sub/prefs.dat";
     }
     void TearDown() override { std::system(("rm -rf " + mDir).c_str()); }
-
-    std::string ReadFile(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    void WriteFile(const std::string& path, const std::string& bytes)
-    {
-        platform::MakeDirs(path.substr(0, path.find_last_of('/') + 1));
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
 
     std::string mDir;
     std::string mPath;
@@ -181,6 +185,146 @@ TEST_F(PreferencesTest, DamagedFilesAreKeptAsideAndThePreviousCopyRead)
         ASSERT_EQ(reset.size(), 1u);
         EXPECT_NE(reset[0].find("reset"), std::string::npos);
     }
+}
+
+// The music volume the settings file holds after SaveTwice, and the one its previous copy keeps.
+constexpr int kLastSaved = 85;
+constexpr int kPreviouslySaved = 16;
+
+void SaveTwice(const std::string& path)
+{
+    platform::Preferences prefs;
+    prefs.Load(path);
+    prefs.SetInteger("MusicVolume", kPreviouslySaved);
+    ASSERT_TRUE(prefs.Synchronize());
+    prefs.SetInteger("MusicVolume", kLastSaved);
+    ASSERT_TRUE(prefs.Synchronize());
+}
+
+std::optional<int> MusicVolume(const platform::Preferences& prefs)
+{
+    const auto value = prefs.Get("MusicVolume");
+    return value ? std::optional<int>(value->integer) : std::nullopt;
+}
+
+// A start that restores a damaged file from its previous copy, killed after setting the damaged
+// file aside and before the restored copy is renamed into place: a child whose writes are
+// refused stops just there.
+void KillMidRestore(const std::string& path)
+{
+    WriteFile(path, "junk");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        platform::RefuseWritesUnder(path.substr(0, path.find_last_of('/')));
+        platform::Preferences prefs;
+        prefs.Load(path);
+        _exit(0);
+    }
+    int status = 1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(ReadFile(platform::DamagedName(path)), "junk");
+    EXPECT_TRUE(platform::FileIsMissing(path));
+}
+
+// A file gone beside its whole previous copy, as a deletion or a kill in the middle of a restore
+// leaves it, is read from that copy, and the copy stays until a good save keeps the restored
+// file in its place. A first start, with neither, tells nothing.
+TEST_F(PreferencesTest, AMissingFileIsReadFromItsPreviousCopy)
+{
+    const std::string backup = platform::BackupName(mPath);
+    const char* const restored = "The settings file was missing; its previous copy was restored.";
+    const struct {
+        const char* name;
+        void (*make)(const std::string& path);
+        std::optional<int> read;
+        const char* told; // null: nothing
+        const char* title;
+    } cases[] = {
+        {"deleted", [](const std::string& path) { std::remove(path.c_str()); }, kPreviouslySaved,
+         restored, "Missing file"},
+        {"killed mid-restore", KillMidRestore, kPreviouslySaved, restored, "Missing file"},
+        {"previous copy damaged",
+         [](const std::string& path) {
+             std::remove(path.c_str());
+             WriteFile(platform::BackupName(path), "junk");
+         },
+         std::nullopt,
+         "The settings file was missing and its previous copy damaged; the settings were reset.",
+         "Damaged and missing files"},
+        {"first start",
+         [](const std::string& path) {
+             std::remove(path.c_str());
+             std::remove(platform::BackupName(path).c_str());
+         },
+         std::nullopt, nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::system(("rm -rf " + mDir + "/sub").c_str());
+        SaveTwice(mPath);
+        c.make(mPath);
+        const std::string previous = ReadFile(backup);
+        platform::TakeFileNotices();
+        platform::Preferences prefs;
+        EXPECT_EQ(prefs.Load(mPath), c.told == nullptr);
+        EXPECT_EQ(MusicVolume(prefs), c.read);
+        std::string title;
+        EXPECT_EQ(platform::TakeFileNotices(&title),
+                  c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
+        EXPECT_EQ(title, c.title);
+        if (c.read) {
+            EXPECT_EQ(ReadFile(mPath), previous); // back under its own name at once
+            EXPECT_EQ(ReadFile(backup), previous);
+        } else if (c.told) {
+            EXPECT_EQ(ReadFile(platform::DamagedName(backup)), "junk");
+            EXPECT_TRUE(platform::FileIsMissing(backup));
+        }
+
+        prefs.SetInteger("MusicVolume", 40);
+        ASSERT_TRUE(prefs.Synchronize());
+        platform::Preferences next;
+        EXPECT_TRUE(next.Load(mPath));
+        EXPECT_EQ(MusicVolume(next), 40);
+        EXPECT_TRUE(platform::TakeFileNotices().empty());
+        std::map<std::string, platform::PreferenceValue> kept;
+        if (c.read) {
+            ASSERT_TRUE(platform::Preferences::Decode(ReadFile(backup), &kept));
+            EXPECT_EQ(kept["MusicVolume"].integer, kPreviouslySaved);
+        }
+    }
+}
+
+// A damaged file that cannot be set aside is never kept as the previous copy: the good copy is
+// used, and the next save writes over the damaged file and leaves that copy as it was.
+TEST_F(PreferencesTest, ADamagedFileLeftInPlaceNeverBecomesThePreviousCopy)
+{
+    const std::string backup = platform::BackupName(mPath);
+    SaveTwice(mPath);
+    const std::string previous = ReadFile(backup);
+    WriteFile(mPath, "junk");
+    platform::TakeFileNotices();
+    platform::Preferences prefs;
+    platform::RefuseSettingAside(true);
+    EXPECT_FALSE(prefs.Load(mPath));
+    platform::RefuseSettingAside(false);
+    EXPECT_EQ(MusicVolume(prefs), kPreviouslySaved);
+    EXPECT_EQ(platform::TakeFileNotices(),
+              std::vector<std::string>{
+                  "The settings file was damaged; its previous copy is used for now."});
+    EXPECT_EQ(ReadFile(mPath), "junk");
+    prefs.SetInteger("MusicVolume", 40);
+    ASSERT_TRUE(prefs.Synchronize());
+    EXPECT_EQ(ReadFile(backup), previous);
+    platform::Preferences next;
+    EXPECT_TRUE(next.Load(mPath));
+    EXPECT_EQ(MusicVolume(next), 40);
+    prefs.SetInteger("MusicVolume", 41);
+    ASSERT_TRUE(prefs.Synchronize()); // from now on each save keeps the one before
+    std::map<std::string, platform::PreferenceValue> kept;
+    ASSERT_TRUE(platform::Preferences::Decode(ReadFile(backup), &kept));
+    EXPECT_EQ(kept["MusicVolume"].integer, 40);
 }
 
 TEST_F(PreferencesTest, AFailedSynchronisationKeepsTheOldFile)

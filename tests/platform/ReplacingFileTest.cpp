@@ -294,6 +294,9 @@ TEST(ReplacingFileTest, TheNoticesTitleSaysWhatTheyFound)
         {{FileTrouble::Missing, FileTrouble::SaveFailed}, "Missing file"},
         {{FileTrouble::SaveFailed}, "Progress not saved"},
         {{FileTrouble::Missing, FileTrouble::Damaged}, "Damaged and missing files"},
+        {{FileTrouble::MissingAndDamaged}, "Damaged and missing files"},
+        {{FileTrouble::MissingAndDamaged, FileTrouble::Unreadable},
+         "Damaged, unreadable and missing files"},
         {{FileTrouble::Unreadable, FileTrouble::Missing, FileTrouble::Damaged},
          "Damaged, unreadable and missing files"},
     };

@@ -17,6 +17,7 @@
 #include "platform/Folders.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/ReplacingFile.h"
 #include "platform/RunLoop.h"
 #include "platform/Screen.h"
 #include "platform/headless/HeadlessHost.h"
@@ -108,7 +109,9 @@ protected:
         platform::MakeDirs(dir + "docs");
         platform::SetDocumentsDir(dir + "docs");
         platform::SetBundleDir(dir);
+        // A first start: neither the file nor its previous copy.
         std::remove((dir + "prefs.dat").c_str());
+        std::remove(platform::BackupName(dir + "prefs.dat").c_str());
         platform::SetPreferencesFile(dir + "prefs.dat");
     }
     void TearDown() override

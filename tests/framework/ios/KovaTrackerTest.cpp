@@ -13,6 +13,7 @@
 #include "platform/Folders.h"
 #include "platform/GameCenter.h"
 #include "platform/Preferences.h"
+#include "platform/ReplacingFile.h"
 #include "tests/support/FakeWallClock.h"
 
 namespace {
@@ -26,7 +27,9 @@ protected:
         platform::MakeDirs(dir + "bundle");
         platform::SetBundleDir(dir + "bundle");
         SetBundleVersion(7);
+        // A first start: neither the file nor its previous copy.
         std::remove((dir + "prefs.dat").c_str());
+        std::remove(platform::BackupName(dir + "prefs.dat").c_str());
         platform::SetPreferencesFile(dir + "prefs.dat");
     }
     void SetBundleVersion(int v)
@@ -136,6 +139,7 @@ TEST(KovaGameCenter, SignInLoadsEarnedAchievementsAndMarksThemLoaded)
     const std::string dir = ::testing::TempDir() + "gc_kova/";
     platform::MakeDirs(dir);
     std::remove((dir + "prefs.dat").c_str());
+    std::remove(platform::BackupName(dir + "prefs.dat").c_str());
     platform::SetPreferencesFile(dir + "prefs.dat");
     std::ofstream(dir + "store.txt") << "ACHIEVEMENT_ONE_ZOND 100\n";
     platform::SetHardwareModel("x86_64");

@@ -126,7 +126,7 @@ TEST(XMLRobustnessTest, RandomSyntaxSoup)
 TEST(XMLRobustnessTest, DeepAndUnclosedNesting)
 {
     const size_t count = 1000000;
-    auto repeat = [count](const std::string& piece) {
+    auto repeat = [](const std::string& piece) {
         std::string out;
         out.reserve(piece.size() * count);
         for (size_t i = 0; i < count; ++i)

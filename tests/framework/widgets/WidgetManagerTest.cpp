@@ -415,10 +415,10 @@ TEST_F(WidgetManagerTest, KeysGoToTheFocusWidgetWhichTabMoves)
     mManager.KeyUp(Kova::KEYCODE_SPACE);
     mManager.SetFocus(&a);
     mManager.KeyDown(Kova::KeyCode('q'));
-    EXPECT_TRUE(mManager.mKeyDown['q']);
+    EXPECT_TRUE(mManager.mKeyDown[Kova::KeyCode('q')]);
     mManager.KeyChar(L'q');
     mManager.KeyUp(Kova::KeyCode('q'));
-    EXPECT_FALSE(mManager.mKeyDown['q']);
+    EXPECT_FALSE(mManager.mKeyDown[Kova::KeyCode('q')]);
     mManager.KeyDown(Kova::KEYCODE_TAB);
     EXPECT_EQ(mManager.mFocusWidget, &b);
     mManager.KeyUp(Kova::KEYCODE_TAB);       // to the new focus

@@ -128,19 +128,27 @@ TEST_F(DamagedStartFiles, EachIsKeptAsideToldOnceAndItsPreviousCopyLoaded)
     }
 }
 
-// A profile or the list deleted beside its previous copy: the start reads that copy, and the box
-// tells the player what was missing.
+// A profile, the list or the settings deleted beside its previous copy: the start reads that
+// copy, and the box tells the player what was missing.
 TEST_F(DamagedStartFiles, ADeletedFileIsReadFromItsPreviousCopyAndToldMissing)
 {
     SaveProfile();
-    for (const std::string& path : {mProfilePath, ProfileMgr::ListFileName()}) {
+    SaveSettings();
+    const struct {
+        std::string path;
+        std::function<bool()> previousLoaded;
+    } files[] = {
+        {mProfilePath, [&] { return mStarted && mStarted->mLevel == 10; }},
+        {ProfileMgr::ListFileName(), [&] { return mStarted && mStarted->mLevel == 10; }},
+        {mEnvironment.PrefsFile(), [&] { return mApp->mRestoreLocation == 1; }},
+    };
+    for (const auto& [path, previousLoaded] : files) {
         SCOPED_TRACE(path);
         const std::string previous = ReadFile(platform::BackupName(path));
         std::filesystem::remove(path);
         platform::TakeFileNotices();
         Start();
-        ASSERT_NE(mStarted, nullptr);
-        EXPECT_EQ(mStarted->mLevel, 10);
+        EXPECT_TRUE(previousLoaded());
         EXPECT_EQ(ReadFile(path), previous);
         EXPECT_EQ(ReadFile(platform::BackupName(path)), previous);
         mApp->ShowFileNotices();

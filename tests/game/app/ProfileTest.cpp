@@ -721,7 +721,9 @@ TEST_F(ProfileTest, ADeletedProfileIsReadFromItsPreviousCopy)
     p.mName = "Ann";
     p.LoadDetails();
     EXPECT_EQ(p.mLevel, 1);
-    EXPECT_TRUE(AnyNoticeHas("The profile of Ann was missing and its previous copy damaged"));
+    ExpectToldOnly("The profile of Ann was missing and its previous copy damaged; it has been "
+                   "reset.",
+                   "Damaged and missing files");
     EXPECT_FALSE(Exists(backup));
     EXPECT_EQ(ReadFile(platform::DamagedName(backup)),
               Bytes(previous.begin(), previous.begin() + 40));
@@ -755,23 +757,36 @@ TEST_F(ProfileTest, ADeletedListBesideItsProfilesIsRestoredOrRebuilt)
         ASSERT_TRUE(first.Save());
         ASSERT_TRUE(first.Save());
     }
-    for (const bool previousCopy : {true, false}) {
-        SCOPED_TRACE(previousCopy ? "with its previous copy" : "without a previous copy");
+    const struct {
+        const char* previousCopy;
+        const char* told;
+        const char* title;
+    } cases[] = {
+        {"whole", "The list of players was missing; its previous copy was restored.",
+         "Missing file"},
+        {"missing", "The list of players was missing; it was rebuilt from the profiles found.",
+         "Missing file"},
+        {"damaged",
+         "The list of players was missing and its previous copy damaged; it was rebuilt from the "
+         "profiles found.",
+         "Damaged and missing files"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("previous copy ") + c.previousCopy);
         std::filesystem::remove(path);
-        if (!previousCopy)
-            std::filesystem::remove(platform::BackupName(path));
+        const std::string backup = platform::BackupName(path);
+        if (c.previousCopy == std::string("missing"))
+            std::filesystem::remove(backup);
+        else if (c.previousCopy == std::string("damaged"))
+            WriteFile(backup, Bytes{1, 2, 3});
         platform::TakeFileNotices();
         ProfileMgr mgr;
         mgr.Load();
         ASSERT_EQ(mgr.mProfileMap.size(), 1u);
         PlayerInfo* player = mgr.GetAnyProfile();
-        EXPECT_EQ(player->mName, previousCopy ? "Ann" : "Player 1");
+        EXPECT_EQ(player->mName, c.previousCopy == std::string("whole") ? "Ann" : "Player 1");
         EXPECT_EQ(player->mLevel, 11);
-        ExpectToldOnly(previousCopy
-                           ? "The list of players was missing; its previous copy was restored."
-                           : "The list of players was missing; it was rebuilt from the profiles "
-                             "found.",
-                       "Missing file");
+        ExpectToldOnly(c.told, c.title);
         ExpectNextStartQuiet(1);
     }
 }

@@ -110,7 +110,7 @@ TEST_F(TypedCodesTest, PressesTypeTheCodesAndTheDeveloperKeysTogether)
     press("corvant");
     EXPECT_TRUE(board->mFutureMode);
     EXPECT_TRUE(board->mVarnelMode);
-    EXPECT_FALSE(mApp->mWidgetManager->mKeyDown['t']); // every key was let go
+    EXPECT_FALSE(mApp->mWidgetManager->mKeyDown[Kova::KeyCode('t')]); // every key was let go
     // The l of a code opens the developer level dialog, which takes the keys that follow.
     press("pendulor");
     EXPECT_NE(mApp->GetDialog(DIALOG_DEVELOPER_LEVEL), nullptr);

@@ -31,6 +31,9 @@ protected:
     {
     }
 
+    // The test framework's SetUp stays in reach beside the one below.
+    using ::testing::Test::SetUp;
+
     // A board set up for a mode, as a new game makes it (without the intro).
     Board* SetUp(int mode, int profileLevel = 1, int finishedAdventure = 0)
     {

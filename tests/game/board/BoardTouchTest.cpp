@@ -352,7 +352,7 @@ TEST_F(BoardTouchMore, ATableOfTouchesOnTheBattleBoard)
         {"the shovel button takes the shovel", none, [this](Board*) { Tap(ShovelX(), ShovelY()); },
          CURSOR_TYPE_SHOVEL, none},
         {"the shovel button again puts the shovel back",
-         [this](Board* b) { b->PickUpTool(OBJECT_TYPE_SHOVEL); },
+         [](Board* b) { b->PickUpTool(OBJECT_TYPE_SHOVEL); },
          [this](Board*) { Tap(ShovelX(), ShovelY()); }, CURSOR_TYPE_NORMAL, none},
         {"the shovel button with a plant held swaps them",
          [this](Board*) { Tap(PacketX(), PacketY(0)); },
@@ -362,7 +362,7 @@ TEST_F(BoardTouchMore, ATableOfTouchesOnTheBattleBoard)
          [](Board* b) { b->mShowShovel = false; }, [this](Board*) { Tap(ShovelX(), ShovelY()); },
          CURSOR_TYPE_NORMAL, none},
         {"a shovel dragged back onto its button stays held",
-         [this](Board* b) {
+         [](Board* b) {
              b->PickUpTool(OBJECT_TYPE_SHOVEL);
              b->NewPlant(3, 2, SEED_PEASHOOTER, SEED_NONE);
          },

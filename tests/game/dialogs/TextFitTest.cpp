@@ -487,6 +487,17 @@ std::vector<std::string> DialogFaults(int width, int height)
         platform::AddFileNotice("The saved battle was damaged and could not be resumed.");
         app->ShowFileNotices();
     });
+    // The longest sentences, files missing and their previous copies damaged, under the title
+    // that says both.
+    check("missing files with damaged copies", DIALOG_DAMAGED_FILES, [&] {
+        platform::AddFileNotice("The list of players was missing and its previous copy damaged; "
+                                "it was rebuilt from the profiles found.",
+                                platform::FileTrouble::MissingAndDamaged);
+        platform::AddFileNotice("The settings file was missing and its previous copy damaged; the "
+                                "settings were reset.",
+                                platform::FileTrouble::MissingAndDamaged);
+        app->ShowFileNotices();
+    });
     check("not enough money", DIALOG_NOT_ENOUGH_MONEY, [&] { DoCantAffordDialog(); });
     // The shop's confirmation of each item it sells, as the shop opens it: with Rezuv Zedu's line
     // for the item, or a pack's games; the seed slots at each count their label shows.
