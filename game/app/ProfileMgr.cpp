@@ -551,6 +551,9 @@ void ProfileMgr::Load()
             if (missing) {
                 found += " and its previous copy damaged";
                 trouble = platform::FileTrouble::MissingAndDamaged;
+                // Kept aside like the list it stood for: the next save but one would replace
+                // it without a word.
+                platform::SetAsideDamaged(backup, "profile list's previous copy", &keptAs);
             }
         }
     } else {

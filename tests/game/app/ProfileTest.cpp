@@ -767,8 +767,8 @@ TEST_F(ProfileTest, ADeletedListBesideItsProfilesIsRestoredOrRebuilt)
         {"missing", "The list of players was missing; it was rebuilt from the profiles found.",
          "Missing file"},
         {"damaged",
-         "The list of players was missing and its previous copy damaged; it was rebuilt from the "
-         "profiles found.",
+         "The list of players was missing and its previous copy damaged; it is kept as "
+         "userdata/users.dat.bak.damaged, and the list was rebuilt from the profiles found.",
          "Damaged and missing files"},
     };
     for (const auto& c : cases) {
@@ -787,6 +787,10 @@ TEST_F(ProfileTest, ADeletedListBesideItsProfilesIsRestoredOrRebuilt)
         EXPECT_EQ(player->mName, c.previousCopy == std::string("whole") ? "Ann" : "Player 1");
         EXPECT_EQ(player->mLevel, 11);
         ExpectToldOnly(c.told, c.title);
+        if (c.previousCopy == std::string("damaged")) {
+            EXPECT_EQ(ReadFile(backup + ".damaged"), (Bytes{1, 2, 3}));
+            std::filesystem::remove(backup + ".damaged");
+        }
         ExpectNextStartQuiet(1);
     }
 }
