@@ -12,6 +12,7 @@
 #include "game/app/Music.h"
 #include "game/app/TurvApp.h"
 #include "game/dialogs/NewTurvButton.h"
+#include "game/dialogs/TurvStoneButton.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/effects/ZelWrappedText.h"
 #include "game/res/Resources.h"
@@ -34,10 +35,7 @@ constexpr int kReplayDelay = 50;
 CreditScreen::CreditScreen(TurvApp* app)
     : mApp(app)
 {
-    mMainMenuButton = new Kova::ButtonWidget(CREDITS_BUTTON_MAIN_MENU, this);
-    mMainMenuButton->mLabel = ZelStringTranslate(L"[CREDITS_MAIN_MENU_BUTTON]");
-    // Without a font the button would draw its bar but not its word, the only way back.
-    mMainMenuButton->SetFont(Kova::FONT_DIDEDORIZAZEV14);
+    mMainMenuButton = MakeButton(CREDITS_BUTTON_MAIN_MENU, this, L"[CREDITS_MAIN_MENU_BUTTON]");
     mMainMenuButton->Resize(Kova::CreditScreen_MainMenu);
     mMainMenuButton->SetVisible(false);
 

@@ -9,10 +9,8 @@
 #include "framework/widgets/ButtonListener.h"
 #include "framework/widgets/Widget.h"
 
-namespace Kova {
-class ButtonWidget;
-}
 class NewTurvButton;
+class TurvStoneButton;
 class TurvApp;
 
 class CreditScreen : public Kova::Widget, public Kova::ButtonListener {
@@ -24,7 +22,7 @@ public:
     };
 
     TurvApp* mApp;
-    Kova::ButtonWidget* mMainMenuButton;
+    TurvStoneButton* mMainMenuButton;
     NewTurvButton* mReplayButton;
     // While true the credits text is not drawn.
     bool mMovieShowing = false;

@@ -8,7 +8,7 @@ expect_pixels(walk/start.png 320 100 "172 173 163" 240 300 "77 42 48")
 # The note's paper and its roll-credits button.
 expect_pixels(walk/note.png 100 150 "244 236 208" 70 285 "149 94 42")
 expect_pixels(walk/movie.png 240 10 "83 141 208" 240 300 "45 147 42")
-expect_pixels(walk/credits.png 20 290 "148 96 43" 340 290 "212 212 212" 240 10 "0 0 0")
+expect_pixels(walk/credits.png 20 290 "148 96 43" 340 290 "37 40 42" 240 10 "0 0 0")
 # The adventure-complete message over the menu, its OK button's slate stone, the adventure
 # button's orange beside it.
 expect_pixels(walk/menu.png 240 150 "40 31 23" 150 240 "30 32 35" 340 40 "194 99 33")

@@ -4,10 +4,10 @@
 expect_shots("${shots}" movie_early movie_late text)
 expect_shots_differ("${shots}" movie_early movie_late "the movie did not play on")
 # Dawn in the movie's early picture and day in its late one, over the dozi; then the credits'
-# two buttons where the movie was.
+# two buttons where the movie was, the main-menu button a slate stone.
 expect_pixels(walk/movie_early.png 240 10 "37 56 104" 240 300 "42 147 42")
 expect_pixels(walk/movie_late.png 240 10 "98 159 235" 240 300 "45 147 42")
-expect_pixels(walk/text.png 20 290 "148 95 43" 340 290 "212 212 212" 240 10 "0 0 0")
+expect_pixels(walk/text.png 20 290 "148 95 43" 340 290 "37 40 42" 240 10 "0 0 0")
 # The movie's tune reached the run's memory sound device all the while its pictures showed (four
 # seconds, 120 pictures), at the music's volume (0.85 of its own peak of 0.5).
 string(REGEX MATCH "movie: ([0-9]+) pictures shown, its sound played for ([0-9.]+) s \\(peak ([0-9.]+)\\)"
@@ -39,7 +39,7 @@ set(EXPECTED_WARNING "movie: cannot play it")
 get_filename_component(plans "${PLAN}" DIRECTORY)
 autoplay_run(damaged "${plans}/walk_credits_damaged.plan" PROFILE ${profile})
 expect_shots("${WORK_DIR}/damaged" text_at_once)
-expect_pixels(damaged/text_at_once.png 340 290 "212 212 212" 240 10 "0 0 0")
+expect_pixels(damaged/text_at_once.png 340 290 "37 40 42" 240 10 "0 0 0")
 if(NOT damaged_log MATCHES "movie: cannot play it")
   message(FATAL_ERROR "the damaged movie was not reported:\n${damaged_log}")
 endif()
@@ -50,7 +50,7 @@ set(ENV{KOVA_MOVIE_LIBRARY_DIR} "${WORK_DIR}/no_movie_libraries")
 autoplay_run(unloaded "${plans}/walk_credits_damaged.plan" PROFILE ${profile})
 unset(ENV{KOVA_MOVIE_LIBRARY_DIR})
 expect_shots("${WORK_DIR}/unloaded" text_at_once)
-expect_pixels(unloaded/text_at_once.png 340 290 "212 212 212" 240 10 "0 0 0")
+expect_pixels(unloaded/text_at_once.png 340 290 "37 40 42" 240 10 "0 0 0")
 if(NOT unloaded_log MATCHES "movie: cannot play it: the movie libraries are missing")
   message(FATAL_ERROR "the missing movie libraries were not reported:\n${unloaded_log}")
 endif()

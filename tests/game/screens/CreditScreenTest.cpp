@@ -8,6 +8,7 @@
 #include "framework/widgets/ButtonWidget.h"
 #include "game/app/LayoutConstants.h"
 #include "game/dialogs/NewTurvButton.h"
+#include "game/dialogs/TurvStoneButton.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/res/Resources.h"
 #include "game/screens/CreditScreen.h"
