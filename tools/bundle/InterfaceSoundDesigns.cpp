@@ -213,7 +213,9 @@ std::vector<Design> InterfaceSoundDesigns()
          }},
         {"SOUND_HUGE_WAVE", K::Speech,
          [] {
-             return Recipe{Speech(0, Announcer("A huge wave of zombies is approaching!", 42),
+             // A shade quicker than the announcer's other lines, so that the whole line and
+             // its room's tail fit the length the levels' draws hang on.
+             return Recipe{Speech(0, Announcer("A huge wave of zombies is approaching!", 42, 153),
                                   Shape::Announcer)};
          }},
         {"SOUND_FINALWAVE", K::Speech,

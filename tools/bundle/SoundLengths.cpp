@@ -79,7 +79,7 @@ constexpr SoundLength kLengths[] = {
     {"SOUND_GULP", 7056},
     {"SOUND_HATCHBACK_CLOSE", 8820},
     {"SOUND_HATCHBACK_OPEN", 12127},
-    {"SOUND_HUGE_WAVE", 50490},
+    {"SOUND_HUGE_WAVE", 49797},
     {"SOUND_HYDRAULIC", 26460},
     {"SOUND_HYDRAULIC_SHORT", 8820},
     {"SOUND_IGNITE", 9922},

@@ -3,7 +3,7 @@
 // free instance, and how long each instance plays decides that: a sound a few frames longer or
 // shorter changes every later draw of a level, and so where its zombies walk. A recipe that is
 // remade is fitted to its sound's length instead; a spoken line never is, since a fade over its
-// last sound leaves another word: its length is the one its speech and the room's tail need.
+// last sound leaves another word: its whole speech and the room's tail fit its length.
 #pragma once
 
 #include <cstdint>
