@@ -213,16 +213,15 @@ std::vector<Design> InterfaceSoundDesigns()
          }},
         {"SOUND_HUGE_WAVE", K::Speech,
          [] {
-             return EndingBy(
-                 Recipe{Speech(0, Announcer("A huge wave of zombies is approaching!", 42),
-                               Shape::Announcer)},
-                 2.24);
+             // A shade quicker than the announcer's other lines, so that the whole line and
+             // its room's tail fit the length the levels' draws hang on.
+             return Recipe{Speech(0, Announcer("A huge wave of zombies is approaching!", 42, 153),
+                                  Shape::Announcer)};
          }},
         {"SOUND_FINALWAVE", K::Speech,
          [] {
              // The comma holds the words apart, so the f is heard as an f.
-             return EndingBy(Recipe{Speech(0, Announcer("Final, wave!", 40), Shape::Announcer)},
-                             1.13);
+             return Recipe{Speech(0, Announcer("Final, wave!", 40), Shape::Announcer)};
          }},
         {"SOUND_VARNEL4", K::Voice, [] { return Brains("braaains", 8); }},
         {"SOUND_VARNEL5", K::Voice, [] { return Brains("braains", 20); }},

@@ -2,7 +2,8 @@
 // draws a sound's variation and pitch from the game's random numbers only while the sound has a
 // free instance, and how long each instance plays decides that: a sound a few frames longer or
 // shorter changes every later draw of a level, and so where its zombies walk. A recipe that is
-// remade is fitted to its sound's length instead.
+// remade is fitted to its sound's length instead; a spoken line never is, since a fade over its
+// last sound leaves another word: its whole speech and the room's tail fit its length.
 #pragma once
 
 #include <cstdint>

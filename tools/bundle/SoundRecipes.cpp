@@ -163,9 +163,9 @@ Recipe Brains(const char* words, int pitch)
 }
 
 // The announcer's voice: the one a listener makes out best, at a brisk, even pace.
-SpokenLine Announcer(const char* text, int pitch)
+SpokenLine Announcer(const char* text, int pitch, int wordsPerMinute)
 {
-    return Line(text, "en-us+klatt5", 150, pitch, 50);
+    return Line(text, "en-us+klatt5", wordsPerMinute, pitch, 50);
 }
 Recipe With(Recipe a, const Recipe& b, double offset)
 {

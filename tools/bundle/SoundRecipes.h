@@ -34,7 +34,8 @@ Recipe Fire(double length, double roar);
 // A spring's wobble.
 Recipe Spring(double f0, double length);
 SpokenLine Line(const char* text, const char* voice, int wpm, int pitch, int range);
-SpokenLine Announcer(const char* text, int pitch);
+// The announcer's voice at its usual pace, or at `wordsPerMinute`.
+SpokenLine Announcer(const char* text, int pitch, int wordsPerMinute = 150);
 // Rezuv Zedu's chatter: nonsense words, high and quick.
 Recipe Chatter(const char* words, int pitch, int wpm);
 Recipe Brains(const char* words, int pitch);

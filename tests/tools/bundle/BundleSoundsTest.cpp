@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <unistd.h>
 
 namespace {
@@ -341,6 +342,79 @@ TEST(SoundSynthesis, ARecipeEndingEarlySoundsAsUncutUpToItsFade)
     EXPECT_GT(energy, 1.0) << "the uncut voice sounds past where the cut one ends";
     const Recipe past = EndingBy(whole, 0.5);
     EXPECT_EQ(render(past).size(), size_t(0.5 * kRate));
+}
+
+// Each 10 ms window's level above 100 Hz, in dB below the loudest window's: the generator's
+// high-pass at 20 Hz moves a quiet tail's level by its lowest sounds, and leaves those above.
+std::vector<double> WindowLevels(const std::vector<float>& s)
+{
+    const double k = std::exp(-2 * std::numbers::pi * 100 / soundtest::kRate);
+    double in1 = 0, out1 = 0, in2 = 0, out2 = 0;
+    std::vector<double> high(s.size());
+    for (size_t i = 0; i < s.size(); ++i) { // two one-pole high-passes
+        out1 = k * (out1 + s[i] - in1);
+        in1 = s[i];
+        out2 = k * (out2 + out1 - in2);
+        in2 = out1;
+        high[i] = out2;
+    }
+    const size_t w = size_t(0.01 * soundtest::kRate);
+    std::vector<double> levels;
+    for (size_t at = 0; at + w <= high.size(); at += w) {
+        double e = 1e-20;
+        for (size_t i = at; i < at + w; ++i)
+            e += high[i] * high[i];
+        levels.push_back(10 * std::log10(e));
+    }
+    const double loudest = *std::max_element(levels.begin(), levels.end());
+    for (double& l : levels)
+        l -= loudest;
+    return levels;
+}
+
+// A spoken line's last sound is the one a listener needs to make out the word; a length, or an
+// early end in the recipe, that fades the line before its speech is over leaves a different
+// word. The line spoken uncut shows where its speech ends (its last window within 30 dB of its
+// loudest); the finished sound, at its fixed length, is as loud over the last tenth of a second
+// up to there.
+TEST(SoundSynthesis, EverySpokenLineEndsWhole)
+{
+    using namespace Bundle::Synth;
+    constexpr double kSpeechFloorDb = -30, kToleranceDb = 2;
+    constexpr size_t kLastWindows = 10;
+    bool anyLine = false;
+    for (auto part : {InterfaceSoundDesigns, ImpactSoundDesigns, WorldSoundDesigns})
+        for (const Design& d : part()) {
+            Recipe speech;
+            for (Layer l : d.recipe())
+                if (l.src == Src::Speech) {
+                    l.end = 0;
+                    speech.push_back(l);
+                }
+            if (speech.empty())
+                continue;
+            SCOPED_TRACE(d.name);
+            anyLine = true;
+            Rng rng(1); // spoken layers draw no noise
+            std::vector<float> uncut;
+            for (const Layer& l : speech)
+                Render(l, rng, uncut);
+            Bundle::DesignedSound finished;
+            std::string error;
+            ASSERT_TRUE(Bundle::DesignSound(d.name, &finished, &error)) << error;
+            const std::vector<double> said = WindowLevels(uncut),
+                                      heard = WindowLevels(finished.samples);
+            size_t end = said.size();
+            while (end > 0 && said[end - 1] < kSpeechFloorDb)
+                --end;
+            ASSERT_GE(end, kLastWindows);
+            ASSERT_LE(end, heard.size()) << "its speech runs " << end * 10
+                                         << " ms, past its length of " << heard.size() * 10
+                                         << " ms (tools/bundle/SoundLengths.cpp)";
+            for (size_t i = end - kLastWindows; i < end; ++i)
+                EXPECT_NEAR(heard[i], said[i], kToleranceDb) << "faded at " << i * 10 << " ms";
+        }
+    EXPECT_TRUE(anyLine);
 }
 
 // ---- The listening sheet ----------------------------------------------------------------------
