@@ -408,9 +408,9 @@ TEST(SoundSynthesis, EverySpokenLineEndsWhole)
             while (end > 0 && said[end - 1] < kSpeechFloorDb)
                 --end;
             ASSERT_GE(end, kLastWindows);
-            ASSERT_LE(end, heard.size()) << "its speech runs " << end * 10
-                                         << " ms, past its length of " << heard.size() * 10
-                                         << " ms (tools/bundle/SoundLengths.cpp)";
+            ASSERT_LE(end, heard.size())
+                << "its speech runs " << end * 10 << " ms, past its length of " << heard.size() * 10
+                << " ms (tools/bundle/SoundLengths.cpp)";
             for (size_t i = end - kLastWindows; i < end; ++i)
                 EXPECT_NEAR(heard[i], said[i], kToleranceDb) << "faded at " << i * 10 << " ms";
         }
