@@ -22,7 +22,7 @@ namespace platform {
 namespace {
 
 std::mutex gNoticesMutex;
-std::vector<std::pair<std::string, FileTrouble>> gNotices;
+std::vector<FileNotice> gNotices;
 bool gSaveFailureTold = false;
 std::atomic<bool> gSettingAsideRefused{false};
 constexpr const char* kSaveFailedStart = "Progress could not be saved: ";
@@ -47,8 +47,10 @@ size_t FilesToldOf(FileTrouble trouble)
     }
 }
 
+} // namespace
+
 // "Damaged files", "Unreadable file", "Damaged and missing files"...: what the notices found.
-std::string TitleOf(const std::vector<std::pair<std::string, FileTrouble>>& notices)
+std::string FileNoticesTitle(const std::vector<FileNotice>& notices)
 {
     const std::pair<FileTrouble, const char*> words[] = {
         {FileTrouble::Damaged, "damaged"},
@@ -58,21 +60,19 @@ std::string TitleOf(const std::vector<std::pair<std::string, FileTrouble>>& noti
     std::vector<const char*> found;
     for (const auto& word : words)
         if (std::any_of(notices.begin(), notices.end(),
-                        [&](const auto& n) { return Says(n.second, word.first); }))
+                        [&](const auto& n) { return Says(n.mTrouble, word.first); }))
             found.push_back(word.second);
     if (found.empty())
         return notices.empty() ? std::string() : "Progress not saved";
     size_t files = 0;
     for (const auto& notice : notices)
-        files += FilesToldOf(notice.second);
+        files += FilesToldOf(notice.mTrouble);
     std::string title;
     for (size_t i = 0; i < found.size(); ++i)
         title += (i == 0 ? "" : i + 1 == found.size() ? " and " : ", ") + std::string(found[i]);
     title[0] = char(title[0] - 'a' + 'A');
     return title + (files == 1 ? " file" : " files");
 }
-
-} // namespace
 
 bool FileIsMissing(const std::string& path)
 {
@@ -166,8 +166,8 @@ void AddFileNotice(const std::string& sentence, FileTrouble trouble)
 {
     std::lock_guard<std::mutex> lock(gNoticesMutex);
     if (std::find_if(gNotices.begin(), gNotices.end(),
-                     [&](const auto& n) { return n.first == sentence; }) == gNotices.end())
-        gNotices.emplace_back(sentence, trouble);
+                     [&](const auto& n) { return n.mSentence == sentence; }) == gNotices.end())
+        gNotices.push_back({sentence, trouble});
 }
 
 void TellSaveFailed(const std::string& path, int error)
@@ -196,15 +196,20 @@ void ForgetSaveFailureTold()
     gSaveFailureTold = false;
 }
 
-std::vector<std::string> TakeFileNotices(std::string* title)
+std::vector<FileNotice> TakeFileNoticeList()
 {
     std::lock_guard<std::mutex> lock(gNoticesMutex);
+    return std::exchange(gNotices, {});
+}
+
+std::vector<std::string> TakeFileNotices(std::string* title)
+{
+    const std::vector<FileNotice> taken = TakeFileNoticeList();
     if (title)
-        *title = TitleOf(gNotices);
+        *title = FileNoticesTitle(taken);
     std::vector<std::string> notices;
-    for (auto& [sentence, trouble] : gNotices)
-        notices.push_back(std::move(sentence));
-    gNotices.clear();
+    for (const FileNotice& notice : taken)
+        notices.push_back(notice.mSentence);
     return notices;
 }
 

@@ -60,4 +60,13 @@ void AddFileNotice(const std::string& sentence, FileTrouble trouble = FileTroubl
 // tell only of failed saves).
 std::vector<std::string> TakeFileNotices(std::string* title = nullptr);
 
+// A waiting sentence with what it found, for a box that tells only some of them at a time.
+struct FileNotice {
+    std::string mSentence;
+    FileTrouble mTrouble;
+};
+std::vector<FileNotice> TakeFileNoticeList();
+// The title of a box telling these notices, as TakeFileNotices gives it.
+std::string FileNoticesTitle(const std::vector<FileNotice>& notices);
+
 } // namespace platform

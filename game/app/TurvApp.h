@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/app/KovaAppBase.h"
 #include "game/app/GameMode.h"
@@ -14,6 +15,7 @@
 #include "game/effects/ReanimatorDefinition.h"
 #include "game/effects/ZelFoley.h"
 #include "game/effects/ZelParticleDefinition.h"
+#include "platform/DamagedFiles.h"
 
 class Board;
 class TitleScreen;
@@ -141,6 +143,9 @@ public:
     bool mAdaptiveFrameRate = false;
     TurvMessageBoxListener* mMessageBoxListener = nullptr;
     Kova::Widget* mMessageBoxFocusWidget = nullptr;
+    // The file notices still to be shown: all of them at once may not fit one box, so they are
+    // told a box at a time.
+    std::vector<platform::FileNotice> mFileNotices;
 
     TurvApp();
     ~TurvApp() override;
@@ -214,6 +219,7 @@ public:
     bool RestoreGame();
     // Tells the player, once, in a message box which damaged files were restored or lost.
     void ShowFileNotices();
+    void ShowFileNoticeBox();
     bool SaveFileExists();
     void EraseCurrentLevelProgress();
     void DoBackToMain(bool toMainPage);

@@ -143,6 +143,10 @@ void TurvApp::ButtonDepress(int id)
             return;
         }
         break;
+    case DIALOG_DAMAGED_FILES:
+        KillDialog(dialog);
+        ShowFileNoticeBox();
+        return;
     case DIALOG_TREE_OF_WISDOM:
         if (StoreScreen* store = dynamic_cast<StoreScreen*>(GetDialog(DIALOG_STORE))) {
             store->FinishTreeOfWisdomDialog(yes);
@@ -240,18 +244,35 @@ void TurvApp::FinishTurvDialogMessageBox(bool yes)
 
 void TurvApp::ShowFileNotices()
 {
-    std::string title;
-    const std::vector<std::string> notices = platform::TakeFileNotices(&title);
-    if (notices.empty())
+    std::vector<platform::FileNotice> taken = platform::TakeFileNoticeList();
+    mFileNotices.insert(mFileNotices.end(), taken.begin(), taken.end());
+    // Those that come while a box is up follow it.
+    if (GetDialog(DIALOG_DAMAGED_FILES) == nullptr)
+        ShowFileNoticeBox();
+}
+
+// As many of the waiting notices as one box holds above its OK, one at least; the OK brings the
+// rest.
+void TurvApp::ShowFileNoticeBox()
+{
+    for (size_t count = mFileNotices.size(); count > 0; --count) {
+        const std::vector<platform::FileNotice> page(mFileNotices.begin(),
+                                                     mFileNotices.begin() + long(count));
+        std::string lines;
+        for (const platform::FileNotice& notice : page)
+            lines += (lines.empty() ? "" : "\n") + notice.mSentence;
+        KillDialog(DIALOG_DAMAGED_FILES);
+        Kova::Dialog* dialog = DoDialog(DIALOG_DAMAGED_FILES, true,
+                                        Kova::StringToWString(platform::FileNoticesTitle(page)),
+                                        Kova::StringToWString(lines), L"[DIALOG_BUTTON_OK]", 3);
+        auto* turv = dynamic_cast<TurvDialog*>(dialog);
+        if (count > 1 && turv && !turv->LinesFitAboveButtons())
+            continue;
+        mFileNotices.erase(mFileNotices.begin(), mFileNotices.begin() + long(count));
+        CenterAtOwnSize(dialog);
+        mWidgetManager->SetFocus(dialog);
         return;
-    std::string lines;
-    for (const std::string& notice : notices)
-        lines += (lines.empty() ? "" : "\n") + notice;
-    KillDialog(DIALOG_DAMAGED_FILES);
-    Kova::Dialog* dialog = DoDialog(DIALOG_DAMAGED_FILES, true, Kova::StringToWString(title),
-                                    Kova::StringToWString(lines), L"[DIALOG_BUTTON_OK]", 3);
-    CenterAtOwnSize(dialog);
-    mWidgetManager->SetFocus(dialog);
+    }
 }
 
 void TurvApp::ConfirmQuit()

@@ -221,33 +221,65 @@ void TurvDialog::Draw(Kova::Graphics* g)
     if (Kova::IMAGE_DIALOG_HEADER)
         g->DrawImage(Kova::IMAGE_DIALOG_HEADER, (w - WidthOf(Kova::IMAGE_DIALOG_HEADER)) / 2, 0);
 
-    const Kova::Insets& c = mContentInsets;
-    const Kova::Insets& b = mFrameInsets;
-    int ty = c.mTop + Kova::DIALOG_HEADER_OFFSET + b.mTop + mDialogHeaderOffset;
     if (!mHeaderText.empty() && mHeaderFont) {
-        ty += mHeaderFont->GetHeight();
         g->SetFont(mHeaderFont);
         g->SetColor(GetColor(COLOR_HEADER));
-        WriteCenteredLine(g, ty, mHeaderText);
-        ty += mHeaderFont->GetHeight() - mHeaderFont->GetAscent() + mHeaderGap;
+        WriteCenteredLine(g, HeaderBaseline(), mHeaderText);
     }
     if (!mLinesFont)
         return;
     g->SetFont(mLinesFont);
     g->SetColor(GetColor(COLOR_LINES));
-    const int wrapWidth = w - c.mLeft - c.mRight - b.mLeft - b.mRight - IAS(4);
-    const int lineSpacing = mLinesFont->GetLineSpacing() + mLineSpacingExtra;
+    WriteWordWrapped(g, LinesRect(g), mLinesText, LinesSpacing(), mLinesAlign);
+}
+
+int TurvDialog::HeaderBaseline() const
+{
+    const int top =
+        mContentInsets.mTop + Kova::DIALOG_HEADER_OFFSET + mFrameInsets.mTop + mDialogHeaderOffset;
+    return !mHeaderText.empty() && mHeaderFont ? top + mHeaderFont->GetHeight() : top;
+}
+
+int TurvDialog::LinesSpacing() const
+{
+    return mLinesFont ? mLinesFont->GetLineSpacing() + mLineSpacingExtra : 0;
+}
+
+Kova::TRect<int> TurvDialog::LinesRect(Kova::Graphics* g)
+{
+    const Kova::Insets& c = mContentInsets;
+    const Kova::Insets& b = mFrameInsets;
+    int ty = HeaderBaseline();
+    if (!mHeaderText.empty() && mHeaderFont)
+        ty += mHeaderFont->GetHeight() - mHeaderFont->GetAscent() + mHeaderGap;
+    const int wrapWidth = mWidth - c.mLeft - c.mRight - b.mLeft - b.mRight - IAS(4);
     ty += mDialogLinesOffset;
     Kova::TRect<int> rect(b.mLeft + c.mLeft + IAS(2), ty, wrapWidth, 0);
     if (mVerticalCenterText) {
-        const int textHeight = GetWordWrappedHeight(g, wrapWidth, mLinesText, lineSpacing);
-        int room = h - c.mBottom - b.mBottom - ty - mButtonHeight - IAS(55);
+        const int textHeight = GetWordWrappedHeight(g, wrapWidth, mLinesText, LinesSpacing());
+        int room = mHeight - c.mBottom - b.mBottom - ty - mButtonHeight - IAS(55);
         if (mTallBottom)
             room -= IAS(40);
         // Text taller than its room starts under the header, never over it.
         rect.mY += std::max(0, (room - textHeight) / 2);
     }
-    WriteWordWrapped(g, rect, mLinesText, lineSpacing, mLinesAlign);
+    return rect;
+}
+
+bool TurvDialog::LinesFitAboveButtons()
+{
+    if (!mLinesFont || mLinesText.empty())
+        return true;
+    Kova::Graphics measure(nullptr);
+    measure.SetFont(mLinesFont);
+    const Kova::TRect<int> rect = LinesRect(&measure);
+    const int bottom =
+        rect.mY + GetWordWrappedHeight(&measure, rect.mWidth, mLinesText, LinesSpacing());
+    const int floor = mLeftButton
+                          ? mLeftButton->mY
+                          : mHeight - HeightOf(mTallBottom ? Kova::IMAGE_DIALOG_BIGBOTTOMMIDDLE
+                                                           : Kova::IMAGE_DIALOG_BOTTOMMIDDLE);
+    return bottom <= floor;
 }
 
 void TurvDialog::Update()

@@ -56,6 +56,9 @@ public:
     // Sizes the dialog around its header, body and frame pieces at its present position.
     void CalcSize(int extraX, int extraY, int minWidth);
     void SetDialogTextOffsetY(int header, int lines);
+    // Whether the body's lines, as Draw lays them out, end above the buttons (or the frame's
+    // bottom where there are none).
+    bool LinesFitAboveButtons();
 
     // Where the content of subclasses goes.
     int GetLeft();
@@ -66,4 +69,10 @@ public:
 protected:
     // Takes an owned child out of its parent, if any, and deletes it.
     static void DeleteChild(Kova::Widget* child);
+
+private:
+    // The body's layout, shared by Draw and the fit check.
+    int HeaderBaseline() const;
+    int LinesSpacing() const;
+    Kova::TRect<int> LinesRect(Kova::Graphics* g);
 };

@@ -498,6 +498,42 @@ std::vector<std::string> DialogFaults(int width, int height)
                                 platform::FileTrouble::MissingAndDamaged);
         app->ShowFileNotices();
     });
+    // More notices than one box holds above its OK: a box at a time, each fitting, its OK
+    // bringing the next, until every sentence has been told once and in order.
+    {
+        const std::pair<const char*, platform::FileTrouble> notices[] = {
+            {"The settings file was missing and its previous copy damaged; the settings were "
+             "reset.",
+             platform::FileTrouble::MissingAndDamaged},
+            {"The list of players was missing and its previous copy damaged; it is kept as "
+             "userdata/users.dat.bak.damaged, and the list was rebuilt from the profiles found.",
+             platform::FileTrouble::MissingAndDamaged},
+            {"The profile of Alexandra was missing and its previous copy damaged; it has been "
+             "reset.",
+             platform::FileTrouble::MissingAndDamaged},
+            {"The saved battle could not be read (Permission denied); it is kept as "
+             "userdata/game1_0.dat.damaged.",
+             platform::FileTrouble::Unreadable},
+        };
+        for (const auto& [sentence, trouble] : notices)
+            platform::AddFileNotice(sentence, trouble);
+        app->ShowFileNotices();
+        KovaString told, all;
+        for (const auto& notice : notices)
+            all += (all.empty() ? L"" : L"\n") + Kova::StringToWString(notice.first);
+        int boxes = 0;
+        while (Kova::Dialog* box = app->GetDialog(DIALOG_DAMAGED_FILES)) {
+            if (++boxes > 4)
+                break;
+            CheckDialog("file notices, box " + std::to_string(boxes), box, screen, faults);
+            told += (told.empty() ? L"" : L"\n") + box->mLinesText;
+            app->ButtonDepress(2000 + DIALOG_DAMAGED_FILES);
+            app->ProcessSafeDeleteList();
+        }
+        if (boxes < 2 || told != all)
+            faults.push_back("the file notices were told in " + std::to_string(boxes) +
+                             " boxes as: " + Kova::WStringToString(told));
+    }
     check("not enough money", DIALOG_NOT_ENOUGH_MONEY, [&] { DoCantAffordDialog(); });
     // The shop's confirmation of each item it sells, as the shop opens it: with Rezuv Zedu's line
     // for the item, or a pack's games; the seed slots at each count their label shows.
