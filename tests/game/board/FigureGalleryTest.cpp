@@ -199,20 +199,27 @@ protected:
         ZelStringListLoad((testsupport::GeneratedBundleDir() + "en.lproj/properties/" + folder +
                            "TurvStrings.txt")
                               .c_str());
-        // The effects a zombie throws its pieces with.
-        ZelParticleLoadDefinitions(gTurvParticleArray, kTurvParticleCount);
     }
     void TearDown() override
     {
         EXPECT_FALSE(mLog.Contains("the string table has no key"))
             << "a figure draws a text the string table lacks:\n"
             << mLog.Text();
-        mApp->KillBoard();
-        mEffects.EffectSystemFreeAll();
-        ZelParticleFreeDefinitions();
+        if (mParticlesLoaded) {
+            mApp->KillBoard();
+            mEffects.EffectSystemFreeAll();
+            ZelParticleFreeDefinitions();
+        }
         testsupport::ReleaseBundleGroups();
         mApp->mReanimatorCache = nullptr;
         mScreen.Stop();
+    }
+    // The effects a zombie throws its pieces with, for the case that throws them: loaded for
+    // every case, the planting's puffs would show in the plants' frames.
+    void LoadParticles()
+    {
+        ZelParticleLoadDefinitions(gTurvParticleArray, kTurvParticleCount);
+        mParticlesLoaded = true;
     }
     Board* EmptyBoard()
     {
@@ -313,6 +320,7 @@ protected:
         return s;
     }
 
+    bool mParticlesLoaded = false;
     float (*mOldReanimScale)(float);
     platform::LogCapture mLog;
     testsupport::LandscapeScreen mScreen;
@@ -464,6 +472,7 @@ constexpr int kPiecesFlying = 12; // frames: the pieces well clear of the body, 
 
 TEST_F(FigureGallery, EveryZombieShowsTheArmAndTheHeadItLoses)
 {
+    LoadParticles();
     std::vector<Frame> cells;
     for (int z = 0; z < NUM_ZOMBIE_TYPES; ++z) {
         Board* board = EmptyBoard();
