@@ -3,6 +3,7 @@
 // named resource of the resource list, the compiled animation, particle and trail definitions and
 // the string tables. Every file is written in the format the game's loaders read.
 // Usage: make_bundle OUTPUT_DIR [TTF_FILE [RESOURCE_LIST]]
+//        make_bundle --unpainted [RESOURCE_LIST]   lists the pictures left placeholders
 #include <cairo.h>
 
 #include <cstdio>
@@ -89,8 +90,22 @@ bool WritePromotionContent(const std::string& bundle, int w, int h)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR [TTF_FILE [RESOURCE_LIST]]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s OUTPUT_DIR [TTF_FILE [RESOURCE_LIST]]\n"
+                     "       %s --unpainted [RESOURCE_LIST]\n",
+                     argv[0], argv[0]);
         return 2;
+    }
+    if (std::string(argv[1]) == "--unpainted") {
+        Bundle::ResourceList list;
+        std::string error;
+        if (!Bundle::ReadResourceList(argc > 2 ? argv[2] : KOVA_RESOURCE_LIST, &list, &error)) {
+            std::fprintf(stderr, "make_bundle: %s\n", error.c_str());
+            return 1;
+        }
+        for (const std::string& name : Bundle::UnpaintedPictures(list))
+            std::printf("%s\n", name.c_str());
+        return 0;
     }
     std::string bundle = argv[1];
     if (bundle.back() != '/')

@@ -13,9 +13,6 @@
 
 namespace {
 
-// A few marked pixels could be a blend's accident; a placeholder shows many.
-constexpr int kLeastMarkedPixels = 12;
-
 // 1 when the screenshot shows the mark, 0 when not, -1 when it cannot be read.
 int Scan(const std::string& path)
 {
@@ -43,7 +40,7 @@ int Scan(const std::string& path)
             x1 = std::max(x1, x);
             y1 = std::max(y1, y);
         }
-    if (count < kLeastMarkedPixels)
+    if (count < Bundle::kLeastMarkedPixels)
         return 0;
     std::printf("%s shows a placeholder: %d marked pixels within (%d, %d)-(%d, %d)\n", path.c_str(),
                 count, x0, y0, x1, y1);

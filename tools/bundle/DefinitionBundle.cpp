@@ -333,6 +333,8 @@ std::string ParticlePicture(const std::string& effect)
         {"zombiedoor", "IMAGE_REANIM_ZOMBIE_SCREENDOOR1"},
         {"zombiehelmet", "IMAGE_REANIM_ZOMBIE_FOOTBALL_HELMET"},
         {"zombienewspaper", "IMAGE_REANIM_ZOMBIE_PAPER_PAPER1"},
+        {"zombienewspaperhead", "IMAGE_REANIM_ZOMBIE_PAPER_HEAD_LOOK"},
+        {"zombieballoonhead", "IMAGE_REANIM_ZOMBIE_BALLOON_HEAD"},
         {"peasplat", "IMAGE_PEA_SPLATS"},
         {"snowpeasplat", "IMAGE_SNOWPEA_SPLATS"},
         {"starsplat", "IMAGE_STAR_SPLATS"},

@@ -280,6 +280,67 @@ void PaintSeedPacketSilhouette(cairo_t* cr, double w, double h)
     cairo_stroke(cr);
 }
 
+// The heads and arms the game throws as pictures of their own when a zombie loses them (by type,
+// or as the picture of the effect it throws them with): each the piece its type's figure wears
+// (names after "IMAGE_REANIM_ZOMBIE_"). A thrown hand is the whole lower arm it ends.
+const std::map<std::string, std::string>& FlyingPieces()
+{
+    static const std::map<std::string, std::string> pieces = {
+        {"IMAGE_ZOMBIEBOBSLEDHEAD", "BOBSLED_NEWHEAD"},
+        {"IMAGE_ZOMBIELADDERHEAD", "LADDER_HEAD"},
+        {"IMAGE_ZOMBIEIMPHEAD", "IMP_HEAD"},
+        {"IMAGE_ZOMBIEFOOTBALLHEAD", "FOOTBALL_HEAD"},
+        {"IMAGE_ZOMBIEPOLEVAULTERHEAD", "POLEVAULTER_HEAD"},
+        {"IMAGE_ZOMBIEDIGGERHEAD", "DIGGER_HEAD"},
+        {"IMAGE_ZOMBIEDOLPHINRIDERHEAD", "DOLPHINRIDER_HEAD"},
+        {"IMAGE_ZOMBIEYETIHEAD", "YETI_HEAD"},
+        {"IMAGE_ZOMBIEPOGOHEAD", "POGO_HEAD"}, // the pogo head effect's own picture
+        {"IMAGE_ZOMBIEJACKBOXARM", "JACKBOX_OUTERARM_LOWER"},
+        {"IMAGE_ZOMBIEDIGGERARM", "DIGGER_OUTERARM_LOWER"},
+        // The dancers' head pieces go under the names of their glasses and moustache.
+        {kZombiePrefix + "HEAD_DISCO", "DISCO_GLASSES"},
+        {kZombiePrefix + "DANCER_BACKUP_HEAD", "BACKUP_STASH"},
+        {kZombiePrefix + "OUTERARM_HAND", "OUTERARM_LOWER"},
+        {kZombiePrefix + "FOOTBALL_LEFTARM_HAND", "FOOTBALL_LEFTARM_LOWER"},
+        {kZombiePrefix + "DISCO_OUTERHAND", "DISCO_OUTERARM_LOWER"},
+        {kZombiePrefix + "BACKUP_OUTERHAND", "BACKUP_OUTERARM_LOWER"},
+        {kZombiePrefix + "BOBSLED_OUTERARM_HAND", "BOBSLED_OUTERARM_LOWER"},
+        {kZombiePrefix + "YETI_OUTERARM_HAND", "YETI_OUTERARM_LOWER"},
+    };
+    return pieces;
+}
+
+// A zombie's piece (a piece of a whole figure or a part of the plain zombie) in a w x h picture
+// of its own: what it draws of the piece, in the middle, at the figure's own size (so that an
+// imp's head flies as small as it sat), shrunk only where it would not fit. False for a name
+// that is neither.
+bool PaintPieceAlone(cairo_t* cr, const std::string& part, double w, double h)
+{
+    const ZombiePiecePicture* piece = FindZombiePiece(kZombiePrefix + part);
+    int pw = 0, ph = 0;
+    if (!piece && !FigurePictureSize(kZombiePrefix + part, &pw, &ph))
+        return false;
+    cairo_surface_t* drawn = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* own = cairo_create(drawn);
+    if (piece)
+        PaintZombiePiece(own, piece->mFile, piece->mWidth, piece->mHeight, piece->mPiece,
+                         piece->mCuts);
+    else
+        PaintZombiePart(own, part, pw, ph);
+    cairo_destroy(own);
+    double x = 0, y = 0, iw = 0, ih = 0;
+    cairo_recording_surface_ink_extents(drawn, &x, &y, &iw, &ih);
+    if (iw > 0 && ih > 0) {
+        const double s = std::fmin(1.0, std::fmin(w / iw, h / ih));
+        cairo_translate(cr, (w - iw * s) / 2, (h - ih * s) / 2);
+        cairo_scale(cr, s, s);
+        cairo_set_source_surface(cr, drawn, -x, -y);
+        cairo_paint(cr);
+    }
+    cairo_surface_destroy(drawn);
+    return true;
+}
+
 } // namespace
 
 bool CachedZombieSize(const std::string& name, int* width, int* height)
@@ -342,6 +403,9 @@ bool PaintFigure(cairo_t* cr, const PictureRequest& request)
     cairo_scale(cr, f, f);
     if (PaintZombieLook(cr, name))
         return true;
+    const auto flying = FlyingPieces().find(name);
+    if (flying != FlyingPieces().end())
+        return PaintPieceAlone(cr, flying->second, request.width / f, request.height / f);
     const ZombiePiecePicture* piece = FindZombiePiece(name);
     int wear = 0;
     if (!piece && worn) {
@@ -357,9 +421,9 @@ bool PaintFigure(cairo_t* cr, const PictureRequest& request)
     const auto zombie = ZombieNames().find(name);
     if (zombie != ZombieNames().end())
         return PaintZombieFigure(cr, zombie->second, request.width / f, request.height / f, false);
-    const std::string prefix = "IMAGE_REANIM_ZOMBIE_";
-    if (name.compare(0, prefix.size(), prefix) == 0 &&
-        PaintZombiePart(cr, name.substr(prefix.size()), request.width / f, request.height / f))
+    if (name.compare(0, kZombiePrefix.size(), kZombiePrefix) == 0 &&
+        PaintZombiePart(cr, name.substr(kZombiePrefix.size()), request.width / f,
+                        request.height / f))
         return true;
     if (PaintCached(cr, name, request.width / f, request.height / f))
         return true;

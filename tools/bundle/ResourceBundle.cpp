@@ -276,17 +276,25 @@ void PaintAnimationPiece(cairo_t* cr, const ResEntry& e, double w, double h)
     cairo_stroke(cr);
 }
 
+// Draws e's picture into cr, clipped to w x h: false when no painter claims it, which leaves
+// it the placeholder.
+bool PaintEntry(cairo_t* cr, const ResEntry& e, int w, int h, int factor)
+{
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_clip(cr);
+    if (PaintPicture(cr, {e.name, double(w), double(h), factor}))
+        return true;
+    if (e.name.rfind("IMAGE_REANIM_", 0) != 0)
+        return false;
+    PaintAnimationPiece(cr, e, double(w), double(h));
+    return true;
+}
+
 bool PaintDrawn(Canvas& canvas, const PlacedRect& r, const ResEntry& e, int factor)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.width, r.height);
     cairo_t* cr = cairo_create(surface);
-    cairo_rectangle(cr, 0, 0, r.width, r.height);
-    cairo_clip(cr);
-    bool drawn = PaintPicture(cr, {e.name, double(r.width), double(r.height), factor});
-    if (!drawn && e.name.rfind("IMAGE_REANIM_", 0) == 0) {
-        PaintAnimationPiece(cr, e, double(r.width), double(r.height));
-        drawn = true;
-    }
+    const bool drawn = PaintEntry(cr, e, r.width, r.height, factor);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     if (drawn) {
@@ -635,6 +643,24 @@ void PlaceholderSize(const ResourceList& list, const ResEntry& entry, int* width
         *width = *height =
             entry.kind == ResKind::SubImage ? kDefaultSubImageSize : kDefaultImageSize;
     }
+}
+
+std::vector<std::string> UnpaintedPictures(const ResourceList& list)
+{
+    std::vector<std::string> names;
+    for (const ResEntry& e : list.entries) {
+        if (e.kind != ResKind::Image && e.kind != ResKind::SubImage)
+            continue;
+        int w = 0, h = 0;
+        PlaceholderSize(list, e, &w, &h);
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(surface);
+        if (!PaintEntry(cr, e, w, h, 1))
+            names.push_back(e.name);
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    return names;
 }
 
 std::vector<PlacedRect> LayoutAtlas(const ResourceList& list, const std::string& atlas, int factor,

@@ -30,6 +30,9 @@ constexpr int kDefaultSubImageSize = 24;
 // else the default of its kind.
 void PlaceholderSize(const ResourceList& list, const ResEntry& entry, int* width, int* height);
 
+// The images and sub-images no painter claims, in list order: each keeps the placeholder.
+std::vector<std::string> UnpaintedPictures(const ResourceList& list);
+
 // The pixels at 480x320 round each sub-image of an atlas, its edge repeated: a picture drawn
 // turned or scaled is filtered across its edge, which would otherwise pick up its neighbour's
 // (or, left clear, show a seam between pieces laid edge to edge).

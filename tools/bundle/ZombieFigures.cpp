@@ -537,6 +537,15 @@ const std::map<std::string, Painter>& PartPainters()
              Box(cr, w * 0.3, h * 0.25, w * 0.7, h * 0.5, b.coat);
              Blob(cr, w * 0.2, h * 0.5, w * 0.2, h * 0.4, b.skin);
          }},
+        // The jaw a dancer's head throws apart: the one the head hangs open (see Head).
+        {"JAW",
+         [](cairo_t* cr, double w, double h) {
+             const double r = w * 0.42;
+             Blob(cr, w / 2, h / 2, r * 0.55, r * 0.3, kSkin);
+             Rgb(cr, 0x301818);
+             Ellipse(cr, w / 2 - r * 0.1, h / 2 - r * 0.3, r * 0.35, r * 0.18);
+             cairo_fill(cr);
+         }},
         {"FLAGHAND",
          [](cairo_t* cr, double w, double h) { Blob(cr, w / 2, h / 2, w * 0.4, h * 0.4, kSkin); }},
         {"DUCKYTUBE",

@@ -15,6 +15,8 @@
 #include "game/app/ReanimatorCache.h"
 #include "game/effects/Reanimation.h"
 #include "game/effects/ReanimatorDefinition.h"
+#include "game/effects/ZelParticle.h"
+#include "game/effects/ZelParticleDefinition.h"
 #include "game/effects/ZelStringFile.h"
 #include "game/objects/Plant.h"
 #include "game/objects/PlantDefinitions.h"
@@ -28,6 +30,7 @@
 #include "tests/game/res/BundleGroups.h"
 #include "tests/support/GLTestContext.h"
 #include "tests/support/GeneratedBundle.h"
+#include "tools/bundle/PlaceholderMark.h"
 #include "tools/bundle/ReanimAnimations.h"
 
 namespace {
@@ -129,8 +132,20 @@ Changed Feet(const Frame& a, const Frame& b, const Cut& c, const Changed& figure
     return Difference(a, b, {c.x, top, c.w, figure.bottom + 1 - top});
 }
 
+// The pixels of a frame that show the mark of a picture the bundle left a placeholder.
+int PlaceholderPixels(const Frame& f)
+{
+    int count = 0;
+    for (size_t i = 0; i + 3 < f.rgba.size(); i += 4)
+        count += Bundle::IsPlaceholderMark(f.rgba[i], f.rgba[i + 1], f.rgba[i + 2]);
+    return count;
+}
+
+// Writes a sheet for a person to look at; no sheet may show a placeholder picture.
 std::string Save(const Frame& f, const std::string& name)
 {
+    EXPECT_LT(PlaceholderPixels(f), Bundle::kLeastMarkedPixels)
+        << "the sheet " << name << " shows a placeholder picture";
     const std::string dir = std::string(KOVA_TEST_BINARY_DIR) + "/gallery";
     const std::string folder = dir + "/figures/" + Size().name;
     for (const std::string& d : {dir, dir + "/figures", folder})
@@ -190,9 +205,21 @@ protected:
         EXPECT_FALSE(mLog.Contains("the string table has no key"))
             << "a figure draws a text the string table lacks:\n"
             << mLog.Text();
+        if (mParticlesLoaded) {
+            mApp->KillBoard();
+            mEffects.EffectSystemFreeAll();
+            ZelParticleFreeDefinitions();
+        }
         testsupport::ReleaseBundleGroups();
         mApp->mReanimatorCache = nullptr;
         mScreen.Stop();
+    }
+    // The effects a zombie throws its pieces with, for the case that throws them: loaded for
+    // every case, the planting's puffs would show in the plants' frames.
+    void LoadParticles()
+    {
+        ZelParticleLoadDefinitions(gTurvParticleArray, kTurvParticleCount);
+        mParticlesLoaded = true;
     }
     Board* EmptyBoard()
     {
@@ -293,6 +320,7 @@ protected:
         return s;
     }
 
+    bool mParticlesLoaded = false;
     float (*mOldReanimScale)(float);
     platform::LogCapture mLog;
     testsupport::LandscapeScreen mScreen;
@@ -437,10 +465,14 @@ TEST_F(FigureGallery, EveryPlantThatWearsShowsItsWornAndLowLooks)
 }
 
 // A zombie that loses its arm, then its head, shows each loss: the drawn pieces hide on the
-// tracks the game hides for its type (and the stump takes the upper arm's place). Sheet:
-// losses.png, each type whole, armless and headless.
+// tracks the game hides for its type (and the stump takes the upper arm's place), and what it
+// throws flies off drawn, never a placeholder. Sheet: losses.png, each type whole, armless,
+// headless, and its arm and head in flight.
+constexpr int kPiecesFlying = 12; // frames: the pieces well clear of the body, not yet landed
+
 TEST_F(FigureGallery, EveryZombieShowsTheArmAndTheHeadItLoses)
 {
+    LoadParticles();
     std::vector<Frame> cells;
     for (int z = 0; z < NUM_ZOMBIE_TYPES; ++z) {
         Board* board = EmptyBoard();
@@ -460,10 +492,22 @@ TEST_F(FigureGallery, EveryZombieShowsTheArmAndTheHeadItLoses)
         if (!zombie->mHasHead && !plantHead) {
             EXPECT_TRUE(headless.rgba != armless.rgba) << "zombie type " << z << " keeps its head";
         }
-        cells.insert(cells.end(), {whole, armless, headless});
+        mApp->KillBoard();
+        // Lost in a fight, the arm and the head fly off as pictures of their own.
+        board = EmptyBoard();
+        zombie = AddZombie(board, z);
+        ASSERT_NE(zombie, nullptr) << z;
+        zombie->DropArm(0);
+        zombie->DropHead(0);
+        for (int frame = 0; frame < kPiecesFlying; ++frame)
+            mApp->mEffectSystem->Update();
+        const Frame thrown = Drawn(board, nullptr, "");
+        EXPECT_LT(PlaceholderPixels(thrown), Bundle::kLeastMarkedPixels)
+            << "zombie type " << z << " throws a placeholder picture";
+        cells.insert(cells.end(), {whole, armless, headless, Crop(thrown, cut)});
         mApp->KillBoard();
     }
-    Save(Sheet(cells, 9), "losses");
+    Save(Sheet(cells, 8), "losses");
 }
 
 // The zombies that lose no pieces show their wear instead, as the game swaps it in at each

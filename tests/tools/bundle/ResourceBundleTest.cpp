@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +33,14 @@ TEST(ResourceBundleTest, SizesComeFromTheListOrTheGlowsBaseOrTheKind)
         EXPECT_EQ(w, c.width) << c.name;
         EXPECT_EQ(h, c.height) << c.name;
     }
+}
+
+// A picture no painter claims keeps the placeholder: only the listed ones the game never shows
+// may (the effects that throw the plain zombie's head and arm draw its animation's pieces).
+TEST(ResourceBundleTest, OnlyPicturesTheGameNeverShowsKeepThePlaceholder)
+{
+    const std::vector<std::string> neverShown = {"IMAGE_ZOMBIEARM", "IMAGE_ZOMBIEHEAD"};
+    EXPECT_EQ(Bundle::UnpaintedPictures(testsupport::GamesResourceList()), neverShown);
 }
 
 TEST(ResourceBundleTest, SubImagesLieInsideTheirAtlasWithoutOverlap)
