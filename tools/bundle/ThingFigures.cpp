@@ -263,6 +263,16 @@ void Mallet(cairo_t* cr, double w, double h)
     cairo_restore(cr);
 }
 
+void NutChip(cairo_t* cr, double w, double h)
+{
+    Poly(cr,
+         {w * 0.15, h * 0.55, w * 0.35, h * 0.2, w * 0.8, h * 0.25, w * 0.85, h * 0.7, w * 0.4,
+          h * 0.85},
+         0xB07A3C);
+    Poly(cr, {w * 0.35, h * 0.5, w * 0.55, h * 0.35, w * 0.7, h * 0.55, w * 0.5, h * 0.68},
+         0xE0B070);
+}
+
 const std::map<std::string, Painter>& Painters()
 {
     static const std::map<std::string, Painter> painters = {
@@ -476,6 +486,9 @@ const std::map<std::string, Painter>& Painters()
          [](cairo_t* cr, double w, double h) {
              Star(cr, w / 2, h / 2, w * 0.3, w * 0.1, 6, 0xE0F4FF);
          }},
+        // The shell a bitten nut sheds: a chip of its brown skin with the pale inside showing.
+        {"IMAGE_REANIM_WALLNUTPARTICLESSMALL", &NutChip},
+        {"IMAGE_REANIM_WALLNUTPARTICLESLARGE", &NutChip},
         {"IMAGE_SNOWFLAKES",
          [](cairo_t* cr, double w, double h) {
              Star(cr, w / 2, h / 2, w * 0.35, w * 0.1, 6, 0xFFFFFF);

@@ -98,6 +98,50 @@ using Painter = std::function<void(cairo_t*, double w, double h)>;
 // Feet at the bottom centre of a w x h box, scaled to fill its height (84 the common one).
 double Fit(double h, double tall = 84) { return h / tall; }
 
+// The ladder zombie's ladder standing with its left foot at (x, bottom), 20 wide and 66 tall.
+void Ladder(cairo_t* cr, double x, double bottom)
+{
+    Rgb(cr, 0xB08840);
+    cairo_set_line_width(cr, 2.5);
+    cairo_move_to(cr, x, bottom);
+    cairo_line_to(cr, x + 6, bottom - 66);
+    cairo_move_to(cr, x + 14, bottom);
+    cairo_line_to(cr, x + 20, bottom - 66);
+    for (int i = 0; i < 6; ++i) {
+        cairo_move_to(cr, x + 1 + i, bottom - 6 - 11 * i);
+        cairo_line_to(cr, x + 15 + i, bottom - 6 - 11 * i);
+    }
+    cairo_stroke(cr);
+}
+
+// The digger's hard hat, its brim's middle at (cx, brim), its lamp shining at the front.
+void HardHat(cairo_t* cr, double cx, double brim)
+{
+    Cap(cr, cx, brim, 14, 8, 0xF0C020);
+    Blob(cr, cx - 8, brim - 6, 3, 3, 0xFFFFA0);
+}
+
+// Draws `paint` (a thing of the figures' own size, w x h, centred at the origin) in the middle
+// of a picture, shrunk only where it would not fit.
+void Centred(cairo_t* cr, double pw, double ph, double w, double h,
+             const std::function<void()>& paint)
+{
+    const double s = std::fmin(1.0, std::fmin(pw / w, ph / h));
+    cairo_save(cr);
+    cairo_translate(cr, pw / 2, ph / 2);
+    cairo_scale(cr, s, s);
+    paint();
+    cairo_restore(cr);
+}
+
+// A moustache of the figures' size, its middle at the origin; look 1 to 3.
+void Moustache(cairo_t* cr, int look)
+{
+    const double droop = look == 2 ? 3 : look == 3 ? -2 : 1;
+    Poly(cr, {0, -1.5, -4, -2.5, -8, -1, -9, droop, -5, 1, 0, 1.5, 5, 1, 9, droop, 8, -1, 4, -2.5},
+         0x3A2414);
+}
+
 const std::map<std::string, Painter>& WholePainters()
 {
     static const std::map<std::string, Painter> painters = {
@@ -161,8 +205,7 @@ const std::map<std::string, Painter>& WholePainters()
         {"zombie_digger",
          [](cairo_t* cr, double w, double h) {
              WholeZombie(cr, w / 2, h, Fit(h), {kSkin, 0x9A7A3A, 0x5A4A2A, false});
-             Cap(cr, w / 2 - 2, h - 74, 14, 8, 0xF0C020);
-             Blob(cr, w / 2 - 10, h - 80, 3, 3, 0xFFFFA0);
+             HardHat(cr, w / 2 - 2, h - 74);
              Stem(cr, w / 2 + 14, h - 20, w / 2 + 22, h - 70, 2.5, 0x7A5A3A);
              Poly(cr, {w / 2 + 12, h - 70, w / 2 + 22, h - 76, w / 2 + 32, h - 68}, 0x909090);
          }},
@@ -214,17 +257,7 @@ const std::map<std::string, Painter>& WholePainters()
         {"zombie_ladder",
          [](cairo_t* cr, double w, double h) {
              WholeZombie(cr, w / 2 + 10, h, Fit(h), {kSkin, 0x9A7A5A, 0x3A3A6A, true});
-             Rgb(cr, 0xB08840);
-             cairo_set_line_width(cr, 2.5);
-             cairo_move_to(cr, 4, h - 4);
-             cairo_line_to(cr, 10, h - 70);
-             cairo_move_to(cr, 18, h - 4);
-             cairo_line_to(cr, 24, h - 70);
-             for (int i = 0; i < 6; ++i) {
-                 cairo_move_to(cr, 5 + i, h - 10 - 11 * i);
-                 cairo_line_to(cr, 19 + i, h - 10 - 11 * i);
-             }
-             cairo_stroke(cr);
+             Ladder(cr, 4, h - 4);
          }},
         {"zombie_yeti",
          [](cairo_t* cr, double w, double h) {
@@ -506,6 +539,13 @@ void PaintLooksAtRest(cairo_t* cr, const std::string& file)
     }
 }
 
+Painter MoustachePicture(int look)
+{
+    return [look](cairo_t* cr, double w, double h) {
+        Centred(cr, w, h, 20, 8, [cr, look] { Moustache(cr, look); });
+    };
+}
+
 // The plain zombie's parts, each drawn to fill its own picture.
 const std::map<std::string, Painter>& PartPainters()
 {
@@ -548,6 +588,37 @@ const std::map<std::string, Painter>& PartPainters()
          }},
         {"FLAGHAND",
          [](cairo_t* cr, double w, double h) { Blob(cr, w / 2, h / 2, w * 0.4, h * 0.4, kSkin); }},
+        // What the ladder zombie, the digger and the moustached heads lose, alone in a picture.
+        {"LADDER_1", [](cairo_t* cr, double w,
+                        double h) { Centred(cr, w, h, 24, 70, [cr] { Ladder(cr, -10, 33); }); }},
+        {"DIGGER_HARDHAT",
+         [](cairo_t* cr, double w, double h) {
+             Centred(cr, w, h, 30, 14, [cr] { HardHat(cr, 0, 5); });
+         }},
+        {"MUSTACHE1", MoustachePicture(1)},
+        {"MUSTACHE2", MoustachePicture(2)},
+        {"MUSTACHE3", MoustachePicture(3)},
+        // The ice cart's wheel, which rolls away when the cart is wrecked.
+        {"FROSTCART_WHEEL",
+         [](cairo_t* cr, double w, double h) {
+             Blob(cr, w / 2, h / 2, w * 0.42, h * 0.42, 0x303030);
+             Blob(cr, w / 2, h / 2, w * 0.16, h * 0.16, 0x909090);
+         }},
+        // The newspaper zombie's round glasses; the future look's glasses fly off as them too.
+        {"PAPER_GLASSES",
+         [](cairo_t* cr, double w, double h) {
+             Centred(cr, w, h, 22, 10, [cr] {
+                 Rgb(cr, 0x202020);
+                 cairo_set_line_width(cr, 1.2);
+                 for (double x : {-5.5, 5.5}) {
+                     cairo_new_sub_path(cr);
+                     cairo_arc(cr, x, 0, 4, 0, 2 * M_PI);
+                 }
+                 cairo_move_to(cr, -1.5, -0.5);
+                 cairo_line_to(cr, 1.5, -0.5);
+                 cairo_stroke(cr);
+             });
+         }},
         {"DUCKYTUBE",
          [](cairo_t* cr, double w, double h) {
              Blob(cr, w / 2, h / 2, w / 2 - 1, h / 2 - 1, 0xF8D020);

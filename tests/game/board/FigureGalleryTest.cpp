@@ -510,6 +510,27 @@ TEST_F(FigureGallery, EveryZombieShowsTheArmAndTheHeadItLoses)
     Save(Sheet(cells, 8), "losses");
 }
 
+// Every effect of the game's table, started in the middle of the board and seen in flight:
+// each throws a picture of its own, never a placeholder. Sheet: effects.png, in table order.
+TEST_F(FigureGallery, EveryEffectFliesAPictureOfItsOwn)
+{
+    LoadParticles();
+    const int f = Size().Factor();
+    const Cut cut{Kova::Scale(400) - 60 * f, Kova::Scale(300) - 60 * f, 120 * f, 120 * f};
+    std::vector<Frame> cells;
+    for (int effect = 0; effect < kTurvParticleCount; ++effect) {
+        Board* board = EmptyBoard();
+        mApp->AddZelParticle(400, 300, 400000, ParticleEffect(effect));
+        for (int frame = 0; frame < kPiecesFlying; ++frame)
+            mApp->mEffectSystem->Update();
+        cells.push_back(Crop(Drawn(board, nullptr, ""), cut));
+        EXPECT_LT(PlaceholderPixels(cells.back()), Bundle::kLeastMarkedPixels)
+            << gTurvParticleArray[effect].mParticleFileName << " throws a placeholder picture";
+        mApp->KillBoard();
+    }
+    Save(Sheet(cells, 13), "effects");
+}
+
 // The zombies that lose no pieces show their wear instead, as the game swaps it in at each
 // stage of their health: the gargantuars' torn coat, worn forearm, bandaged foot and cracked
 // head, the catapult's split siding and cracked pole, the cart's dents. Sheet: wear.png, each

@@ -20,11 +20,14 @@ namespace {
 
 std::set<int>* sRequestedImages = nullptr;
 
-// Answers each id with a stand-in pointer that names it, and notes it.
+// The stand-in pointer that names image id.
+Kova::Image* StandIn(int id) { return reinterpret_cast<Kova::Image*>(uintptr_t(id + 1)); }
+
+// Answers each id with its stand-in, and notes it.
 Kova::Image* RecordImage(int id)
 {
     sRequestedImages->insert(id);
-    return reinterpret_cast<Kova::Image*>(uintptr_t(id + 1));
+    return StandIn(id);
 }
 
 class DefinitionBundleTest : public DefinitionFixture {
@@ -347,6 +350,28 @@ TEST_F(DefinitionBundleTest, EveryEffectLaunchesAFewParticlesAndEnds)
     }
     holder.DisposeHolder();
     ZelParticleFreeDefinitions();
+}
+
+// An effect whose picture the generator did not find throws the snowflakes in its place: a
+// player waiting for a flag, a ladder or a burst of sweets would see snow. Only the effects the
+// game never starts may keep them.
+TEST_F(DefinitionBundleTest, OnlyEffectsTheGameNeverStartsThrowTheSnowflakes)
+{
+    LoadWithStandInImages(
+        [] { ZelParticleLoadDefinitions(gTurvParticleArray, kTurvParticleCount); });
+    std::vector<std::string> snowing;
+    for (int effect = 0; effect < gParticleDefCount; ++effect) {
+        const ZelParticleDefinition& definition = gParticleDefArray[effect];
+        for (int i = 0; i < definition.mEmitterDefCount; ++i)
+            if (definition.mEmitterDefs[i].mImage == StandIn(Kova::IMAGE_SNOWFLAKES_ID)) {
+                snowing.push_back(gTurvParticleArray[effect].mParticleFileName);
+                break;
+            }
+    }
+    ZelParticleFreeDefinitions();
+    const std::vector<std::string> neverStarted = {"particles/unused.xml",
+                                                   "particles/zombie_boss_rednose.xml"};
+    EXPECT_EQ(snowing, neverStarted);
 }
 
 } // namespace
