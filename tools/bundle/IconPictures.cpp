@@ -448,23 +448,26 @@ const std::vector<Achievement>& Achievements()
     return list;
 }
 
-// A figure in the box (x, y, s, s). A piece of a figure (a head) is drawn at the size its
-// animation gives it, with room around it for the rest of the figure: it is drawn aside first,
-// then what it covers is scaled to fill the box, keeping its shape.
+// A figure in the box (x, y, s, s), drawn aside first and then what it covers scaled to fill
+// the box, keeping its shape: a figure's picture leaves room around it (a wide plant in a square,
+// a head at the place the rest of its body would take), which would leave it small on a badge.
 void BadgeFigure(cairo_t* cr, const std::string& name, double x, double y, double s)
 {
+    // A piece of a figure is drawn at the size its animation gives it, a whole figure in the box.
     int pw = 0, ph = 0;
-    if (name.rfind("IMAGE_REANIM_", 0) != 0 || !FigurePictureSize(name, &pw, &ph) || pw <= 0 ||
-        ph <= 0) {
-        Figure(cr, name, x, y, s, s);
-        return;
-    }
+    const bool piece = name.rfind("IMAGE_REANIM_", 0) == 0 && FigurePictureSize(name, &pw, &ph) &&
+                       pw > 0 && ph > 0;
+    if (!piece)
+        pw = ph = static_cast<int>(std::ceil(s));
     constexpr int kDetail = 4;
     cairo_surface_t* aside =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw * kDetail, ph * kDetail);
     cairo_t* ac = cairo_create(aside);
     cairo_scale(ac, kDetail, kDetail);
-    PaintPicture(ac, {name, double(pw), double(ph), 1});
+    if (piece)
+        PaintPicture(ac, {name, double(pw), double(ph), 1});
+    else
+        Figure(ac, name, 0, 0, pw, ph);
     cairo_destroy(ac);
     cairo_surface_flush(aside);
     const unsigned char* data = cairo_image_surface_get_data(aside);
@@ -479,7 +482,7 @@ void BadgeFigure(cairo_t* cr, const std::string& name, double x, double y, doubl
                 bottom = std::max(bottom, py + 1);
             }
     if (right > left) {
-        // A little short of the box, so a head keeps clear of the medal's rim.
+        // A little short of the box, so the figure keeps clear of the medal's rim.
         const double k = s * 0.85 / std::max(right - left, bottom - top);
         cairo_save(cr);
         cairo_translate(cr, x + (s - (right - left) * k) / 2, y + (s - (bottom - top) * k) / 2);
