@@ -3,6 +3,7 @@
 // shop's and the Zen garden's tools and icons, graves and the achievements hole's goodies.
 // Each is drawn in units of the 480 x 320 layout; the figures inside come from the figure
 // painter through their cached names, so a thumbnail shows the same plant the board does.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "game/objects/PlantDefinitions.h"
 #include "game/zombies/ZombieDefinitions.h"
 #include "tools/bundle/FigureDrawing.h"
+#include "tools/bundle/FigureLayers.h"
 #include "tools/bundle/IconShapes.h"
 #include "tools/bundle/IconTable.h"
 #include "tools/bundle/PictureText.h"
@@ -311,66 +313,217 @@ void PaintThumbnail(cairo_t* cr, const Thumbnail& t, double w, double h)
     DrawMark(cr, t.mark, w, h);
 }
 
-// An achievement's badge: a coloured medal with the plant, zombie or thing its name is about.
-enum class Symbol { None, No, Moon, Snow, Flame, Heart, Bag, Star };
+// An achievement's badge: a coloured medal with what earns it, the plants, zombies or things it
+// asks for, crossed out when it asks to win without them.
+enum class Symbol { None, No, Snow, Bag, Star, Trophy, Trophies, Can };
+
+// How the figures share the medal: one in the middle; the first large and the second in
+// front of it at the lower right; three in a heap; three in packets, fanned.
+enum class Layout { Single, Pair, Heap, Packets };
 
 struct Achievement {
     const char* name;
     uint32_t medal;
-    std::string figure;
+    std::vector<std::string> figures;
     Symbol symbol;
+    Layout layout = Layout::Single;
 };
 
 const std::vector<Achievement>& Achievements()
 {
     static const std::vector<Achievement> list = {
-        {"IMAGE_ACHIEVEMENT_ICON_BEYOND", 0x7040A0, "", Symbol::Star},
-        {"IMAGE_ACHIEVEMENT_ICON_BORN_SURVIVOR", 0x508A3A, PlantName(SEED_TALL_NUT), Symbol::Heart},
-        {"IMAGE_ACHIEVEMENT_ICON_CHILLI_FREE", 0xD8B040, PlantName(SEED_JALAPENO), Symbol::No},
-        {"IMAGE_ACHIEVEMENT_ICON_DEFCORN_5", 0x3A6A9A, PlantName(SEED_COB_CANNON), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_DONT_PEA_IN_POOL", 0x3A88D0, PlantName(SEED_PEASHOOTER),
+        {"IMAGE_ACHIEVEMENT_ICON_BEYOND", 0x7040A0, {}, Symbol::Star},
+        {"IMAGE_ACHIEVEMENT_ICON_BORN_SURVIVOR",
+         0x508A3A,
+         {ZombieName(ZOMBIE_NORMAL), "IMAGE_CACHED_MOWER_0"},
+         Symbol::None,
+         Layout::Pair},
+        {"IMAGE_ACHIEVEMENT_ICON_CHILLI_FREE", 0xD8B040, {PlantName(SEED_JALAPENO)}, Symbol::No},
+        {"IMAGE_ACHIEVEMENT_ICON_DEFCORN_5", 0x3A6A9A, {PlantName(SEED_COB_CANNON)}, Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_DONT_PEA_IN_POOL",
+         0x3A88D0,
+         {PlantName(SEED_PEASHOOTER)},
          Symbol::No},
-        {"IMAGE_ACHIEVEMENT_ICON_ENLIGHTENED", 0x283860, PlantName(SEED_PLANTERN), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_EXPLODONATOR", 0xE87830, PlantName(SEED_CHERRY_BOMB),
+        {"IMAGE_ACHIEVEMENT_ICON_ENLIGHTENED",
+         0x283860,
+         {PlantName(SEED_MARIGOLD), PlantName(SEED_PUFF_SHROOM), PlantName(SEED_LILY_PAD)},
+         Symbol::Can,
+         Layout::Heap},
+        {"IMAGE_ACHIEVEMENT_ICON_EXPLODONATOR",
+         0xE87830,
+         {PlantName(SEED_CHERRY_BOMB)},
          Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_GOOD_MORNING", 0x88C8F0, PlantName(SEED_COFFEE_BEAN),
+        {"IMAGE_ACHIEVEMENT_ICON_GOOD_MORNING",
+         0x88C8F0,
+         {PlantName(SEED_SUN_SHROOM), PlantName(SEED_COFFEE_BEAN)},
+         Symbol::None,
+         Layout::Pair},
+        {"IMAGE_ACHIEVEMENT_ICON_GREENFINGERS",
+         0x90C860,
+         {PlantName(SEED_MARIGOLD), "IMAGE_CACHED_SPROUT"},
+         Symbol::Can,
+         Layout::Pair},
+        {"IMAGE_ACHIEVEMENT_ICON_GROUNDED", 0xB06040, {PlantName(SEED_CABBAGE_PULT)}, Symbol::No},
+        {"IMAGE_ACHIEVEMENT_ICON_HOME_SECURITY",
+         0xA07048,
+         {PlantName(SEED_PUMPKIN)},
+         Symbol::Trophy},
+        {"IMAGE_ACHIEVEMENT_ICON_ICE_AGE", 0x70B8E8, {}, Symbol::Snow},
+        {"IMAGE_ACHIEVEMENT_ICON_INDUSTRIOUS",
+         0xE0C050,
+         {PlantName(SEED_TWIN_SUNFLOWER), PlantName(SEED_TWIN_SUNFLOWER),
+          PlantName(SEED_TWIN_SUNFLOWER)},
+         Symbol::None,
+         Layout::Heap},
+        {"IMAGE_ACHIEVEMENT_ICON_DOZI_MOWER_MAN",
+         0x5AA040,
+         {"IMAGE_REANIM_DOZIMOWER_BODY"},
          Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_GREENFINGERS", 0x90C860, "IMAGE_CACHED_SPROUT", Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_GROUNDED", 0x98B8E0, ZombieName(ZOMBIE_BALLOON), Symbol::No},
-        {"IMAGE_ACHIEVEMENT_ICON_HOME_SECURITY", 0xA07048, PlantName(SEED_PUMPKIN), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_ICE_AGE", 0x70B8E8, "", Symbol::Snow},
-        {"IMAGE_ACHIEVEMENT_ICON_INDUSTRIOUS", 0xE0C050, PlantName(SEED_SUNFLOWER), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_DOZI_MOWER_MAN", 0x5AA040, "IMAGE_REANIM_DOZIMOWER_BODY",
-         Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_LUCKY_SPIN", 0xC03028, "IMAGE_REANIM_DIAMOND", Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_MEX_WINTER_SPORTS", 0xC8E8F8, ZombieName(ZOMBIE_BOBSLED_TEAM),
-         Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_MORTICULTURALIST", 0x505068, PlantName(SEED_GRAVE_BUSTER),
-         Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_NO_FUNGUS_AMONG_US", 0x8A70B0, PlantName(SEED_PUFF_SHROOM),
+        {"IMAGE_ACHIEVEMENT_ICON_LUCKY_SPIN", 0xC03028, {"IMAGE_REANIM_DIAMOND"}, Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_MEX_WINTER_SPORTS",
+         0xC8E8F8,
+         {ZombieName(ZOMBIE_BOBSLED_TEAM), PlantName(SEED_JALAPENO)},
+         Symbol::None,
+         Layout::Pair},
+        {"IMAGE_ACHIEVEMENT_ICON_MORTICULTURALIST",
+         0x505068,
+         {PlantName(SEED_PEASHOOTER), PlantName(SEED_SUNFLOWER), PlantName(SEED_CHERRY_BOMB)},
+         Symbol::None,
+         Layout::Packets},
+        {"IMAGE_ACHIEVEMENT_ICON_NO_FUNGUS_AMONG_US",
+         0x8A70B0,
+         {PlantName(SEED_PUFF_SHROOM)},
          Symbol::No},
-        {"IMAGE_ACHIEVEMENT_ICON_PENNY_PINCHER", 0x6A9A5A, "IMAGE_REANIM_COIN_SILVER_DOLLAR",
+        {"IMAGE_ACHIEVEMENT_ICON_PENNY_PINCHER",
+         0x6A9A5A,
+         {"IMAGE_REANIM_COIN_SILVER_DOLLAR"},
          Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_POOLS_CLOSED", 0x2A70B8, PlantName(SEED_LILY_PAD), Symbol::No},
-        {"IMAGE_ACHIEVEMENT_ICON_POPCORN_PARTY", 0xE8A040, PlantName(SEED_KERNEL_PULT),
+        {"IMAGE_ACHIEVEMENT_ICON_POOLS_CLOSED", 0x2A70B8, {PlantName(SEED_LILY_PAD)}, Symbol::No},
+        {"IMAGE_ACHIEVEMENT_ICON_POPCORN_PARTY",
+         0xE8A040,
+         {"IMAGE_REANIM_ZOMBIE_GARGANTUAR_HEAD", "IMAGE_REANIM_COBCANNON_COB"},
+         Symbol::None,
+         Layout::Pair},
+        {"IMAGE_ACHIEVEMENT_ICON_PYRO",
+         0x902818,
+         {PlantName(SEED_DOOM_SHROOM), PlantName(SEED_CHERRY_BOMB)},
+         Symbol::None,
+         Layout::Pair},
+        {"IMAGE_ACHIEVEMENT_ICON_ROLL_SOME_HEADS",
+         0x4AA040,
+         {PlantName(SEED_WALL_NUT)},
          Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_PYRO", 0x902818, PlantName(SEED_TORCHWOOD), Symbol::Flame},
-        {"IMAGE_ACHIEVEMENT_ICON_ROLL_SOME_HEADS", 0x4AA040, PlantName(SEED_WALL_NUT),
+        {"IMAGE_ACHIEVEMENT_ICON_SECOND_OPINION",
+         0xB0B0B8,
+         {PlantName(SEED_IMITATER)},
+         Symbol::Trophies},
+        {"IMAGE_ACHIEVEMENT_ICON_SHOOTING_STAR",
+         0x302870,
+         {PlantName(SEED_STARFRUIT)},
          Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_SECOND_OPINION", 0xB0B0B8, PlantName(SEED_IMITATER), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_SHOOTING_STAR", 0x302870, PlantName(SEED_STARFRUIT), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_SPUDOW", 0x8A6A40, PlantName(SEED_POTATO_MINE), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_SQUASHED", 0x7AA050, PlantName(SEED_SQUASH), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_SULTAN", 0xF0A020, PlantName(SEED_TWIN_SUNFLOWER), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_SUNNY_DAYS", 0x78B8F0, "IMAGE_REANIM_SUN1", Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_SURVIVE_IN_DARK", 0x18204A, "", Symbol::Moon},
-        {"IMAGE_ACHIEVEMENT_ICON_THRIFTY", 0x5A8A4A, "", Symbol::Bag},
-        {"IMAGE_ACHIEVEMENT_ICON_WALLNUT_ATTACK", 0xC04030, PlantName(SEED_WALL_NUT), Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_WINTER_COMES", 0x5888B8, PlantName(SEED_WINTER_MELON),
+        {"IMAGE_ACHIEVEMENT_ICON_SPUDOW", 0x8A6A40, {PlantName(SEED_POTATO_MINE)}, Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_SQUASHED", 0x7AA050, {PlantName(SEED_SQUASH)}, Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_SULTAN",
+         0xF0A020,
+         {PlantName(SEED_REPEATER), PlantName(SEED_FUME_SHROOM), PlantName(SEED_TALL_NUT)},
+         Symbol::None,
+         Layout::Heap},
+        {"IMAGE_ACHIEVEMENT_ICON_SUNNY_DAYS", 0x78B8F0, {"IMAGE_REANIM_SUN1"}, Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_SURVIVE_IN_DARK",
+         0x18204A,
+         {PlantName(SEED_PLANTERN), PlantName(SEED_BLOVER)},
+         Symbol::No,
+         Layout::Pair},
+        {"IMAGE_ACHIEVEMENT_ICON_THRIFTY", 0x5A8A4A, {}, Symbol::Bag},
+        {"IMAGE_ACHIEVEMENT_ICON_WALLNUT_ATTACK", 0xC04030, {PlantName(SEED_WALL_NUT)}, Symbol::No},
+        {"IMAGE_ACHIEVEMENT_ICON_WINTER_COMES",
+         0x5888B8,
+         {PlantName(SEED_WINTER_MELON)},
          Symbol::None},
-        {"IMAGE_ACHIEVEMENT_ICON_ZOMBOLOGIST", 0x7A8A5A, ZombieName(ZOMBIE_NORMAL), Symbol::None},
+        {"IMAGE_ACHIEVEMENT_ICON_ZOMBOLOGIST",
+         0x7A8A5A,
+         {"IMAGE_REANIM_ZOMBIE_YETI_HEAD"},
+         Symbol::None},
     };
     return list;
+}
+
+// A figure in the box (x, y, s, s), drawn aside first and then what it covers scaled to fill
+// the box, keeping its shape: a figure's picture leaves room around it (a wide plant in a square,
+// a head at the place the rest of its body would take), which would leave it small on a badge.
+void BadgeFigure(cairo_t* cr, const std::string& name, double x, double y, double s)
+{
+    // A piece of a figure is drawn at the size its animation gives it, a whole figure in the box.
+    int pw = 0, ph = 0;
+    const bool piece = name.rfind("IMAGE_REANIM_", 0) == 0 && FigurePictureSize(name, &pw, &ph) &&
+                       pw > 0 && ph > 0;
+    if (!piece)
+        pw = ph = static_cast<int>(std::ceil(s));
+    constexpr int kDetail = 4;
+    cairo_surface_t* aside =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw * kDetail, ph * kDetail);
+    cairo_t* ac = cairo_create(aside);
+    cairo_scale(ac, kDetail, kDetail);
+    if (piece)
+        PaintPicture(ac, {name, double(pw), double(ph), 1});
+    else
+        Figure(ac, name, 0, 0, pw, ph);
+    cairo_destroy(ac);
+    cairo_surface_flush(aside);
+    const unsigned char* data = cairo_image_surface_get_data(aside);
+    const int stride = cairo_image_surface_get_stride(aside);
+    int left = pw * kDetail, top = ph * kDetail, right = -1, bottom = -1;
+    for (int py = 0; py < ph * kDetail; ++py)
+        for (int px = 0; px < pw * kDetail; ++px)
+            if (reinterpret_cast<const uint32_t*>(data + py * stride)[px] >> 24) {
+                left = std::min(left, px);
+                right = std::max(right, px + 1);
+                top = std::min(top, py);
+                bottom = std::max(bottom, py + 1);
+            }
+    if (right > left) {
+        // A little short of the box, so the figure keeps clear of the medal's rim.
+        const double k = s * 0.85 / std::max(right - left, bottom - top);
+        cairo_save(cr);
+        cairo_translate(cr, x + (s - (right - left) * k) / 2, y + (s - (bottom - top) * k) / 2);
+        cairo_scale(cr, k, k);
+        cairo_set_source_surface(cr, aside, -left, -top);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_surface_destroy(aside);
+}
+
+void AchievementFigures(cairo_t* cr, const Achievement& a, double cx, double cy, double r)
+{
+    const std::vector<std::string>& f = a.figures;
+    switch (a.layout) {
+    case Layout::Single:
+        if (!f.empty())
+            BadgeFigure(cr, f[0], cx - r * 0.75, cy - r * 0.75, r * 1.5);
+        break;
+    case Layout::Pair:
+        BadgeFigure(cr, f[0], cx - r * 0.85, cy - r * 0.8, r * 1.3);
+        BadgeFigure(cr, f[1], cx - r * 0.05, cy - r * 0.05, r * 0.85);
+        break;
+    case Layout::Heap:
+        BadgeFigure(cr, f[0], cx - r * 0.42, cy - r * 0.85, r * 0.84);
+        BadgeFigure(cr, f[1], cx - r * 0.86, cy - r * 0.12, r * 0.84);
+        BadgeFigure(cr, f[2], cx + r * 0.02, cy - r * 0.12, r * 0.84);
+        break;
+    case Layout::Packets:
+        for (size_t i = 0; i < f.size(); ++i) {
+            const double turn = (static_cast<double>(i) - 1) * 0.35;
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy + r * 0.9);
+            cairo_rotate(cr, turn);
+            cairo_translate(cr, -r * 0.3, -r * 1.45);
+            Packet(cr, r * 0.6, r * 0.8,
+                   [&](double x, double y, double s, double) { BadgeFigure(cr, f[i], x, y, s); });
+            cairo_restore(cr);
+        }
+        break;
+    }
 }
 
 void PaintAchievement(cairo_t* cr, const Achievement& a, double w, double h)
@@ -381,36 +534,42 @@ void PaintAchievement(cairo_t* cr, const Achievement& a, double w, double h)
     cairo_save(cr);
     Ellipse(cr, cx, cy, r * 0.84, r * 0.84);
     cairo_clip(cr);
-    if (!a.figure.empty())
-        Figure(cr, a.figure, cx - r * 0.75, cy - r * 0.75, r * 1.5, r * 1.5);
+    AchievementFigures(cr, a, cx, cy, r);
     cairo_restore(cr);
+    // A small thing drawn in a corner box of the medal, s across.
+    auto corner = [&](double x, double y, double s, const auto& paint) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        paint(s);
+        cairo_restore(cr);
+    };
     switch (a.symbol) {
     case Symbol::None:
         break;
     case Symbol::No:
         NoSign(cr, cx, cy, r * 0.72);
         break;
-    case Symbol::Moon:
-        Moon(cr, cx, cy, r * 0.55);
-        Star(cr, cx + r * 0.45, cy - r * 0.4, r * 0.15, r * 0.06, 5, 0xFFFFFF);
-        break;
     case Symbol::Snow:
         Snowflake(cr, cx, cy, r * 0.6);
         break;
-    case Symbol::Flame:
-        Flame(cr, cx + r * 0.4, cy - r * 0.35, r * 0.35);
-        break;
-    case Symbol::Heart:
-        Heart(cr, cx + r * 0.45, cy - r * 0.4, r * 0.3);
-        break;
     case Symbol::Bag:
-        cairo_save(cr);
-        cairo_translate(cr, cx - r * 0.7, cy - r * 0.7);
-        MoneyBag(cr, r * 1.4, r * 1.4);
-        cairo_restore(cr);
+        corner(cx - r * 0.7, cy - r * 0.7, r * 1.4, [&](double s) { MoneyBag(cr, s, s); });
         break;
     case Symbol::Star:
         Star(cr, cx, cy, r * 0.7, r * 0.3, 5, 0xF8D830);
+        break;
+    case Symbol::Trophy:
+        corner(cx + r * 0.2, cy - r * 0.95, r * 0.75,
+               [&](double s) { Trophy(cr, s, s, 0xF8D030); });
+        break;
+    case Symbol::Trophies:
+        for (int i = 0; i < 2; ++i)
+            corner(cx + r * (0.05 + 0.4 * i), cy - r * (0.95 - 0.1 * i), r * 0.6,
+                   [&](double s) { Trophy(cr, s, s, 0xF8D030); });
+        break;
+    case Symbol::Can:
+        corner(cx + r * 0.25, cy - r * 0.95, r * 0.7,
+               [&](double s) { WateringCan(cr, s, s, 0x9AA8B8); });
         break;
     }
 }

@@ -70,14 +70,6 @@ void NoSign(cairo_t* cr, double cx, double cy, double r)
     cairo_stroke(cr);
 }
 
-void Moon(cairo_t* cr, double cx, double cy, double r)
-{
-    cairo_arc(cr, cx, cy, r, 0.35 * M_PI, 1.65 * M_PI);
-    cairo_arc_negative(cr, cx + r * 0.45, cy - r * 0.1, r * 0.8, 1.5 * M_PI, 0.5 * M_PI);
-    cairo_close_path(cr);
-    FillLine(cr, 0xF4E8A0, 0.8);
-}
-
 void Snowflake(cairo_t* cr, double cx, double cy, double r)
 {
     for (int i = 0; i < 3; ++i) {
@@ -86,28 +78,6 @@ void Snowflake(cairo_t* cr, double cx, double cy, double r)
              cy + r * std::sin(a), r * 0.18, 0xFFFFFF);
     }
     Blob(cr, cx, cy, r * 0.2, r * 0.2, 0xD8F4FF);
-}
-
-void Flame(cairo_t* cr, double cx, double cy, double r)
-{
-    auto tongue = [&](double s, uint32_t fill) {
-        cairo_move_to(cr, cx, cy - r * s);
-        cairo_curve_to(cr, cx + r * 0.8 * s, cy - r * 0.1 * s, cx + r * 0.7 * s, cy + r * 0.8 * s,
-                       cx, cy + r * 0.8 * s);
-        cairo_curve_to(cr, cx - r * 0.7 * s, cy + r * 0.8 * s, cx - r * 0.8 * s, cy - r * 0.1 * s,
-                       cx, cy - r * s);
-        FillLine(cr, fill, 0.6);
-    };
-    tongue(1, 0xF06010);
-    tongue(0.55, 0xFFD040);
-}
-
-void Heart(cairo_t* cr, double cx, double cy, double r)
-{
-    cairo_move_to(cr, cx, cy + r * 0.8);
-    cairo_curve_to(cr, cx - r * 1.3, cy - r * 0.1, cx - r * 0.6, cy - r * 1.0, cx, cy - r * 0.35);
-    cairo_curve_to(cr, cx + r * 0.6, cy - r * 1.0, cx + r * 1.3, cy - r * 0.1, cx, cy + r * 0.8);
-    FillLine(cr, 0xE84050, 0.8);
 }
 
 void MoneyBag(cairo_t* cr, double w, double h)

@@ -30,10 +30,7 @@ void Line(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
 void Word(cairo_t* cr, const char* text, double x, double y, double w, double h, Ink fill,
           Ink outline = {0.15, 0.1, 0.05});
 void NoSign(cairo_t* cr, double cx, double cy, double r);
-void Moon(cairo_t* cr, double cx, double cy, double r);
 void Snowflake(cairo_t* cr, double cx, double cy, double r);
-void Flame(cairo_t* cr, double cx, double cy, double r);
-void Heart(cairo_t* cr, double cx, double cy, double r);
 void MoneyBag(cairo_t* cr, double w, double h);
 void WateringCan(cairo_t* cr, double w, double h, uint32_t metal);
 void Shovel(cairo_t* cr, double w, double h);

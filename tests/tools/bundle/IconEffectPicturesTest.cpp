@@ -7,6 +7,7 @@
 #include "tools/bundle/PictureText.h"
 #include "tools/bundle/Pictures.h"
 #include "tools/bundle/ResourceBundle.h"
+#include "tools/bundle/StringTableKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -501,6 +502,49 @@ TEST(IconEffectPicturesTest, ACachedZombieStandsInTheMiddleOfItsAlmanacWindow)
             cairo_surface_destroy(d.surface);
         }
     }
+}
+
+// An achievement that asks to win without some plants crosses them out with the red no-ring,
+// and one that asks for them does not: the icon must not say the opposite of its text.
+TEST(IconEffectPicturesTest, AnAchievementIconCrossesOutWhatItsDescriptionLeavesOut)
+{
+    const std::string prefix = "ACHIEVEMENT_", suffix = "_DESCRIPTION";
+    int descriptions = 0;
+    for (const auto& [key, text] : Bundle::StringTableKeys()) {
+        if (key.rfind(prefix, 0) != 0 || key.size() <= prefix.size() + suffix.size() ||
+            key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        ++descriptions;
+        std::string icon = key.substr(prefix.size(), key.size() - prefix.size() - suffix.size());
+        // The two icons not named after their achievements.
+        if (icon == "JUDGEMENT_NIGHT")
+            icon = "PYRO";
+        else if (icon == "WALL_NUT_ATTACK")
+            icon = "WALLNUT_ATTACK";
+        icon = "IMAGE_ACHIEVEMENT_ICON_" + icon;
+        const bool leavesOut =
+            text.find(" without ") != std::string::npos || text.find(" no ") != std::string::npos;
+        for (int factor : {1, 2}) {
+            const int side = Bundle::kAchievementIconSize * factor;
+            const Drawn d = Draw(icon, side, side, factor);
+            ASSERT_TRUE(d.painted) << icon;
+            // Red all round the circle the ring is drawn on.
+            const double c = side / 2.0, r = (side / 2.0 - 0.5 * factor) * 0.72;
+            int red = 0;
+            constexpr int kSamples = 48;
+            for (int i = 0; i < kSamples; ++i) {
+                const double a = 2 * M_PI * i / kSamples;
+                const uint32_t p =
+                    PixelAt(d.surface, int(c + r * std::cos(a)), int(c + r * std::sin(a)));
+                red += ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) < 60 && (p & 0xFF) < 60;
+            }
+            EXPECT_EQ(red > kSamples * 3 / 4, leavesOut)
+                << icon << " at " << factor << "x for \"" << text << "\": " << red << " of "
+                << kSamples << " red";
+            cairo_surface_destroy(d.surface);
+        }
+    }
+    EXPECT_EQ(descriptions, 31);
 }
 
 TEST(IconEffectPicturesTest, ContactSheetForAPersonToLookAt)
