@@ -79,10 +79,10 @@ bool WritePromotionContent(const std::string& bundle, int w, int h)
         bundle + "net_content/" + std::to_string(w) + "x" + std::to_string(h) + "/";
     Kova::MkDir(dir + "images");
     const int iw = w / 4, ih = h / 4;
+    std::vector<Bundle::PromotedGame> games(1);
+    games[0] = {"images/game1.png", kPromotionLink, iw, ih, "[MORE_GAMES_1]"};
     return WritePromotionPng(dir + "images/game1.png", iw, ih) &&
-           WriteText(dir + "more_games.xml",
-                     Bundle::PromotionListXml(
-                         {{"images/game1.png", kPromotionLink, iw, ih, "[MORE_GAMES_1]"}}));
+           WriteText(dir + "more_games.xml", Bundle::PromotionListXml(games));
 }
 
 } // namespace

@@ -271,7 +271,9 @@ static bool Normalise(const std::string& path, std::string* out)
         }
         start = end + 1;
     }
-    out->assign(absolute ? "/" : "");
+    out->clear();
+    if (absolute)
+        out->push_back('/');
     for (size_t i = 0; i < parts.size(); ++i)
         *out += (i ? "/" : "") + parts[i];
     return true;
